@@ -1,0 +1,59 @@
+# Helpers that keep every folder's CMakeLists.txt to one call.
+
+set(POKE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-unused-parameter)
+
+# poke_library(<name> DIR <folder> [LINKS <targets>...])
+# One library per folder; sources are the folder's *.cpp (not recursive).
+function(poke_library name)
+  cmake_parse_arguments(P "" "DIR" "LINKS" ${ARGN})
+  if(NOT P_DIR)
+    set(P_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${P_DIR}/*.cpp)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_compile_options(${name} PRIVATE ${POKE_WARNINGS} $<$<BOOL:${POKE_WERROR}>:-Werror>)
+    target_link_libraries(${name} PUBLIC ${P_LINKS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${P_LINKS})
+  endif()
+endfunction()
+
+# poke_test(<name> DIR <folder> LINKS <targets>... [LABELS <labels>...])
+# One GoogleTest binary per library; every TEST becomes a CTest entry.
+function(poke_test name)
+  cmake_parse_arguments(P "" "DIR" "LINKS;LABELS" ${ARGN})
+  if(NOT P_DIR)
+    set(P_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${P_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${POKE_WARNINGS} $<$<BOOL:${POKE_WERROR}>:-Werror>)
+  target_link_libraries(${name} PRIVATE ${P_LINKS} GTest::gmock GTest::gtest_main Threads::Threads)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES LABELS "unit;${P_LABELS}" TIMEOUT 120)
+  if("tsan" IN_LIST P_LABELS)
+    add_dependencies(poke_tsan_tests ${name})
+  endif()
+endfunction()
+
+# Adds every folder below the current one that has its own CMakeLists.txt.
+# Leaf folders only: a folder that is added here must not add its children.
+function(poke_add_all_subdirectories)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+       ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(l ${lists})
+    get_filename_component(d ${l} DIRECTORY)
+    add_subdirectory(${d})
+  endforeach()
+endfunction()

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the client or the tests.
+#   ./setup.sh run [client options...]   build and start cardroom
+#   ./setup.sh test                      build and run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(
+  cmake ninja-build g++ pkg-config ccache clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  protobuf-compiler libprotobuf-dev libboost-dev
+  libcurl4-openssl-dev libssl-dev libsqlite3-dev
+  liblua5.4-dev nlohmann-json3-dev libzip-dev libpugixml-dev libpcre2-dev
+  libglm-dev libfmt-dev libpng-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
+)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+jobs=$(nproc 2>/dev/null || echo 4)
+
+build() {
+  local preset=$1; shift
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs" "$@"
+}
+
+cmd=${1:-}
+[ $# -gt 0 ] && shift
+case "$cmd" in
+  run)
+    install_missing
+    build dev --target cardroom
+    exec build/dev/app/cardroom "$@"
+    ;;
+  test)
+    install_missing
+    build dev
+    ctest --test-dir build/dev -j "$jobs" --output-on-failure
+    # The threaded parts again under ThreadSanitizer.
+    build tsan --target poke_tsan_tests
+    TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+      ctest --test-dir build/tsan -L tsan -j "$jobs" --output-on-failure
+    # Everything that parses outside input, fuzzed for a bounded time.
+    build fuzz --target poke_fuzz_targets
+    if ctest --test-dir build/fuzz -N -L fuzz | grep -q 'Total Tests: [1-9]'; then
+      ctest --test-dir build/fuzz -L fuzz -j "$jobs" --output-on-failure
+    fi
+    ;;
+  bench)
+    install_missing
+    build release
+    for b in build/release/bench/*/*_bench; do [ -x "$b" ] && "$b" "$@"; done
+    ;;
+  *)
+    echo "usage: $0 run [client options...] | test | bench" >&2
+    exit 2
+    ;;
+esac
