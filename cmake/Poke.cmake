@@ -37,10 +37,15 @@ function(poke_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${POKE_WARNINGS} $<$<BOOL:${POKE_WERROR}>:-Werror>)
   target_link_libraries(${name} PRIVATE ${P_LINKS} GTest::gmock GTest::gtest_main Threads::Threads)
+  # gtest_discover_tests splits list values, so each binary carries one label.
+  set(labels unit)
+  if(P_LABELS)
+    list(GET P_LABELS 0 labels)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES LABELS "unit;${P_LABELS}" TIMEOUT 120)
+    PROPERTIES LABELS "${labels}" TIMEOUT 120)
   if("tsan" IN_LIST P_LABELS)
     add_dependencies(poke_tsan_tests ${name})
   endif()
