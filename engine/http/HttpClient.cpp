@@ -1,0 +1,459 @@
+#include "engine/http/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string_view>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+void LogFailure(const char* what, const std::string& why) {
+    std::fprintf(stderr, "failed to %s: %s\n", what, why.c_str());
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && HttpHeaders::SameName(text.substr(0, prefix.size()), prefix);
+}
+
+enum class Target { Network, File, Unsupported };
+
+// Sorts an address into network, disk or refused; for disk, `path` is the file.
+Target Classify(const std::string& url, std::string& path) {
+    if (StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://")) return Target::Network;
+    if (StartsWithNoCase(url, "file://")) {
+        path = url.substr(7);
+        return Target::File;
+    }
+    // Any other scheme is refused rather than handed to curl, which would
+    // speak protocols nobody asked for.
+    const auto scheme = url.find("://");
+    const auto slash = url.find('/');
+    if (scheme != std::string::npos && (slash == std::string::npos || scheme < slash))
+        return Target::Unsupported;
+    path = url;
+    return Target::File;
+}
+
+// A header line must stay one line, and curl reads it up to the first NUL.
+bool BreaksHeaderLine(std::string_view s) {
+    return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+std::string Trim(std::string_view s) {
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string_view::npos) return {};
+    const auto e = s.find_last_not_of(" \t\r\n");
+    return std::string(s.substr(b, e - b + 1));
+}
+
+HttpResult Failure(HttpFailure failure, std::string error) {
+    HttpResult r;
+    r.failure = failure;
+    r.error = std::move(error);
+    return r;
+}
+
+HttpFailure FailureOf(CURLcode code) {
+    switch (code) {
+        case CURLE_OPERATION_TIMEDOUT:
+            return HttpFailure::TimedOut;
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return HttpFailure::CouldNotConnect;
+        case CURLE_URL_MALFORMAT:
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            return HttpFailure::BadRequest;
+        default:
+            return HttpFailure::Other;
+    }
+}
+
+std::once_flag gCurlInit;
+
+}  // namespace
+
+struct HttpClient::Impl {
+    struct Event {
+        RequestId id = 0;
+        bool done = false;
+        HttpProgress progress;
+        HttpResult result;
+    };
+
+    // One request on its way to or inside the worker. Only the worker touches
+    // it once it has been handed over.
+    struct Transfer {
+        Impl* owner = nullptr;
+        RequestId id = 0;
+        Target target = Target::Network;
+        std::string path;
+        bool wantsProgress = false;
+        std::string postBody;
+        CURL* easy = nullptr;
+        curl_slist* headerList = nullptr;
+        curl_mime* mime = nullptr;
+        char errorText[CURL_ERROR_SIZE] = {};
+        HttpHeaders replyHeaders;
+        std::string replyBody;
+
+        ~Transfer() {
+            if (easy) curl_easy_cleanup(easy);
+            if (mime) curl_mime_free(mime);
+            if (headerList) curl_slist_free_all(headerList);
+        }
+    };
+
+    struct Callbacks {
+        DoneCallback onDone;
+        std::function<void(const HttpProgress&)> onProgress;
+    };
+
+    // Shared between the main thread and the worker, under mMutex.
+    mutable std::mutex mMutex;
+    std::condition_variable mEventsCv;
+    bool mStop = false;
+    std::vector<std::unique_ptr<Transfer>> mIncoming;
+    std::vector<RequestId> mCancelled;
+    std::vector<Event> mEvents;
+    std::unordered_map<RequestId, std::size_t> mProgressSlot;  // id -> its unread progress in mEvents
+
+    // Main thread only.
+    std::unordered_map<RequestId, Callbacks> mLive;
+    RequestId mLastId = 0;
+
+    // Worker only (created and destroyed by the owning thread around it).
+    CURLM* mMulti = nullptr;
+    std::unordered_map<RequestId, std::unique_ptr<Transfer>> mActive;
+    std::thread mWorker;
+
+    void PushEvent(Event event) {
+        {
+            std::lock_guard lock(mMutex);
+            if (event.done) {
+                mProgressSlot.erase(event.id);
+                mEvents.push_back(std::move(event));
+            } else {
+                // Unread progress of the same request is replaced: Poll only
+                // needs the latest figure.
+                auto slot = mProgressSlot.find(event.id);
+                if (slot != mProgressSlot.end()) {
+                    mEvents[slot->second].progress = event.progress;
+                } else {
+                    mProgressSlot[event.id] = mEvents.size();
+                    mEvents.push_back(std::move(event));
+                }
+            }
+        }
+        mEventsCv.notify_all();
+    }
+
+    void PushDone(RequestId id, HttpResult result) {
+        Event e;
+        e.id = id;
+        e.done = true;
+        e.result = std::move(result);
+        PushEvent(std::move(e));
+    }
+
+    void PushProgress(RequestId id, uint64_t received, std::optional<uint64_t> total) {
+        Event e;
+        e.id = id;
+        e.progress.received = received;
+        e.progress.total = total;
+        PushEvent(std::move(e));
+    }
+
+    static size_t OnBody(char* data, size_t size, size_t count, void* user) {
+        auto* t = static_cast<Transfer*>(user);
+        const size_t n = size * count;
+        t->replyBody.append(data, n);
+        if (t->wantsProgress) {
+            curl_off_t length = -1;
+            std::optional<uint64_t> total;
+            if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+                length >= 0) {
+                total = static_cast<uint64_t>(length);
+            }
+            t->owner->PushProgress(t->id, t->replyBody.size(), total);
+        }
+        return n;
+    }
+
+    static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+        auto* t = static_cast<Transfer*>(user);
+        const size_t n = size * count;
+        std::string_view line(data, n);
+        if (line.starts_with("HTTP/")) {
+            // A new reply begins (after a redirect or an interim reply): only
+            // the headers of the final one are kept.
+            t->replyHeaders.Clear();
+        } else if (const auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
+            t->replyHeaders.Add(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+        }
+        return n;
+    }
+
+    // Builds the curl handle of a network request; a refusal is the text of why.
+    std::optional<std::string> Prepare(Transfer& t, HttpRequest& request) {
+        for (const auto& [name, value] : request.headers.Fields()) {
+            if (name.empty() || BreaksHeaderLine(name) || BreaksHeaderLine(value) ||
+                name.find(':') != std::string::npos) {
+                return "header \"" + Trim(name) + "\" is not a valid header line";
+            }
+        }
+        t.easy = curl_easy_init();
+        if (!t.easy) return std::string("curl_easy_init returned nothing");
+        CURL* e = t.easy;
+        curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::OnBody);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+        curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
+        curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+        if (request.timeoutSeconds > 0.0) {
+            const long ms = std::max(1L, static_cast<long>(request.timeoutSeconds * 1000.0));
+            curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);
+        }
+
+        for (const auto& [name, value] : request.headers.Fields()) {
+            // "Name:" would make curl drop the header; "Name;" sends it empty.
+            const std::string line = value.empty() ? name + ";" : name + ": " + value;
+            t.headerList = curl_slist_append(t.headerList, line.c_str());
+        }
+        if (request.method == HttpMethod::Post) {
+            // Peers need not wait for an interim reply before reading the body.
+            if (!request.headers.Has("Expect")) t.headerList = curl_slist_append(t.headerList, "Expect:");
+            if (!request.formParts.empty()) {
+                t.mime = curl_mime_init(e);
+                for (const auto& part : request.formParts) {
+                    curl_mimepart* p = curl_mime_addpart(t.mime);
+                    curl_mime_name(p, part.name.c_str());
+                    curl_mime_data(p, part.data.data(), part.data.size());
+                    if (!part.fileName.empty()) curl_mime_filename(p, part.fileName.c_str());
+                    if (!part.contentType.empty()) curl_mime_type(p, part.contentType.c_str());
+                }
+                curl_easy_setopt(e, CURLOPT_MIMEPOST, t.mime);
+            } else {
+                t.postBody = std::move(request.body);
+                curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.postBody.size()));
+                curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.postBody.data());
+            }
+        } else {
+            curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        }
+        if (t.headerList) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
+        curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+        return std::nullopt;
+    }
+
+    void ReadFile(Transfer& t) {
+        std::error_code ec;
+        const std::filesystem::path path(t.path);
+        if (!std::filesystem::exists(path, ec)) {
+            PushDone(t.id, Failure(HttpFailure::FileNotFound, "no such file: " + t.path));
+            return;
+        }
+        if (std::filesystem::is_directory(path, ec)) {
+            PushDone(t.id, Failure(HttpFailure::Other, "not a file: " + t.path));
+            return;
+        }
+        std::ifstream in(path, std::ios::binary);
+        std::string data;
+        if (in) data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in && !in.eof()) {
+            PushDone(t.id, Failure(HttpFailure::Other, "could not read file: " + t.path));
+            return;
+        }
+        if (t.wantsProgress) PushProgress(t.id, data.size(), data.size());
+        HttpResult r;
+        r.body = std::move(data);
+        PushDone(t.id, std::move(r));
+    }
+
+    void Finish(Transfer& t, CURLcode code) {
+        if (code != CURLE_OK) {
+            std::string text =
+                t.errorText[0] ? std::string(t.errorText) : std::string(curl_easy_strerror(code));
+            PushDone(t.id, Failure(FailureOf(code), std::move(text)));
+            return;
+        }
+        HttpResult r;
+        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+        r.headers = std::move(t.replyHeaders);
+        r.body = std::move(t.replyBody);
+        PushDone(t.id, std::move(r));
+    }
+
+    void Run() {
+        for (;;) {
+            std::vector<std::unique_ptr<Transfer>> incoming;
+            std::vector<RequestId> cancelled;
+            {
+                std::lock_guard lock(mMutex);
+                if (mStop) break;
+                incoming.swap(mIncoming);
+                cancelled.swap(mCancelled);
+            }
+            for (auto& t : incoming) {
+                if (t->target == Target::File) {
+                    ReadFile(*t);
+                    continue;
+                }
+                if (CURLMcode mc = curl_multi_add_handle(mMulti, t->easy); mc != CURLM_OK) {
+                    PushDone(t->id, Failure(HttpFailure::Other, curl_multi_strerror(mc)));
+                    continue;
+                }
+                const RequestId id = t->id;
+                mActive.emplace(id, std::move(t));
+            }
+            for (RequestId id : cancelled) {
+                if (auto it = mActive.find(id); it != mActive.end()) {
+                    curl_multi_remove_handle(mMulti, it->second->easy);
+                    mActive.erase(it);
+                }
+            }
+
+            int running = 0;
+            curl_multi_perform(mMulti, &running);
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(mMulti, &left)) {
+                if (msg->msg != CURLMSG_DONE) continue;
+                Transfer* raw = nullptr;
+                curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &raw);
+                const CURLcode code = msg->data.result;
+                if (!raw) continue;
+                auto it = mActive.find(raw->id);
+                if (it == mActive.end()) continue;
+                Finish(*it->second, code);
+                curl_multi_remove_handle(mMulti, it->second->easy);
+                mActive.erase(it);
+            }
+            curl_multi_poll(mMulti, nullptr, 0, 1000, nullptr);
+        }
+        for (auto& [id, t] : mActive) curl_multi_remove_handle(mMulti, t->easy);
+        mActive.clear();
+    }
+
+    void Wake() { curl_multi_wakeup(mMulti); }
+};
+
+HttpClient::HttpClient() : mImpl(std::make_unique<Impl>()) {
+    std::call_once(gCurlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    mImpl->mMulti = curl_multi_init();
+    mImpl->mWorker = std::thread([impl = mImpl.get()] { impl->Run(); });
+}
+
+HttpClient::~HttpClient() {
+    {
+        std::lock_guard lock(mImpl->mMutex);
+        mImpl->mStop = true;
+    }
+    mImpl->Wake();
+    mImpl->mWorker.join();
+    mImpl->mIncoming.clear();
+    curl_multi_cleanup(mImpl->mMulti);
+}
+
+HttpClient::RequestId HttpClient::Send(HttpRequest request, DoneCallback onDone) {
+    Impl& impl = *mImpl;
+    const RequestId id = ++impl.mLastId;
+    auto t = std::make_unique<Impl::Transfer>();
+    t->owner = &impl;
+    t->id = id;
+    t->wantsProgress = static_cast<bool>(request.onProgress);
+    impl.mLive.emplace(id, Impl::Callbacks{std::move(onDone), std::move(request.onProgress)});
+
+    t->target = Classify(request.url, t->path);
+    std::optional<std::string> refusal;
+    if (t->target == Target::Unsupported) {
+        refusal = "unsupported address: " + request.url;
+    } else if (t->target == Target::Network) {
+        refusal = impl.Prepare(*t, request);
+    }
+    if (refusal) {
+        // Still reported through Poll, like every other completion.
+        LogFailure("send HTTP request", *refusal);
+        impl.PushDone(id, Failure(HttpFailure::BadRequest, std::move(*refusal)));
+        return id;
+    }
+    {
+        std::lock_guard lock(impl.mMutex);
+        impl.mIncoming.push_back(std::move(t));
+    }
+    impl.Wake();
+    return id;
+}
+
+bool HttpClient::Cancel(RequestId id) {
+    Impl& impl = *mImpl;
+    if (impl.mLive.erase(id) == 0) return false;
+    {
+        std::lock_guard lock(impl.mMutex);
+        impl.mCancelled.push_back(id);
+    }
+    impl.Wake();
+    return true;
+}
+
+bool HttpClient::IsPending(RequestId id) const {
+    return mImpl->mLive.contains(id);
+}
+
+std::size_t HttpClient::PendingCount() const {
+    return mImpl->mLive.size();
+}
+
+void HttpClient::Poll() {
+    Impl& impl = *mImpl;
+    std::vector<Impl::Event> events;
+    {
+        std::lock_guard lock(impl.mMutex);
+        events.swap(impl.mEvents);
+        impl.mProgressSlot.clear();
+    }
+    for (auto& e : events) {
+        auto it = impl.mLive.find(e.id);
+        if (it == impl.mLive.end()) continue;  // cancelled
+        try {
+            if (!e.done) {
+                // A copy: the callback may cancel its own request.
+                auto onProgress = it->second.onProgress;
+                if (onProgress) onProgress(e.progress);
+                continue;
+            }
+            DoneCallback onDone = std::move(it->second.onDone);
+            impl.mLive.erase(it);
+            if (onDone) onDone(std::move(e.result));
+        } catch (const std::exception& ex) {
+            LogFailure("run HTTP callback", ex.what());
+        } catch (...) {
+            LogFailure("run HTTP callback", "unknown exception");
+        }
+    }
+}
+
+bool HttpClient::WaitForEvents(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mImpl->mMutex);
+    return mImpl->mEventsCv.wait_for(lock, limit, [&] { return !mImpl->mEvents.empty(); });
+}
+
+}  // namespace engine

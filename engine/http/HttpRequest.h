@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/http/HttpHeaders.h"
+
+namespace engine {
+
+enum class HttpMethod { Get, Post };
+
+// Bytes received so far of one reply; the total only when the peer announced it.
+struct HttpProgress {
+    uint64_t received = 0;
+    std::optional<uint64_t> total;
+
+    // 0 to 1; 0 while the total is unknown.
+    double Fraction() const {
+        if (!total || *total == 0) return 0.0;
+        return static_cast<double>(received) / static_cast<double>(*total);
+    }
+};
+
+// One part of a multipart form. A part without a file name is a plain text
+// field; with one it is a file field carrying `contentType`.
+struct HttpFormPart {
+    std::string name;
+    std::string fileName;
+    std::string contentType;
+    std::string data;  // raw bytes
+};
+
+struct HttpRequest {
+    HttpMethod method = HttpMethod::Get;
+    // "http://" or "https://" addresses go to the network; "file://" addresses
+    // and bare paths are read from disk.
+    std::string url;
+    HttpHeaders headers;
+    std::string body;  // raw bytes, POST only
+    // When not empty, a POST sends these as a multipart form instead of `body`.
+    std::vector<HttpFormPart> formParts;
+    // Whole-transfer limit in seconds of real time; 0 means none.
+    double timeoutSeconds = 0.0;
+    // Runs on the thread that calls HttpClient::Poll.
+    std::function<void(const HttpProgress&)> onProgress;
+
+    static HttpRequest Get(std::string url, double timeoutSeconds = 0.0);
+    static HttpRequest Post(std::string url, std::string body, double timeoutSeconds = 0.0);
+};
+
+}  // namespace engine
