@@ -1,0 +1,41 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+
+namespace poke {
+
+AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
+    AppOptions o;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            if (i + 1 >= args.size()) {
+                o.error = "--frames needs a number";
+                return o;
+            }
+            const std::string& v = args[++i];
+            long n = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (ec != std::errc() || end != v.data() + v.size() || n < 0) {
+                o.error = "--frames needs a number of frames, not \"" + v + "\"";
+                return o;
+            }
+            o.frames = n;
+        } else {
+            o.error = "unknown option \"" + a + "\"";
+            return o;
+        }
+    }
+    return o;
+}
+
+std::string AppOptions::Usage() {
+    return "usage: cardroom [options]\n"
+           "  --help             show this text\n"
+           "  --frames N         quit after N frames\n"
+           "  --set key=value    override a configuration value (e.g. --set log.uploadHost=10.0.0.2)\n";
+}
+
+}  // namespace poke

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace poke {
+
+// The command line of the client, after engine::Config took its "--set" pairs.
+struct AppOptions {
+    bool help = false;
+    // Quit after this many frames (a test option); none runs until a signal.
+    std::optional<long> frames;
+    std::string error;  // not empty when the line could not be read
+
+    static AppOptions Parse(const std::vector<std::string>& args);
+    static std::string Usage();
+};
+
+}  // namespace poke

@@ -1,0 +1,24 @@
+#include "client/core/GlobalData.h"
+
+namespace poke {
+
+void GlobalData::AddOrFreshGlobalData(const std::shared_ptr<IGlobalData>& data) {
+    if (!data) {
+        CustomDebug::LogError("Add null Global Data");
+        return;
+    }
+    mGlobalData_[data->getGlobalDataKey()] = data;
+}
+
+int GlobalData::SetData(const std::shared_ptr<IGlobalData>& data) {
+    if (!data) return -1;
+    mGlobalData_[data->getGlobalDataKey()] = data;
+    return 0;
+}
+
+std::shared_ptr<IGlobalData> GlobalData::GetData(int32_t key) const {
+    auto it = mGlobalData_.find(key);
+    return it == mGlobalData_.end() ? nullptr : it->second;
+}
+
+}  // namespace poke

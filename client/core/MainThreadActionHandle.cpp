@@ -1,0 +1,59 @@
+#include "client/core/MainThreadActionHandle.h"
+
+#include "client/core/GuardedCall.h"
+
+namespace poke {
+
+std::recursive_mutex& MainThreadActionHandle::actionMultex() {
+    static std::recursive_mutex m;
+    return m;
+}
+
+std::vector<MainThreadActionHandle::Action>& MainThreadActionHandle::mAcs_() {
+    static std::vector<Action> queue = [] {
+        std::vector<Action> v;
+        v.reserve(30);
+        return v;
+    }();
+    return queue;
+}
+
+void MainThreadActionHandle::AddAction(Action ac) {
+    if (!ac) return;
+    std::lock_guard lock(actionMultex());
+    mAcs_().push_back(std::move(ac));
+}
+
+size_t MainThreadActionHandle::PendingCount() {
+    std::lock_guard lock(actionMultex());
+    return mAcs_().size();
+}
+
+void MainThreadActionHandle::ClearForTest() {
+    std::lock_guard lock(actionMultex());
+    mAcs_().clear();
+}
+
+void MainThreadActionHandle::Start() {
+    // Start runs in the update phase, so the first drain is the next frame's.
+    mHook = engine::Engine::Instance().AddHook(engine::FramePhase::ActionQueue, [this] { Drain(); });
+}
+
+void MainThreadActionHandle::OnDestroy() {
+    if (mHook) engine::Engine::Instance().RemoveHook(mHook);
+    mHook = 0;
+}
+
+void MainThreadActionHandle::Drain() {
+    // Held for the whole pass: a worker posting now waits and its action runs
+    // next frame; the main thread (re-entrant) may post into this pass.
+    std::lock_guard lock(actionMultex());
+    auto& queue = mAcs_();
+    for (size_t i = 0; i < queue.size(); ++i) {
+        Action ac = std::move(queue[i]);
+        if (ac) GuardedCall("main-thread action", ac);
+    }
+    queue.clear();
+}
+
+}  // namespace poke

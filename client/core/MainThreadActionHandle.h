@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "client/core/MonoSingleton.h"
+#include "engine/time/Engine.h"
+
+namespace poke {
+
+// The way for other threads to get work done on the main thread: actions
+// queued from any thread run once a frame, in posting order, in the frame's
+// action-queue phase. Survives logout.
+class MainThreadActionHandle : public MonoSingleton<MainThreadActionHandle> {
+public:
+    using Action = std::function<void()>;
+
+    // From any thread; none is ignored. The queue itself is process-wide, so
+    // a worker never touches the scene to reach it.
+    static void AddAction(Action ac);
+    static size_t PendingCount();
+    // Tests: drops whatever is queued.
+    static void ClearForTest();
+
+    void ReleaseIns() override {}
+    void Start() override;
+    void OnDestroy() override;
+
+    // One pass: runs every queued action under the queue lock, then empties
+    // the queue. Called by the frame; public for the app's last frame.
+    static void Drain();
+
+private:
+    static std::recursive_mutex& actionMultex();
+    static std::vector<Action>& mAcs_();
+    engine::Engine::HookId mHook = 0;
+};
+
+}  // namespace poke

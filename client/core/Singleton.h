@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "client/core/SingleBase.h"
+#include "client/core/TypeName.h"
+
+namespace poke {
+
+// A plain singleton, created on first use. T has a non-public parameterless
+// constructor and declares `friend class Singleton<T>;`. Main thread only.
+template <typename T>
+class Singleton : public SingleBase {
+public:
+    static T& Instance() {
+        if (!__instance) {
+            std::shared_ptr<T> created(new T());
+            // Recorded before Init, so Instance inside Init returns this object.
+            __instance = created;
+            created->Init();
+            Register(created);
+        }
+        return *__instance;
+    }
+
+    static bool HasInstance() { return __instance != nullptr; }
+
+    // Releases T now; its instance is cleared in every case, also for a class
+    // whose release keeps it.
+    static void StaticRelease() {
+        std::shared_ptr<T> held = __instance;
+        if (held) {
+            ReleaseOne(*held);
+            Unregister(held.get());
+        }
+        __instance.reset();
+    }
+
+    bool IsRelease() override { return __instance == nullptr || __instance.get() != this; }
+    void ReleaseIns() override {
+        SingleBase::ReleaseIns();
+        ClearInstance();
+    }
+    std::string Name() override { return TypeName<T>(); }
+
+protected:
+    Singleton() = default;
+    void ClearInstance() override {
+        if (__instance.get() == this) __instance.reset();
+    }
+
+private:
+    static inline std::shared_ptr<T> __instance;
+};
+
+}  // namespace poke

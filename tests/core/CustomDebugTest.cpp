@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/core/CompositeFormat.h"
+#include "client/core/CustomDebug.h"
+#include "client/core/CustomDebugWriter.h"
+#include "client/core/GuardedCall.h"
+#include "tests/core/LogRecorder.h"
+
+namespace poke {
+namespace {
+
+TEST(CompositeFormat, FillsNumberedPlaceholdersAndKeepsTheRest) {
+    struct Case {
+        std::string pattern, expected;
+    };
+    const std::vector<std::string> args = {"a", "b"};
+    for (const Case& c : std::vector<Case>{
+             {"{0}-{1}-{0}", "a-b-a"},
+             {"{2} stays", "{2} stays"},  // no such argument
+             {"{x} {", "{x} {"},          // malformed
+             {"{{0}} {1}", "{0} b"},      // escaped braces
+             {"", ""},
+             {"{99999999999}", "{99999999999}"},
+         }) {
+        EXPECT_EQ(CompositeFormat(c.pattern, args), c.expected) << c.pattern;
+    }
+    EXPECT_EQ(CompositeFormatArgs("{0}/{1}", 7, "x"), "7/x");
+}
+
+TEST(CustomDebug, EachLevelReachesTheLogAndAssertionsDoNot) {
+    test::LogRecorder log;
+    CustomDebug::Log("i");
+    CustomDebug::LogWarning("w");
+    CustomDebug::LogError("e");
+    CustomDebug::LogFormat("{0} of {1}", 3, 4);
+    CustomDebug::Log(42);
+    CustomDebug::LogAssertion("never");
+    CustomDebug::LogAssertionFormat("never {0}", 1);
+    auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].type, LogType::Log);
+    EXPECT_EQ(lines[1].type, LogType::Warning);
+    EXPECT_EQ(lines[2].type, LogType::Error);
+    EXPECT_EQ(lines[3].text, "3 of 4");
+    EXPECT_EQ(lines[4].text, "42");
+}
+
+TEST(GuardedCall, CatchesLogsAsAnExceptionAndStartsTheErrorUpload) {
+    engine::Log::SetEcho(false);
+    CustomDebugWriter& writer = CustomDebugWriter::Instance();
+    test::LogRecorder log;
+    EXPECT_TRUE(GuardedCall("view step", [] {}));
+    EXPECT_FALSE(GuardedCall("server handler", [] { throw std::runtime_error("bad body"); }));
+    EXPECT_FALSE(GuardedCall("lua call", [] { throw 7; }));
+    EXPECT_EQ(log.Count(LogType::Exception, "server handler: bad body"), 1);
+    EXPECT_EQ(log.Count(LogType::Exception, "lua call: unknown exception"), 1);
+    EXPECT_TRUE(writer.ErrorUploadStarted());
+}
+
+}  // namespace
+}  // namespace poke

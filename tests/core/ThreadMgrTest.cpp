@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "client/core/MainThreadActionHandle.h"
+#include "client/core/ThreadMgr.h"
+#include "engine/scene/World.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Engine.h"
+#include "tests/core/LogRecorder.h"
+
+namespace poke {
+namespace {
+
+void Frame() { engine::Engine::Instance().Step(1.0 / 30); }
+
+// Bounded real wait for a worker to reach a state.
+template <typename Pred>
+bool Eventually(Pred pred) {
+    for (int i = 0; i < 2000; ++i) {
+        if (pred()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return pred();
+}
+
+TEST(ThreadMgr, IdsFrom101AndStopFlags) {
+    auto& mgr = ThreadMgr::Instance();
+    auto a = mgr.CreateThread([](const ThreadPara&) {});
+    auto b = mgr.CreateThread([](const ThreadPara&) {});
+    EXPECT_EQ(a->mThreadID, 101u);
+    EXPECT_EQ(b->mThreadID, 102u);
+    EXPECT_FALSE(mgr.IsNeedBreak(*a));
+    mgr.AbortThread(a);
+    EXPECT_TRUE(mgr.IsNeedBreak(*a));
+    mgr.AbortThread(a);  // again: only the flag
+    mgr.AbortThread(nullptr);
+    EXPECT_FALSE(mgr.IsNeedBreak(*b));
+    EXPECT_EQ(mgr.LiveCount(), 1u);
+    mgr.ClearAll();
+    EXPECT_TRUE(mgr.IsNeedBreak(*b));
+    EXPECT_TRUE(mgr.IsNeedBreak(999));
+    // Survives logout.
+    SingleBase::ReleaseAll();
+    EXPECT_EQ(&ThreadMgr::Instance(), &mgr);
+}
+
+TEST(ThreadMgr, SleepingWorkerStopsWhenAbortedAndStepsWithTheClock) {
+    auto& mgr = ThreadMgr::Instance();
+    std::atomic<int> passes{0};
+    std::promise<void> ended;
+    auto th = mgr.CreateThread([&](const ThreadPara& p) {
+        while (!ThreadMgr::Instance().IsNeedBreak(*p.mThreadData)) {
+            if (!ThreadMgr::Instance().SleepFor(*p.mThreadData, 10.0)) break;
+            ++passes;
+        }
+        ended.set_value();
+    });
+    mgr.StartThread(th);
+    ASSERT_TRUE(Eventually([] { return engine::Clock::Instance().Waiters() == 1; }));
+    engine::Clock::Instance().Advance(10.0);
+    ASSERT_TRUE(Eventually([&] { return passes.load() == 1 && engine::Clock::Instance().Waiters() == 1; }));
+    mgr.AbortThread(th);
+    EXPECT_EQ(ended.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(passes.load(), 1);
+    // Once the worker let go of its record, dropping ours joins it.
+    ASSERT_TRUE(Eventually([&] { return th.use_count() == 1; }));
+    th.reset();
+}
+
+TEST(ThreadMgr, ObjectDestroyedAtTheEndStopsEveryThread) {
+    auto& mgr = ThreadMgr::Instance();
+    auto th = mgr.CreateThread([](const ThreadPara&) {});
+    Frame();  // the watch object appears one frame after creation
+    Frame();
+    engine::GameObject* watch = engine::World::Instance().FindByName("ThreadMgr");
+    ASSERT_NE(watch, nullptr);
+    EXPECT_FALSE(mgr.IsNeedBreak(*th));
+    engine::World::Instance().Destroy(watch);
+    EXPECT_TRUE(mgr.IsNeedBreak(*th));
+}
+
+TEST(MainThreadActionHandle, WorkerActionsRunInOrderOnTheNextFrame) {
+    MainThreadActionHandle::Instance();
+    Frame();  // the drain starts a frame after the queue appears
+    std::vector<std::string> ran;
+    const auto mainId = std::this_thread::get_id();
+    std::atomic<bool> offMain{false};
+    std::thread worker([&] {
+        for (const char* n : {"A", "B", "C"}) {
+            MainThreadActionHandle::AddAction([&ran, &offMain, mainId, n] {
+                if (std::this_thread::get_id() != mainId) offMain = true;
+                ran.push_back(n);
+                if (std::string(n) == "A") MainThreadActionHandle::AddAction([&ran] { ran.push_back("D"); });
+            });
+        }
+        MainThreadActionHandle::AddAction(nullptr);
+    });
+    worker.join();
+    EXPECT_EQ(MainThreadActionHandle::PendingCount(), 3u);
+    Frame();
+    EXPECT_EQ(ran, (std::vector<std::string>{"A", "B", "C", "D"}));
+    EXPECT_FALSE(offMain.load());
+    EXPECT_EQ(MainThreadActionHandle::PendingCount(), 0u);
+}
+
+TEST(MainThreadActionHandle, AThrowingActionIsLoggedAndThePassGoesOn) {
+    test::LogRecorder log;
+    MainThreadActionHandle::Instance();
+    Frame();
+    std::vector<std::string> ran;
+    MainThreadActionHandle::AddAction([&] { ran.push_back("before"); });
+    MainThreadActionHandle::AddAction([] { throw std::runtime_error("action broke"); });
+    MainThreadActionHandle::AddAction([&] { ran.push_back("after"); });
+    Frame();
+    EXPECT_EQ(ran, (std::vector<std::string>{"before", "after"}));
+    EXPECT_EQ(log.Count(LogType::Exception, "action broke"), 1);
+    EXPECT_EQ(MainThreadActionHandle::PendingCount(), 0u);
+}
+
+TEST(MainThreadActionHandle, ManyPostersWhileFramesRun) {
+    MainThreadActionHandle::Instance();
+    Frame();
+    std::atomic<int> done{0};
+    int ran = 0;  // main thread only
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 4; ++t) {
+        workers.emplace_back([&] {
+            for (int i = 0; i < 200; ++i) MainThreadActionHandle::AddAction([&ran] { ++ran; });
+            ++done;
+        });
+    }
+    while (done.load() < 4) Frame();
+    for (auto& w : workers) w.join();
+    Frame();
+    EXPECT_EQ(ran, 800);
+}
+
+}  // namespace
+}  // namespace poke
