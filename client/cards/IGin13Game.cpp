@@ -1,0 +1,20 @@
+#include "client/cards/IGin13Game.h"
+
+namespace poke {
+
+namespace {
+IGin13Game*& slot() {
+    static IGin13Game* current = nullptr;
+    return current;
+}
+}  // namespace
+
+void IGin13Game::Install(IGin13Game* game) { slot() = game; }
+
+void IGin13Game::Uninstall(const IGin13Game* game) {
+    if (slot() == game) slot() = nullptr;
+}
+
+IGin13Game* IGin13Game::Current() { return slot(); }
+
+}  // namespace poke

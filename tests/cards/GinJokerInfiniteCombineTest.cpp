@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/cards/GinJokerInfinite.h"
+#include "tests/cards/Gin13CardText.h"
+
+namespace poke {
+namespace {
+
+using testing::Cards;
+using testing::ScopedJoker;
+using testing::Text;
+
+std::string Show(const std::vector<GinPokeList>& groups) {
+    std::string s;
+    for (const auto& g : groups) s += (s.empty() ? "" : " | ") + Text(g);
+    return s;
+}
+
+struct OrderCase {
+    const char* hand;
+    int joker;
+    const char* groups;
+};
+
+TEST(GinJokerInfiniteOrderTest, CutsTheHandInItsOwnOrder) {
+    const OrderCase cases[] = {
+        {"5S 6S 7S 9H 9D 9C KS", 0, "5S 6S 7S | 9H 9D 9C | KS"},
+        {"4H PJ 6H 2C", 0, "4H PJ 6H | 2C"},
+        {"QD KD AD 2D", 0, "QD KD AD | 2D"},
+        {"8C 8C' 8C'' 3S", 0, "8C 8C' 8C'' | 3S"},
+        {"PJ PJ 5S 6S 7S", 0, "PJ PJ 5S 6S 7S"},          // free jokers join the run below it
+        {"PJ AS 2S 3S", 0, "PJ | AS 2S 3S"},              // no rank below an ace
+        {"JS QS KS AS 2S", 0, "JS QS KS AS | 2S"},        // nothing after an ace played high
+        {"KS AS 9D", 0, "KS | AS | 9D"},                  // K-A needs a queen or a joker before it
+        {"PJ KS AS 3C", 0, "PJ KS AS | 3C"},
+        {"4H 5C 6H", 5, "4H 5C 6H"},                      // a wild joker fills the gap
+        {"PJ PJ2 PJ", 0, "PJ PJ2 PJ"},                    // no normal card: one group
+        {"7C", 0, "7C"},
+    };
+    GinJokerInfinite rules;
+    for (const auto& c : cases) {
+        ScopedJoker joker(c.joker);
+        const auto groups = rules.NewRuleCombine(Cards(c.hand), {});
+        ASSERT_TRUE(groups.has_value()) << c.hand;
+        EXPECT_EQ(Show(*groups), c.groups) << c.hand;
+    }
+}
+
+TEST(GinJokerInfiniteOrderTest, OversizedHandKeepsEveryCard) {
+    ScopedJoker joker(0);
+    testing::ErrorLines errors;
+    GinJokerInfinite rules;
+    const auto hand = Cards("2C 9H 4S JD 6C KH 8S 3D 10C 5H QS 7D AC 9S 4D");
+    const auto groups = rules.NewRuleCombine(hand, {});
+    ASSERT_TRUE(groups.has_value());
+    EXPECT_EQ(groups->size(), 15u);
+    GinPokeList joined;
+    for (const auto& g : *groups) joined.insert(joined.end(), g.begin(), g.end());
+    EXPECT_EQ(Text(joined), Text(hand));
+    EXPECT_TRUE(errors.lines.empty());
+}
+
+TEST(GinJokerInfiniteOrderTest, ResultsOutliveTheNextCall) {
+    ScopedJoker joker(0);
+    GinJokerInfinite rules;
+    const auto first = rules.NewRuleCombine(Cards("5S 6S 7S 2C"), {});
+    rules.NewRuleCombine(Cards("9H 9D 9C"), {});
+    EXPECT_EQ(Show(*first), "5S 6S 7S | 2C");
+}
+
+}  // namespace
+}  // namespace poke
+
+namespace poke {
+namespace {
+
+struct SuitCase {
+    const char* hand;
+    const char* groups;
+};
+
+TEST(GinJokerInfiniteSuitsTest, RegroupsByPureRunsRunsSetsThenTheRest) {
+    const SuitCase cases[] = {
+        // no joker: the rest reads hearts, spades, diamonds, clubs, each from low to high
+        {"5S 6S 7S 9H 10H JH 2D 2C 2H KC 4D 8C QS", "5S 6S 7S | 9H 10H JH | 2H 2D 2C | QS 4D 8C KC"},
+        {"5S 6S PJ 9H 9D 9C", "PJ 5S 6S | 9H 9D 9C"},
+        {"5S 6S 7S 9H 9D 9C PJ", "5S 6S 7S | PJ 9H 9D 9C"},  // a left joker joins the set
+    };
+    // Cards that would break the group they are offered to stay in the rest.
+    const struct {
+        const char* hand;
+        int joker;
+        const char* groups;
+    } guarded[] = {
+        {"9S' 3H' 8D' 6S' JS 2H QS 4C 10C QS' 7H 5D' AS'", 3, "JS QS' 3H' AS' | 2H 7H 6S' 9S' QS 5D' 8D' 4C 10C"},
+        {"QS' 2H 8S' JD 10S 4H' 5S 2D' 6S AH 3S' PJ2 2H' AH'", 5,
+         "2H' PJ2 4H' | 5S 2H AH | AH' 3S' 6S 8S' 10S QS' 2D' JD"},
+    };
+    GinJokerInfinite rules;
+    ScopedJoker joker(0);
+    testing::ErrorLines errors;
+    for (const auto& c : cases) {
+        const auto hand = Cards(c.hand);
+        const auto groups = rules.CombineCards(hand, {hand});
+        ASSERT_TRUE(groups.has_value());
+        EXPECT_EQ(Show(*groups), c.groups) << c.hand;
+    }
+    for (const auto& c : guarded) {
+        GinPokeData::SetDefalutJokerV(c.joker);
+        const auto hand = Cards(c.hand);
+        const auto groups = rules.CombineCards(hand, {hand});
+        EXPECT_EQ(Show(*groups), c.groups) << c.hand;
+    }
+    EXPECT_TRUE(errors.lines.empty());
+}
+
+TEST(GinJokerInfiniteSuitsTest, SuitSortPlaysAnAceHighAndASecondLow) {
+    GinJokerInfinite rules;
+    auto twoAces = Cards("KS 5S AS AS'");
+    rules.SortList(twoAces, false);
+    EXPECT_EQ(Text(twoAces), "AS' KS 5S AS");
+    auto repeats = Cards("7S 7S' 6S 6S' 5S");
+    rules.SortList(repeats, false);
+    EXPECT_EQ(Text(repeats), "7S' 6S' 5S 7S 6S");
+    auto plain = Cards("5S AS KS");
+    rules.SortList(plain, true);
+    EXPECT_EQ(Text(plain), "KS 5S AS");
+}
+
+TEST(GinJokerInfiniteSuitsTest, MismatchedPreviousGroupingIsHandedBack) {
+    GinJokerInfinite rules;
+    ScopedJoker joker(0);
+    testing::ErrorLines errors;
+    const auto hand = Cards("5S 6S 7S 9H");
+    const std::vector<GinPokeList> previous = {Cards("5S 6S 7S")};
+    const auto groups = rules.CombineCards(hand, previous);
+    ASSERT_TRUE(groups.has_value());
+    EXPECT_EQ(Show(*groups), "5S 6S 7S");
+    EXPECT_EQ(errors.lines, (std::vector<std::string>{"3", "4", "数据数量错误错误"}));
+    errors.lines.clear();
+    EXPECT_EQ(Show(*rules.CombineCards({}, previous)), "5S 6S 7S");
+    EXPECT_EQ(errors.lines.back(), "报错返回原list");
+}
+
+}  // namespace
+}  // namespace poke
