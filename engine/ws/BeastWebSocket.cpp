@@ -1,0 +1,307 @@
+#include "engine/ws/BeastWebSocket.h"
+
+#include <atomic>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "engine/ws/WebSocketAddress.h"
+#include "engine/ws/WebSocketCallbacks.h"
+
+namespace engine {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+bool IsFinal(WebSocketState state) {
+    return state == WebSocketState::Closed || state == WebSocketState::Failed;
+}
+
+}  // namespace
+
+// Everything below runs on the I/O thread except the parts marked as called
+// from the owner. Asynchronous handlers hold a plain pointer: the I/O thread
+// holds a shared reference for as long as it runs, and the handlers left in
+// the io_context when it stops are destroyed without being called.
+struct BeastWebSocket::Impl {
+    // Declared first so that it outlives the objects that use its services.
+    asio::io_context ioc;
+    tcp::resolver resolver{ioc};
+    websocket::stream<beast::tcp_stream> ws{ioc};
+    asio::steady_timer connectTimer{ioc};
+    beast::flat_buffer readBuffer;
+    WebSocketAddress address;
+    std::chrono::milliseconds timeout{0};
+    bool handshakeDone = false;  // I/O thread only
+
+    WebSocketCallbacks callbacks;
+    std::atomic<bool> stopping{false};
+
+    mutable std::mutex mutex;
+    std::condition_variable stateChanged;
+    std::atomic<WebSocketState> state{WebSocketState::None};
+    std::string lastError;
+    // Stable element addresses: the front one is being written while
+    // others are appended.
+    std::deque<std::vector<uint8_t>> sendQueue;
+    bool writing = false;
+
+    std::thread thread;
+
+    // Moves to a final state once; later calls change nothing.
+    // Logged before the state changes, so whoever waits for the state sees
+    // the line written.
+    void Finish(WebSocketState final, std::string why, WebSocketLogLevel level) {
+        if (IsFinal(state.load())) return;
+        if (!why.empty() && !stopping.load()) callbacks.Log(level, why);
+        {
+            std::lock_guard lock(mutex);
+            if (IsFinal(state.load())) return;
+            state = final;
+            lastError = why;
+            // The queue is left to the writer: its front may be in flight.
+        }
+        stateChanged.notify_all();
+    }
+
+    void Fail(std::string_view what, const beast::error_code& ec) {
+        Finish(WebSocketState::Failed, "failed to " + std::string(what) + ": " + ec.message(), WebSocketLogLevel::Error);
+    }
+
+    bool StillConnecting() const { return state.load() == WebSocketState::Connecting; }
+
+    void StartConnect() {
+        connectTimer.expires_after(timeout);
+        connectTimer.async_wait([this](beast::error_code ec) {
+            if (ec || !StillConnecting()) return;
+            Finish(WebSocketState::Failed, "failed to connect: timed out", WebSocketLogLevel::Error);
+            AbortConnect();
+        });
+        resolver.async_resolve(address.host, std::to_string(address.port),
+                               [this](beast::error_code ec, tcp::resolver::results_type results) {
+                                   if (!StillConnecting()) return;
+                                   if (ec) return Fail("resolve the host", ec);
+                                   OnResolved(results);
+                               });
+    }
+
+    void OnResolved(const tcp::resolver::results_type& results) {
+        beast::get_lowest_layer(ws).async_connect(
+            results, [this](beast::error_code ec, const tcp::endpoint&) {
+                if (!StillConnecting()) return;
+                if (ec) return Fail("connect", ec);
+                OnTcpConnected();
+            });
+    }
+
+    void OnTcpConnected() {
+        beast::get_lowest_layer(ws).socket().set_option(tcp::no_delay(true), ignoredError);
+        websocket::stream_base::timeout limits{};
+        limits.handshake_timeout = timeout;
+        // Loss of the connection is found by the application's heartbeat.
+        limits.idle_timeout = websocket::stream_base::none();
+        limits.keep_alive_pings = false;
+        ws.set_option(limits);
+        ws.async_handshake(address.HostHeader(), address.target, [this](beast::error_code ec) {
+            if (!StillConnecting()) return;
+            if (ec) return Fail("complete the handshake", ec);
+            OnOpen();
+        });
+    }
+
+    void OnOpen() {
+        handshakeDone = true;
+        connectTimer.cancel();
+        ws.binary(true);
+        {
+            std::lock_guard lock(mutex);
+            if (state.load() != WebSocketState::Connecting) return;
+            state = WebSocketState::Open;
+        }
+        stateChanged.notify_all();
+        Read();
+    }
+
+    // Called when the attempt is given up while it is still running.
+    void AbortConnect() {
+        resolver.cancel();
+        connectTimer.cancel();
+        beast::get_lowest_layer(ws).socket().close(ignoredError);
+    }
+
+    void Read() {
+        ws.async_read(readBuffer, [this](beast::error_code ec, std::size_t) {
+            if (ec) return OnReadError(ec);
+            WebSocketMessage message;
+            message.text = ws.got_text();
+            const auto bytes = readBuffer.cdata();
+            const auto* begin = static_cast<const uint8_t*>(bytes.data());
+            message.data.assign(begin, begin + bytes.size());
+            readBuffer.consume(readBuffer.size());
+            if (!stopping.load()) callbacks.Deliver(std::move(message));
+            Read();
+        });
+    }
+
+    void OnReadError(const beast::error_code& ec) {
+        if (state.load() == WebSocketState::Closing) {
+            // Our own close; its handler finishes it.
+            return;
+        }
+        if (ec == websocket::error::closed) {
+            const auto reason = ws.reason();
+            Finish(WebSocketState::Closed, "connection closed by the peer (code " + std::to_string(reason.code) + ")",
+                   WebSocketLogLevel::Warning);
+        } else {
+            Fail("read", ec);
+        }
+        beast::get_lowest_layer(ws).socket().close(ignoredError);
+    }
+
+    // Called from the owner: queues a message and wakes the writer.
+    bool Enqueue(std::vector<uint8_t>&& data) {
+        {
+            std::lock_guard lock(mutex);
+            if (state.load() != WebSocketState::Open) return false;
+            sendQueue.push_back(std::move(data));
+            if (writing) return true;
+            writing = true;
+        }
+        asio::post(ioc, [this] { Write(); });
+        return true;
+    }
+
+    void Write() {
+        const std::vector<uint8_t>* front = nullptr;
+        {
+            std::lock_guard lock(mutex);
+            if (sendQueue.empty() || state.load() != WebSocketState::Open) {
+                sendQueue.clear();
+                writing = false;
+                return;
+            }
+            front = &sendQueue.front();
+        }
+        ws.async_write(asio::buffer(*front), [this](beast::error_code ec, std::size_t) {
+            if (ec) {
+                if (state.load() == WebSocketState::Open) Fail("write", ec);
+                std::lock_guard lock(mutex);
+                sendQueue.clear();
+                writing = false;
+                return;
+            }
+            {
+                std::lock_guard lock(mutex);
+                if (!sendQueue.empty()) sendQueue.pop_front();
+                if (sendQueue.empty()) {
+                    writing = false;
+                    return;
+                }
+            }
+            Write();
+        });
+    }
+
+    void Close() {
+        if (!handshakeDone) {
+            AbortConnect();
+            Finish(WebSocketState::Closed, {}, WebSocketLogLevel::Warning);
+            return;
+        }
+        ws.async_close(websocket::close_code::normal, [this](beast::error_code ec) {
+            Finish(WebSocketState::Closed, {}, WebSocketLogLevel::Warning);
+            beast::get_lowest_layer(ws).socket().close(ignoredError);
+        });
+    }
+
+    beast::error_code ignoredError;
+};
+
+BeastWebSocket::BeastWebSocket() : mImpl(std::make_shared<Impl>()) {}
+
+BeastWebSocket::~BeastWebSocket() {
+    mImpl->stopping = true;
+    mImpl->callbacks.Clear();
+    mImpl->ioc.stop();
+    if (mImpl->thread.joinable()) {
+        if (mImpl->thread.get_id() == std::this_thread::get_id()) {
+            // Destroyed from its own receiver: the thread holds the state
+            // and ends once the running handler returns.
+            mImpl->thread.detach();
+        } else {
+            mImpl->thread.join();
+        }
+    }
+}
+
+void BeastWebSocket::SetMessageHandler(MessageHandler handler) { mImpl->callbacks.SetMessageHandler(std::move(handler)); }
+
+void BeastWebSocket::SetLogHandler(LogHandler handler) { mImpl->callbacks.SetLogHandler(std::move(handler)); }
+
+bool BeastWebSocket::ConnectAsync(std::string_view url, std::chrono::milliseconds timeout) {
+    Impl& impl = *mImpl;
+    std::string why;
+    auto address = WebSocketAddress::Parse(url, why);
+    {
+        std::lock_guard lock(impl.mutex);
+        if (impl.state.load() != WebSocketState::None) {
+            impl.lastError = "failed to connect: a transport connects only once";
+            return false;
+        }
+        if (address) impl.state = WebSocketState::Connecting;
+    }
+    if (!address) {
+        impl.Finish(WebSocketState::Failed, "failed to connect: " + why, WebSocketLogLevel::Error);
+        return false;
+    }
+    impl.address = std::move(*address);
+    impl.timeout = timeout.count() > 0 ? timeout : std::chrono::milliseconds(1);
+    asio::post(impl.ioc, [&impl] { impl.StartConnect(); });
+    impl.thread = std::thread([keep = mImpl] { keep->ioc.run(); });
+    return true;
+}
+
+bool BeastWebSocket::Connect(std::string_view url, std::chrono::milliseconds timeout) {
+    if (!ConnectAsync(url, timeout)) return false;
+    Impl& impl = *mImpl;
+    std::unique_lock lock(impl.mutex);
+    // The connect timer ends the attempt; the margin only guards against a
+    // host lookup that ignores cancellation.
+    impl.stateChanged.wait_for(lock, timeout + std::chrono::seconds(2),
+                               [&] { return impl.state.load() != WebSocketState::Connecting; });
+    return impl.state.load() == WebSocketState::Open;
+}
+
+bool BeastWebSocket::Send(std::vector<uint8_t> data) { return mImpl->Enqueue(std::move(data)); }
+
+void BeastWebSocket::CloseAsync() {
+    Impl& impl = *mImpl;
+    {
+        std::lock_guard lock(impl.mutex);
+        const auto state = impl.state.load();
+        if (state != WebSocketState::Connecting && state != WebSocketState::Open) return;
+        impl.state = WebSocketState::Closing;
+    }
+    impl.stateChanged.notify_all();
+    asio::post(impl.ioc, [&impl] { impl.Close(); });
+}
+
+WebSocketState BeastWebSocket::State() const { return mImpl->state.load(); }
+
+std::string BeastWebSocket::LastError() const {
+    std::lock_guard lock(mImpl->mutex);
+    return mImpl->lastError;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ws/IWebSocketTransport.h"
+
+namespace engine {
+
+// A WebSocket client over plain TCP with Boost.Beast. Each object runs its
+// own I/O thread from the moment it starts connecting; the message handler
+// runs there. Destruction stops that thread and joins it; no handler runs
+// afterwards. The connection is dropped at once then, so a caller that wants
+// the peer to see an orderly close calls CloseAsync() and keeps the object
+// until State() is final.
+class BeastWebSocket final : public IWebSocketTransport {
+public:
+    BeastWebSocket();
+    ~BeastWebSocket() override;
+    BeastWebSocket(const BeastWebSocket&) = delete;
+    BeastWebSocket& operator=(const BeastWebSocket&) = delete;
+
+    void SetMessageHandler(MessageHandler handler) override;
+    void SetLogHandler(LogHandler handler) override;
+    bool ConnectAsync(std::string_view url, std::chrono::milliseconds timeout) override;
+    bool Connect(std::string_view url, std::chrono::milliseconds timeout) override;
+    bool Send(std::vector<uint8_t> data) override;
+    void CloseAsync() override;
+    WebSocketState State() const override;
+    std::string LastError() const override;
+
+private:
+    struct Impl;
+    std::shared_ptr<Impl> mImpl;
+};
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/ws/WebSocketAddress.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace engine {
+
+namespace {
+
+bool HasUnsafeChar(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u <= 0x20 || u == 0x7f;
+    });
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string WebSocketAddress::HostHeader() const {
+    const bool v6 = host.find(':') != std::string::npos;
+    return (v6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
+}
+
+std::optional<WebSocketAddress> WebSocketAddress::Parse(std::string_view url, std::string& why) {
+    constexpr std::string_view kScheme = "ws://";
+    if (!StartsWithNoCase(url, kScheme)) {
+        why = "only ws:// addresses are supported";
+        return std::nullopt;
+    }
+    if (HasUnsafeChar(url)) {
+        why = "the address holds a space or control character";
+        return std::nullopt;
+    }
+    std::string_view rest = url.substr(kScheme.size());
+    const std::size_t slash = rest.find_first_of("/?");
+    std::string_view authority = rest.substr(0, slash);
+    WebSocketAddress address;
+    if (slash != std::string_view::npos) {
+        address.target = std::string(rest.substr(slash));
+        if (address.target.front() == '?') address.target.insert(0, "/");
+    }
+    if (authority.find('@') != std::string_view::npos) {
+        why = "user information in the address is not supported";
+        return std::nullopt;
+    }
+
+    std::string_view host;
+    std::string_view port;
+    if (!authority.empty() && authority.front() == '[') {
+        const std::size_t close = authority.find(']');
+        if (close == std::string_view::npos) {
+            why = "unclosed '[' in the host";
+            return std::nullopt;
+        }
+        host = authority.substr(1, close - 1);
+        std::string_view after = authority.substr(close + 1);
+        if (!after.empty()) {
+            if (after.front() != ':') {
+                why = "unexpected text after the host";
+                return std::nullopt;
+            }
+            port = after.substr(1);
+            if (port.empty()) {
+                why = "empty port";
+                return std::nullopt;
+            }
+        }
+    } else {
+        const std::size_t colon = authority.find(':');
+        host = authority.substr(0, colon);
+        if (colon != std::string_view::npos) {
+            port = authority.substr(colon + 1);
+            if (port.empty()) {
+                why = "empty port";
+                return std::nullopt;
+            }
+        }
+    }
+    if (host.empty()) {
+        why = "empty host";
+        return std::nullopt;
+    }
+    if (!port.empty()) {
+        if (port.size() > 5 || !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            why = "bad port";
+            return std::nullopt;
+        }
+        const int value = std::stoi(std::string(port));
+        if (value < 1 || value > 65535) {
+            why = "port out of range";
+            return std::nullopt;
+        }
+        address.port = static_cast<uint16_t>(value);
+    }
+    address.host = std::string(host);
+    return address;
+}
+
+}  // namespace engine
