@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/lua/LuaState.h"
+#include "engine/lua/PatchSlot.h"
+#include "engine/lua/PatchSlots.h"
+
+namespace engine {
+namespace {
+
+// A client-like class with patched operations.
+class Dealer {
+public:
+    int Deal(int count, const std::string& who);
+    void Reset();
+    int resets = 0;
+};
+
+PatchSlot kDealSlot("Dealer.Deal");
+PatchSlot kResetSlot("Dealer.Reset");
+
+int Dealer::Deal(int count, const std::string& who) {
+    ENGINE_PATCH_SLOT(kDealSlot, int, count, who);
+    return count * 10 + static_cast<int>(who.size());
+}
+
+void Dealer::Reset() {
+    ENGINE_PATCH_SLOT(kResetSlot, void);
+    ++resets;
+}
+
+class PatchSlotTest : public ::testing::Test {
+protected:
+    PatchSlotTest() {
+        lua.SetErrorHook([this](std::string_view where, const LuaError& e) {
+            errors.push_back(std::string(where) + ": " + e.message);
+        });
+        PatchSlots::OpenLibrary(lua);
+        kDealSlot.SetBase([this](int count, std::string who) { return dealer.Deal(count, who); });
+    }
+    ~PatchSlotTest() override { PatchSlots::Instance().RemoveAll(); }
+
+    Dealer dealer;
+    LuaState lua;
+    std::vector<std::string> errors;
+};
+
+TEST_F(PatchSlotTest, InstalledPatchReplacesTheBodyUntilRemoved) {
+    EXPECT_EQ(dealer.Deal(2, "ab"), 22);
+    ASSERT_TRUE(
+        lua.DoString("patch.install('Dealer.Deal', function(count, who) return count + #who end)").ok());
+    EXPECT_EQ(dealer.Deal(2, "ab"), 4);
+    ASSERT_TRUE(lua.DoString("assert(patch.installed('Dealer.Deal'))").ok());
+    ASSERT_TRUE(lua.DoString("patch.remove('Dealer.Deal')").ok());
+    EXPECT_EQ(dealer.Deal(2, "ab"), 22);
+
+    ASSERT_TRUE(lua.DoString("patch.install('Dealer.Reset', function() skipped = true end)").ok());
+    dealer.Reset();
+    EXPECT_EQ(dealer.resets, 0);
+    EXPECT_EQ(lua.Global("skipped").As<bool>(), true);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PatchSlotTest, BaseCallRunsTheOwnBodyOnce) {
+    ASSERT_TRUE(lua.DoString("patch.install('Dealer.Deal', function(count, who)\n"
+                             "  return patch.base('Dealer.Deal', count, who .. '!') + 1000\n"
+                             "end)")
+                    .ok());
+    EXPECT_EQ(dealer.Deal(3, "ab"), 1033);
+    // The patch stays installed after a base call.
+    EXPECT_EQ(dealer.Deal(1, ""), 1011);
+    // A base call with wrong arguments is an error in the patch, not a crash.
+    ASSERT_TRUE(lua.DoString("patch.install('Dealer.Deal', function(count, who)\n"
+                             "  return patch.base('Dealer.Deal', who, count) end)")
+                    .ok());
+    EXPECT_EQ(dealer.Deal(1, "x"), 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("patch Dealer.Deal: "), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("bad argument #2 to 'Dealer.Deal'"), std::string::npos) << errors[0];
+    // A slot without a base body says so.
+    auto r = lua.DoString("patch.base('Dealer.Reset')");
+    ASSERT_FALSE(r.ok());
+    EXPECT_NE(r.error().message.find("has no base operation"), std::string::npos);
+}
+
+TEST_F(PatchSlotTest, FailingPatchGivesDefaultAndIsReported) {
+    struct Case {
+        const char* patch;
+        const char* message;
+    } cases[] = {
+        {"function() error('bad patch') end", "bad patch"},
+        {"function() return 'ten' end", "integer expected, got string"},
+        {"function() return nil end", "integer expected, got nil"},
+    };
+    for (const auto& c : cases) {
+        errors.clear();
+        ASSERT_TRUE(lua.DoString("patch.install('Dealer.Deal', " + std::string(c.patch) + ")").ok());
+        EXPECT_EQ(dealer.Deal(5, "abc"), 0) << c.patch;
+        ASSERT_EQ(errors.size(), 1u) << c.patch;
+        EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
+    }
+}
+
+TEST_F(PatchSlotTest, InstallRefusesUnknownSlotsAndNonFunctions) {
+    auto unknown = lua.DoString("patch.install('Dealer.Nope', function() end)");
+    ASSERT_FALSE(unknown.ok());
+    EXPECT_NE(unknown.error().message.find("no patch slot named 'Dealer.Nope'"), std::string::npos);
+    auto notFn = lua.DoString("patch.install('Dealer.Deal', 5)");
+    ASSERT_FALSE(notFn.ok());
+    EXPECT_NE(notFn.error().message.find("is not a function"), std::string::npos);
+    EXPECT_EQ(dealer.Deal(1, ""), 10);
+}
+
+TEST_F(PatchSlotTest, PatchMayRemoveItselfWhileRunning) {
+    ASSERT_TRUE(lua.DoString("patch.install('Dealer.Deal', function()\n"
+                             "  patch.remove('Dealer.Deal'); collectgarbage(); return 7 end)")
+                    .ok());
+    EXPECT_EQ(dealer.Deal(1, ""), 7);
+    EXPECT_EQ(dealer.Deal(1, ""), 10);
+}
+
+TEST_F(PatchSlotTest, WorkerThreadRunsTheOwnBodyNotLua) {
+    ASSERT_TRUE(lua.DoString("patch.install('Dealer.Deal', function() return 1 end)").ok());
+    int fromWorker = -1;
+    std::thread worker([&] { fromWorker = dealer.Deal(3, "a"); });
+    worker.join();
+    EXPECT_EQ(fromWorker, 31);
+    EXPECT_EQ(dealer.Deal(3, "a"), 1);
+}
+
+TEST(PatchSlotStateTest, ClosingTheStateEmptiesItsSlots) {
+    Dealer dealer;
+    {
+        LuaState lua;
+        PatchSlots::OpenLibrary(lua);
+        ASSERT_TRUE(lua.DoString("patch.install('Dealer.Deal', function() return 1 end)").ok());
+        EXPECT_EQ(dealer.Deal(4, ""), 1);
+    }
+    EXPECT_EQ(dealer.Deal(4, ""), 40);
+}
+
+TEST(PatchSlotRegistryTest, DuplicateNameKeepsTheFirstSlot) {
+    PatchSlot first("Dealer.Twice");
+    PatchSlot second("Dealer.Twice");
+    EXPECT_EQ(PatchSlots::Instance().Find("Dealer.Twice"), &first);
+}
+
+}  // namespace
+}  // namespace engine
