@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/AssetRequest.h"
+#include "engine/assets/AssetType.h"
+
+namespace engine {
+
+// The resources built into the package: folders laid out by resource path
+// (an asset key without its leading "Assets/" and its extension), such as
+// assets/ holding client_res/..., or a folder holding "bigVer.txt". Roots are
+// searched in the order given. The extension is found on disk: the file whose
+// name is the last path element plus an extension fitting the requested type.
+class BuiltinResources {
+public:
+    BuiltinResources() = default;
+    explicit BuiltinResources(std::vector<std::string> roots) : mRoots(std::move(roots)) {}
+
+    void AddRoot(std::string root) { mRoots.push_back(std::move(root)); }
+    const std::vector<std::string>& Roots() const { return mRoots; }
+
+    // The file serving `resourcePath` as `type`, or nothing. Paths that would
+    // leave the roots ("..", absolute) serve nothing.
+    std::optional<std::string> FindFile(std::string_view resourcePath, AssetType type) const;
+    // Nothing when missing or unreadable; a missing resource is not logged.
+    std::shared_ptr<Asset> Load(std::string_view resourcePath, AssetType type) const;
+    // Completes on the next frame with what Load would give.
+    std::shared_ptr<AssetRequest> LoadAsync(std::string_view resourcePath, AssetType type,
+                                            AssetRequest::Callback callback = {}) const;
+    // A built-in text resource by bare name ("bigVer"), or nothing.
+    std::optional<std::string> LoadText(std::string_view resourcePath) const;
+
+private:
+    std::vector<std::string> mRoots;
+};
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetKey.h"
+#include "engine/assets/BuiltinResources.h"
+#include "tests/engine/assets/AssetTestSupport.h"
+
+using engine::Asset;
+using engine::AssetKey;
+using engine::AssetType;
+using engine::BuiltinResources;
+
+namespace {
+
+class BuiltinResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Engine::ResetForTests();
+        root.Write("client_res/prefab/ui/card.prefab", R"({"name":"card","children":[]})");
+        root.Write("client_res/prefab/ui/broken.prefab", "{ not json");
+        root.Write("client_res/config/scene_data.json", R"({"camera":1})");
+        root.Write("client_res/lua_txt/luamain.txt", "return 1");
+        root.Write("client_res/ui_atlas/btn.png", assets_test::MakePng(8, 4));
+        root.Write("client_res/ui_atlas/btn.asset", R"({"pivot":{"x":0,"y":0},"border":{"left":2}})");
+        root.Write("client_res/ui_atlas/plain.png", assets_test::MakePng(2, 2));
+        root.Write("client_res/audio/win.ogg", "OggS-bytes");
+        root.Write("client_res/mat/glow.mat", R"({"shader":"ui","color":[1,1,1,1]})");
+        resources = BuiltinResources({root.Path()});
+    }
+
+    std::shared_ptr<Asset> ByKey(const std::string& key, AssetType type) {
+        return resources.Load(AssetKey::ToResourcePath(key), type);
+    }
+
+    assets_test::TempFolder root;
+    BuiltinResources resources;
+};
+
+}  // namespace
+
+TEST_F(BuiltinResourcesTest, LoadsEachKindByAssetKey) {
+    auto prefab = ByKey("Assets/client_res/prefab/ui/card.prefab", AssetType::Template);
+    ASSERT_TRUE(prefab);
+    EXPECT_EQ(static_cast<engine::JsonAsset&>(*prefab).Root()["name"], "card");
+
+    auto text = ByKey("Assets/client_res/lua_txt/luamain.txt", AssetType::Text);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(static_cast<engine::TextAsset&>(*text).Text(), "return 1");
+
+    auto clip = ByKey("Assets/client_res/audio/win.ogg", AssetType::SoundClip);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Name(), "win");
+    EXPECT_EQ(static_cast<engine::SoundClip&>(*clip).Extension(), ".ogg");
+
+    auto material = ByKey("Assets/client_res/mat/glow.mat", AssetType::Material);
+    ASSERT_TRUE(material);
+    EXPECT_EQ(static_cast<engine::JsonAsset&>(*material).Root()["shader"], "ui");
+
+    auto texture = ByKey("Assets/client_res/ui_atlas/plain.png", AssetType::Texture);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(static_cast<engine::Texture&>(*texture).Width(), 2);
+}
+
+TEST_F(BuiltinResourcesTest, SpriteTakesThePngAndItsSideFile) {
+    auto sprite = ByKey("Assets/client_res/ui_atlas/btn.asset", AssetType::Sprite);
+    ASSERT_TRUE(sprite);
+    auto& s = static_cast<engine::Sprite&>(*sprite);
+    ASSERT_TRUE(s.GetTexture());
+    EXPECT_EQ(s.GetTexture()->Width(), 8);
+    EXPECT_EQ(s.GetTexture()->Height(), 4);
+    EXPECT_FLOAT_EQ(s.Info().width, 8);
+    EXPECT_FLOAT_EQ(s.Info().pivotX, 0);
+    EXPECT_FLOAT_EQ(s.Info().borderLeft, 2);
+
+    auto plain = ByKey("Assets/client_res/ui_atlas/plain.asset", AssetType::Sprite);
+    ASSERT_TRUE(plain);  // no side file: the whole image, centred pivot
+    EXPECT_FLOAT_EQ(static_cast<engine::Sprite&>(*plain).Info().pivotX, 0.5f);
+}
+
+TEST_F(BuiltinResourcesTest, MissingUnsafeOrBrokenGivesNothing) {
+    assets_test::LogLines log;
+    EXPECT_FALSE(ByKey("Assets/client_res/prefab/ui/nothing.prefab", AssetType::Template));
+    EXPECT_TRUE(log.lines.empty());  // a missing asset is the caller's to report
+    EXPECT_FALSE(resources.Load("../outside", AssetType::Text));
+    EXPECT_FALSE(resources.Load("client_res/../../etc/passwd", AssetType::Text));
+    // The side file alone is no sprite.
+    root.Write("client_res/ui_atlas/lonely.asset", "{}");
+    EXPECT_FALSE(ByKey("Assets/client_res/ui_atlas/lonely.asset", AssetType::Sprite));
+
+    EXPECT_FALSE(ByKey("Assets/client_res/prefab/ui/broken.prefab", AssetType::Template));
+    EXPECT_TRUE(log.Contains("failed to load asset"));
+}
+
+TEST_F(BuiltinResourcesTest, TextResourcesComeFromRootsInOrder) {
+    assets_test::TempFolder packaged;
+    packaged.Write("bigVer.txt", "4");
+    packaged.Write("pack_ver.txt", "v.1.0.3");
+    packaged.Write("client_res/lua_txt/luamain.txt", "shadowed");
+    resources.AddRoot(packaged.Path());
+    EXPECT_EQ(resources.LoadText("bigVer"), "4");
+    EXPECT_EQ(resources.LoadText("pack_ver"), "v.1.0.3");
+    EXPECT_EQ(resources.LoadText("client_res/lua_txt/luamain"), "return 1");
+    EXPECT_EQ(resources.LoadText("googletoken"), std::nullopt);
+}
+
+TEST_F(BuiltinResourcesTest, AsyncLoadCompletesOnTheNextFrame) {
+    std::shared_ptr<Asset> got;
+    int calls = 0;
+    auto request = resources.LoadAsync("client_res/config/scene_data", AssetType::Text,
+                                       [&](std::shared_ptr<Asset> asset) {
+                                           got = std::move(asset);
+                                           ++calls;
+                                       });
+    auto missing = resources.LoadAsync("client_res/config/none", AssetType::Text);
+    EXPECT_FALSE(request->isDone());
+    assets_test::StepFrame();
+    EXPECT_TRUE(request->isDone());
+    EXPECT_TRUE(missing->isDone());
+    EXPECT_FALSE(missing->asset());
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got, request->asset());
+    assets_test::StepFrame();
+    EXPECT_EQ(calls, 1);
+}
