@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+namespace ui_bench {
+
+// Heap allocations made by the whole program so far (global operator new of
+// every form). Benchmarks read it before and after their timed loop.
+uint64_t AllocCount();
+
+}  // namespace ui_bench
