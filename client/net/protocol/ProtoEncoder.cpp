@@ -1,0 +1,642 @@
+#include "client/net/protocol/ProtoEncoder.h"
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/message.h>
+#include <google/protobuf/unknown_field_set.h>
+#include <google/protobuf/wire_format.h>
+#include <google/protobuf/wire_format_lite.h>
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+namespace poke {
+namespace {
+
+using google::protobuf::Descriptor;
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+using google::protobuf::Reflection;
+using google::protobuf::internal::WireFormat;
+using WFL = google::protobuf::internal::WireFormatLite;
+using COS = google::protobuf::io::CodedOutputStream;
+
+struct TypePlan;
+
+// What the encoder needs to know of one field, worked out once per type.
+struct FieldPlan {
+    const FieldDescriptor* fd = nullptr;
+    int number = 0;
+    FieldDescriptor::Type type = FieldDescriptor::TYPE_INT32;
+    bool repeated = false;
+    // Written only when the has-bit is set (text/bytes/message without a value).
+    bool needHas = false;
+    // Left out when equal to the declared default (optional scalars and texts).
+    bool skipDefault = false;
+    uint64_t defaultBits = 0;
+    // The default as the wire carries it (zigzag for sint kinds), for checking stock output.
+    uint64_t defaultWire = 0;
+    const std::string* defaultText = nullptr;
+    WFL::WireType wireType = WFL::WIRETYPE_VARINT;
+    const TypePlan* sub = nullptr;
+};
+
+struct TypePlan {
+    std::vector<FieldPlan> fields;  // ascending field number
+    // What the byte walk checks of one field number, kept small and flat.
+    struct Slot {
+        enum Kind : uint8_t { None, Copy, Scalar, Text, Nested };
+        uint64_t defaultWire = 0;
+        const FieldPlan* field = nullptr;
+        uint8_t wireType = 0xFF;  // no field: matches no wire type
+        Kind kind = None;
+    };
+    std::vector<Slot> slots;  // by field number
+    // False when libprotobuf's own writer could order or shape this type's
+    // fields differently from the rules (packed lists, groups, maps, extensions).
+    bool stockShape = true;
+    // Required scalar fields in number order: written at their default when unset.
+    std::vector<const FieldPlan*> requiredScalars;
+    // False when nothing in this type or below can differ from the generated
+    // writer's bytes (no optional scalar or text, no required scalar), so its
+    // bytes are taken as they are without a look.
+    bool needsWalk = true;
+
+    const Slot& SlotOf(uint64_t number) const {
+        static constexpr Slot kNone{};
+        return number < slots.size() ? slots[number] : kNone;
+    }
+};
+
+template <typename T>
+uint64_t BitsOf(T v) {
+    if constexpr (std::is_same_v<T, float>) {
+        uint32_t b;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    } else if constexpr (std::is_same_v<T, double>) {
+        uint64_t b;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    } else if constexpr (std::is_signed_v<T>) {
+        return static_cast<uint64_t>(static_cast<int64_t>(v));
+    } else {
+        return static_cast<uint64_t>(v);
+    }
+}
+
+uint64_t DefaultWire(const FieldDescriptor* fd, uint64_t bits) {
+    switch (fd->type()) {
+        case FieldDescriptor::TYPE_SINT32: return WFL::ZigZagEncode32(fd->default_value_int32());
+        case FieldDescriptor::TYPE_SINT64: return WFL::ZigZagEncode64(fd->default_value_int64());
+        case FieldDescriptor::TYPE_FIXED32:
+        case FieldDescriptor::TYPE_SFIXED32: return bits & 0xFFFFFFFFu;
+        default: return bits;
+    }
+}
+
+uint64_t DefaultBits(const FieldDescriptor* fd) {
+    switch (fd->cpp_type()) {
+        case FieldDescriptor::CPPTYPE_INT32: return BitsOf(fd->default_value_int32());
+        case FieldDescriptor::CPPTYPE_INT64: return BitsOf(fd->default_value_int64());
+        case FieldDescriptor::CPPTYPE_UINT32: return BitsOf(fd->default_value_uint32());
+        case FieldDescriptor::CPPTYPE_UINT64: return BitsOf(fd->default_value_uint64());
+        case FieldDescriptor::CPPTYPE_FLOAT: return BitsOf(fd->default_value_float());
+        case FieldDescriptor::CPPTYPE_DOUBLE: return BitsOf(fd->default_value_double());
+        case FieldDescriptor::CPPTYPE_BOOL: return fd->default_value_bool() ? 1 : 0;
+        case FieldDescriptor::CPPTYPE_ENUM: return BitsOf(fd->default_value_enum()->number());
+        default: return 0;
+    }
+}
+
+// Plans live for the whole run; a thread-local cache keeps the lock off the hot path.
+class PlanRegistry {
+public:
+    static const TypePlan& For(const Descriptor* d) {
+        thread_local std::unordered_map<const Descriptor*, const TypePlan*> cache;
+        auto it = cache.find(d);
+        if (it != cache.end()) {
+            return *it->second;
+        }
+        const TypePlan* plan = Instance().Build(d);
+        cache.emplace(d, plan);
+        return *plan;
+    }
+
+private:
+    static PlanRegistry& Instance() {
+        // Leaked on purpose: thread-local caches may point into it during exit.
+        static PlanRegistry* registry = new PlanRegistry();
+        return *registry;
+    }
+
+    const TypePlan* Build(const Descriptor* d) {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mFresh.clear();
+        const TypePlan* plan = BuildLocked(d);
+        SettleNeedsWalk();
+        return plan;
+    }
+
+    // A type needs a walk when it or anything below it does; settled over the
+    // types built in this call (older ones are final), cycles included.
+    void SettleNeedsWalk() {
+        for (TypePlan* p : mFresh) {
+            p->needsWalk = !p->stockShape || !p->requiredScalars.empty() ||
+                           std::any_of(p->fields.begin(), p->fields.end(), [](const FieldPlan& f) { return f.skipDefault; });
+        }
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (TypePlan* p : mFresh) {
+                if (p->needsWalk) continue;
+                for (const FieldPlan& f : p->fields) {
+                    if (f.sub != nullptr && f.sub->needsWalk) {
+                        p->needsWalk = true;
+                        changed = true;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+
+    const TypePlan* BuildLocked(const Descriptor* d) {
+        auto found = mPlans.find(d);
+        if (found != mPlans.end()) {
+            return found->second.get();
+        }
+        // Registered before its fields so that self-referencing types terminate.
+        TypePlan* plan = mPlans.emplace(d, std::make_unique<TypePlan>()).first->second.get();
+        mFresh.push_back(plan);
+        std::vector<FieldPlan> fields;
+        fields.reserve(static_cast<size_t>(d->field_count()));
+        for (int i = 0; i < d->field_count(); ++i) {
+            const FieldDescriptor* fd = d->field(i);
+            FieldPlan f;
+            f.fd = fd;
+            f.number = fd->number();
+            f.type = fd->type();
+            f.repeated = fd->is_repeated();
+            const bool inOneof = fd->real_containing_oneof() != nullptr;
+            const bool isMessage = f.type == FieldDescriptor::TYPE_MESSAGE || f.type == FieldDescriptor::TYPE_GROUP;
+            if (!f.repeated) {
+                if (isMessage || f.type == FieldDescriptor::TYPE_BYTES || inOneof) {
+                    f.needHas = true;
+                } else if (fd->is_required()) {
+                    f.needHas = f.type == FieldDescriptor::TYPE_STRING;
+                } else {
+                    f.skipDefault = true;
+                    f.defaultBits = DefaultBits(fd);
+                    if (f.type == FieldDescriptor::TYPE_STRING) {
+                        f.defaultText = &fd->default_value_string();
+                    }
+                }
+            }
+            f.defaultWire = DefaultWire(fd, f.defaultBits);
+            f.wireType = WFL::WireTypeForFieldType(static_cast<WFL::FieldType>(f.type));
+            if (isMessage) {
+                f.sub = BuildLocked(fd->message_type());
+            }
+            if (fd->is_packed() || fd->is_map() || f.type == FieldDescriptor::TYPE_GROUP) {
+                plan->stockShape = false;
+            }
+            fields.push_back(f);
+        }
+        if (d->extension_range_count() > 0) {
+            plan->stockShape = false;
+        }
+        std::sort(fields.begin(), fields.end(),
+                  [](const FieldPlan& a, const FieldPlan& b) { return a.number < b.number; });
+        const int maxNumber = fields.empty() ? 0 : fields.back().number;
+        if (maxNumber > 4096) {
+            plan->stockShape = false;  // keeps the number index small
+        } else {
+            plan->slots.resize(static_cast<size_t>(maxNumber) + 1);
+        }
+        plan->fields = std::move(fields);
+        for (const FieldPlan& f : plan->fields) {
+            if (plan->slots.empty()) break;
+            TypePlan::Slot& s = plan->slots[static_cast<size_t>(f.number)];
+            s.field = &f;
+            s.wireType = static_cast<uint8_t>(f.wireType);
+            s.defaultWire = f.defaultWire;
+            if (f.sub != nullptr) {
+                s.kind = TypePlan::Slot::Nested;
+            } else if (f.skipDefault) {
+                s.kind = f.defaultText != nullptr ? TypePlan::Slot::Text : TypePlan::Slot::Scalar;
+            } else {
+                s.kind = TypePlan::Slot::Copy;
+            }
+        }
+        for (const FieldPlan& f : plan->fields) {
+            if (f.fd->is_required() && f.sub == nullptr && f.type != FieldDescriptor::TYPE_STRING &&
+                f.type != FieldDescriptor::TYPE_BYTES) {
+                plan->requiredScalars.push_back(&f);
+            }
+        }
+        return plan;
+    }
+
+    std::mutex mMutex;
+    std::unordered_map<const Descriptor*, std::unique_ptr<TypePlan>> mPlans;
+    std::vector<TypePlan*> mFresh;  // built by the current call
+};
+
+bool ReadVarint(const uint8_t*& p, const uint8_t* end, uint64_t& v) {
+    if (p < end && *p < 0x80) {
+        v = *p++;
+        return true;
+    }
+    v = 0;
+    for (int shift = 0; shift < 64 && p < end; shift += 7) {
+        const uint8_t b = *p++;
+        v |= uint64_t{b & 0x7Fu} << shift;
+        if ((b & 0x80) == 0) return true;
+    }
+    return false;
+}
+
+// A varint, fixed64 or fixed32 value as the defaults are kept (little-endian hosts only).
+bool ReadScalar(const uint8_t*& p, const uint8_t* end, WFL::WireType wireType, uint64_t& v) {
+    if (wireType == WFL::WIRETYPE_VARINT) return ReadVarint(p, end, v);
+    size_t n;
+    if (wireType == WFL::WIRETYPE_FIXED64) {
+        n = 8;
+    } else if (wireType == WFL::WIRETYPE_FIXED32) {
+        n = 4;
+    } else {
+        return false;
+    }
+    if (static_cast<size_t>(end - p) < n) return false;
+    v = 0;
+    std::memcpy(&v, p, n);
+    p += n;
+    return true;
+}
+
+bool SkipValue(const uint8_t*& p, const uint8_t* end, WFL::WireType wireType) {
+    if (wireType == WFL::WIRETYPE_LENGTH_DELIMITED) {
+        uint64_t len;
+        if (!ReadVarint(p, end, len) || len > static_cast<uint64_t>(end - p)) return false;
+        p += len;
+        return true;
+    }
+    uint64_t ignored;
+    return ReadScalar(p, end, wireType, ignored);  // groups are not skipped: the caller falls back
+}
+
+bool IsDefaultText(const FieldPlan& f, const uint8_t* value, uint64_t len) {
+    return f.skipDefault && f.defaultText != nullptr && f.defaultText->size() == len &&
+           (len == 0 || std::memcmp(value, f.defaultText->data(), len) == 0);
+}
+
+constexpr size_t kMaxScalarField = 16;  // 5 tag bytes + 10 varint bytes
+
+// Writes into a growing byte vector; positions are offsets, so growing is safe
+// in the middle of a nested message.
+class Writer {
+public:
+    explicit Writer(std::vector<uint8_t>& out) : mOut(out), mPos(out.size()) {}
+    ~Writer() { mOut.resize(mPos); }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    void WriteMessage(const Message& m, const TypePlan& plan) {
+        const Reflection* r = m.GetReflection();
+        for (const FieldPlan& f : plan.fields) {
+            if (f.repeated) {
+                const int n = r->FieldSize(m, f.fd);
+                for (int i = 0; i < n; ++i) {
+                    WriteElement(m, r, f, i);
+                }
+            } else {
+                WriteSingular(m, r, f);
+            }
+        }
+        const auto& unknown = r->GetUnknownFields(m);
+        if (!unknown.empty()) {
+            uint8_t* p = Reserve(WireFormat::ComputeUnknownFieldsSize(unknown));
+            Commit(WireFormat::SerializeUnknownFieldsToArray(unknown, p));
+        }
+    }
+
+    // Copies the generated writer's bytes [p, end) of `m`, leaving out set
+    // optional fields equal to their default and adding unset required
+    // scalars. Those bytes hold the fields with a has-bit in number order,
+    // then the unknown fields, whose size tells exactly where they start.
+    // Without `m` the message is known to have every required field set, and
+    // any entry whose number and wire type match a known field counts as that
+    // field (unknown fields never reuse a known number and wire type with the
+    // default value, unless written in by hand). False when the bytes are not
+    // of the expected shape; the output is then to be thrown away.
+    bool Conform(const Message* m, const TypePlan& plan, const uint8_t* p, const uint8_t* end) {
+        return m != nullptr ? ConformAs<true>(m, plan, p, end) : ConformAs<false>(nullptr, plan, p, end);
+    }
+
+private:
+    // One loop for both cases; the case without the object compiles without its checks.
+    template <bool kWithObject>
+    bool ConformAs(const Message* m, const TypePlan& plan, const uint8_t* p, const uint8_t* end) {
+        if (!plan.stockShape) return false;
+        const Reflection* r = kWithObject ? m->GetReflection() : nullptr;
+        const uint8_t* knownEnd = end;
+        if constexpr (kWithObject) {
+            const auto& unknown = r->GetUnknownFields(*m);
+            const size_t unknownSize = unknown.empty() ? 0 : WireFormat::ComputeUnknownFieldsSize(unknown);
+            if (unknownSize > static_cast<size_t>(end - p)) return false;
+            knownEnd = end - unknownSize;
+        }
+        const uint8_t* run = p;  // first byte not copied yet
+        size_t req = kWithObject ? 0 : plan.requiredScalars.size();
+        int lastNumber = -1;
+        int occurrence = 0;
+        while (p < knownEnd) {
+            const uint8_t* fieldStart = p;
+            uint64_t tag;
+            if (!ReadVarint(p, knownEnd, tag)) return false;
+            const auto number = static_cast<int>(tag >> 3);
+            const auto wireType = static_cast<WFL::WireType>(tag & 7);
+            const TypePlan::Slot& slot = plan.SlotOf(tag >> 3);
+            if (slot.wireType != wireType) {
+                if (kWithObject || !SkipValue(p, knownEnd, wireType)) return false;
+                continue;  // unknown: stays in the run, copied as it is
+            }
+            if constexpr (kWithObject) {
+                if (number < lastNumber) return false;
+                occurrence = number == lastNumber ? occurrence + 1 : 0;
+                lastNumber = number;
+            }
+            // Required scalars passed over were never set.
+            if (kWithObject && req < plan.requiredScalars.size() && plan.requiredScalars[req]->number <= number) {
+                Copy(run, fieldStart);
+                run = fieldStart;
+                for (; req < plan.requiredScalars.size() && plan.requiredScalars[req]->number < number; ++req) {
+                    WriteDefault(*plan.requiredScalars[req]);
+                }
+                if (req < plan.requiredScalars.size() && plan.requiredScalars[req]->number == number) ++req;
+            }
+            bool drop = false;
+            if (wireType == WFL::WIRETYPE_LENGTH_DELIMITED) {
+                uint64_t len;
+                if (!ReadVarint(p, knownEnd, len) || len > static_cast<uint64_t>(knownEnd - p)) return false;
+                const uint8_t* value = p;
+                p += len;
+                if (slot.kind == TypePlan::Slot::Nested) {
+                    const FieldPlan& f = *slot.field;
+                    if (!f.sub->needsWalk) {
+                        continue;  // stays in the run as it is
+                    }
+                    Copy(run, fieldStart);
+                    const Message* sub = nullptr;
+                    if constexpr (kWithObject) {
+                        sub = f.repeated ? &r->GetRepeatedMessage(*m, f.fd, occurrence) : &r->GetMessage(*m, f.fd);
+                    }
+                    if (!ConformNested<kWithObject>(f.number, sub, *f.sub, value, p)) return false;
+                    run = p;
+                } else if (slot.kind == TypePlan::Slot::Text) {
+                    drop = IsDefaultText(*slot.field, value, len);
+                }
+            } else {
+                uint64_t v;
+                if (!ReadScalar(p, knownEnd, wireType, v)) return false;
+                drop = slot.kind == TypePlan::Slot::Scalar && v == slot.defaultWire;
+            }
+            if (drop) {
+                Copy(run, fieldStart);
+                run = p;
+            }
+        }
+        Copy(run, knownEnd);
+        for (; req < plan.requiredScalars.size(); ++req) {
+            WriteDefault(*plan.requiredScalars[req]);
+        }
+        Copy(knownEnd, end);
+        return true;
+    }
+
+private:
+    void Copy(const uint8_t* from, const uint8_t* to) {
+        const auto n = static_cast<size_t>(to - from);
+        if (n == 0) return;
+        std::memcpy(Reserve(n), from, n);
+        mPos += n;
+    }
+
+    void WriteDefault(const FieldPlan& f) {
+        uint8_t* p = WFL::WriteTagToArray(f.number, f.wireType, Reserve(kMaxScalarField));
+        switch (f.wireType) {
+            case WFL::WIRETYPE_FIXED64: p = WFL::WriteFixed64NoTagToArray(f.defaultWire, p); break;
+            case WFL::WIRETYPE_FIXED32:
+                p = WFL::WriteFixed32NoTagToArray(static_cast<uint32_t>(f.defaultWire), p);
+                break;
+            default: p = COS::WriteVarint64ToArray(f.defaultWire, p); break;
+        }
+        Commit(p);
+    }
+
+    template <bool kWithObject>
+    bool ConformNested(int number, const Message* sub, const TypePlan& plan, const uint8_t* p, const uint8_t* end) {
+        Commit(WFL::WriteTagToArray(number, WFL::WIRETYPE_LENGTH_DELIMITED, Reserve(6)));
+        const size_t lenPos = mPos++;
+        const size_t start = mPos;
+        if (!ConformAs<kWithObject>(sub, plan, p, end)) return false;
+        PatchLength(lenPos, start);
+        return true;
+    }
+
+    // The body of a nested message sits at `start`, one byte after `lenPos`
+    // which was kept for its length; a longer length shifts the body once.
+    void PatchLength(size_t lenPos, size_t start) {
+        const size_t len = mPos - start;
+        if (len < 0x80) {
+            mOut[lenPos] = static_cast<uint8_t>(len);
+            return;
+        }
+        const size_t extra = COS::VarintSize32(static_cast<uint32_t>(len)) - 1;
+        Reserve(extra);
+        std::memmove(mOut.data() + start + extra, mOut.data() + start, len);
+        COS::WriteVarint32ToArray(static_cast<uint32_t>(len), mOut.data() + lenPos);
+        mPos += extra;
+    }
+
+    uint8_t* Reserve(size_t n) {
+        if (mOut.size() - mPos < n) {
+            // Use up the capacity first (a caller may have reserved the right amount).
+            size_t target = std::max(mPos + n, mOut.capacity());
+            if (target > mOut.capacity()) {
+                target = std::max({target, mOut.capacity() * 2, size_t{256}});
+            }
+            mOut.resize(target);
+        }
+        return mOut.data() + mPos;
+    }
+    void Commit(uint8_t* end) { mPos = static_cast<size_t>(end - mOut.data()); }
+
+    void WriteText(int number, const std::string& s) {
+        uint8_t* p = Reserve(10 + s.size());
+        p = WFL::WriteTagToArray(number, WFL::WIRETYPE_LENGTH_DELIMITED, p);
+        p = COS::WriteVarint32ToArray(static_cast<uint32_t>(s.size()), p);
+        if (!s.empty()) {
+            std::memcpy(p, s.data(), s.size());
+        }
+        Commit(p + s.size());
+    }
+
+    void WriteNested(const FieldPlan& f, const Message& sub) {
+        if (f.type == FieldDescriptor::TYPE_GROUP) {
+            Commit(WFL::WriteTagToArray(f.number, WFL::WIRETYPE_START_GROUP, Reserve(5)));
+            WriteMessage(sub, *f.sub);
+            Commit(WFL::WriteTagToArray(f.number, WFL::WIRETYPE_END_GROUP, Reserve(5)));
+            return;
+        }
+        // One byte is kept for the length, which fits most sub-messages;
+        // longer ones shift their bytes once.
+        uint8_t* p = Reserve(6);
+        p = WFL::WriteTagToArray(f.number, WFL::WIRETYPE_LENGTH_DELIMITED, p);
+        Commit(p);
+        const size_t lenPos = mPos;
+        ++mPos;
+        const size_t start = mPos;
+        WriteMessage(sub, *f.sub);
+        PatchLength(lenPos, start);
+    }
+
+    void WriteSingular(const Message& m, const Reflection* r, const FieldPlan& f) {
+        if (f.needHas && !r->HasField(m, f.fd)) {
+            return;
+        }
+        const int n = f.number;
+        switch (f.type) {
+#define POKE_SCALAR(TYPE, GET, WRITE)                                 \
+    case FieldDescriptor::TYPE: {                                     \
+        const auto v = r->GET(m, f.fd);                               \
+        if (f.skipDefault && BitsOf(v) == f.defaultBits) return;      \
+        Commit(WFL::WRITE(n, v, Reserve(kMaxScalarField)));           \
+        return;                                                       \
+    }
+            POKE_SCALAR(TYPE_INT32, GetInt32, WriteInt32ToArray)
+            POKE_SCALAR(TYPE_SINT32, GetInt32, WriteSInt32ToArray)
+            POKE_SCALAR(TYPE_SFIXED32, GetInt32, WriteSFixed32ToArray)
+            POKE_SCALAR(TYPE_INT64, GetInt64, WriteInt64ToArray)
+            POKE_SCALAR(TYPE_SINT64, GetInt64, WriteSInt64ToArray)
+            POKE_SCALAR(TYPE_SFIXED64, GetInt64, WriteSFixed64ToArray)
+            POKE_SCALAR(TYPE_UINT32, GetUInt32, WriteUInt32ToArray)
+            POKE_SCALAR(TYPE_FIXED32, GetUInt32, WriteFixed32ToArray)
+            POKE_SCALAR(TYPE_UINT64, GetUInt64, WriteUInt64ToArray)
+            POKE_SCALAR(TYPE_FIXED64, GetUInt64, WriteFixed64ToArray)
+            POKE_SCALAR(TYPE_FLOAT, GetFloat, WriteFloatToArray)
+            POKE_SCALAR(TYPE_DOUBLE, GetDouble, WriteDoubleToArray)
+            POKE_SCALAR(TYPE_BOOL, GetBool, WriteBoolToArray)
+            POKE_SCALAR(TYPE_ENUM, GetEnumValue, WriteEnumToArray)
+#undef POKE_SCALAR
+            case FieldDescriptor::TYPE_STRING:
+            case FieldDescriptor::TYPE_BYTES: {
+                std::string scratch;
+                const std::string& s = r->GetStringReference(m, f.fd, &scratch);
+                if (f.skipDefault && s == *f.defaultText) {
+                    return;
+                }
+                WriteText(n, s);
+                return;
+            }
+            case FieldDescriptor::TYPE_MESSAGE:
+            case FieldDescriptor::TYPE_GROUP:
+                WriteNested(f, r->GetMessage(m, f.fd));
+                return;
+        }
+    }
+
+    void WriteElement(const Message& m, const Reflection* r, const FieldPlan& f, int i) {
+        const int n = f.number;
+        switch (f.type) {
+#define POKE_ELEMENT(TYPE, GET, WRITE)                                \
+    case FieldDescriptor::TYPE:                                       \
+        Commit(WFL::WRITE(n, r->GET(m, f.fd, i), Reserve(kMaxScalarField))); \
+        return;
+            POKE_ELEMENT(TYPE_INT32, GetRepeatedInt32, WriteInt32ToArray)
+            POKE_ELEMENT(TYPE_SINT32, GetRepeatedInt32, WriteSInt32ToArray)
+            POKE_ELEMENT(TYPE_SFIXED32, GetRepeatedInt32, WriteSFixed32ToArray)
+            POKE_ELEMENT(TYPE_INT64, GetRepeatedInt64, WriteInt64ToArray)
+            POKE_ELEMENT(TYPE_SINT64, GetRepeatedInt64, WriteSInt64ToArray)
+            POKE_ELEMENT(TYPE_SFIXED64, GetRepeatedInt64, WriteSFixed64ToArray)
+            POKE_ELEMENT(TYPE_UINT32, GetRepeatedUInt32, WriteUInt32ToArray)
+            POKE_ELEMENT(TYPE_FIXED32, GetRepeatedUInt32, WriteFixed32ToArray)
+            POKE_ELEMENT(TYPE_UINT64, GetRepeatedUInt64, WriteUInt64ToArray)
+            POKE_ELEMENT(TYPE_FIXED64, GetRepeatedUInt64, WriteFixed64ToArray)
+            POKE_ELEMENT(TYPE_FLOAT, GetRepeatedFloat, WriteFloatToArray)
+            POKE_ELEMENT(TYPE_DOUBLE, GetRepeatedDouble, WriteDoubleToArray)
+            POKE_ELEMENT(TYPE_BOOL, GetRepeatedBool, WriteBoolToArray)
+            POKE_ELEMENT(TYPE_ENUM, GetRepeatedEnumValue, WriteEnumToArray)
+#undef POKE_ELEMENT
+            case FieldDescriptor::TYPE_STRING:
+            case FieldDescriptor::TYPE_BYTES: {
+                std::string scratch;
+                WriteText(n, r->GetRepeatedStringReference(m, f.fd, i, &scratch));
+                return;
+            }
+            case FieldDescriptor::TYPE_MESSAGE:
+            case FieldDescriptor::TYPE_GROUP:
+                WriteNested(f, r->GetRepeatedMessage(m, f.fd, i));
+                return;
+        }
+    }
+
+    std::vector<uint8_t>& mOut;
+    size_t mPos;
+};
+
+}  // namespace
+
+void ProtoEncoder::EncodeTo(const Message& msg, std::vector<uint8_t>& out) {
+    const TypePlan& plan = PlanRegistry::For(msg.GetDescriptor());
+    const size_t start = out.size();
+    // Fast path: libprotobuf's generated writer produces the bytes, which are
+    // brought into the rules' form while being copied out. The field-by-field
+    // writer is the fallback for shapes that path cannot vouch for.
+    if (std::endian::native == std::endian::little && plan.stockShape) {
+        const size_t size = msg.ByteSizeLong();
+        if (size <= static_cast<size_t>(INT32_MAX)) {
+            if (!plan.needsWalk) {
+                out.resize(start + size);
+                msg.SerializeWithCachedSizesToArray(out.data() + start);
+                return;
+            }
+            thread_local std::vector<uint8_t> stock;
+            const bool complete = msg.IsInitialized();
+            out.reserve(start + size + 16);  // the usual result is no longer than the stock bytes
+            stock.resize(size);
+            msg.SerializeWithCachedSizesToArray(stock.data());
+            bool done;
+            {
+                Writer writer(out);
+                done = writer.Conform(complete ? nullptr : &msg, plan, stock.data(), stock.data() + size);
+            }
+            if (done) {
+                return;
+            }
+            out.resize(start);
+        }
+    }
+    Writer writer(out);
+    writer.WriteMessage(msg, plan);
+}
+
+void ProtoEncoder::EncodeFieldByField(const Message& msg, std::vector<uint8_t>& out) {
+    Writer writer(out);
+    writer.WriteMessage(msg, PlanRegistry::For(msg.GetDescriptor()));
+}
+
+std::vector<uint8_t> ProtoEncoder::Encode(const Message& msg) {
+    std::vector<uint8_t> out;
+    EncodeTo(msg, out);
+    return out;
+}
+
+}  // namespace poke
