@@ -1,6 +1,7 @@
 # Helpers that keep every folder's CMakeLists.txt to one call.
 
-set(POKE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-unused-parameter)
+set(POKE_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-unused-parameter
+    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 
 # poke_library(<name> DIR <folder> [LINKS <targets>...])
 # One library per folder; sources are the folder's *.cpp (not recursive).

@@ -36,7 +36,7 @@ void MainThreadActionHandle::ClearForTest() {
 
 void MainThreadActionHandle::Start() {
     // Start runs in the update phase, so the first drain is the next frame's.
-    mHook = engine::Engine::Instance().AddHook(engine::FramePhase::ActionQueue, [this] { Drain(); });
+    mHook = engine::Engine::Instance().AddHook(engine::FramePhase::ActionQueue, [] { Drain(); });
 }
 
 void MainThreadActionHandle::OnDestroy() {
