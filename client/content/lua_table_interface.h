@@ -1,0 +1,3 @@
+#pragma once
+
+#include "client/core/lua_table_interface.h"

@@ -1,0 +1,18 @@
+#include "client/core/role/singleValue.h"
+
+#include "client/core/role/RoleInfo.h"
+
+namespace poke {
+
+void singleValue::Init() {
+    Singleton::Init();
+    const std::shared_ptr<IRoleInfoSource>& source = RoleInfo::Instance().Source();
+    if (source) mLua_ = source->GetSingleValue();
+}
+
+int singleValue::GetIntIns(const std::string& key) {
+    if (!mLua_) return -1;
+    return mLua_->GetInt(key, "value");
+}
+
+}  // namespace poke
