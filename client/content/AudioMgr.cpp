@@ -1,0 +1,196 @@
+#include "client/content/AudioMgr.h"
+
+#include <algorithm>
+
+#include "client/content/PreloadAudioClips.h"
+#include "engine/lua/PatchSlot.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+
+namespace poke {
+
+namespace {
+AudioMgr::SoundTable gSoundTable;
+AudioMgr::AssetLoader gAssetLoader;
+AudioMgr::Settings gSettings;
+constexpr const char* kAudioFolder = "Assets/client_res/audio/";
+
+engine::PatchSlot kSlotPlayKey{"AudioMgr.Play(int,bool)"};
+engine::PatchSlot kSlotPlayOneShotKey{"AudioMgr.PlayOneShot(int)"};
+engine::PatchSlot kSlotEnableEffectSound{"AudioMgr.EnableEffectSound"};
+engine::PatchSlot kSlotEnableBackgroundSound{"AudioMgr.EnableBackgroundSound"};
+engine::PatchSlot kSlotFadeHidePlayOther{"AudioMgr.FadeHideBackGroundSoundPlayOther"};
+engine::PatchSlot kSlotFadeHide{"AudioMgr.FadeHideBackGroundSound"};
+engine::PatchSlot kSlotFadeShow{"AudioMgr.FadeShowBackGroundSound"};
+
+// A patch's base call reaches the live manager.
+const bool kBasesSet = [] {
+    kSlotPlayKey.SetBase([](int key, bool loop) { AudioMgr::Instance().Play(key, loop); });
+    kSlotPlayOneShotKey.SetBase([](int key) { AudioMgr::Instance().PlayOneShot(key); });
+    kSlotEnableEffectSound.SetBase([](bool enable) { AudioMgr::Instance().EnableEffectSound(enable); });
+    kSlotEnableBackgroundSound.SetBase(
+        [](bool enable) { AudioMgr::Instance().EnableBackgroundSound(enable); });
+    kSlotFadeHidePlayOther.SetBase(
+        [](float time, int other) { AudioMgr::Instance().FadeHideBackGroundSoundPlayOther(time, other); });
+    kSlotFadeHide.SetBase([](float time) { AudioMgr::Instance().FadeHideBackGroundSound(time); });
+    kSlotFadeShow.SetBase([](float time) { AudioMgr::Instance().FadeShowBackGroundSound(time); });
+    return true;
+}();
+}  // namespace
+
+void AudioMgr::SetSoundTable(SoundTable table) {
+    gSoundTable = std::move(table);
+}
+void AudioMgr::SetAssetLoader(AssetLoader loader) {
+    gAssetLoader = std::move(loader);
+}
+void AudioMgr::SetSystemSetting(Settings settings) {
+    gSettings = std::move(settings);
+}
+
+bool AudioMgr::SoundOn() {
+    ISystemSetting* s = gSettings ? gSettings() : nullptr;
+    return !s || s->Sound();
+}
+
+bool AudioMgr::MusicOn() {
+    ISystemSetting* s = gSettings ? gSettings() : nullptr;
+    return !s || s->Music();
+}
+
+std::shared_ptr<engine::AudioClip> AudioMgr::GetAudio(int key) {
+    if (key <= 0) return nullptr;
+    std::shared_ptr<lua_table_interface> table = gSoundTable ? gSoundTable() : nullptr;
+    if (!table) return nullptr;
+    std::string name = table->GetStr(key, "sound_name");
+    if (name.empty()) return nullptr;
+    if (auto held = PreloadAudioClips::GetClip(name)) return held;
+    IAssetLoader* loader = gAssetLoader ? gAssetLoader() : nullptr;
+    if (!loader) return nullptr;
+    auto asset = loader->LoadAsset(engine::AssetType::SoundClip, kAudioFolder + name, "");
+    auto sound = std::dynamic_pointer_cast<engine::SoundClip>(asset);
+    if (!sound || sound->IsUnloaded()) return nullptr;
+    return engine::AudioClip::FromEncoded(sound->Name(), sound->Extension(), sound->Bytes());
+}
+
+void AudioMgr::Awake() {
+    auto& world = engine::World::Instance();
+    mBackGroundSound_ =
+        world.CreateObject("global_backgroundsound", gameObject())->AddComponent<engine::AudioSource>();
+    mEffectSound_ =
+        world.CreateObject("global_effectsound", gameObject())->AddComponent<engine::AudioSource>();
+}
+
+void AudioMgr::Play(engine::AudioSource* source, std::shared_ptr<engine::AudioClip> clip, bool loop) {
+    if (!source) return;
+    source->SetClip(std::move(clip));
+    if (!MusicOn()) return;
+    source->SetLoop(loop);
+    source->Play();
+}
+
+void AudioMgr::Play(engine::AudioSource* source, int key, bool loop) {
+    if (auto clip = GetAudio(key)) Play(source, std::move(clip), loop);
+}
+
+void AudioMgr::Play(int key, bool loop) {
+    ENGINE_PATCH_SLOT(kSlotPlayKey, void, key, loop);
+    Play(mBackGroundSound_.Get(), key, loop);
+}
+
+void AudioMgr::PlayOneShot(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip) {
+    if (!source || !SoundOn()) return;
+    source->PlayOneShot(clip);
+}
+
+void AudioMgr::PlayOneShot(engine::AudioSource* source, int key) {
+    if (!SoundOn()) return;
+    if (auto clip = GetAudio(key)) PlayOneShot(source, clip);
+}
+
+void AudioMgr::PlayOneShot(int key) {
+    ENGINE_PATCH_SLOT(kSlotPlayOneShotKey, void, key);
+    PlayOneShot(mEffectSound_.Get(), key);
+}
+
+void AudioMgr::EnableEffectSound(bool enable) {
+    ENGINE_PATCH_SLOT(kSlotEnableEffectSound, void, enable);
+    if (enable) return;
+    if (auto* effect = mEffectSound_.Get()) effect->Stop();
+    std::erase_if(mAudios_, [](const engine::Handle<engine::AudioSource>& h) { return !h.IsAlive(); });
+    for (auto& audio : mAudios_) audio->Stop();
+}
+
+void AudioMgr::EnableBackgroundSound(bool enable) {
+    ENGINE_PATCH_SLOT(kSlotEnableBackgroundSound, void, enable);
+    engine::AudioSource* music = mBackGroundSound_.Get();
+    if (!music) return;
+    if (!enable) {
+        music->Pause();
+        return;
+    }
+    // A paused source keeps its position: only a source with nothing to
+    // resume starts again.
+    if (!music->isPlaying() && !music->IsPaused()) {
+        music->SetLoop(true);
+        music->Play();
+    }
+    music->UnPause();
+}
+
+engine::Tween AudioMgr::FadeMusicTo(float volume, float time) {
+    engine::Handle<engine::AudioSource> music = mBackGroundSound_;
+    auto tween = engine::Tweens::To([music] { return music ? music->volume() : 0.0f; },
+                                    [music](float v) {
+                                        if (music) music->SetVolume(v);
+                                    },
+                                    volume, time);
+    if (music) tween.SetLink(music->gameObject());
+    return tween;
+}
+
+void AudioMgr::FadeHideBackGroundSoundPlayOther(float time, int other) {
+    ENGINE_PATCH_SLOT(kSlotFadeHidePlayOther, void, time, other);
+    engine::AudioSource* music = mBackGroundSound_.Get();
+    if (!music) return;
+    engine::Handle<AudioMgr> self(this);
+    engine::Sequence seq = engine::Tweens::NewSequence();
+    seq.Append(FadeMusicTo(0, time));
+    seq.AppendCallback([self, other] {
+        if (self) self->Play(other, true);
+    });
+    seq.Append(FadeMusicTo(1, time));
+    seq.SetLink(music->gameObject());
+}
+
+void AudioMgr::FadeHideBackGroundSound(float time) {
+    ENGINE_PATCH_SLOT(kSlotFadeHide, void, time);
+    if (!mBackGroundSound_) return;
+    mFade_.Kill(false);
+    mFade_ = FadeMusicTo(0, time);
+}
+
+void AudioMgr::FadeShowBackGroundSound(float time) {
+    ENGINE_PATCH_SLOT(kSlotFadeShow, void, time);
+    if (!mBackGroundSound_) return;
+    mFade_.Kill(false);
+    mFade_ = FadeMusicTo(1, time);
+}
+
+engine::AudioSource* AudioMgr::CreateAudioSource(const std::string& audioName, bool autoManager) {
+    auto* source =
+        engine::World::Instance().CreateObject(audioName, gameObject())->AddComponent<engine::AudioSource>();
+    if (autoManager) mAudios_.emplace_back(source);
+    return source;
+}
+
+void AudioMgr::ReleaseAudioSource(engine::AudioSource* audio) {
+    if (!audio || audio->IsDestroying()) return;
+    engine::Handle<engine::AudioSource> gone(audio);
+    std::erase_if(mAudios_,
+                  [&](const engine::Handle<engine::AudioSource>& h) { return h == gone || !h.IsAlive(); });
+    engine::World::Instance().Destroy(audio->gameObject());
+}
+
+}  // namespace poke

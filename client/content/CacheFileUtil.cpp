@@ -1,0 +1,141 @@
+#include "client/content/CacheFileUtil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "client/core/CustomDebug.h"
+#include "engine/lua/PatchSlot.h"
+#include "engine/platform/Paths.h"
+#include "engine/time/Clock.h"
+
+namespace poke {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+engine::PatchSlot kSlotDeleteFile{"CacheFileUtil.DeleteFile"};
+engine::PatchSlot kSlotGetSaveTime{"CacheFileUtil.GetSaveTime"};
+const bool kBasesSet = [] {
+    kSlotDeleteFile.SetBase([](std::string path) { CacheFileUtil::DeleteFile(path); });
+    kSlotGetSaveTime.SetBase([](int day) { return CacheFileUtil::GetSaveTime(day); });
+    return true;
+}();
+
+bool SafeSegmentChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.';
+}
+
+// "name.txt" or "folder/name.txt": segments of letters, digits, '_', '-'
+// and '.', none of them "." or "..".
+bool SafeName(const std::string& name) {
+    if (name.empty()) return false;
+    size_t start = 0;
+    while (true) {
+        size_t end = name.find('/', start);
+        std::string segment = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        for (char c : segment)
+            if (!SafeSegmentChar(c)) return false;
+        if (end == std::string::npos) return true;
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+std::optional<fs::path> CacheFileUtil::getSavePath(const std::string& path) {
+    if (!SafeName(path)) {
+        CustomDebug::LogError("failed to use cache file \"" + path +
+                              "\": not a plain name inside the cache folder");
+        return std::nullopt;
+    }
+    return fs::path(engine::Paths::PersistentDataPath() + "/cache/" + path);
+}
+
+std::optional<std::string> CacheFileUtil::ReadText(const fs::path& full) {
+    std::error_code ec;
+    if (!fs::exists(full, ec)) return std::nullopt;
+    if (fs::is_directory(full, ec)) {
+        LogReadFailure(full, "it is a folder");
+        return std::nullopt;
+    }
+    std::ifstream in(full, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        LogReadFailure(full, "cannot be read");
+        return std::nullopt;
+    }
+    return std::move(text).str();
+}
+
+void CacheFileUtil::WriteText(const fs::path& full, const std::string& text) {
+    std::error_code ec;
+    fs::create_directories(full.parent_path(), ec);
+    if (ec) {
+        LogWriteFailure(full, ec.message());
+        return;
+    }
+    fs::path temp = full;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.flush();
+        if (!out) {
+            out.close();
+            fs::remove(temp, ec);
+            LogWriteFailure(full, "the file cannot be written");
+            return;
+        }
+    }
+    fs::rename(temp, full, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        LogWriteFailure(full, ec.message());
+    }
+}
+
+void CacheFileUtil::DeleteFile(const std::string& path) {
+    ENGINE_PATCH_SLOT(kSlotDeleteFile, void, path);
+    auto full = getSavePath(path);
+    if (!full) return;
+    std::error_code ec;
+    if (!fs::exists(*full, ec) || fs::is_directory(*full, ec)) return;
+    if (!fs::remove(*full, ec) && ec)
+        CustomDebug::LogError("failed to delete file:" + full->string() + "," + ec.message());
+}
+
+double CacheFileUtil::GetSaveTime(int day) {
+    ENGINE_PATCH_SLOT(kSlotGetSaveTime, double, day);
+    return double(engine::Clock::Instance().UtcNowMs()) / 1000.0 + double(day) * 86400.0;
+}
+
+std::chrono::system_clock::time_point CacheFileUtil::GetDate(double time) {
+    using Clock = std::chrono::system_clock;
+    if (std::isnan(time)) return Clock::time_point{};
+    // Clamped inside what the clock's tick count holds, so the cast is defined.
+    const double limit = std::chrono::duration<double>(Clock::duration::max()).count() * 0.99;
+    std::chrono::duration<double> seconds(std::clamp(time, -limit, limit));
+    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(seconds));
+}
+
+void CacheFileUtil::LogReadFailure(const fs::path& full, const std::string& why) {
+    CustomDebug::LogError("file:" + full.string() + "," + why);
+}
+
+void CacheFileUtil::LogWriteFailure(const fs::path& full, const std::string& why) {
+    CustomDebug::LogError("failed to save file:" + full.string() + "," + why);
+}
+
+void CacheFileUtil::LogNullRecord() {
+    CustomDebug::LogError("need save type is null !");
+}
+
+}  // namespace poke

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace poke {
+
+// One-record JSON files under "<persistent data>/cache/". A record type
+// converts to and from JSON by field name (to_json/from_json, for
+// nlohmann::ordered_json to keep its field order in the file, or for
+// nlohmann::json); fields the file lacks keep the record's defaults.
+// Main thread only.
+class CacheFileUtil {
+public:
+    // The record in the file; a default record when the file is missing,
+    // unreadable or damaged (the last two logged).
+    template <class T>
+    [[nodiscard]] static T ReadFile(const std::string& path) {
+        auto full = getSavePath(path);
+        if (!full) return T{};
+        auto text = ReadText(*full);
+        if (!text) return T{};
+        try {
+            auto j = nlohmann::ordered_json::parse(*text);
+            if (!j.is_object()) throw std::runtime_error("the content is not a JSON object");
+            T t{};
+            if constexpr (requires(const nlohmann::ordered_json& oj, T& r) { from_json(oj, r); }) {
+                from_json(j, t);
+            } else {
+                nlohmann::json plain = nlohmann::json::parse(*text);
+                plain.get_to(t);
+            }
+            return t;
+        } catch (const std::exception& e) {
+            LogReadFailure(*full, e.what());
+            return T{};
+        }
+    }
+
+    // Writes the record as the file's whole content (through a temporary
+    // file, so a failed write leaves the earlier file). No record: logged.
+    template <class T>
+    static void SaveFile(const T* t, const std::string& path) {
+        if (!t) {
+            LogNullRecord();
+            return;
+        }
+        auto full = getSavePath(path);
+        if (!full) return;
+        try {
+            if constexpr (requires(nlohmann::ordered_json & j, const T& r) { to_json(j, r); }) {
+                nlohmann::ordered_json j = *t;
+                WriteText(*full, Dump(j));
+            } else {
+                nlohmann::json j = *t;
+                WriteText(*full, Dump(j));
+            }
+        } catch (const std::exception& e) {
+            LogWriteFailure(*full, e.what());
+        }
+    }
+    template <class T>
+    static void SaveFile(const T& t, const std::string& path) {
+        SaveFile(&t, path);
+    }
+
+    static void DeleteFile(const std::string& path);
+
+    // Seconds since 1970-01-01 00:00 UTC of now plus `day` days.
+    static double GetSaveTime(int day);
+    // The moment of an expiry stamp; stamps beyond what a time point holds
+    // are taken as the nearest one it holds, a stamp that is not a number as 1970.
+    static std::chrono::system_clock::time_point GetDate(double time);
+
+private:
+    // The full path of a cache file, or nothing (logged) for a name that
+    // would leave the cache folder or is not a plain relative path.
+    static std::optional<std::filesystem::path> getSavePath(const std::string& path);
+    static std::optional<std::string> ReadText(const std::filesystem::path& full);
+    static void WriteText(const std::filesystem::path& full, const std::string& text);
+    template <class J>
+    static std::string Dump(const J& j) {
+        // Text that is not UTF-8 is written with replacement characters rather than lost.
+        return j.dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    static void LogReadFailure(const std::filesystem::path& full, const std::string& why);
+    static void LogWriteFailure(const std::filesystem::path& full, const std::string& why);
+    static void LogNullRecord();
+};
+
+}  // namespace poke

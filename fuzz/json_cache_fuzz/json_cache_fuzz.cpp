@@ -1,0 +1,69 @@
+// Cache files as they may be found on disk: damaged, cut short or written by
+// something else. Every read gives a record (defaults when nothing could be
+// read), never a crash, and a record read back after saving is the same.
+// Input: an optional first line "#<name>" used as the cache file name, then
+// the file's content.
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "client/content/CacheFileUtil.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "tests/content/CacheRecords.h"
+
+namespace {
+
+using poke::CacheFileUtil;
+using poke::test::LoginRecord;
+using poke::test::MaintainRecord;
+
+std::string gCache;
+
+template <class T>
+void ReadSaveRead(const std::string& name) {
+    T first = CacheFileUtil::ReadFile<T>(name);
+    CacheFileUtil::SaveFile(first, "roundtrip.txt");
+    T again = CacheFileUtil::ReadFile<T>("roundtrip.txt");
+    if (!(again == first)) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::Log::SetEcho(false);
+    std::string root = engine::Paths::MakeTempFolder("json_cache_fuzz");
+    if (root.empty()) std::abort();
+    engine::Paths::SetPersistentDataPath(root);
+    static std::string sRoot = root;
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(sRoot, ec);
+    });
+    gCache = root + "/cache";
+    std::filesystem::create_directories(gCache);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string input(reinterpret_cast<const char*>(data), size);
+    std::string name = "logincache.txt";
+    if (!input.empty() && input[0] == '#') {
+        size_t eol = input.find('\n');
+        std::string asked = input.substr(1, eol == std::string::npos ? std::string::npos : eol - 1);
+        input = eol == std::string::npos ? std::string() : input.substr(eol + 1);
+        // Names are tried for reading only; the file itself is always written here.
+        (void)CacheFileUtil::ReadFile<LoginRecord>(asked);
+    }
+    {
+        std::ofstream out(gCache + "/" + name, std::ios::binary | std::ios::trunc);
+        out << input;
+    }
+    ReadSaveRead<LoginRecord>(name);
+    ReadSaveRead<MaintainRecord>(name);
+    return 0;
+}
