@@ -1,0 +1,74 @@
+#include "engine/lua/PatchSlot.h"
+#include "client/net/GlobalGameUtil.h"
+
+#include <google/protobuf/util/json_util.h>
+
+#include "client/core/CompositeFormat.h"
+#include "client/core/CustomDebug.h"
+#include "client/core/GuardedCall.h"
+#include "client/net/NetErrorCode.h"
+#include "client/net/NetUi.h"
+#include "client/net/protocol/MsgCodec.h"
+#include "game.pb.h"
+
+namespace poke {
+
+namespace {
+engine::PatchSlot kSlotShowCommonError{"GlobalGameUtil.ShowCommonError"};
+engine::PatchSlot kSlotServerMaintainHandlelong{"GlobalGameUtil.ServerMaintainHandle(long)"};
+}  // namespace
+
+void GlobalGameUtil::ShowCommonError(int error) {
+    ENGINE_PATCH_SLOT(kSlotShowCommonError, void, error);
+    try {
+        std::string text = NetErrorCode::GetNetErrorStr(error);
+        if (auto tips = NetUi::Tips()) tips->OpenTips(text, kErrorToastSeconds);
+    } catch (const std::exception& e) {
+        CustomDebug::LogError(e.what());
+    } catch (...) {
+        CustomDebug::LogError("failed to show the common error: unknown exception");
+    }
+}
+
+bool GlobalGameUtil::SwitchTableErrorHandle(const S2CMsgData& data) {
+    if (data.errorCode == 0) return false;
+    ShowCommonError(data.errorCode);
+    return true;
+}
+
+void GlobalGameUtil::ServerMaintainHandle(S2CMsgData data, const std::function<void()>& handle) {
+    if (handle) handle();
+    if (data.errorCode == 169) {
+        auto info = MsgCodec::Decode<game::MaintenanceInfo>(data.ms, data.ob.Span());
+        // A body that does not decode reads as no time left.
+        ServerMaintainHandle(info ? info.Value().maintenancetime() : 0);
+    } else {
+        ShowCommonError(data.errorCode);
+    }
+    data.Release();
+}
+
+void GlobalGameUtil::ServerMaintainHandle(int64_t time) {
+    ENGINE_PATCH_SLOT(kSlotServerMaintainHandlelong, void, time);
+    const int64_t minutes = time / 60;
+    auto tips = NetUi::Tips();
+    if (!tips) return;
+    GuardedCall("GlobalGameUtil.ServerMaintainHandle", [&] {
+        tips->OpenMessageBox(NetUi::Text("SHARED_22"),
+                             CompositeFormat(NetUi::Text("LOBBY_TIPS_8"), {std::to_string(minutes)}),
+                             NetUi::Text("SHARED_18"));
+    });
+}
+
+std::string GlobalGameUtil::GetJsonStr(const google::protobuf::Message& ob) {
+    std::string out;
+    google::protobuf::util::JsonPrintOptions options;
+    options.add_whitespace = true;
+    options.preserve_proto_field_names = true;
+    if (!google::protobuf::util::MessageToJsonString(ob, &out, options).ok()) return {};
+    return out;
+}
+
+void GlobalGameUtil::PrintJson(const google::protobuf::Message& ob) { CustomDebug::LogWarning(GetJsonStr(ob)); }
+
+}  // namespace poke

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "client/net/protocol/S2CMsgData.h"
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace poke {
+
+// Presentation of server error codes: the common error toast and the
+// maintenance box. Main thread; never throws into its caller.
+class GlobalGameUtil {
+public:
+    static constexpr float kErrorToastSeconds = 5.0f;
+
+    static void ShowCommonError(int error);
+    // False for code 0; otherwise shows the common error and answers true.
+    static bool SwitchTableErrorHandle(const S2CMsgData& data);
+    // Runs `handle` first; then the maintenance box for 169, else the common error.
+    static void ServerMaintainHandle(S2CMsgData data, const std::function<void()>& handle);
+    static void ServerMaintainHandle(int64_t time);
+
+    static std::string GetJsonStr(const google::protobuf::Message& ob);
+    static void PrintJson(const google::protobuf::Message& ob);
+    // Recording hooks; empty unless a patch fills them.
+    static void SaveStr(const std::string&) {}
+    static void SaveStr(const S2CMsgData&, const google::protobuf::Message*) {}
+};
+
+}  // namespace poke

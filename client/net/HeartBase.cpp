@@ -1,0 +1,90 @@
+#include "engine/lua/PatchSlot.h"
+#include "client/net/HeartBase.h"
+
+#include <algorithm>
+
+#include "client/core/CustomDebug.h"
+#include "client/net/WebSocketConnect.h"
+#include "client/net/WebSocketMono.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Clock.h"
+
+namespace poke {
+
+namespace {
+engine::PatchSlot kSlotSimuHeartBreak{"HeartBase.SimuHeartBreak"};
+engine::PatchSlot kSlotSessionUnEqual{"HeartBase.SessionUnEqual"};
+engine::PatchSlot kSlotOnApplicationPause{"HeartBase.OnApplicationPause"};
+}  // namespace
+
+void HeartBase::SetWebSocketConnect(WebSocketConnect* connect) {
+    mWeb_ = connect;
+    mWebAlive_ = connect ? connect->AliveToken() : std::weak_ptr<void>();
+    mPauseTime_ = engine::Clock::Instance().Now();
+    WebSocketMono* mono = gameObject() ? gameObject()->GetComponent<WebSocketMono>() : nullptr;
+    std::shared_ptr<SocketShared> socket = mono ? mono->Shared() : nullptr;
+    mCore_ = std::make_shared<HeartCore>(BeatId(), MeasuresQuality(), std::move(socket),
+                                         connect ? connect->Hooks() : nullptr);
+}
+
+void HeartBase::HeartCycle(const ThreadPara& ob) {
+    if (mCore_) mCore_->Cycle(ob);
+}
+
+void HeartBase::HeartCallBack(const S2CMsgData& obj) {
+    if (mCore_) mCore_->OnReply(obj);
+}
+
+void HeartBase::SetSession(uint32_t v) {
+    if (mCore_) mCore_->SetSession(v);
+}
+
+uint32_t HeartBase::GetSession() { return mCore_ ? mCore_->GetSession() : 0; }
+
+void HeartBase::SimuHeartBreak() {
+    ENGINE_PATCH_SLOT(kSlotSimuHeartBreak, void);
+    if (mCore_) mCore_->SimuHeartBreak();
+}
+
+void HeartBase::SessionUnEqual() {
+    ENGINE_PATCH_SLOT(kSlotSessionUnEqual, void);
+    if (mWeb_ && !mWebAlive_.expired()) mWeb_->ReConnect();
+}
+
+void HeartBase::OnApplicationPause(bool paused) {
+    ENGINE_PATCH_SLOT(kSlotOnApplicationPause, void, paused);
+    CustomDebug::LogFormat("Application Pause:{0}....................", paused ? "True" : "False");
+    engine::Clock& clock = engine::Clock::Instance();
+    if (paused) {
+        mPauseTime_ = clock.Now();
+        if (mApplicationPauseReconnect_) engine::DelayedCall::Kill(mApplicationPauseReconnect_);
+        mApplicationPauseReconnect_ = 0;
+        return;
+    }
+    const double ms = (clock.Now() - mPauseTime_) * 1000.0;
+    const double seconds = std::max(0.0, ms * 0.001);
+    if (seconds > kPauseLimitSeconds) mCumuTime_ += seconds;
+    CustomDebug::LogFormat("pause time span:{0}....................", ms);
+    CustomDebug::LogFormat("pauseAccumTime:{0}......................", mCumuTime_);
+    if (mCumuTime_ > kPauseLimitSeconds) {
+        if (mApplicationPauseReconnect_) engine::DelayedCall::Kill(mApplicationPauseReconnect_);
+        engine::GameObject* owner = gameObject();
+        mApplicationPauseReconnect_ = engine::DelayedCall::Schedule(
+            kPauseLimitSeconds,
+            [this] {
+                mApplicationPauseReconnect_ = 0;
+                if (mWeb_ && !mWebAlive_.expired()) {
+                    if (auto* mono = gameObject()->GetComponent<WebSocketMono>()) mono->SetHeartWrong();
+                }
+                mCumuTime_ = 0;
+            },
+            true, owner ? owner->handle() : engine::Handle<engine::GameObject>());
+    }
+}
+
+void HeartBase::OnDestroy() {
+    if (mApplicationPauseReconnect_) engine::DelayedCall::Kill(mApplicationPauseReconnect_);
+    mApplicationPauseReconnect_ = 0;
+}
+
+}  // namespace poke

@@ -1,0 +1,17 @@
+#include "client/net/netQuality.h"
+
+#include "client/core/MsgMgr.h"
+
+namespace poke {
+
+const std::shared_ptr<netQuality>& netQuality::Shared() {
+    static const std::shared_ptr<netQuality> model = std::make_shared<netQuality>();
+    return model;
+}
+
+void netQuality::SetQuality(eNetQuality q) {
+    mQuality_ = q;
+    MsgMgr::Instance().SendMsg(0, eMsg::eNetQuality);
+}
+
+}  // namespace poke

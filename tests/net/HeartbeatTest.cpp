@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "client/core/LogType.h"
+#include "client/core/MsgMgr.h"
+#include "client/net/NetReconnectControl.h"
+#include "engine/platform/Application.h"
+#include "tests/core/LogRecorder.h"
+#include "tests/net/ConnectFixture.h"
+
+namespace poke {
+namespace {
+
+using namespace test;
+
+class HeartbeatTest : public ConnectTest {
+protected:
+    // Moves the clock by one heartbeat check and waits until the thread has done it.
+    void Check(HeartCore& core) {
+        int before = core.Checks();
+        ASSERT_TRUE(WaitFor([&] { return engine::Clock::Instance().Waiters() >= 1; }));
+        Frames(1, 2.0);
+        ASSERT_TRUE(WaitFor([&] { return core.Checks() > before; }));
+    }
+    // Waits for the thread's first check after the start.
+    void Started(HeartCore& core) {
+        ASSERT_TRUE(WaitFor([&] { return core.Checks() >= 1 && engine::Clock::Instance().Waiters() >= 1; }));
+    }
+    std::vector<WsPeerFrame> Beats(engine::MemoryWebSocket& peer) {
+        std::vector<WsPeerFrame> out;
+        for (auto& m : peer.Received()) {
+            auto frames = WsPeerFrame::DecodeAll(m.data);
+            if (frames)
+                for (auto& f : *frames) out.push_back(f);
+        }
+        return out;
+    }
+};
+
+TEST_F(HeartbeatTest, AnsweredBeatsKeepGoingAndUnansweredBeatFailsTheConnection) {
+    test::LogRecorder log;
+    MemoryNet net;
+    FakeOwner owner;
+    auto web = std::make_unique<WebSocketConnect>(&owner);
+    web->Connect();
+    ASSERT_TRUE(StepUntil([&] { return owner.connectSucs == 1; }));
+    web->AddHeart<LobbyHeart>();
+    HeartCore& core = *web->Heart()->Core();
+    Started(core);  // t = 0
+    Check(core);    // 2
+    Check(core);    // 4
+    EXPECT_TRUE(Beats(net.Peer()).empty());
+    Check(core);  // 6: the first beat
+    ASSERT_TRUE(net.Peer().WaitForReceived(1, std::chrono::seconds(5)));
+    WsPeerFrame beat = Beats(net.Peer())[0];
+    EXPECT_EQ(beat.id, static_cast<uint16_t>(eMsgId::CMD_C2S_ROLE_KEEPALIVE));
+    EXPECT_EQ(core.GetSession(), beat.session);
+
+    net.Peer().Send(FrameBytes(eMsgId::CMD_S2C_ROLE_KEEPALIVE, beat.session));
+    ASSERT_TRUE(WaitFor([&] { return core.GetSession() == 0; }));
+    for (int t = 8; t <= 18; t += 2) Check(core);  // 18: the second beat, never answered
+    ASSERT_TRUE(net.Peer().WaitForReceived(2, std::chrono::seconds(5)));
+    for (int t = 20; t <= 28; t += 2) Check(core);
+    EXPECT_EQ(owner.reconnectAsks, 0);
+    Check(core);  // 30: the next beat is due with one still pending
+    ASSERT_TRUE(StepUntil([&] { return owner.reconnectAsks == 1; }));
+    EXPECT_EQ(log.Count(LogType::Log, "heart break:"), 1);
+    EXPECT_EQ(web->Web(), nullptr);
+}
+
+TEST_F(HeartbeatTest, ReplyWithAnotherSessionIsLoggedAndLeavesTheBeatPending) {
+    test::LogRecorder log;
+    MemoryNet net;
+    FakeOwner owner;
+    auto web = std::make_unique<WebSocketConnect>(&owner);
+    web->Connect();
+    ASSERT_TRUE(StepUntil([&] { return owner.connectSucs == 1; }));
+    web->AddHeart<LobbyHeart>();
+    HeartCore& core = *web->Heart()->Core();
+    Started(core);
+    for (int i = 0; i < 3; ++i) Check(core);
+    ASSERT_NE(core.GetSession(), 0u);
+    const uint32_t pending = core.GetSession();
+    net.Peer().Send(FrameBytes(eMsgId::CMD_S2C_ROLE_KEEPALIVE, pending + 1000));
+    ASSERT_TRUE(WaitFor([&] { return log.Count(LogType::Error, "收到的心跳不匹配") == 1; }));
+    EXPECT_EQ(core.GetSession(), pending);
+    EXPECT_EQ(NetMgr::Instance().QueuedCount(), 0u);  // heartbeat replies are never queued
+}
+
+TEST_F(HeartbeatTest, SecondHeartOnOneSocketReplacesTheFirstWithoutFailingIt) {
+    MemoryNet net;
+    FakeOwner owner;
+    auto web = std::make_unique<WebSocketConnect>(&owner);
+    web->Connect();
+    ASSERT_TRUE(StepUntil([&] { return owner.connectSucs == 1; }));
+    web->AddHeart<LobbyHeart>();
+    std::shared_ptr<HeartCore> first = web->Heart()->Core();
+    Started(*first);
+    web->AddHeart<LobbyHeart>();
+    HeartCore& second = *web->Heart()->Core();
+    Started(second);
+    Frames(3, 0.0);
+    EXPECT_FALSE(web->Web()->HeartWrong());
+    EXPECT_EQ(owner.reconnectAsks, 0);
+    EXPECT_EQ(owner.states, (std::vector<int>{0, 0}));
+}
+
+TEST_F(HeartbeatTest, SimulatedBreakFailsAtTheNextDueBeat) {
+    MemoryNet net;
+    FakeOwner owner;
+    auto web = std::make_unique<WebSocketConnect>(&owner);
+    web->Connect();
+    ASSERT_TRUE(StepUntil([&] { return owner.connectSucs == 1; }));
+    netQuality::Shared()->SetQuality(eNetQuality::eGood);
+    web->AddHeart<GameHeart>();
+    owner.heartReply = eMsgId::CMD_S2C_GAME_KEEPALIVE;
+    HeartCore& core = *web->Heart()->Core();
+    web->Heart()->SimuHeartBreak();
+    Started(core);
+    for (int i = 0; i < 3; ++i) Check(core);
+    ASSERT_TRUE(StepUntil([&] { return owner.reconnectAsks == 1; }));
+    EXPECT_EQ(net.Peer().ReceivedCount(), 0u);
+    EXPECT_TRUE(StepUntil([] { return netQuality::Shared()->getQuality() == eNetQuality::eLost; }));
+}
+
+TEST_F(HeartbeatTest, PauseLongerThanTwoSecondsFailsTwoSecondsAfterResume) {
+    MemoryNet net;
+    FakeOwner owner;
+    auto web = std::make_unique<WebSocketConnect>(&owner);
+    web->Connect();
+    ASSERT_TRUE(StepUntil([&] { return owner.connectSucs == 1; }));
+    web->AddHeart<LobbyHeart>();
+    HeartBase* heart = web->Heart();
+
+    heart->OnApplicationPause(true);
+    engine::Clock::Instance().Advance(2.0);
+    heart->OnApplicationPause(false);  // exactly 2 s: nothing
+    Frames(1, 3.0);
+    EXPECT_FALSE(web->Web()->HeartWrong());
+
+    heart->OnApplicationPause(true);
+    engine::Clock::Instance().Advance(2.5);
+    heart->OnApplicationPause(false);
+    Frames(1, 1.9);
+    EXPECT_EQ(owner.reconnectAsks, 0);
+    Frames(1, 0.2);
+    Frames(1, 0.0);
+    EXPECT_EQ(owner.reconnectAsks, 1);
+}
+
+class QualityListener : public IMsg {
+public:
+    bool HandleMsg(int32_t, eMsg, const std::any&) override {
+        ++events;
+        return false;
+    }
+    int events = 0;
+};
+
+TEST_F(HeartbeatTest, GameBeatReplySetsTheTableQualityOnTheMainThread) {
+    MemoryNet net;
+    FakeOwner owner;
+    owner.heartReply = eMsgId::CMD_S2C_GAME_KEEPALIVE;
+    QualityListener listener;
+    MsgMgr::Instance().Regist(eMsg::eNetQuality, &listener);
+    netQuality::Shared()->SetQuality(eNetQuality::eLost);
+    auto web = std::make_unique<WebSocketConnect>(&owner);
+    web->Connect();
+    ASSERT_TRUE(StepUntil([&] { return owner.connectSucs == 1; }));
+    web->AddHeart<GameHeart>();
+    HeartCore& core = *web->Heart()->Core();
+    Started(core);
+    for (int i = 0; i < 3; ++i) Check(core);
+    ASSERT_TRUE(net.Peer().WaitForReceived(1, std::chrono::seconds(5)));
+    WsPeerFrame beat = Beats(net.Peer())[0];
+    EXPECT_EQ(beat.id, static_cast<uint16_t>(eMsgId::CMD_C2S_GAME_KEEPALIVE));
+    const int before = listener.events;
+    net.Peer().Send(FrameBytes(eMsgId::CMD_S2C_GAME_KEEPALIVE, beat.session));  // answered at once
+    ASSERT_TRUE(StepUntil([&] { return listener.events > before; }));
+    EXPECT_EQ(netQuality::Shared()->getQuality(), eNetQuality::eGood);
+    MsgMgr::Instance().UnRegist(eMsg::eNetQuality, &listener);
+}
+
+TEST(GameHeartQuality, SpansMapToQuality) {
+    struct Case {
+        double span;
+        eNetQuality quality;
+    };
+    const Case cases[] = {{499, eNetQuality::eGood},  {500, eNetQuality::eNormal}, {999, eNetQuality::eNormal},
+                          {1000, eNetQuality::eBad},  {1999, eNetQuality::eBad},   {2000, eNetQuality::eLost}};
+    for (const Case& c : cases) EXPECT_EQ(GameHeart::GetQuality(c.span), c.quality) << c.span;
+}
+
+TEST(NetReconnectControlTest, ThirdInARowIsRefusedAndSuccessStartsAgain) {
+    auto& control = NetReconnectControl::Instance();
+    EXPECT_TRUE(control.CanReconnect("rb"));
+    EXPECT_TRUE(control.CanReconnect("rb"));
+    EXPECT_FALSE(control.CanReconnect("rb"));
+    EXPECT_TRUE(control.CanReconnect("rb"));
+    control.ConnectSuc("rb");
+    EXPECT_TRUE(control.CanReconnect("rb"));
+    EXPECT_TRUE(control.CanReconnect("rb"));
+    EXPECT_TRUE(control.CanReconnect("other"));
+}
+
+}  // namespace
+}  // namespace poke
