@@ -1,0 +1,24 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/ui/UIBehaviour.h"
+
+namespace engine {
+
+// Scales a root canvas so that its layout, made for a reference resolution,
+// fits the screen: width and height scales blended in log space by match
+// (0 follows width, 1 height). Main thread.
+class CanvasScaler : public UIBehaviour {
+public:
+    enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
+
+    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    glm::vec2 referenceResolution{1280.f, 720.f};
+    float matchWidthOrHeight = 0.f;
+    float scaleFactor = 1.f;  // the constant-pixel-size factor
+
+    float ScaleFactor(glm::vec2 screen) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/ui/RectTransform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+RectTransform* RectTransform::Of(const GameObject* object) {
+    return object ? object->GetComponent<RectTransform>() : nullptr;
+}
+
+RectTransform* RectTransform::parentRect() const {
+    auto* go = gameObject();
+    return go ? Of(go->parent()) : nullptr;
+}
+
+Rect RectTransform::RectIn(const Rect& parentRect) const {
+    glm::vec2 size = parentRect.size() * (anchorMax - anchorMin) + sizeDelta;
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+glm::vec3 RectTransform::LocalPositionIn(const Rect& parentRect) const {
+    glm::vec2 anchorRef = anchorMin + (anchorMax - anchorMin) * pivot;
+    glm::vec2 p = glm::vec2(parentRect.x, parentRect.y) + parentRect.size() * anchorRef + anchoredPosition;
+    return {p.x, p.y, localZ};
+}
+
+glm::mat4 RectTransform::LocalToParentIn(const Rect& parentRect) const {
+    glm::mat4 m = glm::translate(glm::mat4(1.f), LocalPositionIn(parentRect));
+    if (localRotation != glm::quat(1.f, 0.f, 0.f, 0.f)) m = m * glm::mat4_cast(localRotation);
+    return glm::scale(m, localScale);
+}
+
+Rect RectTransform::rect() const {
+    auto* p = parentRect();
+    return RectIn(p ? p->rect() : Rect{});
+}
+
+glm::vec3 RectTransform::localPosition() const {
+    auto* p = parentRect();
+    return LocalPositionIn(p ? p->rect() : Rect{});
+}
+
+void RectTransform::SetLocalPosition(glm::vec3 position) {
+    glm::vec3 current = localPosition();
+    anchoredPosition += glm::vec2(position.x - current.x, position.y - current.y);
+    localZ = position.z;
+}
+
+glm::mat4 RectTransform::localToParentMatrix() const {
+    auto* p = parentRect();
+    return LocalToParentIn(p ? p->rect() : Rect{});
+}
+
+glm::mat4 RectTransform::localToWorldMatrix() const {
+    glm::mat4 m = localToParentMatrix();
+    for (auto* p = parentRect(); p; p = p->parentRect()) m = p->localToParentMatrix() * m;
+    return m;
+}
+
+glm::mat4 RectTransform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
+
+glm::vec3 RectTransform::TransformPoint(glm::vec3 local) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.f));
+}
+
+glm::vec3 RectTransform::InverseTransformPoint(glm::vec3 world) const {
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.f));
+}
+
+glm::vec3 RectTransform::position() const {
+    return TransformPoint(glm::vec3(0.f));
+}
+
+void RectTransform::SetPosition(glm::vec3 world) {
+    auto* p = parentRect();
+    glm::vec3 inParent = p ? p->InverseTransformPoint(world) : world;
+    SetLocalPosition(inParent);
+}
+
+glm::vec3 RectTransform::forward() const {
+    glm::vec3 f = glm::vec3(localToWorldMatrix() * glm::vec4(0.f, 0.f, 1.f, 0.f));
+    float len = glm::length(f);
+    return len > 0.f ? f / len : glm::vec3(0.f, 0.f, 1.f);
+}
+
+std::array<glm::vec3, 4> RectTransform::GetLocalCorners() const {
+    Rect r = rect();
+    return {glm::vec3(r.xMin(), r.yMin(), 0.f), glm::vec3(r.xMin(), r.yMax(), 0.f),
+            glm::vec3(r.xMax(), r.yMax(), 0.f), glm::vec3(r.xMax(), r.yMin(), 0.f)};
+}
+
+std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
+    auto corners = GetLocalCorners();
+    glm::mat4 m = localToWorldMatrix();
+    for (auto& c : corners) c = glm::vec3(m * glm::vec4(c, 1.f));
+    return corners;
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    int i = static_cast<int>(axis);
+    auto* p = parentRect();
+    glm::vec2 parent = p ? p->rect().size() : glm::vec2(0.f);
+    sizeDelta[i] = size - parent[i] * (anchorMax[i] - anchorMin[i]);
+}
+
+void RectTransform::StretchToParent() {
+    anchorMin = {0.f, 0.f};
+    anchorMax = {1.f, 1.f};
+    sizeDelta = {0.f, 0.f};
+    anchoredPosition = {0.f, 0.f};
+}
+
+}  // namespace engine

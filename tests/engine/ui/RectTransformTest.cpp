@@ -1,0 +1,188 @@
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/ui/Camera.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UIScreen.h"
+#include "tests/engine/ui/UiTestSupport.h"
+
+namespace {
+
+using engine::Rect;
+using engine::RectTransform;
+using uitest::UiTest;
+
+void ExpectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+struct LayoutCase {
+    const char* name;
+    glm::vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    Rect rect;
+    glm::vec2 localPosition;
+};
+
+TEST_F(UiTest, AnchorsPivotAndOffsetsPlaceARectInItsParent) {
+    // Parent: 400x200 centred at its own origin (lower-left at -200, -100).
+    const std::vector<LayoutCase> cases = {
+        {"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {10, 20}, {100, 50}, {-50, -25, 100, 50}, {10, 20}},
+        {"lower-left corner, pivot at its corner",
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {5, 5},
+         {100, 50},
+         {0, 0, 100, 50},
+         {-195, -95}},
+        {"stretched with margins",
+         {0, 0},
+         {1, 1},
+         {.5f, .5f},
+         {0, 0},
+         {-20, -40},
+         {-190, -80, 380, 160},
+         {0, 0}},
+        {"stretched across, top edge",
+         {0, 1},
+         {1, 1},
+         {.5f, 1},
+         {0, -10},
+         {0, 30},
+         {-200, -30, 400, 30},
+         {0, 90}},
+    };
+    auto* parentGo = world.CreateObject("parent");
+    auto* parent = parentGo->AddComponent<RectTransform>();
+    parent->sizeDelta = {400, 200};
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        auto* go = world.CreateObject(tc.name, parentGo);
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->anchorMin = tc.anchorMin;
+        rt->anchorMax = tc.anchorMax;
+        rt->pivot = tc.pivot;
+        rt->anchoredPosition = tc.anchoredPosition;
+        rt->sizeDelta = tc.sizeDelta;
+        EXPECT_EQ(rt->rect(), tc.rect);
+        ExpectNear(rt->localPosition(), glm::vec3(tc.localPosition, 0));
+        // Setting the local position back is a no-op on the anchored position.
+        rt->SetLocalPosition(rt->localPosition());
+        EXPECT_EQ(rt->anchoredPosition, tc.anchoredPosition);
+    }
+}
+
+TEST_F(UiTest, SetSizeWithCurrentAnchorsKeepsTheAnchors) {
+    auto* parentGo = world.CreateObject("parent");
+    parentGo->AddComponent<RectTransform>()->sizeDelta = {400, 200};
+    auto* rt = world.CreateObject("child", parentGo)->AddComponent<RectTransform>();
+    rt->anchorMin = {0.25f, 0};
+    rt->anchorMax = {0.75f, 1};
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 150);
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 20);
+    EXPECT_EQ(rt->rect().size(), glm::vec2(150, 20));
+    EXPECT_EQ(rt->sizeDelta, glm::vec2(-50, -180));
+    EXPECT_EQ(rt->anchorMin, glm::vec2(0.25f, 0));
+}
+
+TEST_F(UiTest, PointsMapBetweenNestedScaledAndRotatedRects) {
+    auto* canvas = MakeCanvas("Canvas");
+    auto* a = MakeWidget("a", canvas->gameObject(), {100, 50}, {200, 200});
+    auto* art = RectTransform::Of(a);
+    art->localScale = {2, 2, 1};
+    art->localRotation = glm::angleAxis(glm::radians(90.f), glm::vec3(0, 0, 1));
+    auto* b = MakeWidget("b", a, {10, 0}, {20, 20});
+    auto* brt = RectTransform::Of(b);
+
+    // b's pivot: 10 units along a's x, which is the screen's y, doubled.
+    ExpectNear(brt->position(), {640 + 100, 360 + 50 + 20, 0});
+    ExpectNear(art->InverseTransformPoint(brt->position()), {10, 0, 0});
+    auto corners = brt->GetWorldCorners();
+    ExpectNear(corners[0], {740 + 20, 430 - 20, 0});  // lower-left of b turned a quarter: right and down
+    for (auto& c : corners) ExpectNear(brt->TransformPoint(brt->InverseTransformPoint(c)), c);
+
+    brt->SetPosition({640, 360, 0});
+    ExpectNear(brt->position(), {640, 360, 0});
+    EXPECT_TRUE(engine::RectTransformUtility::RectangleContainsScreenPoint(*brt, {645, 355}, nullptr));
+    EXPECT_FALSE(engine::RectTransformUtility::RectangleContainsScreenPoint(*brt, {665, 355}, nullptr));
+}
+
+TEST_F(UiTest, TheScalerFitsTheReferenceResolutionToTheScreen) {
+    engine::UIScreen::SetSize(1920, 1080);
+    auto* canvas = MakeCanvas("Canvas");
+    auto* rt = RectTransform::Of(canvas->gameObject());
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.5f);
+    EXPECT_EQ(rt->rect().size(), glm::vec2(1280, 720));
+    auto* corner = MakeWidget("corner", canvas->gameObject(), {0, 0}, {100, 100});
+    auto* crt = RectTransform::Of(corner);
+    crt->anchorMin = crt->anchorMax = {1, 1};
+    crt->pivot = {1, 1};
+    ExpectNear(crt->GetWorldCorners()[2], {1920, 1080, 0});
+    ExpectNear(crt->GetWorldCorners()[0], {1920 - 150, 1080 - 150, 0});
+
+    // A wider screen matched on height keeps the height.
+    engine::UIScreen::SetSize(2400, 1080);
+    canvas->gameObject()->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight = 1.f;
+    canvas->UpdateRootTransform();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.5f);
+    EXPECT_EQ(rt->rect().size(), glm::vec2(1600, 720));
+}
+
+TEST_F(UiTest, CamerasMapWorldScreenAndViewportBothWays) {
+    for (bool ortho : {false, true}) {
+        SCOPED_TRACE(ortho ? "orthographic" : "perspective");
+        auto* cam = world.CreateObject("cam")->AddComponent<engine::Camera>();
+        cam->orthographic = ortho;
+        cam->position = {1, 2, -10};
+        cam->rotation = glm::angleAxis(glm::radians(30.f), glm::vec3(0, 1, 0));
+        glm::vec3 world = cam->position + cam->forward() * 20.f;
+        ExpectNear(cam->WorldToViewportPoint(world), {0.5f, 0.5f, 20.f});
+        ExpectNear(cam->WorldToScreenPoint(world), {640, 360, 20.f});
+        for (glm::vec3 screen : {glm::vec3(0, 0, 5), glm::vec3(1280, 720, 50), glm::vec3(100, 600, 12)})
+            ExpectNear(cam->WorldToScreenPoint(cam->ScreenToWorldPoint(screen)), screen, 1e-2f);
+        engine::Ray ray = cam->ScreenPointToRay({100, 600});
+        ExpectNear(cam->WorldToScreenPoint(ray.GetPoint(30.f)) * glm::vec3(1, 1, 0), {100, 600, 0}, 1e-2f);
+    }
+    // Perspective: at distance d the view is 2 d tan(30°) high.
+    auto* cam = world.CreateObject("p")->AddComponent<engine::Camera>();
+    cam->position = {0, 0, 0};
+    float h = 2.f * 10.f * std::tan(glm::radians(30.f));
+    ExpectNear(cam->ViewportToWorldPoint({0.5f, 1.f, 10.f}), {0, h / 2, 10});
+    ExpectNear(cam->ViewportToWorldPoint({1.f, 0.5f, 10.f}), {h / 2 * 1280.f / 720.f, 0, 10});
+}
+
+TEST_F(UiTest, ACameraCanvasFillsTheViewAtItsPlaneDistance) {
+    auto* cam = world.CreateObject("UICamera")->AddComponent<engine::Camera>();
+    cam->fieldOfView = 40.f;
+    cam->position = {0, 0, -100};
+    auto* canvas = MakeCanvas("Canvas");
+    canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = engine::Handle<engine::Camera>(cam);
+    canvas->planeDistance = 30.f;
+    canvas->UpdateRootTransform();
+    auto corners = RectTransform::Of(canvas->gameObject())->GetWorldCorners();
+    ExpectNear(cam->WorldToScreenPoint(corners[0]), {0, 0, 30}, 1e-2f);
+    ExpectNear(cam->WorldToScreenPoint(corners[2]), {1280, 720, 30}, 1e-2f);
+    auto* w = MakeWidget("w", canvas->gameObject(), {100, 0}, {50, 50});
+    auto local = engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*RectTransform::Of(w),
+                                                                                  {740, 360}, cam);
+    ASSERT_TRUE(local.has_value());
+    EXPECT_NEAR(local->x, 0.f, 1e-2f);
+    EXPECT_NEAR(local->y, 0.f, 1e-2f);
+    events->InjectPointerMove({740 + 24, 360 - 24});
+    EXPECT_EQ(events->pointer().pointerEnter.Get(), w) << "hit through the perspective camera";
+    EXPECT_NEAR(events->pointer().pointerCurrentRaycast.distance,
+                30.f / std::cos(std::atan(std::hypot(124.f, 24.f) / (360.f / std::tan(glm::radians(20.f))))),
+                1e-2f);
+    events->InjectPointerMove({740 + 26, 360});
+    EXPECT_EQ(events->pointer().pointerEnter.Get(), nullptr);
+
+    // A camera canvas without its camera behaves as an overlay.
+    canvas->worldCamera.Reset();
+    EXPECT_EQ(canvas->EffectiveRenderMode(), engine::RenderMode::ScreenSpaceOverlay);
+    events->InjectPointerMove({740, 360});
+    EXPECT_EQ(events->pointer().pointerEnter.Get(), w);
+}
+
+}  // namespace
