@@ -7,7 +7,7 @@
 
 #include "client/content/IAssetLoader.h"
 #include "client/content/ISystemSetting.h"
-#include "client/content/lua_table_interface.h"
+#include "client/core/lua_table_interface.h"
 #include "client/core/MonoSingleton.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

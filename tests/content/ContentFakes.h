@@ -8,7 +8,7 @@
 
 #include "client/content/IAssetLoader.h"
 #include "client/content/ISystemSetting.h"
-#include "client/content/lua_table_interface.h"
+#include "client/core/lua_table_interface.h"
 #include "tests/engine/audio/WavBytes.h"
 
 namespace poke::test {

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/content/lua/IGetServerLua.h"
+#include "client/content/lua/INotifyServerLua.h"
+#include "client/core/singleValue_interface.h"
+#include "client/content/lua/view_effect.h"
+#include "client/core/lua_table_interface.h"
+#include "client/core/localization_interface.h"
+#include "engine/lua/LuaRef.h"
+
+namespace poke {
+
+// The accessors over Lua tables. Each operation calls the table's function of
+// the same name as a method (the table first, then the arguments) and converts
+// its one result; nothing is cached. A missing function or a Lua error is
+// logged by the state's error hook ("no such function GetInt") and the read
+// gives the type's empty value (0, "", false, no keys), never a crash.
+
+class LuaTableAccessor : public lua_table_interface {
+public:
+    explicit LuaTableAccessor(engine::LuaRef table) : mTable(std::move(table)) {}
+    bool ContainKey_int(int key1) override;
+    int GetInt(int key1, const std::string& key2) override;
+    // A nil result is the empty text.
+    std::string GetStr(int key1, const std::string& key2) override;
+    float GetFloat(int key1, const std::string& key2) override;
+    std::vector<int> GetKeys() override;
+    int GetLength() override;
+    const engine::LuaRef& Table() const { return mTable; }
+
+private:
+    engine::LuaRef mTable;
+};
+
+class LuaSingleValueAccessor : public singleValue_interface {
+public:
+    explicit LuaSingleValueAccessor(engine::LuaRef table) : mTable(std::move(table)) {}
+    bool ContainKey_str(const std::string& key1) override;
+    int GetInt(const std::string& key1, const std::string& key2) override;
+    const engine::LuaRef& Table() const { return mTable; }
+
+private:
+    engine::LuaRef mTable;
+};
+
+class LuaViewEffectAccessor : public view_effect {
+public:
+    explicit LuaViewEffectAccessor(engine::LuaRef table) : mTable(std::move(table)) {}
+    int GetDropNumber(bool pickCard) override;
+    float GetFloat(const std::string& name) override;
+    // -1 when the call fails, as for no sound.
+    int GetAudioInt(const std::string& type) override;
+    // The result is a table {x=, y=, z=} or {x, y, z}.
+    glm::vec3 GetVector3(const std::string& name) override;
+    const engine::LuaRef& Table() const { return mTable; }
+
+private:
+    engine::LuaRef mTable;
+};
+
+class LuaNotifyServer : public INotifyServerLua {
+public:
+    explicit LuaNotifyServer(engine::LuaRef server) : mServer(std::move(server)) {}
+    bool Client2Server(const std::string& id, int ms) override;
+    bool Init(const engine::LuaRef& outer) override;
+    bool FrameLogic() override;
+    bool Close() override;
+
+private:
+    engine::LuaRef mServer;
+};
+
+class LuaServerListAccessor : public IGetServerLua {
+public:
+    explicit LuaServerListAccessor(engine::LuaRef table) : mTable(std::move(table)) {}
+    std::shared_ptr<INotifyServerLua> GetLuaServer(const std::string& name) override;
+    const engine::LuaRef& Table() const { return mTable; }
+
+private:
+    engine::LuaRef mTable;
+};
+
+class LuaLocalizationAccessor : public localization_interface {
+public:
+    explicit LuaLocalizationAccessor(engine::LuaRef table) : mTable(std::move(table)) {}
+    std::string GetStr(const std::string& key1, const std::string& key2) override;
+
+private:
+    engine::LuaRef mTable;
+};
+
+}  // namespace poke

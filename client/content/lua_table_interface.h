@@ -1,3 +1,0 @@
-#pragma once
-
-#include "client/core/lua_table_interface.h"
