@@ -55,7 +55,7 @@ public:
             [handle] {
                 if (handle && !handle->IsDestroying()) Get_().mObContainer_.push_back(handle);
             },
-            false, handle);
+            true, handle);  // a one-off delay runs on unscaled time
     }
 
     static void Init(int count) {

@@ -18,7 +18,13 @@ public:
             std::shared_ptr<T> created(new T());
             // Recorded before Init, so Instance inside Init returns this object.
             __instance = created;
-            created->Init();
+            try {
+                created->Init();
+            } catch (...) {
+                // Not registered for release, so not kept either: the next use builds it again.
+                __instance.reset();
+                throw;
+            }
             Register(created);
         }
         return *__instance;

@@ -20,7 +20,7 @@ TEST(TimerNew, FiresByDueTimeAndSameDueTimeLastAddedFirst) {
     std::vector<std::string> fired;
     EXPECT_EQ(TimerNew::AddTimer(2.0f, [&] { fired.push_back("A"); }), 0u);
     EXPECT_EQ(TimerNew::AddTimer(1.0f, [&] { fired.push_back("B"); }), 1u);
-    Frames(10);  // now exactly 1.0: due "not strictly earlier", so B waits
+    engine::Engine::Instance().Step(1.0);  // now exactly 1.0: due "not strictly earlier", so B waits
     EXPECT_TRUE(fired.empty());
     Frames(1);
     EXPECT_EQ(fired, (std::vector<std::string>{"B"}));
