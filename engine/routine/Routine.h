@@ -130,6 +130,11 @@ struct EndOfFrame : RoutineAwaiter {
 };
 
 // Resumes in the first routine pass after the start in which `predicate()` is true.
+// GCC 12 destroys a temporary awaiter of a co_await expression twice, so an
+// awaiter that owns something (a predicate capturing a shared_ptr, the
+// shared_ptr form of WaitFor) must be a named local:
+//     auto wait = WaitUntil([state] { return state->done; });
+//     co_await wait;
 template <class Predicate>
 struct WaitUntil : RoutineAwaiter {
     explicit WaitUntil(Predicate predicate) : mPredicate(std::move(predicate)) {}
@@ -139,7 +144,8 @@ struct WaitUntil : RoutineAwaiter {
 };
 
 // Resumes once the operation is done. The operation must outlive the wait;
-// the shared_ptr form keeps it alive itself.
+// the shared_ptr form keeps it alive itself (await it as a named local, see
+// WaitUntil).
 struct WaitFor : RoutineAwaiter {
     explicit WaitFor(const AsyncOperation& operation) : mOperation(&operation) {}
     explicit WaitFor(std::shared_ptr<const AsyncOperation> operation)

@@ -1,0 +1,253 @@
+#include "client/content/assets/AssetBundleManager.h"
+
+#include "client/content/assets/BundleAssetAsyncLoader.h"
+#include "client/content/assets/ResUtil.h"
+#include "client/core/CustomDebug.h"
+#include "client/core/MsgMgr.h"
+#include "engine/assets/BundleManifest.h"
+#include "engine/routine/Routines.h"
+
+namespace poke {
+
+namespace {
+std::function<void(float)> gResBundleProgress;
+std::function<void(const std::string&)> gDownloadErrorTips;
+}  // namespace
+
+void AssetBundleManager::SetResBundleProgress(std::function<void(float)> report) {
+    gResBundleProgress = std::move(report);
+}
+void AssetBundleManager::SetDownloadErrorTips(std::function<void(const std::string&)> show) {
+    gDownloadErrorTips = std::move(show);
+}
+void AssetBundleManager::ReportResBundleProgress(float progress) {
+    if (gResBundleProgress) gResBundleProgress(progress);
+}
+void AssetBundleManager::ReportDownloadError(const std::string& bundleName) {
+    CustomDebug::LogError("failed to open bundle " + bundleName + ": the file gave no bundle");
+    if (gDownloadErrorTips) gDownloadErrorTips(bundleName);
+}
+
+std::string AssetBundleManager::CutName(const std::string& name) {
+    auto cut = name.rfind('_');
+    return cut == std::string::npos ? name : name.substr(0, cut);
+}
+
+void AssetBundleManager::Initialize() { engine::Routines::Start(*this, LoadMainifest(ResUtil::DependenceBundleName)); }
+
+engine::Routine AssetBundleManager::LoadMainifest(std::string _mainifestName) {
+    auto request = engine::AssetBundle::OpenAsync(ResUtil::bundleReadPath() + "/" + _mainifestName);
+    while (!request->isDone()) co_await engine::NextFrame{};
+    dependenceContainer.clear();
+    if (!request->bundle()) {
+        // Without a manifest the bundles are still opened, each on its own,
+        // so start-up reaches the download-error prompt instead of waiting.
+        CustomDebug::LogError("failed to read bundle manifest " + _mainifestName + ": " + request->error());
+        LoadAllBundles();
+        co_return;
+    }
+    mManifestBundle = std::move(request->bundle());
+    auto manifest = engine::BundleManifest::ReadFrom(*mManifestBundle);
+    if (!manifest) {
+        CustomDebug::LogError("failed to read bundle manifest " + _mainifestName + ": " + manifest.error().message);
+        LoadAllBundles();
+        co_return;
+    }
+    for (const auto& name : manifest->GetAllAssetBundles()) {
+        auto deps = manifest->GetAllDependencies(name);
+        std::vector<std::string> cut;
+        if (deps)
+            for (const auto& d : *deps) cut.push_back(CutName(d));
+        std::string key = CutName(name);
+        if (!dependenceContainer.emplace(key, std::move(cut)).second)
+            CustomDebug::LogError("failed to read bundle manifest " + _mainifestName + ": two bundles named " + key);
+    }
+    LoadAllBundles();
+}
+
+void AssetBundleManager::LoadAllBundles() {
+    LoadBundleAsync(ResUtil::resBundleName);
+    LoadBundleAsync(ResUtil::configBundleName);
+    LoadBundleAsync(ResUtil::sceneBundleName);
+    engine::Routines::Start(*this, LoadBundleBegin([this] {
+        MsgMgr::Instance().SendMsg(0, eMsg::eUpdateResAndLoadRes, std::any(this));
+    }));
+}
+
+const std::vector<std::string>* AssetBundleManager::DependenciesOf(const std::string& name, const char* what) const {
+    auto it = dependenceContainer.find(name);
+    if (it != dependenceContainer.end()) return &it->second;
+    // A name the manifest does not list is opened without dependencies; a
+    // missing file then gives a missing bundle.
+    if (!dependenceContainer.empty())
+        CustomDebug::LogWarning(std::string("failed to find dependencies of ") + name + " (" + what +
+                                "): not in the bundle manifest");
+    return nullptr;
+}
+
+void AssetBundleManager::LoadBundleAsync(const std::string& _bundleName) {
+    std::set<std::string> visiting;
+    LoadBundleAsync(_bundleName, visiting);
+}
+
+void AssetBundleManager::LoadBundleAsync(const std::string& name, std::set<std::string>& visiting) {
+    // A dependency cycle in the manifest ends where it closes.
+    if (!visiting.insert(name).second) return;
+    if (const auto* deps = DependenciesOf(name, "queue")) {
+        for (const auto& dep : *deps) {
+            if (auto open = GetBundleExItem(dep))
+                open->Append();
+            else
+                LoadBundleAsync(dep, visiting);
+        }
+    }
+    for (const auto& loader : bundleNotExistLoaders)
+        if (loader->BundleName() == name) return;
+    bundleNotExistLoaders.push_back(std::make_shared<AsyncBundleOnlyLoader>(name));
+}
+
+std::shared_ptr<AssetBundleEx> AssetBundleManager::LoadBundle(const std::string& _bundleName) {
+    std::set<std::string> visiting;
+    return LoadBundle(_bundleName, visiting);
+}
+
+std::shared_ptr<AssetBundleEx> AssetBundleManager::LoadBundle(const std::string& name,
+                                                              std::set<std::string>& visiting) {
+    if (!visiting.insert(name).second) return GetBundleExItem(name);
+    if (const auto* deps = DependenciesOf(name, "open")) {
+        for (const auto& dep : *deps) {
+            if (auto open = GetBundleExItem(dep))
+                open->Append();
+            else
+                LoadBundle(dep, visiting);
+        }
+    }
+    auto opened = engine::AssetBundle::Open(ResUtil::bundleReadPath() + "/" + name);
+    std::unique_ptr<engine::AssetBundle> bundle;
+    if (opened)
+        bundle = std::move(*opened);
+    else
+        CustomDebug::LogError("failed to open bundle " + name + ": " + opened.error().message);
+    auto ex = std::make_shared<AssetBundleEx>(std::move(bundle));
+    AddBundleToLocalContainer(name, ex);
+    return ex;
+}
+
+std::shared_ptr<engine::Asset> AssetBundleManager::LoadAsset(const std::string& _bundleName,
+                                                             const std::string& _assetName) {
+    auto ex = GetBundleExItem(_bundleName);
+    if (!ex) ex = LoadBundle(_bundleName);
+    return ex ? ex->LoadAsset(_assetName) : nullptr;
+}
+
+void AssetBundleManager::LoadAssetAsync(std::shared_ptr<BundleAssetItem> _item, ResLoadAsyncCallBack _callBack) {
+    if (!_item) return;
+    if (GetBundleExItem(_item->GetBundleName())) {
+        bundleExistLoaders.push_back(std::make_unique<BundleAssetAsyncLoader>(std::move(_item), std::move(_callBack)));
+        return;
+    }
+    LoadBundleAsync(_item->GetBundleName());
+    // Asked again once the queue is empty; a bundle that still did not open
+    // answers with nothing instead of queuing itself for ever.
+    engine::Routines::Start(*this, Go([this, item = std::move(_item), cb = std::move(_callBack)]() mutable {
+        if (GetBundleExItem(item->GetBundleName()))
+            LoadAssetAsync(std::move(item), std::move(cb));
+        else if (cb)
+            cb(nullptr);
+    }));
+}
+
+void AssetBundleManager::UnLoadBundleEx(const std::string& _bundleName) {
+    auto it = dependenceContainer.find(_bundleName);
+    if (it == dependenceContainer.end()) {
+        CustomDebug::LogError("not exist bundle named by :" + _bundleName);
+        return;
+    }
+    const auto deps = it->second;  // a release may change the tables
+    for (const auto& dep : deps)
+        if (auto open = GetBundleExItem(dep)) open->Release();
+}
+
+void AssetBundleManager::AddBundleToLocalContainer(const std::string& _key, std::shared_ptr<AssetBundleEx> _bundleEx) {
+    loadedAssetBundleContainer[_key] = std::move(_bundleEx);
+}
+
+void AssetBundleManager::RemoveBundleFromLocalContainer(const std::shared_ptr<AssetBundleEx>& _bundleEx) {
+    for (auto it = loadedAssetBundleContainer.begin(); it != loadedAssetBundleContainer.end(); ++it) {
+        if (it->second == _bundleEx) {
+            loadedAssetBundleContainer.erase(it);
+            return;
+        }
+    }
+    CustomDebug::LogError("the bundle is not exist !!!");
+}
+
+std::shared_ptr<AssetBundleEx> AssetBundleManager::GetBundleExItem(const std::string& _bundleName) const {
+    auto it = loadedAssetBundleContainer.find(_bundleName);
+    return it == loadedAssetBundleContainer.end() ? nullptr : it->second;
+}
+
+bool AssetBundleManager::Visit(size_t index) {
+    auto loader = bundleNotExistLoaders[index];
+    if (!loader->IsStart()) loader->Start();
+    if (loader->IsDone()) {
+        // Another routine may have moved it: remove it where it now is.
+        for (auto it = bundleNotExistLoaders.begin(); it != bundleNotExistLoaders.end(); ++it) {
+            if (*it == loader) {
+                bundleNotExistLoaders.erase(it);
+                break;
+            }
+        }
+        return true;
+    }
+    loader->Update();
+    return false;
+}
+
+engine::Routine AssetBundleManager::LoadBundleBegin(std::function<void()> callback) {
+    while (!bundleNotExistLoaders.empty()) {
+        for (size_t i = 0; i < bundleNotExistLoaders.size();) {
+            co_await engine::EndOfFrame();
+            if (i >= bundleNotExistLoaders.size()) break;
+            if (!Visit(i)) ++i;
+        }
+    }
+    callback();
+}
+
+engine::Routine AssetBundleManager::Go(std::function<void()> callback) {
+    while (!bundleNotExistLoaders.empty()) {
+        co_await engine::EndOfFrame();
+        if (bundleNotExistLoaders.empty()) break;
+        Visit(0);
+    }
+    callback();
+}
+
+void AssetBundleManager::Update() {
+    if (bundleExistLoaders.empty()) return;
+    _endIndexList.clear();
+    const size_t count = bundleExistLoaders.size();
+    for (size_t i = 0; i < count; ++i) {
+        AsyncLoader& loader = *bundleExistLoaders[i];
+        if (!loader.IsStart()) loader.Start();
+        if (loader.IsDone())
+            _endIndexList.push_back(static_cast<int>(i));
+        else
+            loader.Update();
+    }
+    for (auto it = _endIndexList.rbegin(); it != _endIndexList.rend(); ++it)
+        bundleExistLoaders.erase(bundleExistLoaders.begin() + *it);
+}
+
+void AssetBundleManager::OnDestroy() {
+    bundleExistLoaders.clear();
+    bundleNotExistLoaders.clear();
+    for (auto& [name, ex] : loadedAssetBundleContainer)
+        if (ex->Bundle()) ex->Bundle()->Unload(false);
+    loadedAssetBundleContainer.clear();
+    if (mManifestBundle) mManifestBundle->Unload(false);
+    mManifestBundle.reset();
+}
+
+}  // namespace poke

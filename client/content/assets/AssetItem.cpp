@@ -1,0 +1,34 @@
+#include "client/content/assets/AssetItem.h"
+
+#include "engine/assets/AssetKey.h"
+
+namespace poke {
+
+AssetItem::AssetItem(ResSource resType_, engine::AssetType assetType_, std::string resName_)
+    : resType(resType_), resName(std::move(resName_)), assetType(assetType_) {}
+
+BundleAssetItem::BundleAssetItem(ResSource resType_, engine::AssetType assetType_, std::string resName_,
+                                 std::string bundleName_)
+    : AssetItem(resType_, assetType_, std::move(resName_)), bundleName(std::move(bundleName_)) {
+    assetPath = resName;
+}
+
+PublishLocalAssetItem::PublishLocalAssetItem(ResSource resType_, engine::AssetType assetType_, std::string resName_)
+    : AssetItem(resType_, assetType_, std::move(resName_)) {
+    // Only the leading "Assets/" and the trailing extension go: a folder such
+    // as "MyAssets/" or "a.prefab.d/" inside the key is part of the path.
+    assetPath = engine::AssetKey::ToResourcePath(resName);
+}
+
+NoPublishLocalAssetItem::NoPublishLocalAssetItem(ResSource resType_, engine::AssetType assetType_,
+                                                 std::string resName_)
+    : AssetItem(resType_, assetType_, std::move(resName_)) {
+    assetPath = resName;
+}
+
+NetAssetItem::NetAssetItem(ResSource resType_, engine::AssetType assetType_, std::string resName_)
+    : AssetItem(resType_, assetType_, std::move(resName_)) {
+    assetPath = resName;
+}
+
+}  // namespace poke

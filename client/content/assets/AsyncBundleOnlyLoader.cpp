@@ -1,0 +1,45 @@
+#include "client/content/assets/AsyncBundleOnlyLoader.h"
+
+#include "client/content/assets/AssetBundleManager.h"
+#include "client/content/assets/ResUtil.h"
+
+namespace poke {
+
+namespace {
+std::string BundleFile(const std::string& name) { return ResUtil::bundleReadPath() + "/" + name; }
+}  // namespace
+
+void AsyncBundleOnlyLoader::Start() {
+    isStart = true;
+    mRequest = engine::AssetBundle::OpenAsync(BundleFile(mBundleName));
+    if (mBundleName == ResUtil::resBundleName) {
+        stageItem = true;
+        Report(0.0f);
+    }
+}
+
+void AsyncBundleOnlyLoader::Report(float progress) {
+    if (stageItem) AssetBundleManager::ReportResBundleProgress(progress);
+}
+
+void AsyncBundleOnlyLoader::Update() {
+    if (!mRequest || mRequest->isDone()) {
+        Report(1.0f);
+        End();
+    } else {
+        Report(mRequest->progress());
+    }
+}
+
+void AsyncBundleOnlyLoader::End() {
+    isDone = true;
+    if (!mRequest || !mRequest->bundle()) {
+        AssetBundleManager::ReportDownloadError(mBundleName);
+        return;
+    }
+    auto ex = std::make_shared<AssetBundleEx>(std::move(mRequest->bundle()));
+    AssetBundleManager::Instance().AddBundleToLocalContainer(mBundleName, std::move(ex));
+    mRequest.reset();
+}
+
+}  // namespace poke

@@ -1,0 +1,91 @@
+#include "client/content/assets/AvatorSetUtil.h"
+
+#include "client/content/assets/HeadFactory.h"
+#include "client/content/assets/ImageAutoGCMono.h"
+#include "client/content/assets/LimitWWWLoadAvator.h"
+#include "client/content/assets/SaveLoadAvator.h"
+#include "client/content/assets/TextureRegistLoadAvator.h"
+#include "client/content/assets/UseCacheLoadAvator.h"
+#include "engine/platform/Paths.h"
+
+namespace poke {
+
+AvatorSetUtil::AvatorSetUtil() : _mCachePath(engine::Paths::PersistentDataPath() + "/avators/") {
+    _mNoSave = CreateLoader(false);
+    _mSave = CreateLoader(true);
+}
+
+std::shared_ptr<ILoadAvator> AvatorSetUtil::CreateLoader(bool save) {
+    std::shared_ptr<ILoadAvator> inner = std::make_shared<LimitWWWLoadAvatorLink>();
+    if (save) inner = std::make_shared<SaveLoadAvator>(inner, _mCachePath);
+    inner = std::make_shared<UseCacheLoadAvator>(inner, _mCachePath);
+    return std::make_shared<TextureRegistLoadAvator>(inner);
+}
+
+void AvatorSetUtil::SetImage(IHeadImage* img, int icon, const std::string& url, bool saveImg) {
+    if (!img) return;
+    if (url.empty()) {
+        // A built-in icon ends any wait, so a late download cannot replace it.
+        CancelWait(img);
+        SetLocalImage(img, icon);
+        return;
+    }
+    ImageAutoGCMono::Set(
+        img,
+        [this, url](const engine::Handle<IHeadImage>& h) { _mImg2str[h.Id()] = {h, url}; },
+        [alive = std::weak_ptr<bool>(mAlive_), this](const engine::Handle<IHeadImage>& h) {
+            if (!alive.expired()) _mImg2str.erase(h.Id());
+        });
+    SetLocalImage(img, -1);
+    if (_mIsLoading.count(url)) return;
+    _mIsLoading[url] = 0;
+    LoadImg(url, saveImg);
+}
+
+void AvatorSetUtil::SetLocalImage(IHeadImage* img, int icon) {
+    if (!img) return;
+    img->SetHeadSprite(HeadFactory::GetSprite(icon));
+}
+
+bool AvatorSetUtil::IsInLoading(const std::string& url) const { return _mIsLoading.count(url) > 0; }
+
+void AvatorSetUtil::LoadImg(const std::string& url, bool saveImg) {
+    auto& chain = saveImg ? _mSave : _mNoSave;
+    std::weak_ptr<bool> alive = mAlive_;
+    chain->LoadAvator(url, [this, alive](std::shared_ptr<engine::Texture> tex, const std::string& u) {
+        if (!alive.expired()) Completed(u, std::move(tex));
+    });
+}
+
+void AvatorSetUtil::Completed(const std::string& url, std::shared_ptr<engine::Texture> texture) {
+    _mIsLoading.erase(url);
+    if (!texture) return;
+    engine::SpriteInfo info;
+    info.width = static_cast<float>(texture->Width());
+    info.height = static_cast<float>(texture->Height());
+    auto sprite = std::make_shared<engine::Sprite>(texture->Name(), texture, info);
+    SetImage(sprite, url);
+}
+
+void AvatorSetUtil::SetImage(const std::shared_ptr<engine::Sprite>& picture, const std::string& n) {
+    _mImgTmps.clear();
+    for (const auto& [id, entry] : _mImg2str)
+        if (entry.second == n && entry.first) _mImgTmps.push_back(entry.first);
+    for (const auto& h : _mImgTmps) {
+        _mImg2str.erase(h.Id());
+        if (auto* img = h.Get()) img->SetHeadSprite(picture);
+    }
+    _mImgTmps.clear();
+}
+
+std::string AvatorSetUtil::WaitingFor(const IHeadImage* img) const {
+    if (!img) return {};
+    auto it = _mImg2str.find(img->InstanceId());
+    return it == _mImg2str.end() ? std::string() : it->second.second;
+}
+
+void AvatorSetUtil::CancelWait(const IHeadImage* img) {
+    if (img) _mImg2str.erase(img->InstanceId());
+}
+
+}  // namespace poke

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "client/content/assets/ILoadAvator.h"
+#include "engine/http/HttpClient.h"
+#include "engine/routine/Routine.h"
+
+namespace poke {
+
+// The download of one head picture from another player's address: http and
+// https only, a bounded body, and a body that is not a PNG gives no picture.
+class HeadDownload {
+public:
+    static constexpr uint64_t kMaxBodyBytes = uint64_t{2} << 20;
+
+    static bool IsAllowedAddress(const std::string& url);
+    // Texture from PNG bytes; nothing (logged) for bytes that are not one.
+    static std::shared_ptr<engine::Texture> DecodeTexture(const std::string& bytes, const std::string& url);
+    // Waits a frame, downloads, then calls `down` with the texture or nothing.
+    static engine::Routine Run(engine::HttpClient& http, std::string url, AvatorDown down);
+};
+
+}  // namespace poke

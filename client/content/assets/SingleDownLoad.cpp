@@ -1,0 +1,83 @@
+#include "client/content/assets/SingleDownLoad.h"
+
+#include <algorithm>
+
+#include "client/core/CustomDebug.h"
+#include "engine/routine/Routines.h"
+
+namespace poke {
+
+void SingleDownLoad::Awake() {
+    mDownAction_.reserve(10);
+    mDownState_.reserve(10);
+    mDownCallBack_.reserve(10);
+}
+
+void SingleDownLoad::DownLoad(const std::string& path, DownAction downAc) {
+    mDownAction_[path] = std::move(downAc);
+    engine::Routines::Start(*this, DoDownLoad(path));
+}
+
+void SingleDownLoad::RegistDownCallBack(const std::string& path, const DownCallBack& down) {
+    if (!down) return;
+    auto& list = mDownCallBack_[path];
+    list.erase(std::remove(list.begin(), list.end(), down), list.end());
+    list.push_back(down);
+}
+
+void SingleDownLoad::UnregistDownCallBack(const std::string& path, const DownCallBack& down) {
+    auto it = mDownCallBack_.find(path);
+    if (it == mDownCallBack_.end()) return;
+    auto& list = it->second;
+    list.erase(std::remove(list.begin(), list.end(), down), list.end());
+}
+
+size_t SingleDownLoad::CallBackCount(const std::string& path) const {
+    auto it = mDownCallBack_.find(path);
+    return it == mDownCallBack_.end() ? 0 : it->second.size();
+}
+
+engine::Routine SingleDownLoad::DoDownLoad(std::string path) {
+    if (!mHttp) mHttp = std::make_unique<engine::HttpClient>();
+    struct State {
+        bool done = false;
+        engine::HttpResult result;
+    };
+    auto state = std::make_shared<State>();
+    std::weak_ptr<State> weak = state;
+    mHttp->Send(engine::HttpRequest::Get(path), [weak](engine::HttpResult result) {
+        if (auto s = weak.lock()) {
+            s->result = std::move(result);
+            s->done = true;
+        }
+    });
+    CustomDebug::LogWarning("...........download::" + path);
+    while (!state->done) co_await engine::NextFrame{};
+    // An HTTP error status counts as an error: its page is not the file.
+    if (!state->result.Succeeded()) {
+        CustomDebug::LogWarning("failed to download " + path + ": " +
+                                (state->result.HasError() ? state->result.error
+                                                          : "HTTP status " + std::to_string(state->result.status)));
+        co_return;
+    }
+    if (auto it = mDownAction_.find(path); it != mDownAction_.end() && it->second) {
+        auto action = it->second;  // the action may replace itself
+        action(state->result);
+    }
+    if (auto it = mDownCallBack_.find(path); it != mDownCallBack_.end()) {
+        auto callbacks = it->second;
+        for (const auto& cb : callbacks)
+            if (cb && *cb) (*cb)();
+    }
+}
+
+void SingleDownLoad::Update() {
+    if (mHttp) mHttp->Poll();
+}
+
+void SingleDownLoad::OnDestroy() {
+    engine::Routines::StopAll(*this);
+    mHttp.reset();
+}
+
+}  // namespace poke

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "client/content/assets/AssetManager.h"
+#include "client/content/assets/IHeadImage.h"
+#include "client/content/assets/PublishType.h"
+#include "client/core/CoreTestReset.h"
+#include "engine/assets/AssetFiles.h"
+#include "engine/assets/PngCodec.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/time/Engine.h"
+
+namespace poke::test {
+
+// Every log line written while it lives (main thread tests).
+class LogLines {
+public:
+    LogLines() {
+        engine::Log::SetEcho(false);
+        mId = engine::Log::AddCapture([this](const engine::LogEntry& e) { lines.push_back({e.type, e.message}); });
+    }
+    ~LogLines() {
+        engine::Log::RemoveCapture(mId);
+        engine::Log::SetEcho(true);
+    }
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
+
+    bool Has(engine::LogType type, const std::string& text) const {
+        for (const auto& [t, m] : lines)
+            if (t == type && m.find(text) != std::string::npos) return true;
+        return false;
+    }
+    size_t Count(engine::LogType type) const {
+        size_t n = 0;
+        for (const auto& [t, m] : lines)
+            if (t == type) ++n;
+        return n;
+    }
+
+    std::vector<std::pair<engine::LogType, std::string>> lines;
+
+private:
+    int mId = 0;
+};
+
+inline std::string Png(int width, int height) {
+    engine::RgbaImage image{width, height, std::vector<uint8_t>(static_cast<size_t>(width * height * 4), 0x7f)};
+    auto bytes = engine::PngCodec::Encode(image);
+    return {bytes->begin(), bytes->end()};
+}
+
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    ASSERT_TRUE(engine::AssetFiles::WriteFileAtomic(path, bytes).ok()) << path;
+}
+
+// An image widget that only remembers its sprite.
+class TestHeadImage : public IHeadImage {
+public:
+    void SetHeadSprite(std::shared_ptr<engine::Sprite> sprite) override { mSprite = std::move(sprite); }
+    std::shared_ptr<engine::Sprite> HeadSprite() const override { return mSprite; }
+    int Width() const { return mSprite && mSprite->GetTexture() ? mSprite->GetTexture()->Width() : 0; }
+
+private:
+    std::shared_ptr<engine::Sprite> mSprite;
+};
+
+// A fresh engine and singletons per test, built-in resources in a temp folder.
+class AssetFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetCoreForTests();
+        mBuiltinRoot = engine::Paths::MakeTempFolder("assets-test");
+        AssetManager::SetBuiltinRes(engine::BuiltinResources({mBuiltinRoot}));
+        PublishTypeHolder::Set(PublishType::MobileLocal);
+    }
+    void TearDown() override {
+        ResetCoreForTests();
+        AssetManager::SetBuiltinRes(engine::BuiltinResources());
+        PublishTypeHolder::Set(PublishType::MobileAssetBundle);
+        std::error_code ec;
+        std::filesystem::remove_all(mBuiltinRoot, ec);
+    }
+
+    // A built-in file by asset key ("Assets/client_res/x.prefab").
+    void AddBuiltin(const std::string& key, const std::string& bytes) {
+        WriteFile(mBuiltinRoot + "/" + key.substr(std::string("Assets/").size()), bytes);
+    }
+
+    static void Frame(int count = 1) {
+        for (int i = 0; i < count; ++i) engine::Engine::Instance().Step(1.0 / 30);
+    }
+
+    // Steps frames until `done` holds, waiting for real sockets at most `limit`.
+    template <class Pred>
+    static bool FrameUntil(Pred done, std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
+        auto end = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    std::string mBuiltinRoot;
+};
+
+}  // namespace poke::test
