@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/assets/PngCodec.h"
+#include "engine/render/TtfFontMetrics.h"
+#include "engine/time/Engine.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UITypes.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class GameObject;
+
+// Draws the UI tree: canvases by camera, then sort order, then hierarchy;
+// each graphic's mesh as triangles (textured for sprites with pixels, plain
+// otherwise), texts with the TrueType font, clipped by masks, with
+// canvas-group alpha and the material keywords "GRAY" (grey-scale),
+// "NOCONTROL" (no global "_UIControlColor") and "MULCOL" (times "_UIMulCol").
+// Off-screen it draws with SDL's software renderer on a surface and needs no
+// video device; with a display it can open a window and feed its input to
+// the event system. Main thread.
+class Renderer {
+public:
+    // Pixels for a texture the renderer has not got: the app points it at
+    // the asset layer. Nothing means "draw the mesh as a plain colour".
+    using TextureLoader = std::function<std::optional<RgbaImage>(const ITexture&)>;
+
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void SetTextureLoader(TextureLoader loader) { mLoader = std::move(loader); }
+    // The font texts are measured and drawn with.
+    const std::shared_ptr<TtfFontMetrics>& fonts() const { return mFonts; }
+    // Gives every text below `root` (every root when null) that still uses
+    // the default metrics the real font's, so layout sees real sizes.
+    void AdoptTexts(GameObject* root = nullptr);
+
+    // Shader globals: colours by name ("_UIControlColor", "_UIMulCol"),
+    // white until set.
+    void SetGlobalColor(const std::string& name, Color color) { mGlobals[name] = color; }
+    Color GetGlobalColor(const std::string& name) const;
+
+    Color clearColor{0.f, 0.f, 0.f, 1.f};
+
+    // Draws the current tree at width x height (the UI screen takes that size
+    // while drawing). Nothing (and logged) for a size outside 1..8192.
+    std::optional<RgbaImage> RenderToImage(int width, int height);
+    // RenderToImage, written as a PNG through a temporary file and a rename.
+    bool RenderToPng(const std::string& path, int width, int height);
+
+    // --- windowed mode ---
+    // False (and logged) when there is no display: SDL_VIDEODRIVER is
+    // "dummy" or offscreen, or no window opens. While open, the renderer
+    // pumps input at the start of each frame and draws and presents in the
+    // Render phase.
+    bool OpenWindow(const std::string& title, int width, int height);
+    void CloseWindow();
+    bool windowOpen() const { return mWindow != nullptr; }
+    // Hands pending window events to HandleEvent.
+    void PumpEvents();
+    // Draws the tree into the window and shows it.
+    void Present();
+    // One window event: pointer and keys to the current event system (screen
+    // y flipped to lower-left), Escape and the Android back key as the back
+    // key, quit to the frame loop, resizes to the UI screen.
+    void HandleEvent(const SDL_Event& event);
+
+private:
+    struct Target;
+    void Draw(Target& target, int width, int height);
+
+    std::shared_ptr<TtfFontMetrics> mFonts;
+    TextureLoader mLoader;
+    std::map<std::string, Color> mGlobals;
+    SDL_Window* mWindow = nullptr;
+    std::unique_ptr<Target> mWindowTarget;
+    bool mOwnsVideo = false;
+    Engine::HookId mInputHook = 0;
+    Engine::HookId mRenderHook = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,260 @@
+#include <filesystem>
+#include <memory>
+
+#include "engine/platform/Log.h"
+#include "engine/render/PixelTexture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/widgets/Text.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+using namespace engine;
+using namespace rendertest;
+
+namespace {
+
+class RendererDraw : public RenderTest {};
+
+TEST_F(RendererDraw, ImageFillsItsRectAndNothingElse) {
+    AddImage(canvasGo, "red", {10.f, 20.f, 20.f, 10.f}, {1.f, 0.f, 0.f, 1.f});
+    auto img = Shoot(64, 48);
+    ASSERT_EQ(img.width, 64);
+    ASSERT_EQ(img.height, 48);
+    EXPECT_EQ(At(img, 11, 21), kRed);
+    EXPECT_EQ(At(img, 28, 28), kRed);
+    // Just outside each edge, and y counted from the bottom (not the top).
+    EXPECT_EQ(At(img, 8, 25), kBlack);
+    EXPECT_EQ(At(img, 32, 25), kBlack);
+    EXPECT_EQ(At(img, 20, 18), kBlack);
+    EXPECT_EQ(At(img, 20, 32), kBlack);
+    EXPECT_EQ(At(img, 20, 19), kBlack);  // inside if y were counted from the top
+}
+
+TEST_F(RendererDraw, PngIsWrittenWholeOrNotAtAll) {
+    AddImage(canvasGo, "red", {0.f, 0.f, 8.f, 8.f}, {1.f, 0.f, 0.f, 1.f});
+    auto dir = std::filesystem::path(::testing::TempDir()) / "render_png_out";
+    std::filesystem::create_directories(dir);
+    std::string path = (dir / "shot.png").string();
+    ASSERT_TRUE(renderer.RenderToPng(path, 16, 16));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+
+    Log::SetEcho(false);
+    std::vector<std::string> failures;
+    int id = Log::AddCapture([&](const LogEntry& e) { failures.push_back(e.message); });
+    EXPECT_FALSE(renderer.RenderToPng((dir / "missing" / "shot.png").string(), 16, 16));
+    EXPECT_FALSE(renderer.RenderToPng(path, 0, 16));
+    EXPECT_FALSE(renderer.RenderToPng(path, 16, 100000));
+    Log::RemoveCapture(id);
+    EXPECT_EQ(failures.size(), 3u);
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
+// A child that reaches past its mask is cut at the mask's edge, whichever
+// kind of mask it is; a hidden mask graphic is not drawn but still clips.
+TEST_F(RendererDraw, MasksClipTheirSubtree) {
+    enum class Kind { Rect2D, MaskShown, MaskHidden };
+    for (Kind kind : {Kind::Rect2D, Kind::MaskShown, Kind::MaskHidden}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Engine::ResetForTests();
+        canvasGo = AddCanvas("Canvas", 0);
+        auto* holder = AddImage(canvasGo, "holder", {0.f, 0.f, 32.f, 32.f}, {0.f, 0.f, 1.f, 1.f});
+        if (kind == Kind::Rect2D) {
+            holder->SetEnabled(false);
+            holder->gameObject()->AddComponent<RectMask2D>();
+        } else {
+            holder->gameObject()->AddComponent<Mask>()->showMaskGraphic = kind == Kind::MaskShown;
+        }
+        AddImage(holder->gameObject(), "child", {16.f, 16.f, 32.f, 32.f}, {1.f, 0.f, 0.f, 1.f});
+        auto img = Shoot();
+        EXPECT_EQ(At(img, 24, 24), kRed);
+        EXPECT_EQ(At(img, 40, 40), kBlack);
+        EXPECT_EQ(At(img, 24, 40), kBlack);
+        EXPECT_EQ(At(img, 4, 4), kind == Kind::MaskShown ? kBlue : kBlack);
+    }
+}
+
+TEST_F(RendererDraw, CanvasGroupAlphaMultipliesTheColour) {
+    auto* panel = AddBox(canvasGo, "panel", {0.f, 0.f, 64.f, 64.f});
+    panel->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    auto* inner = AddBox(panel, "inner", {0.f, 0.f, 64.f, 64.f});
+    inner->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    AddImage(panel, "half", {0.f, 0.f, 16.f, 16.f}, {1.f, 1.f, 1.f, 1.f});
+    AddImage(inner, "quarter", {32.f, 32.f, 16.f, 16.f}, {1.f, 1.f, 1.f, 1.f});
+    auto img = Shoot();
+    EXPECT_TRUE(Near(At(img, 8, 8), {128, 128, 128, 255}));
+    EXPECT_TRUE(Near(At(img, 40, 40), {64, 64, 64, 255}));
+}
+
+// Which of two overlapping images ends on top.
+TEST_F(RendererDraw, SortOrderThenHierarchyDecideWhatIsOnTop) {
+    struct Case {
+        int firstOrder, secondOrder;
+        Rgba top;
+    };
+    const Case cases[] = {
+        {5, 1, kRed},   // the first canvas sorts above the later one
+        {1, 5, kBlue},  // the later canvas sorts above
+        {2, 2, kBlue},  // a tie keeps hierarchy order: later draws last
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.firstOrder << " vs " << c.secondOrder);
+        Engine::ResetForTests();
+        auto* first = AddCanvas("first", c.firstOrder);
+        auto* second = AddCanvas("second", c.secondOrder);
+        AddImage(first, "red", {0.f, 0.f, 40.f, 40.f}, {1.f, 0.f, 0.f, 1.f});
+        AddImage(second, "blue", {20.f, 20.f, 40.f, 40.f}, {0.f, 0.f, 1.f, 1.f});
+        auto img = Shoot();
+        EXPECT_EQ(At(img, 30, 30), c.top);
+        EXPECT_EQ(At(img, 10, 10), kRed);
+        EXPECT_EQ(At(img, 50, 50), kBlue);
+    }
+}
+
+TEST_F(RendererDraw, NestedCanvasWithOwnSortingDrawsAboveLaterSiblings) {
+    auto* nested = AddBox(canvasGo, "nested", {0.f, 0.f, 64.f, 64.f});
+    auto* c = nested->AddComponent<Canvas>();
+    c->overrideSorting = true;
+    c->sortingOrder = 3;
+    AddImage(nested, "red", {0.f, 0.f, 32.f, 32.f}, {1.f, 0.f, 0.f, 1.f});
+    AddImage(canvasGo, "blue", {0.f, 0.f, 32.f, 32.f}, {0.f, 0.f, 1.f, 1.f});
+    EXPECT_EQ(At(Shoot(), 16, 16), kRed);
+}
+
+TEST_F(RendererDraw, MaterialKeywordsAndGlobalColours) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> keywords;
+        Color control;
+        Color mul;
+        Color image;
+        Rgba expected;
+    };
+    const Color white = Color::White(), half{0.5f, 0.5f, 0.5f, 1.f}, red{1.f, 0.f, 0.f, 1.f};
+    const Case cases[] = {
+        {"plain", {}, white, white, red, kRed},
+        {"gray turns red grey", {"GRAY"}, white, white, red, {76, 76, 76, 255}},
+        {"control colour multiplies in", {}, half, white, white, {128, 128, 128, 255}},
+        {"NOCONTROL ignores it", {"NOCONTROL"}, half, white, white, {255, 255, 255, 255}},
+        {"MULCOL multiplies the global", {"MULCOL"}, white, {1.f, 0.5f, 0.f, 1.f}, white, {255, 128, 0, 255}},
+        {"no MULCOL, no multiply", {}, white, {1.f, 0.5f, 0.f, 1.f}, white, {255, 255, 255, 255}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::ResetForTests();
+        canvasGo = AddCanvas("Canvas", 0);
+        auto* image = AddImage(canvasGo, "img", {0.f, 0.f, 32.f, 32.f}, c.image);
+        auto material = std::make_shared<Material>();
+        for (const auto& k : c.keywords) material->EnableKeyword(k);
+        image->SetMaterial(material);
+        renderer.SetGlobalColor("_UIControlColor", c.control);
+        renderer.SetGlobalColor("_UIMulCol", c.mul);
+        auto px = At(Shoot(), 16, 16);
+        EXPECT_TRUE(Near(px, c.expected)) << px[0] << "," << px[1] << "," << px[2] << "," << px[3];
+    }
+}
+
+TEST_F(RendererDraw, SpritePixelsAreDrawnAndAPicturelessSpriteIsAPlainColour) {
+    // 4x4 in quadrants: top red, green; bottom blue, white (rows top first).
+    // (SDL's software triangles sample 2x2 textures wrongly, so not smaller.)
+    RgbaImage pic{4, 4, {}};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            bool top = y < 2, left = x < 2;
+            Rgba c = top ? (left ? kRed : Rgba{0, 255, 0, 255}) : (left ? kBlue : Rgba{255, 255, 255, 255});
+            for (int k : c) pic.pixels.push_back(static_cast<uint8_t>(k));
+        }
+    auto* drawn = AddImage(canvasGo, "drawn", {0.f, 0.f, 32.f, 32.f}, Color::White());
+    drawn->SetSprite(Sprite::Create("pic", std::make_shared<PixelTexture>("pic", pic)));
+    auto* gray = AddImage(canvasGo, "gray", {32.f, 0.f, 32.f, 32.f}, Color::White());
+    gray->SetSprite(Sprite::Create("pic", std::make_shared<PixelTexture>("pic", pic)));
+    auto material = std::make_shared<Material>();
+    material->EnableKeyword("GRAY");
+    gray->SetMaterial(material);
+    auto* bare = AddImage(canvasGo, "bare", {0.f, 32.f, 32.f, 32.f}, {0.f, 1.f, 0.f, 1.f});
+    bare->SetSprite(Sprite::Create("nopic", std::make_shared<TextureRef>("nopic", 4, 4)));
+
+    auto img = Shoot();
+    EXPECT_EQ(At(img, 8, 24), kRed);
+    EXPECT_EQ(At(img, 24, 24), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(At(img, 8, 8), kBlue);
+    EXPECT_EQ(At(img, 24, 8), (Rgba{255, 255, 255, 255}));
+    EXPECT_TRUE(Near(At(img, 40, 24), {76, 76, 76, 255}));
+    EXPECT_EQ(At(img, 16, 48), (Rgba{0, 255, 0, 255}));
+}
+
+TEST_F(RendererDraw, LoaderSuppliesPixelsForOtherTextures) {
+    int asked = 0;
+    renderer.SetTextureLoader([&](const ITexture& t) -> std::optional<RgbaImage> {
+        ++asked;
+        if (t.key() != "blue") return std::nullopt;
+        return RgbaImage{1, 1, {0, 0, 255, 255}};
+    });
+    auto* image = AddImage(canvasGo, "img", {0.f, 0.f, 16.f, 16.f}, Color::White());
+    image->SetSprite(Sprite::Create("blue", std::make_shared<TextureRef>("blue", 1, 1)));
+    EXPECT_EQ(At(Shoot(), 8, 8), kBlue);
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(RendererDraw, TextDrawsInsideItsRectOnly) {
+    if (!renderer.fonts()->usable()) GTEST_SKIP() << "no font installed";
+    auto* text = AddBox(canvasGo, "label", {8.f, 16.f, 48.f, 24.f})->AddComponent<Text>();
+    text->SetText("Hig");
+    text->SetFontSize(16);
+    auto img = Shoot();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            bool lit = At(img, x, y) != kBlack;
+            bool in = x >= 8 && x < 56 && y >= 16 && y < 40;
+            (in ? inside : outside) += lit ? 1 : 0;
+        }
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(RendererDraw, HiddenThingsDrawNothing) {
+    AddImage(canvasGo, "off", {0.f, 0.f, 16.f, 16.f}, {1.f, 0.f, 0.f, 1.f})->SetEnabled(false);
+    AddImage(canvasGo, "inactive", {16.f, 0.f, 16.f, 16.f}, {1.f, 0.f, 0.f, 1.f})->gameObject()->SetActive(false);
+    auto* group = AddBox(canvasGo, "faded", {32.f, 0.f, 16.f, 16.f});
+    group->AddComponent<CanvasGroup>()->alpha = 0.f;
+    AddImage(group, "img", {0.f, 0.f, 16.f, 16.f}, {1.f, 0.f, 0.f, 1.f});
+    // A graphic outside any canvas is not part of the UI.
+    auto* loose = World::Instance().CreateObject("loose");
+    auto* rt = loose->AddComponent<RectTransform>();
+    rt->anchoredPosition = {56.f, 8.f};
+    rt->sizeDelta = {16.f, 16.f};
+    loose->AddComponent<Image>();
+    auto img = Shoot();
+    for (int x : {8, 24, 40, 56}) EXPECT_EQ(At(img, x, 8), kBlack) << x;
+}
+
+}  // namespace
+
+namespace {
+
+class RendererCamera : public RenderTest {};
+
+// A camera canvas fills the view at its plane distance; overlays draw over
+// it whatever their sort orders.
+TEST_F(RendererCamera, CameraCanvasIsProjectedAndOverlaysStayOnTop) {
+    auto* camGo = World::Instance().CreateObject("UICamera");
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->position = {0.f, 0.f, -10.f};
+    auto* camCanvasGo = AddCanvas("world", 50);
+    auto* camCanvas = camCanvasGo->GetComponent<Canvas>();
+    camCanvas->renderMode = RenderMode::ScreenSpaceCamera;
+    camCanvas->worldCamera = Handle<Camera>(cam);
+    camCanvas->planeDistance = 10.f;
+    AddImage(camCanvasGo, "red", {0.f, 0.f, 32.f, 32.f}, {1.f, 0.f, 0.f, 1.f});
+    AddImage(canvasGo, "blue", {24.f, 24.f, 16.f, 16.f}, {0.f, 0.f, 1.f, 1.f});
+
+    auto img = Shoot();
+    EXPECT_EQ(At(img, 4, 4), kRed);      // lower-left stays lower-left through the camera
+    EXPECT_EQ(At(img, 28, 28), kBlue);   // the overlay covers it
+    EXPECT_EQ(At(img, 48, 48), kBlack);
+}
+
+}  // namespace
