@@ -1,0 +1,474 @@
+#include "client/content/update/ResUpdateManager.h"
+
+#include <cctype>
+#include <charconv>
+#include <filesystem>
+
+#include <openssl/evp.h>
+
+#include "client/content/assets/AssetManager.h"
+#include "client/content/assets/ResUtil.h"
+#include "client/content/update/VersionManager.h"
+#include "client/content/update/globalTipsNode.h"
+#include "engine/assets/AssetFiles.h"
+#include "engine/lua/PatchSlot.h"
+#include "engine/platform/Config.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Settings.h"
+#include "engine/routine/Routines.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+namespace poke {
+
+namespace {
+
+engine::PatchSlot kSlotInitialize{"ResUpdateManager.Initialize"};
+engine::PatchSlot kSlotCheckFirstBegin{"ResUpdateManager.CheckFirstBegin"};
+engine::PatchSlot kSlotIsNeedUnzip{"ResUpdateManager.IsNeedUnzip"};
+engine::PatchSlot kSlotIsNeedUpdate{"ResUpdateManager.IsNeedUpdate"};
+engine::PatchSlot kSlotUnzipCheck{"ResUpdateManager.UnzipCheck"};
+engine::PatchSlot kSlotCheckUpdateLaunch{"ResUpdateManager.CheckUpdateLaunch"};
+engine::PatchSlot kSlotEndUpdate{"ResUpdateManager.EndUpdate"};
+engine::PatchSlot kSlotSetUpdateFlag{"ResUpdateManager.SetUpdateFlag"};
+engine::PatchSlot kSlotCalcDownloadWeight{"ResUpdateManager.CalcDownloadWeight"};
+
+// Waits frame by frame for a fetch, feeding its progress to the stage item.
+engine::Routine FeedUntilDone(std::shared_ptr<ResUpdateManager::Fetch> fetch, std::shared_ptr<StageItem> item) {
+    while (!fetch->done) {
+        if (item) item->SetProgress(fetch->progress);
+        co_await engine::NextFrame{};
+    }
+    if (item) item->SetProgress(1.0f);
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t begin = 0;
+    while (true) {
+        size_t at = text.find(separator, begin);
+        parts.push_back(text.substr(begin, at == std::string::npos ? std::string::npos : at - begin));
+        if (at == std::string::npos) break;
+        begin = at + 1;
+    }
+    return parts;
+}
+
+const BundleHashItem* Find(const std::vector<BundleHashItem>& list, const std::string& name) {
+    for (const auto& item : list)
+        if (item.bundleName == name) return &item;
+    return nullptr;
+}
+
+bool WriteReplacing(const std::string& path, const std::string& bytes, std::string& why) {
+    auto written = engine::AssetFiles::WriteFileAtomic(path, bytes);
+    if (!written) why = written.error().message;
+    return written.ok();
+}
+
+}  // namespace
+
+// ---- downloadItem ----
+
+engine::Routine ResUpdateManager::downloadItem::Start(std::shared_ptr<downloadItem> self, ResUpdateManager& owner) {
+    self->isStart = true;
+    self->request = owner.BeginFetch(ResUtil::remoteUrlPath() + self->mName);
+    auto request = self->request;
+    while (!request->done) co_await engine::NextFrame{};
+}
+
+const std::string& ResUpdateManager::downloadItem::Bytes() const {
+    static const std::string kNone;
+    return request ? request->body : kNone;
+}
+
+// ---- the updater ----
+
+ResUpdateManager& ResUpdateManager::Instance() {
+    ResUpdateManager* live = sInstance.Get();
+    if (!live || live->IsDestroying()) {
+        auto& world = engine::World::Instance();
+        engine::GameObject* object = world.CreateObject("ResUpdateManager");
+        world.DontDestroyOnLoad(object);
+        live = object->AddComponent<ResUpdateManager>();
+        sInstance = engine::Handle<ResUpdateManager>(live);
+    }
+    return *live;
+}
+
+void ResUpdateManager::SetUpdateDownHook(std::function<void()> hook) { sUpdateDown = std::move(hook); }
+
+std::string ResUpdateManager::VersionFilePath() {
+    return engine::Paths::PersistentDataPath() + "/" + ResUtil::versionName_1;
+}
+
+void ResUpdateManager::Update() {
+    if (mHttp) mHttp->Poll();
+}
+
+void ResUpdateManager::OnDestroy() { mHttp.reset(); }
+
+std::shared_ptr<ResUpdateManager::Fetch> ResUpdateManager::BeginFetch(const std::string& url) {
+    if (!mHttp) mHttp = std::make_unique<engine::HttpClient>();
+    auto fetch = std::make_shared<Fetch>();
+    auto request =
+        engine::HttpRequest::Get(url, static_cast<double>(engine::Config::GetInt("content.downloadTimeout", 120)));
+    request.onProgress = [fetch](const engine::HttpProgress& progress) {
+        fetch->progress = static_cast<float>(progress.Fraction());
+    };
+    mHttp->Send(std::move(request), [fetch, url](engine::HttpResult result) {
+        if (result.HasError()) {
+            fetch->error = result.error.empty() ? "request failed" : result.error;
+        } else if (!result.Succeeded()) {
+            fetch->error = "status " + std::to_string(result.status);
+        } else {
+            fetch->body = std::move(result.body);
+            fetch->progress = 1.0f;
+        }
+        if (!fetch->error.empty()) engine::Log::Warning("failed to fetch " + url + ": " + fetch->error);
+        fetch->done = true;
+    });
+    return fetch;
+}
+
+void ResUpdateManager::Report(ResUpdateStage stage, int count, const std::shared_ptr<StageItem>& item) {
+    if (loading_view* view = mLoadingView.Get(); view && !view->IsDestroying())
+        view->UpdateProgress(ResUpdateStageItem(stage, count, item));
+}
+
+void ResUpdateManager::ShowPrompt(StaticErrorType kind, const std::string& why) {
+    engine::Log::Warning("update stopped: " + why);
+    globalTipsNode* tips = globalTipsNode::Instance();
+    if (!tips) {
+        engine::Log::Error("failed to show the update prompt: no prompt exists");
+        return;
+    }
+    switch (kind) {
+        case StaticErrorType::NetError: tips->ShowNetErrorTips(); break;
+        case StaticErrorType::NeedUpdate: tips->ShowBigVerTips(); break;
+        case StaticErrorType::DownloadError: tips->ShowDownloadResErrorTips(); break;
+    }
+}
+
+void ResUpdateManager::Initialize() {
+    ENGINE_PATCH_SLOT(kSlotInitialize, void);
+    // A restart drops whatever the previous run left going.
+    engine::Routines::StopAll(*this);
+    mHttp.reset();
+    mLoadingView = engine::Handle<loading_view>(loading_view::Instance());
+    CheckFirstBegin();
+}
+
+void ResUpdateManager::CheckFirstBegin() {
+    ENGINE_PATCH_SLOT(kSlotCheckFirstBegin, void);
+    const bool isUnzip = IsNeedUnzip();
+    const bool isUpdate = IsNeedUpdate();
+    if (loading_view* view = mLoadingView.Get(); view && !view->IsDestroying()) view->InitWightData(isUnzip, isUpdate);
+    UnzipCheck(isUnzip, isUpdate);
+}
+
+bool ResUpdateManager::IsNeedUnzip() {
+    ENGINE_PATCH_SLOT(kSlotIsNeedUnzip, bool);
+    auto text = AssetManager::BuiltinRes().LoadText(ResUtil::bigVerFileReadPath);
+    std::string trimmed = text ? *text : std::string();
+    while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.back()))) trimmed.pop_back();
+    size_t start = 0;
+    while (start < trimmed.size() && std::isspace(static_cast<unsigned char>(trimmed[start]))) ++start;
+    int value = 0;
+    auto [end, ec] = std::from_chars(trimmed.data() + start, trimmed.data() + trimmed.size(), value);
+    if (text && ec == std::errc() && end == trimmed.data() + trimmed.size() && start < trimmed.size())
+        mLocalBigVerNum = value;
+    else
+        engine::Log::Warning("failed to read the package's major version: " +
+                             std::string(text ? "not a number" : "missing"));
+    return !engine::Settings::HasKey(ResUtil::unzipKey) || engine::Settings::GetInt(ResUtil::unzipKey) < mLocalBigVerNum;
+}
+
+bool ResUpdateManager::IsNeedUpdate() {
+    ENGINE_PATCH_SLOT(kSlotIsNeedUpdate, bool);
+    return engine::Settings::HasKey(ResUtil::updateLaunchKey) && engine::Settings::GetInt(ResUtil::updateLaunchKey) != 0;
+}
+
+void ResUpdateManager::UnzipCheck(bool _isUnzip, bool _isUpdate) {
+    ENGINE_PATCH_SLOT(kSlotUnzipCheck, void, _isUnzip, _isUpdate);
+    engine::Handle<ResUpdateManager> self(this);
+    engine::Routines::Start(*this, UnzipBundleToLocal(_isUnzip, ResUtil::androidBundleExportPath(), [self, _isUpdate] {
+        ResUpdateManager* updater = self.Get();
+        if (!updater) return;
+        engine::Routines::Start(*updater, updater->CheckUpdate(_isUpdate, [self](bool isUpdate) {
+            ResUpdateManager* inner = self.Get();
+            if (!inner) return;
+            inner->CheckBigVerUpdate(isUpdate, [self](bool update) {
+                if (ResUpdateManager* last = self.Get()) last->CheckUpdateLaunch(update);
+            });
+        }));
+    }));
+}
+
+void ResUpdateManager::CheckBigVerUpdate(bool _isUpdate, std::function<void(bool)> _callback) {
+    if (_isUpdate && mLocalBigVerNum < mBigVerNum) {
+        ShowPrompt(StaticErrorType::NeedUpdate, "the content needs a newer package");
+        return;
+    }
+    _callback(_isUpdate);
+}
+
+void ResUpdateManager::CheckUpdateLaunch(bool _isUpdate) {
+    ENGINE_PATCH_SLOT(kSlotCheckUpdateLaunch, void, _isUpdate);
+    if (_isUpdate)
+        engine::Routines::Start(*this, CompareAndDownLoadRes());
+    else
+        EndUpdate();
+}
+
+void ResUpdateManager::EndUpdate() {
+    ENGINE_PATCH_SLOT(kSlotEndUpdate, void);
+    if (sUpdateDown)
+        sUpdateDown();
+    else
+        engine::Log::Warning("update chain ended with no start-up to hand over to");
+}
+
+bool ResUpdateManager::IsChange(const std::string& bundleName, const std::vector<BundleHashItem>& _oldHashList,
+                                const std::vector<BundleHashItem>& _newHashList) {
+    const BundleHashItem* old = Find(_oldHashList, bundleName);
+    const std::string oldHash = old ? old->hashCode : std::string();
+    if (const BundleHashItem* now = Find(_newHashList, bundleName)) return now->hashCode != oldHash;
+    return !oldHash.empty();
+}
+
+float ResUpdateManager::CalcDownloadWeight(downloadTaskType _type, bool _isContainRes, bool _isContainScene,
+                                           int _otherFileNum) const {
+    ENGINE_PATCH_SLOT(kSlotCalcDownloadWeight, float, static_cast<int>(_type), _isContainRes, _isContainScene,
+                      _otherFileNum);
+    float res = 0, scene = 0, other = 1.0f;
+    if (_isContainRes && _isContainScene) res = 0.6f, scene = 0.3f, other = 0.1f;
+    else if (_isContainRes) res = 0.9f, other = 0.1f;
+    else if (_isContainScene) scene = 0.8f, other = 0.2f;
+    switch (_type) {
+        case downloadTaskType::Res: return res * _downloadTaskWeight;
+        case downloadTaskType::Scene: return scene * _downloadTaskWeight;
+        case downloadTaskType::Other:
+            return _otherFileNum > 0 ? other * _downloadTaskWeight / static_cast<float>(_otherFileNum) : 0.0f;
+    }
+    return 0;
+}
+
+void ResUpdateManager::SetUpdateFlag(bool _isupdate) {
+    ENGINE_PATCH_SLOT(kSlotSetUpdateFlag, void, _isupdate);
+    engine::Settings::SetInt(ResUtil::updateLaunchKey, _isupdate ? 1 : 0);
+}
+
+std::string ResUpdateManager::Sha256Hex(const std::string& bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) return {};
+    static const char* kHex = "0123456789abcdef";
+    std::string text;
+    for (unsigned int i = 0; i < length; ++i) {
+        text += kHex[digest[i] >> 4];
+        text += kHex[digest[i] & 15];
+    }
+    return text;
+}
+
+engine::Routine ResUpdateManager::UnzipBundleToLocal(bool _isUzip, std::string _bundlePath,
+                                                     std::function<void()> _callback) {
+    if (!_isUzip) {
+        _callback();
+        co_return;
+    }
+    const std::string readPath = ResUtil::bundleReadPath();
+    std::error_code ec;
+    std::filesystem::create_directories(readPath, ec);
+
+    const std::vector<std::string> names = {ResUtil::DependenceBundleName, ResUtil::configBundleName,
+                                            ResUtil::resBundleName, ResUtil::sceneBundleName,
+                                            ResUtil::delBundleName};
+    const int count = static_cast<int>(names.size()) + 1;
+
+    auto versionItem = std::make_shared<StageItem>();
+    auto version = BeginFetch(ResUtil::wwwStreamPath() + "/" + ResUtil::versionName_1);
+    Report(ResUpdateStage::FirstUnzip, count, versionItem);
+    co_await FeedUntilDone(version, versionItem);
+    std::string why;
+    if (!version->error.empty()) {
+        // Start-up goes on with whatever the folder holds; the copy is tried again next time.
+        if (!WriteReplacing(VersionFilePath(), VersionManager::CreateNullVersionFile(), why))
+            engine::Log::Error("failed to write the empty version record: " + why);
+        _callback();
+        co_return;
+    }
+
+    // Every packaged file is read before anything is written, so a package
+    // that cannot be read leaves the folder as it was.
+    std::vector<std::string> bytes;
+    for (const auto& name : names) {
+        auto item = std::make_shared<StageItem>();
+        auto fetch = BeginFetch(_bundlePath + "/" + name);
+        Report(ResUpdateStage::FirstUnzip, count, item);
+        co_await FeedUntilDone(fetch, item);
+        if (!fetch->error.empty()) {
+            ShowPrompt(StaticErrorType::DownloadError, "cannot read the packaged bundle " + name);
+            co_return;
+        }
+        bytes.push_back(std::move(fetch->body));
+    }
+    // The version file goes last and the copy is marked done after it: a cut
+    // in between leaves "unzipKey" unset and the next start copies again.
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!WriteReplacing(readPath + "/" + names[i], bytes[i], why)) {
+            ShowPrompt(StaticErrorType::DownloadError, "failed to write " + names[i] + ": " + why);
+            co_return;
+        }
+    }
+    if (!WriteReplacing(VersionFilePath(), version->body, why)) {
+        ShowPrompt(StaticErrorType::DownloadError, "failed to write the version file: " + why);
+        co_return;
+    }
+    engine::Settings::SetInt(ResUtil::unzipKey, mLocalBigVerNum);
+    _callback();
+}
+
+engine::Routine ResUpdateManager::CheckUpdate(bool _isUpdate, std::function<void(bool)> _callback) {
+    if (!_isUpdate) {
+        _callback(false);
+        co_return;
+    }
+    mVersions.clear();
+    const std::string addresses[2] = {ResUtil::remoteUrlPath() + ResUtil::versionName_1, ResUtil::versionFileReadPath()};
+    for (int i = 0; i < 2; ++i) {
+        auto item = std::make_shared<StageItem>();
+        auto fetch = BeginFetch(addresses[i]);
+        Report(ResUpdateStage::UpdateCheck, 2, item);
+        co_await FeedUntilDone(fetch, item);
+        const bool remote = i == 0;
+        if (!fetch->error.empty() && remote) {
+            ShowPrompt(StaticErrorType::NetError, "cannot fetch the server's version file");
+            co_return;
+        }
+        if (remote) {
+            auto parsed = VersionConfig::Parse(fetch->body);
+            if (!parsed) {
+                ShowPrompt(StaticErrorType::NetError, "the server's version file is damaged");
+                co_return;
+            }
+            mVersionContent = fetch->body;
+            mRemoteVersionContent = fetch->body;
+            mBigVerNum = parsed->mBigVerionNum;
+            mVersions.push_back(std::move(*parsed));
+        } else {
+            // A missing or damaged local file reads as the empty record, so
+            // the download below repairs it.
+            mVersionContent = fetch->body;
+            mVersions.push_back(VersionManager::ReadOrNull(fetch->error.empty() ? fetch->body : std::string()));
+        }
+    }
+    _callback(_isUpdate);
+}
+
+engine::Routine ResUpdateManager::CompareAndDownLoadRes() {
+    const std::string readPath = ResUtil::bundleReadPath();
+    std::error_code ec;
+    std::filesystem::create_directories(readPath, ec);
+    if (mVersions.size() < 2) {
+        ShowPrompt(StaticErrorType::NetError, "no version check before the download");
+        co_return;
+    }
+    const VersionConfig remote = mVersions[0];
+    const VersionConfig local = mVersions[1];
+    std::vector<std::shared_ptr<downloadItem>> downloads;
+    bool partChanged = false;
+    if (remote.mVersionNum != local.mVersionNum) {
+        const auto remoteParts = Split(remote.mVersionNum, '.');
+        const auto localParts = Split(local.mVersionNum, '.');
+        for (size_t i = 1; i < localParts.size(); ++i) {
+            const std::string remotePart = i < remoteParts.size() ? remoteParts[i] : std::string();
+            if (remotePart == localParts[i]) continue;
+            partChanged = true;
+            if (i == 1) {
+                downloads.push_back(std::make_shared<downloadItem>(ResUtil::delBundleName, downloadTaskType::Other));
+            } else if (i == 2) {
+                downloads.push_back(std::make_shared<downloadItem>(ResUtil::configBundleName, downloadTaskType::Other));
+            } else if (i == 3) {
+                if (IsChange(ResUtil::resBundleName, local.mBundlesHashItemList, remote.mBundlesHashItemList))
+                    downloads.push_back(std::make_shared<downloadItem>(ResUtil::resBundleName, downloadTaskType::Res));
+                if (IsChange(ResUtil::sceneBundleName, local.mBundlesHashItemList, remote.mBundlesHashItemList))
+                    downloads.push_back(
+                        std::make_shared<downloadItem>(ResUtil::sceneBundleName, downloadTaskType::Scene));
+            }
+        }
+        downloads.push_back(std::make_shared<downloadItem>(ResUtil::DependenceBundleName, downloadTaskType::Other));
+    }
+
+    bool hasRes = false, hasScene = false;
+    int others = 0;
+    for (const auto& d : downloads) {
+        if (d->mName == ResUtil::resBundleName) hasRes = true;
+        else if (d->mName == ResUtil::sceneBundleName) hasScene = true;
+        else ++others;
+    }
+
+    auto stageItem = std::make_shared<StageItem>();
+    Report(ResUpdateStage::DownloadRes, 1, stageItem);
+    co_await engine::NextFrame{};
+
+    std::vector<bool> checked(downloads.size(), false);
+    while (true) {
+        bool allFinished = true;
+        float sum = 0;
+        for (size_t i = 0; i < downloads.size(); ++i) {
+            auto& d = downloads[i];
+            const float weight = CalcDownloadWeight(d->mTaskType, hasRes, hasScene, others);
+            if (d->IsFinish()) {
+                if (!d->GetErrorInfo().empty()) {
+                    ShowPrompt(StaticErrorType::NetError, "cannot download " + d->mName);
+                    co_return;
+                }
+                if (!checked[i]) {
+                    // Downloaded code is used only when it is the file the
+                    // version file names.
+                    const BundleHashItem* expected = Find(remote.mBundlesHashItemList, d->mName);
+                    if (!expected || expected->hashCode.empty()) {
+                        ShowPrompt(StaticErrorType::DownloadError, "no hash for " + d->mName + " in the version file");
+                        co_return;
+                    }
+                    if (Sha256Hex(d->Bytes()) != expected->hashCode) {
+                        ShowPrompt(StaticErrorType::DownloadError, d->mName + " does not match its hash");
+                        co_return;
+                    }
+                    checked[i] = true;
+                }
+                sum += weight;
+            } else {
+                if (!d->IsStart()) engine::Routines::Start(*this, downloadItem::Start(d, *this));
+                sum += weight * d->GetProgress();
+                allFinished = false;
+            }
+        }
+        stageItem->SetProgress(_downloadTaskWeight > 0 ? sum / _downloadTaskWeight : 1.0f);
+        if (allFinished) break;
+        co_await engine::NextFrame{};
+    }
+
+    // The version file is renamed into place after every bundle: a cut in
+    // between keeps the old version file, so the next start fetches again.
+    std::string why;
+    for (auto& d : downloads) {
+        if (!WriteReplacing(readPath + "/" + d->mName, d->Bytes(), why)) {
+            ShowPrompt(StaticErrorType::DownloadError, "failed to write " + d->mName + ": " + why);
+            co_return;
+        }
+        d->Release();
+    }
+    downloads.clear();
+    if (partChanged && !WriteReplacing(VersionFilePath(), mRemoteVersionContent, why)) {
+        ShowPrompt(StaticErrorType::DownloadError, "failed to write the version file: " + why);
+        co_return;
+    }
+    co_await engine::NextFrame{};
+    EndUpdate();
+}
+
+}  // namespace poke

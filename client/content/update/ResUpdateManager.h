@@ -1,0 +1,112 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/content/update/ResUpdateStageItem.h"
+#include "client/content/update/StaticErrorType.h"
+#include "client/content/update/VersionConfig.h"
+#include "client/content/update/loading_view.h"
+#include "engine/http/HttpClient.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+
+namespace poke {
+
+// Brings the bundle folder of the persistent data folder up to date before
+// the client proper starts: the first copy of the shipped bundles, the
+// version check against the content server when the stored flag asks for it,
+// the download of changed bundles, then the hand-over to start-up. Every
+// failure ends in one of the update prompts.
+class ResUpdateManager : public engine::Component {
+public:
+    enum class downloadTaskType { Res = 0, Scene = 1, Other = 2 };
+
+    // One fetch of a file by address; shared with the HTTP callbacks.
+    struct Fetch {
+        bool done = false;
+        float progress = 0;
+        std::string error;  // empty on success
+        std::string body;
+    };
+
+    // One bundle download of a batch.
+    class downloadItem {
+    public:
+        downloadItem(std::string name, downloadTaskType type) : mName(std::move(name)), mTaskType(type) {}
+
+        // Begins the GET of the bundle and waits for it.
+        static engine::Routine Start(std::shared_ptr<downloadItem> self, ResUpdateManager& owner);
+        bool IsStart() const { return isStart; }
+        bool IsFinish() const { return request && request->done; }
+        float GetProgress() const { return request ? request->progress : 0.0f; }
+        std::string GetErrorInfo() const { return IsFinish() ? request->error : std::string(); }
+        void Release() { request.reset(); }
+        const std::string& Bytes() const;
+
+        std::string mName;
+        bool mIsRes = true;
+        downloadTaskType mTaskType;
+        std::shared_ptr<Fetch> request;
+        bool isStart = false;
+    };
+
+    // The one updater, on an object named "ResUpdateManager" kept across scene loads.
+    static ResUpdateManager& Instance();
+    // What runs at the end of the chain (the start-up object's UpdateDown).
+    static void SetUpdateDownHook(std::function<void()> hook);
+
+    void Initialize();
+    void CheckFirstBegin();
+    bool IsNeedUnzip();
+    bool IsNeedUpdate();
+    void UnzipCheck(bool _isUnzip, bool _isUpdate);
+    void CheckBigVerUpdate(bool _isUpdate, std::function<void(bool)> _callback);
+    void CheckUpdateLaunch(bool _isUpdate);
+    void EndUpdate();
+
+    static bool IsChange(const std::string& bundleName, const std::vector<BundleHashItem>& _oldHashList,
+                         const std::vector<BundleHashItem>& _newHashList);
+    float CalcDownloadWeight(downloadTaskType _type, bool _isContainRes, bool _isContainScene,
+                             int _otherFileNum) const;
+    static void SetUpdateFlag(bool _isupdate);
+
+    engine::Routine UnzipBundleToLocal(bool _isUzip, std::string _bundlePath, std::function<void()> _callback);
+    engine::Routine CheckUpdate(bool _isUpdate, std::function<void(bool)> _callback);
+    engine::Routine CompareAndDownLoadRes();
+
+    // Starts a fetch of `url` (network address, "file://" address or bare path).
+    std::shared_ptr<Fetch> BeginFetch(const std::string& url);
+
+    // Lower-case hex SHA-256 of the bytes.
+    static std::string Sha256Hex(const std::string& bytes);
+
+    const std::vector<VersionConfig>& Versions() const { return mVersions; }
+    int BigVerNum() const { return mBigVerNum; }
+    int LocalBigVerNum() const { return mLocalBigVerNum; }
+
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void Report(ResUpdateStage stage, int count, const std::shared_ptr<StageItem>& item);
+    // Logs why the chain stops and shows that prompt.
+    static void ShowPrompt(StaticErrorType kind, const std::string& why);
+    static std::string VersionFilePath();
+
+    engine::Handle<loading_view> mLoadingView;
+    float _downloadTaskWeight = 50;
+    std::string mVersionContent;
+    std::string mRemoteVersionContent;
+    std::vector<VersionConfig> mVersions;
+    int mBigVerNum = -1;
+    int mLocalBigVerNum = -1;
+    std::unique_ptr<engine::HttpClient> mHttp;
+
+    static inline engine::Handle<ResUpdateManager> sInstance;
+    static inline std::function<void()> sUpdateDown;
+};
+
+}  // namespace poke

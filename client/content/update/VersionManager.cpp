@@ -1,0 +1,23 @@
+#include "client/content/update/VersionManager.h"
+
+#include "client/content/assets/ResUtil.h"
+
+namespace poke {
+
+VersionConfig VersionManager::NullVersion() {
+    VersionConfig config;
+    config.mBigVerionNum = -1;
+    config.mVersionNum = "v.0.0.0";
+    config.mBundlesHashItemList = {{ResUtil::delBundleName, ""}, {ResUtil::configBundleName, ""},
+                                   {ResUtil::resBundleName, ""}};
+    return config;
+}
+
+std::string VersionManager::CreateNullVersionFile() { return NullVersion().ToJson(); }
+
+VersionConfig VersionManager::ReadOrNull(std::string_view text) {
+    auto parsed = VersionConfig::Parse(text);
+    return parsed ? *parsed : NullVersion();
+}
+
+}  // namespace poke

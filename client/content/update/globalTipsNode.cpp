@@ -1,0 +1,146 @@
+#include "client/content/update/globalTipsNode.h"
+
+#include "client/content/assets/AssetBundleManager.h"
+#include "client/content/assets/ResUtil.h"
+#include "client/content/update/LoadingTextShow.h"
+#include "client/content/update/ResUpdateManager.h"
+#include "client/content/update/VersionManager.h"
+#include "engine/assets/AssetFiles.h"
+#include "engine/lua/PatchSlot.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Config.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+namespace poke {
+
+namespace {
+
+engine::PatchSlot kSlotShowNetErrorTips{"globalTipsNode.ShowNetErrorTips"};
+engine::PatchSlot kSlotShowBigVerTips{"globalTipsNode.ShowBigVerTips"};
+engine::PatchSlot kSlotShowDownloadResErrorTips{"globalTipsNode.ShowDownloadResErrorTips"};
+engine::PatchSlot kSlotSetTipData{"globalTipsNode.SetTipData"};
+engine::PatchSlot kSlotOnClickQuit{"globalTipsNode.OnClickQuit"};
+engine::PatchSlot kSlotOnClickReconnect{"globalTipsNode.OnClickReconnect"};
+engine::PatchSlot kSlotOnClickUpdate{"globalTipsNode.OnClickUpdate"};
+engine::PatchSlot kSlotOnClickRepair{"globalTipsNode.OnClickRepair"};
+
+}  // namespace
+
+globalTipsNode::globalTipsNode(std::unique_ptr<ITipsPrompt> prompt) : mPrompt(std::move(prompt)) {}
+
+globalTipsNode& globalTipsNode::Create(std::unique_ptr<ITipsPrompt> prompt) {
+    auto& world = engine::World::Instance();
+    engine::GameObject* object = world.CreateObject("globalTipsNode");
+    world.DontDestroyOnLoad(object);
+    auto* node = object->AddComponent<globalTipsNode>(std::move(prompt));
+    sInstance = engine::Handle<globalTipsNode>(node);
+    return *node;
+}
+
+globalTipsNode* globalTipsNode::Instance() {
+    globalTipsNode* node = sInstance.Get();
+    return node && !node->IsDestroying() ? node : nullptr;
+}
+
+void globalTipsNode::ListenBundleLoads() {
+    AssetBundleManager::SetDownloadErrorTips([](const std::string&) {
+        if (globalTipsNode* tips = Instance()) tips->ShowDownloadResErrorTips();
+    });
+}
+
+void globalTipsNode::Awake() { SetShown(false); }
+
+void globalTipsNode::SetShown(bool shown) {
+    mShown = shown;
+    if (mPrompt) mPrompt->SetVisible(shown);
+}
+
+void globalTipsNode::ShowNetErrorTips() {
+    ENGINE_PATCH_SLOT(kSlotShowNetErrorTips, void);
+    SetTipData(StaticErrorType::NetError);
+}
+
+void globalTipsNode::ShowBigVerTips() {
+    ENGINE_PATCH_SLOT(kSlotShowBigVerTips, void);
+    SetTipData(StaticErrorType::NeedUpdate);
+}
+
+void globalTipsNode::ShowDownloadResErrorTips() {
+    ENGINE_PATCH_SLOT(kSlotShowDownloadResErrorTips, void);
+    SetTipData(StaticErrorType::DownloadError);
+}
+
+
+void globalTipsNode::SetTipData(StaticErrorType _netError) {
+    ENGINE_PATCH_SLOT(kSlotSetTipData, void, static_cast<int>(_netError));
+    const char* title = "TIPS_LOADING_4";
+    const char* content = "TIPS_LOADING_7";
+    const char* label = "TIPS_LOADING_8";
+    mQuitHandler = [this] { OnClickQuit(); };
+    switch (_netError) {
+        case StaticErrorType::NetError:
+            title = "TIPS_LOADING_1";
+            content = "TIPS_LOADING_2";
+            label = "TIPS_LOADING_3";
+            mActionHandler = [this] { OnClickReconnect(); };
+            break;
+        case StaticErrorType::NeedUpdate:
+            content = "TIPS_LOADING_5";
+            label = "TIPS_LOADING_6";
+            mActionHandler = [this] { OnClickUpdate(); };
+            break;
+        case StaticErrorType::DownloadError:
+            mActionHandler = [this] { OnClickRepair(); };
+            break;
+    }
+    mKind = _netError;
+    if (mPrompt)
+        mPrompt->ShowTexts(LoadingTextShow::GetString(title), LoadingTextShow::GetString(content),
+                           LoadingTextShow::GetString(label));
+    SetShown(true);
+}
+
+void globalTipsNode::PressQuit() {
+    if (!mShown || !mQuitHandler) return;
+    auto handler = mQuitHandler;
+    handler();
+}
+
+void globalTipsNode::PressAction() {
+    if (!mShown || !mActionHandler) return;
+    auto handler = mActionHandler;
+    handler();
+}
+
+void globalTipsNode::OnClickQuit() {
+    ENGINE_PATCH_SLOT(kSlotOnClickQuit, void); engine::Application::Quit(); }
+
+void globalTipsNode::OnClickReconnect() {
+    ENGINE_PATCH_SLOT(kSlotOnClickReconnect, void);
+    SetShown(false);
+    ResUpdateManager::Instance().Initialize();
+}
+
+std::string globalTipsNode::StoreUrl() {
+    return "https://" + engine::Config::GetString("content.storeHost", "play.google.com") +
+           "/store/apps/details?id=com.brelka.rummy";
+}
+
+void globalTipsNode::OnClickUpdate() {
+    ENGINE_PATCH_SLOT(kSlotOnClickUpdate, void);
+    engine::Application::OpenURL(StoreUrl());
+    engine::Application::Quit();
+}
+
+void globalTipsNode::OnClickRepair() {
+    ENGINE_PATCH_SLOT(kSlotOnClickRepair, void);
+    const std::string path = engine::Paths::PersistentDataPath() + "/" + ResUtil::versionName_1;
+    if (auto written = engine::AssetFiles::WriteFileAtomic(path, VersionManager::CreateNullVersionFile()); !written)
+        engine::Log::Error("failed to write the empty version record: " + written.error().message);
+    engine::Application::Quit();
+}
+
+}  // namespace poke
