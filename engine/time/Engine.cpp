@@ -146,7 +146,15 @@ void Engine::Shutdown() {
         Log::Fail("shut down", "a frame is running");
         return;
     }
-    for (auto it = mResetHandlers.rbegin(); it != mResetHandlers.rend(); ++it) (*it)();
+    // Newest first, over a copy: a handler may register another one (a service
+    // first touched while the world is cleared); those run after the pass.
+    size_t ran = 0;
+    while (ran < mResetHandlers.size()) {
+        const std::vector<std::function<void()>> pass(mResetHandlers.begin() + static_cast<std::ptrdiff_t>(ran),
+                                                      mResetHandlers.end());
+        ran = mResetHandlers.size();
+        for (auto it = pass.rbegin(); it != pass.rend(); ++it) (*it)();
+    }
 }
 
 void Engine::RequestQuit() { Application::Quit(); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -125,3 +126,21 @@ TEST_F(FrameLoop, ResetPointsThePersistentFolderAtAFreshTempFolder) {
 }
 
 }  // namespace
+
+TEST(EngineShutdown, HandlerRegisteredDuringShutdownRunsAndNothingDangles) {
+    // Reset handlers live as long as the engine, so their state is shared, not on this stack.
+    auto& engine = engine::Engine::Instance();
+    engine.ResetForTests();
+    auto late = std::make_shared<int>(0);
+    auto added = std::make_shared<bool>(false);
+    // Enough handlers that adding one more reallocates the list mid-pass.
+    for (int i = 0; i < 64; ++i) engine.AddResetHandler([] {});
+    engine.AddResetHandler([&engine, late, added] {
+        if (!*added) {
+            *added = true;
+            engine.AddResetHandler([late] { ++*late; });
+        }
+    });
+    engine.Shutdown();
+    EXPECT_EQ(*late, 1);
+}

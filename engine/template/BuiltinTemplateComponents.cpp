@@ -1,0 +1,427 @@
+// The engine UI components a template may carry, with their properties.
+#include <memory>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/template/TemplateComponents.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/ScrollRect.h"
+#include "engine/ui/widgets/Dropdown.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/InputField.h"
+#include "engine/ui/widgets/RawImage.h"
+#include "engine/ui/widgets/Scrollbar.h"
+#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/Text.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "engine/ui/widgets/ToggleGroup.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxOptions = 1000;
+
+template <class T>
+void Add(TemplateComponentType<T> type) {
+    auto built = std::move(type).Build();
+    // Code may also add these by class name.
+    if (!ComponentRegistry::IsRegistered(built.name)) ComponentRegistry::Register<T>(built.name);
+    TemplateComponents::RegisterType(std::move(built));
+}
+
+template <class T>
+TemplateComponentType<T>& GraphicProps(TemplateComponentType<T>& t) {
+    return t.template Property<Color>("color", [](T& g, Color c) { g.SetColor(c); })
+        .template Property<bool>("raycastTarget", [](T& g, bool on) { g.raycastTarget = on; });
+}
+
+template <class T>
+TemplateComponentType<T>& SelectableProps(TemplateComponentType<T>& t) {
+    return t.template Property<bool>("interactable", [](T& s, bool on) { s.SetInteractable(on); })
+        .template Enum<Selectable::Transition>("transition",
+                                              {{"None", Selectable::Transition::None},
+                                               {"ColorTint", Selectable::Transition::ColorTint}},
+                                              [](T& s, Selectable::Transition tr) { s.transition = tr; })
+        .template Reference<Graphic>("targetGraphic", [](T& s, Graphic* g) { s.targetGraphic = g; });
+}
+
+template <class T>
+TemplateComponentType<T>& LayoutGroupProps(TemplateComponentType<T>& t) {
+    return t
+        .Custom("padding",
+                [](Component& c, const nlohmann::json& v, TemplateBuild&) -> std::optional<std::string> {
+                    // [left, right, top, bottom] or an object with those names.
+                    RectOffset p;
+                    if (auto a = TemplateValue::Read<glm::vec4>(v)) {
+                        p = {a->x, a->y, a->z, a->w};
+                    } else if (v.is_object()) {
+                        float* fields[] = {&p.left, &p.right, &p.top, &p.bottom};
+                        const char* names[] = {"left", "right", "top", "bottom"};
+                        for (int i = 0; i < 4; ++i) {
+                            if (!v.contains(names[i])) continue;
+                            auto n = TemplateValue::Read<float>(v[names[i]]);
+                            if (!n) return std::string("bad ") + names[i];
+                            *fields[i] = *n;
+                        }
+                    } else {
+                        return "unexpected " + TemplateValue::KindOf(v);
+                    }
+                    static_cast<T&>(c).padding = p;
+                    return std::nullopt;
+                })
+        .template Enum<TextAnchor>("childAlignment",
+                                   {{"UpperLeft", TextAnchor::UpperLeft},
+                                    {"UpperCenter", TextAnchor::UpperCenter},
+                                    {"UpperRight", TextAnchor::UpperRight},
+                                    {"MiddleLeft", TextAnchor::MiddleLeft},
+                                    {"MiddleCenter", TextAnchor::MiddleCenter},
+                                    {"MiddleRight", TextAnchor::MiddleRight},
+                                    {"LowerLeft", TextAnchor::LowerLeft},
+                                    {"LowerCenter", TextAnchor::LowerCenter},
+                                    {"LowerRight", TextAnchor::LowerRight}},
+                                   [](T& g, TextAnchor a) { g.childAlignment = a; });
+}
+
+template <class T>
+void AddLinearLayout(const char* name) {
+    TemplateComponentType<T> t(name);
+    LayoutGroupProps(t)
+        .template Property<float>("spacing", [](T& g, float v) { g.spacing = v; })
+        .template Property<bool>("childControlWidth", [](T& g, bool v) { g.childControlWidth = v; })
+        .template Property<bool>("childControlHeight", [](T& g, bool v) { g.childControlHeight = v; })
+        .template Property<bool>("childForceExpandWidth", [](T& g, bool v) { g.childForceExpandWidth = v; })
+        .template Property<bool>("childForceExpandHeight", [](T& g, bool v) { g.childForceExpandHeight = v; });
+    Add(std::move(t));
+}
+
+const std::vector<std::pair<std::string, TextAnchor>> kAnchors = {
+    {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
+    {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
+    {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+    {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
+    {"LowerRight", TextAnchor::LowerRight}};
+
+template <class D>
+std::vector<std::pair<std::string, D>> Directions() {
+    return {{"LeftToRight", D::LeftToRight},
+            {"RightToLeft", D::RightToLeft},
+            {"BottomToTop", D::BottomToTop},
+            {"TopToBottom", D::TopToBottom}};
+}
+
+std::optional<std::string> SetSprite(Image& image, const nlohmann::json& v, TemplateBuild& build) {
+    if (v.is_null()) {
+        image.SetSprite(nullptr);
+        return std::nullopt;
+    }
+    auto key = TemplateValue::Read<std::string>(v);
+    if (!key) return "unexpected " + TemplateValue::KindOf(v);
+    auto sprite = build.assets().sprite ? build.assets().sprite(*key) : nullptr;
+    if (!sprite) return "no sprite \"" + *key + "\"";
+    image.SetSprite(std::move(sprite));
+    return std::nullopt;
+}
+
+std::optional<std::string> SetTexture(RawImage& raw, const nlohmann::json& v, TemplateBuild& build) {
+    if (v.is_null()) {
+        raw.SetTexture(nullptr);
+        return std::nullopt;
+    }
+    auto key = TemplateValue::Read<std::string>(v);
+    if (!key) return "unexpected " + TemplateValue::KindOf(v);
+    auto texture = build.assets().texture ? build.assets().texture(*key) : nullptr;
+    if (!texture) return "no texture \"" + *key + "\"";
+    raw.SetTexture(std::move(texture));
+    return std::nullopt;
+}
+
+std::optional<std::string> SetOptions(Dropdown& dropdown, const nlohmann::json& v, TemplateBuild& build) {
+    if (!v.is_array()) return "unexpected " + TemplateValue::KindOf(v);
+    if (v.size() > static_cast<size_t>(kMaxOptions)) return "more than 1000 options";
+    std::vector<Dropdown::OptionData> options;
+    for (auto& item : v) {
+        Dropdown::OptionData option;
+        if (auto text = TemplateValue::Read<std::string>(item)) {
+            option.text = *text;
+        } else if (item.is_object() && item.contains("text")) {
+            auto t = TemplateValue::Read<std::string>(item["text"]);
+            if (!t) return "an option's text is not a string";
+            option.text = *t;
+            if (item.contains("image")) {
+                auto key = TemplateValue::Read<std::string>(item["image"]);
+                if (!key) return "an option's image is not a string";
+                option.image = build.assets().sprite ? build.assets().sprite(*key) : nullptr;
+            }
+        } else {
+            return "an option is neither a text nor an object with a text";
+        }
+        options.push_back(std::move(option));
+    }
+    dropdown.SetOptions(std::move(options));
+    return std::nullopt;
+}
+
+}  // namespace
+
+void RegisterBuiltinTemplateComponents() {
+    Add(TemplateComponentType<Canvas>("Canvas")
+            .Enum<RenderMode>("renderMode",
+                              {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                               {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+                               {"WorldSpace", RenderMode::WorldSpace}},
+                              [](Canvas& c, RenderMode m) { c.renderMode = m; })
+            .Property<bool>("overrideSorting", [](Canvas& c, bool v) { c.overrideSorting = v; })
+            .Property<int>("sortingOrder", [](Canvas& c, int v) { c.sortingOrder = v; })
+            .Property<float>("planeDistance", [](Canvas& c, float v) { c.planeDistance = v; }));
+
+    Add(TemplateComponentType<CanvasScaler>("CanvasScaler")
+            .Enum<CanvasScaler::ScaleMode>(
+                "uiScaleMode",
+                {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
+                 {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}},
+                [](CanvasScaler& s, CanvasScaler::ScaleMode m) { s.uiScaleMode = m; })
+            .Custom("referenceResolution",
+                    [](Component& c, const nlohmann::json& v, TemplateBuild&) -> std::optional<std::string> {
+                        auto r = TemplateValue::Read<glm::vec2>(v);
+                        if (!r) return "unexpected " + TemplateValue::KindOf(v);
+                        // It divides the screen size: a zero or negative side is meaningless.
+                        if (r->x <= 0.f || r->y <= 0.f) return "not a positive size";
+                        static_cast<CanvasScaler&>(c).referenceResolution = *r;
+                        return std::nullopt;
+                    })
+            .Property<float>("matchWidthOrHeight", [](CanvasScaler& s, float v) { s.matchWidthOrHeight = v; })
+            .Property<float>("scaleFactor", [](CanvasScaler& s, float v) { s.scaleFactor = v; }));
+
+    Add(TemplateComponentType<GraphicRaycaster>("GraphicRaycaster"));
+
+    Add(TemplateComponentType<CanvasGroup>("CanvasGroup")
+            .Property<float>("alpha", [](CanvasGroup& g, float v) { g.alpha = v; })
+            .Property<bool>("interactable", [](CanvasGroup& g, bool v) { g.interactable = v; })
+            .Property<bool>("blocksRaycasts", [](CanvasGroup& g, bool v) { g.blocksRaycasts = v; })
+            .Property<bool>("ignoreParentGroups", [](CanvasGroup& g, bool v) { g.ignoreParentGroups = v; }));
+
+    {
+        TemplateComponentType<Image> t("Image");
+        GraphicProps(t)
+            .Custom("sprite",
+                    [](Component& c, const nlohmann::json& v, TemplateBuild& b) {
+                        return SetSprite(static_cast<Image&>(c), v, b);
+                    })
+            // "type" names the component itself, so the image kind goes by another key.
+            .Enum<Image::Type>("imageType",
+                               {{"Simple", Image::Type::Simple},
+                                {"Sliced", Image::Type::Sliced},
+                                {"Filled", Image::Type::Filled}},
+                               [](Image& i, Image::Type ty) { i.SetType(ty); })
+            .Enum<Image::FillMethod>("fillMethod",
+                                     {{"Horizontal", Image::FillMethod::Horizontal},
+                                      {"Vertical", Image::FillMethod::Vertical},
+                                      {"Radial90", Image::FillMethod::Radial90},
+                                      {"Radial180", Image::FillMethod::Radial180},
+                                      {"Radial360", Image::FillMethod::Radial360}},
+                                     [](Image& i, Image::FillMethod m) { i.SetFillMethod(m); })
+            .Property<float>("fillAmount", [](Image& i, float v) { i.SetFillAmount(v); })
+            .Int("fillOrigin", 0, 3, [](Image& i, int v) { i.SetFillOrigin(v); })
+            .Property<bool>("fillClockwise", [](Image& i, bool v) { i.SetFillClockwise(v); })
+            .Property<bool>("preserveAspect", [](Image& i, bool v) { i.SetPreserveAspect(v); });
+        Add(std::move(t));
+    }
+
+    {
+        TemplateComponentType<RawImage> t("RawImage");
+        GraphicProps(t)
+            .Custom("texture",
+                    [](Component& c, const nlohmann::json& v, TemplateBuild& b) {
+                        return SetTexture(static_cast<RawImage&>(c), v, b);
+                    })
+            .Property<glm::vec4>("uvRect",
+                                 [](RawImage& r, glm::vec4 v) { r.SetUVRect(Rect{v.x, v.y, v.z, v.w}); });
+        Add(std::move(t));
+    }
+
+    {
+        TemplateComponentType<Text> t("Text");
+        GraphicProps(t)
+            .Property<std::string>("font", [](Text& x, std::string v) { x.fontName = std::move(v); })
+            .Int("fontSize", 1, 1000, [](Text& x, int v) { x.SetFontSize(v); })
+            .Enum<TextAnchor>("alignment", kAnchors, [](Text& x, TextAnchor a) { x.SetAlignment(a); })
+            .Property<bool>("richText", [](Text& x, bool v) { x.SetSupportRichText(v); })
+            .Property<float>("lineSpacing", [](Text& x, float v) { x.SetLineSpacing(v); })
+            .Enum<Text::HorizontalWrap>("horizontalOverflow",
+                                        {{"Wrap", Text::HorizontalWrap::Wrap},
+                                         {"Overflow", Text::HorizontalWrap::Overflow}},
+                                        [](Text& x, Text::HorizontalWrap w) { x.SetHorizontalOverflow(w); })
+            .Property<std::string>("text", [](Text& x, std::string v) { x.SetText(std::move(v)); });
+        Add(std::move(t));
+    }
+
+    {
+        TemplateComponentType<Button> t("Button");
+        SelectableProps(t);
+        Add(std::move(t));
+    }
+
+    Add(TemplateComponentType<ToggleGroup>("ToggleGroup")
+            .Property<bool>("allowSwitchOff", [](ToggleGroup& g, bool v) { g.allowSwitchOff = v; }));
+
+    {
+        TemplateComponentType<Toggle> t("Toggle");
+        SelectableProps(t)
+            .Reference<Graphic>("graphic", [](Toggle& x, Graphic* g) { x.graphic = g; })
+            .Reference<ToggleGroup>("group", [](Toggle& x, ToggleGroup* g) { x.SetGroup(g); })
+            .Property<bool>("isOn", [](Toggle& x, bool v) { x.SetIsOnWithoutNotify(v); });
+        Add(std::move(t));
+    }
+
+    {
+        TemplateComponentType<Slider> t("Slider");
+        SelectableProps(t)
+            .Enum<Slider::Direction>("direction", Directions<Slider::Direction>(),
+                                     [](Slider& s, Slider::Direction d) { s.direction = d; })
+            .Reference<RectTransform>("fillRect", [](Slider& s, RectTransform* r) { s.fillRect = r; })
+            .Reference<RectTransform>("handleRect", [](Slider& s, RectTransform* r) { s.handleRect = r; })
+            .Property<float>("minValue", [](Slider& s, float v) { s.SetRange(v, s.maxValue()); })
+            .Property<float>("maxValue", [](Slider& s, float v) { s.SetRange(s.minValue(), v); })
+            .Property<bool>("wholeNumbers", [](Slider& s, bool v) { s.SetWholeNumbers(v); })
+            .Property<float>("value", [](Slider& s, float v) { s.SetValueWithoutNotify(v); });
+        Add(std::move(t));
+    }
+
+    {
+        TemplateComponentType<Scrollbar> t("Scrollbar");
+        SelectableProps(t)
+            .Enum<Scrollbar::Direction>("direction", Directions<Scrollbar::Direction>(),
+                                        [](Scrollbar& s, Scrollbar::Direction d) { s.direction = d; })
+            .Reference<RectTransform>("handleRect", [](Scrollbar& s, RectTransform* r) { s.handleRect = r; })
+            .Property<float>("size", [](Scrollbar& s, float v) { s.SetSize(v); })
+            .Int("numberOfSteps", 0, 10000, [](Scrollbar& s, int v) { s.SetNumberOfSteps(v); })
+            .Property<float>("value", [](Scrollbar& s, float v) { s.SetValueWithoutNotify(v); });
+        Add(std::move(t));
+    }
+
+    {
+        TemplateComponentType<Dropdown> t("Dropdown");
+        SelectableProps(t)
+            .Reference<Text>("captionText", [](Dropdown& d, Text* x) { d.captionText = x; })
+            .Reference<Image>("captionImage", [](Dropdown& d, Image* i) { d.captionImage = i; })
+            .Property<float>("itemHeight", [](Dropdown& d, float v) { d.itemHeight = v; })
+            .Custom("options",
+                    [](Component& c, const nlohmann::json& v, TemplateBuild& b) {
+                        return SetOptions(static_cast<Dropdown&>(c), v, b);
+                    })
+            .Int("value", 0, kMaxOptions, [](Dropdown& d, int v) { d.SetValueWithoutNotify(v); });
+        Add(std::move(t));
+    }
+
+    {
+        using IF = InputField;
+        TemplateComponentType<IF> t("InputField");
+        SelectableProps(t)
+            .Reference<Text>("textComponent", [](IF& f, Text* x) { f.textComponent = x; })
+            .Reference<Graphic>("placeholder", [](IF& f, Graphic* g) { f.placeholder = g; })
+            .Enum<IF::ContentType>("contentType",
+                                   {{"Standard", IF::ContentType::Standard},
+                                    {"IntegerNumber", IF::ContentType::IntegerNumber},
+                                    {"DecimalNumber", IF::ContentType::DecimalNumber},
+                                    {"Alphanumeric", IF::ContentType::Alphanumeric},
+                                    {"Name", IF::ContentType::Name},
+                                    {"EmailAddress", IF::ContentType::EmailAddress},
+                                    {"Password", IF::ContentType::Password},
+                                    {"Pin", IF::ContentType::Pin},
+                                    {"Custom", IF::ContentType::Custom}},
+                                   [](IF& f, IF::ContentType ct) { f.SetContentType(ct); })
+            .Enum<IF::CharacterValidation>("characterValidation",
+                                           {{"None", IF::CharacterValidation::None},
+                                            {"Integer", IF::CharacterValidation::Integer},
+                                            {"Decimal", IF::CharacterValidation::Decimal},
+                                            {"Alphanumeric", IF::CharacterValidation::Alphanumeric},
+                                            {"Name", IF::CharacterValidation::Name},
+                                            {"EmailAddress", IF::CharacterValidation::EmailAddress}},
+                                           [](IF& f, IF::CharacterValidation cv) { f.SetCharacterValidation(cv); })
+            .Enum<IF::LineType>("lineType",
+                                {{"SingleLine", IF::LineType::SingleLine},
+                                 {"MultiLineSubmit", IF::LineType::MultiLineSubmit},
+                                 {"MultiLineNewline", IF::LineType::MultiLineNewline}},
+                                [](IF& f, IF::LineType lt) { f.SetLineType(lt); })
+            .Int("characterLimit", 0, 1000000, [](IF& f, int v) { f.SetCharacterLimit(v); })
+            .Property<bool>("readOnly", [](IF& f, bool v) { f.readOnly = v; })
+            .Property<std::string>("text", [](IF& f, std::string v) { f.SetTextWithoutNotify(v); });
+        Add(std::move(t));
+    }
+
+    Add(TemplateComponentType<ScrollRect>("ScrollRect")
+            .Reference<RectTransform>("content", [](ScrollRect& s, RectTransform* r) { s.content = r; })
+            .Reference<RectTransform>("viewport", [](ScrollRect& s, RectTransform* r) { s.viewport = r; })
+            .Property<bool>("horizontal", [](ScrollRect& s, bool v) { s.horizontal = v; })
+            .Property<bool>("vertical", [](ScrollRect& s, bool v) { s.vertical = v; })
+            .Enum<ScrollRect::MovementType>("movementType",
+                                            {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
+                                             {"Elastic", ScrollRect::MovementType::Elastic},
+                                             {"Clamped", ScrollRect::MovementType::Clamped}},
+                                            [](ScrollRect& s, ScrollRect::MovementType m) { s.movementType = m; })
+            .Property<float>("elasticity", [](ScrollRect& s, float v) { s.elasticity = v; })
+            .Property<bool>("inertia", [](ScrollRect& s, bool v) { s.inertia = v; })
+            .Property<float>("decelerationRate", [](ScrollRect& s, float v) { s.decelerationRate = v; })
+            .Reference<Scrollbar>("horizontalScrollbar",
+                                  [](ScrollRect& s, Scrollbar* b) { s.horizontalScrollbar = b; })
+            .Reference<Scrollbar>("verticalScrollbar",
+                                  [](ScrollRect& s, Scrollbar* b) { s.verticalScrollbar = b; }));
+
+    AddLinearLayout<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    AddLinearLayout<VerticalLayoutGroup>("VerticalLayoutGroup");
+
+    {
+        using G = GridLayoutGroup;
+        TemplateComponentType<G> t("GridLayoutGroup");
+        LayoutGroupProps(t)
+            .Property<glm::vec2>("cellSize", [](G& g, glm::vec2 v) { g.cellSize = v; })
+            .Property<glm::vec2>("spacing", [](G& g, glm::vec2 v) { g.spacing = v; })
+            .Enum<G::Axis>("startAxis", {{"Horizontal", G::Axis::Horizontal}, {"Vertical", G::Axis::Vertical}},
+                           [](G& g, G::Axis a) { g.startAxis = a; })
+            .Enum<G::Constraint>("constraint",
+                                 {{"Flexible", G::Constraint::Flexible},
+                                  {"FixedColumnCount", G::Constraint::FixedColumnCount},
+                                  {"FixedRowCount", G::Constraint::FixedRowCount}},
+                                 [](G& g, G::Constraint c) { g.constraint = c; })
+            .Int("constraintCount", 1, 10000, [](G& g, int v) { g.constraintCount = v; });
+        Add(std::move(t));
+    }
+
+    {
+        using F = ContentSizeFitter;
+        const std::vector<std::pair<std::string, F::FitMode>> modes = {
+            {"Unconstrained", F::FitMode::Unconstrained},
+            {"MinSize", F::FitMode::MinSize},
+            {"PreferredSize", F::FitMode::PreferredSize}};
+        Add(TemplateComponentType<F>("ContentSizeFitter")
+                .Enum<F::FitMode>("horizontalFit", modes, [](F& f, F::FitMode m) { f.horizontalFit = m; })
+                .Enum<F::FitMode>("verticalFit", modes, [](F& f, F::FitMode m) { f.verticalFit = m; }));
+    }
+
+    Add(TemplateComponentType<LayoutElement>("LayoutElement")
+            .Property<bool>("ignoreLayout", [](LayoutElement& e, bool v) { e.ignoreLayout = v; })
+            .Property<float>("minWidth", [](LayoutElement& e, float v) { e.minWidth = v; })
+            .Property<float>("minHeight", [](LayoutElement& e, float v) { e.minHeight = v; })
+            .Property<float>("preferredWidth", [](LayoutElement& e, float v) { e.preferredWidth = v; })
+            .Property<float>("preferredHeight", [](LayoutElement& e, float v) { e.preferredHeight = v; })
+            .Property<float>("flexibleWidth", [](LayoutElement& e, float v) { e.flexibleWidth = v; })
+            .Property<float>("flexibleHeight", [](LayoutElement& e, float v) { e.flexibleHeight = v; }));
+
+    Add(TemplateComponentType<Mask>("Mask").Property<bool>("showMaskGraphic",
+                                                           [](Mask& m, bool v) { m.showMaskGraphic = v; }));
+    Add(TemplateComponentType<RectMask2D>("RectMask2D"));
+}
+
+}  // namespace engine
