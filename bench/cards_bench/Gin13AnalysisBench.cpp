@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "bench/cards_bench/AllocCounter.h"
+#include "bench/common/AllocCounter.h"
 #include "client/cards/GinJokerInfinite.h"
 #include "client/cards/GinPokeGroups.h"
 #include "client/cards/IGin13Game.h"
@@ -77,9 +77,9 @@ void RunGin13Analysis(benchmark::State& state, const std::vector<Deal>& deals) {
         benchmark::DoNotOptimize(groups.GetWillThrowCard());
     };
     for (size_t i = 0; i < deals.size(); ++i) analyse();  // warm every pool and list
-    const auto before = cards_bench::AllocCount();
+    const auto before = bench::AllocCount();
     for (auto _ : state) analyse();
-    const auto allocs = cards_bench::AllocCount() - before;
+    const auto allocs = bench::AllocCount() - before;
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
     GinPokeData::SetDefalutJokerV(0);
 }

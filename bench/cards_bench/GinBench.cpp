@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "bench/cards_bench/AllocCounter.h"
+#include "bench/common/AllocCounter.h"
 #include "client/cards/GinPokeData.h"
 #include "client/cards/PokeData.h"
 #include "client/cards/PosPokeStrategy.h"
@@ -99,9 +99,9 @@ void RunGinAnalysis(benchmark::State& state, const std::vector<std::vector<int32
     };
     // Warm the pools with every hand once.
     for (size_t i = 0; i < records.size(); ++i) analyse();
-    const auto before = cards_bench::AllocCount();
+    const auto before = bench::AllocCount();
     for (auto _ : state) analyse();
-    const auto allocs = cards_bench::AllocCount() - before;
+    const auto allocs = bench::AllocCount() - before;
     state.counters["allocs"] =
         benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
     PokeData::ReleaseAll(hand);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "bench/ui_bench/AllocCounter.h"
+#include "bench/common/AllocCounter.h"
 #include "engine/time/Engine.h"
 #include "engine/tween/Tweens.h"
 
@@ -85,12 +85,12 @@ void BM_Tweens5000(benchmark::State& state) {
     Build(scene);
     auto& loop = engine::Engine::Instance();
     for (int i = 0; i < 10; ++i) loop.Step(1.0 / 30);  // warm: start values read, buffers grown
-    const uint64_t before = ui_bench::AllocCount();
+    const uint64_t before = bench::AllocCount();
     for (auto _ : state) {
         loop.Step(1.0 / 30);
         benchmark::DoNotOptimize(scene.transforms.data());
     }
-    const uint64_t allocations = ui_bench::AllocCount() - before;
+    const uint64_t allocations = bench::AllocCount() - before;
     state.counters["tweens"] = static_cast<double>(Tweens::ActiveCount());
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));

@@ -1,4 +1,4 @@
-#include "bench/ui_bench/AllocCounter.h"
+#include "bench/common/AllocCounter.h"
 
 #include <atomic>
 #include <cstddef>
@@ -25,9 +25,9 @@ void* Allocate(std::size_t size, std::size_t align) {
 
 }  // namespace
 
-namespace ui_bench {
+namespace bench {
 uint64_t AllocCount() { return gAllocs.load(std::memory_order_relaxed); }
-}  // namespace ui_bench
+}  // namespace bench
 
 void* operator new(std::size_t size) { return Allocate(size, alignof(std::max_align_t)); }
 void* operator new[](std::size_t size) { return Allocate(size, alignof(std::max_align_t)); }
