@@ -25,6 +25,10 @@ namespace google::protobuf {
 class Message;
 }
 
+namespace engine {
+class LuaState;
+}
+
 namespace poke {
 
 // The centre of the network client: the handler registry and the once-a-frame
@@ -132,6 +136,15 @@ public:
     void needUpdate();
     void Down(const std::string& downloadingUrl, std::function<void(const std::string&)> action);
     std::string ResourceLinksUrl() const;
+
+    // --- scripts ---
+    // Bridges the manager ("poke.NetMgr"), the records its handlers receive
+    // ("poke.S2CMsgData") and connections ("poke.IWebFuction"), and sets the
+    // global table `NetMgr` of `state` (Instance() and the static operations).
+    static void OpenLuaLibrary(engine::LuaState& state);
+    // A copy of a message to hand to a patch (null stays null): the patch may
+    // keep what it is given, the caller's message may not live that long.
+    static std::shared_ptr<google::protobuf::Message> CopyForLua(const google::protobuf::Message* ob);
 
     // Component life.
     void Awake() override;

@@ -1,4 +1,5 @@
 #include "engine/lua/PatchSlot.h"
+#include "engine/lua/LuaProto.h"
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,7 @@ namespace poke {
 namespace {
 engine::PatchSlot kSlotGetHost{"NetMgr.GetHost"};
 engine::PatchSlot kSlotneedUpdate{"NetMgr.needUpdate"};
+engine::PatchSlot kSlotSendHttpRequest{"NetMgr.SendHttpRequest"};
 }  // namespace
 
 namespace {
@@ -138,6 +140,7 @@ std::string NetMgr::GetHost() {
 }
 
 void NetMgr::SendHttpRequest(eMsgId ms, const google::protobuf::Message* ob, bool showHide) {
+    ENGINE_PATCH_SLOT(kSlotSendHttpRequest, void, static_cast<int>(ms), CopyForLua(ob), showHide);
     if (showHide) NetUi::ShowMask(mHideViewId, mHideViewId, true);
     auto request = std::make_shared<wwwRequestData>(ms, ob);
     request->Send();

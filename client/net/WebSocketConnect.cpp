@@ -1,4 +1,5 @@
 #include "engine/lua/PatchSlot.h"
+#include "engine/lua/LuaProto.h"
 #include "client/net/WebSocketConnect.h"
 
 #include <google/protobuf/message.h>
@@ -20,6 +21,7 @@ engine::PatchSlot kSlotAsyClose{"WebSocketConnect.AsyClose"};
 engine::PatchSlot kSlotClose{"WebSocketConnect.Close"};
 engine::PatchSlot kSlotReConnect{"WebSocketConnect.ReConnect"};
 engine::PatchSlot kSlotNeedMaskControl{"WebSocketConnect.NeedMaskControl"};
+engine::PatchSlot kSlotSendMsg{"WebSocketConnect.SendMsg"};
 }  // namespace
 
 namespace {
@@ -188,7 +190,10 @@ void WebSocketConnect::AttachHeart(HeartBase* heart) {
     mWeb_.Get()->AddHeart(heart->Core());
 }
 
-void WebSocketConnect::SendMsg(eMsgId ms, const google::protobuf::Message* ob) { SendMsg(ms, ob, 1, {}); }
+void WebSocketConnect::SendMsg(eMsgId ms, const google::protobuf::Message* ob) {
+    ENGINE_PATCH_SLOT(kSlotSendMsg, void, static_cast<int>(ms), NetMgr::CopyForLua(ob));
+    SendMsg(ms, ob, 1, {});
+}
 
 void WebSocketConnect::SendMsg(eMsgId ms, const google::protobuf::Message* ob, int tryTime,
                                std::function<void()> failCallBack) {

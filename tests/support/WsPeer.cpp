@@ -265,6 +265,9 @@ struct WsPeer::Impl {
                 socket.shutdown(tcp::socket::shutdown_both, ignored);
                 socket.close(ignored);
             } else {
+                // Replies go out at once, as a real server's would; no Nagle delay.
+                beast::error_code ignored;
+                socket.set_option(tcp::no_delay(true), ignored);
                 auto conn = std::make_shared<Conn>(*this, std::move(socket), number);
                 std::erase_if(conns, [](const std::weak_ptr<Conn>& w) { return w.expired(); });
                 conns.push_back(conn);
