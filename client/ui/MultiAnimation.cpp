@@ -1,0 +1,44 @@
+#include "client/ui/MultiAnimation.h"
+
+#include "client/ui/SingleAnimation.h"
+#include "engine/routine/Routines.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+namespace poke {
+
+MultiAnimation* MultiAnimation::Get(engine::GameObject* ob) {
+    if (!ob) return nullptr;
+    for (auto* single : ob->GetComponents<SingleAnimation>()) {
+        if (single->IsDestroying()) continue;
+        single->ClearAni(false);
+        engine::World::Instance().Destroy(single);
+    }
+    for (auto* multi : ob->GetComponents<MultiAnimation>())
+        if (!multi->IsDestroying()) return multi;
+    return ob->AddComponent<MultiAnimation>();
+}
+
+void MultiAnimation::ShowAni(engine::Tween t, bool) {
+    mAnis_.push_back(t);
+}
+
+void MultiAnimation::ShowAni(engine::Routine ani) {
+    if (ani.valid()) engine::Routines::Start(*this, std::move(ani));
+}
+
+void MultiAnimation::ClearAni(bool needComplate) {
+    // The count is read afresh: completion callbacks may hand over more tweens.
+    for (size_t i = 0; i < mAnis_.size(); ++i) {
+        engine::Tween t = mAnis_[i];
+        if (needComplate) t.Complete(true);
+        t.Kill(false);
+    }
+    mAnis_.clear();
+}
+
+void MultiAnimation::OnDestroy() {
+    ClearAni(false);
+}
+
+}  // namespace poke

@@ -1,0 +1,30 @@
+#include "client/ui/NetUiViews.h"
+
+#include <memory>
+
+#include "client/ui/MsgHideView.h"
+#include "client/ui/TipsMessage.h"
+#include "client/ui/UIManager.h"
+
+namespace poke {
+
+void NetUiViews::SetShow(const std::string& id, const std::string& info, bool show) {
+    MsgHideView::SetShow(id, info, show);
+}
+
+void NetUiViews::OpenTips(const std::string& content, float time) {
+    TipsMessage::Open(content, time);
+}
+
+void NetUiViews::OpenMessageBox(const std::string& title, const std::string& content,
+                                const std::string& confirm) {
+    UIManager::Instance().OpenMessageBox(title, content, nullptr, confirm, nullptr, "", nullptr);
+}
+
+void NetUiViews::Install() {
+    auto views = std::make_shared<NetUiViews>();
+    NetUi::SetWaitMask(views);
+    NetUi::SetTips(views);
+}
+
+}  // namespace poke

@@ -1,0 +1,148 @@
+#include "client/ui/UIBase.h"
+
+#include <exception>
+
+#include "client/core/CustomDebug.h"
+#include "client/ui/UIManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace poke {
+
+namespace {
+
+float& PlaneDistance() {
+    static float distance = 100.f;
+    return distance;
+}
+
+// The base steps log what failed and return; what they set before stays.
+template <class Fn>
+void Step(const char* what, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        CustomDebug::LogError(std::string("failed to ") + what + ": " + e.what());
+    } catch (...) {
+        CustomDebug::LogError(std::string("failed to ") + what + ": unknown error");
+    }
+}
+
+}  // namespace
+
+void UIBase::SetUiPlaneDistance(float distance) {
+    PlaneDistance() = distance;
+}
+float UIBase::UiPlaneDistance() {
+    return PlaneDistance();
+}
+
+bool UIBase::IsPresent(const UIBase* view) {
+    return view != nullptr && !view->IsDestroying() && view->gameObject() != nullptr &&
+           !view->gameObject()->IsDestroying();
+}
+
+bool UIBase::IsFullScreenView() {
+    return true;
+}
+void UIBase::SetChildSortingOrder(int) {}
+ViewType UIBase::GetViewType() {
+    return ViewType::Normal;
+}
+bool UIBase::IsAutoDisable() {
+    return true;
+}
+
+engine::Canvas* UIBase::RootCanvas() {
+    auto* go = gameObject();
+    if (!go) return nullptr;
+    auto* canvas = go->GetComponent<engine::Canvas>();
+    // A template without its root canvas still gets a sort order.
+    if (!canvas) canvas = go->AddComponent<engine::Canvas>();
+    return canvas;
+}
+
+void UIBase::OnCreate() {
+    Step("create the view", [&] {
+        isInit = true;
+        auto* go = gameObject();
+        if (!go) return;
+        auto& manager = UIManager::Instance();
+        if (auto* parent = manager.UiParent()) go->SetParent(parent);
+        if (auto* canvas = RootCanvas()) {
+            canvas->worldCamera = engine::Handle<engine::Camera>(manager.UiCamera());
+            canvas->planeDistance = UiPlaneDistance();
+        }
+        if (auto* rt = engine::RectTransform::Of(go)) {
+            rt->localScale = {1.f, 1.f, 1.f};
+            rt->localRotation = {1.f, 0.f, 0.f, 0.f};
+            rt->SetLocalPosition({0.f, 0.f, 0.f});
+        }
+        manager.ExcuteStackUIAction(eStackUIEvent::eCreate, go->name());
+    });
+}
+
+void UIBase::OnShow(const ViewArgs&) {
+    Step("show the view", [&] {
+        if (!isInit) OnCreate();
+        SetSortOrder();
+        if (auto* go = gameObject()) go->SetActive(true);
+        isHide = false;
+    });
+}
+
+void UIBase::SetSortOrder() {
+    Step("set the view's sort order", [&] {
+        const int rootOrder = UIManager::Instance().GetSortOrder(GetViewType());
+        if (auto* canvas = RootCanvas()) canvas->sortingOrder = rootOrder;
+        SetChildSortingOrder(rootOrder);
+    });
+}
+
+void UIBase::OnHide() {
+    Step("hide the view", [&] {
+        auto* go = gameObject();
+        if (!go) return;
+        go->SetActive(false);
+        UIManager::Instance().ExcuteStackUIAction(eStackUIEvent::eHide, go->name());
+        isHide = true;
+    });
+}
+
+void UIBase::OnRelease() {
+    Step("release the view", [&] {
+        isInit = false;
+        // Outside a frame the object goes at once, this component with it.
+        if (auto* go = gameObject(); go && !go->IsDestroying()) go->Destroy();
+    });
+}
+
+void UIBase::ShowOnly() {
+    Step("show the view's object", [&] {
+        if (auto* go = gameObject()) go->SetActive(true);
+    });
+}
+
+void UIBase::HideOnly() {
+    Step("hide the view's object", [&] {
+        if (auto* go = gameObject()) go->SetActive(false);
+    });
+}
+
+int UIBase::GetSortingOrder() {
+    int order = 0;
+    Step("read the view's sort order", [&] {
+        if (auto* go = gameObject())
+            if (auto* canvas = go->GetComponent<engine::Canvas>()) order = canvas->sortingOrder;
+    });
+    return order;
+}
+
+void UIBase::BackBefore() {
+    // A copy: closing releases this view, and its name with it.
+    const std::string name = mViewName;
+    Step("run the back key", [&] { UIManager::Instance().CloseView(name, this); });
+}
+
+}  // namespace poke

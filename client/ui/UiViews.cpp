@@ -1,0 +1,14 @@
+#include "client/ui/UiViews.h"
+
+#include "client/ui/UIManager.h"
+#include "client/ui/comPopWindow_view.h"
+#include "client/ui/top_view.h"
+
+namespace poke {
+
+void RegisterUiViews() {
+    UIManager::RegisterView<top_view>("top_view");
+    UIManager::RegisterView<comPopWindow_view>("comPopWindow_view");
+}
+
+}  // namespace poke

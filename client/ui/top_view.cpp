@@ -1,0 +1,48 @@
+#include "client/ui/top_view.h"
+
+#include "client/core/CustomDebug.h"
+#include "client/ui/TipsMessage.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+
+namespace poke {
+
+namespace {
+std::function<void()>& PanelCloser() {
+    static std::function<void()> closer;
+    return closer;
+}
+}  // namespace
+
+void top_view::SetPanelCloser(std::function<void()> closer) {
+    PanelCloser() = std::move(closer);
+}
+
+void top_view::OnRelease() {
+    if (TipsMessage::HasInstance()) TipsMessage::Instance().ClearTips();
+    if (PanelCloser()) {
+        try {
+            PanelCloser()();
+        } catch (const std::exception& e) {
+            CustomDebug::LogError(std::string("failed to close the in-game panels: ") + e.what());
+        }
+    }
+    UIBase::OnRelease();
+}
+
+engine::RectTransform* top_view::GetNewChildRoot(const std::string& name) {
+    auto* child = engine::World::Instance().CreateObject(name, gameObject());
+    auto* rt = engine::RectTransform::Of(child);
+    if (!rt) rt = child->AddComponent<engine::RectTransform>();
+    rt->localRotation = {1.f, 0.f, 0.f, 0.f};
+    rt->localScale = {1.f, 1.f, 1.f};
+    rt->anchorMin = {0.f, 0.f};
+    rt->anchorMax = {1.f, 1.f};
+    rt->anchoredPosition = {0.f, 0.f};
+    rt->localZ = 0.f;
+    rt->sizeDelta = {0.f, 0.f};
+    return rt;
+}
+
+}  // namespace poke
