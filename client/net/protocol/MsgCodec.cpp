@@ -91,14 +91,14 @@ std::vector<uint8_t> MsgCodec::WriteFrame(eMsgId id, std::span<const uint8_t> bo
 }
 
 std::vector<uint8_t> MsgCodec::EncodeFrame(eMsgId id, const Message& msg, uint32_t session) {
-    std::vector<uint8_t> frame(kHeaderSize);
-    ProtoEncoder::EncodeTo(msg, frame);
+    std::vector<uint8_t> frame;
+    ProtoEncoder::EncodeTo(msg, frame, kHeaderSize);
     PutHeader(frame.data(), static_cast<uint16_t>(id), static_cast<uint32_t>(frame.size()), session);
     return frame;
 }
 
 Result<void> MsgCodec::DecodeInto(eMsgId id, std::span<const uint8_t> body, Message& out) {
-    out.Clear();
+    // The parse clears `out` itself before filling it.
     if (body.size() > static_cast<size_t>(INT32_MAX) ||
         !out.ParsePartialFromArray(body.data(), static_cast<int>(body.size()))) {
         out.Clear();

@@ -8,6 +8,8 @@
 #include <google/protobuf/wire_format_lite.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <bit>
 #include <climits>
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace poke {
@@ -55,6 +58,7 @@ struct TypePlan {
         enum Kind : uint8_t { None, Copy, Scalar, Text, Nested };
         uint64_t defaultWire = 0;
         const FieldPlan* field = nullptr;
+        const TypePlan* sub = nullptr;  // for Nested
         uint8_t wireType = 0xFF;  // no field: matches no wire type
         Kind kind = None;
     };
@@ -130,7 +134,43 @@ public:
         return *plan;
     }
 
+    // The plan of a message object. Asking a message for its descriptor costs
+    // more than a small message's whole encoding, so generated types are
+    // looked up by their C++ type instead; dynamic messages share one C++
+    // type across descriptors and go by descriptor.
+    static const TypePlan& ForMessage(const Message& m) {
+        const std::type_info* type = &typeid(m);
+        // type_info objects are at least 8-byte aligned: the low bits say nothing.
+        std::atomic<const TypeEntry*>& slot = sByType[(reinterpret_cast<uintptr_t>(type) >> 3) % kTypeSlots];
+        const TypeEntry* entry = slot.load(std::memory_order_acquire);
+        if (entry != nullptr && entry->type == type) {
+            return *entry->plan;
+        }
+        const TypePlan& plan = For(m.GetDescriptor());
+        if (m.GetReflection()->GetMessageFactory() == google::protobuf::MessageFactory::generated_factory()) {
+            slot.store(&Instance().EntryFor(type, plan), std::memory_order_release);
+        }
+        return plan;
+    }
+
 private:
+    struct TypeEntry {
+        const std::type_info* type;
+        const TypePlan* plan;
+    };
+    static constexpr size_t kTypeSlots = 512;
+    // Direct-mapped: two types sharing a slot only cost each other lookups.
+    static inline std::array<std::atomic<const TypeEntry*>, kTypeSlots> sByType{};
+
+    const TypeEntry& EntryFor(const std::type_info* type, const TypePlan& plan) {
+        std::lock_guard<std::mutex> lock(mMutex);
+        auto& entry = mEntries[type];
+        if (!entry) {
+            entry = std::make_unique<TypeEntry>(TypeEntry{type, &plan});
+        }
+        return *entry;
+    }
+
     static PlanRegistry& Instance() {
         // Leaked on purpose: thread-local caches may point into it during exit.
         static PlanRegistry* registry = new PlanRegistry();
@@ -229,6 +269,7 @@ private:
             s.defaultWire = f.defaultWire;
             if (f.sub != nullptr) {
                 s.kind = TypePlan::Slot::Nested;
+                s.sub = f.sub;
             } else if (f.skipDefault) {
                 s.kind = f.defaultText != nullptr ? TypePlan::Slot::Text : TypePlan::Slot::Scalar;
             } else {
@@ -247,9 +288,12 @@ private:
     std::mutex mMutex;
     std::unordered_map<const Descriptor*, std::unique_ptr<TypePlan>> mPlans;
     std::vector<TypePlan*> mFresh;  // built by the current call
+    std::unordered_map<const std::type_info*, std::unique_ptr<TypeEntry>> mEntries;
 };
 
-bool ReadVarint(const uint8_t*& p, const uint8_t* end, uint64_t& v) {
+// Templated on the cursor so the in-place walk can read through a writable one.
+template <typename Ptr>
+bool ReadVarint(Ptr& p, const uint8_t* end, uint64_t& v) {
     if (p < end && *p < 0x80) {
         v = *p++;
         return true;
@@ -264,7 +308,8 @@ bool ReadVarint(const uint8_t*& p, const uint8_t* end, uint64_t& v) {
 }
 
 // A varint, fixed64 or fixed32 value as the defaults are kept (little-endian hosts only).
-bool ReadScalar(const uint8_t*& p, const uint8_t* end, WFL::WireType wireType, uint64_t& v) {
+template <typename Ptr>
+bool ReadScalar(Ptr& p, const uint8_t* end, WFL::WireType wireType, uint64_t& v) {
     if (wireType == WFL::WIRETYPE_VARINT) return ReadVarint(p, end, v);
     size_t n;
     if (wireType == WFL::WIRETYPE_FIXED64) {
@@ -281,7 +326,8 @@ bool ReadScalar(const uint8_t*& p, const uint8_t* end, WFL::WireType wireType, u
     return true;
 }
 
-bool SkipValue(const uint8_t*& p, const uint8_t* end, WFL::WireType wireType) {
+template <typename Ptr>
+bool SkipValue(Ptr& p, const uint8_t* end, WFL::WireType wireType) {
     if (wireType == WFL::WIRETYPE_LENGTH_DELIMITED) {
         uint64_t len;
         if (!ReadVarint(p, end, len) || len > static_cast<uint64_t>(end - p)) return false;
@@ -295,6 +341,82 @@ bool SkipValue(const uint8_t*& p, const uint8_t* end, WFL::WireType wireType) {
 bool IsDefaultText(const FieldPlan& f, const uint8_t* value, uint64_t len) {
     return f.skipDefault && f.defaultText != nullptr && f.defaultText->size() == len &&
            (len == 0 || std::memcmp(value, f.defaultText->data(), len) == 0);
+}
+
+// Moves the bytes [from, to) down to `w`, where they already are until the first drop.
+uint8_t* MoveRun(const uint8_t* from, const uint8_t* to, uint8_t* w) {
+    const auto n = static_cast<size_t>(to - from);
+    if (w != from && n != 0) {
+        std::memmove(w, from, n);
+    }
+    return w + n;
+}
+
+// Brings the generated writer's bytes [p, end) of a complete message into the
+// rules' form where they lie: every required field is set, so the only change
+// is leaving out set optional fields equal to their default, and the output
+// never outruns the input. Entries whose number and wire type match a known
+// field count as that field (unknown fields never reuse a known number and
+// wire type with the default value, unless written in by hand). Returns the
+// new end, or nullptr when the bytes are not of the expected shape; the
+// buffer is then to be thrown away.
+uint8_t* CompactInPlace(const TypePlan& plan, uint8_t* p, uint8_t* const end, uint8_t* w) {
+    using Slot = TypePlan::Slot;
+    if (!plan.stockShape) return nullptr;  // a packed list or the like, at any depth
+    const Slot* const slots = plan.slots.data();
+    const uint64_t slotCount = plan.slots.size();
+    uint8_t* run = p;  // first byte not moved down yet
+    while (p < end) {
+        uint8_t* const fieldStart = p;
+        uint64_t tag;
+        if (!ReadVarint(p, end, tag)) return nullptr;
+        const uint64_t number = tag >> 3;
+        const auto wireType = static_cast<WFL::WireType>(tag & 7);
+        static constexpr Slot kNone{};
+        const Slot& slot = number < slotCount ? slots[number] : kNone;
+        if (slot.wireType != wireType) {
+            // An unknown field: stays in the run as it is.
+            if (!SkipValue(p, end, wireType)) return nullptr;
+            continue;
+        }
+        bool drop;
+        if (wireType == WFL::WIRETYPE_LENGTH_DELIMITED) {
+            uint8_t* const lenAt = p;
+            uint64_t len;
+            if (!ReadVarint(p, end, len) || len > static_cast<uint64_t>(end - p)) return nullptr;
+            uint8_t* const value = p;
+            p += len;
+            if (slot.kind == Slot::Nested) {
+                if (!slot.sub->needsWalk) continue;
+                // The tag and length go first, the body after them; the body
+                // can only shrink, and its length with it.
+                w = MoveRun(run, lenAt, w);
+                const auto lenSize = static_cast<size_t>(value - lenAt);
+                uint8_t* const body = w + lenSize;
+                uint8_t* const bodyEnd = CompactInPlace(*slot.sub, value, p, body);
+                if (bodyEnd == nullptr) return nullptr;
+                const auto newLen = static_cast<uint32_t>(bodyEnd - body);
+                uint8_t* const afterLen = COS::WriteVarint32ToArray(newLen, w);
+                if (afterLen != body) {
+                    std::memmove(afterLen, body, newLen);
+                }
+                w = afterLen + newLen;
+                run = p;
+                continue;
+            }
+            drop = slot.kind == Slot::Text && IsDefaultText(*slot.field, value, len);
+        } else {
+            uint64_t v;
+            if (!ReadScalar(p, end, wireType, v)) return nullptr;
+            // One rarely taken branch rather than two.
+            drop = (slot.kind == Slot::Scalar) & (v == slot.defaultWire);
+        }
+        if (drop) {
+            w = MoveRun(run, fieldStart, w);
+            run = p;
+        }
+    }
+    return MoveRun(run, end, w);
 }
 
 constexpr size_t kMaxScalarField = 16;  // 5 tag bytes + 10 varint bytes
@@ -331,30 +453,18 @@ public:
     // optional fields equal to their default and adding unset required
     // scalars. Those bytes hold the fields with a has-bit in number order,
     // then the unknown fields, whose size tells exactly where they start.
-    // Without `m` the message is known to have every required field set, and
-    // any entry whose number and wire type match a known field counts as that
-    // field (unknown fields never reuse a known number and wire type with the
-    // default value, unless written in by hand). False when the bytes are not
-    // of the expected shape; the output is then to be thrown away.
-    bool Conform(const Message* m, const TypePlan& plan, const uint8_t* p, const uint8_t* end) {
-        return m != nullptr ? ConformAs<true>(m, plan, p, end) : ConformAs<false>(nullptr, plan, p, end);
-    }
-
-private:
-    // One loop for both cases; the case without the object compiles without its checks.
-    template <bool kWithObject>
-    bool ConformAs(const Message* m, const TypePlan& plan, const uint8_t* p, const uint8_t* end) {
+    // For messages with a required field unset; complete ones are brought
+    // into form in place (CompactInPlace). False when the bytes are not of the
+    // expected shape; the output is then to be thrown away.
+    bool Conform(const Message& m, const TypePlan& plan, const uint8_t* p, const uint8_t* end) {
         if (!plan.stockShape) return false;
-        const Reflection* r = kWithObject ? m->GetReflection() : nullptr;
-        const uint8_t* knownEnd = end;
-        if constexpr (kWithObject) {
-            const auto& unknown = r->GetUnknownFields(*m);
-            const size_t unknownSize = unknown.empty() ? 0 : WireFormat::ComputeUnknownFieldsSize(unknown);
-            if (unknownSize > static_cast<size_t>(end - p)) return false;
-            knownEnd = end - unknownSize;
-        }
+        const Reflection* r = m.GetReflection();
+        const auto& unknown = r->GetUnknownFields(m);
+        const size_t unknownSize = unknown.empty() ? 0 : WireFormat::ComputeUnknownFieldsSize(unknown);
+        if (unknownSize > static_cast<size_t>(end - p)) return false;
+        const uint8_t* const knownEnd = end - unknownSize;
         const uint8_t* run = p;  // first byte not copied yet
-        size_t req = kWithObject ? 0 : plan.requiredScalars.size();
+        size_t req = 0;
         int lastNumber = -1;
         int occurrence = 0;
         while (p < knownEnd) {
@@ -364,17 +474,11 @@ private:
             const auto number = static_cast<int>(tag >> 3);
             const auto wireType = static_cast<WFL::WireType>(tag & 7);
             const TypePlan::Slot& slot = plan.SlotOf(tag >> 3);
-            if (slot.wireType != wireType) {
-                if (kWithObject || !SkipValue(p, knownEnd, wireType)) return false;
-                continue;  // unknown: stays in the run, copied as it is
-            }
-            if constexpr (kWithObject) {
-                if (number < lastNumber) return false;
-                occurrence = number == lastNumber ? occurrence + 1 : 0;
-                lastNumber = number;
-            }
+            if (slot.wireType != wireType || number < lastNumber) return false;
+            occurrence = number == lastNumber ? occurrence + 1 : 0;
+            lastNumber = number;
             // Required scalars passed over were never set.
-            if (kWithObject && req < plan.requiredScalars.size() && plan.requiredScalars[req]->number <= number) {
+            if (req < plan.requiredScalars.size() && plan.requiredScalars[req]->number <= number) {
                 Copy(run, fieldStart);
                 run = fieldStart;
                 for (; req < plan.requiredScalars.size() && plan.requiredScalars[req]->number < number; ++req) {
@@ -394,11 +498,9 @@ private:
                         continue;  // stays in the run as it is
                     }
                     Copy(run, fieldStart);
-                    const Message* sub = nullptr;
-                    if constexpr (kWithObject) {
-                        sub = f.repeated ? &r->GetRepeatedMessage(*m, f.fd, occurrence) : &r->GetMessage(*m, f.fd);
-                    }
-                    if (!ConformNested<kWithObject>(f.number, sub, *f.sub, value, p)) return false;
+                    const Message& sub =
+                        f.repeated ? r->GetRepeatedMessage(m, f.fd, occurrence) : r->GetMessage(m, f.fd);
+                    if (!ConformNested(f.number, sub, *f.sub, value, p)) return false;
                     run = p;
                 } else if (slot.kind == TypePlan::Slot::Text) {
                     drop = IsDefaultText(*slot.field, value, len);
@@ -441,12 +543,11 @@ private:
         Commit(p);
     }
 
-    template <bool kWithObject>
-    bool ConformNested(int number, const Message* sub, const TypePlan& plan, const uint8_t* p, const uint8_t* end) {
+    bool ConformNested(int number, const Message& sub, const TypePlan& plan, const uint8_t* p, const uint8_t* end) {
         Commit(WFL::WriteTagToArray(number, WFL::WIRETYPE_LENGTH_DELIMITED, Reserve(6)));
         const size_t lenPos = mPos++;
         const size_t start = mPos;
-        if (!ConformAs<kWithObject>(sub, plan, p, end)) return false;
+        if (!Conform(sub, plan, p, end)) return false;
         PatchLength(lenPos, start);
         return true;
     }
@@ -594,12 +695,12 @@ private:
 
 }  // namespace
 
-void ProtoEncoder::EncodeTo(const Message& msg, std::vector<uint8_t>& out) {
-    const TypePlan& plan = PlanRegistry::For(msg.GetDescriptor());
-    const size_t start = out.size();
-    // Fast path: libprotobuf's generated writer produces the bytes, which are
-    // brought into the rules' form while being copied out. The field-by-field
-    // writer is the fallback for shapes that path cannot vouch for.
+void ProtoEncoder::EncodeTo(const Message& msg, std::vector<uint8_t>& out, size_t headroom) {
+    const TypePlan& plan = PlanRegistry::ForMessage(msg);
+    const size_t start = out.size() + headroom;
+    // Fast path: libprotobuf's generated writer produces the bytes right where
+    // they belong, which are then brought into the rules' form. The
+    // field-by-field writer is the fallback for shapes that path cannot vouch for.
     if (std::endian::native == std::endian::little && plan.stockShape) {
         const size_t size = msg.ByteSizeLong();
         if (size <= static_cast<size_t>(INT32_MAX)) {
@@ -608,29 +709,40 @@ void ProtoEncoder::EncodeTo(const Message& msg, std::vector<uint8_t>& out) {
                 msg.SerializeWithCachedSizesToArray(out.data() + start);
                 return;
             }
-            thread_local std::vector<uint8_t> stock;
-            const bool complete = msg.IsInitialized();
-            out.reserve(start + size + 16);  // the usual result is no longer than the stock bytes
-            stock.resize(size);
-            msg.SerializeWithCachedSizesToArray(stock.data());
-            bool done;
-            {
-                Writer writer(out);
-                done = writer.Conform(complete ? nullptr : &msg, plan, stock.data(), stock.data() + size);
+            if (msg.IsInitialized()) {
+                // Only drops to make: the result fits in the stock bytes' room.
+                out.resize(start + size);
+                uint8_t* const body = out.data() + start;
+                msg.SerializeWithCachedSizesToArray(body);
+                if (uint8_t* const end = CompactInPlace(plan, body, body + size, body)) {
+                    out.resize(static_cast<size_t>(end - out.data()));
+                    return;
+                }
+            } else {
+                thread_local std::vector<uint8_t> stock;
+                stock.resize(size);
+                msg.SerializeWithCachedSizesToArray(stock.data());
+                out.reserve(start + size + 16);  // room for a few required scalars added
+                out.resize(start);
+                bool done;
+                {
+                    Writer writer(out);
+                    done = writer.Conform(msg, plan, stock.data(), stock.data() + size);
+                }
+                if (done) {
+                    return;
+                }
             }
-            if (done) {
-                return;
-            }
-            out.resize(start);
         }
     }
+    out.resize(start);
     Writer writer(out);
     writer.WriteMessage(msg, plan);
 }
 
 void ProtoEncoder::EncodeFieldByField(const Message& msg, std::vector<uint8_t>& out) {
     Writer writer(out);
-    writer.WriteMessage(msg, PlanRegistry::For(msg.GetDescriptor()));
+    writer.WriteMessage(msg, PlanRegistry::ForMessage(msg));
 }
 
 std::vector<uint8_t> ProtoEncoder::Encode(const Message& msg) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,8 +22,9 @@ namespace poke {
 // Safe to call from several threads at once.
 class ProtoEncoder {
 public:
-    // Appends the encoding of `msg` to `out`.
-    static void EncodeTo(const google::protobuf::Message& msg, std::vector<uint8_t>& out);
+    // Appends `headroom` zero bytes (room for a header written later) and then
+    // the encoding of `msg` to `out`, growing it once in the usual case.
+    static void EncodeTo(const google::protobuf::Message& msg, std::vector<uint8_t>& out, size_t headroom = 0);
     static std::vector<uint8_t> Encode(const google::protobuf::Message& msg);
 
     // The same bytes, always written field by field through reflection.
