@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "client/ui/widgets/EventListener.h"
+#include "engine/scene/Handle.h"
+
+namespace poke {
+
+// Turns a scene object into a button: its click plays the button's sound,
+// is refused while disabled (with an optional tip), then runs the handler.
+class ButtonWarp {
+public:
+    enum eBtnState { eNormal = 0, eDisable = 1 };
+    using StateEffect = std::function<void(eBtnState)>;
+
+    // Services the button reaches above its own layer; set by the start-up.
+    using Toast = std::function<void(const std::string& text, float seconds)>;
+    using Grayer = std::function<void(engine::GameObject* ob, bool gray)>;
+    using SoundPlayer = std::function<void(int id)>;
+    static void SetToast(Toast toast) { sToast = std::move(toast); }
+    static void SetGrayer(Grayer grayer) { sGrayer = std::move(grayer); }
+    // Without one, sounds go to AudioMgr.
+    static void SetSoundPlayer(SoundPlayer player) { sSound = std::move(player); }
+    // Greys (or restores) every image and text under `ob`.
+    static void GrayAll(engine::GameObject* ob, bool gray) {
+        if (sGrayer && ob) sGrayer(ob, gray);
+    }
+
+    explicit ButtonWarp(engine::GameObject* ob);
+    virtual ~ButtonWarp() = default;
+    ButtonWarp(const ButtonWarp&) = delete;
+    ButtonWarp& operator=(const ButtonWarp&) = delete;
+
+    static std::shared_ptr<ButtonWarp> Get(engine::GameObject* ob, int audio);
+
+    virtual void SetBtnState(eBtnState state);
+    // Returns the wrapper for chaining; the object's listener keeps it alive.
+    virtual ButtonWarp* SetClickFunc(PointerHandler action);
+    virtual const std::string& mDisableStr() const { return mDisableStr_; }
+    virtual void mDisableStr(std::string key) { mDisableStr_ = std::move(key); }
+    virtual int mAudioKey() const { return mAudioKey_; }
+    virtual void mAudioKey(int key) { mAudioKey_ = key; }
+    virtual eBtnState mState() const { return mState_; }
+
+    void onClick(PointerHandler action);
+    void SetStateEffect(StateEffect effect) { mBtnStateEffect_ = std::move(effect); }
+    void BtnClick(engine::PointerEventData& d, engine::GameObject* ob);
+    engine::GameObject* mOb() const { return mOb_.Get(); }
+
+protected:
+    engine::ObjectRef mOb_;
+    eBtnState mState_ = eNormal;
+    std::string mDisableStr_;
+    int mAudioKey_ = 0;
+    PointerHandler mClickDel_;
+    StateEffect mBtnStateEffect_;
+    std::weak_ptr<ButtonWarp> mSelf_;
+    std::shared_ptr<int> mAlive_ = std::make_shared<int>(0);
+
+    static void PlaySound(int id);
+    static inline Toast sToast;
+    static inline Grayer sGrayer;
+    static inline SoundPlayer sSound;
+};
+
+}  // namespace poke

@@ -1,0 +1,86 @@
+#include "client/ui/widgets/EventListener.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+
+namespace poke {
+
+namespace {
+bool Contains(const std::vector<engine::ObjectRef>& list, const engine::GameObject* ob) {
+    return std::any_of(list.begin(), list.end(), [ob](const engine::ObjectRef& r) { return r.Get() == ob; });
+}
+}  // namespace
+
+EventListener* EventListener::get(engine::GameObject* ob) {
+    if (!ob) return nullptr;
+    if (auto* l = ob->GetComponent<EventListener>()) return l;
+    return ob->AddComponent<EventListener>();
+}
+
+void EventListener::SetRespondEvent(ObjectList staticList, ObjectList list, guideEventType eventType) {
+    sFilterOn = list.has_value();
+    sStatic = staticList ? std::move(*staticList) : std::vector<engine::ObjectRef>{};
+    sRespond = list ? std::move(*list) : std::vector<engine::ObjectRef>{};
+    sEventType = eventType;
+}
+
+bool EventListener::InStatic() const { return Contains(sStatic, gameObject()); }
+
+bool EventListener::PassesTarget(Need need) const {
+    if (!sFilterOn) return true;
+    if (!Contains(sRespond, gameObject())) return false;
+    switch (need) {
+        case Need::Click: return sEventType == guideEventType::click;
+        case Need::Drag: return sEventType == guideEventType::drag;
+        case Need::Any: return true;
+    }
+    return false;
+}
+
+void EventListener::Call(const PointerHandler& handler, engine::PointerEventData& data) {
+    if (handler) {
+        // A copy: the handler may replace itself.
+        PointerHandler h = handler;
+        h(data, gameObject());
+    }
+}
+
+void EventListener::OnPointerClick(engine::PointerEventData& data) {
+    bool pass = true;
+    if (sFilterOn) {
+        pass = Contains(sRespond, gameObject()) ? sEventType == guideEventType::click : InStatic();
+    }
+    if (!pass || mIsDrag_) return;
+    Call(onClick, data);
+}
+
+void EventListener::OnPointerDown(engine::PointerEventData& data) {
+    if (PassesTarget(Need::Click)) Call(onClickDown, data);
+}
+
+void EventListener::OnPointerUp(engine::PointerEventData& data) {
+    if (PassesTarget(Need::Click)) Call(onClickUp, data);
+}
+
+void EventListener::OnPointerEnter(engine::PointerEventData& data) {
+    if (PassesTarget(Need::Any)) Call(onEnter, data);
+}
+
+void EventListener::OnBeginDrag(engine::PointerEventData& data) {
+    if (!PassesTarget(Need::Drag)) return;
+    mIsDrag_ = true;
+    Call(onDragBegin, data);
+}
+
+void EventListener::OnDrag(engine::PointerEventData& data) {
+    if (PassesTarget(Need::Drag)) Call(onDrag, data);
+}
+
+void EventListener::OnEndDrag(engine::PointerEventData& data) {
+    if (!PassesTarget(Need::Drag)) return;
+    mIsDrag_ = false;
+    Call(onDragEnd, data);
+}
+
+}  // namespace poke

@@ -1,0 +1,33 @@
+#include "client/ui/widgets/LocalProxy.h"
+
+#include <algorithm>
+
+namespace poke {
+
+LocalProxy& LocalProxy::Instance() {
+    static LocalProxy instance;
+    return instance;
+}
+
+void LocalProxy::RegistProxy(Iproxy* proxy) {
+    if (!proxy) return;
+    if (std::find(mProxys_.begin(), mProxys_.end(), proxy) != mProxys_.end()) return;
+    mProxys_.push_back(proxy);
+}
+
+void LocalProxy::UnRegistProxy(Iproxy* proxy) {
+    if (!proxy) return;
+    // Emptied, not erased: a post running now keeps its place in the list.
+    std::replace(mProxys_.begin(), mProxys_.end(), proxy, static_cast<Iproxy*>(nullptr));
+    if (mPosting_ == 0) std::erase(mProxys_, nullptr);
+}
+
+void LocalProxy::Post(engine::Component* component, const std::string& func, const std::string& tName) {
+    ++mPosting_;
+    for (size_t i = 0; i < mProxys_.size(); ++i) {
+        if (auto* p = mProxys_[i]) p->Handle(component, func, tName);
+    }
+    if (--mPosting_ == 0) std::erase(mProxys_, nullptr);
+}
+
+}  // namespace poke
