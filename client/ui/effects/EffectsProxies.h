@@ -1,0 +1,12 @@
+#pragma once
+
+namespace poke {
+
+// Installs the routes of the frame animation and shadow image proxies on
+// the relay's receiver; part of the global set-up at start-up.
+class EffectsProxies {
+public:
+    static void Install();
+};
+
+}  // namespace poke

@@ -1,0 +1,85 @@
+#include "client/ui/effects/FrameAnimation.h"
+
+#include "client/core/CompositeFormat.h"
+#include "client/ui/widgets/LocalProxy.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/widgets/Image.h"
+
+namespace poke {
+
+namespace {
+FrameAnimationProxy::SpriteLoader& Loader() {
+    static FrameAnimationProxy::SpriteLoader loader;
+    return loader;
+}
+}  // namespace
+
+void FrameAnimationProxy::SetSpriteLoader(SpriteLoader loader) {
+    Loader() = std::move(loader);
+}
+
+void FrameAnimationProxy::HandleProxy(FrameAnimation* ani, const std::string& func) {
+    if (ani && func == "CreateFrame") CreateFrame(*ani);
+}
+
+void FrameAnimationProxy::CreateFrame(FrameAnimation& ani) {
+    const std::string folder = ani.path.empty() ? "Assets/client_res/ui_atlas/dynamic_face/" : ani.path;
+    ani.mFrames_.clear();
+    for (int i = ani.mClampIndex.x; i <= ani.mClampIndex.y; ++i) {
+        std::string name = CompositeFormat(ani.mFormatStr, {std::to_string(i)});
+        std::shared_ptr<engine::Sprite> sprite;
+        if (Loader()) sprite = Loader()(folder + name + ".asset");
+        ani.mFrames_.push_back(std::move(sprite));
+    }
+}
+
+engine::Image* FrameAnimation::Image() {
+    if (!mImage_ && gameObject()) mImage_ = gameObject()->GetComponent<engine::Image>();
+    return mImage_;
+}
+
+void FrameAnimation::CreateFrame() {
+    LocalProxy::Instance().Post(this, "CreateFrame", "FrameAnimation");
+}
+
+void FrameAnimation::Show(int v) {
+    mShown = v;
+    auto* img = Image();
+    if (!img) return;
+    std::shared_ptr<engine::Sprite> sprite =
+        v >= 0 && v < static_cast<int>(mFrames_.size()) ? mFrames_[v] : nullptr;
+    img->SetSprite(sprite);
+    img->SetColor(engine::Color::White());
+    img->SetNativeSize();
+}
+
+void FrameAnimation::Play() {
+    if (mHasTween) mTween.Kill();
+    CreateFrame();
+    const int last = mClampIndex.y - mClampIndex.x;
+    mTween = engine::Tweens::Value<int>(0, last, mTotalTime, [this](int v) { Show(v); });
+    mTween.SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Restart).SetLink(gameObject());
+    mHasTween = true;
+}
+
+void FrameAnimation::Start() {
+    if (mPlayOnCreate) Play();
+}
+
+void FrameAnimation::OnEnable() {
+    if (mHasTween && mTween.IsActive()) {
+        mTween.Goto(0.0, true);
+    }
+}
+
+void FrameAnimation::OnDisable() {
+    if (mHasTween && mTween.IsActive()) mTween.Pause();
+}
+
+void FrameAnimation::OnDestroy() {
+    if (mHasTween) mTween.Kill();
+    mHasTween = false;
+}
+
+}  // namespace poke

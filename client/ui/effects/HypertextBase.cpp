@@ -1,0 +1,190 @@
+#include "client/ui/effects/HypertextBase.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "client/core/CustomDebug.h"
+#include "client/ui/effects/RichTextRegex.h"
+#include "engine/ui/Utf8.h"
+
+namespace poke {
+
+namespace {
+std::u16string ToUnits(const std::string& text) {
+    std::u16string out;
+    for (char32_t cp : engine::Utf8::Decode(text)) {
+        if (cp > 0xFFFF) {
+            cp -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(cp));
+        }
+    }
+    return out;
+}
+
+std::string FromUnits(std::u16string_view units) {
+    std::string out;
+    for (size_t i = 0; i < units.size(); ++i) {
+        char32_t c = units[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD;  // half a character at the span's edge
+        }
+        engine::Utf8::Append(out, c);
+    }
+    return out;
+}
+}  // namespace
+
+void HypertextBase::SetText(std::string text) {
+    mText = std::move(text);
+    mUnits = ToUnits(mText);
+}
+
+int HypertextBase::UnitIndex(size_t byteOffset) const {
+    return static_cast<int>(Utf16Index(mText, byteOffset));
+}
+
+bool HypertextBase::OnClick(int startIndex, int length, engine::Color color,
+                            std::function<void(const std::string&)> onClick) {
+    const int len = TextLength();
+    const char* bad = nullptr;
+    if (!onClick)
+        bad = "onClick";
+    else if (startIndex < 0 || startIndex > len - 1)
+        bad = "startIndex";
+    else if (length < 1 || startIndex + length > len)
+        bad = "length";
+    if (bad) {
+        CustomDebug::LogError(std::string("failed to add a text span: bad argument ") + bad);
+        return false;
+    }
+    spans.push_back({startIndex, length, color, std::move(onClick), {}});
+    return true;
+}
+
+void HypertextBase::GenerateVisibleCharIndexMap(bool verticesReduced) {
+    const int len = TextLength();
+    if (static_cast<int>(visibleCharIndexMap.size()) < len) visibleCharIndexMap.resize(len);
+    if (!verticesReduced) {
+        for (int i = 0; i < len; ++i) visibleCharIndexMap[i] = i;
+        return;
+    }
+    int offset = 0;
+    bool inTag = false;
+    for (int i = 0; i < len; ++i) {
+        char16_t c = mUnits[i];
+        if (inTag) {
+            --offset;
+            if (c == GreaterThan) inTag = false;
+        } else if (mRichText && c == LesserThan) {
+            inTag = true;
+            --offset;
+        } else if (c == Space || c == Tab || c == LineFeed) {
+            --offset;
+        }
+        visibleCharIndexMap[i] = std::max(0, offset + i);
+    }
+}
+
+void HypertextBase::ApplySpans(std::vector<engine::UIVertex>& stream) {
+    const int count = static_cast<int>(stream.size());
+    GenerateVisibleCharIndexMap(count < TextLength() * CharVerts);
+    spans.clear();
+    AddListeners();
+    for (auto& span : spans) {
+        span.BoundingBoxes.clear();
+        if (span.StartIndex + span.Length > static_cast<int>(visibleCharIndexMap.size())) continue;
+        int first = visibleCharIndexMap[span.StartIndex];
+        int last = visibleCharIndexMap[span.StartIndex + span.Length - 1];
+        for (int g = first; g <= last; ++g) {
+            int v0 = g * CharVerts;
+            if (v0 + CharVerts > count) break;
+            float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+            for (int k = 0; k < CharVerts; ++k) {
+                auto& v = stream[v0 + k];
+                v.color = span.Color;
+                x0 = std::min(x0, v.position.x);
+                y0 = std::min(y0, v.position.y);
+                x1 = std::max(x1, v.position.x);
+                y1 = std::max(y1, v.position.y);
+            }
+            span.BoundingBoxes.push_back({x0, y0, x1 - x0, y1 - y0});
+        }
+        // Glyph boxes to line boxes: a box starting left of the previous one begins a new line.
+        std::vector<engine::Rect> lines;
+        float prevLeft = 0.f;
+        for (size_t i = 0; i < span.BoundingBoxes.size(); ++i) {
+            const auto& b = span.BoundingBoxes[i];
+            if (i == 0 || b.xMin() < prevLeft) {
+                lines.push_back(b);
+            } else {
+                auto& l = lines.back();
+                float lx0 = std::min(l.xMin(), b.xMin()), ly0 = std::min(l.yMin(), b.yMin());
+                float lx1 = std::max(l.xMax(), b.xMax()), ly1 = std::max(l.yMax(), b.yMax());
+                l = {lx0, ly0, lx1 - lx0, ly1 - ly0};
+            }
+            prevLeft = b.xMin();
+        }
+        span.BoundingBoxes = std::move(lines);
+    }
+}
+
+std::string HypertextBase::SpanText(const Span& span) const {
+    return FromUnits(std::u16string_view(mUnits).substr(span.StartIndex, span.Length));
+}
+
+void HypertextBase::OnPointerClick(glm::vec2 local) const {
+    // Copied first: an action may change the text and its spans.
+    std::vector<std::pair<std::function<void(const std::string&)>, std::string>> calls;
+    for (const auto& span : spans) {
+        for (const auto& box : span.BoundingBoxes) {
+            if (box.Contains(local)) {
+                calls.emplace_back(span.Callback, SpanText(span));
+                break;
+            }
+        }
+    }
+    for (auto& [cb, text] : calls) cb(text);
+}
+
+void RegexHypertext::OnClick(const std::string& regexPattern,
+                             std::function<void(const std::string&)> onClick) {
+    OnClick(regexPattern, textColor, std::move(onClick));
+}
+
+void RegexHypertext::OnClick(const std::string& regexPattern, engine::Color color,
+                             std::function<void(const std::string&)> onClick) {
+    if (regexPattern.empty() || !onClick) return;
+    auto compiled = std::make_shared<const RichTextRegex>(regexPattern);
+    if (!compiled->valid()) return;
+    entries.push_back({regexPattern, color, std::move(onClick), std::move(compiled)});
+}
+
+void RegexHypertext::RemoveListeners() {
+    HypertextBase::RemoveListeners();
+    entries.clear();
+}
+
+void RegexHypertext::AddListeners() {
+    for (const auto& entry : entries) {
+        for (const auto& m : entry.compiled->FindAll(text())) {
+            int start = UnitIndex(m[0].begin);
+            int end = UnitIndex(m[0].end);
+            if (end > start) HypertextBase::OnClick(start, end - start, entry.Color, entry.Callback);
+        }
+    }
+}
+
+void RegexExample::Register(RegexHypertext& text) {
+    auto log = [](const std::string& s) { CustomDebug::Log(s); };
+    text.OnClick(RegexUrl, engine::Color{0.f, 1.f, 1.f, 1.f}, log);
+    text.OnClick(RegexHashtag, engine::Color{0.f, 1.f, 0.f, 1.f}, log);
+}
+
+}  // namespace poke

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/ui/effects/RichTextRegex.h"
+#include "engine/ui/UITypes.h"
+
+namespace poke {
+
+// A text whose clickable parts are character ranges (spans): each span is
+// coloured, gets a hit box per line, and its action receives the span's
+// text on a tap. Indices count UTF-16 units of the raw text.
+class HypertextBase {
+public:
+    struct Span {
+        int StartIndex = 0;
+        int Length = 0;
+        engine::Color Color;
+        std::function<void(const std::string&)> Callback;
+        std::vector<engine::Rect> BoundingBoxes;
+    };
+
+    static constexpr int CharVerts = 6;
+    static constexpr int Tab = 9;
+    static constexpr int LineFeed = 10;
+    static constexpr int Space = 32;
+    static constexpr int LesserThan = 60;
+    static constexpr int GreaterThan = 62;
+
+    virtual ~HypertextBase() = default;
+
+    void SetText(std::string text);
+    const std::string& text() const { return mText; }
+    void SetSupportRichText(bool on) { mRichText = on; }
+    bool supportRichText() const { return mRichText; }
+    int TextLength() const { return static_cast<int>(mUnits.size()); }
+
+    virtual void RemoveListeners() { spans.clear(); }
+
+    // Colours the spans in a triangle stream (six vertices per glyph) laid
+    // out from text(), and computes their line boxes.
+    void ApplySpans(std::vector<engine::UIVertex>& stream);
+    // Calls every span with a line box holding the local point, in order.
+    void OnPointerClick(glm::vec2 local) const;
+
+    const std::vector<Span>& Spans() const { return spans; }
+    const std::vector<int>& VisibleCharIndexMap() const { return visibleCharIndexMap; }
+    void GenerateVisibleCharIndexMap(bool verticesReduced);
+
+protected:
+    virtual void AddListeners() = 0;
+    // Adds a span; refused (false, logged) for a missing action, a start
+    // outside the text or a length that runs past its end.
+    bool OnClick(int startIndex, int length, engine::Color color,
+                 std::function<void(const std::string&)> onClick);
+    // UTF-16 index of a byte offset of text().
+    int UnitIndex(size_t byteOffset) const;
+    engine::Color textColor = engine::Color::White();
+
+private:
+    std::string SpanText(const Span& span) const;
+
+    std::string mText;
+    std::u16string mUnits;
+    bool mRichText = true;
+    std::vector<Span> spans;
+    std::vector<int> visibleCharIndexMap;
+};
+
+// Spans given by regular expressions over the text.
+class RegexHypertext : public HypertextBase {
+public:
+    struct Entry {
+        std::string RegexPattern;
+        engine::Color Color;
+        std::function<void(const std::string&)> Callback;
+        std::shared_ptr<const RichTextRegex> compiled;  // compiled once, when added
+    };
+    void OnClick(const std::string& regexPattern, std::function<void(const std::string&)> onClick);
+    void OnClick(const std::string& regexPattern, engine::Color color,
+                 std::function<void(const std::string&)> onClick);
+    void RemoveListeners() override;
+    const std::vector<Entry>& Entries() const { return entries; }
+
+protected:
+    void AddListeners() override;
+
+private:
+    std::vector<Entry> entries;
+};
+
+// The patterns the notice screens register.
+struct RegexExample {
+    static constexpr const char* RegexUrl = R"(https?://(?:[!-~]+\.)+[!-~]+)";
+    static constexpr const char* RegexHashtag = R"([\s^][#＃]\w+)";
+    static void Register(RegexHypertext& text);
+};
+
+}  // namespace poke

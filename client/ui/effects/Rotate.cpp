@@ -1,0 +1,22 @@
+#include "client/ui/effects/Rotate.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+
+namespace poke {
+
+void Rotate::Start() {
+    if (auto* rt = gameObject()->GetComponent<engine::RectTransform>())
+        mAngle = glm::degrees(glm::eulerAngles(rt->localRotation));
+}
+
+void Rotate::Update() {
+    mAngle.y += static_cast<float>(engine::Time::deltaTime()) * 100.f;
+    if (auto* rt = gameObject()->GetComponent<engine::RectTransform>())
+        rt->localRotation = glm::quat(glm::radians(mAngle));
+}
+
+}  // namespace poke

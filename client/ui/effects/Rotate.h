@@ -1,0 +1,20 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "engine/scene/Component.h"
+
+namespace poke {
+
+// Spins its object about the vertical axis, 100 degrees a second.
+class Rotate : public engine::Component {
+public:
+    void Start() override;
+    void Update() override;
+    float angleY() const { return mAngle.y; }
+
+private:
+    glm::vec3 mAngle{0.f};
+};
+
+}  // namespace poke

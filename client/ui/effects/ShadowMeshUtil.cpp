@@ -1,0 +1,14 @@
+#include "client/ui/effects/ShadowMeshUtil.h"
+
+namespace poke {
+
+void ShadowMeshUtil::FindDirAndRect(const Pose& leftBottom, const Pose& rightTop, const Pose& lightAndPos) {
+    mShadowShowRect_ = {{leftBottom.position.x, leftBottom.position.z},
+                        {rightTop.position.x, rightTop.position.z}};
+    mY = lightAndPos.position.y;
+    mLight = lightAndPos.rotation * glm::vec3(0.f, 0.f, 1.f);
+    ShadowImage::SetShadowInfo(mY, mLight, mShadowShowRect_);
+    ShadowImage::EnableShadow(true);
+}
+
+}  // namespace poke

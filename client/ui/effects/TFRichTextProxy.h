@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UITypes.h"
+
+namespace poke {
+
+class TFRText;
+
+// Pictures written into a text as quad tags: where each tag's glyph sits in
+// the vertex stream, and how the mesh is changed to make room for it.
+class TFRichTextProxy {
+public:
+    struct Quad {
+        std::string name;
+        glm::vec2 size{0.f};
+        glm::vec2 pivot{0.5f, 0.5f};
+        int vertexIndex = 0;  // the tag glyph's fourth vertex
+    };
+
+    // Every quad tag of `text`, in order; the index counts four vertices per
+    // UTF-16 unit of the raw text, mark-up included.
+    static std::vector<Quad> FindQuads(std::string_view text);
+
+    // For each recorded index (with the size of its picture): collapses the
+    // placeholder glyph and answers the picture's anchored position, or none
+    // when the index is outside the mesh.
+    static std::vector<std::optional<glm::vec2>> PlaceImages(const std::vector<int>& indices,
+                                                             const std::vector<glm::vec2>& sizes,
+                                                             std::vector<engine::UIVertex>& verts);
+
+    using SpriteLoader = std::function<std::shared_ptr<engine::Sprite>(const std::string& assetPath)>;
+    // The asset layer installs this at start-up; without it pictures stay empty.
+    static void SetSpriteLoader(SpriteLoader loader);
+
+    static void HandleProxy(TFRText* txt, const std::string& func);
+    static void UpdateQuadImage(TFRText& txt);
+    static void PlaceQuadImages(TFRText& txt, std::vector<engine::UIVertex>& toFill);
+
+    static std::string SpritePath(const std::string& name) {
+        return "Assets/client_res/ui_atlas/img_textfix/" + name + ".asset";
+    }
+};
+
+}  // namespace poke
