@@ -23,6 +23,14 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
                 return o;
             }
             o.frames = n;
+        } else if (a == "--local") {
+            o.local = true;
+        } else if (a == "--screenshot") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                o.error = "--screenshot needs a file name";
+                return o;
+            }
+            o.screenshot = args[++i];
         } else {
             o.error = "unknown option \"" + a + "\"";
             return o;
@@ -35,6 +43,8 @@ std::string AppOptions::Usage() {
     return "usage: cardroom [options]\n"
            "  --help             show this text\n"
            "  --frames N         quit after N frames\n"
+           "  --local            load assets from the built-in folders, not from bundles\n"
+           "  --screenshot FILE  render the start-up screen headless to FILE (PNG, 1280x720) and quit\n"
            "  --set key=value    override a configuration value (e.g. --set log.uploadHost=10.0.0.2)\n";
 }
 

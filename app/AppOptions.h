@@ -11,6 +11,10 @@ struct AppOptions {
     bool help = false;
     // Quit after this many frames (a test option); none runs until a signal.
     std::optional<long> frames;
+    // Write the settled start-up screen to this PNG file and quit.
+    std::optional<std::string> screenshot;
+    // Assets from the built-in folders instead of bundles.
+    bool local = false;
     std::string error;  // not empty when the line could not be read
 
     static AppOptions Parse(const std::vector<std::string>& args);

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/ScreenshotRun.h"
+#include "client/content/assets/PublishType.h"
 #include "client/core/CustomDebug.h"
 #include "client/core/CustomDebugWriter.h"
 #include "client/core/MainThreadActionHandle.h"
@@ -47,6 +49,12 @@ int main(int argc, char** argv) {
     poke::MainThreadActionHandle::Instance();
     poke::CustomDebug::Log("cardroom start");
 
+    if (options.local) poke::PublishTypeHolder::Set(poke::PublishType::MobileLocal);
+    int exitCode = 0;
+    if (options.screenshot) {
+        exitCode = poke::ScreenshotRun::Run(*options.screenshot);
+    }
+
     // A signal only sets a flag; the frame turns it into a quit.
     engine.AddHook(engine::FramePhase::Network,
                    [&engine] {
@@ -64,7 +72,7 @@ int main(int argc, char** argv) {
         if (limit == 0) engine.RequestQuit();
     }
 
-    engine.Run();
+    if (!options.screenshot) engine.Run();
 
     poke::CustomDebug::Log(gStopSignal != 0 ? "cardroom stop on signal" : "cardroom stop");
     poke::ThreadMgr::Instance().ClearAll();
@@ -73,5 +81,5 @@ int main(int argc, char** argv) {
     poke::SingleBase::DropAll();
     poke::MonoSingletonBase::DropAll();
     engine::World::Instance().Clear();
-    return 0;
+    return exitCode;
 }

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/lua/PatchSlot.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace {
 

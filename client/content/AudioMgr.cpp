@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/content/PreloadAudioClips.h"
-#include "engine/lua/PatchSlot.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"

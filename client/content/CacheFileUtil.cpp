@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "client/core/CustomDebug.h"
-#include "engine/lua/PatchSlot.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/platform/Paths.h"
 #include "engine/time/Clock.h"
 

@@ -1,4 +1,4 @@
-#include "engine/lua/PatchSlot.h"
+#include "engine/patch/PatchSlot.h"
 #include "client/net/GlobalGameUtil.h"
 
 #include <google/protobuf/util/json_util.h>

@@ -1,4 +1,4 @@
-#include "engine/lua/PatchSlot.h"
+#include "engine/patch/PatchSlot.h"
 #include "client/net/NetErrorCode.h"
 
 #include <algorithm>

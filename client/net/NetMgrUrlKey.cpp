@@ -1,4 +1,4 @@
-#include "engine/lua/PatchSlot.h"
+#include "engine/patch/PatchSlot.h"
 #include "client/core/CustomDebug.h"
 #include "client/net/NetMgr.h"
 #include "engine/platform/Device.h"

@@ -1,4 +1,4 @@
-#include "engine/lua/PatchSlot.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/lua/LuaProto.h"
 #include "client/net/WebSocketConnect.h"
 

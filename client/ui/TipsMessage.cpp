@@ -6,7 +6,7 @@
 #include "client/ui/UIManager.h"
 #include "client/ui/tips_msg.h"
 #include "client/ui/top_view.h"
-#include "engine/lua/PatchSlot.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 
 namespace poke {

@@ -8,7 +8,7 @@
 #include "client/core/MsgMgr.h"
 #include "client/ui/StackUIManager.h"
 #include "engine/assets/Asset.h"
-#include "engine/lua/PatchSlot.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/template/Template.h"

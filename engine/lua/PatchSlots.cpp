@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "engine/lua/LuaFunction.h"
+#include "engine/lua/LuaPatchHandler.h"
 #include "engine/lua/LuaState.h"
-#include "engine/lua/PatchSlot.h"
+#include "engine/patch/PatchSlot.h"
+#include "engine/patch/PatchSlotIndex.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -13,28 +16,12 @@ PatchSlots& PatchSlots::Instance() {
     return instance;
 }
 
-void PatchSlots::Register(PatchSlot* slot) {
-    auto [it, inserted] = mSlots.emplace(slot->Name(), slot);
-    if (!inserted) {
-        Log::Fail("register patch slot " + slot->Name(), "the name is taken by another slot");
-    }
-}
-
-void PatchSlots::Unregister(PatchSlot* slot) {
-    auto it = mSlots.find(slot->Name());
-    if (it != mSlots.end() && it->second == slot) mSlots.erase(it);
-}
-
 PatchSlot* PatchSlots::Find(std::string_view name) const {
-    auto it = mSlots.find(name);
-    return it == mSlots.end() ? nullptr : it->second;
+    return PatchSlotIndex::Instance().Find(name);
 }
 
 std::vector<std::string> PatchSlots::Names() const {
-    std::vector<std::string> names;
-    names.reserve(mSlots.size());
-    for (const auto& [name, slot] : mSlots) names.push_back(name);
-    return names;
+    return PatchSlotIndex::Instance().Names();
 }
 
 LuaResult<void> PatchSlots::Install(std::string_view name, LuaRef function) {
@@ -42,7 +29,7 @@ LuaResult<void> PatchSlots::Install(std::string_view name, LuaRef function) {
     if (slot == nullptr) return LuaError{"no patch slot named '" + std::string(name) + "'", {}};
     if (!function.IsFunction())
         return LuaError{"the patch for '" + std::string(name) + "' is not a function", {}};
-    slot->Install(std::make_shared<PatchHandler>(slot->Name(), std::move(function)));
+    slot->Install(std::make_shared<LuaPatchHandler>(slot->Name(), std::move(function)));
     return {};
 }
 
@@ -54,21 +41,21 @@ bool PatchSlots::Remove(std::string_view name) {
 }
 
 void PatchSlots::RemoveAll() {
-    for (auto& [name, slot] : mSlots) slot->Remove();
+    PatchSlotIndex::Instance().ForEach([](PatchSlot& slot) { slot.Remove(); });
 }
 
 void PatchSlots::ForgetState(const LuaCore* core) {
-    for (auto& [name, slot] : mSlots) {
-        const PatchHandler* h = slot->Handler();
-        if (h == nullptr) continue;
+    PatchSlotIndex::Instance().ForEach([core](PatchSlot& slot) {
+        const auto* h = dynamic_cast<const LuaPatchHandler*>(slot.Handler());
+        if (h == nullptr) return;
         auto owner = h->Function().Core();
-        if (!owner || owner.get() == core) slot->Remove();
-    }
+        if (!owner || owner.get() == core) slot.Remove();
+    });
 }
 
 namespace {
 
-int PatchBase(lua_State* L, std::string& error) {
+int CallPatchBase(lua_State* L, std::string& error) {
     size_t len = 0;
     const char* name = lua_type(L, 1) == LUA_TSTRING ? lua_tolstring(L, 1, &len) : nullptr;
     if (name == nullptr) {
@@ -80,7 +67,30 @@ int PatchBase(lua_State* L, std::string& error) {
         error = "no patch slot named '" + std::string(name, len) + "'";
         return -1;
     }
-    return slot->CallBase(L, error);
+    const PatchBase* base = slot->Base();
+    if (base == nullptr) {
+        error = "patch slot '" + slot->Name() + "' has no base operation";
+        return -1;
+    }
+    std::vector<PatchValue> args;
+    args.reserve(base->args.size());
+    for (size_t i = 0; i < base->args.size(); ++i) {
+        // Argument #1 is the slot name.
+        const int index = static_cast<int>(i) + 2;
+        auto v = LuaPatchHandler::Pull(L, index, base->args[i]);
+        if (!v) {
+            error = detail::BadArgument(L, index, index, slot->Name(),
+                                        LuaPatchHandler::KindName(base->args[i].kind));
+            return -1;
+        }
+        args.push_back(std::move(*v));
+    }
+    const PatchKind resultKind = base->result.kind;
+    PatchValue result;
+    if (!slot->CallBase(args, result, error)) return -1;
+    if (resultKind == PatchKind::None) return 0;
+    LuaPatchHandler::Push(L, result);
+    return 1;
 }
 
 }  // namespace
@@ -98,7 +108,7 @@ void PatchSlots::OpenLibrary(LuaState& state) {
         PatchSlot* slot = Instance().Find(name);
         return slot != nullptr && slot->Handler() != nullptr;
     });
-    lib.Set("base", state.MakeCallbackFunction(LuaCallback(PatchBase)));
+    lib.Set("base", state.MakeCallbackFunction(LuaCallback(CallPatchBase)));
 }
 
 }  // namespace engine

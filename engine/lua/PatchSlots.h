@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +13,9 @@ class LuaCore;
 class LuaState;
 class PatchSlot;
 
-// Every patch slot of the process by name. Slots register themselves when
-// they are constructed (static slots before main). Patches are installed
-// from Lua through the library `patch` (see OpenLibrary). Main thread only.
+// The Lua side of the patch slots: patches are installed from Lua through
+// the library `patch` (see OpenLibrary). The slots themselves are listed in
+// `PatchSlotIndex`. Main thread only.
 class PatchSlots {
 public:
     static PatchSlots& Instance();
@@ -42,12 +41,8 @@ public:
     //   patch.installed(name)    whether a patch is in the slot
     static void OpenLibrary(LuaState& state);
 
-    void Register(PatchSlot* slot);
-    void Unregister(PatchSlot* slot);
-
 private:
     PatchSlots() = default;
-    std::map<std::string, PatchSlot*, std::less<>> mSlots;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 #include "client/content/lua/LuaAssets.h"
 #include "client/core/CustomDebug.h"
-#include "engine/lua/PatchSlot.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/platform/Paths.h"
 
 namespace poke {

@@ -11,7 +11,7 @@
 #include "engine/lua/LuaContainers.h"
 #include "engine/lua/LuaModulePath.h"
 #include "engine/lua/LuaProto.h"
-#include "engine/lua/PatchSlot.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/lua/PatchSlots.h"
 
 namespace poke {

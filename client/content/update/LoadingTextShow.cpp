@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/lua/PatchSlot.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/platform/Settings.h"
 
 namespace poke {

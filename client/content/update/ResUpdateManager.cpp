@@ -11,7 +11,7 @@
 #include "client/content/update/VersionManager.h"
 #include "client/content/update/globalTipsNode.h"
 #include "engine/assets/AssetFiles.h"
-#include "engine/lua/PatchSlot.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"

@@ -6,7 +6,7 @@
 #include "client/content/update/ResUpdateManager.h"
 #include "client/content/update/VersionManager.h"
 #include "engine/assets/AssetFiles.h"
-#include "engine/lua/PatchSlot.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Log.h"

@@ -5,7 +5,7 @@
 
 #include "client/content/assets/AssetBundleManager.h"
 #include "client/content/update/LoadingTextShow.h"
-#include "engine/lua/PatchSlot.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Sequence.h"

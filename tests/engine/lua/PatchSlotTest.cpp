@@ -4,9 +4,11 @@
 #include <thread>
 #include <vector>
 
+#include "engine/lua/LuaProto.h"
 #include "engine/lua/LuaState.h"
-#include "engine/lua/PatchSlot.h"
 #include "engine/lua/PatchSlots.h"
+#include "engine/patch/PatchSlot.h"
+#include "lua_test.pb.h"
 
 namespace engine {
 namespace {
@@ -20,6 +22,13 @@ public:
 };
 
 PatchSlot kDealSlot("Dealer.Deal");
+PatchSlot kSeatSlot("Dealer.SeatName");
+
+// A message travels to the patch as the message itself, not a copy.
+std::string SeatName(std::shared_ptr<google::protobuf::Message> seat) {
+    ENGINE_PATCH_SLOT(kSeatSlot, std::string, seat);
+    return "own";
+}
 PatchSlot kResetSlot("Dealer.Reset");
 
 int Dealer::Deal(int count, const std::string& who) {
@@ -129,6 +138,20 @@ TEST_F(PatchSlotTest, WorkerThreadRunsTheOwnBodyNotLua) {
     worker.join();
     EXPECT_EQ(fromWorker, 31);
     EXPECT_EQ(dealer.Deal(3, "a"), 1);
+}
+
+TEST_F(PatchSlotTest, MessageArgumentIsSharedWithThePatch) {
+    LuaProto::OpenLibrary(lua);
+    ASSERT_TRUE(lua.DoString("patch.install('Dealer.SeatName', function(seat)\n"
+                             "  if seat == nil then return 'none' end\n"
+                             "  seat.ready = true; return seat.name end)")
+                    .ok());
+    auto seat = std::make_shared<luatest::Seat>();
+    seat->set_name("ana");
+    EXPECT_EQ(SeatName(seat), "ana");
+    EXPECT_TRUE(seat->ready());
+    EXPECT_EQ(SeatName(nullptr), "none");
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST(PatchSlotStateTest, ClosingTheStateEmptiesItsSlots) {

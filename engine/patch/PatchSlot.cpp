@@ -1,20 +1,20 @@
-#include "engine/lua/PatchSlot.h"
+#include "engine/patch/PatchSlot.h"
 
-#include "engine/lua/PatchSlots.h"
+#include "engine/patch/PatchSlotIndex.h"
 
 namespace engine {
 
 PatchSlot::PatchSlot(std::string name) : mName(std::move(name)) {
-    PatchSlots::Instance().Register(this);
+    PatchSlotIndex::Instance().Register(this);
 }
 
 PatchSlot::~PatchSlot() {
-    PatchSlots::Instance().Unregister(this);
+    PatchSlotIndex::Instance().Unregister(this);
 }
 
 void PatchSlot::Install(std::shared_ptr<PatchHandler> handler) {
     mOwned = std::move(handler);
-    mLuaThread.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    mPatchThread.store(std::this_thread::get_id(), std::memory_order_relaxed);
     mHandler.store(mOwned.get(), std::memory_order_release);
 }
 
@@ -23,17 +23,18 @@ void PatchSlot::Remove() {
     mOwned.reset();
 }
 
-int PatchSlot::CallBase(lua_State* L, std::string& error) {
+bool PatchSlot::CallBase(std::vector<PatchValue>& args, PatchValue& result, std::string& error) {
     if (!mBase) {
         error = "patch slot '" + mName + "' has no base operation";
-        return -1;
+        return false;
     }
     struct Reset {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{mBypass};
     mBypass = mHandler.load(std::memory_order_relaxed) != nullptr;
-    return mBase(L, error);
+    result = mBase->run(args);
+    return true;
 }
 
 }  // namespace engine
