@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr size_t kMaxTagLength = 256;
+constexpr std::string_view kNoParseOpen = "<noparse>";
+constexpr std::string_view kNoParseClose = "</noparse>";
 // Sizes from mark-up (other players' chat included) are kept where an int
 // holds them; anything this big is off any screen anyway.
 constexpr float kMaxTagSize = 100000.f;
@@ -113,6 +115,7 @@ std::vector<RichText::Unit> RichText::Parse(std::string_view text, bool richText
     std::vector<Unit> out;
     out.reserve(cps.size());
     std::vector<Open> stack;
+    bool noParse = false;
 
     auto current = [&](Unit u) {
         for (auto& o : stack) {
@@ -154,7 +157,12 @@ std::vector<RichText::Unit> RichText::Parse(std::string_view text, bool richText
                 for (size_t k = i + 1; k < end; ++k) Utf8::Append(body, cps[k]);
                 std::string lower = Lower(body);
                 bool handled = true;
-                if (lower == "b") {
+                if (noParse) {
+                    handled = lower == "/noparse";
+                    if (handled) noParse = false;
+                } else if (lower == "noparse") {
+                    noParse = true;
+                } else if (lower == "b") {
                     stack.emplace_back(TagType::Bold);
                 } else if (lower == "i") {
                     stack.emplace_back(TagType::Italic);
@@ -204,6 +212,31 @@ std::string RichText::StripTags(std::string_view text) {
     std::string out;
     for (auto& u : Parse(text, true))
         if (u.kind == UnitKind::Glyph || u.kind == UnitKind::LineBreak) Utf8::Append(out, u.cp);
+    return out;
+}
+
+std::string RichText::Escape(std::string_view text) {
+    if (text.find('<') == std::string_view::npos) return std::string(text);
+    std::string out(kNoParseOpen);
+    out.reserve(text.size() + kNoParseOpen.size() + kNoParseClose.size());
+    // A closing tag inside the text would end the span early: it is split
+    // by ending the span right after its "</no" and opening a new one, so
+    // the "<" of "</no" finds the next tag's "<" first and stays literal.
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t hit = pos;
+        for (; hit + kNoParseClose.size() <= text.size(); ++hit)
+            if (Lower(text.substr(hit, kNoParseClose.size())) == kNoParseClose) break;
+        if (hit + kNoParseClose.size() > text.size()) {
+            out.append(text.substr(pos));
+            break;
+        }
+        out.append(text.substr(pos, hit - pos + 4));  // up to and with "</no"
+        out.append(kNoParseClose);
+        out.append(kNoParseOpen);
+        pos = hit + 4;
+    }
+    out.append(kNoParseClose);
     return out;
 }
 

@@ -13,8 +13,11 @@ namespace engine {
 // unit of the raw text (so that vertex i*4 belongs to unit i). Tags:
 // <color=#rrggbb[aa]> or a colour name, <b>, <i>, <size=N> with their
 // closing tags, and <quad .../> with size= and width= attributes, which
-// reserves a glyph-sized place at its first character. A tag that is not
-// well formed, or a closing tag without its opening one, is plain text.
+// reserves a glyph-sized place at its first character. Inside
+// <noparse>...</noparse> no tag but the closing one is read, so text from
+// other players shows its mark-up literally (the span's own tags are
+// mark-up units like any other). A tag that is not well formed, or a
+// closing tag without its opening one, is plain text.
 class RichText {
 public:
     enum class UnitKind {
@@ -39,6 +42,10 @@ public:
     static std::optional<Color> ParseColor(std::string_view value);
     // The raw text without its recognised tags.
     static std::string StripTags(std::string_view text);
+    // Text from other players made safe for a rich-text widget: shown as it
+    // stands, whatever tags it holds. Cut it before escaping; the result can
+    // be wrapped in the client's own tags.
+    static std::string Escape(std::string_view text);
 };
 
 }  // namespace engine
