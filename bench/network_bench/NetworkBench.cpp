@@ -1,6 +1,9 @@
 // The whole client path of a received message against bare Beast, both
 // echoed by one loopback peer with 64 messages in flight. The mark:
 // BM_LoopbackEcho reaches at least half the items a second of BM_RawBeastEcho.
+// Both are timed on the wall clock: the client path spins its main thread
+// through frames while the bare loop sleeps in a blocking read, so CPU time
+// would not compare their throughput.
 #include <benchmark/benchmark.h>
 
 #include <boost/asio/connect.hpp>
@@ -117,7 +120,7 @@ void BM_LoopbackEcho(benchmark::State& state) {
     web.reset();
     poke::ResetCoreForTests();
 }
-BENCHMARK(BM_LoopbackEcho)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_LoopbackEcho)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
 
 void BM_RawBeastEcho(benchmark::State& state) {
     namespace beast = boost::beast;
@@ -151,7 +154,7 @@ void BM_RawBeastEcho(benchmark::State& state) {
     beast::error_code ec;
     ws.close(beast::websocket::close_code::normal, ec);
 }
-BENCHMARK(BM_RawBeastEcho)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_RawBeastEcho)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace
 
