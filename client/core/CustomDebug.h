@@ -66,6 +66,21 @@ public:
     }
     template <typename... Args>
     static void LogAssertionFormat(std::string_view, const Args&...) {}
+
+    // The forms that name a scene object: the capture does not use it.
+    template <typename... Args>
+    static void LogFormat(const engine::GameObject*, std::string_view format, const Args&... args) {
+        LogFormat(format, args...);
+    }
+    template <typename... Args>
+    static void LogWarningFormat(const engine::GameObject*, std::string_view format, const Args&... args) {
+        LogWarningFormat(format, args...);
+    }
+    template <typename... Args>
+    static void LogErrorFormat(const engine::GameObject*, std::string_view format, const Args&... args) {
+        LogErrorFormat(format, args...);
+    }
+    static void LogAssertion(std::string_view, const engine::GameObject*) {}
 };
 
 }  // namespace poke

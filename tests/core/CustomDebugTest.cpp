@@ -48,6 +48,23 @@ TEST(CustomDebug, EachLevelReachesTheLogAndAssertionsDoNot) {
     EXPECT_EQ(lines[4].text, "42");
 }
 
+TEST(CustomDebug, FormsWithAContextLogLikeTheirPlainForms) {
+    test::LogRecorder log;
+    const engine::GameObject* context = nullptr;
+    CustomDebug::LogFormat(context, "{0}+{1}", 1, 2);
+    CustomDebug::LogWarningFormat(context, "w{0}", 1);
+    CustomDebug::LogErrorFormat(context, "e{0}", 2);
+    CustomDebug::LogAssertion("never", context);
+    auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].type, LogType::Log);
+    EXPECT_EQ(lines[0].text, "1+2");
+    EXPECT_EQ(lines[1].type, LogType::Warning);
+    EXPECT_EQ(lines[1].text, "w1");
+    EXPECT_EQ(lines[2].type, LogType::Error);
+    EXPECT_EQ(lines[2].text, "e2");
+}
+
 TEST(GuardedCall, CatchesLogsAsAnExceptionAndStartsTheErrorUpload) {
     engine::Log::SetEcho(false);
     CustomDebugWriter& writer = CustomDebugWriter::Instance();
