@@ -1,6 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
 #include <exception>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -8,6 +14,38 @@
 #include <string>
 
 namespace poke {
+
+// Reads one field of a cache record when the file has it. An integer field
+// takes only whole numbers in its range: anything else is a damaged file (an
+// exception, so ReadFile logs it and gives the default record), never the JSON
+// library's out-of-range float conversion, which is undefined behaviour.
+// Record conversions read their fields through it.
+template <class J, class T>
+void TakeCacheField(const J& j, const char* name, T& field) {
+    auto it = j.find(name);
+    if (it == j.end()) return;
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        if (it->is_number()) {
+            const bool fits = [&] {
+                if (it->is_number_unsigned())
+                    return it->template get<std::uint64_t>() <=
+                           static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+                if (it->is_number_integer()) {
+                    const auto v = it->template get<std::int64_t>();
+                    return v >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+                           (v < 0 || static_cast<std::uint64_t>(v) <=
+                                         static_cast<std::uint64_t>(std::numeric_limits<T>::max()));
+                }
+                const double v = it->template get<double>();
+                return std::isfinite(v) && v == std::trunc(v) &&
+                       v >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                       v <= static_cast<double>(std::numeric_limits<T>::max());
+            }();
+            if (!fits) throw std::out_of_range(std::string("field ") + name + " does not fit its number type");
+        }
+    }
+    it->get_to(field);
+}
 
 // One-record JSON files under "<persistent data>/cache/". A record type
 // converts to and from JSON by field name (to_json/from_json, for

@@ -94,6 +94,9 @@ TEST_F(CacheFileUtilTest, DamagedFilesGiveDefaultsAndOneErrorNamingThePath) {
         "null",
         "{\"states\": \"two\"}",
         "{\"port\": 1e999}",
+        "{\"port\": 9767625600.5}",
+        "{\"port\": 9767625600}",
+        "{\"port\": 80.5}",
         "{\"key\": \"\\ud800\"}",
         "\xff\xfe{}",
     };

@@ -30,7 +30,7 @@ inline void to_json(nlohmann::ordered_json& j, const LoginRecord& r) {
 
 template <class J, class T>
 void TakeIfThere(const J& j, const char* name, T& field) {
-    if (auto it = j.find(name); it != j.end()) it->get_to(field);
+    TakeCacheField(j, name, field);
 }
 
 inline void from_json(const nlohmann::ordered_json& j, LoginRecord& r) {
