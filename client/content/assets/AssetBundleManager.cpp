@@ -226,18 +226,7 @@ engine::Routine AssetBundleManager::Go(std::function<void()> callback) {
 
 void AssetBundleManager::Update() {
     if (bundleExistLoaders.empty()) return;
-    _endIndexList.clear();
-    const size_t count = bundleExistLoaders.size();
-    for (size_t i = 0; i < count; ++i) {
-        AsyncLoader& loader = *bundleExistLoaders[i];
-        if (!loader.IsStart()) loader.Start();
-        if (loader.IsDone())
-            _endIndexList.push_back(static_cast<int>(i));
-        else
-            loader.Update();
-    }
-    for (auto it = _endIndexList.rbegin(); it != _endIndexList.rend(); ++it)
-        bundleExistLoaders.erase(bundleExistLoaders.begin() + *it);
+    AsyncLoader::RunPass(bundleExistLoaders, _endIndexList);
 }
 
 void AssetBundleManager::OnDestroy() {

@@ -110,20 +110,7 @@ void AssetManager::Update() {
 }
 
 void AssetManager::LoaderPass() {
-    _endIndexList.clear();
-    // Callbacks may queue new loads: walk by index over the loaders present
-    // at the start of the pass.
-    const size_t count = mAyncTasksList.size();
-    for (size_t i = 0; i < count; ++i) {
-        AsyncLoader& loader = *mAyncTasksList[i];
-        if (!loader.IsStart()) loader.Start();
-        if (loader.IsDone())
-            _endIndexList.push_back(static_cast<int>(i));
-        else
-            loader.Update();
-    }
-    for (auto it = _endIndexList.rbegin(); it != _endIndexList.rend(); ++it)
-        mAyncTasksList.erase(mAyncTasksList.begin() + *it);
+    AsyncLoader::RunPass(mAyncTasksList, _endIndexList);
 }
 
 }  // namespace poke

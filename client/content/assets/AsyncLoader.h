@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "client/content/assets/AssetItem.h"
 #include "engine/assets/Asset.h"
@@ -22,6 +23,24 @@ public:
     virtual void Start() { isStart = true; }
     virtual void Update() {}
     virtual void End() { isDone = true; }
+
+    // One frame's pass of a loader list: starts new loaders, steps running
+    // ones, and removes those done. Callbacks may append loaders; those wait
+    // for the next pass.
+    static void RunPass(std::vector<std::unique_ptr<AsyncLoader>>& loaders, std::vector<int>& endIndexList) {
+        endIndexList.clear();
+        const size_t count = loaders.size();
+        for (size_t i = 0; i < count; ++i) {
+            AsyncLoader& loader = *loaders[i];
+            if (!loader.IsStart()) loader.Start();
+            if (loader.IsDone())
+                endIndexList.push_back(static_cast<int>(i));
+            else
+                loader.Update();
+        }
+        for (auto it = endIndexList.rbegin(); it != endIndexList.rend(); ++it)
+            loaders.erase(loaders.begin() + *it);
+    }
 
     const std::shared_ptr<AssetItem>& Item() const { return mItem; }
     bool IsStart() const { return isStart; }
