@@ -85,9 +85,9 @@ struct SpriteInfo {
     float pixelsPerUnit = 100;
 };
 
-class Sprite : public Asset {
+class SpriteAsset : public Asset {
 public:
-    Sprite(std::string name, std::shared_ptr<Texture> texture, SpriteInfo info)
+    SpriteAsset(std::string name, std::shared_ptr<Texture> texture, SpriteInfo info)
         : Asset(AssetType::Sprite, std::move(name)), mTexture(std::move(texture)), mInfo(info) {}
     const std::shared_ptr<Texture>& GetTexture() const { return mTexture; }
     const SpriteInfo& Info() const { return mInfo; }

@@ -41,7 +41,7 @@ std::shared_ptr<Asset> AssetDecoder::Decode(AssetType type, std::string_view key
                 if (!parsed) return Fail(key, parsed.error().message);
                 info = *parsed;
             }
-            return std::make_shared<Sprite>(std::move(name), std::move(texture), info);
+            return std::make_shared<SpriteAsset>(std::move(name), std::move(texture), info);
         }
         case AssetType::Template:
         case AssetType::Material: {

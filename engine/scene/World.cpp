@@ -272,6 +272,20 @@ GameObject* FindNamed(GameObject* object, const std::string& name, bool includeI
     return nullptr;
 }
 
+GameObject* FindChainBelow(GameObject* object, const std::string& first, const std::string& rest) {
+    if (!object->activeSelf()) return nullptr;
+    for (size_t i = 0; i < object->childCount(); ++i) {
+        GameObject* child = object->GetChild(i);
+        if (!child->activeSelf()) continue;
+        if (child->name() == first) {
+            GameObject* found = child->Find(rest);
+            if (found && found->activeInHierarchy()) return found;
+        }
+        if (auto* found = FindChainBelow(child, first, rest)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 GameObject* World::FindObject(const std::string& pathOrName) const {
@@ -282,12 +296,18 @@ GameObject* World::FindObject(const std::string& pathOrName) const {
     const size_t slash = path.find('/');
     if (slash == std::string::npos && !absolute) return FindByName(path, false);
     const std::string first = path.substr(0, slash);
+    const std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
     for (auto& root : mRoots) {
         if (root->name() != first || !root->activeSelf()) continue;
-        if (slash == std::string::npos) return root.get();
-        GameObject* found = root->Find(path.substr(slash + 1));
+        if (rest.empty()) return root.get();
+        GameObject* found = root->Find(rest);
         if (found && found->activeInHierarchy()) return found;
     }
+    if (absolute) return nullptr;
+    // A relative path may start below a root, the way scenes nest their
+    // UI under a configuration object.
+    for (auto& root : mRoots)
+        if (auto* found = FindChainBelow(root.get(), first, rest)) return found;
     return nullptr;
 }
 

@@ -40,8 +40,9 @@ public:
     bool LoadScene(const std::string& name);
     const std::string& activeSceneName() const { return mSceneName; }
 
-    // "A/B/C" from a root (a leading "/" allowed), or a bare name anywhere in
-    // the tree; active objects only. nullptr when none.
+    // "/A/B/C" from a root; "A/B/C" from a root first, else wherever the
+    // chain starts; a bare name anywhere in the tree. Active objects only;
+    // nullptr when none.
     GameObject* FindObject(const std::string& pathOrName) const;
     // First object with this name anywhere, inactive ones included.
     GameObject* FindByName(const std::string& name, bool includeInactive = false) const;

@@ -15,7 +15,7 @@ class BuiltinResources;
 class BuiltinTemplateSource {
 public:
     // Fits TemplateLoader::TextSource. This header stays clear of the loader's
-    // picture types: the asset layer has a Sprite of its own.
+    // picture types, so it stays light for the asset layer.
     using TextSource = std::function<std::optional<std::string>(const std::string& key)>;
     static TextSource Over(std::shared_ptr<const BuiltinResources> resources);
     // Over resources with these roots (each a folder holding client_res/...).

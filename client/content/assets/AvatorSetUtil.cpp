@@ -63,11 +63,11 @@ void AvatorSetUtil::Completed(const std::string& url, std::shared_ptr<engine::Te
     engine::SpriteInfo info;
     info.width = static_cast<float>(texture->Width());
     info.height = static_cast<float>(texture->Height());
-    auto sprite = std::make_shared<engine::Sprite>(texture->Name(), texture, info);
+    auto sprite = std::make_shared<engine::SpriteAsset>(texture->Name(), texture, info);
     SetImage(sprite, url);
 }
 
-void AvatorSetUtil::SetImage(const std::shared_ptr<engine::Sprite>& picture, const std::string& n) {
+void AvatorSetUtil::SetImage(const std::shared_ptr<engine::SpriteAsset>& picture, const std::string& n) {
     _mImgTmps.clear();
     for (const auto& [id, entry] : _mImg2str)
         if (entry.second == n && entry.first) _mImgTmps.push_back(entry.first);

@@ -26,7 +26,7 @@ public:
     bool IsInLoading(const std::string& url) const;
     void LoadImg(const std::string& url, bool saveImg);
     // Hands a finished picture to every live image waiting for address n.
-    void SetImage(const std::shared_ptr<engine::Sprite>& picture, const std::string& n);
+    void SetImage(const std::shared_ptr<engine::SpriteAsset>& picture, const std::string& n);
     std::shared_ptr<ILoadAvator> CreateLoader(bool save);
 
     // The address an image waits for, empty when none.

@@ -9,8 +9,8 @@ std::string HeadFactory::SpriteKey(int index) {
     return "Assets/client_res/ui_atlas/headImage/photoimg_" + std::to_string(index + 1) + ".asset";
 }
 
-std::shared_ptr<engine::Sprite> HeadFactory::GetSprite(int index) {
-    auto sprite = std::dynamic_pointer_cast<engine::Sprite>(
+std::shared_ptr<engine::SpriteAsset> HeadFactory::GetSprite(int index) {
+    auto sprite = std::dynamic_pointer_cast<engine::SpriteAsset>(
         AssetManager::Instance().LoadAsset(engine::AssetType::Sprite, SpriteKey(index), ""));
     if (!sprite) CustomDebug::LogErrorFormat("本地没有index:{0}的icon", index);
     return sprite;

@@ -11,7 +11,7 @@ namespace poke {
 // download runs.
 class HeadFactory {
 public:
-    static std::shared_ptr<engine::Sprite> GetSprite(int index);
+    static std::shared_ptr<engine::SpriteAsset> GetSprite(int index);
     static std::string SpriteKey(int index);
 };
 

@@ -9,7 +9,7 @@ void HeadImgLoad::FreshHead(const data& d) {
     if (!d.mImg) return;
     if (d.mEmpty) {
         if (!mNoUserSp_ || mNoUserSp_->IsUnloaded())
-            mNoUserSp_ = std::dynamic_pointer_cast<engine::Sprite>(
+            mNoUserSp_ = std::dynamic_pointer_cast<engine::SpriteAsset>(
                 AssetManager::Instance().LoadAsset(engine::AssetType::Sprite, kNoUserKey, ""));
         // An emptied seat no longer waits for its former player's head.
         if (AvatorSetUtil::HasInstance()) AvatorSetUtil::Instance().CancelWait(d.mImg);

@@ -23,7 +23,7 @@ public:
     static constexpr const char* kNoUserKey = "Assets/client_res/ui_atlas/cards/copy00_btn_nouser.asset";
 
 private:
-    static inline std::shared_ptr<engine::Sprite> mNoUserSp_;
+    static inline std::shared_ptr<engine::SpriteAsset> mNoUserSp_;
 };
 
 }  // namespace poke

@@ -11,8 +11,8 @@ namespace poke {
 // sees it: the UI's image component implements it.
 class IHeadImage : public engine::Component {
 public:
-    virtual void SetHeadSprite(std::shared_ptr<engine::Sprite> sprite) = 0;
-    virtual std::shared_ptr<engine::Sprite> HeadSprite() const = 0;
+    virtual void SetHeadSprite(std::shared_ptr<engine::SpriteAsset> sprite) = 0;
+    virtual std::shared_ptr<engine::SpriteAsset> HeadSprite() const = 0;
 };
 
 }  // namespace poke

@@ -67,12 +67,12 @@ inline void WriteFile(const std::string& path, const std::string& bytes) {
 // An image widget that only remembers its sprite.
 class TestHeadImage : public IHeadImage {
 public:
-    void SetHeadSprite(std::shared_ptr<engine::Sprite> sprite) override { mSprite = std::move(sprite); }
-    std::shared_ptr<engine::Sprite> HeadSprite() const override { return mSprite; }
+    void SetHeadSprite(std::shared_ptr<engine::SpriteAsset> sprite) override { mSprite = std::move(sprite); }
+    std::shared_ptr<engine::SpriteAsset> HeadSprite() const override { return mSprite; }
     int Width() const { return mSprite && mSprite->GetTexture() ? mSprite->GetTexture()->Width() : 0; }
 
 private:
-    std::shared_ptr<engine::Sprite> mSprite;
+    std::shared_ptr<engine::SpriteAsset> mSprite;
 };
 
 // A fresh engine and singletons per test, built-in resources in a temp folder.

@@ -81,7 +81,7 @@ TEST_F(AssetManagerTest, MobileAssetBundleReadsTextFromConfigBundleAndTheRestFro
     ASSERT_NE(text, nullptr);
     EXPECT_THAT(text->Text(), testing::HasSubstr("config"));
     // A sprite key ending in ".asset" names the PNG beside it.
-    auto sprite = std::dynamic_pointer_cast<engine::Sprite>(
+    auto sprite = std::dynamic_pointer_cast<engine::SpriteAsset>(
         manager.LoadAsset(AssetType::Sprite, "Assets/client_res/ui_atlas/head/photo.asset", "ui"));
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->GetTexture()->Width(), 3);

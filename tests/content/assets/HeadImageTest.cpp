@@ -232,7 +232,7 @@ TEST_F(HeadImageTest, CollectionKeepsRecentAndShownTexturesOnly) {
     holder.RegistTexture("recent", recent);
     auto* img = NewImage();
     AvatorSetUtil::Instance().SetImage(img, 0, peer.Url("/never-asked.png"), false);  // registers the image
-    img->SetHeadSprite(std::make_shared<engine::Sprite>("s", shown, engine::SpriteInfo{}));
+    img->SetHeadSprite(std::make_shared<engine::SpriteAsset>("s", shown, engine::SpriteInfo{}));
     engine::Clock::Instance().Advance(2);
     holder.GetTexture("recent");
     engine::Clock::Instance().Advance(99);

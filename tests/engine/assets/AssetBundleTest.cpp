@@ -58,7 +58,7 @@ TEST_F(AssetBundleTest, LoadsAssetsByKeyWhateverTheirKind) {
     EXPECT_TRUE(bundle->Contains(kBtn));
     auto sprite = bundle->LoadAsset(kBtn);
     ASSERT_TRUE(sprite);
-    auto& s = static_cast<engine::Sprite&>(*sprite);
+    auto& s = static_cast<engine::SpriteAsset&>(*sprite);
     EXPECT_EQ(s.GetTexture()->Width(), 4);
     EXPECT_FLOAT_EQ(s.Info().borderRight, 1);
 
@@ -145,14 +145,14 @@ TEST_F(AssetBundleTest, UnloadKeepsOrEmptiesLoadedObjects) {
     EXPECT_FALSE(keep->LoadAsset(kCard));
     ASSERT_TRUE(kept);
     EXPECT_FALSE(kept->IsUnloaded());
-    EXPECT_EQ(static_cast<engine::Sprite&>(*kept).GetTexture()->Width(), 4);
+    EXPECT_EQ(static_cast<engine::SpriteAsset&>(*kept).GetTexture()->Width(), 4);
 
     auto drop = OpenFixture();
     auto dropped = drop->LoadAsset(kBtn);
-    auto texture = static_cast<engine::Sprite&>(*dropped).GetTexture();
+    auto texture = static_cast<engine::SpriteAsset&>(*dropped).GetTexture();
     drop->Unload(true);
     EXPECT_TRUE(dropped->IsUnloaded());
-    EXPECT_FALSE(static_cast<engine::Sprite&>(*dropped).GetTexture());
+    EXPECT_FALSE(static_cast<engine::SpriteAsset&>(*dropped).GetTexture());
     EXPECT_TRUE(texture->Pixels().empty());
 }
 

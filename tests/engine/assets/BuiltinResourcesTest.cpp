@@ -63,7 +63,7 @@ TEST_F(BuiltinResourcesTest, LoadsEachKindByAssetKey) {
 TEST_F(BuiltinResourcesTest, SpriteTakesThePngAndItsSideFile) {
     auto sprite = ByKey("Assets/client_res/ui_atlas/btn.asset", AssetType::Sprite);
     ASSERT_TRUE(sprite);
-    auto& s = static_cast<engine::Sprite&>(*sprite);
+    auto& s = static_cast<engine::SpriteAsset&>(*sprite);
     ASSERT_TRUE(s.GetTexture());
     EXPECT_EQ(s.GetTexture()->Width(), 8);
     EXPECT_EQ(s.GetTexture()->Height(), 4);
@@ -73,7 +73,7 @@ TEST_F(BuiltinResourcesTest, SpriteTakesThePngAndItsSideFile) {
 
     auto plain = ByKey("Assets/client_res/ui_atlas/plain.asset", AssetType::Sprite);
     ASSERT_TRUE(plain);  // no side file: the whole image, centred pivot
-    EXPECT_FLOAT_EQ(static_cast<engine::Sprite&>(*plain).Info().pivotX, 0.5f);
+    EXPECT_FLOAT_EQ(static_cast<engine::SpriteAsset&>(*plain).Info().pivotX, 0.5f);
 }
 
 TEST_F(BuiltinResourcesTest, MissingUnsafeOrBrokenGivesNothing) {
