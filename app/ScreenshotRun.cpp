@@ -1,13 +1,12 @@
 #include "app/ScreenshotRun.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <thread>
 
+#include "app/ClientServices.h"
 #include "client/content/assets/ResUtil.h"
 #include "client/content/update/ResUpdateManager.h"
 #include "client/content/update/globalTipsNode.h"
@@ -16,31 +15,16 @@
 #include "client/ui/loading/LoadingScreenView.h"
 #include "client/ui/loading/TipsPromptView.h"
 #include "engine/platform/Config.h"
-#include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
-#include "engine/render/BuiltinTextureSource.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
-#include "engine/template/BuiltinTemplateSource.h"
-#include "engine/template/Template.h"
-#include "engine/template/TemplateLoader.h"
 #include "engine/time/Engine.h"
 #include "engine/ui/Camera.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Text.h"
 
 namespace poke {
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string ExecutableDir() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(".") : exe.parent_path().string();
-}
 
 std::string PromptName(const globalTipsNode* tips) {
     const auto kind = tips ? tips->ShownKind() : std::nullopt;
@@ -58,43 +42,7 @@ constexpr int kSettleFrames = 20;
 
 }  // namespace
 
-std::vector<std::string> ScreenshotRun::BuiltinRoots(const std::string& executableDir) {
-    std::vector<std::string> roots;
-    std::error_code ec;
-    const std::string configured = engine::Config::GetString("content.builtinRoot", "");
-    if (!configured.empty()) roots.push_back(configured);
-    // Walking up from the executable: the authored content (it has the view
-    // templates) comes first, a generated folder of the build (protocol
-    // schemas) after it.
-    std::string authored;
-    std::vector<std::string> generated;
-    for (fs::path dir = fs::path(executableDir); !dir.empty(); dir = dir.parent_path()) {
-        const fs::path candidate = dir / "assets";
-        if (fs::is_directory(candidate / "client_res", ec)) {
-            if (fs::is_directory(candidate / "client_res" / "prefab", ec)) {
-                if (authored.empty()) authored = candidate.string();
-            } else {
-                generated.push_back(candidate.string());
-            }
-        }
-        if (!authored.empty() || dir == dir.parent_path()) break;
-    }
-    if (configured.empty() && !authored.empty()) roots.push_back(authored);
-    for (const std::string& g : generated)
-        if (std::find(roots.begin(), roots.end(), g) == roots.end()) roots.push_back(g);
-    return roots;
-}
-
 int ScreenshotRun::Run(const std::string& file) {
-    const std::vector<std::string> roots = BuiltinRoots(ExecutableDir());
-    if (roots.empty()) {
-        CustomDebug::LogError("failed to find the built-in assets: set content.builtinRoot");
-    } else if (engine::Config::GetString("content.builtinRoot", "").empty()) {
-        // The update chain reads the package's files through the same root.
-        engine::Config::Set("content.builtinRoot", roots.front());
-    }
-    const std::string packaged = engine::Config::GetString("content.packagedPath", "");
-    if (!packaged.empty()) engine::Paths::SetPackagedContentPath(packaged);
     // "--set updateLaunch=1" turns the start-up update on for this run only:
     // the chain reads the stored flag, which is put back afterwards.
     const std::string updateLaunch = engine::Config::GetString("updateLaunch", "");
@@ -105,7 +53,7 @@ int ScreenshotRun::Run(const std::string& file) {
                          : std::nullopt;
         ResUpdateManager::SetUpdateFlag(updateLaunch != "0");
     }
-    const int code = Shoot(file, roots);
+    const int code = Shoot(file);
     if (storedFlag) {
         if (*storedFlag)
             engine::Settings::SetInt(ResUtil::updateLaunchKey, **storedFlag);
@@ -115,21 +63,12 @@ int ScreenshotRun::Run(const std::string& file) {
     return code;
 }
 
-int ScreenshotRun::Shoot(const std::string& file, const std::vector<std::string>& roots) {
-    engine::Template::SetLoader(
-        std::make_shared<engine::TemplateLoader>(engine::BuiltinTemplateSource::OverRoots(roots)));
+int ScreenshotRun::Shoot(const std::string& file) {
     engine::Renderer renderer;
-    auto textures = std::make_shared<engine::BuiltinTextureSource>(roots);
-    renderer.SetTextureLoader([textures](const engine::ITexture& t) { return textures->Load(t.key()); });
-
-    // The start scene's UI root and camera.
-    auto& world = engine::World::Instance();
-    engine::GameObject* config = world.CreateObject("SceneConfig");
-    engine::GameObject* ugui = world.CreateObject("UGUI", config);
-    engine::GameObject* uiRoot = world.CreateObject("Root", ugui);
-    uiRoot->AddComponent<engine::RectTransform>();
-    auto* camera = world.CreateObject("UICamera", ugui)->AddComponent<engine::Camera>();
-    camera->orthographic = true;
+    // The start scene's UI root and camera, and the loaders the views use.
+    const ClientServices::SceneRoot scene = ClientServices::InstallClientServices();
+    engine::GameObject* uiRoot = scene.root;
+    engine::Camera* camera = scene.uiCamera;
 
     auto screen = LoadingScreenView::Build(uiRoot, camera);
     auto prompt = TipsPromptView::Build(uiRoot, camera);
@@ -159,6 +98,7 @@ int ScreenshotRun::Shoot(const std::string& file, const std::vector<std::string>
     ResUpdateManager::SetUpdateDownHook(nullptr);
 
     renderer.AdoptTexts();
+    ClientServices::FeedRenderer(renderer);
     // The renderer logs why it could not write.
     if (!renderer.RenderToPng(file, kWidth, kHeight)) return 1;
     // What the picture shows, for the person or script that asked for it.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace poke {
 
@@ -16,13 +15,8 @@ public:
     // 0 when the PNG was written, 1 otherwise.
     static int Run(const std::string& file);
 
-    // The folders holding client_res/...: the setting "content.builtinRoot",
-    // else the first "assets" folder at or above the executable's folder,
-    // then the build's own "assets" beside the executable when there is one.
-    static std::vector<std::string> BuiltinRoots(const std::string& executableDir);
-
 private:
-    static int Shoot(const std::string& file, const std::vector<std::string>& roots);
+    static int Shoot(const std::string& file);
 };
 
 }  // namespace poke

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/BootSequence.h"
+#include "app/ClientServices.h"
+#include "app/ContentSetup.h"
 #include "app/ScreenshotRun.h"
-#include "client/content/assets/PublishType.h"
 #include "client/core/CustomDebug.h"
 #include "client/core/CustomDebugWriter.h"
 #include "client/core/MainThreadActionHandle.h"
@@ -49,10 +51,15 @@ int main(int argc, char** argv) {
     poke::MainThreadActionHandle::Instance();
     poke::CustomDebug::Log("cardroom start");
 
-    if (options.local) poke::PublishTypeHolder::Set(poke::PublishType::MobileLocal);
+    // Bundles unless "--local"; then the hooks between the layers and the UI root.
+    poke::ContentSetup::Apply(options.local, poke::ContentSetup::ExecutableDir());
+    poke::ClientServices::InstallClientServices();
     int exitCode = 0;
+    poke::BootSequence boot;
     if (options.screenshot) {
         exitCode = poke::ScreenshotRun::Run(*options.screenshot);
+    } else {
+        boot.Start();
     }
 
     // A signal only sets a flag; the frame turns it into a quit.

@@ -2,6 +2,7 @@
 
 #include "client/ui/UIManager.h"
 #include "client/ui/comPopWindow_view.h"
+#include "client/ui/horseLamp_view.h"
 #include "client/ui/top_view.h"
 
 namespace poke {
@@ -9,6 +10,7 @@ namespace poke {
 void RegisterUiViews() {
     UIManager::RegisterView<top_view>("top_view");
     UIManager::RegisterView<comPopWindow_view>("comPopWindow_view");
+    UIManager::RegisterView<horseLamp_view>(UIManager::mHorseViewName);
 }
 
 }  // namespace poke

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -84,6 +85,20 @@ public:
     // Catmull-Rom curve at constant speed (the ease warps the speed).
     static Tween Path(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
                       std::vector<glm::vec3> waypoints, double duration, int samplesPerSegment = 10);
+
+    // A jump from where the value is when the jump starts to `end`: the
+    // ground moves there in a straight line while `jumps` hops of `height`
+    // along +y ride on top of it, each eased out going up and in coming
+    // down. It is a sequence, so its own ease and loops shape the whole jump.
+    // `snapping` rounds the value at every step.
+    static Sequence Jump(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 end,
+                         double height, int jumps, double duration, bool snapping = false);
+
+    // Types `text` out through `setter`: from nothing to the whole text, a
+    // character at a time as TextTyping counts them (mark-up honoured with
+    // `richText`). The setter runs only when the part shown changes.
+    static Tween Text(std::function<void(const std::string&)> setter, std::string text, double duration,
+                      bool richText = true);
 
     // An empty sequence; it starts with the first frame after it is made.
     static Sequence NewSequence();

@@ -1,25 +1,82 @@
 #include "client/content/toolbox/LuaHelper.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <glm/gtc/quaternion.hpp>
 #include <sstream>
 #include <system_error>
+#include <typeinfo>
 
+#include "client/content/IAssetLoader.h"
+#include "client/content/assets/AssetManager.h"
+#include "client/content/assets/AvatorSetUtil.h"
+#include "client/content/assets/HashStrCreator.h"
+#include "client/content/assets/WWWLoadIcon.h"
+#include "client/content/toolbox/ToolboxHeadImage.h"
+#include "client/content/toolbox/ToolboxSprites.h"
 #include "client/core/CustomDebug.h"
+#include "client/lobby/GameLobby.h"
+#include "client/ui/PopUIAnimation.h"
+#include "client/ui/UIBase.h"
+#include "client/ui/UIManager.h"
+#include "client/ui/UiSound.h"
+#include "client/ui/widgets/ButtonWarp.h"
+#include "client/ui/widgets/EventListener.h"
+#include "engine/assets/Asset.h"
+#include "engine/assets/PngCodec.h"
+#include "engine/lua/LuaClassRegistry.h"
 #include "engine/lua/StringToHash.h"
+#include "engine/luabind/ComponentClasses.h"
+#include "engine/luabind/EngineClasses.h"
+#include "engine/luabind/Layers.h"
+#include "engine/luabind/ObjectCopy.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/platform/Paths.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UIScreen.h"
+#include "engine/ui/layout/RecyclingList.h"
+#include "engine/ui/layout/ScrollRect.h"
+#include "engine/ui/widgets/Dropdown.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/RawImage.h"
+#include "engine/ui/widgets/Scrollbar.h"
+#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/Toggle.h"
 
 namespace poke {
 
 namespace fs = std::filesystem;
 
-std::string LuaHelper::RichText(const std::optional<std::string>& message, std::string_view) {
+namespace {
+// The operations whose arguments a patch can take.
+engine::PatchSlot kSlotRichText{"LuaHelper.RichText"};
+engine::PatchSlot kSlotBodyToText{"LuaHelper.BodyToText"};
+engine::PatchSlot kSlotStringToHash{"LuaHelper.StringToHash"};
+engine::PatchSlot kSlotCreateFolder{"LuaHelper.CreateFolder"};
+engine::PatchSlot kSlotReadAllText{"LuaHelper.ReadAllText"};
+engine::PatchSlot kSlotPlayMovie{"LuaHelper.PlayMovie"};
+engine::PatchSlot kSlotSendNetMsg{"LuaHelper.SendNetMsg"};
+engine::PatchSlot kSlotIconFile{"LuaHelper.IconFile"};
+engine::PatchSlot kSlotGetClassType{"LuaHelper.GetClassType"};
+}  // namespace
+
+std::string LuaHelper::RichText(const std::optional<std::string>& message, std::string_view color) {
+    ENGINE_PATCH_SLOT(kSlotRichText, std::string, message, color);
     if (!message) return {};
     return *message;
 }
 
 std::string LuaHelper::BodyToText(std::string_view body) {
+    ENGINE_PATCH_SLOT(kSlotBodyToText, std::string, body);
     std::string out;
     for (std::size_t i = 0; i < body.size(); ++i) {
         if (i != 0) out += '-';
@@ -28,7 +85,10 @@ std::string LuaHelper::BodyToText(std::string_view body) {
     return out;
 }
 
-int32_t LuaHelper::StringToHash(std::string_view str) { return engine::StringToHash(str); }
+int32_t LuaHelper::StringToHash(std::string_view str) {
+    ENGINE_PATCH_SLOT(kSlotStringToHash, int32_t, str);
+    return engine::StringToHash(str);
+}
 
 namespace {
 
@@ -69,6 +129,7 @@ std::optional<std::string> LuaHelper::ResolveInData(const std::string& path) {
 }
 
 bool LuaHelper::CreateFolder(const std::string& str) {
+    ENGINE_PATCH_SLOT(kSlotCreateFolder, bool, str);
     auto where = ResolveInData(str);
     if (!where) return false;
     std::error_code ec;
@@ -82,6 +143,7 @@ bool LuaHelper::CreateFolder(const std::string& str) {
 }
 
 std::optional<std::string> LuaHelper::ReadAllText(const std::string& path) {
+    ENGINE_PATCH_SLOT(kSlotReadAllText, std::optional<std::string>, path);
     auto where = ResolveInData(path);
     if (!where) return std::nullopt;
     std::ifstream in(*where, std::ios::binary);
@@ -111,13 +173,435 @@ LuaHelper::Vec2 LuaHelper::DesignPosition(Vec2 screenPoint, int screenWidth) {
 }
 
 bool LuaHelper::PlayMovie(std::string_view assetpath) {
+    ENGINE_PATCH_SLOT(kSlotPlayMovie, bool, assetpath);
     CustomDebug::LogWarning("failed to play movie " + std::string(assetpath) + ": no video player");
     return false;
 }
 
-bool LuaHelper::Raycast() {
+bool LuaHelper::Raycast(const engine::Ray&, const std::optional<std::vector<std::string>>&) {
     CustomDebug::Log("physics raycast: no colliders in this engine, no hit");
     return false;
+}
+
+// --- widget events ---
+
+void LuaHelper::OnBtnClick(engine::GameObject* o, std::function<void()> cb, bool IsEvent) {
+    if (!o) return;
+    // The pointer data and object of the click are not handed on.
+    PointerHandler handler;
+    if (cb) handler = [cb = std::move(cb)](engine::PointerEventData&, engine::GameObject*) { cb(); };
+    if (IsEvent) {
+        if (auto* relay = EventListener::get(o)) relay->onClick = std::move(handler);
+        return;
+    }
+    GetButtonWarp(o)->onClick(std::move(handler));
+}
+
+std::shared_ptr<ButtonWarp> LuaHelper::GetButtonWarp(engine::GameObject* o) {
+    if (o) {
+        auto it = buttons.find(o->InstanceId());
+        if (it != buttons.end() && it->second) return it->second;
+    }
+    return ButtonWarp::Get(o, 2);
+}
+
+void LuaHelper::SetBtnState(engine::GameObject* o, int state) {
+    if (state != ButtonWarp::eNormal && state != ButtonWarp::eDisable) {
+        CustomDebug::LogWarning("failed to set button state " + std::to_string(state) + ": no such state");
+        return;
+    }
+    GetButtonWarp(o)->SetBtnState(static_cast<ButtonWarp::eBtnState>(state));
+}
+
+void LuaHelper::SetButtonEnable(engine::Button* btn, bool benable) {
+    if (btn) btn->SetEnabled(benable);
+}
+
+namespace {
+
+template <class Widget, class Value>
+void ReplaceValueListener(engine::GameObject* o, std::function<void(Value)> cb) {
+    if (!o) return;
+    auto* widget = o->GetComponent<Widget>();
+    if (!widget) return;
+    widget->onValueChanged.RemoveAllListeners();
+    if (cb) widget->onValueChanged.AddListener(std::move(cb));
+}
+
+}  // namespace
+
+void LuaHelper::OnToggleClick(engine::GameObject* o, std::function<void(bool)> cb) {
+    ReplaceValueListener<engine::Toggle, bool>(o, std::move(cb));
+}
+
+void LuaHelper::OnSliderClick(engine::GameObject* o, std::function<void(float)> cb) {
+    ReplaceValueListener<engine::Slider, float>(o, std::move(cb));
+}
+
+void LuaHelper::OnScrollbarClick(engine::GameObject* o, std::function<void(float)> cb) {
+    ReplaceValueListener<engine::Scrollbar, float>(o, std::move(cb));
+}
+
+void LuaHelper::OnDropDownValueChanged(engine::GameObject* o, std::function<void(int)> cb) {
+    ReplaceValueListener<engine::Dropdown, int>(o, std::move(cb));
+}
+
+void LuaHelper::AddScrollListLoadListener(engine::RecyclingList* list,
+                                          std::function<void(engine::GameObject*, int)> action) {
+    if (!list || !action) return;
+    list->onItemLoad.AddListener(std::move(action));
+}
+
+// --- views and effects ---
+
+void LuaHelper::CloseView(const std::string& str, bool isAmin, UIBase* ui, engine::GameObject* obj) {
+    UiSound::Play(40);
+    if (isAmin && obj) {
+        engine::Handle<UIBase> view(ui);
+        bool hadView = ui != nullptr;
+        auto done = PopUIAnimation::Instance().CloseAnimation(obj, [str, view, hadView] {
+            // A view that went away meanwhile is already closed.
+            if (hadView && !view) return;
+            UIManager::Instance().CloseView(str, view.Get());
+        });
+        if (!done.Ok()) CustomDebug::LogWarning(done.Error());
+        return;
+    }
+    UIManager::Instance().CloseView(str, ui);
+}
+
+void LuaHelper::OpenAnimation(engine::GameObject* _node, std::function<void()> callback) {
+    if (!_node) return;
+    auto done = PopUIAnimation::Instance().OpenAnimation(_node, std::move(callback));
+    if (!done.Ok()) CustomDebug::LogWarning(done.Error());
+}
+
+void LuaHelper::PlayParticleAni(engine::GameObject*, bool, float) {}
+
+// --- servers ---
+
+void LuaHelper::SendNetMsg(uint16_t id, std::string bytes) {
+    ENGINE_PATCH_SLOT(kSlotSendNetMsg, void, id, bytes);
+    GameLobby::Instance().SendNetMsg(id, std::move(bytes));
+}
+
+// --- images ---
+
+void LuaHelper::SetAvatorImage(engine::GameObject* _head, int icon, const std::string& url, bool saveImg) {
+    IHeadImage* img = ToolboxHeadImage::For(_head);
+    if (!img) return;
+    AvatorSetUtil::Instance().SetImage(img, icon, url, saveImg);
+}
+
+std::string LuaHelper::IconFile(const std::string& url, const std::string& path) {
+    ENGINE_PATCH_SLOT(kSlotIconFile, std::string, url, path);
+    return path + HashStrCreator::Hash(url);
+}
+
+namespace {
+
+LuaHelper::IconDownloader& Downloader() {
+    static LuaHelper::IconDownloader downloader;
+    return downloader;
+}
+
+std::function<IAssetLoader*()>& AssetLoader() {
+    static std::function<IAssetLoader*()> loader;
+    return loader;
+}
+
+// Written beside the file, then renamed over it.
+bool WriteWhole(const std::string& file, const std::vector<uint8_t>& bytes) {
+    std::string temp = file + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) return false;
+    }
+    std::error_code ec;
+    fs::rename(temp, file, ec);
+    if (ec) fs::remove(temp, ec);
+    return !ec;
+}
+
+}  // namespace
+
+bool LuaHelper::GetLocalIcon(const std::string& url, engine::GameObject* transImg, const std::string& path) {
+    CreateFolder(path);
+    auto file = ResolveInData(IconFile(url, path));
+    if (!file) return false;
+    std::error_code ec;
+    if (!fs::is_regular_file(*file, ec)) return false;
+    std::ifstream in(*file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    auto decoded = engine::PngCodec::Decode(bytes.str());
+    if (!decoded) {
+        // A damaged cache file is fetched again rather than shown.
+        CustomDebug::LogWarning("failed to read icon " + *file + ": " + decoded.error().message);
+        return false;
+    }
+    auto texture =
+        std::make_shared<engine::Texture>(HashStrCreator::Hash(url), decoded.value().width,
+                                          decoded.value().height, std::move(decoded.value().pixels));
+    if (!ToolboxSprites::ShowIcon(transImg, texture)) {
+        CustomDebug::LogWarning("failed to show icon " + url + ": no image to show it on");
+        return false;
+    }
+    return true;
+}
+
+void LuaHelper::DownIcon(const std::string& url, engine::GameObject* transImg, bool isSave,
+                         const std::string& path, std::function<void()> fail) {
+    if (GetLocalIcon(url, transImg, path)) return;
+    engine::ObjectRef target(transImg);
+    AvatorDown done = [target, isSave, path, fail](std::shared_ptr<engine::Texture> texture,
+                                                   const std::string& address) {
+        if (!texture) {
+            if (fail) fail();
+            return;
+        }
+        if (!target) return;
+        ToolboxSprites::ShowIcon(target.Get(), texture);
+        if (!isSave) return;
+        CreateFolder(path);
+        auto file = ResolveInData(IconFile(address, path));
+        if (!file) return;
+        auto png = engine::PngCodec::Encode({texture->Width(), texture->Height(), texture->Pixels()});
+        if (!png) {
+            CustomDebug::LogWarning("failed to save icon " + address + ": " + png.error().message);
+            return;
+        }
+        if (!WriteWhole(*file, png.value()))
+            CustomDebug::LogWarning("failed to save icon " + address + ": cannot write");
+    };
+    if (Downloader()) {
+        Downloader()(url, std::move(done));
+        return;
+    }
+    WWWLoadIcon::Instance().LoadIcon(url, std::move(done));
+}
+
+void LuaHelper::SetIconDownloader(IconDownloader downloader) {
+    Downloader() = std::move(downloader);
+}
+
+std::shared_ptr<engine::SpriteAsset> LuaHelper::LoadAsset(const std::string& path) {
+    IAssetLoader* loader = AssetLoader() ? AssetLoader()() : &AssetManager::Instance();
+    if (!loader) return nullptr;
+    return std::dynamic_pointer_cast<engine::SpriteAsset>(
+        loader->LoadAsset(engine::AssetType::Sprite, path, ""));
+}
+
+void LuaHelper::SetAssetLoader(std::function<IAssetLoader*()> loader) {
+    AssetLoader() = std::move(loader);
+}
+
+void LuaHelper::SetSprite(engine::GameObject* trans, const std::shared_ptr<engine::Texture>& texture) {
+    if (!trans || !texture) return;
+    if (auto* raw = trans->GetComponent<engine::RawImage>()) {
+        raw->SetTexture(ToolboxSprites::UiTexture(texture));
+        return;
+    }
+    if (auto* image = trans->GetComponent<engine::Image>())
+        image->SetSprite(ToolboxSprites::WholeTexture(texture, {0, 0}));
+}
+
+void LuaHelper::SetSprite(engine::GameObject* trans, const std::shared_ptr<engine::SpriteAsset>& sprite) {
+    if (!trans || !sprite) return;
+    if (auto* image = trans->GetComponent<engine::Image>())
+        image->SetSprite(ToolboxSprites::FromAsset(sprite));
+}
+
+void LuaHelper::ClearSprite(engine::GameObject* trans) {
+    if (!trans) return;
+    if (auto* image = trans->GetComponent<engine::Image>()) image->SetSprite(nullptr);
+}
+
+void LuaHelper::ResetShader(engine::GameObject* obj) {
+    if (!obj) return;
+    // Shaders are known by name alone here, so looking one up again always
+    // finds the same shader; set it back as the material asks.
+    for (auto* g : obj->GetComponentsInChildren<engine::Graphic>()) {
+        if (!g->hasCustomMaterial()) continue;
+        auto material = g->material();
+        material->SetShaderName(material->shaderName());
+    }
+}
+
+// --- scene objects and components ---
+
+engine::GameObject* LuaHelper::CreateSceneObject(const std::string& objName) {
+    engine::GameObject* ob = engine::World::Instance().CreateObject(objName);
+    ob->AddComponent<engine::RectTransform>();
+    return ob;
+}
+
+engine::GameObject* LuaHelper::Instantiate(engine::GameObject* parent, engine::GameObject* tmpl,
+                                           glm::vec3 pos, glm::vec3 scale, glm::vec3 eluer) {
+    if (!parent || !tmpl) return nullptr;
+    engine::GameObject* copy = engine::ObjectCopy::Copy(*tmpl, parent);
+    copy->SetActive(true);
+    auto* rt = engine::RectTransform::Of(copy);
+    if (!rt) rt = copy->AddComponent<engine::RectTransform>();
+    rt->SetLocalPosition(pos);
+    rt->localScale = scale;
+    rt->localRotation = glm::quat(glm::radians(eluer));
+    return copy;
+}
+
+void LuaHelper::SetLayer(engine::GameObject* transform, int layer) {
+    engine::Layers::SetLayerRecursively(transform, layer);
+}
+
+int32_t LuaHelper::GetLayerMask(const std::optional<std::vector<std::string>>& args) {
+    if (!args || args->empty()) return -1;
+    return engine::Layers::GetMask(*args);
+}
+
+std::optional<std::string> LuaHelper::GetClassType(const std::optional<std::string>& classname) {
+    ENGINE_PATCH_SLOT(kSlotGetClassType, std::optional<std::string>, classname);
+    if (!classname || classname->empty()) return std::nullopt;
+    engine::RegisterEngineClasses();
+    if (engine::LuaClassRegistry::Instance().Find(*classname) != nullptr) return *classname;
+    if (engine::ComponentRegistry::IsRegistered(*classname)) return *classname;
+    return std::nullopt;
+}
+
+namespace {
+
+// Whether the component is of the named class: a registered component type,
+// a bridged engine class (bases included) or a bridged client class.
+bool IsOfClass(const engine::Component& c, const std::string& name) {
+    if (engine::ComponentRegistry::IsOfType(c, name)) return true;
+    const engine::LuaClassInfo* info = engine::LuaClassRegistry::Instance().Find(name);
+    if (!info) return false;
+    if (const auto* entry = engine::ComponentClasses::Instance().Find(info)) return entry->is(c);
+    return std::type_index(typeid(c)) == info->type;
+}
+
+void Collect(const engine::GameObject& ob, const std::string& name, bool deep, bool firstOnly,
+             std::vector<engine::Component*>& out) {
+    for (auto* c : ob.components()) {
+        if (!IsOfClass(*c, name)) continue;
+        out.push_back(c);
+        if (firstOnly) return;
+    }
+    if (!deep) return;
+    for (auto* child : ob.children()) {
+        if (firstOnly && !out.empty()) return;
+        if (child->activeInHierarchy()) Collect(*child, name, true, firstOnly, out);
+    }
+}
+
+std::vector<engine::Component*> Find(engine::GameObject* obj, const std::string& classname, bool deep,
+                                     bool firstOnly) {
+    std::vector<engine::Component*> out;
+    if (!obj || !LuaHelper::GetClassType(classname)) return out;
+    // In children: the object itself counts only while active.
+    if (deep && !obj->activeInHierarchy()) return out;
+    Collect(*obj, classname, deep, firstOnly, out);
+    return out;
+}
+
+}  // namespace
+
+engine::Component* LuaHelper::GetComponent(engine::GameObject* obj, const std::string& classname) {
+    auto found = Find(obj, classname, false, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+engine::Component* LuaHelper::GetComponentInChildren(engine::GameObject* obj, const std::string& classname) {
+    auto found = Find(obj, classname, true, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<engine::Component*> LuaHelper::GetComponents(engine::GameObject* obj,
+                                                         const std::string& classname) {
+    return Find(obj, classname, false, false);
+}
+
+std::vector<engine::Component*> LuaHelper::GetComponentsInChildren(engine::GameObject* obj,
+                                                                   const std::string& classname) {
+    return Find(obj, classname, true, false);
+}
+
+engine::Component* LuaHelper::AddComponent(engine::GameObject* obj, const std::string& classname) {
+    if (!obj || !GetClassType(classname)) return nullptr;
+    if (auto* existing = GetComponent(obj, classname)) return existing;
+    if (!engine::ComponentRegistry::IsRegistered(classname)) {
+        CustomDebug::LogWarning("failed to add " + classname + " to " + obj->name() +
+                                ": it cannot be made by name");
+        return nullptr;
+    }
+    return obj->AddComponent(classname);
+}
+
+void LuaHelper::RemoveComponent(engine::GameObject* obj, const std::string& classname) {
+    RemoveComponent(GetComponent(obj, classname));
+}
+
+void LuaHelper::RemoveComponent(engine::Component* comp) {
+    if (comp) engine::World::Instance().Destroy(comp);
+}
+
+void LuaHelper::SetBehaviourEnabled(engine::Component* behaviour, bool enabled) {
+    if (behaviour) behaviour->SetEnabled(enabled);
+}
+
+std::vector<engine::GameObject*> LuaHelper::GetAllChild(engine::GameObject* obj) {
+    if (!obj) return {};
+    return obj->children();
+}
+
+// --- coordinates ---
+
+void LuaHelper::GetObjUIPosition(engine::RectTransform* obj, engine::RectTransform* transform,
+                                 engine::Camera* cam) {
+    if (!obj || !transform) return;
+    glm::vec2 screen = engine::RectTransformUtility::WorldToScreenPoint(cam, obj->position());
+    Vec2 placed = DesignPosition({screen.x, screen.y}, engine::UIScreen::width());
+    transform->anchoredPosition = {placed.x, placed.y};
+}
+
+glm::vec3 LuaHelper::GetWidgetWorldPoint(const engine::RectTransform& target) {
+    engine::Rect r = target.rect();
+    glm::vec3 local = target.localPosition() +
+                      glm::vec3((0.5f - target.pivot.x) * r.width, (0.5f - target.pivot.y) * r.height, 0.f);
+    if (auto* parent = target.parentRect()) return parent->TransformPoint(local);
+    return local;
+}
+
+glm::vec3 LuaHelper::GetWorldPointInWidget(const engine::RectTransform& target, glm::vec3 worldPoint) {
+    return target.InverseTransformPoint(worldPoint);
+}
+
+glm::vec2 LuaHelper::MoveScrollRectToCenter(engine::ScrollRect* scrollRect, engine::RectTransform* _target,
+                                            engine::RectTransform* _contentTransform,
+                                            engine::RectTransform* _viewPointTransform) {
+    if (!scrollRect) return {0.f, 0.f};
+    glm::vec2 current = scrollRect->normalizedPosition();
+    auto* own = engine::RectTransform::Of(scrollRect->gameObject());
+    if (!own || !_target || !_contentTransform || !_viewPointTransform) return current;
+    glm::vec3 target = own->InverseTransformPoint(GetWidgetWorldPoint(*_target));
+    glm::vec3 view = own->InverseTransformPoint(GetWidgetWorldPoint(*_viewPointTransform));
+    glm::vec3 d = view - target;
+    engine::Rect content = _contentTransform->rect();
+    engine::Rect viewport = _viewPointTransform->rect();
+    Vec2 next = ScrollToCenter({current.x, current.y}, {d.x, d.y}, {content.width, content.height},
+                               {viewport.width, viewport.height});
+    return {next.x, next.y};
+}
+
+glm::vec3 LuaHelper::ScreenToWorld(engine::RectTransform* rt, glm::vec2 vec2, engine::Camera* ca) {
+    if (!rt) return glm::vec3(0.f);
+    return engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*rt, vec2, ca)
+        .value_or(glm::vec3(0.f));
+}
+
+glm::vec2 LuaHelper::touchPosition() {
+    return {0.f, 0.f};
 }
 
 }  // namespace poke

@@ -1,15 +1,22 @@
 #include "client/ui/effects/TweenEx.h"
 
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat3x3.hpp>
 #include <memory>
+#include <optional>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/ScrollRect.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Text.h"
@@ -197,15 +204,16 @@ TweenEx& TweenEx::DoRotate(glm::vec3 value, float time) {
 TweenEx& TweenEx::ShakeTrans(engine::RectTransform* trans, float duration, glm::vec3 qiangdu) {
     if (!trans) return *this;
     engine::Handle<engine::RectTransform> h(trans);
-    auto base = std::make_shared<glm::vec3>(glm::degrees(glm::eulerAngles(trans->localRotation)));
-    auto offset = std::make_shared<glm::vec3>(0.f);
-    auto tween = engine::Tweens::Shake([offset] { return *offset; },
-                                       [h, base, offset](glm::vec3 v) {
-                                           *offset = v;
-                                           if (auto* t = h.Get())
-                                               t->localRotation = glm::quat(glm::radians(*base + v));
+    // The rotation it shakes about is the one it has when the shake starts.
+    auto base = std::make_shared<glm::quat>(trans->localRotation);
+    auto tween = engine::Tweens::Shake([] { return glm::vec3(0.f); },
+                                       [h, base](glm::vec3 v) {
+                                           if (auto* t = h.Get()) t->localRotation = *base * glm::quat(glm::radians(v));
                                        },
                                        duration, qiangdu, 10, 90, true);
+    tween.OnStart([h, base] {
+        if (auto* t = h.Get()) *base = t->localRotation;
+    });
     tween.SetLink(trans->gameObject());
     SetTween(tween);
     return *this;
@@ -241,40 +249,30 @@ TweenEx& TweenEx::DOAnchorPos(glm::vec2 pos, float time, bool b) {
     return *this;
 }
 
-TweenEx& TweenEx::DOLocalJump(glm::vec3 pos, float time, bool b, float jumpPower, int jumps) {
+TweenEx& TweenEx::Jump(bool world, glm::vec3 pos, float time, bool b, float jumpPower, int jumps) {
     auto* rt = Rect();
     if (!rt) return *this;
-    if (jumps < 1) jumps = 1;
-    auto seq = engine::Tweens::NewSequence();
+    engine::Handle<engine::RectTransform> h(rt);
+    auto getter = [h, world] {
+        auto* t = h.Get();
+        return t ? (world ? t->position() : t->localPosition()) : glm::vec3(0.f);
+    };
+    auto setter = [h, world](glm::vec3 v) {
+        if (auto* t = h.Get()) world ? t->SetPosition(v) : t->SetLocalPosition(v);
+    };
+    auto seq = engine::Tweens::Jump(getter, setter, pos, jumpPower, jumps, time, b);
     seq.SetLink(gameObject());
     seq.SetTarget(rt);
-    // The ground line moves straight to the end; the height rides on top of it.
-    auto base = std::make_shared<glm::vec3>(rt->localPosition());
-    auto lift = std::make_shared<float>(0.f);
-    auto apply = [rt, base, lift] { rt->SetLocalPosition(*base + glm::vec3(0.f, *lift, 0.f)); };
-    auto ground = engine::Tweens::Value<glm::vec3>(*base, pos, time, [base, apply](glm::vec3 v) {
-        *base = v;
-        apply();
-    });
-    ground.SetEase(engine::Ease::Linear).SetSnapping(b);
-    seq.Append(ground);
-    const double half = time / (2.0 * jumps);
-    for (int i = 0; i < jumps; ++i) {
-        auto up = engine::Tweens::Value<float>(0.f, jumpPower, half, [lift, apply](float v) {
-            *lift = v;
-            apply();
-        });
-        up.SetEase(engine::Ease::OutQuad);
-        auto down = engine::Tweens::Value<float>(jumpPower, 0.f, half, [lift, apply](float v) {
-            *lift = v;
-            apply();
-        });
-        down.SetEase(engine::Ease::InQuad);
-        seq.Insert(half * 2 * i, up);
-        seq.Insert(half * (2 * i + 1), down);
-    }
     SetSequence(seq);
     return *this;
+}
+
+TweenEx& TweenEx::DoJump(glm::vec3 pos, float time, bool b, float jumpPower, int jumps) {
+    return Jump(true, pos, time, b, jumpPower, jumps);
+}
+
+TweenEx& TweenEx::DOLocalJump(glm::vec3 pos, float time, bool b, float jumpPower, int jumps) {
+    return Jump(false, pos, time, b, jumpPower, jumps);
 }
 
 TweenEx& TweenEx::ScaleTo(glm::vec3 end, float time) {
@@ -340,6 +338,138 @@ TweenEx& TweenEx::DoParentFade(float a, float time) {
     if (!group) return *this;
     SetTween(Own(engine::Tweens::To([group] { return group->alpha; }, [group](float v) { group->alpha = v; },
                                     a, time)));
+    return *this;
+}
+
+TweenEx& TweenEx::DoSprFade(float a, float time) {
+    return FadeGraphic(false, a, time);
+}
+
+TweenEx& TweenEx::DoMeshMaterialFade(engine::Graphic* mesh, float a, float time, const std::string& key) {
+    if (!mesh && gameObject()) mesh = gameObject()->GetComponentInChildren<engine::Graphic>();
+    if (!mesh) return *this;
+    // A graphic without a material of its own draws with the shared default
+    // one; it gets its own copy so the fade touches nothing else.
+    if (!mesh->hasCustomMaterial())
+        mesh->SetMaterial(std::make_shared<engine::Material>(*engine::Material::Default()));
+    std::shared_ptr<engine::Material> material = mesh->material();
+    auto tween = engine::Tweens::To([material, key] { return material->GetColor(key).value_or(engine::Color{}).a; },
+                                    [material, key](float v) {
+                                        auto c = material->GetColor(key).value_or(engine::Color{});
+                                        c.a = v;
+                                        material->SetColor(key, c);
+                                    },
+                                    a, time);
+    SetTween(Own(tween));
+    return *this;
+}
+
+namespace {
+
+glm::quat WorldRotation(const engine::RectTransform* rt) {
+    glm::quat q = rt->localRotation;
+    for (auto* p = rt->parentRect(); p; p = p->parentRect()) q = p->localRotation * q;
+    return q;
+}
+
+// The rotation whose forward (+z) is `dir` and whose up leans to `up`.
+std::optional<glm::quat> LookRotation(glm::vec3 dir, glm::vec3 up) {
+    constexpr float kTiny = 1e-6f;
+    if (glm::length(dir) < kTiny) return std::nullopt;
+    const glm::vec3 f = glm::normalize(dir);
+    if (glm::length(up) < kTiny) up = {0.f, 1.f, 0.f};
+    glm::vec3 r = glm::cross(up, f);
+    // Up along the direction says nothing about the roll: any other axis will do.
+    if (glm::length(r) < kTiny) r = glm::cross(std::abs(f.y) < 0.9f ? glm::vec3(0.f, 1.f, 0.f) : glm::vec3(1.f, 0.f, 0.f), f);
+    r = glm::normalize(r);
+    const glm::vec3 u = glm::cross(f, r);
+    return glm::quat_cast(glm::mat3(r, u, f));
+}
+
+}  // namespace
+
+TweenEx& TweenEx::DOLookAt(glm::vec3 pos, float time, int flags, glm::vec3 targetpos) {
+    auto* rt = Rect();
+    if (!rt) return *this;
+    engine::Handle<engine::RectTransform> h(rt);
+    struct Turn {
+        glm::quat from{1.f, 0.f, 0.f, 0.f};
+        glm::quat to{1.f, 0.f, 0.f, 0.f};
+    };
+    auto turn = std::make_shared<Turn>();
+    auto tween = engine::Tweens::Value<float>(0.f, 1.f, time, [h, turn](float k) {
+        if (auto* t = h.Get()) t->localRotation = glm::slerp(turn->from, turn->to, k);
+    });
+    // Aimed when it starts, from wherever earlier tweens left the object.
+    tween.OnStart([h, turn, pos, flags, targetpos] {
+        auto* t = h.Get();
+        if (!t) return;
+        turn->from = turn->to = t->localRotation;
+        glm::vec3 dir = pos - t->position();
+        if (flags & 2) dir.x = 0.f;
+        if (flags & 4) dir.y = 0.f;
+        if (flags & 8) dir.z = 0.f;
+        const auto world = LookRotation(dir, targetpos);
+        if (!world) return;  // already there: nothing to look along
+        auto* parent = t->parentRect();
+        turn->to = glm::normalize(parent ? glm::inverse(WorldRotation(parent)) * *world : *world);
+    });
+    SetTween(Own(tween));
+    return *this;
+}
+
+TweenEx& TweenEx::DoText(const std::string& endtext, float dur) {
+    auto* text = gameObject() ? gameObject()->GetComponent<engine::Text>() : nullptr;
+    if (!text) return *this;
+    engine::Handle<engine::Text> h(text);
+    SetTween(Own(engine::Tweens::Text(
+        [h](const std::string& shown) {
+            if (auto* t = h.Get()) t->SetText(shown);
+        },
+        endtext, dur, true)));
+    return *this;
+}
+
+TweenEx& TweenEx::ShakePosition(float dur, float strength, int vibrato, float randomness, bool fadeout) {
+    auto* camera = gameObject() ? gameObject()->GetComponent<engine::Camera>() : nullptr;
+    if (!camera) return *this;
+    engine::Handle<engine::Camera> h(camera);
+    // Along the view axis a shake would only zoom.
+    auto tween = engine::Tweens::Shake([h] { return h ? h->position : glm::vec3(0.f); },
+                                       [h](glm::vec3 v) {
+                                           if (auto* c = h.Get()) c->position = v;
+                                       },
+                                       dur, glm::vec3(strength, strength, 0.f), vibrato, randomness, fadeout);
+    SetTween(Own(tween));
+    return *this;
+}
+
+TweenEx& TweenEx::ShadeRotation(float dur, float strength, int vibrato, float randomness, bool fadeout) {
+    auto* camera = gameObject() ? gameObject()->GetComponent<engine::Camera>() : nullptr;
+    if (!camera) return *this;
+    engine::Handle<engine::Camera> h(camera);
+    auto base = std::make_shared<glm::quat>(camera->rotation);
+    auto tween = engine::Tweens::Shake([] { return glm::vec3(0.f); },
+                                       [h, base](glm::vec3 v) {
+                                           if (auto* c = h.Get()) c->rotation = *base * glm::quat(glm::radians(v));
+                                       },
+                                       dur, glm::vec3(strength), vibrato, randomness, fadeout);
+    tween.OnStart([h, base] {
+        if (auto* c = h.Get()) *base = c->rotation;
+    });
+    SetTween(Own(tween));
+    return *this;
+}
+
+TweenEx& TweenEx::DOScrollRectMove(engine::ScrollRect* scrollRect, glm::vec2 pos) {
+    if (!scrollRect) return *this;
+    engine::Handle<engine::ScrollRect> h(scrollRect);
+    auto tween = engine::Tweens::To([h] { return h ? h->normalizedPosition() : glm::vec2(0.f); },
+                                    [h](glm::vec2 v) {
+                                        if (auto* s = h.Get()) s->SetNormalizedPosition(v);
+                                    },
+                                    pos, 0.5);
+    tween.SetLink(scrollRect->gameObject());
     return *this;
 }
 

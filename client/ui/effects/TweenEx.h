@@ -3,6 +3,7 @@
 #include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -10,7 +11,9 @@
 #include "engine/tween/Tween.h"
 
 namespace engine {
+class Graphic;
 class RectTransform;
+class ScrollRect;
 }
 
 namespace poke {
@@ -54,6 +57,7 @@ public:
     TweenEx& DOLocalMoveZ(float z, float time, bool b);
     TweenEx& DOLocalMove(glm::vec3 pos, float time, bool b);
     TweenEx& DOAnchorPos(glm::vec2 pos, float time, bool b);
+    TweenEx& DoJump(glm::vec3 pos, float time, bool b, float jumpPower, int jumps);
     TweenEx& DOLocalJump(glm::vec3 pos, float time, bool b, float jumpPower, int jumps);
     TweenEx& DoScale(float value, float time);
     TweenEx& DOScaleX(float x, float time);
@@ -63,6 +67,21 @@ public:
     TweenEx& DoImgFade(float a, float time);
     TweenEx& DoTextFade(float a, float time);
     TweenEx& DoParentFade(float a, float time);
+    // The engine draws an object's sprite with its image.
+    TweenEx& DoSprFade(float a, float time);
+    // The engine's mesh renderers are its graphics: `mesh`, or the first one
+    // under the object when it is missing.
+    TweenEx& DoMeshMaterialFade(engine::Graphic* mesh, float a, float time, const std::string& key);
+    // `flags` drops the constrained axes (2 x, 4 y, 8 z) from the direction
+    // looked in; `targetpos` is the up direction.
+    TweenEx& DOLookAt(glm::vec3 pos, float time, int flags, glm::vec3 targetpos);
+    TweenEx& DoText(const std::string& endtext, float dur);
+    // The camera on the object: its position shakes across the view, its
+    // rotation about every axis.
+    TweenEx& ShakePosition(float dur, float strength, int vibrato, float randomness, bool fadeout);
+    TweenEx& ShadeRotation(float dur, float strength, int vibrato, float randomness, bool fadeout);
+    // Plays by itself, in no sequence.
+    TweenEx& DOScrollRectMove(engine::ScrollRect* scrollRect, glm::vec2 pos);
     TweenEx& DOToRiseNum(int initnum, int endnum, float time, std::function<void(int)> cb);
     TweenEx& DOSliderMove(float start, float over, float time, std::function<void(float)> cb);
 
@@ -77,6 +96,7 @@ private:
     TweenEx& WorldAxis(int axis, float value, float time, bool b);
     TweenEx& ScaleTo(glm::vec3 end, float time);
     TweenEx& FadeGraphic(bool text, float a, float time);
+    TweenEx& Jump(bool world, glm::vec3 pos, float time, bool b, float jumpPower, int jumps);
     engine::Tween Own(engine::Tween tween);
 
     std::vector<engine::Sequence> listSeq;

@@ -12,10 +12,10 @@
 #include "client/core/MsgMgr.h"
 #include "client/net/NetMgr.h"
 #include "client/ui/NumberShow.h"
-#include "engine/ui/Input.h"
 #include "engine/lua/LuaClassRegistry.h"
 #include "engine/lua/LuaState.h"
 #include "engine/platform/Paths.h"
+#include "engine/ui/Input.h"
 
 namespace poke {
 namespace {
@@ -64,22 +64,26 @@ TEST_F(LuaHelperTest, ConversionsFromLua) {
         {"r = LuaHelper.GetLayerMask(nil)", "-1"},
         {"r = LuaHelper.DesignWidth", "1280"},
         {"r = LuaHelper.DesignHeight", "720"},
-        {"r = LuaHelper.GetGameLobby()", "nil"},
+        {"r = tostring(LuaHelper.GetGameLobby()):match('^[%w.]+')", "poke.GameLobby"},
+        {"r = LuaHelper.touchPosition.x", "0.0"},
         {"r = LuaHelper.PlayMovie('intro.mp4')", "false"},
         {"r = poke.LuaHelper == LuaHelper", "true"},
         {"LuaHelper.GCCollect() r = 'ok'", "ok"},
         {"r = LuaHelper.GetClassType('poke.LuaHelperTestProbe')", "poke.LuaHelperTestProbe"},
         {"r = LuaHelper.GetClassType('LuaHelperTestProbe')", "nil"},
         {"r = LuaHelper.GetClassType('')", "nil"},
-        {"r = LuaHelper.Raycast(nil, {'UI'})", "nil"},
+        {"r = LuaHelper.Raycast(nil, {'UI'}).collider", "nil"},
+        {"r = LuaHelper.Raycast({origin = {0, 0, -10}, direction = {0, 0, 1}}, nil).distance", "0.0"},
     };
     engine::LuaClassRegistry::Instance().Declare("poke.LuaHelperTestProbe", typeid(Case));
     for (const auto& c : cases) EXPECT_EQ(Eval(c.code), c.want) << c.code;
 }
 
 TEST_F(LuaHelperTest, ShowNumberMatchesTheFormatter) {
-    EXPECT_EQ(Eval("r = LuaHelper.GetShowNumber(1234567, true, true)"), NumberShow::GetShowNumber(1234567, true, true));
-    EXPECT_EQ(Eval("r = LuaHelper.GetShowNumber(999, false, false)"), NumberShow::GetShowNumber(999, false, false));
+    EXPECT_EQ(Eval("r = LuaHelper.GetShowNumber(1234567, true, true)"),
+              NumberShow::GetShowNumber(1234567, true, true));
+    EXPECT_EQ(Eval("r = LuaHelper.GetShowNumber(999, false, false)"),
+              NumberShow::GetShowNumber(999, false, false));
 }
 
 TEST_F(LuaHelperTest, WrongArgumentTypesAreLuaErrors) {
@@ -189,13 +193,15 @@ TEST_F(LuaHelperNetTest, ReceivedBodiesReachTheScriptAsText) {
 
 TEST_F(LuaHelperNetTest, SingleRegistReplacesAndUnRegistDropsClientHandlersToo) {
     int client = 0;
-    NetMgr::Instance().RegistHandle(kId, NetHandler(&client, "own", [&client](S2CMsgData) { ++client; }), false);
+    NetMgr::Instance().RegistHandle(kId, NetHandler(&client, "own", [&client](S2CMsgData) { ++client; }),
+                                    false);
     ASSERT_TRUE(lua.DoString("n = 0 LuaHelper.RegistNet(3, function() n = n + 1 end, true)"));
     NetMgr::Instance().HandleMsg(Message(kId, {1}));
     EXPECT_EQ(client, 0);
     EXPECT_EQ(lua.Global("n").As<int>(), 1);
 
-    NetMgr::Instance().RegistHandle(kId, NetHandler(&client, "own", [&client](S2CMsgData) { ++client; }), false);
+    NetMgr::Instance().RegistHandle(kId, NetHandler(&client, "own", [&client](S2CMsgData) { ++client; }),
+                                    false);
     ASSERT_TRUE(lua.DoString("LuaHelper.UnRegistNet(3, nil)"));
     NetMgr::Instance().HandleMsg(Message(kId, {1}));
     EXPECT_EQ(client, 0);
@@ -214,7 +220,8 @@ struct Catcher : IMsg {
     std::string text;
     bool HandleMsg(int32_t s, eMsg, const std::any& extra) override {
         sender = s;
-        if (auto ref = std::any_cast<std::shared_ptr<engine::LuaRef>>(&extra)) text = (*ref)->As<std::string>().value_or("");
+        if (auto ref = std::any_cast<std::shared_ptr<engine::LuaRef>>(&extra))
+            text = (*ref)->As<std::string>().value_or("");
         return true;
     }
 };

@@ -1,0 +1,65 @@
+#include "app/BootSequence.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/ClientServices.h"
+#include "app/ContentSetup.h"
+#include "client/content/assets/AssetBundleManager.h"
+#include "client/content/assets/PublishType.h"
+#include "client/content/update/ResUpdateManager.h"
+#include "client/core/CustomDebug.h"
+#include "client/core/MsgMgr.h"
+
+namespace poke {
+
+BootSequence::~BootSequence() {
+    ResUpdateManager::SetUpdateDownHook(nullptr);
+    if (mWaitingForBundles && MsgMgr::HasInstance()) MsgMgr::Instance().UnRegist(eMsg::eUpdateResAndLoadRes, this);
+}
+
+void BootSequence::Start() {
+    ResUpdateManager::SetUpdateDownHook([this] { UpdateDown(); });
+    ResUpdateManager::Instance().Initialize();
+}
+
+void BootSequence::UpdateDown() {
+    if (PublishTypeHolder::Get() != PublishType::MobileAssetBundle) {
+        StartConfiguration();
+        return;
+    }
+    if (mWaitingForBundles || mLuaStarted) return;
+    mWaitingForBundles = true;
+    MsgMgr::Instance().Regist(eMsg::eUpdateResAndLoadRes, this);
+    AssetBundleManager::Instance().Initialize();
+}
+
+bool BootSequence::HandleMsg(int32_t, eMsg ms, const std::any&) {
+    if (ms != eMsg::eUpdateResAndLoadRes) return true;
+    // Once: a second message finds nobody registered.
+    MsgMgr::Instance().UnRegist(eMsg::eUpdateResAndLoadRes, this);
+    mWaitingForBundles = false;
+    StartConfiguration();
+    return true;
+}
+
+void BootSequence::StartConfiguration() {
+    if (mLuaStarted) return;
+    mLuaStarted = true;
+    const bool booted = ClientServices::StartConfigLua();
+    const bool bundles = ContentSetup::BundlesOpen();
+    if (!booted) {
+        CustomDebug::LogError("failed to boot the configuration Lua: its tables are not bound");
+    } else {
+        const std::string said = bundles ? "configuration booted from bundles (" +
+                                               std::to_string(ContentSetup::BundleTextLoads()) +
+                                               " text assets from config_bundle)"
+                                         : std::string("configuration booted from the built-in folders");
+        CustomDebug::Log(said);
+        std::printf("cardroom: %s\n", said.c_str());
+    }
+    // The wait mask stands on the UI root and its template comes with the content.
+    ClientServices::CreateWaitMask();
+}
+
+}  // namespace poke

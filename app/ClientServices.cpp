@@ -1,0 +1,132 @@
+#include "app/ClientServices.h"
+
+#include <memory>
+#include <string>
+
+#include "app/ContentSetup.h"
+#include "client/cards/lua/CardsLua.h"
+#include "client/content/lua/LuaAudioTables.h"
+#include "client/content/lua/LuaRoleInfoSource.h"
+#include "client/content/lua/XLuaMgr.h"
+#include "client/content/toolbox/LuaHelper.h"
+#include "client/core/CustomDebug.h"
+#include "client/net/NetMgr.h"
+#include "client/ui/MsgHideView.h"
+#include "client/ui/NetUiViews.h"
+#include "client/ui/TipsMessage.h"
+#include "client/ui/NumberShowAni.h"
+#include "client/ui/UiViews.h"
+#include "client/ui/effects/EffectsProxies.h"
+#include "client/ui/effects/FrameAnimation.h"
+#include "client/ui/effects/TFRichTextProxy.h"
+#include "client/ui/effects/UIRenderUtil.h"
+#include "client/ui/effects/UIShaderGlobals.h"
+#include "client/ui/effects/goldFlyEffect.h"
+#include "client/ui/lua/UILua.h"
+#include "client/ui/widgets/ButtonWarp.h"
+#include "client/ui/widgets/LocalProxy.h"
+#include "client/ui/widgets/LocalProxyReceiver.h"
+#include "client/ui/widgets/LocalizeText.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/World.h"
+#include "engine/template/Template.h"
+#include "engine/template/TemplateLoader.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+
+namespace poke {
+
+namespace {
+
+engine::Handle<engine::GameObject> gRoot;
+engine::Handle<engine::Camera> gUiCamera;
+engine::Handle<engine::Camera> gMainCamera;
+
+// A texture by key, with its size, for templates that name a raw picture.
+std::shared_ptr<engine::ITexture> LoadTexture(const std::string& key) {
+    engine::TextureRef probe(key, 0, 0);
+    auto pixels = ContentSetup::LoadPixels(probe);
+    if (!pixels) return nullptr;
+    return std::make_shared<engine::TextureRef>(key, pixels->width, pixels->height);
+}
+
+void InstallHooks() {
+    // Templates and the effects that load pictures by key.
+    engine::Template::SetLoader(std::make_shared<engine::TemplateLoader>(
+        &ContentSetup::TemplateText, engine::TemplateAssets{&ContentSetup::LoadSprite, &LoadTexture}));
+    FrameAnimationProxy::SetSpriteLoader(&ContentSetup::LoadSprite);
+    TFRichTextProxy::SetSpriteLoader(&ContentSetup::LoadSprite);
+    GoldFlyEffectItem::SetSpriteLoader(&ContentSetup::LoadSprite);
+    // Components the templates name, and the relay's effect routes.
+    LocalizeText::RegisterTemplateType();
+    NumberShowAni::RegisterTemplateType();
+    // The relay hands widget posts to the receiver, which routes them by type.
+    LocalProxy::Instance().RegistProxy(&LocalProxyReceiver::Instance());
+    EffectsProxies::Install();
+    // What the widgets and the network client reach above their layer.
+    ButtonWarp::SetToast([](const std::string& text, float seconds) { TipsMessage::Open(text, seconds); });
+    ButtonWarp::SetGrayer([](engine::GameObject* ob, bool gray) { UIRenderUtil::Instance().GrayAll(ob, gray); });
+    NetUiViews::Install();
+    // The view classes, by template name.
+    UILua::Register();
+    RegisterUiViews();
+}
+
+}  // namespace
+
+ClientServices::SceneRoot ClientServices::BuildSceneRoot() {
+    if (engine::GameObject* root = gRoot.Get(); root && !root->IsDestroying())
+        return {root, gUiCamera.Get(), gMainCamera.Get()};
+    auto& world = engine::World::Instance();
+    engine::GameObject* config = world.FindObject("/SceneConfig");
+    if (!config) config = world.CreateObject("SceneConfig");
+    engine::GameObject* ugui = config->Find("UGUI");
+    if (!ugui) ugui = world.CreateObject("UGUI", config);
+    engine::GameObject* root = world.CreateObject("Root", ugui);
+    root->AddComponent<engine::RectTransform>();
+    auto* uiCamera = world.CreateObject("UICamera", ugui)->AddComponent<engine::Camera>();
+    uiCamera->orthographic = true;
+    // The 3D scenes' camera; below the UI camera.
+    auto* mainCamera = world.CreateObject("Main Camera", ugui)->AddComponent<engine::Camera>();
+    mainCamera->depth = -1.f;
+    gRoot = engine::Handle<engine::GameObject>(root);
+    gUiCamera = engine::Handle<engine::Camera>(uiCamera);
+    gMainCamera = engine::Handle<engine::Camera>(mainCamera);
+    return {root, uiCamera, mainCamera};
+}
+
+ClientServices::SceneRoot ClientServices::InstallClientServices() {
+    // Each hook is a setter or a registration by name, so a second call
+    // changes nothing (and mends what a reset of the singletons dropped).
+    InstallHooks();
+    return BuildSceneRoot();
+}
+
+void ClientServices::CreateWaitMask() {
+    BuildSceneRoot();
+    MsgHideView::Create();
+}
+
+bool ClientServices::StartConfigLua() {
+    XLuaMgr& lua = XLuaMgr::Instance();
+    engine::LuaState& env = XLuaMgr::env();
+    if (env.IsOpen()) {
+        RegisterToolbox(env);
+        NetMgr::OpenLuaLibrary(env);
+        RegisterCardsLua(env);
+    }
+    LuaRoleInfoSource::Install();
+    LuaAudioTables::Install();
+    // The boot binds the tables only when it ran through.
+    return lua.mViewEffect() != nullptr;
+}
+
+void ClientServices::FeedRenderer(engine::Renderer& renderer) {
+    renderer.SetTextureLoader([](const engine::ITexture& t) { return ContentSetup::LoadPixels(t); });
+    for (const auto& [name, color] : UIShaderGlobals::Instance().colors()) renderer.SetGlobalColor(name, color);
+}
+
+}  // namespace poke

@@ -1,0 +1,46 @@
+#pragma once
+
+namespace engine {
+class Camera;
+class GameObject;
+class Renderer;
+}  // namespace engine
+
+namespace poke {
+
+// The one place where the client's layers are wired to each other at
+// start-up: the services a lower layer reaches above itself through a hook,
+// and the scene root the views stand under.
+class ClientServices {
+public:
+    struct SceneRoot {
+        engine::GameObject* root = nullptr;     // "SceneConfig/UGUI/Root"
+        engine::Camera* uiCamera = nullptr;     // "SceneConfig/UGUI/UICamera"
+        engine::Camera* mainCamera = nullptr;   // "SceneConfig/UGUI/Main Camera"
+    };
+
+    // The UI hooks, the template loader, the view classes and the scene
+    // root (built here when missing). Once per run; a later call installs
+    // the same again and gives the same root.
+    static SceneRoot InstallClientServices();
+
+    // The global wait mask over the scene root; once the content can give
+    // its template (in the bundle build, after the bundles are open). A
+    // second call does nothing.
+    static void CreateWaitMask();
+
+    // The configuration Lua state: creates `XLuaMgr` (which boots the
+    // content's scripts), opens the client's bridge libraries on it and binds
+    // the player record's and the sound manager's tables to its accessors.
+    // True when the boot bound the tables.
+    static bool StartConfigLua();
+
+    // Points a renderer at the asset layer's pixels and hands it the UI
+    // shader's global colours; before each draw.
+    static void FeedRenderer(engine::Renderer& renderer);
+
+private:
+    static SceneRoot BuildSceneRoot();
+};
+
+}  // namespace poke

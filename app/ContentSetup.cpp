@@ -1,0 +1,169 @@
+#include "app/ContentSetup.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "client/content/AudioMgr.h"
+#include "client/content/IAssetLoader.h"
+#include "client/content/assets/AssetBundleManager.h"
+#include "client/content/assets/AssetItem.h"
+#include "client/content/assets/AssetManager.h"
+#include "client/content/assets/ResUtil.h"
+#include "client/content/lua/LuaAssets.h"
+#include "client/core/CustomDebug.h"
+#include "engine/assets/Asset.h"
+#include "engine/assets/BuiltinResources.h"
+#include "engine/platform/Config.h"
+#include "engine/platform/Paths.h"
+#include "engine/ui/Sprite.h"
+
+namespace poke {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> gRoots;
+int gBundleTextLoads = 0;
+
+// The Lua side reads its text assets through the asset manager, so the build
+// kind decides where modules come from (the configuration bundle or the
+// built-in folders).
+class AssetManagerLoader : public IAssetLoader {
+public:
+    std::shared_ptr<engine::Asset> LoadAsset(engine::AssetType type, const std::string& name,
+                                             const std::string& bundle) override {
+        auto asset = AssetManager::Instance().LoadAsset(type, name, bundle);
+        if (asset && ContentSetup::BundlesOpen()) ++gBundleTextLoads;
+        return asset;
+    }
+};
+
+// From the open bundles when there are any, else from the built-in folders.
+std::shared_ptr<engine::Asset> Load(engine::AssetType type, const std::string& key) {
+    if (ContentSetup::BundlesOpen()) {
+        if (auto asset = AssetManager::Instance().LoadAsset(type, key, "")) return asset;
+    }
+    return AssetManager::Instance().LoadAsset(PublishLocalAssetItem(ResSource::MobileLocal, type, key));
+}
+
+std::optional<engine::RgbaImage> PixelsOf(const std::shared_ptr<engine::Asset>& asset) {
+    std::shared_ptr<engine::Texture> texture = std::dynamic_pointer_cast<engine::Texture>(asset);
+    if (auto sprite = std::dynamic_pointer_cast<engine::SpriteAsset>(asset)) texture = sprite->GetTexture();
+    if (!texture || texture->IsUnloaded() || texture->Width() <= 0) return std::nullopt;
+    return engine::RgbaImage{texture->Width(), texture->Height(), texture->Pixels()};
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+std::string ContentSetup::ExecutableDir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : exe.parent_path().string();
+}
+
+std::vector<std::string> ContentSetup::AuthoredRoots(const std::string& executableDir) {
+    std::vector<std::string> roots;
+    std::error_code ec;
+    const std::string configured = engine::Config::GetString("content.builtinRoot", "");
+    if (!configured.empty()) roots.push_back(configured);
+    // Walking up from the executable: the authored content (it has the view
+    // templates) comes first, a generated folder of the build (protocol
+    // schemas) after it.
+    std::string authored;
+    std::vector<std::string> generated;
+    for (fs::path dir = fs::path(executableDir); !dir.empty(); dir = dir.parent_path()) {
+        const fs::path candidate = dir / "assets";
+        if (fs::is_directory(candidate / "client_res", ec)) {
+            if (fs::is_directory(candidate / "client_res" / "prefab", ec)) {
+                if (authored.empty()) authored = candidate.string();
+            } else {
+                generated.push_back(candidate.string());
+            }
+        }
+        if (!authored.empty() || dir == dir.parent_path()) break;
+    }
+    if (configured.empty() && !authored.empty()) roots.push_back(authored);
+    for (const std::string& g : generated)
+        if (std::find(roots.begin(), roots.end(), g) == roots.end()) roots.push_back(g);
+    return roots;
+}
+
+std::vector<std::string> ContentSetup::BuiltinRoots(PublishType type, const std::string& executableDir) {
+    std::vector<std::string> roots;
+    if (type == PublishType::MobileAssetBundle) roots.push_back(engine::Paths::PackagedContentPath() + "/Resources");
+    for (std::string& r : AuthoredRoots(executableDir)) roots.push_back(std::move(r));
+    return roots;
+}
+
+void ContentSetup::Apply(bool local, const std::string& executableDir) {
+    const std::string packaged = engine::Config::GetString("content.packagedPath", "");
+    if (!packaged.empty()) engine::Paths::SetPackagedContentPath(packaged);
+    const PublishType type = local ? PublishType::MobileLocal : PublishType::MobileAssetBundle;
+    PublishTypeHolder::Set(type);
+
+    gRoots = BuiltinRoots(type, executableDir);
+    AssetManager::SetBuiltinRes(engine::BuiltinResources(gRoots));
+    const std::vector<std::string> authored = AuthoredRoots(executableDir);
+    if (authored.empty()) CustomDebug::LogError("failed to find the built-in assets: set content.builtinRoot");
+    // The update chain reads the package's files through the same root.
+    if (!authored.empty() && engine::Config::GetString("content.builtinRoot", "").empty())
+        engine::Config::Set("content.builtinRoot", authored.front());
+
+    LuaAssets::SetLoader(std::make_shared<AssetManagerLoader>());
+    AudioMgr::SetAssetLoader([]() -> IAssetLoader* { return &AssetManager::Instance(); });
+
+    // Said on the console too: which content a run used is the first thing to know.
+    const std::string said = local ? "content: MobileLocal from " + (authored.empty() ? std::string("nowhere") : authored.front())
+                                   : "content: MobileAssetBundle from " + ResUtil::androidBundleExportPath();
+    CustomDebug::Log(said);
+    std::printf("cardroom: %s\n", said.c_str());
+}
+
+int ContentSetup::BundleTextLoads() { return gBundleTextLoads; }
+
+const std::vector<std::string>& ContentSetup::Roots() { return gRoots; }
+
+bool ContentSetup::BundlesOpen() {
+    if (PublishTypeHolder::Get() != PublishType::MobileAssetBundle || AssetBundleManager::isRelaseIns()) return false;
+    auto bundle = AssetBundleManager::Instance().GetBundleExItem(ResUtil::resBundleName);
+    return bundle && bundle->Bundle() != nullptr;
+}
+
+std::optional<std::string> ContentSetup::TemplateText(const std::string& key) {
+    auto json = std::dynamic_pointer_cast<engine::JsonAsset>(Load(engine::AssetType::Template, key));
+    if (!json || json->IsUnloaded()) return std::nullopt;
+    return json->Text();
+}
+
+std::shared_ptr<engine::Sprite> ContentSetup::LoadSprite(const std::string& key) {
+    auto asset = std::dynamic_pointer_cast<engine::SpriteAsset>(Load(engine::AssetType::Sprite, key));
+    if (!asset || asset->IsUnloaded() || !asset->GetTexture()) return nullptr;
+    const engine::SpriteInfo& info = asset->Info();
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = asset->Name();
+    // The renderer asks for the pixels by this key again.
+    sprite->texture = std::make_shared<engine::TextureRef>(key, asset->GetTexture()->Width(),
+                                                           asset->GetTexture()->Height());
+    sprite->rect = engine::Rect{info.x, info.y, info.width, info.height};
+    sprite->pivot = {info.pivotX, info.pivotY};
+    sprite->border = {info.borderLeft, info.borderBottom, info.borderRight, info.borderTop};
+    sprite->pixelsPerUnit = info.pixelsPerUnit;
+    return sprite;
+}
+
+std::optional<engine::RgbaImage> ContentSetup::LoadPixels(const engine::ITexture& texture) {
+    const std::string& key = texture.key();
+    if (auto pixels = PixelsOf(Load(engine::AssetType::Texture, key))) return pixels;
+    // A sprite's side file names its picture beside it.
+    if (EndsWith(key, ".asset"))
+        return PixelsOf(Load(engine::AssetType::Texture, key.substr(0, key.size() - 6) + ".png"));
+    return std::nullopt;
+}
+
+}  // namespace poke

@@ -1,0 +1,23 @@
+#include "client/content/toolbox/ToolboxHeadImage.h"
+
+#include "client/content/toolbox/ToolboxSprites.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/widgets/Image.h"
+
+namespace poke {
+
+IHeadImage* ToolboxHeadImage::For(engine::GameObject* object) {
+    if (!object) return nullptr;
+    if (auto* own = object->GetComponent<IHeadImage>()) return own;
+    if (!object->GetComponent<engine::Image>()) return nullptr;
+    return object->AddComponent<ToolboxHeadImage>();
+}
+
+void ToolboxHeadImage::SetHeadSprite(std::shared_ptr<engine::SpriteAsset> sprite) {
+    mSprite = std::move(sprite);
+    if (!gameObject()) return;
+    if (auto* image = gameObject()->GetComponent<engine::Image>())
+        image->SetSprite(ToolboxSprites::FromAsset(mSprite));
+}
+
+}  // namespace poke

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/core/Singleton.h"
+#include "client/net/IWebFuction.h"
+#include "client/net/protocol/MsgId.h"
+#include "client/net/protocol/S2CMsgData.h"
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace poke {
+
+// The lobby session as the rest of the client sees it: the lobby connection
+// slot, sends on it, the marquee feed and the broadcast handlers that fill
+// it. Main thread only.
+class GameLobby : public Singleton<GameLobby> {
+    friend class Singleton<GameLobby>;
+
+public:
+    ~GameLobby() override;
+    GameLobby(const GameLobby&) = delete;
+    GameLobby& operator=(const GameLobby&) = delete;
+
+    // The lobby connection; none until the lobby has connected.
+    void SetLobbyWeb(std::shared_ptr<IWebFuction> web);
+    std::shared_ptr<IWebFuction> GetLobbyWeb() const { return mLobbyWeb_; }
+
+    // Sends `ob` with wire id `ms` on the lobby connection; nothing when
+    // there is no connection.
+    void SendNetMsg(eMsgId ms, const google::protobuf::Message* ob);
+    // Sends an already-encoded body with wire id `id`, for callers that
+    // build bodies themselves (scripts). Nothing when there is no connection.
+    void SendNetMsg(uint16_t id, std::string bytes);
+
+    // Broadcast handlers, registered with the network manager while the
+    // session lives.
+    void ResponseBroadTopMsg(const S2CMsgData& data);
+    void ResponseBroadRewardMsg(const S2CMsgData& data);
+
+    // Marquee texts waiting for the marquee view, which empties it when it
+    // takes them.
+    std::vector<std::string> mHorseLampCons;
+
+    // Logout: the handlers go, the session is made again on its next use.
+    void ReleaseIns() override;
+
+protected:
+    void Init() override;
+
+private:
+    GameLobby() = default;
+    void RegistHandlers();
+    void UnRegistHandlers();
+
+    std::shared_ptr<IWebFuction> mLobbyWeb_;
+    bool mHandlersRegistered_ = false;
+};
+
+}  // namespace poke

@@ -1,0 +1,57 @@
+#include "client/lobby/horseLampItem.h"
+
+#include <utility>
+
+#include "engine/patch/PatchSlot.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/Text.h"
+
+namespace poke {
+
+namespace {
+engine::PatchSlot kSlotStartAni{"horseLampItem.StartAni"};
+engine::PatchSlot kSlotMoveAni{"horseLampItem.MoveAni"};
+engine::PatchSlot kSlotEndAni{"horseLampItem.EndAni"};
+
+engine::RectTransform* RectOf(const engine::Handle<engine::Text>& text) {
+    engine::Text* widget = text.Get();
+    return widget ? engine::RectTransform::Of(widget->gameObject()) : nullptr;
+}
+}  // namespace
+
+horseLampItem::horseLampItem(std::string content, engine::Text* text, float width)
+    : mContent(std::move(content)), mText(text), mBGWidth(width) {}
+
+void horseLampItem::StartAni() {
+    ENGINE_PATCH_SLOT(kSlotStartAni, void);
+    IsStart = true;
+    engine::Text* widget = mText.Get();
+    engine::RectTransform* rect = RectOf(mText);
+    // Without its widget the text can never leave the window: it ends here
+    // rather than hold up the texts behind it.
+    if (!widget || !rect) {
+        EndAni();
+        return;
+    }
+    widget->SetText(mContent);
+    rect->anchoredPosition = {0.f, 0.f};
+    mTarget_x = -(widget->preferredWidth() + mBGWidth);
+}
+
+void horseLampItem::MoveAni() {
+    ENGINE_PATCH_SLOT(kSlotMoveAni, void);
+    engine::RectTransform* rect = RectOf(mText);
+    if (!rect || rect->anchoredPosition.x <= mTarget_x) {
+        EndAni();
+        return;
+    }
+    rect->anchoredPosition = {rect->anchoredPosition.x - kStep, 0.f};
+}
+
+void horseLampItem::EndAni() {
+    ENGINE_PATCH_SLOT(kSlotEndAni, void);
+    IsEnd = true;
+}
+
+}  // namespace poke

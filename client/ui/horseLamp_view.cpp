@@ -1,0 +1,140 @@
+#include "client/ui/horseLamp_view.h"
+
+#include <exception>
+
+#include "client/core/CustomDebug.h"
+#include "client/ui/ViewParts.h"
+#include "engine/patch/PatchSlot.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/Text.h"
+
+namespace poke {
+
+namespace {
+engine::PatchSlot kSlotIsFullScreenView{"horseLamp_view.IsFullScreenView"};
+engine::PatchSlot kSlotGetViewType{"horseLamp_view.GetViewType"};
+engine::PatchSlot kSlotOnCreate{"horseLamp_view.OnCreate"};
+engine::PatchSlot kSlotInit{"horseLamp_view.Init"};
+engine::PatchSlot kSlotOpen{"horseLamp_view.Open"};
+engine::PatchSlot kSlotBeginAni{"horseLamp_view.BeginAni"};
+engine::PatchSlot kSlotSetAniData{"horseLamp_view.SetAniData"};
+engine::PatchSlot kSlotEndAni{"horseLamp_view.EndAni"};
+engine::PatchSlot kSlotUpdate{"horseLamp_view.Update"};
+
+template <class Fn>
+void ViewStep(const char* what, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        CustomDebug::LogError(std::string("failed to ") + what + ": " + e.what());
+    } catch (...) {
+        CustomDebug::LogError(std::string("failed to ") + what + ": unknown error");
+    }
+}
+}  // namespace
+
+bool horseLamp_view::IsFullScreenView() {
+    ENGINE_PATCH_SLOT(kSlotIsFullScreenView, bool);
+    return false;
+}
+
+ViewType horseLamp_view::GetViewType() {
+    if (auto* patch = kSlotGetViewType.Installed()) [[unlikely]]
+        return static_cast<ViewType>(patch->Call<int>());
+    return ViewType::Pop;
+}
+
+void horseLamp_view::OnCreate() {
+    ENGINE_PATCH_SLOT(kSlotOnCreate, void);
+    UIBase::OnCreate();
+    Init();
+    if (auto* text = content_txt.Get()) mLabel = engine::RectTransform::Of(text->gameObject());
+    if (auto* bar = rect_tr.Get()) {
+        engine::GameObject* node = bar->gameObject();
+        auto* group = node->GetComponent<engine::CanvasGroup>();
+        if (!group) group = node->AddComponent<engine::CanvasGroup>();
+        mAlphaNode = group;
+    }
+}
+
+void horseLamp_view::Init() {
+    ENGINE_PATCH_SLOT(kSlotInit, void);
+    engine::GameObject* root = gameObject();
+    rect_tr = ViewParts::Find<engine::RectTransform>(root, "rect_tr");
+    mask_tr = ViewParts::Find<engine::RectTransform>(root, "rect_tr/mask_tr");
+    content_txt = ViewParts::Find<engine::Text>(root, "rect_tr/mask_tr/content_txt");
+}
+
+void horseLamp_view::OnShow(const ViewArgs& objs) {
+    UIBase::OnShow(objs);
+    // Invisible until a text arrives.
+    SetAlpha(0.f);
+}
+
+void horseLamp_view::Open() {
+    ENGINE_PATCH_SLOT(kSlotOpen, void);
+    BeginAni();
+}
+
+void horseLamp_view::BeginAni() {
+    ENGINE_PATCH_SLOT(kSlotBeginAni, void);
+    if (Alpha() != 1.f) SetAlpha(1.f);
+    SetAniData();
+}
+
+void horseLamp_view::SetAniData() {
+    ENGINE_PATCH_SLOT(kSlotSetAniData, void);
+    if (!mFeed_) return;
+    std::vector<std::string> pending = mFeed_->TakeHorseLampCons();
+    if (pending.empty()) return;
+    isBegin = true;
+    const engine::RectTransform* window = mask_tr.Get();
+    const float width = window ? window->rect().width : 0.f;
+    for (const std::string& text : pending) {
+        if (auto item = mFeed_->MakeItem(text, content_txt.Get(), width))
+            mHorseQueue.push_back(std::move(item));
+    }
+    // A feed that made no item for its texts must not leave the bar running empty.
+    if (mHorseQueue.empty()) EndAni();
+}
+
+void horseLamp_view::EndAni() {
+    ENGINE_PATCH_SLOT(kSlotEndAni, void);
+    isBegin = false;
+    SetAlpha(0.f);
+}
+
+void horseLamp_view::Update() {
+    ENGINE_PATCH_SLOT(kSlotUpdate, void);
+    if (!isBegin) return;
+    ViewStep("step the marquee", [this] { StepQueue(); });
+}
+
+void horseLamp_view::StepQueue() {
+    if (mHorseQueue.empty()) {
+        EndAni();
+        return;
+    }
+    IHorseLampItem& head = *mHorseQueue.front();
+    if (!head.Started()) {
+        head.StartAni();
+    } else if (!head.Ended()) {
+        head.MoveAni();
+    } else {
+        mHorseQueue.pop_front();
+        if (mHorseQueue.empty()) EndAni();
+    }
+}
+
+float horseLamp_view::Alpha() const {
+    const engine::CanvasGroup* group = mAlphaNode.Get();
+    return group ? group->alpha : 0.f;
+}
+
+void horseLamp_view::SetAlpha(float alpha) {
+    if (auto* group = mAlphaNode.Get()) group->alpha = alpha;
+}
+
+}  // namespace poke

@@ -1,0 +1,107 @@
+#include "engine/luabind/ObjectCopy.h"
+
+#include <string>
+#include <typeinfo>
+
+#include "engine/luabind/Layers.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/RawImage.h"
+#include "engine/ui/widgets/Text.h"
+
+namespace engine {
+
+namespace {
+
+void CopyGraphic(const Graphic& from, Graphic& to) {
+    to.SetColor(from.color());
+    to.raycastTarget = from.raycastTarget;
+    if (from.hasCustomMaterial()) to.SetMaterial(from.material());
+}
+
+bool CopyComponent(const Component& c, GameObject& to) {
+    if (auto* rt = dynamic_cast<const RectTransform*>(&c)) {
+        auto* copy = to.AddComponent<RectTransform>();
+        copy->anchorMin = rt->anchorMin;
+        copy->anchorMax = rt->anchorMax;
+        copy->pivot = rt->pivot;
+        copy->anchoredPosition = rt->anchoredPosition;
+        copy->sizeDelta = rt->sizeDelta;
+        copy->localZ = rt->localZ;
+        copy->localScale = rt->localScale;
+        copy->localRotation = rt->localRotation;
+        return true;
+    }
+    if (typeid(c) == typeid(Image)) {
+        const auto& from = static_cast<const Image&>(c);
+        auto* copy = to.AddComponent<Image>();
+        CopyGraphic(from, *copy);
+        copy->SetSprite(from.sprite());
+        copy->SetType(from.type());
+        copy->SetFillMethod(from.fillMethod());
+        copy->SetFillAmount(from.fillAmount());
+        copy->SetFillOrigin(from.fillOrigin());
+        copy->SetFillClockwise(from.fillClockwise());
+        copy->SetPreserveAspect(from.preserveAspect());
+        return true;
+    }
+    if (typeid(c) == typeid(RawImage)) {
+        const auto& from = static_cast<const RawImage&>(c);
+        auto* copy = to.AddComponent<RawImage>();
+        CopyGraphic(from, *copy);
+        copy->SetTexture(from.texture());
+        copy->SetUVRect(from.uvRect());
+        return true;
+    }
+    if (typeid(c) == typeid(Text)) {
+        const auto& from = static_cast<const Text&>(c);
+        auto* copy = to.AddComponent<Text>();
+        CopyGraphic(from, *copy);
+        copy->fontName = from.fontName;
+        copy->SetFontSize(from.fontSize());
+        copy->SetSupportRichText(from.supportRichText());
+        copy->SetLineSpacing(from.lineSpacing());
+        copy->SetAlignment(from.alignment());
+        copy->SetHorizontalOverflow(from.horizontalOverflow());
+        copy->SetText(from.text());
+        return true;
+    }
+    return false;
+}
+
+void CopyInto(const GameObject& from, GameObject& to) {
+    for (Component* c : from.components()) {
+        if (c->IsDestroying()) continue;
+        if (!CopyComponent(*c, to)) {
+            Log::Fail("copy a component of " + from.Path(),
+                      std::string("its type cannot be copied (") + typeid(*c).name() + ")");
+        } else if (!c->enabled()) {
+            to.components().back()->SetEnabled(false);
+        }
+    }
+    int layer = Layers::LayerOf(&from);
+    if (layer != 0) Layers::SetLayerRecursively(&to, layer);
+    for (GameObject* child : from.children()) {
+        if (child->IsDestroying()) continue;
+        GameObject* copy = World::Instance().CreateObject(child->name(), &to);
+        copy->SetActive(false);
+        CopyInto(*child, *copy);
+        copy->SetActive(child->activeSelf());
+    }
+}
+
+}  // namespace
+
+GameObject* ObjectCopy::Copy(const GameObject& source, GameObject* parent) {
+    GameObject* copy = World::Instance().CreateObject(source.name(), parent);
+    // Built inactive so the components wake up once, complete.
+    copy->SetActive(false);
+    CopyInto(source, *copy);
+    copy->SetActive(source.activeSelf());
+    return copy;
+}
+
+}  // namespace engine

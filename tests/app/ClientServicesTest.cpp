@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/ClientServices.h"
+#include "app/ContentSetup.h"
+#include "client/content/AudioMgr.h"
+#include "client/content/assets/AssetManager.h"
+#include "client/content/assets/ResUtil.h"
+#include "client/content/lua/LuaAssets.h"
+#include "client/content/lua/LuaAudioTables.h"
+#include "client/content/lua/XLuaMgr.h"
+#include "client/core/CoreTestReset.h"
+#include "client/core/role/RoleInfo.h"
+#include "client/ui/MsgHideView.h"
+#include "client/ui/effects/FrameAnimation.h"
+#include "engine/assets/PngCodec.h"
+#include "engine/lua/PatchSlots.h"
+#include "engine/platform/Config.h"
+#include "engine/platform/Paths.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/RectTransform.h"
+
+namespace poke {
+namespace {
+
+// The tests run from the source tree, whose assets/ is the authored content.
+std::string SourceDir() { return std::filesystem::current_path().string(); }
+
+bool IsBelow(engine::GameObject* object, engine::GameObject* ancestor) {
+    for (engine::GameObject* o = object; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+class ClientServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        ResetCoreForTests();
+        MsgHideView::ResetForTests();
+        LuaAssets::SetLoader(nullptr);
+        AudioMgr::SetSoundTable({});
+        AudioMgr::SetAssetLoader({});
+        engine::PatchSlots::Instance().RemoveAll();
+        PublishTypeHolder::Set(PublishType::MobileAssetBundle);
+    }
+};
+
+TEST_F(ClientServicesTest, TheSceneRootIsOneObjectThatBothPathsName) {
+    const ClientServices::SceneRoot scene = ClientServices::InstallClientServices();
+    auto& world = engine::World::Instance();
+
+    ASSERT_NE(scene.root, nullptr);
+    EXPECT_EQ(world.FindObject("SceneConfig/UGUI/Root"), scene.root) << "the wait mask's path";
+    EXPECT_EQ(world.FindObject("UGUI/Root"), scene.root) << "the view manager's path";
+    EXPECT_NE(scene.root->GetComponent<engine::RectTransform>(), nullptr);
+
+    engine::GameObject* uiCamera = world.FindObject("SceneConfig/UGUI/UICamera");
+    ASSERT_NE(uiCamera, nullptr);
+    EXPECT_EQ(uiCamera->GetComponent<engine::Camera>(), scene.uiCamera);
+    EXPECT_TRUE(scene.uiCamera->orthographic);
+    engine::GameObject* mainCamera = world.FindObject("SceneConfig/UGUI/Main Camera");
+    ASSERT_NE(mainCamera, nullptr);
+    EXPECT_EQ(mainCamera->GetComponent<engine::Camera>(), scene.mainCamera);
+
+    // Once per run: a second call builds nothing more.
+    const ClientServices::SceneRoot again = ClientServices::InstallClientServices();
+    EXPECT_EQ(again.root, scene.root);
+    int configs = 0;
+    for (engine::GameObject* r : world.roots()) configs += r->name() == "SceneConfig";
+    EXPECT_EQ(configs, 1);
+}
+
+TEST_F(ClientServicesTest, LocalContentBootsTheConfigurationWithTheBridgesAndTheSources) {
+    engine::Config::Set("content.builtinRoot", "");
+    ContentSetup::Apply(true, SourceDir());
+    ClientServices::InstallClientServices();
+    EXPECT_EQ(PublishTypeHolder::Get(), PublishType::MobileLocal);
+
+    ASSERT_TRUE(ClientServices::StartConfigLua());
+
+    engine::LuaState& env = XLuaMgr::env();
+    ASSERT_TRUE(env.DoString("bridges = type(NetMgr) == 'table' and type(LuaHelper) == 'table' "
+                             "and type(poke.GinPokeRules) == 'table'")
+                    .ok());
+    EXPECT_EQ(env.Global("bridges").As<bool>(), true) << "the network, toolbox and cards libraries are open";
+    auto source = RoleInfo::Instance().Source();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->GetDetail(), XLuaMgr::Instance().detail());
+    EXPECT_EQ(source->GetSingleValue(), XLuaMgr::Instance().detsingle_valueail());
+    EXPECT_EQ(LuaAudioTables::SoundEffects(), XLuaMgr::Instance().sound_effects());
+
+    // The wait mask comes with the content and stands under the scene root.
+    ClientServices::CreateWaitMask();
+    ASSERT_NE(MsgHideView::Instance(), nullptr);
+    EXPECT_TRUE(IsBelow(MsgHideView::Instance()->gameObject(), engine::World::Instance().FindObject("UGUI/Root")));
+    engine::Config::Set("content.builtinRoot", "");
+}
+
+TEST_F(ClientServicesTest, EffectPostsReachTheirProxiesWhichLoadSpritesFromTheContent) {
+    // One frame picture of 6 x 4 pixels; the second frame is missing.
+    const std::string content = engine::Paths::MakeTempFolder("content");
+    std::filesystem::create_directories(content + "/client_res/prefab");
+    std::filesystem::create_directories(content + "/client_res/ui_atlas/dynamic_face");
+    engine::RgbaImage picture{6, 4, std::vector<uint8_t>(6 * 4 * 4, 255)};
+    auto png = engine::PngCodec::Encode(picture);
+    ASSERT_TRUE(png.ok());
+    std::ofstream(content + "/client_res/ui_atlas/dynamic_face/yel_face0.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+    engine::Config::Set("content.builtinRoot", content);
+    ContentSetup::Apply(true, content);
+    const ClientServices::SceneRoot scene = ClientServices::InstallClientServices();
+
+    engine::GameObject* face = engine::World::Instance().CreateObject("face", scene.root);
+    auto* ani = face->AddComponent<FrameAnimation>();
+    ani->mClampIndex = {0, 1};
+    ani->CreateFrame();
+
+    ASSERT_EQ(ani->mFrames_.size(), 2u) << "the relay hands the post to the frame animation's proxy";
+    ASSERT_NE(ani->mFrames_[0], nullptr);
+    EXPECT_EQ(ani->mFrames_[0]->rect.width, 6.f);
+    EXPECT_EQ(ani->mFrames_[0]->rect.height, 4.f);
+    ASSERT_NE(ani->mFrames_[0]->texture, nullptr);
+    EXPECT_EQ(ContentSetup::LoadPixels(*ani->mFrames_[0]->texture)->width, 6) << "the renderer finds its pixels";
+    EXPECT_EQ(ani->mFrames_[1], nullptr);
+
+    engine::Config::Set("content.builtinRoot", "");
+    std::error_code ec;
+    std::filesystem::remove_all(content, ec);
+}
+
+TEST_F(ClientServicesTest, TheBundleBuildReadsItsVersionFromThePackagedFolder) {
+    const std::string packaged = engine::Paths::MakeTempFolder("packaged");
+    std::filesystem::create_directories(packaged + "/Resources");
+    std::ofstream(packaged + "/Resources/bigVer.txt") << "7";
+    engine::Config::Set("content.packagedPath", packaged);
+
+    ContentSetup::Apply(false, SourceDir());
+
+    EXPECT_EQ(PublishTypeHolder::Get(), PublishType::MobileAssetBundle);
+    EXPECT_EQ(ResUtil::androidBundleExportPath(), packaged + "/Android");
+    EXPECT_EQ(AssetManager::BuiltinRes().LoadText(ResUtil::bigVerFileReadPath), "7")
+        << "the package's own text resource, not one of the authored folders";
+
+    engine::Config::Set("content.packagedPath", "");
+    engine::Config::Set("content.builtinRoot", "");
+    engine::Paths::RestoreDefaults();
+    std::error_code ec;
+    std::filesystem::remove_all(packaged, ec);
+}
+
+}  // namespace
+}  // namespace poke

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/luabind/Layers.h"
+#include "engine/luabind/ObjectCopy.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/World.h"
+#include "engine/time/Engine.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Text.h"
+
+namespace {
+
+struct Opaque : engine::Component {};
+
+class LayersAndCopyTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Engine::ResetForTests(); }
+    void TearDown() override { engine::Engine::ResetForTests(); }
+    engine::World& world = engine::World::Instance();
+};
+
+TEST_F(LayersAndCopyTest, LayersCoverTheSubtreeAndMasksName) {
+    auto* root = world.CreateObject("root");
+    auto* child = world.CreateObject("child", root);
+    auto* grandchild = world.CreateObject("grandchild", child);
+    EXPECT_EQ(engine::Layers::LayerOf(grandchild), 0);
+    EXPECT_TRUE(engine::Layers::SetLayerRecursively(child, 5));
+    EXPECT_EQ(engine::Layers::LayerOf(root), 0);
+    EXPECT_EQ(engine::Layers::LayerOf(child), 5);
+    EXPECT_EQ(engine::Layers::LayerOf(grandchild), 5);
+    EXPECT_FALSE(engine::Layers::SetLayerRecursively(child, 32));
+    EXPECT_FALSE(engine::Layers::SetLayerRecursively(child, -1));
+    EXPECT_EQ(engine::Layers::LayerOf(child), 5);
+
+    struct Case {
+        std::vector<std::string> names;
+        int32_t mask;
+    };
+    const Case cases[] = {
+        {{"Default"}, 1},
+        {{"UI"}, 32},
+        {{"Default", "UI", "Water"}, 1 | 32 | 16},
+        {{"NoSuchLayer"}, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::Layers::GetMask(c.names), c.mask);
+}
+
+TEST_F(LayersAndCopyTest, CopyKeepsTreeRectsAndDrawnWidgets) {
+    auto* src = world.CreateObject("item");
+    auto* rt = src->AddComponent<engine::RectTransform>();
+    rt->anchoredPosition = {10, 20};
+    rt->sizeDelta = {30, 40};
+    auto* img = src->AddComponent<engine::Image>();
+    img->SetSprite(engine::Sprite::Create("icon", std::make_shared<engine::TextureRef>("icon", 8, 8)));
+    img->SetColor({1, 0, 0, 1});
+    auto* label = world.CreateObject("label", src);
+    label->AddComponent<engine::RectTransform>();
+    label->AddComponent<engine::Text>()->SetText("hello");
+    label->SetActive(false);
+    src->AddComponent<Opaque>();
+    engine::Layers::SetLayerRecursively(src, 5);
+
+    std::vector<std::string> failures;
+    int id = engine::Log::AddCapture([&](const engine::LogEntry& e) { failures.push_back(e.message); });
+    auto* parent = world.CreateObject("parent");
+    auto* copy = engine::ObjectCopy::Copy(*src, parent);
+    engine::Log::RemoveCapture(id);
+
+    ASSERT_NE(copy, src);
+    EXPECT_EQ(copy->parent(), parent);
+    EXPECT_EQ(copy->name(), "item");
+    EXPECT_EQ(engine::RectTransform::Of(copy)->anchoredPosition, glm::vec2(10, 20));
+    EXPECT_EQ(engine::RectTransform::Of(copy)->sizeDelta, glm::vec2(30, 40));
+    auto* copiedImage = copy->GetComponent<engine::Image>();
+    ASSERT_NE(copiedImage, nullptr);
+    EXPECT_EQ(copiedImage->sprite()->name, "icon");
+    EXPECT_EQ(copiedImage->color(), (engine::Color{1, 0, 0, 1}));
+    auto* copiedLabel = copy->Find("label");
+    ASSERT_NE(copiedLabel, nullptr);
+    EXPECT_FALSE(copiedLabel->activeSelf());
+    EXPECT_EQ(copiedLabel->GetComponent<engine::Text>()->text(), "hello");
+    EXPECT_EQ(engine::Layers::LayerOf(copiedLabel), 5);
+    // What cannot be copied is left out and said so.
+    EXPECT_EQ(copy->GetComponent<Opaque>(), nullptr);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("cannot be copied"), std::string::npos);
+}
+
+}  // namespace
