@@ -3,15 +3,18 @@
 #include <algorithm>
 
 #include "client/core/CustomDebug.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
 AutoPokeStrategy::AutoPokeStrategy(int32_t canKikeVal) : PokeStrategy(canKikeVal) {
+    ENGINE_PATCH_CTOR("AutoPokeStrategy.ctor", *this, canKikeVal);
     mTmp.reserve(12);
     mTmp1.reserve(12);
 }
 
 CalcResult& AutoPokeStrategy::ConnectSame(bool reverse, CalcResult& ori) {
+    ENGINE_PATCH("AutoPokeStrategy.ConnectSame", ([](poke::AutoPokeStrategy& s_, bool a0_, poke::CalcResult & a1_) -> decltype(auto) { return s_.poke::AutoPokeStrategy::ConnectSame(a0_, a1_); }), *this, reverse, ori);
     ori.ClearMelds();
     CopyOri(ori.mMarkedData);
     PokeList& copy = ori.mMarkedData;
@@ -29,7 +32,8 @@ CalcResult& AutoPokeStrategy::ConnectSame(bool reverse, CalcResult& ori) {
     return ori;
 }
 
-CalcResult& AutoPokeStrategy::SameConnect(bool /*reverse*/, CalcResult& ori) {
+CalcResult& AutoPokeStrategy::SameConnect(bool p0_ /*reverse*/, CalcResult& ori) {
+    ENGINE_PATCH("AutoPokeStrategy.SameConnect", ([](poke::AutoPokeStrategy& s_, bool a0_, poke::CalcResult & a1_) -> decltype(auto) { return s_.poke::AutoPokeStrategy::SameConnect(a0_, a1_); }), *this, p0_, ori);
     ori.ClearMelds();
     CopyOri(ori.mMarkedData);
     PokeList& copy = ori.mMarkedData;
@@ -45,6 +49,7 @@ CalcResult& AutoPokeStrategy::SameConnect(bool /*reverse*/, CalcResult& ori) {
 }
 
 void AutoPokeStrategy::SortNoTag(PokeList& poke, bool bySame) {
+    ENGINE_PATCH("AutoPokeStrategy.SortNoTag", ([](poke::AutoPokeStrategy& s_, poke::PokeList & a0_, bool a1_) -> decltype(auto) { return s_.poke::AutoPokeStrategy::SortNoTag(a0_, a1_); }), *this, poke, bySame);
     mTmp1.clear();
     for (auto& p : poke) {
         if (p->mTag != 0) {
@@ -68,6 +73,7 @@ void AutoPokeStrategy::SortNoTag(PokeList& poke, bool bySame) {
 }
 
 void AutoPokeStrategy::Union(PokeList& l, CalcResult& info) {
+    ENGINE_PATCH("AutoPokeStrategy.Union", ([](poke::AutoPokeStrategy& s_, poke::PokeList & a0_, poke::CalcResult & a1_) -> decltype(auto) { return s_.poke::AutoPokeStrategy::Union(a0_, a1_); }), *this, l, info);
     mTmp.clear();
     for (auto& p : l) {
         if (p->mTag == 0) {
@@ -78,6 +84,7 @@ void AutoPokeStrategy::Union(PokeList& l, CalcResult& info) {
 }
 
 void AutoPokeStrategy::UnionNoConnectPoke(const std::vector<PokeData*>& noConnectPoke, CalcResult& info) {
+    ENGINE_PATCH("AutoPokeStrategy.UnionNoConnectPoke", ([](const std::vector<PokeData *> & a0_, poke::CalcResult & a1_) -> decltype(auto) { return poke::AutoPokeStrategy::UnionNoConnectPoke(a0_, a1_); }), noConnectPoke, info);
     for (auto& meld : info.mLis) {
         if (meld->mType() == ePokeConnectType::eConnect) {
             meld->UnionListPoke(noConnectPoke);
@@ -91,6 +98,7 @@ void AutoPokeStrategy::UnionNoConnectPoke(const std::vector<PokeData*>& noConnec
 }
 
 void AutoPokeStrategy::MoveTagedFront(PokeList& l, const CalcResult& info) {
+    ENGINE_PATCH("AutoPokeStrategy.MoveTagedFront", ([](poke::AutoPokeStrategy& s_, poke::PokeList & a0_, const poke::CalcResult & a1_) -> decltype(auto) { return s_.poke::AutoPokeStrategy::MoveTagedFront(a0_, a1_); }), *this, l, info);
     mTmp1.clear();
     for (const auto& meld : info.mLis) {
         for (int32_t v : meld->mPokes()) {
@@ -111,7 +119,8 @@ void AutoPokeStrategy::MoveTagedFront(PokeList& l, const CalcResult& info) {
     mTmp1.clear();
 }
 
-void AutoPokeStrategy::Sort(bool /*moveToLeft*/) {
+void AutoPokeStrategy::Sort(bool p0_ /*moveToLeft*/) {
+    ENGINE_PATCH("AutoPokeStrategy.Sort", ([](poke::AutoPokeStrategy& s_, bool a0_) -> decltype(auto) { return s_.poke::AutoPokeStrategy::Sort(a0_); }), *this, p0_);
     mBestResult_ = nullptr;
     CalcResult* passes[] = {&ConnectSame(false, mPasses_[0]), &ConnectSame(true, mPasses_[1]),
                             &SameConnect(false, mPasses_[2])};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/cards/GinPokeRuleBase.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -40,8 +41,12 @@ public:
     static bool SetAA(int32_t& v, int32_t& min, int32_t& max);
     static bool BitSetWithCheck(int32_t bit, int32_t& v, int32_t& min, int32_t& max);
     static bool safeSetBit(int32_t& v, int32_t bit);
-    static void SetBit(int32_t& v, int32_t bit) { v |= 1 << bit; }
-    static int32_t BitValue(int32_t v, int32_t bit) { return v & (1 << bit); }
+    static void SetBit(int32_t& v, int32_t bit) {
+        ENGINE_PATCH("GinJokerInfinite.SetBit", ([](int32_t & a0_, int32_t a1_) -> decltype(auto) { return poke::GinJokerInfinite::SetBit(a0_, a1_); }), v, bit);
+         v |= 1 << bit; }
+    static int32_t BitValue(int32_t v, int32_t bit) {
+        ENGINE_PATCH("GinJokerInfinite.BitValue", ([](int32_t a0_, int32_t a1_) -> decltype(auto) { return poke::GinJokerInfinite::BitValue(a0_, a1_); }), v, bit);
+         return v & (1 << bit); }
     static int32_t BitZeroCount(int32_t v, int32_t min, int32_t max);
     static int32_t GetACount(std::span<const GinPokeData> datas);
     // Simpler run test over normal cards already in ascending order (an ace
@@ -90,11 +95,15 @@ public:
     void InsertInGroup(size_t PosInNewCardsList, size_t groupPos, const GinPokeData& card);
 
 private:
-    bool IsCombineJoker(const GinPokeData& c) const { return c.mRank == JokerNum || c.mSuit == 0; }
+    bool IsCombineJoker(const GinPokeData& c) const {
+        ENGINE_PATCH("GinJokerInfinite.IsCombineJoker", ([](const poke::GinJokerInfinite& s_, const poke::GinPokeData & a0_) -> decltype(auto) { return s_.poke::GinJokerInfinite::IsCombineJoker(a0_); }), *this, c);
+         return c.mRank == JokerNum || c.mSuit == 0; }
     bool IsRun(std::span<const GinPokeData> cards);
     GinPokeData TakeLastJoker();
     bool StaysMeld(size_t PosInNewCardsList, size_t groupPos, const GinPokeData& card);
-    std::array<GinPokeList*, 4> SuitLists() { return {&clubCards, &diamondCards, &spadebCards, &heartCards}; }
+    std::array<GinPokeList*, 4> SuitLists() {
+        ENGINE_PATCH("GinJokerInfinite.SuitLists", ([](poke::GinJokerInfinite& s_) -> decltype(auto) { return s_.poke::GinJokerInfinite::SuitLists(); }), *this);
+         return {&clubCards, &diamondCards, &spadebCards, &heartCards}; }
     // Each recorded group's stretch of newCardsList: its group list (or none) and length.
     std::vector<std::pair<GinPokeList*, size_t>> mStretches_;
 

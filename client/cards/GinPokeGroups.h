@@ -8,6 +8,7 @@
 #include "client/cards/GinPokeGroup.h"
 #include "client/cards/NGroupData.h"
 #include "game.pb.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -33,23 +34,35 @@ public:
                       bool escape);
 
     void CalcResult();
-    std::span<const GinPokeGroup> GetGroups() const { return {mGroups_.data(), mGroupNum_}; }
+    std::span<const GinPokeGroup> GetGroups() const {
+        ENGINE_PATCH("GinPokeGroups.GetGroups", ([](const poke::GinPokeGroups& s_) -> decltype(auto) { return s_.poke::GinPokeGroups::GetGroups(); }), *this);
+         return {mGroups_.data(), mGroupNum_}; }
     // By weight, highest first; equal weights keep hand order.
     std::span<const GinPokeGroup> GetSortGroups();
 
     int32_t GetInvalidNum() const;
     void CalcGenOrKike();
-    bool CanCalcInvalidNum() const { return mHasPure && mHas2Runs && !mEscape; }
+    bool CanCalcInvalidNum() const {
+        ENGINE_PATCH("GinPokeGroups.CanCalcInvalidNum", ([](const poke::GinPokeGroups& s_) -> decltype(auto) { return s_.poke::GinPokeGroups::CanCalcInvalidNum(); }), *this);
+         return mHasPure && mHas2Runs && !mEscape; }
     bool CanCalcDeclare() const;
     int32_t GetWillThrowCard() const;
     int32_t GetMaxNoGroupCard() const;
     int32_t Get4CardGroupCard() const;
     static int32_t GetGroupWeight(const GinPokeGroup& group);
 
-    bool HasPure() const { return mHasPure; }
-    bool Has2Runs() const { return mHas2Runs; }
-    int32_t mSucValue() const { return mSucValue_; }
-    bool mIsNormalGen() const { return mNormalGin; }
+    bool HasPure() const {
+        ENGINE_PATCH("GinPokeGroups.HasPure", ([](const poke::GinPokeGroups& s_) -> decltype(auto) { return s_.poke::GinPokeGroups::HasPure(); }), *this);
+         return mHasPure; }
+    bool Has2Runs() const {
+        ENGINE_PATCH("GinPokeGroups.Has2Runs", ([](const poke::GinPokeGroups& s_) -> decltype(auto) { return s_.poke::GinPokeGroups::Has2Runs(); }), *this);
+         return mHas2Runs; }
+    int32_t mSucValue() const {
+        ENGINE_PATCH("GinPokeGroups.mSucValue", ([](const poke::GinPokeGroups& s_) -> decltype(auto) { return s_.poke::GinPokeGroups::mSucValue(); }), *this);
+         return mSucValue_; }
+    bool mIsNormalGen() const {
+        ENGINE_PATCH("GinPokeGroups.mIsNormalGen", ([](const poke::GinPokeGroups& s_) -> decltype(auto) { return s_.poke::GinPokeGroups::mIsNormalGen(); }), *this);
+         return mNormalGin; }
 
     bool mCanGin = false;
     bool mCanKike = false;

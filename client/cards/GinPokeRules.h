@@ -5,6 +5,7 @@
 #include <span>
 
 #include "client/cards/GinPokeRuleBase.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -34,7 +35,9 @@ public:
     static int32_t FindLast(std::span<const int32_t> datas, int32_t value);
     static int32_t IndexOf(std::span<const GinPokeData> datas, int32_t suit, int32_t rank);
     static int32_t SelectIndexOfSuit(std::span<const GinPokeData> datas, int32_t suit);
-    static int32_t SortSuit(const GinPokeData& a, const GinPokeData& b) { return a.mSuit - b.mSuit; }
+    static int32_t SortSuit(const GinPokeData& a, const GinPokeData& b) {
+        ENGINE_PATCH("GinPokeRules.SortSuit", ([](const poke::GinPokeData & a0_, const poke::GinPokeData & a1_) -> decltype(auto) { return poke::GinPokeRules::SortSuit(a0_, a1_); }), a, b);
+         return a.mSuit - b.mSuit; }
 
     // Slot -> rank; 100 is no rank. Scripts may read and change them.
     std::array<int32_t, 15> mRuns1{100, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 100};

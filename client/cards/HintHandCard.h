@@ -2,6 +2,7 @@
 
 #include "client/cards/CardsCalcInfo.h"
 #include "client/cards/IHintCal.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -16,7 +17,9 @@ public:
     void GetRankJokerLinked(int32_t k, CardLists& res);
     void GetLinkedEat(int32_t k, CardLists& res, LinkSlots* links);
 
-    const CardsCalcInfo& mCalcInfo() const { return mCalcInfo_; }
+    const CardsCalcInfo& mCalcInfo() const {
+        ENGINE_PATCH("HintHandCard.mCalcInfo", ([](const poke::HintHandCard& s_) -> decltype(auto) { return s_.poke::HintHandCard::mCalcInfo(); }), *this);
+         return mCalcInfo_; }
 
 private:
     CardsCalcInfo mCalcInfo_;

@@ -6,6 +6,7 @@
 
 #include "client/cards/CardsCalcInfo.h"
 #include "client/cards/IHintCal.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -30,7 +31,9 @@ public:
     // The block of consecutive ranks through the card: the card, then down, then up.
     static CardList GetRunLinkedInfinite(int32_t card, const RankRow& row);
 
-    int32_t mCardV() const { return mCardV_; }
+    int32_t mCardV() const {
+        ENGINE_PATCH("HintNormalThrowCard.mCardV", ([](const poke::HintNormalThrowCard& s_) -> decltype(auto) { return s_.poke::HintNormalThrowCard::mCardV(); }), *this);
+         return mCardV_; }
 
 private:
     void GetEmpty(int32_t card);

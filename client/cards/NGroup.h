@@ -9,6 +9,7 @@
 #include "client/cards/NGroupData.h"
 #include "client/cards/NGroupUtil.h"
 #include "client/core/Singleton.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -77,7 +78,9 @@ public:
         explicit FrameSearch(std::span<const int32_t> cards);
         // True once Result() is ready.
         bool Step();
-        const std::vector<NGroupData>& Result() const { return mResult; }
+        const std::vector<NGroupData>& Result() const {
+            ENGINE_PATCH("NGroup.FrameSearch.Result", ([](const poke::NGroup::FrameSearch& s_) -> decltype(auto) { return s_.poke::NGroup::FrameSearch::Result(); }), *this);
+             return mResult; }
 
     private:
         std::unique_ptr<NGroup> mGroup;
@@ -93,7 +96,9 @@ public:
 
     class Builder {
     public:
-        static std::unique_ptr<NGroup> Build() { return std::make_unique<NGroup>(); }
+        static std::unique_ptr<NGroup> Build() {
+            ENGINE_PATCH("NGroup.Builder.Build", ([]() -> decltype(auto) { return poke::NGroup::Builder::Build(); }));
+             return std::make_unique<NGroup>(); }
     };
 
 private:

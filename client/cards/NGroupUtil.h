@@ -7,6 +7,7 @@
 
 #include "client/cards/GinPokeUtil.h"
 #include "client/core/ICustomCache.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -37,9 +38,12 @@ public:
 
     // A card is a joker by the default joker rank: printed (suit 0) or wild.
     static bool IsJokerValue(int32_t v) {
+        ENGINE_PATCH("NGroupUtil.IsJokerValue", ([](int32_t a0_) -> decltype(auto) { return poke::NGroupUtil::IsJokerValue(a0_); }), v);
         return GinPokeUtil::GetSuit(v) == 0 || GinPokeUtil::GetRank(v) == GinPokeData::GetDefalutJokerV();
     }
-    static bool IsPrintedJoker(int32_t v) { return GinPokeUtil::GetSuit(v) == 0; }
+    static bool IsPrintedJoker(int32_t v) {
+        ENGINE_PATCH("NGroupUtil.IsPrintedJoker", ([](int32_t a0_) -> decltype(auto) { return poke::NGroupUtil::IsPrintedJoker(a0_); }), v);
+         return GinPokeUtil::GetSuit(v) == 0; }
 
     // Walks left from idx - 1 down to minIdx while check(i, getFunc(i, expectV(i)))
     // holds; lIdx = leftmost index that passed, or idx.

@@ -7,6 +7,7 @@
 #include "client/cards/CalcResult.h"
 #include "client/cards/GinPokeData.h"
 #include "client/cards/PokeData.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -30,14 +31,18 @@ public:
     GinPokeData GetGinOrKikeDiscardCard();
 
     // The winning pass of the last Sort, or none before the first.
-    const CalcResult* mBestResult() const { return mBestResult_; }
+    const CalcResult* mBestResult() const {
+        ENGINE_PATCH("PokeStrategy.mBestResult", ([](const poke::PokeStrategy& s_) -> decltype(auto) { return s_.poke::PokeStrategy::mBestResult(); }), *this);
+         return mBestResult_; }
 
     int32_t mCanKikeVal;
 
     static void SortValue(PokeList& list);
     static void SortRank(PokeList& list);
 
-    static bool isSameValue(const PokeData& p1, const PokeData& p2) { return p1.mRank() == p2.mRank(); }
+    static bool isSameValue(const PokeData& p1, const PokeData& p2) {
+        ENGINE_PATCH("PokeStrategy.isSameValue", ([](const poke::PokeData & a0_, const poke::PokeData & a1_) -> decltype(auto) { return poke::PokeStrategy::isSameValue(a0_, a1_); }), p1, p2);
+         return p1.mRank() == p2.mRank(); }
     static void BeginMark();
     static void EndMark();
     // Runs of exactly three neighbouring cards, then joins of runs that continue each other.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/cards/PokeStrategy.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -11,7 +12,9 @@ namespace poke {
 // other in the hand's current order, so the player's arrangement decides.
 class PosPokeStrategy : public PokeStrategy {
 public:
-    explicit PosPokeStrategy(int32_t cankikeVal) : PokeStrategy(cankikeVal) {}
+    explicit PosPokeStrategy(int32_t cankikeVal) : PokeStrategy(cankikeVal) {
+        ENGINE_PATCH_CTOR("PosPokeStrategy.ctor", *this, cankikeVal);
+        }
 
     void Sort(bool moveToLeft) override;
 

@@ -2,6 +2,7 @@
 
 #include "client/cards/RunLinked.h"
 #include "client/cards/SetLinked.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -13,8 +14,12 @@ public:
     // A new run: no table cards, the suit of the selection's first natural card.
     class selfRun : public RunLinked {
     public:
-        int32_t mSuit() const override { return mSuit_; }
-        void CacheDispose() override { mSuit_ = -1; }
+        int32_t mSuit() const override {
+            ENGINE_PATCH("RummyEmptyLinked.selfRun.mSuit", ([](const poke::RummyEmptyLinked::selfRun& s_) -> decltype(auto) { return s_.poke::RummyEmptyLinked::selfRun::mSuit(); }), *this);
+             return mSuit_; }
+        void CacheDispose() override {
+            ENGINE_PATCH_OVERRIDE("RummyEmptyLinked.selfRun.CacheDispose", ([](poke::RummyEmptyLinked::selfRun& s_) -> decltype(auto) { return s_.poke::RummyEmptyLinked::selfRun::CacheDispose(); }), ([](poke::RummyEmptyLinked::selfRun& s_) -> decltype(auto) { return s_.poke::ICustomCache::CacheDispose(); }), *this);
+             mSuit_ = -1; }
         bool Connect(RummySeleData& data) override;
 
     private:
@@ -24,8 +29,12 @@ public:
     // A new set of the rank of the selection's first natural card.
     class SelfSet : public SetLinked {
     public:
-        int32_t mRank() const override { return mRank_; }
-        void CacheDispose() override { mRank_ = 0; }
+        int32_t mRank() const override {
+            ENGINE_PATCH("RummyEmptyLinked.SelfSet.mRank", ([](const poke::RummyEmptyLinked::SelfSet& s_) -> decltype(auto) { return s_.poke::RummyEmptyLinked::SelfSet::mRank(); }), *this);
+             return mRank_; }
+        void CacheDispose() override {
+            ENGINE_PATCH_OVERRIDE("RummyEmptyLinked.SelfSet.CacheDispose", ([](poke::RummyEmptyLinked::SelfSet& s_) -> decltype(auto) { return s_.poke::RummyEmptyLinked::SelfSet::CacheDispose(); }), ([](poke::RummyEmptyLinked::SelfSet& s_) -> decltype(auto) { return s_.poke::ICustomCache::CacheDispose(); }), *this);
+             mRank_ = 0; }
         bool Connect(RummySeleData& data) override;
 
     private:
@@ -33,16 +42,22 @@ public:
     };
 
     const std::vector<int32_t>* GetInfo() const override;
-    eLinkedType GetType() const override { return eLinkedType::eNone; }
+    eLinkedType GetType() const override {
+        ENGINE_PATCH("RummyEmptyLinked.GetType", ([](const poke::RummyEmptyLinked& s_) -> decltype(auto) { return s_.poke::RummyEmptyLinked::GetType(); }), *this);
+         return eLinkedType::eNone; }
     bool Connect(RummySeleData& data) override;
     void Select(RummySeleData& data) override;
     void Confire(RummySeleData& data, int32_t idx) override;
-    void eatCard(const SuitRankTable&, const RankCards&, const std::vector<int32_t>&, int32_t,
-                 CardLists&) override {}
+    void eatCard(const SuitRankTable& p0_, const RankCards& p1_, const std::vector<int32_t>& p2_, int32_t p3_,
+                 CardLists& p4_) override {
+        ENGINE_PATCH("RummyEmptyLinked.eatCard", ([](poke::RummyEmptyLinked& s_, const poke::SuitRankTable & a0_, const poke::RankCards & a1_, const std::vector<int32_t> & a2_, int32_t a3_, poke::CardLists & a4_) -> decltype(auto) { return s_.poke::RummyEmptyLinked::eatCard(a0_, a1_, a2_, a3_, a4_); }), *this, p0_, p1_, p2_, p3_, p4_);
+        }
     void CacheInit() override;
     void CacheDispose() override;
 
-    eConnectType mConnect() const { return mConnect_; }
+    eConnectType mConnect() const {
+        ENGINE_PATCH("RummyEmptyLinked.mConnect", ([](const poke::RummyEmptyLinked& s_) -> decltype(auto) { return s_.poke::RummyEmptyLinked::mConnect(); }), *this);
+         return mConnect_; }
 
 private:
     IRummyLinked* Chosen() const;

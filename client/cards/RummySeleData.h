@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/core/Singleton.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -26,8 +27,12 @@ public:
     void Init(const std::vector<int32_t>& data);
     void ClearInfo();
     void ClearJokerChoose();
-    void SetGroupIdx(int32_t idx) { mSelectGroup = idx; }
-    void SetJokersIdx(int32_t idx) { mSelectJokders = idx; }
+    void SetGroupIdx(int32_t idx) {
+        ENGINE_PATCH("RummySeleData.SetGroupIdx", ([](poke::RummySeleData& s_, int32_t a0_) -> decltype(auto) { return s_.poke::RummySeleData::SetGroupIdx(a0_); }), *this, idx);
+         mSelectGroup = idx; }
+    void SetJokersIdx(int32_t idx) {
+        ENGINE_PATCH("RummySeleData.SetJokersIdx", ([](poke::RummySeleData& s_, int32_t a0_) -> decltype(auto) { return s_.poke::RummySeleData::SetJokersIdx(a0_); }), *this, idx);
+         mSelectJokders = idx; }
     // A new list: the natural cards, then the jokers with what Confire wrote into them.
     std::vector<int32_t> GetDatas() const;
 

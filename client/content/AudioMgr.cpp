@@ -40,26 +40,32 @@ const bool kBasesSet = [] {
 }  // namespace
 
 void AudioMgr::SetSoundTable(SoundTable table) {
+    ENGINE_PATCH("AudioMgr.SetSoundTable", ([](poke::AudioMgr::SoundTable a0_) -> decltype(auto) { return poke::AudioMgr::SetSoundTable(std::move(a0_)); }), table);
     gSoundTable = std::move(table);
 }
 void AudioMgr::SetAssetLoader(AssetLoader loader) {
+    ENGINE_PATCH("AudioMgr.SetAssetLoader", ([](poke::AudioMgr::AssetLoader a0_) -> decltype(auto) { return poke::AudioMgr::SetAssetLoader(std::move(a0_)); }), loader);
     gAssetLoader = std::move(loader);
 }
 void AudioMgr::SetSystemSetting(Settings settings) {
+    ENGINE_PATCH("AudioMgr.SetSystemSetting", ([](poke::AudioMgr::Settings a0_) -> decltype(auto) { return poke::AudioMgr::SetSystemSetting(std::move(a0_)); }), settings);
     gSettings = std::move(settings);
 }
 
 bool AudioMgr::SoundOn() {
+    ENGINE_PATCH("AudioMgr.SoundOn", ([]() -> decltype(auto) { return poke::AudioMgr::SoundOn(); }));
     ISystemSetting* s = gSettings ? gSettings() : nullptr;
     return !s || s->Sound();
 }
 
 bool AudioMgr::MusicOn() {
+    ENGINE_PATCH("AudioMgr.MusicOn", ([]() -> decltype(auto) { return poke::AudioMgr::MusicOn(); }));
     ISystemSetting* s = gSettings ? gSettings() : nullptr;
     return !s || s->Music();
 }
 
 std::shared_ptr<engine::AudioClip> AudioMgr::GetAudio(int key) {
+    ENGINE_PATCH("AudioMgr.GetAudio", ([](int a0_) -> decltype(auto) { return poke::AudioMgr::GetAudio(a0_); }), key);
     if (key <= 0) return nullptr;
     std::shared_ptr<lua_table_interface> table = gSoundTable ? gSoundTable() : nullptr;
     if (!table) return nullptr;
@@ -75,6 +81,7 @@ std::shared_ptr<engine::AudioClip> AudioMgr::GetAudio(int key) {
 }
 
 void AudioMgr::Awake() {
+    ENGINE_PATCH_OVERRIDE("AudioMgr.Awake", ([](poke::AudioMgr& s_) -> decltype(auto) { return s_.poke::AudioMgr::Awake(); }), ([](poke::AudioMgr& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
     auto& world = engine::World::Instance();
     mBackGroundSound_ =
         world.CreateObject("global_backgroundsound", gameObject())->AddComponent<engine::AudioSource>();
@@ -83,6 +90,7 @@ void AudioMgr::Awake() {
 }
 
 void AudioMgr::Play(engine::AudioSource* source, std::shared_ptr<engine::AudioClip> clip, bool loop) {
+    ENGINE_PATCH("AudioMgr.Play(AudioSourceptr,shared_ptr<AudioClip>,bool)", ([](poke::AudioMgr& s_, engine::AudioSource * a0_, std::shared_ptr<engine::AudioClip> a1_, bool a2_) -> decltype(auto) { return s_.poke::AudioMgr::Play(a0_, std::move(a1_), a2_); }), *this, source, clip, loop);
     if (!source) return;
     source->SetClip(std::move(clip));
     if (!MusicOn()) return;
@@ -91,6 +99,7 @@ void AudioMgr::Play(engine::AudioSource* source, std::shared_ptr<engine::AudioCl
 }
 
 void AudioMgr::Play(engine::AudioSource* source, int key, bool loop) {
+    ENGINE_PATCH("AudioMgr.Play(AudioSourceptr,int,bool)", ([](poke::AudioMgr& s_, engine::AudioSource * a0_, int a1_, bool a2_) -> decltype(auto) { return s_.poke::AudioMgr::Play(a0_, a1_, a2_); }), *this, source, key, loop);
     if (auto clip = GetAudio(key)) Play(source, std::move(clip), loop);
 }
 
@@ -100,11 +109,13 @@ void AudioMgr::Play(int key, bool loop) {
 }
 
 void AudioMgr::PlayOneShot(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip) {
+    ENGINE_PATCH("AudioMgr.PlayOneShot(AudioSourceptr,shared_ptr<AudioClip>)", ([](poke::AudioMgr& s_, engine::AudioSource * a0_, const std::shared_ptr<engine::AudioClip> & a1_) -> decltype(auto) { return s_.poke::AudioMgr::PlayOneShot(a0_, a1_); }), *this, source, clip);
     if (!source || !SoundOn()) return;
     source->PlayOneShot(clip);
 }
 
 void AudioMgr::PlayOneShot(engine::AudioSource* source, int key) {
+    ENGINE_PATCH("AudioMgr.PlayOneShot(AudioSourceptr,int)", ([](poke::AudioMgr& s_, engine::AudioSource * a0_, int a1_) -> decltype(auto) { return s_.poke::AudioMgr::PlayOneShot(a0_, a1_); }), *this, source, key);
     if (!SoundOn()) return;
     if (auto clip = GetAudio(key)) PlayOneShot(source, clip);
 }
@@ -140,6 +151,7 @@ void AudioMgr::EnableBackgroundSound(bool enable) {
 }
 
 engine::Tween AudioMgr::FadeMusicTo(float volume, float time) {
+    ENGINE_PATCH("AudioMgr.FadeMusicTo", ([](poke::AudioMgr& s_, float a0_, float a1_) -> decltype(auto) { return s_.poke::AudioMgr::FadeMusicTo(a0_, a1_); }), *this, volume, time);
     engine::Handle<engine::AudioSource> music = mBackGroundSound_;
     auto tween = engine::Tweens::To([music] { return music ? music->volume() : 0.0f; },
                                     [music](float v) {
@@ -179,6 +191,7 @@ void AudioMgr::FadeShowBackGroundSound(float time) {
 }
 
 engine::AudioSource* AudioMgr::CreateAudioSource(const std::string& audioName, bool autoManager) {
+    ENGINE_PATCH("AudioMgr.CreateAudioSource", ([](poke::AudioMgr& s_, const std::string & a0_, bool a1_) -> decltype(auto) { return s_.poke::AudioMgr::CreateAudioSource(a0_, a1_); }), *this, audioName, autoManager);
     auto* source =
         engine::World::Instance().CreateObject(audioName, gameObject())->AddComponent<engine::AudioSource>();
     if (autoManager) mAudios_.emplace_back(source);
@@ -186,6 +199,7 @@ engine::AudioSource* AudioMgr::CreateAudioSource(const std::string& audioName, b
 }
 
 void AudioMgr::ReleaseAudioSource(engine::AudioSource* audio) {
+    ENGINE_PATCH("AudioMgr.ReleaseAudioSource", ([](poke::AudioMgr& s_, engine::AudioSource * a0_) -> decltype(auto) { return s_.poke::AudioMgr::ReleaseAudioSource(a0_); }), *this, audio);
     if (!audio || audio->IsDestroying()) return;
     engine::Handle<engine::AudioSource> gone(audio);
     std::erase_if(mAudios_,

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Handle.h"
 #include "engine/tween/Tween.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -39,7 +40,9 @@ public:
     static std::shared_ptr<engine::AudioClip> GetAudio(int key);
 
     void Awake() override;
-    void ReleaseIns() override {}
+    void ReleaseIns() override {
+        ENGINE_PATCH_OVERRIDE("AudioMgr.ReleaseIns", ([](poke::AudioMgr& s_) -> decltype(auto) { return s_.poke::AudioMgr::ReleaseIns(); }), ([](poke::AudioMgr& s_) -> decltype(auto) { return s_.poke::MonoSingleton<poke::AudioMgr>::ReleaseIns(); }), *this);
+        }
 
     void Play(engine::AudioSource* source, std::shared_ptr<engine::AudioClip> clip, bool loop);
     void Play(engine::AudioSource* source, int key, bool loop);
@@ -58,8 +61,12 @@ public:
     engine::AudioSource* CreateAudioSource(const std::string& audioName, bool autoManager);
     void ReleaseAudioSource(engine::AudioSource* audio);
 
-    engine::AudioSource* BackGroundSound() const { return mBackGroundSound_.Get(); }
-    engine::AudioSource* EffectSound() const { return mEffectSound_.Get(); }
+    engine::AudioSource* BackGroundSound() const {
+        ENGINE_PATCH("AudioMgr.BackGroundSound", ([](const poke::AudioMgr& s_) -> decltype(auto) { return s_.poke::AudioMgr::BackGroundSound(); }), *this);
+         return mBackGroundSound_.Get(); }
+    engine::AudioSource* EffectSound() const {
+        ENGINE_PATCH("AudioMgr.EffectSound", ([](const poke::AudioMgr& s_) -> decltype(auto) { return s_.poke::AudioMgr::EffectSound(); }), *this);
+         return mEffectSound_.Get(); }
 
 private:
     static bool SoundOn();

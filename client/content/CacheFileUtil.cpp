@@ -49,6 +49,7 @@ bool SafeName(const std::string& name) {
 }  // namespace
 
 std::optional<fs::path> CacheFileUtil::getSavePath(const std::string& path) {
+    ENGINE_PATCH("CacheFileUtil.getSavePath", ([](const std::string & a0_) -> decltype(auto) { return poke::CacheFileUtil::getSavePath(a0_); }), path);
     if (!SafeName(path)) {
         CustomDebug::LogError("failed to use cache file \"" + path +
                               "\": not a plain name inside the cache folder");
@@ -58,6 +59,7 @@ std::optional<fs::path> CacheFileUtil::getSavePath(const std::string& path) {
 }
 
 std::optional<std::string> CacheFileUtil::ReadText(const fs::path& full) {
+    ENGINE_PATCH("CacheFileUtil.ReadText", ([](const fs::path & a0_) -> decltype(auto) { return poke::CacheFileUtil::ReadText(a0_); }), full);
     std::error_code ec;
     if (!fs::exists(full, ec)) return std::nullopt;
     if (fs::is_directory(full, ec)) {
@@ -75,6 +77,7 @@ std::optional<std::string> CacheFileUtil::ReadText(const fs::path& full) {
 }
 
 void CacheFileUtil::WriteText(const fs::path& full, const std::string& text) {
+    ENGINE_PATCH("CacheFileUtil.WriteText", ([](const fs::path & a0_, const std::string & a1_) -> decltype(auto) { return poke::CacheFileUtil::WriteText(a0_, a1_); }), full, text);
     std::error_code ec;
     fs::create_directories(full.parent_path(), ec);
     if (ec) {
@@ -118,6 +121,7 @@ double CacheFileUtil::GetSaveTime(int day) {
 }
 
 std::chrono::system_clock::time_point CacheFileUtil::GetDate(double time) {
+    ENGINE_PATCH("CacheFileUtil.GetDate", ([](double a0_) -> decltype(auto) { return poke::CacheFileUtil::GetDate(a0_); }), time);
     using Clock = std::chrono::system_clock;
     if (std::isnan(time)) return Clock::time_point{};
     // Clamped inside what the clock's tick count holds, so the cast is defined.
@@ -127,14 +131,17 @@ std::chrono::system_clock::time_point CacheFileUtil::GetDate(double time) {
 }
 
 void CacheFileUtil::LogReadFailure(const fs::path& full, const std::string& why) {
+    ENGINE_PATCH("CacheFileUtil.LogReadFailure", ([](const fs::path & a0_, const std::string & a1_) -> decltype(auto) { return poke::CacheFileUtil::LogReadFailure(a0_, a1_); }), full, why);
     CustomDebug::LogError("file:" + full.string() + "," + why);
 }
 
 void CacheFileUtil::LogWriteFailure(const fs::path& full, const std::string& why) {
+    ENGINE_PATCH("CacheFileUtil.LogWriteFailure", ([](const fs::path & a0_, const std::string & a1_) -> decltype(auto) { return poke::CacheFileUtil::LogWriteFailure(a0_, a1_); }), full, why);
     CustomDebug::LogError("failed to save file:" + full.string() + "," + why);
 }
 
 void CacheFileUtil::LogNullRecord() {
+    ENGINE_PATCH("CacheFileUtil.LogNullRecord", ([]() -> decltype(auto) { return poke::CacheFileUtil::LogNullRecord(); }));
     CustomDebug::LogError("need save type is null !");
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -16,7 +17,9 @@ class PreloadAudioClips : public engine::Component {
 public:
     PreloadAudioClips() = default;
     explicit PreloadAudioClips(std::vector<std::shared_ptr<engine::AudioClip>> clips)
-        : mClips(std::move(clips)) {}
+        : mClips(std::move(clips)) {
+        ENGINE_PATCH_CTOR("PreloadAudioClips.ctor", *this, clips);
+        }
 
     // A held clip for a sound file name ("click.wav" finds the clip "click").
     static std::shared_ptr<engine::AudioClip> GetClip(const std::string& name);

@@ -11,6 +11,7 @@
 #include "client/core/Singleton.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/routine/Routine.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class HttpClient;
@@ -32,7 +33,9 @@ public:
     ~CustomDebugWriter() override;
 
     void Init() override;
-    void ReleaseIns() override {}
+    void ReleaseIns() override {
+        ENGINE_PATCH_OVERRIDE("CustomDebugWriter.ReleaseIns", ([](poke::CustomDebugWriter& s_) -> decltype(auto) { return s_.poke::CustomDebugWriter::ReleaseIns(); }), ([](poke::CustomDebugWriter& s_) -> decltype(auto) { return s_.poke::Singleton<poke::CustomDebugWriter>::ReleaseIns(); }), *this);
+        }
 
     // Deletes log files more than 5 calendar days old (UTC+8 dates).
     void DelatePreLogFile();
@@ -54,7 +57,9 @@ public:
     // The name of the current log file.
     std::string saveFile();
     std::string GetErroFileName();
-    const std::string& SaveDir() const { return mSaveDir; }
+    const std::string& SaveDir() const {
+        ENGINE_PATCH("CustomDebugWriter.SaveDir", ([](const poke::CustomDebugWriter& s_) -> decltype(auto) { return s_.poke::CustomDebugWriter::SaveDir(); }), *this);
+         return mSaveDir; }
 
     static bool ContainSpecialContent(const std::vector<std::string>& special, const std::string& content);
     // A role id as it may stand in a file name: [A-Za-z0-9-], anything else "-".

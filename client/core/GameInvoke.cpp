@@ -2,10 +2,12 @@
 
 #include "client/core/GlobalData.h"
 #include "client/core/GuardedCall.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
 void GameShareFunction::DoReleaseAction() {
+    ENGINE_PATCH("GameShareFunction.DoReleaseAction", ([]() -> decltype(auto) { return poke::GameShareFunction::DoReleaseAction(); }));
     std::shared_ptr<GameInvoke> invoke = GlobalData::Instance().GetData<GameInvoke>(
         static_cast<int32_t>(eGlobalData::eGameInvoke));
     if (!invoke) return;

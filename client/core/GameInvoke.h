@@ -4,14 +4,19 @@
 #include <vector>
 
 #include "client/core/IGlobalData.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
 // The release callbacks of a gin-family game, kept under key 2.
 class GameInvoke : public IGlobalData {
 public:
-    GameInvoke() { mReleaseAc.reserve(5); }
-    int32_t getGlobalDataKey() override { return static_cast<int32_t>(eGlobalData::eGameInvoke); }
+    GameInvoke() {
+        ENGINE_PATCH_CTOR("GameInvoke.ctor", *this);
+         mReleaseAc.reserve(5); }
+    int32_t getGlobalDataKey() override {
+        ENGINE_PATCH("GameInvoke.getGlobalDataKey", ([](poke::GameInvoke& s_) -> decltype(auto) { return s_.poke::GameInvoke::getGlobalDataKey(); }), *this);
+         return static_cast<int32_t>(eGlobalData::eGameInvoke); }
 
     // Callers append to it.
     std::vector<std::function<void()>> mReleaseAc;

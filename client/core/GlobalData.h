@@ -9,6 +9,7 @@
 #include "client/core/IGlobalData.h"
 #include "client/core/Singleton.h"
 #include "client/core/TypeName.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -53,10 +54,14 @@ public:
         return nullptr;
     }
 
-    size_t Count() const { return mGlobalData_.size(); }
+    size_t Count() const {
+        ENGINE_PATCH("GlobalData.Count", ([](const poke::GlobalData& s_) -> decltype(auto) { return s_.poke::GlobalData::Count(); }), *this);
+         return mGlobalData_.size(); }
 
 private:
-    GlobalData() { mGlobalData_.reserve(50); }
+    GlobalData() {
+        ENGINE_PATCH_CTOR("GlobalData.ctor", *this);
+         mGlobalData_.reserve(50); }
     std::unordered_map<int32_t, std::shared_ptr<IGlobalData>> mGlobalData_;
 };
 

@@ -1,5 +1,8 @@
 #pragma once
 
+
+#include "engine/patch/PatchSlot.h"
+
 namespace poke {
 
 // An object kept in a NewTypePool. CacheInit runs each time it is taken from
@@ -9,7 +12,9 @@ class ICustomCache {
 public:
     virtual ~ICustomCache() = default;
     virtual void CacheInit() = 0;
-    virtual void CacheDispose() {}
+    virtual void CacheDispose() {
+        ENGINE_PATCH("ICustomCache.CacheDispose", ([](poke::ICustomCache& s_) -> decltype(auto) { return s_.poke::ICustomCache::CacheDispose(); }), *this);
+        }
 };
 
 }  // namespace poke

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "client/core/eMsg.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -21,7 +22,9 @@ public:
     // True consumes the event and stops its delivery.
     virtual bool HandleMsg(int32_t sender, eMsg ms, const std::any& extra) = 0;
 
-    std::weak_ptr<IMsg*> MsgHandle() const { return mAlive; }
+    std::weak_ptr<IMsg*> MsgHandle() const {
+        ENGINE_PATCH("IMsg.MsgHandle", ([](const poke::IMsg& s_) -> decltype(auto) { return s_.poke::IMsg::MsgHandle(); }), *this);
+         return mAlive; }
 
 private:
     std::shared_ptr<IMsg*> mAlive = std::make_shared<IMsg*>(this);

@@ -6,6 +6,7 @@
 
 #include "client/core/MonoSingleton.h"
 #include "engine/time/Engine.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -23,7 +24,9 @@ public:
     // Tests: drops whatever is queued.
     static void ClearForTest();
 
-    void ReleaseIns() override {}
+    void ReleaseIns() override {
+        ENGINE_PATCH_OVERRIDE("MainThreadActionHandle.ReleaseIns", ([](poke::MainThreadActionHandle& s_) -> decltype(auto) { return s_.poke::MainThreadActionHandle::ReleaseIns(); }), ([](poke::MainThreadActionHandle& s_) -> decltype(auto) { return s_.poke::MonoSingleton<poke::MainThreadActionHandle>::ReleaseIns(); }), *this);
+        }
     void Start() override;
     void OnDestroy() override;
 

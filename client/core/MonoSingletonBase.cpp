@@ -4,10 +4,12 @@
 
 #include "client/core/GuardedCall.h"
 #include "engine/scene/GameObject.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
 std::vector<engine::Handle<MonoSingletonBase>>& MonoSingletonBase::Singles() {
+    ENGINE_PATCH("MonoSingletonBase.Singles", ([]() -> decltype(auto) { return poke::MonoSingletonBase::Singles(); }));
     static std::vector<engine::Handle<MonoSingletonBase>> mSingles_ = [] {
         std::vector<engine::Handle<MonoSingletonBase>> v;
         v.reserve(10);
@@ -17,12 +19,14 @@ std::vector<engine::Handle<MonoSingletonBase>>& MonoSingletonBase::Singles() {
 }
 
 bool MonoSingletonBase::Alive(const MonoSingletonBase* single) {
+    ENGINE_PATCH("MonoSingletonBase.Alive", ([](const poke::MonoSingletonBase * a0_) -> decltype(auto) { return poke::MonoSingletonBase::Alive(a0_); }), single);
     if (!single || single->IsDestroying()) return false;
     const engine::GameObject* ob = single->gameObject();
     return ob && !ob->IsDestroying();
 }
 
 void MonoSingletonBase::Register(MonoSingletonBase* single) {
+    ENGINE_PATCH("MonoSingletonBase.Register", ([](poke::MonoSingletonBase * a0_) -> decltype(auto) { return poke::MonoSingletonBase::Register(a0_); }), single);
     auto& list = Singles();
     for (const auto& h : list) {
         if (h.Get() == single) return;
@@ -31,12 +35,14 @@ void MonoSingletonBase::Register(MonoSingletonBase* single) {
 }
 
 void MonoSingletonBase::Unregister(const MonoSingletonBase* single) {
+    ENGINE_PATCH("MonoSingletonBase.Unregister", ([](const poke::MonoSingletonBase * a0_) -> decltype(auto) { return poke::MonoSingletonBase::Unregister(a0_); }), single);
     auto& list = Singles();
     auto it = std::find_if(list.begin(), list.end(), [single](const auto& h) { return h.Get() == single; });
     if (it != list.end()) list.erase(it);
 }
 
 void MonoSingletonBase::ReleaseAll() {
+    ENGINE_PATCH("MonoSingletonBase.ReleaseAll", ([]() -> decltype(auto) { return poke::MonoSingletonBase::ReleaseAll(); }));
     std::vector<uint64_t> visited;
     std::vector<uint64_t> failed;
     for (;;) {
@@ -68,6 +74,7 @@ void MonoSingletonBase::ReleaseAll() {
 }
 
 std::vector<std::string> MonoSingletonBase::RegisteredNames() {
+    ENGINE_PATCH("MonoSingletonBase.RegisteredNames", ([]() -> decltype(auto) { return poke::MonoSingletonBase::RegisteredNames(); }));
     std::vector<std::string> names;
     for (const auto& h : Singles()) {
         if (MonoSingletonBase* s = h.Get(); s && Alive(s)) names.push_back(s->Name());
@@ -75,8 +82,12 @@ std::vector<std::string> MonoSingletonBase::RegisteredNames() {
     return names;
 }
 
-size_t MonoSingletonBase::RegisteredCount() { return RegisteredNames().size(); }
+size_t MonoSingletonBase::RegisteredCount() {
+    ENGINE_PATCH("MonoSingletonBase.RegisteredCount", ([]() -> decltype(auto) { return poke::MonoSingletonBase::RegisteredCount(); }));
+     return RegisteredNames().size(); }
 
-void MonoSingletonBase::DropAll() { Singles().clear(); }
+void MonoSingletonBase::DropAll() {
+    ENGINE_PATCH("MonoSingletonBase.DropAll", ([]() -> decltype(auto) { return poke::MonoSingletonBase::DropAll(); }));
+     Singles().clear(); }
 
 }  // namespace poke

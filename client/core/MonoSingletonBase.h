@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -13,9 +14,15 @@ namespace poke {
 // order. Main thread only.
 class MonoSingletonBase : public engine::Component {
 public:
-    virtual void ReleaseIns() {}
-    virtual std::string Name() { return "MonoSingletonBase"; }
-    virtual bool isRelease() { return false; }
+    virtual void ReleaseIns() {
+        ENGINE_PATCH("MonoSingletonBase.ReleaseIns", ([](poke::MonoSingletonBase& s_) -> decltype(auto) { return s_.poke::MonoSingletonBase::ReleaseIns(); }), *this);
+        }
+    virtual std::string Name() {
+        ENGINE_PATCH("MonoSingletonBase.Name", ([](poke::MonoSingletonBase& s_) -> decltype(auto) { return s_.poke::MonoSingletonBase::Name(); }), *this);
+         return "MonoSingletonBase"; }
+    virtual bool isRelease() {
+        ENGINE_PATCH("MonoSingletonBase.isRelease", ([](poke::MonoSingletonBase& s_) -> decltype(auto) { return s_.poke::MonoSingletonBase::isRelease(); }), *this);
+         return false; }
 
     // As SingleBase::ReleaseAll; entries whose component no longer lives are
     // neither released nor kept.

@@ -9,6 +9,7 @@
 #include "client/core/IMsg.h"
 #include "client/core/Singleton.h"
 #include "client/core/eMsg.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -34,7 +35,9 @@ public:
     // Live subscribers of ms (dead ones are not counted).
     int SubscriberCount(eMsg ms) const;
 
-    void ReleaseIns() override {}
+    void ReleaseIns() override {
+        ENGINE_PATCH_OVERRIDE("MsgMgr.ReleaseIns", ([](poke::MsgMgr& s_) -> decltype(auto) { return s_.poke::MsgMgr::ReleaseIns(); }), ([](poke::MsgMgr& s_) -> decltype(auto) { return s_.poke::Singleton<poke::MsgMgr>::ReleaseIns(); }), *this);
+        }
 
 private:
     MsgMgr() = default;

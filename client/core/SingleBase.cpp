@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "client/core/GuardedCall.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
 std::vector<std::shared_ptr<SingleBase>>& SingleBase::Singles() {
+    ENGINE_PATCH("SingleBase.Singles", ([]() -> decltype(auto) { return poke::SingleBase::Singles(); }));
     static std::vector<std::shared_ptr<SingleBase>> mSingles_ = [] {
         std::vector<std::shared_ptr<SingleBase>> v;
         v.reserve(10);
@@ -15,15 +17,19 @@ std::vector<std::shared_ptr<SingleBase>>& SingleBase::Singles() {
     return mSingles_;
 }
 
-void SingleBase::Register(std::shared_ptr<SingleBase> single) { Singles().push_back(std::move(single)); }
+void SingleBase::Register(std::shared_ptr<SingleBase> single) {
+    ENGINE_PATCH("SingleBase.Register", ([](std::shared_ptr<SingleBase> a0_) -> decltype(auto) { return poke::SingleBase::Register(std::move(a0_)); }), single);
+     Singles().push_back(std::move(single)); }
 
 void SingleBase::Unregister(const SingleBase* single) {
+    ENGINE_PATCH("SingleBase.Unregister", ([](const poke::SingleBase * a0_) -> decltype(auto) { return poke::SingleBase::Unregister(a0_); }), single);
     auto& list = Singles();
     auto it = std::find_if(list.begin(), list.end(), [single](const auto& s) { return s.get() == single; });
     if (it != list.end()) list.erase(it);
 }
 
 bool SingleBase::ReleaseOne(SingleBase& single) {
+    ENGINE_PATCH("SingleBase.ReleaseOne", ([](poke::SingleBase & a0_) -> decltype(auto) { return poke::SingleBase::ReleaseOne(a0_); }), single);
     const std::string boundary = "release " + single.Name();
     bool ok = GuardedCall(boundary, [&] { single.ReleaseIns(); });
     if (!ok) single.ClearInstance();
@@ -31,6 +37,7 @@ bool SingleBase::ReleaseOne(SingleBase& single) {
 }
 
 void SingleBase::ReleaseAll() {
+    ENGINE_PATCH("SingleBase.ReleaseAll", ([]() -> decltype(auto) { return poke::SingleBase::ReleaseAll(); }));
     // Visit by identity, not index: releases may create or remove entries,
     // and each singleton is asked exactly once.
     std::vector<std::shared_ptr<SingleBase>> visited;
@@ -59,14 +66,18 @@ void SingleBase::ReleaseAll() {
 }
 
 std::vector<std::string> SingleBase::RegisteredNames() {
+    ENGINE_PATCH("SingleBase.RegisteredNames", ([]() -> decltype(auto) { return poke::SingleBase::RegisteredNames(); }));
     std::vector<std::string> names;
     for (const auto& s : Singles()) names.push_back(s->Name());
     return names;
 }
 
-size_t SingleBase::RegisteredCount() { return Singles().size(); }
+size_t SingleBase::RegisteredCount() {
+    ENGINE_PATCH("SingleBase.RegisteredCount", ([]() -> decltype(auto) { return poke::SingleBase::RegisteredCount(); }));
+     return Singles().size(); }
 
 void SingleBase::DropAll() {
+    ENGINE_PATCH("SingleBase.DropAll", ([]() -> decltype(auto) { return poke::SingleBase::DropAll(); }));
     std::vector<std::shared_ptr<SingleBase>> all;
     all.swap(Singles());
     for (const auto& s : all) s->ClearInstance();

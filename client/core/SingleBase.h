@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -13,12 +14,20 @@ public:
     virtual ~SingleBase() = default;
 
     // Runs once right after creation.
-    virtual void Init() {}
+    virtual void Init() {
+        ENGINE_PATCH("SingleBase.Init", ([](poke::SingleBase& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }), *this);
+        }
     // Whether the singleton has given up its instance.
-    virtual bool IsRelease() { return false; }
+    virtual bool IsRelease() {
+        ENGINE_PATCH("SingleBase.IsRelease", ([](poke::SingleBase& s_) -> decltype(auto) { return s_.poke::SingleBase::IsRelease(); }), *this);
+         return false; }
     // The release operation; survivors override it with an empty body.
-    virtual void ReleaseIns() {}
-    virtual std::string Name() { return "SingleBase"; }
+    virtual void ReleaseIns() {
+        ENGINE_PATCH("SingleBase.ReleaseIns", ([](poke::SingleBase& s_) -> decltype(auto) { return s_.poke::SingleBase::ReleaseIns(); }), *this);
+        }
+    virtual std::string Name() {
+        ENGINE_PATCH("SingleBase.Name", ([](poke::SingleBase& s_) -> decltype(auto) { return s_.poke::SingleBase::Name(); }), *this);
+         return "SingleBase"; }
 
     // Releases every registered singleton once, in registration order (also
     // those created while the pass runs); keeps in a new registry those that

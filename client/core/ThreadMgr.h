@@ -10,6 +10,7 @@
 
 #include "client/core/Singleton.h"
 #include "engine/scene/Handle.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -62,8 +63,12 @@ public:
 
     size_t LiveCount();
 
-    bool IsRelease() override { return false; }
-    void ReleaseIns() override {}
+    bool IsRelease() override {
+        ENGINE_PATCH_OVERRIDE("ThreadMgr.IsRelease", ([](poke::ThreadMgr& s_) -> decltype(auto) { return s_.poke::ThreadMgr::IsRelease(); }), ([](poke::ThreadMgr& s_) -> decltype(auto) { return s_.poke::Singleton<poke::ThreadMgr>::IsRelease(); }), *this);
+         return false; }
+    void ReleaseIns() override {
+        ENGINE_PATCH_OVERRIDE("ThreadMgr.ReleaseIns", ([](poke::ThreadMgr& s_) -> decltype(auto) { return s_.poke::ThreadMgr::ReleaseIns(); }), ([](poke::ThreadMgr& s_) -> decltype(auto) { return s_.poke::Singleton<poke::ThreadMgr>::ReleaseIns(); }), *this);
+        }
     void Init() override;
 
     // Tests: the next id is 101 again.

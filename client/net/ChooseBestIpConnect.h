@@ -10,6 +10,7 @@
 #include "client/net/NetMgr.h"
 #include "engine/routine/DelayedCall.h"
 #include "engine/time/Engine.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -33,8 +34,12 @@ public:
     // The key with the smallest score, first reported winning ties; -1 when empty.
     static int selectMin(const std::vector<std::pair<int, float>>& reported);
 
-    const std::vector<std::pair<int, float>>& ip2Time() const { return ip2Time_; }
-    bool Testing() const { return !mPings_.empty(); }
+    const std::vector<std::pair<int, float>>& ip2Time() const {
+        ENGINE_PATCH("ChooseBestIpConnect.ip2Time", ([](const poke::ChooseBestIpConnect& s_) -> decltype(auto) { return s_.poke::ChooseBestIpConnect::ip2Time(); }), *this);
+         return ip2Time_; }
+    bool Testing() const {
+        ENGINE_PATCH("ChooseBestIpConnect.Testing", ([](const poke::ChooseBestIpConnect& s_) -> decltype(auto) { return s_.poke::ChooseBestIpConnect::Testing(); }), *this);
+         return !mPings_.empty(); }
 
 private:
     ChooseBestIpConnect() = default;

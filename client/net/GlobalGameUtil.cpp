@@ -31,12 +31,14 @@ void GlobalGameUtil::ShowCommonError(int error) {
 }
 
 bool GlobalGameUtil::SwitchTableErrorHandle(const S2CMsgData& data) {
+    ENGINE_PATCH("GlobalGameUtil.SwitchTableErrorHandle", ([](const poke::S2CMsgData & a0_) -> decltype(auto) { return poke::GlobalGameUtil::SwitchTableErrorHandle(a0_); }), data);
     if (data.errorCode == 0) return false;
     ShowCommonError(data.errorCode);
     return true;
 }
 
 void GlobalGameUtil::ServerMaintainHandle(S2CMsgData data, const std::function<void()>& handle) {
+    ENGINE_PATCH("GlobalGameUtil.ServerMaintainHandle(S2CMsgData,function<void()>)", ([](poke::S2CMsgData a0_, const std::function<void ()> & a1_) -> decltype(auto) { return poke::GlobalGameUtil::ServerMaintainHandle(std::move(a0_), a1_); }), data, handle);
     if (handle) handle();
     if (data.errorCode == 169) {
         auto info = MsgCodec::Decode<game::MaintenanceInfo>(data.ms, data.ob.Span());
@@ -61,6 +63,7 @@ void GlobalGameUtil::ServerMaintainHandle(int64_t time) {
 }
 
 std::string GlobalGameUtil::GetJsonStr(const google::protobuf::Message& ob) {
+    ENGINE_PATCH("GlobalGameUtil.GetJsonStr", ([](const google::protobuf::Message & a0_) -> decltype(auto) { return poke::GlobalGameUtil::GetJsonStr(a0_); }), ob);
     std::string out;
     google::protobuf::util::JsonPrintOptions options;
     options.add_whitespace = true;
@@ -69,6 +72,8 @@ std::string GlobalGameUtil::GetJsonStr(const google::protobuf::Message& ob) {
     return out;
 }
 
-void GlobalGameUtil::PrintJson(const google::protobuf::Message& ob) { CustomDebug::LogWarning(GetJsonStr(ob)); }
+void GlobalGameUtil::PrintJson(const google::protobuf::Message& ob) {
+    ENGINE_PATCH("GlobalGameUtil.PrintJson", ([](const google::protobuf::Message & a0_) -> decltype(auto) { return poke::GlobalGameUtil::PrintJson(a0_); }), ob);
+     CustomDebug::LogWarning(GetJsonStr(ob)); }
 
 }  // namespace poke

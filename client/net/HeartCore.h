@@ -13,6 +13,7 @@
 #include "client/net/netQuality.h"
 #include "client/net/protocol/MsgId.h"
 #include "client/net/protocol/S2CMsgData.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -38,13 +39,19 @@ public:
 
     void SetSession(uint32_t v);
     uint32_t GetSession();
-    void SimuHeartBreak() { mSimuHeartBreak_.store(true); }
+    void SimuHeartBreak() {
+        ENGINE_PATCH("HeartCore.SimuHeartBreak", ([](poke::HeartCore& s_) -> decltype(auto) { return s_.poke::HeartCore::SimuHeartBreak(); }), *this);
+         mSimuHeartBreak_.store(true); }
     static double GetUtcTime();
     static eNetQuality GetQuality(double span);
 
-    eMsgId BeatId() const { return mBeatId; }
+    eMsgId BeatId() const {
+        ENGINE_PATCH("HeartCore.BeatId", ([](const poke::HeartCore& s_) -> decltype(auto) { return s_.poke::HeartCore::BeatId(); }), *this);
+         return mBeatId; }
     // Checks the thread has finished, for diagnostics and tests that step the clock.
-    int Checks() const { return mChecks_.load(); }
+    int Checks() const {
+        ENGINE_PATCH("HeartCore.Checks", ([](const poke::HeartCore& s_) -> decltype(auto) { return s_.poke::HeartCore::Checks(); }), *this);
+         return mChecks_.load(); }
 
 private:
     void SendHeart();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "client/net/protocol/S2CMsgData.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -30,10 +31,16 @@ struct NetHandler {
 
     NetHandler() = default;
     NetHandler(const void* owner, std::string operation, Fn f)
-        : key{owner, std::move(operation)}, fn(f ? std::make_shared<const Fn>(std::move(f)) : nullptr) {}
+        : key{owner, std::move(operation)}, fn(f ? std::make_shared<const Fn>(std::move(f)) : nullptr) {
+        ENGINE_PATCH_CTOR("NetHandler.ctor", *this, owner, operation, f);
+        }
 
-    bool IsMissing() const { return !fn; }
-    bool SameAs(const NetHandler& other) const { return key == other.key; }
+    bool IsMissing() const {
+        ENGINE_PATCH("NetHandler.IsMissing", ([](const poke::NetHandler& s_) -> decltype(auto) { return s_.poke::NetHandler::IsMissing(); }), *this);
+         return !fn; }
+    bool SameAs(const NetHandler& other) const {
+        ENGINE_PATCH("NetHandler.SameAs", ([](const poke::NetHandler& s_, const poke::NetHandler & a0_) -> decltype(auto) { return s_.poke::NetHandler::SameAs(a0_); }), *this, other);
+         return key == other.key; }
 };
 
 }  // namespace poke

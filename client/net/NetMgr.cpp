@@ -45,26 +45,31 @@ std::string IdName(eMsgId id) {
 }  // namespace
 
 void NetMgr::SetEnvironment(std::shared_ptr<INetEnvironment> env) {
+    ENGINE_PATCH("NetMgr.SetEnvironment", ([](std::shared_ptr<INetEnvironment> a0_) -> decltype(auto) { return poke::NetMgr::SetEnvironment(std::move(a0_)); }), env);
     std::lock_guard lock(WiringMutex());
     EnvSlot() = std::move(env);
 }
 
 void NetMgr::SetServerTables(std::shared_ptr<ILoginServerTables> tables) {
+    ENGINE_PATCH("NetMgr.SetServerTables", ([](std::shared_ptr<ILoginServerTables> a0_) -> decltype(auto) { return poke::NetMgr::SetServerTables(std::move(a0_)); }), tables);
     std::lock_guard lock(WiringMutex());
     TablesSlot() = std::move(tables);
 }
 
 std::shared_ptr<INetEnvironment> NetMgr::Environment() {
+    ENGINE_PATCH("NetMgr.Environment", ([]() -> decltype(auto) { return poke::NetMgr::Environment(); }));
     std::lock_guard lock(WiringMutex());
     return EnvSlot();
 }
 
 std::shared_ptr<ILoginServerTables> NetMgr::ServerTables() {
+    ENGINE_PATCH("NetMgr.ServerTables", ([]() -> decltype(auto) { return poke::NetMgr::ServerTables(); }));
     std::lock_guard lock(WiringMutex());
     return TablesSlot();
 }
 
 void NetMgr::ResetStaticsForTests() {
+    ENGINE_PATCH("NetMgr.ResetStaticsForTests", ([]() -> decltype(auto) { return poke::NetMgr::ResetStaticsForTests(); }));
     mSessionId_.store(200);
     std::lock_guard lock(WiringMutex());
     EnvSlot().reset();
@@ -72,6 +77,7 @@ void NetMgr::ResetStaticsForTests() {
 }
 
 void NetMgr::Awake() {
+    ENGINE_PATCH_OVERRIDE("NetMgr.Awake", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::Awake(); }), ([](poke::NetMgr& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
     saveaddr = engine::Paths::PersistentDataPath() + "/updateaddr.txt";
     mMessages_.reserve(200);
     mGameWebCloseAcs.reserve(10);
@@ -98,6 +104,7 @@ void NetMgr::Awake() {
 }
 
 void NetMgr::OnDestroy() {
+    ENGINE_PATCH_OVERRIDE("NetMgr.OnDestroy", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::OnDestroy(); }), ([](poke::NetMgr& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
     auto& engine = engine::Engine::Instance();
     if (mHttpHook_) engine.RemoveHook(mHttpHook_);
     if (mDispatchHook_) engine.RemoveHook(mDispatchHook_);
@@ -109,6 +116,7 @@ void NetMgr::OnDestroy() {
 }
 
 engine::HttpClient& NetMgr::Http() {
+    ENGINE_PATCH("NetMgr.Http", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::Http(); }), *this);
     if (!mHttp_) mHttp_ = std::make_unique<engine::HttpClient>();
     return *mHttp_;
 }
@@ -116,6 +124,7 @@ engine::HttpClient& NetMgr::Http() {
 // --- handler registry ---
 
 void NetMgr::RegistHandle(eMsgId id, NetHandler handler, bool singleRegist) {
+    ENGINE_PATCH("NetMgr.RegistHandle", ([](poke::NetMgr& s_, poke::eMsgId a0_, poke::NetHandler a1_, bool a2_) -> decltype(auto) { return s_.poke::NetMgr::RegistHandle(a0_, std::move(a1_), a2_); }), *this, id, handler, singleRegist);
     auto& list = mHandleDic_[static_cast<uint16_t>(id)];
     if (singleRegist) {
         list.clear();
@@ -132,9 +141,12 @@ void NetMgr::RegistHandle(eMsgId id, NetHandler handler, bool singleRegist) {
     list.push_back(std::move(handler));
 }
 
-void NetMgr::UnRegistHandle(eMsgId id, const NetHandler& handler) { UnRegistHandle(id, handler.key); }
+void NetMgr::UnRegistHandle(eMsgId id, const NetHandler& handler) {
+    ENGINE_PATCH("NetMgr.UnRegistHandle(eMsgId,NetHandler)", ([](poke::NetMgr& s_, poke::eMsgId a0_, const poke::NetHandler & a1_) -> decltype(auto) { return s_.poke::NetMgr::UnRegistHandle(a0_, a1_); }), *this, id, handler);
+     UnRegistHandle(id, handler.key); }
 
 void NetMgr::UnRegistHandle(eMsgId id, const NetHandleKey& key) {
+    ENGINE_PATCH("NetMgr.UnRegistHandle(eMsgId,NetHandleKey)", ([](poke::NetMgr& s_, poke::eMsgId a0_, const poke::NetHandleKey & a1_) -> decltype(auto) { return s_.poke::NetMgr::UnRegistHandle(a0_, a1_); }), *this, id, key);
     auto it = mHandleDic_.find(static_cast<uint16_t>(id));
     if (it == mHandleDic_.end()) return;
     auto& list = it->second;
@@ -149,13 +161,17 @@ void NetMgr::UnRegistLuaHandle(eMsgId id, const NetHandler&) {
 }
 
 size_t NetMgr::HandlerCount(eMsgId id) const {
+    ENGINE_PATCH("NetMgr.HandlerCount", ([](const poke::NetMgr& s_, poke::eMsgId a0_) -> decltype(auto) { return s_.poke::NetMgr::HandlerCount(a0_); }), *this, id);
     auto it = mHandleDic_.find(static_cast<uint16_t>(id));
     return it == mHandleDic_.end() ? 0 : it->second.size();
 }
 
-void NetMgr::AddServerMsg(const S2CMsgData& ms) { mMessages_.push_back(ms); }
+void NetMgr::AddServerMsg(const S2CMsgData& ms) {
+    ENGINE_PATCH("NetMgr.AddServerMsg", ([](poke::NetMgr& s_, const poke::S2CMsgData & a0_) -> decltype(auto) { return s_.poke::NetMgr::AddServerMsg(a0_); }), *this, ms);
+     mMessages_.push_back(ms); }
 
 void NetMgr::HandleMsg(const S2CMsgData& data) {
+    ENGINE_PATCH("NetMgr.HandleMsg", ([](poke::NetMgr& s_, const poke::S2CMsgData & a0_) -> decltype(auto) { return s_.poke::NetMgr::HandleMsg(a0_); }), *this, data);
     auto it = mHandleDic_.find(static_cast<uint16_t>(data.ms));
     if (it == mHandleDic_.end()) return;
     // Walk by position over the live list: handlers may change it as they run.
@@ -174,6 +190,7 @@ void NetMgr::HandleMsg(const S2CMsgData& data) {
 }
 
 void NetMgr::HandleServerMsgStep() {
+    ENGINE_PATCH("NetMgr.HandleServerMsgStep", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::HandleServerMsgStep(); }), *this);
     if (!mBatchActive_) {
         if (mMessages_.empty()) return;
         mBatch_.swap(mMessages_);
@@ -192,6 +209,7 @@ void NetMgr::HandleServerMsgStep() {
 }
 
 void NetMgr::CreateStopResumeHandleMsgSwitch() {
+    ENGINE_PATCH("NetMgr.CreateStopResumeHandleMsgSwitch", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::CreateStopResumeHandleMsgSwitch(); }), *this);
     struct Registry {
         uint64_t next = 100;
         std::unordered_map<uint64_t, std::string> keys;
@@ -221,7 +239,9 @@ void NetMgr::ResumeHandleMsg(uint64_t id) {
     if (mResumeHandleMsg) mResumeHandleMsg(id);
 }
 
-bool NetMgr::CanHandleMsg() const { return !mCanHandleMsg || mCanHandleMsg(); }
+bool NetMgr::CanHandleMsg() const {
+    ENGINE_PATCH("NetMgr.CanHandleMsg", ([](const poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::CanHandleMsg(); }), *this);
+     return !mCanHandleMsg || mCanHandleMsg(); }
 
 // --- sessions and pairs ---
 
@@ -230,18 +250,23 @@ uint32_t NetMgr::GetSessionId() {
     return mSessionId_.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-void NetMgr::SetSessionForTests(uint32_t value) { mSessionId_.store(value); }
+void NetMgr::SetSessionForTests(uint32_t value) {
+    ENGINE_PATCH("NetMgr.SetSessionForTests", ([](uint32_t a0_) -> decltype(auto) { return poke::NetMgr::SetSessionForTests(a0_); }), value);
+     mSessionId_.store(value); }
 
 bool NetMgr::ContainPairMsg(eMsgId ms) {
     ENGINE_PATCH_SLOT(kSlotContainPairMsg, bool, static_cast<int>(ms));
     return MsgIdTable::ContainPair(ms);
 }
 
-eMsgId NetMgr::GetPairSeverMs(eMsgId client) { return MsgIdTable::PairReplyOf(client); }
+eMsgId NetMgr::GetPairSeverMs(eMsgId client) {
+    ENGINE_PATCH("NetMgr.GetPairSeverMs", ([](poke::eMsgId a0_) -> decltype(auto) { return poke::NetMgr::GetPairSeverMs(a0_); }), client);
+     return MsgIdTable::PairReplyOf(client); }
 
 // --- game connection slot ---
 
 void NetMgr::SetGameWeb(std::shared_ptr<IWebFuction> web) {
+    ENGINE_PATCH("NetMgr.SetGameWeb", ([](poke::NetMgr& s_, std::shared_ptr<IWebFuction> a0_) -> decltype(auto) { return s_.poke::NetMgr::SetGameWeb(std::move(a0_)); }), *this, web);
     CloseGameWeb();
     mGameWeb_ = std::move(web);
 }
@@ -259,6 +284,7 @@ void NetMgr::CloseGameWeb() {
 }
 
 void NetMgr::AddGameWebCloseAc(std::function<void()> ac) {
+    ENGINE_PATCH("NetMgr.AddGameWebCloseAc", ([](poke::NetMgr& s_, std::function<void ()> a0_) -> decltype(auto) { return s_.poke::NetMgr::AddGameWebCloseAc(std::move(a0_)); }), *this, ac);
     if (ac) mGameWebCloseAcs.push_back(std::move(ac));
 }
 

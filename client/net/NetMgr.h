@@ -20,6 +20,7 @@
 #include "common.pb.h"
 #include "engine/http/HttpClient.h"
 #include "engine/time/Engine.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace google::protobuf {
 class Message;
@@ -57,8 +58,12 @@ public:
         void BuildWWW(const std::string& url);
         bool isTimeOut(int retryCount) const;
         // The attempt in flight has finished (either way).
-        bool IsDone() const { return mReply_ && mReply_->done; }
-        const engine::HttpResult* Result() const { return IsDone() ? &mReply_->result : nullptr; }
+        bool IsDone() const {
+            ENGINE_PATCH("NetMgr.wwwRequestData.IsDone", ([](const poke::NetMgr::wwwRequestData& s_) -> decltype(auto) { return s_.poke::NetMgr::wwwRequestData::IsDone(); }), *this);
+             return mReply_ && mReply_->done; }
+        const engine::HttpResult* Result() const {
+            ENGINE_PATCH("NetMgr.wwwRequestData.Result", ([](const poke::NetMgr::wwwRequestData& s_) -> decltype(auto) { return s_.poke::NetMgr::wwwRequestData::Result(); }), *this);
+             return IsDone() ? &mReply_->result : nullptr; }
         void Dispose();
 
         eMsgId mId;
@@ -98,7 +103,9 @@ public:
     void ResumeHandleMsg(uint64_t id);
     bool CanHandleMsg() const;
     size_t HandlerCount(eMsgId id) const;
-    size_t QueuedCount() const { return mMessages_.size(); }
+    size_t QueuedCount() const {
+        ENGINE_PATCH("NetMgr.QueuedCount", ([](const poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::QueuedCount(); }), *this);
+         return mMessages_.size(); }
     // One dispatch step, as the frame runs it.
     void HandleServerMsgStep();
 
@@ -111,8 +118,12 @@ public:
     // --- game connection slot ---
     void SetGameWeb(std::shared_ptr<IWebFuction> web);
     void CloseGameWeb();
-    std::shared_ptr<IWebFuction> GetGameWeb() const { return mGameWeb_; }
-    bool isInGame() const { return mGameWeb_ != nullptr; }
+    std::shared_ptr<IWebFuction> GetGameWeb() const {
+        ENGINE_PATCH("NetMgr.GetGameWeb", ([](const poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::GetGameWeb(); }), *this);
+         return mGameWeb_; }
+    bool isInGame() const {
+        ENGINE_PATCH("NetMgr.isInGame", ([](const poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::isInGame(); }), *this);
+         return mGameWeb_ != nullptr; }
     void AddGameWebCloseAc(std::function<void()> ac);
 
     // --- login server over HTTP ---
@@ -121,7 +132,9 @@ public:
     void HandleWWWCallback(eMsgId ms, const engine::HttpResult& reply);
     // One step of the HTTP routine, as the frame runs it.
     void WWWMsgSendStep();
-    size_t PendingHttpCount() const { return mData_.size() + (mCurrentWWW_ ? 1 : 0); }
+    size_t PendingHttpCount() const {
+        ENGINE_PATCH("NetMgr.PendingHttpCount", ([](const poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::PendingHttpCount(); }), *this);
+         return mData_.size() + (mCurrentWWW_ ? 1 : 0); }
     engine::HttpClient& Http();
 
     // --- choice of login server ---
@@ -149,7 +162,9 @@ public:
     // Component life.
     void Awake() override;
     void OnDestroy() override;
-    void ReleaseIns() override {}
+    void ReleaseIns() override {
+        ENGINE_PATCH_OVERRIDE("NetMgr.ReleaseIns", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::ReleaseIns(); }), ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::MonoSingleton<poke::NetMgr>::ReleaseIns(); }), *this);
+        }
 
     std::string saveaddr;
     std::map<int, std::function<std::string()>> mHostDic;

@@ -87,6 +87,7 @@ std::optional<std::string> LinksAddress(const std::string& json) {
 // --- wwwRequestData ---
 
 NetMgr::wwwRequestData::wwwRequestData(eMsgId id, const google::protobuf::Message* ob) : mId(id) {
+    ENGINE_PATCH_CTOR("NetMgr.wwwRequestData.ctor", *this, id, ob);
     mSessionId = NetMgr::GetSessionId();
     mHeader_["cmd"] = std::to_string(static_cast<int>(id));
     mHeader_["sessionID"] = std::to_string(mSessionId);
@@ -99,18 +100,21 @@ NetMgr::wwwRequestData::wwwRequestData(eMsgId id, const google::protobuf::Messag
 NetMgr::wwwRequestData::~wwwRequestData() { Dispose(); }
 
 void NetMgr::wwwRequestData::Dispose() {
+    ENGINE_PATCH("NetMgr.wwwRequestData.Dispose", ([](poke::NetMgr::wwwRequestData& s_) -> decltype(auto) { return s_.poke::NetMgr::wwwRequestData::Dispose(); }), *this);
     if (mRequest_ != 0 && !NetMgr::isRelaseIns()) NetMgr::Instance().Http().Cancel(mRequest_);
     mRequest_ = 0;
     mReply_.reset();
 }
 
 void NetMgr::wwwRequestData::Send() {
+    ENGINE_PATCH("NetMgr.wwwRequestData.Send", ([](poke::NetMgr::wwwRequestData& s_) -> decltype(auto) { return s_.poke::NetMgr::wwwRequestData::Send(); }), *this);
     mBeginTime = engine::Clock::Instance().Now();
     Dispose();
     BuildWWW(NetMgr::Instance().GetHost());
 }
 
 void NetMgr::wwwRequestData::BuildWWW(const std::string& url) {
+    ENGINE_PATCH("NetMgr.wwwRequestData.BuildWWW", ([](poke::NetMgr::wwwRequestData& s_, const std::string & a0_) -> decltype(auto) { return s_.poke::NetMgr::wwwRequestData::BuildWWW(a0_); }), *this, url);
     Dispose();
     engine::HttpRequest request = engine::HttpRequest::Post(url, mData_, kTransferBackstopSeconds);
     for (const auto& [name, value] : mHeader_) request.headers.Set(name, value);
@@ -123,6 +127,7 @@ void NetMgr::wwwRequestData::BuildWWW(const std::string& url) {
 }
 
 bool NetMgr::wwwRequestData::isTimeOut(int retryCount) const {
+    ENGINE_PATCH("NetMgr.wwwRequestData.isTimeOut", ([](const poke::NetMgr::wwwRequestData& s_, int a0_) -> decltype(auto) { return s_.poke::NetMgr::wwwRequestData::isTimeOut(a0_); }), *this, retryCount);
     return engine::Clock::Instance().Now() - mBeginTime > static_cast<double>(TIMEOUT) + retryCount;
 }
 
@@ -148,6 +153,7 @@ void NetMgr::SendHttpRequest(eMsgId ms, const google::protobuf::Message* ob, boo
 }
 
 void NetMgr::HandleWWWCallback(eMsgId ms, const engine::HttpResult& reply) {
+    ENGINE_PATCH("NetMgr.HandleWWWCallback", ([](poke::NetMgr& s_, poke::eMsgId a0_, const engine::HttpResult & a1_) -> decltype(auto) { return s_.poke::NetMgr::HandleWWWCallback(a0_, a1_); }), *this, ms, reply);
     if (reply.body.empty()) {
         CustomDebug::LogError("Msg:" + IdName(ms) + "返回的data是空");
         return;
@@ -175,6 +181,7 @@ void NetMgr::HandleWWWCallback(eMsgId ms, const engine::HttpResult& reply) {
 }
 
 void NetMgr::WWWMsgSendStep() {
+    ENGINE_PATCH("NetMgr.WWWMsgSendStep", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::WWWMsgSendStep(); }), *this);
     if (mHttp_) mHttp_->Poll();
     StepDownloads();
     if (!mWWWStarted_) {
@@ -221,6 +228,7 @@ void NetMgr::WWWMsgSendStep() {
 // --- update links ---
 
 std::string NetMgr::ResourceLinksUrl() const {
+    ENGINE_PATCH("NetMgr.ResourceLinksUrl", ([](const poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::ResourceLinksUrl(); }), *this);
     return "http://" + engine::Config::GetString("net.resHost", "127.0.0.1") + ":" +
            std::to_string(engine::Config::GetInt("net.resPort", 18000)) + "/html/update_links.json";
 }
@@ -244,6 +252,7 @@ void NetMgr::needUpdate() {
 }
 
 void NetMgr::Down(const std::string& downloadingUrl, std::function<void(const std::string&)> action) {
+    ENGINE_PATCH("NetMgr.Down", ([](poke::NetMgr& s_, const std::string & a0_, std::function<void (const std::string &)> a1_) -> decltype(auto) { return s_.poke::NetMgr::Down(a0_, std::move(a1_)); }), *this, downloadingUrl, action);
     auto reply = std::make_shared<wwwRequestData::Reply>();
     Download d;
     d.begin = engine::Clock::Instance().Now();
@@ -274,6 +283,7 @@ void NetMgr::Down(const std::string& downloadingUrl, std::function<void(const st
 }
 
 void NetMgr::StepDownloads() {
+    ENGINE_PATCH("NetMgr.StepDownloads", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::StepDownloads(); }), *this);
     const double now = engine::Clock::Instance().Now();
     for (size_t i = 0; i < mDownloads_.size();) {
         Download& d = mDownloads_[i];
@@ -294,6 +304,7 @@ void NetMgr::StepDownloads() {
 }
 
 void NetMgr::OpenUpdataByJson(const std::string& json) {
+    ENGINE_PATCH("NetMgr.OpenUpdataByJson", ([](poke::NetMgr& s_, const std::string & a0_) -> decltype(auto) { return s_.poke::NetMgr::OpenUpdataByJson(a0_); }), *this, json);
     std::optional<std::string> addr = LinksAddress(json);
     if (!addr) return;
     CustomDebug::LogWarning("addr = " + *addr);

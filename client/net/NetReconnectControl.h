@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "client/core/Singleton.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -17,7 +18,9 @@ public:
     void ConnectSuc(const std::string& name);
 
 private:
-    NetReconnectControl() { mReconnectCount_.reserve(10); }
+    NetReconnectControl() {
+        ENGINE_PATCH_CTOR("NetReconnectControl.ctor", *this);
+         mReconnectCount_.reserve(10); }
     std::unordered_map<std::string, int> mReconnectCount_;
 };
 

@@ -34,6 +34,7 @@ constexpr const char* kPairInfo = "webSoket";
 }  // namespace
 
 WebSocketConnect::WebSocketConnect(IWebConfig* config) : mWebConfig_(config), mHooks_(std::make_shared<WebHooks>()) {
+    ENGINE_PATCH_CTOR("WebSocketConnect.ctor", *this, config);
     if (!config) CustomDebug::LogError("初始化WebSocketConnect的时候传入的IWebConfig为空");
     mMessages_ = std::make_shared<InboundQueue>();
     mHook_ = engine::Engine::Instance().AddHook(engine::FramePhase::Routines, [this] { Step(); });
@@ -47,6 +48,7 @@ WebSocketConnect::~WebSocketConnect() {
 }
 
 const std::string& WebSocketConnect::mId() {
+    ENGINE_PATCH("WebSocketConnect.mId", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::mId(); }), *this);
     if (mId_.empty()) {
         std::string name = mWebConfig_ ? mWebConfig_->GetWebUniqueName() : std::string();
         mId_ = name + "buildConnect" + std::to_string(Now());
@@ -54,9 +56,12 @@ const std::string& WebSocketConnect::mId() {
     return mId_;
 }
 
-void WebSocketConnect::ShowBuildMask(bool show) { NetUi::ShowMask(mId(), mId(), show); }
+void WebSocketConnect::ShowBuildMask(bool show) {
+    ENGINE_PATCH("WebSocketConnect.ShowBuildMask", ([](poke::WebSocketConnect& s_, bool a0_) -> decltype(auto) { return s_.poke::WebSocketConnect::ShowBuildMask(a0_); }), *this, show);
+     NetUi::ShowMask(mId(), mId(), show); }
 
 void WebSocketConnect::ShowPairMask(bool show) {
+    ENGINE_PATCH("WebSocketConnect.ShowPairMask", ([](poke::WebSocketConnect& s_, bool a0_) -> decltype(auto) { return s_.poke::WebSocketConnect::ShowPairMask(a0_); }), *this, show);
     if (!mWebConfig_) return;
     // The owner's name is fixed; asked once, it is kept for the frames that hide the mask.
     if (mUniqueName_.empty()) mUniqueName_ = mWebConfig_->GetWebUniqueName();
@@ -64,6 +69,7 @@ void WebSocketConnect::ShowPairMask(bool show) {
 }
 
 void WebSocketConnect::ReportState(int state) {
+    ENGINE_PATCH("WebSocketConnect.ReportState", ([](poke::WebSocketConnect& s_, int a0_) -> decltype(auto) { return s_.poke::WebSocketConnect::ReportState(a0_); }), *this, state);
     if (auto* cb = dynamic_cast<IWebStateCallBack*>(mWebConfig_)) cb->CallState(state);
 }
 
@@ -87,6 +93,7 @@ void WebSocketConnect::Connect() {
 }
 
 void WebSocketConnect::Step() {
+    ENGINE_PATCH("WebSocketConnect.Step", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::Step(); }), *this);
     std::weak_ptr<void> alive = mAlive_;
     if (mBuildConnectCheck_ && Now() >= *mBuildConnectCheck_) {
         mBuildConnectCheck_.reset();
@@ -111,6 +118,7 @@ void WebSocketConnect::Step() {
 }
 
 void WebSocketConnect::ConnectSuc() {
+    ENGINE_PATCH("WebSocketConnect.ConnectSuc", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::ConnectSuc(); }), *this);
     {
         std::lock_guard lock(mMessages_->mMul_);
         mMessages_->items.clear();
@@ -145,6 +153,7 @@ void WebSocketConnect::ConnectSuc() {
 }
 
 void WebSocketConnect::TimeOutAction() {
+    ENGINE_PATCH("WebSocketConnect.TimeOutAction", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::TimeOutAction(); }), *this);
     if (!mWebConfig_) return;
     std::weak_ptr<void> alive = mAlive_;
     if (mNowTry_ > mTryTime_) {
@@ -165,6 +174,7 @@ void WebSocketConnect::TimeOutAction() {
 }
 
 bool WebSocketConnect::BeginHeart() {
+    ENGINE_PATCH("WebSocketConnect.BeginHeart", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::BeginHeart(); }), *this);
     mNowTry_ = 0;
     ReportState(0);
     mBuildConnectCheck_.reset();
@@ -181,6 +191,7 @@ bool WebSocketConnect::BeginHeart() {
 }
 
 void WebSocketConnect::AttachHeart(HeartBase* heart) {
+    ENGINE_PATCH("WebSocketConnect.AttachHeart", ([](poke::WebSocketConnect& s_, poke::HeartBase * a0_) -> decltype(auto) { return s_.poke::WebSocketConnect::AttachHeart(a0_); }), *this, heart);
     mHeart_ = engine::Handle<HeartBase>(heart);
     heart->SetWebSocketConnect(this);
     if (auto slot = mHeartSlot_.lock()) {
@@ -197,11 +208,13 @@ void WebSocketConnect::SendMsg(eMsgId ms, const google::protobuf::Message* ob) {
 
 void WebSocketConnect::SendMsg(eMsgId ms, const google::protobuf::Message* ob, int tryTime,
                                std::function<void()> failCallBack) {
+    ENGINE_PATCH("WebSocketConnect.SendMsg(eMsgId,Messageptr,int,function<void()>)", ([](poke::WebSocketConnect& s_, poke::eMsgId a0_, const google::protobuf::Message * a1_, int a2_, std::function<void ()> a3_) -> decltype(auto) { return s_.poke::WebSocketConnect::SendMsg(a0_, a1_, a2_, std::move(a3_)); }), *this, ms, ob, tryTime, failCallBack);
     SendMsg(ms, ob, NetMgr::GetSessionId(), tryTime, std::move(failCallBack));
 }
 
 void WebSocketConnect::SendMsg(eMsgId ms, const google::protobuf::Message* ob, uint32_t session, int tryTime,
                                std::function<void()> failCallBack) {
+    ENGINE_PATCH("WebSocketConnect.SendMsg(eMsgId,Messageptr,uint32_t,int,function<void()>)", ([](poke::WebSocketConnect& s_, poke::eMsgId a0_, const google::protobuf::Message * a1_, uint32_t a2_, int a3_, std::function<void ()> a4_) -> decltype(auto) { return s_.poke::WebSocketConnect::SendMsg(a0_, a1_, a2_, a3_, std::move(a4_)); }), *this, ms, ob, session, tryTime, failCallBack);
     WebSocketMono* web = mWeb_.Get();
     if (!web) return;
     if (ob && !NetMgr::ContainPairMsg(ms)) {
@@ -214,11 +227,13 @@ void WebSocketConnect::SendMsg(eMsgId ms, const google::protobuf::Message* ob, u
 }
 
 void WebSocketConnect::SendMsg(eMsgId ms, const std::vector<uint8_t>& bts) {
+    ENGINE_PATCH("WebSocketConnect.SendMsg(eMsgId,vector<uint8_t>)", ([](poke::WebSocketConnect& s_, poke::eMsgId a0_, const std::vector<uint8_t> & a1_) -> decltype(auto) { return s_.poke::WebSocketConnect::SendMsg(a0_, a1_); }), *this, ms, bts);
     SendBytes(ms, bts, NetMgr::GetSessionId(), 1, {});
 }
 
 void WebSocketConnect::SendBytes(eMsgId ms, std::vector<uint8_t> bts, uint32_t session, int tryTime,
                                  std::function<void()> failCallBack) {
+    ENGINE_PATCH("WebSocketConnect.SendBytes", ([](poke::WebSocketConnect& s_, poke::eMsgId a0_, std::vector<uint8_t> a1_, uint32_t a2_, int a3_, std::function<void ()> a4_) -> decltype(auto) { return s_.poke::WebSocketConnect::SendBytes(a0_, std::move(a1_), a2_, a3_, std::move(a4_)); }), *this, ms, bts, session, tryTime, failCallBack);
     WebSocketMono* web = mWeb_.Get();
     if (!web) return;
     if (NetMgr::ContainPairMsg(ms)) {
@@ -237,6 +252,7 @@ void WebSocketConnect::SendBytes(eMsgId ms, std::vector<uint8_t> bts, uint32_t s
 }
 
 void WebSocketConnect::ReSendStep() {
+    ENGINE_PATCH("WebSocketConnect.ReSendStep", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::ReSendStep(); }), *this);
     std::weak_ptr<void> alive = mAlive_;
     while (!mPairMsg_.empty() && mPairMsg_.front().mRemainTryTime <= 0) {
         PairMsgData dropped = std::move(mPairMsg_.front());
@@ -260,10 +276,12 @@ void WebSocketConnect::ReSendStep() {
 }
 
 void WebSocketConnect::RemovePair(eMsgId id) {
+    ENGINE_PATCH("WebSocketConnect.RemovePair", ([](poke::WebSocketConnect& s_, poke::eMsgId a0_) -> decltype(auto) { return s_.poke::WebSocketConnect::RemovePair(a0_); }), *this, id);
     if (!mPairMsg_.empty() && mPairMsg_.front().mS2C == id) mPairMsg_.erase(mPairMsg_.begin());
 }
 
 void WebSocketConnect::DoMessageStep() {
+    ENGINE_PATCH("WebSocketConnect.DoMessageStep", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::DoMessageStep(); }), *this);
     if (mMessages_->queued.load(std::memory_order_acquire) == 0) return;
     std::vector<S2CMsgData>& frames = mMessages_->spare;
     {
@@ -281,6 +299,7 @@ void WebSocketConnect::DoMessageStep() {
 }
 
 void WebSocketConnect::StopHeartThreadNow() {
+    ENGINE_PATCH("WebSocketConnect.StopHeartThreadNow", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::StopHeartThreadNow(); }), *this);
     if (WebSocketMono* web = mWeb_.Get()) web->StopHeart();
 }
 
@@ -318,6 +337,7 @@ void WebSocketConnect::Close() {
 }
 
 void WebSocketConnect::CloseWeb() {
+    ENGINE_PATCH("WebSocketConnect.CloseWeb", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::CloseWeb(); }), *this);
     WebSocketMono* web = mWeb_.Get();
     if (!web) return;
     mCheckConnect_ = mCheckHeart_ = false;
@@ -344,16 +364,22 @@ bool WebSocketConnect::NeedMaskControl() const {
     return !web || !web->IsConnect() || !mPairMsg_.empty();
 }
 
-IWebFuction::GetMsgHook WebSocketConnect::mGetMsgHook() const { return mHooks_->Get(); }
+IWebFuction::GetMsgHook WebSocketConnect::mGetMsgHook() const {
+    ENGINE_PATCH("WebSocketConnect.mGetMsgHook() const", ([](const poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::mGetMsgHook(); }), *this);
+     return mHooks_->Get(); }
 
 void WebSocketConnect::mGetMsgHook(GetMsgHook hook) {
+    ENGINE_PATCH("WebSocketConnect.mGetMsgHook(GetMsgHook)", ([](poke::WebSocketConnect& s_, poke::IWebFuction::GetMsgHook a0_) -> decltype(auto) { return s_.poke::WebSocketConnect::mGetMsgHook(std::move(a0_)); }), *this, hook);
     std::lock_guard lock(mHooks_->mutex);
     mHooks_->get = std::move(hook);
 }
 
-IWebFuction::SendMsgHook WebSocketConnect::mSendMsgHook() const { return mHooks_->Send(); }
+IWebFuction::SendMsgHook WebSocketConnect::mSendMsgHook() const {
+    ENGINE_PATCH("WebSocketConnect.mSendMsgHook() const", ([](const poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::mSendMsgHook(); }), *this);
+     return mHooks_->Send(); }
 
 void WebSocketConnect::mSendMsgHook(SendMsgHook hook) {
+    ENGINE_PATCH("WebSocketConnect.mSendMsgHook(SendMsgHook)", ([](poke::WebSocketConnect& s_, poke::IWebFuction::SendMsgHook a0_) -> decltype(auto) { return s_.poke::WebSocketConnect::mSendMsgHook(std::move(a0_)); }), *this, hook);
     std::lock_guard lock(mHooks_->mutex);
     mHooks_->send = std::move(hook);
 }

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/ws/BeastWebSocket.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -18,11 +19,13 @@ WebSocketFactory::Maker& Slot() {
 }  // namespace
 
 void WebSocketFactory::Set(Maker maker) {
+    ENGINE_PATCH("WebSocketFactory.Set", ([](poke::WebSocketFactory::Maker a0_) -> decltype(auto) { return poke::WebSocketFactory::Set(std::move(a0_)); }), maker);
     std::lock_guard lock(FactoryMutex());
     Slot() = std::move(maker);
 }
 
 std::shared_ptr<engine::IWebSocketTransport> WebSocketFactory::Make() {
+    ENGINE_PATCH("WebSocketFactory.Make", ([]() -> decltype(auto) { return poke::WebSocketFactory::Make(); }));
     Maker maker;
     {
         std::lock_guard lock(FactoryMutex());
@@ -32,6 +35,8 @@ std::shared_ptr<engine::IWebSocketTransport> WebSocketFactory::Make() {
     return std::make_shared<engine::BeastWebSocket>();
 }
 
-void WebSocketFactory::ResetForTests() { Set({}); }
+void WebSocketFactory::ResetForTests() {
+    ENGINE_PATCH("WebSocketFactory.ResetForTests", ([]() -> decltype(auto) { return poke::WebSocketFactory::ResetForTests(); }));
+     Set({}); }
 
 }  // namespace poke

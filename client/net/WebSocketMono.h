@@ -9,6 +9,7 @@
 #include "client/net/SocketShared.h"
 #include "client/net/protocol/MsgId.h"
 #include "engine/scene/Component.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -34,12 +35,19 @@ public:
 
     // Sets the receiver; none drops what arrives.
     void SetOnMessage(SocketShared::Receiver receiver);
-    const std::shared_ptr<SocketShared>& Shared() const { return mShared_; }
-    bool HeartWrong() const { return mShared_ && mShared_->mHeartWrong.load(); }
+    const std::shared_ptr<SocketShared>& Shared() const {
+        ENGINE_PATCH("WebSocketMono.Shared", ([](const poke::WebSocketMono& s_) -> decltype(auto) { return s_.poke::WebSocketMono::Shared(); }), *this);
+         return mShared_; }
+    bool HeartWrong() const {
+        ENGINE_PATCH("WebSocketMono.HeartWrong", ([](const poke::WebSocketMono& s_) -> decltype(auto) { return s_.poke::WebSocketMono::HeartWrong(); }), *this);
+         return mShared_ && mShared_->mHeartWrong.load(); }
     void SetHeartWrong() {
+        ENGINE_PATCH("WebSocketMono.SetHeartWrong", ([](poke::WebSocketMono& s_) -> decltype(auto) { return s_.poke::WebSocketMono::SetHeartWrong(); }), *this);
         if (mShared_) mShared_->mHeartWrong.store(true);
     }
-    int32_t mId() const { return mId_; }
+    int32_t mId() const {
+        ENGINE_PATCH("WebSocketMono.mId", ([](const poke::WebSocketMono& s_) -> decltype(auto) { return s_.poke::WebSocketMono::mId(); }), *this);
+         return mId_; }
 
     // Sends one frame on a socket's transport; any thread. Holding the send
     // lock keeps the send hook and the writes in the order the calls were made.

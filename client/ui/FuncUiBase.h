@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "client/ui/IUIFre.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -15,7 +16,9 @@ public:
 
     IUIFre* GetUiModule(int i) const;
     void SetUi(int i, std::unique_ptr<IUIFre> _ui);
-    int GetUiModuleEleCount() const { return static_cast<int>(_Uis.size()); }
+    int GetUiModuleEleCount() const {
+        ENGINE_PATCH("FuncUiBase.GetUiModuleEleCount", ([](const poke::FuncUiBase& s_) -> decltype(auto) { return s_.poke::FuncUiBase::GetUiModuleEleCount(); }), *this);
+         return static_cast<int>(_Uis.size()); }
 
 protected:
     std::map<int, std::unique_ptr<IUIFre>> _Uis;

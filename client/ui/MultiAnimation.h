@@ -6,6 +6,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class GameObject;
@@ -25,7 +26,9 @@ public:
     void ClearAni(bool needComplate) override;
     void OnDestroy() override;
 
-    size_t HeldCount() const { return mAnis_.size(); }
+    size_t HeldCount() const {
+        ENGINE_PATCH("MultiAnimation.HeldCount", ([](const poke::MultiAnimation& s_) -> decltype(auto) { return s_.poke::MultiAnimation::HeldCount(); }), *this);
+         return mAnis_.size(); }
 
 private:
     std::vector<engine::Tween> mAnis_;

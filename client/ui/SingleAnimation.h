@@ -5,6 +5,7 @@
 #include "engine/routine/Routines.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class GameObject;
@@ -25,8 +26,12 @@ public:
     void ClearAni(bool needComplate) override;
     void OnDestroy() override;
 
-    const engine::Tween& RunningTween() const { return mTween_; }
-    bool IsInert() const { return mInert; }
+    const engine::Tween& RunningTween() const {
+        ENGINE_PATCH("SingleAnimation.RunningTween", ([](const poke::SingleAnimation& s_) -> decltype(auto) { return s_.poke::SingleAnimation::RunningTween(); }), *this);
+         return mTween_; }
+    bool IsInert() const {
+        ENGINE_PATCH("SingleAnimation.IsInert", ([](const poke::SingleAnimation& s_) -> decltype(auto) { return s_.poke::SingleAnimation::IsInert(); }), *this);
+         return mInert; }
 
 private:
     engine::Tween mTween_;

@@ -23,6 +23,7 @@ void TipsMessage::Open(const std::string& content, float time) {
 }
 
 void TipsMessage::OpenIns(const std::string& content, float time) {
+    ENGINE_PATCH("TipsMessage.OpenIns", ([](poke::TipsMessage& s_, const std::string & a0_, float a1_) -> decltype(auto) { return s_.poke::TipsMessage::OpenIns(a0_, a1_); }), *this, content, time);
     if (!IsHas(content)) contentItemQueue->push_back(MsgTipsItem{content, time});
     auto* top = dynamic_cast<top_view*>(UIManager::Instance().GetTopView());
     if (!top) return;
@@ -54,6 +55,7 @@ void TipsMessage::ClearTips() {
 }
 
 engine::GameObject* TipsMessage::CreateTipsMessage() {
+    ENGINE_PATCH("TipsMessage.CreateTipsMessage", ([](poke::TipsMessage& s_) -> decltype(auto) { return s_.poke::TipsMessage::CreateTipsMessage(); }), *this);
     return UIManager::Instance().CreateUI("tipsMessage");
 }
 

@@ -6,6 +6,7 @@
 
 #include "client/core/Singleton.h"
 #include "engine/scene/Handle.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class GameObject;
@@ -34,8 +35,12 @@ public:
     engine::GameObject* CreateTipsMessage();
     bool IsHas(const std::string& _con) const;
 
-    const TipsQueue& Queue() const { return *contentItemQueue; }
-    tips_msg* Bar() const { return tipsMsg.Get(); }
+    const TipsQueue& Queue() const {
+        ENGINE_PATCH("TipsMessage.Queue", ([](const poke::TipsMessage& s_) -> decltype(auto) { return s_.poke::TipsMessage::Queue(); }), *this);
+         return *contentItemQueue; }
+    tips_msg* Bar() const {
+        ENGINE_PATCH("TipsMessage.Bar", ([](const poke::TipsMessage& s_) -> decltype(auto) { return s_.poke::TipsMessage::Bar(); }), *this);
+         return tipsMsg.Get(); }
 
 private:
     TipsMessage() = default;

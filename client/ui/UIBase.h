@@ -6,6 +6,7 @@
 
 #include "client/ui/ViewType.h"
 #include "engine/scene/Component.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class Canvas;
@@ -39,8 +40,12 @@ public:
     int GetSortingOrder();
 
     // The view's name: its class name without the prefix, and its template's name.
-    const std::string& ViewName() const { return mViewName; }
-    void SetViewName(std::string name) { mViewName = std::move(name); }
+    const std::string& ViewName() const {
+        ENGINE_PATCH("UIBase.ViewName", ([](const poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::ViewName(); }), *this);
+         return mViewName; }
+    void SetViewName(std::string name) {
+        ENGINE_PATCH("UIBase.SetViewName", ([](poke::UIBase& s_, std::string a0_) -> decltype(auto) { return s_.poke::UIBase::SetViewName(std::move(a0_)); }), *this, name);
+         mViewName = std::move(name); }
 
     // Present: not released and its object not on its way out.
     static bool IsPresent(const UIBase* view);

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -16,10 +17,12 @@ std::function<void()>& PanelCloser() {
 }  // namespace
 
 void top_view::SetPanelCloser(std::function<void()> closer) {
+    ENGINE_PATCH("top_view.SetPanelCloser", ([](std::function<void ()> a0_) -> decltype(auto) { return poke::top_view::SetPanelCloser(std::move(a0_)); }), closer);
     PanelCloser() = std::move(closer);
 }
 
 void top_view::OnRelease() {
+    ENGINE_PATCH_OVERRIDE("top_view.OnRelease", ([](poke::top_view& s_) -> decltype(auto) { return s_.poke::top_view::OnRelease(); }), ([](poke::top_view& s_) -> decltype(auto) { return s_.poke::UIBase::OnRelease(); }), *this);
     if (TipsMessage::HasInstance()) TipsMessage::Instance().ClearTips();
     if (PanelCloser()) {
         try {
@@ -32,6 +35,7 @@ void top_view::OnRelease() {
 }
 
 engine::RectTransform* top_view::GetNewChildRoot(const std::string& name) {
+    ENGINE_PATCH("top_view.GetNewChildRoot", ([](poke::top_view& s_, const std::string & a0_) -> decltype(auto) { return s_.poke::top_view::GetNewChildRoot(a0_); }), *this, name);
     auto* child = engine::World::Instance().CreateObject(name, gameObject());
     auto* rt = engine::RectTransform::Of(child);
     if (!rt) rt = child->AddComponent<engine::RectTransform>();

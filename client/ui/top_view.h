@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/ui/UIBase.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class RectTransform;
@@ -15,7 +16,9 @@ namespace poke {
 // hang on children it makes.
 class top_view : public UIBase {
 public:
-    ViewType GetViewType() override { return ViewType::Top; }
+    ViewType GetViewType() override {
+        ENGINE_PATCH_OVERRIDE("top_view.GetViewType", ([](poke::top_view& s_) -> decltype(auto) { return s_.poke::top_view::GetViewType(); }), ([](poke::top_view& s_) -> decltype(auto) { return s_.poke::UIBase::GetViewType(); }), *this);
+         return ViewType::Top; }
     void OnRelease() override;
 
     // A new empty child covering the whole view.

@@ -58,7 +58,7 @@ template <class T>
 class LuaClass {
 public:
     explicit LuaClass(std::string_view fullName)
-        : mInfo(LuaClassRegistry::Instance().Declare(fullName, std::type_index(typeid(T)))) {}
+        : mInfo(LuaClassRegistry::Instance().Declare<T>(fullName)) {}
 
     bool IsDeclared() const { return mInfo != nullptr; }
 

@@ -39,6 +39,11 @@ const LuaClassInfo* LuaClassRegistry::Find(std::type_index type) const {
     return it == mByType.end() ? nullptr : it->second;
 }
 
+const LuaClassInfo* LuaClassRegistry::FindByRefType(std::type_index pointerType) const {
+    auto it = mByRefType.find(pointerType);
+    return it == mByRefType.end() ? nullptr : it->second;
+}
+
 std::vector<std::string> LuaClassRegistry::Names() const {
     std::vector<std::string> names;
     for (const auto& [name, info] : mByName) names.push_back(name);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -36,14 +37,23 @@ public:
     // The class of that name, declared for `type` when new. Declaring a
     // name again for another type is refused (null, logged).
     LuaClassInfo* Declare(std::string_view fullName, std::type_index type);
+    template <class T>
+    LuaClassInfo* Declare(std::string_view fullName) {
+        LuaClassInfo* info = Declare(fullName, std::type_index(typeid(T)));
+        if (info != nullptr) mByRefType.emplace(std::type_index(typeid(std::remove_cv_t<T>*)), info);
+        return info;
+    }
     const LuaClassInfo* Find(std::string_view fullName) const;
     const LuaClassInfo* Find(std::type_index type) const;
+    // By the type of a pointer to the class (how patch refs name objects).
+    const LuaClassInfo* FindByRefType(std::type_index pointerType) const;
     std::vector<std::string> Names() const;
 
 private:
     LuaClassRegistry() = default;
     std::map<std::string, std::unique_ptr<LuaClassInfo>, std::less<>> mByName;
     std::map<std::type_index, LuaClassInfo*> mByType;
+    std::map<std::type_index, LuaClassInfo*> mByRefType;
 };
 
 }  // namespace engine

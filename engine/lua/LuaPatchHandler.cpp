@@ -1,13 +1,108 @@
 #include "engine/lua/LuaPatchHandler.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <new>
 #include <type_traits>
+#include <typeindex>
 #include <variant>
+#include <vector>
 
+#include "engine/lua/LuaClassRegistry.h"
+#include "engine/lua/LuaObject.h"
 #include "engine/lua/LuaProto.h"
 #include "engine/lua/LuaStack.h"
 #include "engine/lua/LuaStackGuard.h"
 
 namespace engine {
+
+namespace {
+
+// The patch calls running on this thread. An object a call borrows from
+// its caller reads as destroyed once that call has returned.
+thread_local std::vector<uint64_t> tCalls;
+thread_local uint64_t tNextCall = 0;
+
+bool CallRunning(uint64_t serial) {
+    return serial != 0 && std::find(tCalls.begin(), tCalls.end(), serial) != tCalls.end();
+}
+
+struct CallScope {
+    CallScope() { tCalls.push_back(++tNextCall); }
+    ~CallScope() { tCalls.pop_back(); }
+};
+
+constexpr const char* kRefMeta = "engine.PatchRef";
+
+// An object of a class Lua does not know: scripts can hold it and hand it
+// back, nothing more.
+struct OpaqueRef {
+    PatchRef ref;
+    uint64_t call = 0;
+
+    bool Alive() const {
+        if (ref.ptr == nullptr) return false;
+        if (ref.owned) return true;
+        if (ref.shared) return !ref.token.expired();
+        return CallRunning(call);  // borrowed from the caller
+    }
+};
+
+void PushOpaque(lua_State* L, const PatchRef& ref) {
+    void* mem = lua_newuserdatauv(L, sizeof(OpaqueRef), 0);
+    new (mem) OpaqueRef{ref, tCalls.empty() ? 0 : tCalls.back()};
+    if (luaL_newmetatable(L, kRefMeta)) {
+        lua_pushcfunction(L, [](lua_State* S) -> int {
+            static_cast<OpaqueRef*>(lua_touserdata(S, 1))->~OpaqueRef();
+            return 0;
+        });
+        lua_setfield(L, -2, "__gc");
+        lua_pushcfunction(L, [](lua_State* S) -> int {
+            auto* box = static_cast<OpaqueRef*>(lua_touserdata(S, 1));
+            lua_pushfstring(S, "object: %s%s", box->ref.type != nullptr ? box->ref.type->name() : "?",
+                            box->Alive() ? "" : " (destroyed)");
+            return 1;
+        });
+        lua_setfield(L, -2, "__tostring");
+        lua_pushstring(L, "object");
+        lua_setfield(L, -2, "__name");
+    }
+    lua_setmetatable(L, -2);
+}
+
+void PushRef(lua_State* L, const PatchRef& ref) {
+    if (ref.ptr == nullptr || ref.type == nullptr) {
+        lua_pushnil(L);
+        return;
+    }
+    // A bridged class shows its members, unless the ref must keep a copy
+    // alive (bridged objects are never owned by Lua).
+    const LuaClassInfo* cls = ref.owned ? nullptr : LuaClassRegistry::Instance().FindByRefType(*ref.type);
+    if (cls == nullptr) {
+        PushOpaque(L, ref);
+        return;
+    }
+    if (!ref.shared) {
+        detail::PushObject(L, cls, ref.ptr, {}, tCalls.empty() ? 0 : tCalls.back(), &CallRunning);
+    } else {
+        detail::PushObject(L, cls, ref.ptr, ref.token, 0, nullptr);
+    }
+}
+
+std::optional<PatchValue> PullRef(lua_State* L, int index, const PatchType& type) {
+    if (type.refType == nullptr) return std::nullopt;
+    if (auto* box = static_cast<OpaqueRef*>(luaL_testudata(L, index, kRefMeta))) {
+        if (!box->Alive() || box->ref.type == nullptr || *box->ref.type != *type.refType) return std::nullopt;
+        return PatchValue{box->ref};
+    }
+    const LuaClassInfo* cls = LuaClassRegistry::Instance().FindByRefType(*type.refType);
+    if (cls == nullptr) return std::nullopt;
+    auto* bound = detail::TestObject(L, index, cls);
+    if (bound == nullptr || !bound->IsAlive()) return std::nullopt;
+    return PatchValue{PatchRef{bound->ptr, type.refType, {}, bound->token, bound->alive == nullptr}};
+}
+
+}  // namespace
 
 bool LuaPatchHandler::Invoke(std::span<const PatchValue> args, const PatchType& want, PatchValue& result) {
     // The patch may remove itself while it runs.
@@ -20,6 +115,7 @@ bool LuaPatchHandler::Invoke(std::span<const PatchValue> args, const PatchType& 
         core->Report(mWhere, LuaError{"Lua stack overflow", {}});
         return false;
     }
+    CallScope call;
     mFunction.Push(L);
     for (const PatchValue& a : args) Push(L, a);
     const int nresults = want.kind == PatchKind::None ? 0 : 1;
@@ -43,6 +139,8 @@ void LuaPatchHandler::Push(lua_State* L, const PatchValue& value) {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, std::monostate>) {
                 lua_pushnil(L);
+            } else if constexpr (std::is_same_v<T, PatchRef>) {
+                PushRef(L, v);
             } else if constexpr (std::is_same_v<T, std::shared_ptr<google::protobuf::Message>>) {
                 if (v) {
                     LuaProto::Push(L, v);
@@ -79,6 +177,8 @@ std::optional<PatchValue> LuaPatchHandler::Pull(lua_State* L, int index, const P
             if (auto v = LuaStack<std::shared_ptr<google::protobuf::Message>>::Pull(L, index))
                 return PatchValue{std::move(*v)};
             return std::nullopt;
+        case PatchKind::Object:
+            return PullRef(L, index, type);
     }
     return std::nullopt;
 }
@@ -97,6 +197,8 @@ const char* LuaPatchHandler::KindName(PatchKind kind) {
             return LuaStack<std::string>::kName;
         case PatchKind::Message:
             return LuaStack<std::shared_ptr<google::protobuf::Message>>::kName;
+        case PatchKind::Object:
+            return "object";
     }
     return "value";
 }

@@ -25,23 +25,27 @@ std::vector<std::string> PatchSlots::Names() const {
 }
 
 LuaResult<void> PatchSlots::Install(std::string_view name, LuaRef function) {
-    PatchSlot* slot = Find(name);
-    if (slot == nullptr) return LuaError{"no patch slot named '" + std::string(name) + "'", {}};
+    if (name.empty()) return LuaError{"a patch needs the name of its slot", {}};
     if (!function.IsFunction())
         return LuaError{"the patch for '" + std::string(name) + "' is not a function", {}};
-    slot->Install(std::make_shared<LuaPatchHandler>(slot->Name(), std::move(function)));
+    // An operation's slot appears on its first call; until then the patch waits.
+    if (Find(name) == nullptr)
+        Log::Warning("patch slot " + std::string(name) + " is not in use yet: the patch waits for it");
+    PatchSlotIndex::Instance().Install(name, std::make_shared<LuaPatchHandler>(std::string(name), std::move(function)));
     return {};
 }
 
 bool PatchSlots::Remove(std::string_view name) {
-    PatchSlot* slot = Find(name);
-    if (slot == nullptr) return false;
-    slot->Remove();
-    return true;
+    if (Find(name) != nullptr) {
+        PatchSlotIndex::Instance().Remove(name);
+        return true;
+    }
+    return PatchSlotIndex::Instance().Remove(name);
 }
 
 void PatchSlots::RemoveAll() {
     PatchSlotIndex::Instance().ForEach([](PatchSlot& slot) { slot.Remove(); });
+    PatchSlotIndex::Instance().DropWaiting([](const PatchHandler&) { return true; });
 }
 
 void PatchSlots::ForgetState(const LuaCore* core) {
@@ -51,11 +55,19 @@ void PatchSlots::ForgetState(const LuaCore* core) {
         auto owner = h->Function().Core();
         if (!owner || owner.get() == core) slot.Remove();
     });
+    PatchSlotIndex::Instance().DropWaiting([core](const PatchHandler& handler) {
+        const auto* h = dynamic_cast<const LuaPatchHandler*>(&handler);
+        if (h == nullptr) return false;
+        auto owner = h->Function().Core();
+        return !owner || owner.get() == core;
+    });
 }
 
 namespace {
 
-int CallPatchBase(lua_State* L, std::string& error) {
+// patch.base and patch.parent: the slot's own body, or the operation it
+// overrides.
+int CallPatchBody(lua_State* L, std::string& error, bool parent) {
     size_t len = 0;
     const char* name = lua_type(L, 1) == LUA_TSTRING ? lua_tolstring(L, 1, &len) : nullptr;
     if (name == nullptr) {
@@ -67,9 +79,9 @@ int CallPatchBase(lua_State* L, std::string& error) {
         error = "no patch slot named '" + std::string(name, len) + "'";
         return -1;
     }
-    const PatchBase* base = slot->Base();
+    const PatchBase* base = parent ? slot->Parent() : slot->Base();
     if (base == nullptr) {
-        error = "patch slot '" + slot->Name() + "' has no base operation";
+        error = "patch slot '" + slot->Name() + (parent ? "' overrides no operation" : "' has no base operation");
         return -1;
     }
     std::vector<PatchValue> args;
@@ -87,7 +99,7 @@ int CallPatchBase(lua_State* L, std::string& error) {
     }
     const PatchKind resultKind = base->result.kind;
     PatchValue result;
-    if (!slot->CallBase(args, result, error)) return -1;
+    if (!(parent ? slot->CallParent(args, result, error) : slot->CallBase(args, result, error))) return -1;
     if (resultKind == PatchKind::None) return 0;
     LuaPatchHandler::Push(L, result);
     return 1;
@@ -105,10 +117,12 @@ void PatchSlots::OpenLibrary(LuaState& state) {
         return {};
     });
     state.SetFunction(lib, "installed", [](std::string name) {
-        PatchSlot* slot = Instance().Find(name);
-        return slot != nullptr && slot->Handler() != nullptr;
+        return PatchSlotIndex::Instance().IsInstalled(name);
     });
-    lib.Set("base", state.MakeCallbackFunction(LuaCallback(CallPatchBase)));
+    lib.Set("base", state.MakeCallbackFunction(
+                        LuaCallback([](lua_State* L, std::string& error) { return CallPatchBody(L, error, false); })));
+    lib.Set("parent", state.MakeCallbackFunction(
+                          LuaCallback([](lua_State* L, std::string& error) { return CallPatchBody(L, error, true); })));
 }
 
 }  // namespace engine

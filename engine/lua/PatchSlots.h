@@ -24,9 +24,10 @@ public:
     std::vector<std::string> Names() const;
 
     // Installs `function` (a Lua function) in the slot `name`, replacing what
-    // was there. Fails for an unknown slot or a value that is not a function.
+    // was there; a slot not yet in use takes it on the operation's first
+    // call. Fails for an empty name or a value that is not a function.
     LuaResult<void> Install(std::string_view name, LuaRef function);
-    // Empties the slot; false when there is no such slot.
+    // Empties the slot; false when there is no such slot and no waiting patch.
     bool Remove(std::string_view name);
     // Empties every slot.
     void RemoveAll();
@@ -38,6 +39,7 @@ public:
     //   patch.install(name, fn)  fn replaces the operation `name`
     //   patch.remove(name)       the operation runs its own body again
     //   patch.base(name, ...)    runs the operation's own body with ...
+    //   patch.parent(name, ...)  runs the operation it overrides with ...
     //   patch.installed(name)    whether a patch is in the slot
     static void OpenLibrary(LuaState& state);
 

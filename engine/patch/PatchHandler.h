@@ -1,12 +1,48 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <functional>
+#include <optional>
 #include <span>
 #include <type_traits>
 
 #include "engine/patch/PatchValue.h"
 
 namespace engine {
+
+// What a patch gave an operation: a value of its result type, or nothing.
+template <class R>
+class PatchCallResult {
+public:
+    explicit operator bool() const { return mValue.has_value(); }
+    template <class V>
+    void Set(V&& v) {
+        if constexpr (std::is_reference_v<R>) {
+            mValue.emplace(v);
+        } else {
+            mValue.emplace(std::forward<V>(v));
+        }
+    }
+    R Take() {
+        if constexpr (std::is_reference_v<R>) {
+            return static_cast<R>(mValue->get());
+        } else {
+            return std::move(*mValue);
+        }
+    }
+
+private:
+    using Stored = std::conditional_t<std::is_reference_v<R>, std::reference_wrapper<std::remove_reference_t<R>>, R>;
+    std::optional<Stored> mValue;
+};
+
+template <>
+class PatchCallResult<void> {
+public:
+    explicit operator bool() const { return true; }
+    void Take() {}
+};
 
 // What an installed patch is to the operation it replaces: something that
 // takes the packed arguments and gives a packed result. The scripting side
@@ -21,19 +57,64 @@ public:
     virtual bool Invoke(std::span<const PatchValue> args, const PatchType& want, PatchValue& result) = 0;
 
     // Packs `args`, runs the patch and converts its result to R; a failure
-    // gives R's default value.
+    // gives R's fallback value (see PatchFallback).
     template <class R, class... A>
     R Call(const A&... args) {
+        auto result = TryCall<R>(args...);
+        if constexpr (std::is_void_v<R>) {
+            return;
+        } else {
+            if (result) return result.Take();
+            if constexpr (std::is_reference_v<R>) {
+                thread_local std::optional<std::remove_cv_t<std::remove_reference_t<R>>> fallback;
+                fallback.reset();
+                fallback.emplace();
+                return static_cast<R>(*fallback);
+            } else {
+                return PatchFallback<R>();
+            }
+        }
+    }
+
+    // The same, empty when the patch gave nothing an R can be made of: for a
+    // reference, no object of its type; for a type without a fallback value,
+    // a failure. The operation then runs its own body.
+    template <class R, class... A>
+    PatchCallResult<R> TryCall(const A&... args) {
         std::array<PatchValue, sizeof...(A)> packed{PackPatchValue(args)...};
         PatchValue result;
-        bool ok =
-            Invoke(std::span<const PatchValue>(packed.data(), packed.size()), PatchTraits<R>::kType, result);
+        bool ok = Invoke(std::span<const PatchValue>(packed.data(), packed.size()), PatchTraitsOf<R>::kType,
+                         result);
+        PatchCallResult<R> out;
         if constexpr (std::is_void_v<R>) {
             (void)ok;
+        } else if constexpr (std::is_reference_v<R>) {
+            using U = std::remove_reference_t<R>;
+            using B = std::remove_cv_t<U>;
+            if (!ok) return out;
+            if constexpr (PatchTraits<B>::kType.kind == PatchKind::Object) {
+                thread_local std::shared_ptr<void> kept;  // a copy the patch made lives until the next one
+                if (auto* r = std::get_if<PatchRef>(&result); r != nullptr && r->Is(RefType<B>())) {
+                    kept = r->owned;
+                    out.Set(*static_cast<B*>(r->ptr));
+                }
+            } else {
+                thread_local std::optional<B> held;
+                held.reset();
+                held.emplace(PatchTraits<B>::Unpack(std::move(result)));
+                out.Set(*held);
+            }
         } else {
-            if (!ok) return R{};
-            return PatchTraits<R>::Unpack(std::move(result));
+            if (ok) {
+                if constexpr (PatchTraits<R>::kType.kind == PatchKind::Object && !kHasPatchFallback<R>) {
+                    if (patch_detail::RefOf<R>(result) == nullptr) return out;
+                }
+                out.Set(PatchTraits<R>::Unpack(std::move(result)));
+            } else if constexpr (kHasPatchFallback<R>) {
+                out.Set(PatchFallback<R>());
+            }
         }
+        return out;
     }
 };
 

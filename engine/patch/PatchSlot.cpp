@@ -12,9 +12,9 @@ PatchSlot::~PatchSlot() {
     PatchSlotIndex::Instance().Unregister(this);
 }
 
-void PatchSlot::Install(std::shared_ptr<PatchHandler> handler) {
+void PatchSlot::Install(std::shared_ptr<PatchHandler> handler, std::thread::id thread) {
     mOwned = std::move(handler);
-    mPatchThread.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    mPatchThread.store(thread, std::memory_order_relaxed);
     mHandler.store(mOwned.get(), std::memory_order_release);
 }
 
@@ -33,7 +33,22 @@ bool PatchSlot::CallBase(std::vector<PatchValue>& args, PatchValue& result, std:
         ~Reset() { flag = false; }
     } reset{mBypass};
     mBypass = mHandler.load(std::memory_order_relaxed) != nullptr;
-    result = mBase->run(args);
+    if (!mBase->run(args, result)) {
+        error = "patch slot '" + mName + "': an argument names no object of its type";
+        return false;
+    }
+    return true;
+}
+
+bool PatchSlot::CallParent(std::vector<PatchValue>& args, PatchValue& result, std::string& error) {
+    if (!mParent) {
+        error = "patch slot '" + mName + "' overrides no operation";
+        return false;
+    }
+    if (!mParent->run(args, result)) {
+        error = "patch slot '" + mName + "': an argument names no object of its type";
+        return false;
+    }
     return true;
 }
 

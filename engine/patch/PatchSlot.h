@@ -23,7 +23,7 @@ struct Callable : Callable<decltype(&T::operator())> {};
 template <class R, class... A>
 struct Callable<R (*)(A...)> {
     using Result = R;
-    using Args = std::tuple<std::remove_cv_t<std::remove_reference_t<A>>...>;
+    using Args = std::tuple<A...>;
 };
 template <class R, class... A>
 struct Callable<R(A...)> : Callable<R (*)(A...)> {};
@@ -32,24 +32,63 @@ struct Callable<R (C::*)(A...) const> : Callable<R (*)(A...)> {};
 template <class C, class R, class... A>
 struct Callable<R (C::*)(A...)> : Callable<R (*)(A...)> {};
 
-template <class R, class... Args, class F, std::size_t... I>
-PatchValue Apply(F& f, std::vector<PatchValue>& args, std::index_sequence<I...>) {
-    if constexpr (std::is_void_v<R>) {
-        f(PatchTraits<Args>::Unpack(std::move(args[I]))...);
-        return {};
-    } else {
-        return PackPatchValue(f(PatchTraits<Args>::Unpack(std::move(args[I]))...));
+// One argument of the body, held for the call: objects taken by reference
+// are the caller's own objects, everything else a converted value.
+template <class A>
+struct ArgHolder {
+    using B = std::remove_cv_t<std::remove_reference_t<A>>;
+    static constexpr bool kByRef = std::is_reference_v<A> && PatchTraits<B>::kType.kind == PatchKind::Object;
+    std::conditional_t<kByRef, B*, B> value;
+
+    explicit ArgHolder(PatchValue&& v) : value(Take(std::move(v))) {}
+    static auto Take(PatchValue&& v) {
+        if constexpr (kByRef) {
+            auto* r = std::get_if<PatchRef>(&v);
+            return r != nullptr && r->Is(RefType<B>()) ? static_cast<B*>(r->ptr) : nullptr;
+        } else {
+            return PatchTraits<B>::Unpack(std::move(v));
+        }
     }
+    bool Ok() const {
+        if constexpr (kByRef) {
+            return value != nullptr;
+        } else {
+            return true;
+        }
+    }
+    A Get() {
+        if constexpr (kByRef) {
+            return static_cast<A>(*value);
+        } else if constexpr (std::is_lvalue_reference_v<A>) {
+            return value;
+        } else {
+            return std::move(value);
+        }
+    }
+};
+
+template <class R, class... Args, class F, std::size_t... I>
+bool Apply(F& f, std::vector<PatchValue>& args, PatchValue& out, std::index_sequence<I...>) {
+    std::tuple<ArgHolder<Args>...> held{ArgHolder<Args>(std::move(args[I]))...};
+    if (!(std::get<I>(held).Ok() && ...)) return false;
+    if constexpr (std::is_void_v<R>) {
+        f(std::get<I>(held).Get()...);
+        out = PatchValue{};
+    } else {
+        out = PackPatchResult<R>(f(std::get<I>(held).Get()...));
+    }
+    return true;
 }
 
 template <class R, class Tuple>
 struct Binder;
 template <class R, class... Args>
 struct Binder<R, std::tuple<Args...>> {
-    static std::vector<PatchType> Types() { return {PatchTraits<Args>::kType...}; }
+    static std::vector<PatchType> Types() { return {PatchTraitsOf<Args>::kType...}; }
     template <class F>
-    static PatchValue Run(F& f, std::vector<PatchValue>& args) {
-        return Apply<R, Args...>(f, args, std::index_sequence_for<Args...>{});
+    static bool Run(F& f, std::vector<PatchValue>& args, PatchValue& out) {
+        if (args.size() != sizeof...(Args)) return false;
+        return Apply<R, Args...>(f, args, out, std::index_sequence_for<Args...>{});
     }
 };
 
@@ -60,17 +99,25 @@ struct Binder<R, std::tuple<Args...>> {
 struct PatchBase {
     std::vector<PatchType> args;
     PatchType result;
-    std::function<PatchValue(std::vector<PatchValue>& args)> run;
+    // False when an argument does not name an object of its type.
+    std::function<bool(std::vector<PatchValue>& args, PatchValue& out)> run;
 };
 
-// The patch slot of one operation, named "Class.Operation" (overloads and
-// constructors get a suffix of the caller's choice). Declare one static
-// slot per operation and start the operation with ENGINE_PATCH_SLOT; while
-// the slot is empty that line costs one predictable branch.
+// The patch slot of one operation, named "Class.Operation" (overloads get
+// their parameter types, constructors are "Class.ctor"). Each operation
+// starts with one ENGINE_PATCH line that declares its slot and hands the
+// call to an installed patch; while the slot is empty that line costs one
+// predictable branch. Members hand the patch their object first.
 class PatchSlot {
 public:
-    // Registers the slot under `name`.
+    // Registers the slot under `name`; a patch installed under that name
+    // before the slot existed is taken over.
     explicit PatchSlot(std::string name);
+    // With the operation's own body for `patch.base`.
+    template <class F>
+    PatchSlot(std::string name, F base) : PatchSlot(std::move(name)) {
+        SetBase(std::move(base));
+    }
     ~PatchSlot();
     PatchSlot(const PatchSlot&) = delete;
     PatchSlot& operator=(const PatchSlot&) = delete;
@@ -98,14 +145,7 @@ public:
     // operation.
     template <class F>
     void SetBase(F operation) {
-        using Traits = patch_detail::Callable<std::decay_t<F>>;
-        using Bind = patch_detail::Binder<typename Traits::Result, typename Traits::Args>;
-        mBase = std::make_unique<PatchBase>();
-        mBase->args = Bind::Types();
-        mBase->result = PatchTraits<typename Traits::Result>::kType;
-        mBase->run = [f = std::move(operation)](std::vector<PatchValue>& args) mutable {
-            return Bind::Run(f, args);
-        };
+        mBase = MakeBase(std::move(operation));
     }
     bool HasBase() const { return mBase != nullptr; }
     // Null when no base was set.
@@ -114,8 +154,19 @@ public:
     // false (with `error`) when there is no base.
     bool CallBase(std::vector<PatchValue>& args, PatchValue& result, std::string& error);
 
-    // Used by the scripting side.
-    void Install(std::shared_ptr<PatchHandler> handler);
+    // For an override: the operation it overrides, run on the same object
+    // (`patch.parent`). That call goes through the overridden operation's
+    // own slot.
+    template <class F>
+    void SetParent(F operation) {
+        mParent = MakeBase(std::move(operation));
+    }
+    const PatchBase* Parent() const { return mParent.get(); }
+    bool CallParent(std::vector<PatchValue>& args, PatchValue& result, std::string& error);
+
+    // Used by the scripting side; calls from other threads than `thread`
+    // run the operation's own body.
+    void Install(std::shared_ptr<PatchHandler> handler, std::thread::id thread = std::this_thread::get_id());
     void Remove();
     const PatchHandler* Handler() const { return mOwned.get(); }
 
@@ -124,8 +175,38 @@ private:
     std::atomic<PatchHandler*> mHandler{nullptr};
     std::atomic<std::thread::id> mPatchThread{};
     std::shared_ptr<PatchHandler> mOwned;
+    template <class F>
+    static std::unique_ptr<PatchBase> MakeBase(F operation) {
+        using Traits = patch_detail::Callable<std::decay_t<F>>;
+        using Bind = patch_detail::Binder<typename Traits::Result, typename Traits::Args>;
+        auto base = std::make_unique<PatchBase>();
+        base->args = Bind::Types();
+        base->result = PatchTraitsOf<typename Traits::Result>::kType;
+        base->run = [f = std::move(operation)](std::vector<PatchValue>& args, PatchValue& out) mutable {
+            return Bind::Run(f, args, out);
+        };
+        return base;
+    }
+
     bool mBypass = false;
     std::unique_ptr<PatchBase> mBase;
+    std::unique_ptr<PatchBase> mParent;
+};
+
+// The result type of the operation a slot with a base belongs to.
+template <class Slot>
+using PatchResultOf = typename std::remove_cvref_t<Slot>::Result;
+
+// A slot that knows its operation's own body, and with it the result type.
+template <class F>
+class PatchOp : public PatchSlot {
+public:
+    using Result = typename patch_detail::Callable<F>::Result;
+    PatchOp(std::string name, F base) : PatchSlot(std::move(name), std::move(base)) {}
+    template <class P>
+    PatchOp(std::string name, F base, P parent) : PatchSlot(std::move(name), std::move(base)) {
+        SetParent(std::move(parent));
+    }
 };
 
 }  // namespace engine
@@ -135,4 +216,51 @@ private:
 #define ENGINE_PATCH_SLOT(slot, R, ...)                          \
     if (auto* engine_patch_ = (slot).Installed()) [[unlikely]] { \
         return engine_patch_->Call<R>(__VA_ARGS__);              \
+    }
+
+// The slot line of an operation, with its own body for `patch.base`:
+//   int Foo::Bar(int x) const {
+//       ENGINE_PATCH("Foo.Bar", ([](const Foo& self, int x) -> decltype(auto) { return self.Foo::Bar(x); }),
+//                    *this, x);
+// The base calls the class's own body, never an override.
+#define ENGINE_PATCH(name, base, ...)                                                                 \
+    static ::engine::PatchOp engine_slot_{name, base};                                                 \
+    if (auto* engine_patch_ = engine_slot_.Installed()) [[unlikely]] {                                 \
+        if (auto engine_result_ = engine_patch_->TryCall<::engine::PatchResultOf<decltype(engine_slot_)>>( \
+                __VA_ARGS__))                                                                          \
+            return engine_result_.Take();                                                              \
+    }
+
+// An override: also the operation it overrides, for `patch.parent`.
+#define ENGINE_PATCH_OVERRIDE(name, base, parent, ...)                                               \
+    static ::engine::PatchOp engine_slot_{name, base, parent};                                         \
+    if (auto* engine_patch_ = engine_slot_.Installed()) [[unlikely]] {                                 \
+        if (auto engine_result_ = engine_patch_->TryCall<::engine::PatchResultOf<decltype(engine_slot_)>>( \
+                __VA_ARGS__))                                                                          \
+            return engine_result_.Take();                                                              \
+    }
+
+// Constructors run their members' initialisers, then a patch instead of
+// their body.
+#define ENGINE_PATCH_CTOR(name, ...)                                    \
+    static ::engine::PatchSlot engine_slot_{name};                      \
+    if (auto* engine_patch_ = engine_slot_.Installed()) [[unlikely]] {  \
+        engine_patch_->Call<void>(__VA_ARGS__);                         \
+        return;                                                         \
+    }
+
+// Routines: a patch runs instead of the routine, which then ends at once.
+#define ENGINE_PATCH_ROUTINE(name, ...)                                 \
+    static ::engine::PatchSlot engine_slot_{name};                      \
+    if (auto* engine_patch_ = engine_slot_.Installed()) [[unlikely]] {  \
+        engine_patch_->Call<void>(__VA_ARGS__);                         \
+        co_return;                                                      \
+    }
+
+// Operations whose body cannot serve as a base (it takes or gives what a
+// patch cannot build), with the result type spelled out.
+#define ENGINE_PATCH_NOBASE(name, R, ...)                               \
+    static ::engine::PatchSlot engine_slot_{name};                      \
+    if (auto* engine_patch_ = engine_slot_.Installed()) [[unlikely]] {  \
+        return engine_patch_->Call<R>(__VA_ARGS__);                     \
     }

@@ -16,6 +16,7 @@
 #include "engine/lua/LuaClass.h"
 #include "engine/lua/LuaProto.h"
 #include "engine/lua/LuaState.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke::cards_lua {
 
@@ -60,6 +61,7 @@ bool Arg(lua_State* L, int index, std::string_view function, std::optional<V>& o
 // A script may hand back spans of its own; they must still name stretches
 // of a hand.
 inline std::optional<std::string> CheckSpans(const std::vector<NGroupData>& spans) {
+    ENGINE_PATCH("cards_lua.CheckSpans", ([](const std::vector<NGroupData> & a0_) -> decltype(auto) { return poke::cards_lua::CheckSpans(a0_); }), spans);
     for (const auto& s : spans) {
         if (s.lIdx < 0 || s.rIdx < s.lIdx) {
             return "mGroupInfo: bad span " + std::to_string(s.lIdx) + ".." + std::to_string(s.rIdx);
@@ -75,7 +77,7 @@ template <class T>
 void DeclareRuleSet(const char* fullName) {
     engine::LuaClass<T> cls(fullName);
     if (!cls.IsDeclared()) return;
-    engine::LuaClassInfo* info = engine::LuaClassRegistry::Instance().Declare(fullName, typeid(T));
+    engine::LuaClassInfo* info = engine::LuaClassRegistry::Instance().Declare<T>(fullName);
 
     // isSet, isJoker, isRun, isPure and the sixth output, in the order of the
     // outputs; the five-output form is the same call with the last dropped.

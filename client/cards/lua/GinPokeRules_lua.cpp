@@ -162,7 +162,7 @@ void DeclareGinPokeRulesLua() {
         constexpr const char* kName = "poke.GinPokeRules";
         cards_lua::DeclareRuleSet<GinPokeRules>(kName);
         engine::LuaClassInfo* info =
-            engine::LuaClassRegistry::Instance().Declare(kName, typeid(GinPokeRules));
+            engine::LuaClassRegistry::Instance().Declare<GinPokeRules>(kName);
         if (info != nullptr) {
             DeclareRunTable(info, "mRuns1", &GinPokeRules::mRuns1);
             DeclareRunTable(info, "mRuns2", &GinPokeRules::mRuns2);

@@ -12,6 +12,7 @@
 #include "client/content/assets/AsyncBundleOnlyLoader.h"
 #include "client/core/MonoSingleton.h"
 #include "engine/routine/Routine.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -33,7 +34,9 @@ public:
     std::shared_ptr<AssetBundleEx> GetBundleExItem(const std::string& _bundleName) const;
 
     // Keeps the manager, its dependency map and its open bundles.
-    void ReleaseIns() override {}
+    void ReleaseIns() override {
+        ENGINE_PATCH_OVERRIDE("AssetBundleManager.ReleaseIns", ([](poke::AssetBundleManager& s_) -> decltype(auto) { return s_.poke::AssetBundleManager::ReleaseIns(); }), ([](poke::AssetBundleManager& s_) -> decltype(auto) { return s_.poke::MonoSingleton<poke::AssetBundleManager>::ReleaseIns(); }), *this);
+        }
 
     // "res_bundle_<hash>" -> "res_bundle".
     static std::string CutName(const std::string& name);
@@ -46,10 +49,18 @@ public:
     static void ReportDownloadError(const std::string& bundleName);
 
     // For checks.
-    const std::map<std::string, std::vector<std::string>>& Dependencies() const { return dependenceContainer; }
-    const std::vector<std::shared_ptr<AsyncBundleOnlyLoader>>& BundleQueue() const { return bundleNotExistLoaders; }
-    size_t PendingAssetLoads() const { return bundleExistLoaders.size(); }
-    size_t OpenCount() const { return loadedAssetBundleContainer.size(); }
+    const std::map<std::string, std::vector<std::string>>& Dependencies() const {
+        ENGINE_PATCH("AssetBundleManager.Dependencies", ([](const poke::AssetBundleManager& s_) -> decltype(auto) { return s_.poke::AssetBundleManager::Dependencies(); }), *this);
+         return dependenceContainer; }
+    const std::vector<std::shared_ptr<AsyncBundleOnlyLoader>>& BundleQueue() const {
+        ENGINE_PATCH("AssetBundleManager.BundleQueue", ([](const poke::AssetBundleManager& s_) -> decltype(auto) { return s_.poke::AssetBundleManager::BundleQueue(); }), *this);
+         return bundleNotExistLoaders; }
+    size_t PendingAssetLoads() const {
+        ENGINE_PATCH("AssetBundleManager.PendingAssetLoads", ([](const poke::AssetBundleManager& s_) -> decltype(auto) { return s_.poke::AssetBundleManager::PendingAssetLoads(); }), *this);
+         return bundleExistLoaders.size(); }
+    size_t OpenCount() const {
+        ENGINE_PATCH("AssetBundleManager.OpenCount", ([](const poke::AssetBundleManager& s_) -> decltype(auto) { return s_.poke::AssetBundleManager::OpenCount(); }), *this);
+         return loadedAssetBundleContainer.size(); }
 
     void Update() override;
     void OnDestroy() override;

@@ -4,6 +4,7 @@
 
 #include "client/content/assets/PublishType.h"
 #include "engine/assets/AssetType.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -14,10 +15,18 @@ public:
     AssetItem(ResSource resType, engine::AssetType assetType, std::string resName);
     virtual ~AssetItem() = default;
 
-    ResSource GetResType() const { return resType; }
-    const std::string& GetResName() const { return resName; }
-    const std::string& GetAssetPath() const { return assetPath; }
-    engine::AssetType GetAssetType() const { return assetType; }
+    ResSource GetResType() const {
+        ENGINE_PATCH("AssetItem.GetResType", ([](const poke::AssetItem& s_) -> decltype(auto) { return s_.poke::AssetItem::GetResType(); }), *this);
+         return resType; }
+    const std::string& GetResName() const {
+        ENGINE_PATCH("AssetItem.GetResName", ([](const poke::AssetItem& s_) -> decltype(auto) { return s_.poke::AssetItem::GetResName(); }), *this);
+         return resName; }
+    const std::string& GetAssetPath() const {
+        ENGINE_PATCH("AssetItem.GetAssetPath", ([](const poke::AssetItem& s_) -> decltype(auto) { return s_.poke::AssetItem::GetAssetPath(); }), *this);
+         return assetPath; }
+    engine::AssetType GetAssetType() const {
+        ENGINE_PATCH("AssetItem.GetAssetType", ([](const poke::AssetItem& s_) -> decltype(auto) { return s_.poke::AssetItem::GetAssetType(); }), *this);
+         return assetType; }
 
 protected:
     ResSource resType;
@@ -30,7 +39,9 @@ protected:
 class BundleAssetItem : public AssetItem {
 public:
     BundleAssetItem(ResSource resType, engine::AssetType assetType, std::string resName, std::string bundleName);
-    const std::string& GetBundleName() const { return bundleName; }
+    const std::string& GetBundleName() const {
+        ENGINE_PATCH("BundleAssetItem.GetBundleName", ([](const poke::BundleAssetItem& s_) -> decltype(auto) { return s_.poke::BundleAssetItem::GetBundleName(); }), *this);
+         return bundleName; }
 
 private:
     std::string bundleName;

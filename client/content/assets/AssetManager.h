@@ -10,6 +10,7 @@
 #include "client/core/MonoSingleton.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/http/HttpClient.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -36,7 +37,9 @@ public:
     static std::shared_ptr<AssetItem> MakeItem(engine::AssetType _type, const std::string& _assetName,
                                                const std::string& _bundleName, bool takeBundleName);
 
-    size_t PendingCount() const { return mAyncTasksList.size(); }
+    size_t PendingCount() const {
+        ENGINE_PATCH("AssetManager.PendingCount", ([](const poke::AssetManager& s_) -> decltype(auto) { return s_.poke::AssetManager::PendingCount(); }), *this);
+         return mAyncTasksList.size(); }
 
     // The package's built-in resources (root "assets" unless the setting
     // "content.builtinRoot" names another).

@@ -2,6 +2,7 @@
 
 #include "client/content/assets/AssetBundleManager.h"
 #include "client/content/assets/ResUtil.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -10,12 +11,14 @@ std::string BundleFile(const std::string& name) { return ResUtil::bundleReadPath
 }  // namespace
 
 void AsyncBundleLoader::Start() {
+    ENGINE_PATCH_OVERRIDE("AsyncBundleLoader.Start", ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncBundleLoader::Start(); }), ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::Start(); }), *this);
     AsyncLoader::Start();
     mBundleAssetItem = std::dynamic_pointer_cast<BundleAssetItem>(mItem);
     if (mBundleAssetItem) mRequest = engine::AssetBundle::OpenAsync(BundleFile(mBundleAssetItem->GetBundleName()));
 }
 
 void AsyncBundleLoader::Update() {
+    ENGINE_PATCH_OVERRIDE("AsyncBundleLoader.Update", ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncBundleLoader::Update(); }), ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::Update(); }), *this);
     AsyncLoader::Update();
     if (!mOpened) {
         if (mRequest && !mRequest->isDone()) return;
@@ -32,6 +35,7 @@ void AsyncBundleLoader::Update() {
 }
 
 void AsyncBundleLoader::End() {
+    ENGINE_PATCH_OVERRIDE("AsyncBundleLoader.End", ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncBundleLoader::End(); }), ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::End(); }), *this);
     AsyncLoader::End();
     Call(request ? request->asset() : nullptr);
     mRequest.reset();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -11,15 +12,23 @@ namespace poke {
 // the manager's table.
 class AsyncBundleOnlyLoader {
 public:
-    explicit AsyncBundleOnlyLoader(std::string bundleName) : mBundleName(std::move(bundleName)) {}
+    explicit AsyncBundleOnlyLoader(std::string bundleName) : mBundleName(std::move(bundleName)) {
+        ENGINE_PATCH_CTOR("AsyncBundleOnlyLoader.ctor", *this, bundleName);
+        }
 
     void Start();
     void Update();
     void End();
 
-    const std::string& BundleName() const { return mBundleName; }
-    bool IsStart() const { return isStart; }
-    bool IsDone() const { return isDone; }
+    const std::string& BundleName() const {
+        ENGINE_PATCH("AsyncBundleOnlyLoader.BundleName", ([](const poke::AsyncBundleOnlyLoader& s_) -> decltype(auto) { return s_.poke::AsyncBundleOnlyLoader::BundleName(); }), *this);
+         return mBundleName; }
+    bool IsStart() const {
+        ENGINE_PATCH("AsyncBundleOnlyLoader.IsStart", ([](const poke::AsyncBundleOnlyLoader& s_) -> decltype(auto) { return s_.poke::AsyncBundleOnlyLoader::IsStart(); }), *this);
+         return isStart; }
+    bool IsDone() const {
+        ENGINE_PATCH("AsyncBundleOnlyLoader.IsDone", ([](const poke::AsyncBundleOnlyLoader& s_) -> decltype(auto) { return s_.poke::AsyncBundleOnlyLoader::IsDone(); }), *this);
+         return isDone; }
 
 private:
     void Report(float progress);

@@ -6,6 +6,7 @@
 
 #include "client/content/assets/AssetItem.h"
 #include "engine/assets/Asset.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -17,17 +18,26 @@ using ResLoadAsyncCallBack = std::function<void(std::shared_ptr<engine::Asset>)>
 class AsyncLoader {
 public:
     AsyncLoader(std::shared_ptr<AssetItem> item, ResLoadAsyncCallBack callBack)
-        : mItem(std::move(item)), mCallBack(std::move(callBack)) {}
+        : mItem(std::move(item)), mCallBack(std::move(callBack)) {
+        ENGINE_PATCH_CTOR("AsyncLoader.ctor", *this, item, callBack);
+        }
     virtual ~AsyncLoader() = default;
 
-    virtual void Start() { isStart = true; }
-    virtual void Update() {}
-    virtual void End() { isDone = true; }
+    virtual void Start() {
+        ENGINE_PATCH("AsyncLoader.Start", ([](poke::AsyncLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::Start(); }), *this);
+         isStart = true; }
+    virtual void Update() {
+        ENGINE_PATCH("AsyncLoader.Update", ([](poke::AsyncLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::Update(); }), *this);
+        }
+    virtual void End() {
+        ENGINE_PATCH("AsyncLoader.End", ([](poke::AsyncLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::End(); }), *this);
+         isDone = true; }
 
     // One frame's pass of a loader list: starts new loaders, steps running
     // ones, and removes those done. Callbacks may append loaders; those wait
     // for the next pass.
     static void RunPass(std::vector<std::unique_ptr<AsyncLoader>>& loaders, std::vector<int>& endIndexList) {
+        ENGINE_PATCH("AsyncLoader.RunPass", ([](std::vector<std::unique_ptr<AsyncLoader>> & a0_, std::vector<int> & a1_) -> decltype(auto) { return poke::AsyncLoader::RunPass(a0_, a1_); }), loaders, endIndexList);
         endIndexList.clear();
         const size_t count = loaders.size();
         for (size_t i = 0; i < count; ++i) {
@@ -42,12 +52,19 @@ public:
             loaders.erase(loaders.begin() + *it);
     }
 
-    const std::shared_ptr<AssetItem>& Item() const { return mItem; }
-    bool IsStart() const { return isStart; }
-    bool IsDone() const { return isDone; }
+    const std::shared_ptr<AssetItem>& Item() const {
+        ENGINE_PATCH("AsyncLoader.Item", ([](const poke::AsyncLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::Item(); }), *this);
+         return mItem; }
+    bool IsStart() const {
+        ENGINE_PATCH("AsyncLoader.IsStart", ([](const poke::AsyncLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::IsStart(); }), *this);
+         return isStart; }
+    bool IsDone() const {
+        ENGINE_PATCH("AsyncLoader.IsDone", ([](const poke::AsyncLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::IsDone(); }), *this);
+         return isDone; }
 
 protected:
     void Call(std::shared_ptr<engine::Asset> asset) {
+        ENGINE_PATCH("AsyncLoader.Call", ([](poke::AsyncLoader& s_, std::shared_ptr<engine::Asset> a0_) -> decltype(auto) { return s_.poke::AsyncLoader::Call(std::move(a0_)); }), *this, asset);
         if (mCallBack) mCallBack(std::move(asset));
     }
 

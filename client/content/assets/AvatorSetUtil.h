@@ -11,6 +11,7 @@
 #include "client/content/assets/ILoadAvator.h"
 #include "client/core/Singleton.h"
 #include "engine/scene/Handle.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -33,7 +34,9 @@ public:
     std::string WaitingFor(const IHeadImage* img) const;
     // The image no longer waits for a download.
     void CancelWait(const IHeadImage* img);
-    const std::string& CachePath() const { return _mCachePath; }
+    const std::string& CachePath() const {
+        ENGINE_PATCH("AvatorSetUtil.CachePath", ([](const poke::AvatorSetUtil& s_) -> decltype(auto) { return s_.poke::AvatorSetUtil::CachePath(); }), *this);
+         return _mCachePath; }
 
 private:
     AvatorSetUtil();

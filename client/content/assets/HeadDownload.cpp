@@ -7,6 +7,7 @@
 #include "client/content/assets/HashStrCreator.h"
 #include "client/core/CustomDebug.h"
 #include "engine/assets/PngCodec.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -29,6 +30,7 @@ struct State {
 }  // namespace
 
 std::shared_ptr<engine::Texture> HeadDownload::DecodeTexture(const std::string& bytes, const std::string& url) {
+    ENGINE_PATCH("HeadDownload.DecodeTexture", ([](const std::string & a0_, const std::string & a1_) -> decltype(auto) { return poke::HeadDownload::DecodeTexture(a0_, a1_); }), bytes, url);
     auto image = engine::PngCodec::Decode(bytes);
     if (!image) {
         CustomDebug::LogWarning("failed to decode head image " + url + ": " + image.error().message);
@@ -39,6 +41,7 @@ std::shared_ptr<engine::Texture> HeadDownload::DecodeTexture(const std::string& 
 }
 
 bool HeadDownload::IsAllowedAddress(const std::string& url) {
+    ENGINE_PATCH("HeadDownload.IsAllowedAddress", ([](const std::string & a0_) -> decltype(auto) { return poke::HeadDownload::IsAllowedAddress(a0_); }), url);
     return (StartsWithNoCase(url, "http://") && url.size() > 7) || (StartsWithNoCase(url, "https://") && url.size() > 8);
 }
 

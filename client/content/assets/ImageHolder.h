@@ -7,6 +7,7 @@
 #include "client/content/assets/IHeadImage.h"
 #include "client/core/Singleton.h"
 #include "engine/scene/Handle.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -20,7 +21,9 @@ public:
     // Destroyed images are removed first.
     std::vector<IHeadImage*> GetNowImages();
     void RemoveNullImgs();
-    size_t Count() const { return _mImages.size(); }
+    size_t Count() const {
+        ENGINE_PATCH("ImageHolder.Count", ([](const poke::ImageHolder& s_) -> decltype(auto) { return s_.poke::ImageHolder::Count(); }), *this);
+         return _mImages.size(); }
 
 private:
     ImageHolder() = default;

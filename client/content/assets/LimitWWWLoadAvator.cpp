@@ -1,10 +1,12 @@
 #include "client/content/assets/LimitWWWLoadAvator.h"
 
 #include "client/content/assets/WWWLoadAvator.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
 void LimitWWWLoadAvator::LoadAvator(const std::string& url, AvatorDown down) {
+    ENGINE_PATCH("LimitWWWLoadAvator.LoadAvator", ([](poke::LimitWWWLoadAvator& s_, const std::string & a0_, poke::AvatorDown a1_) -> decltype(auto) { return s_.poke::LimitWWWLoadAvator::LoadAvator(a0_, std::move(a1_)); }), *this, url, down);
     if (mCount_ > mMaxDownLoad_) {
         mWillLoadTask_.push_back(loadInfo{url, std::move(down)});
         return;
@@ -21,6 +23,7 @@ void LimitWWWLoadAvator::LoadAvator(const std::string& url, AvatorDown down) {
 }
 
 void LimitWWWLoadAvator::CheckLoad() {
+    ENGINE_PATCH("LimitWWWLoadAvator.CheckLoad", ([](poke::LimitWWWLoadAvator& s_) -> decltype(auto) { return s_.poke::LimitWWWLoadAvator::CheckLoad(); }), *this);
     if (mWillLoadTask_.empty()) return;
     loadInfo next = std::move(mWillLoadTask_.back());
     mWillLoadTask_.pop_back();

@@ -6,6 +6,7 @@
 
 #include "client/content/assets/ILoadAvator.h"
 #include "client/core/Singleton.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -24,8 +25,12 @@ public:
     void LoadAvator(const std::string& url, AvatorDown down) override;
     void CheckLoad();
 
-    int Running() const { return mCount_; }
-    size_t Waiting() const { return mWillLoadTask_.size(); }
+    int Running() const {
+        ENGINE_PATCH("LimitWWWLoadAvator.Running", ([](const poke::LimitWWWLoadAvator& s_) -> decltype(auto) { return s_.poke::LimitWWWLoadAvator::Running(); }), *this);
+         return mCount_; }
+    size_t Waiting() const {
+        ENGINE_PATCH("LimitWWWLoadAvator.Waiting", ([](const poke::LimitWWWLoadAvator& s_) -> decltype(auto) { return s_.poke::LimitWWWLoadAvator::Waiting(); }), *this);
+         return mWillLoadTask_.size(); }
 
 private:
     LimitWWWLoadAvator() = default;
@@ -39,6 +44,7 @@ private:
 class LimitWWWLoadAvatorLink : public ILoadAvator {
 public:
     void LoadAvator(const std::string& url, AvatorDown down) override {
+        ENGINE_PATCH("LimitWWWLoadAvatorLink.LoadAvator", ([](poke::LimitWWWLoadAvatorLink& s_, const std::string & a0_, poke::AvatorDown a1_) -> decltype(auto) { return s_.poke::LimitWWWLoadAvatorLink::LoadAvator(a0_, std::move(a1_)); }), *this, url, down);
         LimitWWWLoadAvator::Instance().LoadAvator(url, std::move(down));
     }
 };

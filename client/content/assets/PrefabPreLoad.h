@@ -11,6 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -37,7 +38,9 @@ public:
 
     size_t ParkedCount(const std::string& path) const;
 
-    void ReleaseIns() override {}
+    void ReleaseIns() override {
+        ENGINE_PATCH_OVERRIDE("PrefabPreLoad.ReleaseIns", ([](poke::PrefabPreLoad& s_) -> decltype(auto) { return s_.poke::PrefabPreLoad::ReleaseIns(); }), ([](poke::PrefabPreLoad& s_) -> decltype(auto) { return s_.poke::MonoSingleton<poke::PrefabPreLoad>::ReleaseIns(); }), *this);
+        }
     void Awake() override;
 
 private:

@@ -2,10 +2,12 @@
 
 #include "client/content/assets/ImageHolder.h"
 #include "client/content/assets/TextureHolder.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
 void TextureGC::GC(float textureUseTime) {
+    ENGINE_PATCH("TextureGC.GC", ([](float a0_) -> decltype(auto) { return poke::TextureGC::GC(a0_); }), textureUseTime);
     _mNowUseTex.clear();
     for (IHeadImage* img : ImageHolder::Instance().GetNowImages()) {
         if (!img) continue;

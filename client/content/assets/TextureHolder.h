@@ -8,6 +8,7 @@
 
 #include "client/core/Singleton.h"
 #include "engine/assets/Asset.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -30,7 +31,9 @@ public:
     // Drops every entry not used within `time` seconds that `marked` does not keep.
     void RemoveUnmarked(double time, const std::function<bool(const engine::Texture*)>& marked);
 
-    size_t Count() const { return _mData.size(); }
+    size_t Count() const {
+        ENGINE_PATCH("TextureHolder.Count", ([](const poke::TextureHolder& s_) -> decltype(auto) { return s_.poke::TextureHolder::Count(); }), *this);
+         return _mData.size(); }
 
 private:
     TextureHolder() = default;

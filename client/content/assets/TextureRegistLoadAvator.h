@@ -4,13 +4,16 @@
 #include <string>
 
 #include "client/content/assets/ILoadAvator.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
 // The memory registry in front of a chain.
 class TextureRegistLoadAvator : public ILoadAvator {
 public:
-    explicit TextureRegistLoadAvator(std::shared_ptr<ILoadAvator> next) : _mLoad(std::move(next)) {}
+    explicit TextureRegistLoadAvator(std::shared_ptr<ILoadAvator> next) : _mLoad(std::move(next)) {
+        ENGINE_PATCH_CTOR("TextureRegistLoadAvator.ctor", *this, next);
+        }
     void LoadAvator(const std::string& url, AvatorDown down) override;
 
 private:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/content/assets/ILoadAvator.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -11,7 +12,9 @@ namespace poke {
 class UseCacheLoadAvator : public ILoadAvator {
 public:
     UseCacheLoadAvator(std::shared_ptr<ILoadAvator> next, std::string path)
-        : mLoad_(std::move(next)), mPath_(std::move(path)) {}
+        : mLoad_(std::move(next)), mPath_(std::move(path)) {
+        ENGINE_PATCH_CTOR("UseCacheLoadAvator.ctor", *this, next, path);
+        }
     void LoadAvator(const std::string& url, AvatorDown down) override;
 
 private:

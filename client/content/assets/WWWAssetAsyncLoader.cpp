@@ -2,6 +2,7 @@
 
 #include "client/core/CustomDebug.h"
 #include "engine/assets/AssetDecoder.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -10,6 +11,7 @@ WWWAssetAsyncLoader::~WWWAssetAsyncLoader() {
 }
 
 void WWWAssetAsyncLoader::Start() {
+    ENGINE_PATCH_OVERRIDE("WWWAssetAsyncLoader.Start", ([](poke::WWWAssetAsyncLoader& s_) -> decltype(auto) { return s_.poke::WWWAssetAsyncLoader::Start(); }), ([](poke::WWWAssetAsyncLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::Start(); }), *this);
     AsyncLoader::Start();
     mDownload = std::make_shared<Download>();
     std::weak_ptr<Download> weak = mDownload;
@@ -22,11 +24,13 @@ void WWWAssetAsyncLoader::Start() {
 }
 
 void WWWAssetAsyncLoader::Update() {
+    ENGINE_PATCH_OVERRIDE("WWWAssetAsyncLoader.Update", ([](poke::WWWAssetAsyncLoader& s_) -> decltype(auto) { return s_.poke::WWWAssetAsyncLoader::Update(); }), ([](poke::WWWAssetAsyncLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::Update(); }), *this);
     AsyncLoader::Update();
     if (mDownload && mDownload->done) End();
 }
 
 void WWWAssetAsyncLoader::End() {
+    ENGINE_PATCH_OVERRIDE("WWWAssetAsyncLoader.End", ([](poke::WWWAssetAsyncLoader& s_) -> decltype(auto) { return s_.poke::WWWAssetAsyncLoader::End(); }), ([](poke::WWWAssetAsyncLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::End(); }), *this);
     AsyncLoader::End();
     if (mItem->GetResType() == ResSource::Net && mDownload) {
         auto type = mItem->GetAssetType();
@@ -41,6 +45,7 @@ void WWWAssetAsyncLoader::End() {
 
 std::shared_ptr<engine::Asset> WWWAssetAsyncLoader::MakeAsset(engine::AssetType type, const std::string& url,
                                                               const engine::HttpResult& result) {
+    ENGINE_PATCH("WWWAssetAsyncLoader.MakeAsset", ([](engine::AssetType a0_, const std::string & a1_, const engine::HttpResult & a2_) -> decltype(auto) { return poke::WWWAssetAsyncLoader::MakeAsset(a0_, a1_, a2_); }), type, url, result);
     if (!result.Succeeded()) {
         // An error page is never handed on as the content.
         CustomDebug::LogWarning("failed to download " + url + ": " +

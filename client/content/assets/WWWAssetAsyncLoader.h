@@ -5,6 +5,7 @@
 
 #include "client/content/assets/AsyncLoader.h"
 #include "engine/http/HttpClient.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -12,7 +13,9 @@ namespace poke {
 class WWWAssetAsyncLoader : public AsyncLoader {
 public:
     WWWAssetAsyncLoader(std::shared_ptr<AssetItem> item, ResLoadAsyncCallBack callBack, engine::HttpClient& http)
-        : AsyncLoader(std::move(item), std::move(callBack)), mHttp(http) {}
+        : AsyncLoader(std::move(item), std::move(callBack)), mHttp(http) {
+        ENGINE_PATCH_CTOR("WWWAssetAsyncLoader.ctor", *this, item, callBack, http);
+        }
     ~WWWAssetAsyncLoader() override;
     void Start() override;
     void Update() override;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/content/IAssetLoader.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -15,7 +16,9 @@ namespace poke {
 // nothing. Other asset types are not served.
 class BuiltinAssetLoader : public IAssetLoader {
 public:
-    explicit BuiltinAssetLoader(std::vector<std::string> roots) : mRoots(std::move(roots)) {}
+    explicit BuiltinAssetLoader(std::vector<std::string> roots) : mRoots(std::move(roots)) {
+        ENGINE_PATCH_CTOR("BuiltinAssetLoader.ctor", *this, roots);
+        }
 
     std::shared_ptr<engine::Asset> LoadAsset(engine::AssetType type, const std::string& assetName,
                                              const std::string& bundleName) override;

@@ -11,6 +11,7 @@
 #include "client/core/lua_table_interface.h"
 #include "client/core/localization_interface.h"
 #include "engine/lua/LuaRef.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -22,7 +23,9 @@ namespace poke {
 
 class LuaTableAccessor : public lua_table_interface {
 public:
-    explicit LuaTableAccessor(engine::LuaRef table) : mTable(std::move(table)) {}
+    explicit LuaTableAccessor(engine::LuaRef table) : mTable(std::move(table)) {
+        ENGINE_PATCH_CTOR("LuaTableAccessor.ctor", *this, table);
+        }
     bool ContainKey_int(int key1) override;
     int GetInt(int key1, const std::string& key2) override;
     // A nil result is the empty text.
@@ -30,7 +33,9 @@ public:
     float GetFloat(int key1, const std::string& key2) override;
     std::vector<int> GetKeys() override;
     int GetLength() override;
-    const engine::LuaRef& Table() const { return mTable; }
+    const engine::LuaRef& Table() const {
+        ENGINE_PATCH("LuaTableAccessor.Table", ([](const poke::LuaTableAccessor& s_) -> decltype(auto) { return s_.poke::LuaTableAccessor::Table(); }), *this);
+         return mTable; }
 
 private:
     engine::LuaRef mTable;
@@ -38,10 +43,14 @@ private:
 
 class LuaSingleValueAccessor : public singleValue_interface {
 public:
-    explicit LuaSingleValueAccessor(engine::LuaRef table) : mTable(std::move(table)) {}
+    explicit LuaSingleValueAccessor(engine::LuaRef table) : mTable(std::move(table)) {
+        ENGINE_PATCH_CTOR("LuaSingleValueAccessor.ctor", *this, table);
+        }
     bool ContainKey_str(const std::string& key1) override;
     int GetInt(const std::string& key1, const std::string& key2) override;
-    const engine::LuaRef& Table() const { return mTable; }
+    const engine::LuaRef& Table() const {
+        ENGINE_PATCH("LuaSingleValueAccessor.Table", ([](const poke::LuaSingleValueAccessor& s_) -> decltype(auto) { return s_.poke::LuaSingleValueAccessor::Table(); }), *this);
+         return mTable; }
 
 private:
     engine::LuaRef mTable;
@@ -49,14 +58,18 @@ private:
 
 class LuaViewEffectAccessor : public view_effect {
 public:
-    explicit LuaViewEffectAccessor(engine::LuaRef table) : mTable(std::move(table)) {}
+    explicit LuaViewEffectAccessor(engine::LuaRef table) : mTable(std::move(table)) {
+        ENGINE_PATCH_CTOR("LuaViewEffectAccessor.ctor", *this, table);
+        }
     int GetDropNumber(bool pickCard) override;
     float GetFloat(const std::string& name) override;
     // -1 when the call fails, as for no sound.
     int GetAudioInt(const std::string& type) override;
     // The result is a table {x=, y=, z=} or {x, y, z}.
     glm::vec3 GetVector3(const std::string& name) override;
-    const engine::LuaRef& Table() const { return mTable; }
+    const engine::LuaRef& Table() const {
+        ENGINE_PATCH("LuaViewEffectAccessor.Table", ([](const poke::LuaViewEffectAccessor& s_) -> decltype(auto) { return s_.poke::LuaViewEffectAccessor::Table(); }), *this);
+         return mTable; }
 
 private:
     engine::LuaRef mTable;
@@ -64,7 +77,9 @@ private:
 
 class LuaNotifyServer : public INotifyServerLua {
 public:
-    explicit LuaNotifyServer(engine::LuaRef server) : mServer(std::move(server)) {}
+    explicit LuaNotifyServer(engine::LuaRef server) : mServer(std::move(server)) {
+        ENGINE_PATCH_CTOR("LuaNotifyServer.ctor", *this, server);
+        }
     bool Client2Server(const std::string& id, int ms) override;
     bool Init(const engine::LuaRef& outer) override;
     bool FrameLogic() override;
@@ -76,9 +91,13 @@ private:
 
 class LuaServerListAccessor : public IGetServerLua {
 public:
-    explicit LuaServerListAccessor(engine::LuaRef table) : mTable(std::move(table)) {}
+    explicit LuaServerListAccessor(engine::LuaRef table) : mTable(std::move(table)) {
+        ENGINE_PATCH_CTOR("LuaServerListAccessor.ctor", *this, table);
+        }
     std::shared_ptr<INotifyServerLua> GetLuaServer(const std::string& name) override;
-    const engine::LuaRef& Table() const { return mTable; }
+    const engine::LuaRef& Table() const {
+        ENGINE_PATCH("LuaServerListAccessor.Table", ([](const poke::LuaServerListAccessor& s_) -> decltype(auto) { return s_.poke::LuaServerListAccessor::Table(); }), *this);
+         return mTable; }
 
 private:
     engine::LuaRef mTable;
@@ -86,7 +105,9 @@ private:
 
 class LuaLocalizationAccessor : public localization_interface {
 public:
-    explicit LuaLocalizationAccessor(engine::LuaRef table) : mTable(std::move(table)) {}
+    explicit LuaLocalizationAccessor(engine::LuaRef table) : mTable(std::move(table)) {
+        ENGINE_PATCH_CTOR("LuaLocalizationAccessor.ctor", *this, table);
+        }
     std::string GetStr(const std::string& key1, const std::string& key2) override;
 
 private:

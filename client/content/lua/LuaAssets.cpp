@@ -1,6 +1,7 @@
 #include "client/content/lua/LuaAssets.h"
 
 #include "engine/assets/Asset.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -14,14 +15,17 @@ std::shared_ptr<IAssetLoader>& Slot() {
 }  // namespace
 
 void LuaAssets::SetLoader(std::shared_ptr<IAssetLoader> loader) {
+    ENGINE_PATCH("LuaAssets.SetLoader", ([](std::shared_ptr<IAssetLoader> a0_) -> decltype(auto) { return poke::LuaAssets::SetLoader(std::move(a0_)); }), loader);
     Slot() = std::move(loader);
 }
 
 std::shared_ptr<IAssetLoader> LuaAssets::Loader() {
+    ENGINE_PATCH("LuaAssets.Loader", ([]() -> decltype(auto) { return poke::LuaAssets::Loader(); }));
     return Slot();
 }
 
 std::optional<std::string> LuaAssets::ReadText(std::string_view assetKey) {
+    ENGINE_PATCH("LuaAssets.ReadText", ([](std::string_view a0_) -> decltype(auto) { return poke::LuaAssets::ReadText(std::move(a0_)); }), assetKey);
     std::shared_ptr<IAssetLoader> loader = Slot();
     if (!loader) return std::nullopt;
     auto asset = loader->LoadAsset(engine::AssetType::Text, std::string(assetKey), "");

@@ -23,9 +23,12 @@ std::string ProtocFolder() {
 
 }  // namespace
 
-LuaProtocWriter::LuaProtocWriter() : protocFileSavePath_(ProtocFolder()) {}
+LuaProtocWriter::LuaProtocWriter() : protocFileSavePath_(ProtocFolder()) {
+    ENGINE_PATCH_CTOR("LuaProtocWriter.ctor", *this);
+    }
 
 void LuaProtocWriter::Init() {
+    ENGINE_PATCH_OVERRIDE("LuaProtocWriter.Init", ([](poke::LuaProtocWriter& s_) -> decltype(auto) { return s_.poke::LuaProtocWriter::Init(); }), ([](poke::LuaProtocWriter& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }), *this);
     Singleton<LuaProtocWriter>::Init();
     // What patch.base runs: the operation's own body.
     kSlotProtocInit.SetBase([]() { return LuaProtocWriter::Instance().ProtocInit(); });

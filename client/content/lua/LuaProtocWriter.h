@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/core/Singleton.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -25,8 +26,12 @@ public:
     // A missing asset leaves the file as it was.
     bool SetFile(const std::string& saveFilename, const std::optional<std::string>& asset);
 
-    const std::string& mSaveDir() const { return mSaveDir_; }
-    const std::string& protocFileSavePath() const { return protocFileSavePath_; }
+    const std::string& mSaveDir() const {
+        ENGINE_PATCH("LuaProtocWriter.mSaveDir", ([](const poke::LuaProtocWriter& s_) -> decltype(auto) { return s_.poke::LuaProtocWriter::mSaveDir(); }), *this);
+         return mSaveDir_; }
+    const std::string& protocFileSavePath() const {
+        ENGINE_PATCH("LuaProtocWriter.protocFileSavePath", ([](const poke::LuaProtocWriter& s_) -> decltype(auto) { return s_.poke::LuaProtocWriter::protocFileSavePath(); }), *this);
+         return protocFileSavePath_; }
 
 private:
     LuaProtocWriter();

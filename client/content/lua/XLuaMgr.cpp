@@ -36,6 +36,7 @@ for _, name in ipairs(names) do package.loaded[name] = nil end
 }  // namespace
 
 void XLuaMgr::Init() {
+    ENGINE_PATCH_OVERRIDE("XLuaMgr.Init", ([](poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::Init(); }), ([](poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }), *this);
     Singleton<XLuaMgr>::Init();
     // What patch.base runs: the operation's own body.
     kSlotLoadLua.SetBase([]() { XLuaMgr::Instance().LoadLua(); });
@@ -104,10 +105,12 @@ void XLuaMgr::LoadStoreConfig(bool isGold) {
 }
 
 std::shared_ptr<lua_table_interface> XLuaMgr::BindTable(std::string_view global) const {
+    ENGINE_PATCH("XLuaMgr.BindTable", ([](const poke::XLuaMgr& s_, std::string_view a0_) -> decltype(auto) { return s_.poke::XLuaMgr::BindTable(std::move(a0_)); }), *this, global);
     return std::make_shared<LuaTableAccessor>(mEnv_->Global(global));
 }
 
 void XLuaMgr::LuaInterfaceInit() {
+    ENGINE_PATCH("XLuaMgr.LuaInterfaceInit", ([](poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::LuaInterfaceInit(); }), *this);
     // In the order of the fields; a missing global binds as a table whose
     // reads fail (and are logged) one by one.
     mViewEffect_ = std::make_shared<LuaViewEffectAccessor>(mEnv_->Global("view_effect"));

@@ -42,6 +42,7 @@ std::string LoadingTextShow::InnerGetNoLocal(const std::string& _key) {
 }
 
 std::vector<std::string> LoadingTextShow::GetStaticStrs() {
+    ENGINE_PATCH("LoadingTextShow.GetStaticStrs", ([]() -> decltype(auto) { return poke::LoadingTextShow::GetStaticStrs(); }));
     std::vector<std::string> keys;
     for (const auto& entry : kBuiltin) keys.emplace_back(entry.first);
     return keys;

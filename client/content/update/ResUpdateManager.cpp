@@ -79,6 +79,7 @@ engine::Routine ResUpdateManager::downloadItem::Start(std::shared_ptr<downloadIt
 }
 
 const std::string& ResUpdateManager::downloadItem::Bytes() const {
+    ENGINE_PATCH("ResUpdateManager.downloadItem.Bytes", ([](const poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::downloadItem::Bytes(); }), *this);
     static const std::string kNone;
     return request ? request->body : kNone;
 }
@@ -86,6 +87,7 @@ const std::string& ResUpdateManager::downloadItem::Bytes() const {
 // ---- the updater ----
 
 ResUpdateManager& ResUpdateManager::Instance() {
+    ENGINE_PATCH("ResUpdateManager.Instance", ([]() -> decltype(auto) { return poke::ResUpdateManager::Instance(); }));
     ResUpdateManager* live = sInstance.Get();
     if (!live || live->IsDestroying()) {
         auto& world = engine::World::Instance();
@@ -97,19 +99,26 @@ ResUpdateManager& ResUpdateManager::Instance() {
     return *live;
 }
 
-void ResUpdateManager::SetUpdateDownHook(std::function<void()> hook) { sUpdateDown = std::move(hook); }
+void ResUpdateManager::SetUpdateDownHook(std::function<void()> hook) {
+    ENGINE_PATCH("ResUpdateManager.SetUpdateDownHook", ([](std::function<void ()> a0_) -> decltype(auto) { return poke::ResUpdateManager::SetUpdateDownHook(std::move(a0_)); }), hook);
+     sUpdateDown = std::move(hook); }
 
 std::string ResUpdateManager::VersionFilePath() {
+    ENGINE_PATCH("ResUpdateManager.VersionFilePath", ([]() -> decltype(auto) { return poke::ResUpdateManager::VersionFilePath(); }));
     return engine::Paths::PersistentDataPath() + "/" + ResUtil::versionName_1;
 }
 
 void ResUpdateManager::Update() {
+    ENGINE_PATCH_OVERRIDE("ResUpdateManager.Update", ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::Update(); }), ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
     if (mHttp) mHttp->Poll();
 }
 
-void ResUpdateManager::OnDestroy() { mHttp.reset(); }
+void ResUpdateManager::OnDestroy() {
+    ENGINE_PATCH_OVERRIDE("ResUpdateManager.OnDestroy", ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::OnDestroy(); }), ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
+     mHttp.reset(); }
 
 std::shared_ptr<ResUpdateManager::Fetch> ResUpdateManager::BeginFetch(const std::string& url) {
+    ENGINE_PATCH("ResUpdateManager.BeginFetch", ([](poke::ResUpdateManager& s_, const std::string & a0_) -> decltype(auto) { return s_.poke::ResUpdateManager::BeginFetch(a0_); }), *this, url);
     if (!mHttp) mHttp = std::make_unique<engine::HttpClient>();
     auto fetch = std::make_shared<Fetch>();
     auto request =
@@ -133,11 +142,13 @@ std::shared_ptr<ResUpdateManager::Fetch> ResUpdateManager::BeginFetch(const std:
 }
 
 void ResUpdateManager::Report(ResUpdateStage stage, int count, const std::shared_ptr<StageItem>& item) {
+    ENGINE_PATCH("ResUpdateManager.Report", ([](poke::ResUpdateManager& s_, poke::ResUpdateStage a0_, int a1_, const std::shared_ptr<StageItem> & a2_) -> decltype(auto) { return s_.poke::ResUpdateManager::Report(a0_, a1_, a2_); }), *this, stage, count, item);
     if (loading_view* view = mLoadingView.Get(); view && !view->IsDestroying())
         view->UpdateProgress(ResUpdateStageItem(stage, count, item));
 }
 
 void ResUpdateManager::ShowPrompt(StaticErrorType kind, const std::string& why) {
+    ENGINE_PATCH("ResUpdateManager.ShowPrompt", ([](poke::StaticErrorType a0_, const std::string & a1_) -> decltype(auto) { return poke::ResUpdateManager::ShowPrompt(a0_, a1_); }), kind, why);
     engine::Log::Warning("update stopped: " + why);
     globalTipsNode* tips = globalTipsNode::Instance();
     if (!tips) {
@@ -207,6 +218,7 @@ void ResUpdateManager::UnzipCheck(bool _isUnzip, bool _isUpdate) {
 }
 
 void ResUpdateManager::CheckBigVerUpdate(bool _isUpdate, std::function<void(bool)> _callback) {
+    ENGINE_PATCH("ResUpdateManager.CheckBigVerUpdate", ([](poke::ResUpdateManager& s_, bool a0_, std::function<void (bool)> a1_) -> decltype(auto) { return s_.poke::ResUpdateManager::CheckBigVerUpdate(a0_, std::move(a1_)); }), *this, _isUpdate, _callback);
     if (_isUpdate && mLocalBigVerNum < mBigVerNum) {
         ShowPrompt(StaticErrorType::NeedUpdate, "the content needs a newer package");
         return;
@@ -232,6 +244,7 @@ void ResUpdateManager::EndUpdate() {
 
 bool ResUpdateManager::IsChange(const std::string& bundleName, const std::vector<BundleHashItem>& _oldHashList,
                                 const std::vector<BundleHashItem>& _newHashList) {
+    ENGINE_PATCH("ResUpdateManager.IsChange", ([](const std::string & a0_, const std::vector<BundleHashItem> & a1_, const std::vector<BundleHashItem> & a2_) -> decltype(auto) { return poke::ResUpdateManager::IsChange(a0_, a1_, a2_); }), bundleName, _oldHashList, _newHashList);
     const BundleHashItem* old = Find(_oldHashList, bundleName);
     const std::string oldHash = old ? old->hashCode : std::string();
     if (const BundleHashItem* now = Find(_newHashList, bundleName)) return now->hashCode != oldHash;
@@ -261,6 +274,7 @@ void ResUpdateManager::SetUpdateFlag(bool _isupdate) {
 }
 
 std::string ResUpdateManager::Sha256Hex(const std::string& bytes) {
+    ENGINE_PATCH("ResUpdateManager.Sha256Hex", ([](const std::string & a0_) -> decltype(auto) { return poke::ResUpdateManager::Sha256Hex(a0_); }), bytes);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) return {};

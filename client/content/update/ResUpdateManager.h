@@ -12,6 +12,7 @@
 #include "engine/http/HttpClient.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -35,15 +36,27 @@ public:
     // One bundle download of a batch.
     class downloadItem {
     public:
-        downloadItem(std::string name, downloadTaskType type) : mName(std::move(name)), mTaskType(type) {}
+        downloadItem(std::string name, downloadTaskType type) : mName(std::move(name)), mTaskType(type) {
+            ENGINE_PATCH_CTOR("ResUpdateManager.downloadItem.ctor", *this, name, type);
+            }
 
         // Begins the GET of the bundle and waits for it.
         static engine::Routine Start(std::shared_ptr<downloadItem> self, ResUpdateManager& owner);
-        bool IsStart() const { return isStart; }
-        bool IsFinish() const { return request && request->done; }
-        float GetProgress() const { return request ? request->progress : 0.0f; }
-        std::string GetErrorInfo() const { return IsFinish() ? request->error : std::string(); }
-        void Release() { request.reset(); }
+        bool IsStart() const {
+            ENGINE_PATCH("ResUpdateManager.downloadItem.IsStart", ([](const poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::downloadItem::IsStart(); }), *this);
+             return isStart; }
+        bool IsFinish() const {
+            ENGINE_PATCH("ResUpdateManager.downloadItem.IsFinish", ([](const poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::downloadItem::IsFinish(); }), *this);
+             return request && request->done; }
+        float GetProgress() const {
+            ENGINE_PATCH("ResUpdateManager.downloadItem.GetProgress", ([](const poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::downloadItem::GetProgress(); }), *this);
+             return request ? request->progress : 0.0f; }
+        std::string GetErrorInfo() const {
+            ENGINE_PATCH("ResUpdateManager.downloadItem.GetErrorInfo", ([](const poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::downloadItem::GetErrorInfo(); }), *this);
+             return IsFinish() ? request->error : std::string(); }
+        void Release() {
+            ENGINE_PATCH("ResUpdateManager.downloadItem.Release", ([](poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::downloadItem::Release(); }), *this);
+             request.reset(); }
         const std::string& Bytes() const;
 
         std::string mName;
@@ -83,9 +96,15 @@ public:
     // Lower-case hex SHA-256 of the bytes.
     static std::string Sha256Hex(const std::string& bytes);
 
-    const std::vector<VersionConfig>& Versions() const { return mVersions; }
-    int BigVerNum() const { return mBigVerNum; }
-    int LocalBigVerNum() const { return mLocalBigVerNum; }
+    const std::vector<VersionConfig>& Versions() const {
+        ENGINE_PATCH("ResUpdateManager.Versions", ([](const poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::Versions(); }), *this);
+         return mVersions; }
+    int BigVerNum() const {
+        ENGINE_PATCH("ResUpdateManager.BigVerNum", ([](const poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::BigVerNum(); }), *this);
+         return mBigVerNum; }
+    int LocalBigVerNum() const {
+        ENGINE_PATCH("ResUpdateManager.LocalBigVerNum", ([](const poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::LocalBigVerNum(); }), *this);
+         return mLocalBigVerNum; }
 
     void Update() override;
     void OnDestroy() override;

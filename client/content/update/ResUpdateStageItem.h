@@ -4,6 +4,7 @@
 
 #include "client/content/update/ResUpdateStage.h"
 #include "client/content/update/StageItem.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -13,7 +14,9 @@ namespace poke {
 struct ResUpdateStageItem {
     ResUpdateStageItem() = default;
     ResUpdateStageItem(ResUpdateStage stage, int count, std::shared_ptr<StageItem> item)
-        : resUpdateStage(stage), fileCount(count), bundleStageItem(std::move(item)) {}
+        : resUpdateStage(stage), fileCount(count), bundleStageItem(std::move(item)) {
+        ENGINE_PATCH_CTOR("ResUpdateStageItem.ctor", *this, stage, count, item);
+        }
 
     ResUpdateStage resUpdateStage = ResUpdateStage::FirstUnzip;
     int fileCount = 1;

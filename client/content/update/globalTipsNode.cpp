@@ -29,9 +29,12 @@ engine::PatchSlot kSlotOnClickRepair{"globalTipsNode.OnClickRepair"};
 
 }  // namespace
 
-globalTipsNode::globalTipsNode(std::unique_ptr<ITipsPrompt> prompt) : mPrompt(std::move(prompt)) {}
+globalTipsNode::globalTipsNode(std::unique_ptr<ITipsPrompt> prompt) : mPrompt(std::move(prompt)) {
+    ENGINE_PATCH_CTOR("globalTipsNode.ctor", *this, prompt);
+    }
 
 globalTipsNode& globalTipsNode::Create(std::unique_ptr<ITipsPrompt> prompt) {
+    ENGINE_PATCH("globalTipsNode.Create", ([](std::unique_ptr<ITipsPrompt> a0_) -> decltype(auto) { return poke::globalTipsNode::Create(std::move(a0_)); }), prompt);
     auto& world = engine::World::Instance();
     engine::GameObject* object = world.CreateObject("globalTipsNode");
     world.DontDestroyOnLoad(object);
@@ -41,19 +44,24 @@ globalTipsNode& globalTipsNode::Create(std::unique_ptr<ITipsPrompt> prompt) {
 }
 
 globalTipsNode* globalTipsNode::Instance() {
+    ENGINE_PATCH("globalTipsNode.Instance", ([]() -> decltype(auto) { return poke::globalTipsNode::Instance(); }));
     globalTipsNode* node = sInstance.Get();
     return node && !node->IsDestroying() ? node : nullptr;
 }
 
 void globalTipsNode::ListenBundleLoads() {
+    ENGINE_PATCH("globalTipsNode.ListenBundleLoads", ([]() -> decltype(auto) { return poke::globalTipsNode::ListenBundleLoads(); }));
     AssetBundleManager::SetDownloadErrorTips([](const std::string&) {
         if (globalTipsNode* tips = Instance()) tips->ShowDownloadResErrorTips();
     });
 }
 
-void globalTipsNode::Awake() { SetShown(false); }
+void globalTipsNode::Awake() {
+    ENGINE_PATCH_OVERRIDE("globalTipsNode.Awake", ([](poke::globalTipsNode& s_) -> decltype(auto) { return s_.poke::globalTipsNode::Awake(); }), ([](poke::globalTipsNode& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
+     SetShown(false); }
 
 void globalTipsNode::SetShown(bool shown) {
+    ENGINE_PATCH("globalTipsNode.SetShown", ([](poke::globalTipsNode& s_, bool a0_) -> decltype(auto) { return s_.poke::globalTipsNode::SetShown(a0_); }), *this, shown);
     mShown = shown;
     if (mPrompt) mPrompt->SetVisible(shown);
 }
@@ -104,12 +112,14 @@ void globalTipsNode::SetTipData(StaticErrorType _netError) {
 }
 
 void globalTipsNode::PressQuit() {
+    ENGINE_PATCH("globalTipsNode.PressQuit", ([](poke::globalTipsNode& s_) -> decltype(auto) { return s_.poke::globalTipsNode::PressQuit(); }), *this);
     if (!mShown || !mQuitHandler) return;
     auto handler = mQuitHandler;
     handler();
 }
 
 void globalTipsNode::PressAction() {
+    ENGINE_PATCH("globalTipsNode.PressAction", ([](poke::globalTipsNode& s_) -> decltype(auto) { return s_.poke::globalTipsNode::PressAction(); }), *this);
     if (!mShown || !mActionHandler) return;
     auto handler = mActionHandler;
     handler();
@@ -125,6 +135,7 @@ void globalTipsNode::OnClickReconnect() {
 }
 
 std::string globalTipsNode::StoreUrl() {
+    ENGINE_PATCH("globalTipsNode.StoreUrl", ([]() -> decltype(auto) { return poke::globalTipsNode::StoreUrl(); }));
     return "https://" + engine::Config::GetString("content.storeHost", "play.google.com") +
            "/store/apps/details?id=com.brelka.rummy";
 }

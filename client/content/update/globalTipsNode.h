@@ -8,6 +8,7 @@
 #include "client/content/update/ILoadingScreen.h"
 #include "client/content/update/StaticErrorType.h"
 #include "engine/scene/Component.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -40,8 +41,12 @@ public:
     void PressQuit();
     void PressAction();
 
-    bool IsShown() const { return mShown; }
-    std::optional<StaticErrorType> ShownKind() const { return mShown ? std::optional(mKind) : std::nullopt; }
+    bool IsShown() const {
+        ENGINE_PATCH("globalTipsNode.IsShown", ([](const poke::globalTipsNode& s_) -> decltype(auto) { return s_.poke::globalTipsNode::IsShown(); }), *this);
+         return mShown; }
+    std::optional<StaticErrorType> ShownKind() const {
+        ENGINE_PATCH("globalTipsNode.ShownKind", ([](const poke::globalTipsNode& s_) -> decltype(auto) { return s_.poke::globalTipsNode::ShownKind(); }), *this);
+         return mShown ? std::optional(mKind) : std::nullopt; }
 
     // The store page of the application; the store's host is the setting
     // "content.storeHost".

@@ -7,6 +7,7 @@
 #include "client/content/update/ILoadingScreen.h"
 #include "client/content/update/ResUpdateStageItem.h"
 #include "engine/scene/Component.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -33,7 +34,9 @@ public:
 
     float BeginValue(ResUpdateStage stage) const;
     float TotalValue(ResUpdateStage stage) const;
-    float CurBarTargetValue() const { return mCurBarTargetValue; }
+    float CurBarTargetValue() const {
+        ENGINE_PATCH("loading_view.CurBarTargetValue", ([](const poke::loading_view& s_) -> decltype(auto) { return s_.poke::loading_view::CurBarTargetValue(); }), *this);
+         return mCurBarTargetValue; }
 
     void Awake() override;
     void Start() override;

@@ -3,14 +3,17 @@
 #include "client/core/CustomDebug.h"
 #include "client/core/CustomDebugWriter.h"
 #include "client/core/role/PlayMethodType.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
 void RoleInfo::SetLoginAccount(const account::LoginRsp& account) {
+    ENGINE_PATCH("RoleInfo.SetLoginAccount", ([](poke::RoleInfo& s_, const account::LoginRsp & a0_) -> decltype(auto) { return s_.poke::RoleInfo::SetLoginAccount(a0_); }), *this, account);
     mAccountRsp = account;
 }
 
 void RoleInfo::SetLoginRsp(const role::LoginRsp& rsp) {
+    ENGINE_PATCH("RoleInfo.SetLoginRsp", ([](poke::RoleInfo& s_, const role::LoginRsp & a0_) -> decltype(auto) { return s_.poke::RoleInfo::SetLoginRsp(a0_); }), *this, rsp);
     mLoginRsp = rsp;
     if (rsp.playeinfo().roleid().empty()) {
         CustomDebug::LogWarning("failed to take the role id: the role login reply carries none");
@@ -20,6 +23,7 @@ void RoleInfo::SetLoginRsp(const role::LoginRsp& rsp) {
 }
 
 const std::string& RoleInfo::mSelfId() const {
+    ENGINE_PATCH("RoleInfo.mSelfId", ([](const poke::RoleInfo& s_) -> decltype(auto) { return s_.poke::RoleInfo::mSelfId(); }), *this);
     static const std::string kNone;
     if (!mLoginRsp) {
         CustomDebug::LogError("failed to read the role id: no role login reply yet");
@@ -29,6 +33,7 @@ const std::string& RoleInfo::mSelfId() const {
 }
 
 bool RoleInfo::isSelfId(const std::string& id) const {
+    ENGINE_PATCH("RoleInfo.isSelfId", ([](const poke::RoleInfo& s_, const std::string & a0_) -> decltype(auto) { return s_.poke::RoleInfo::isSelfId(a0_); }), *this, id);
     if (id == kReplaySelfId) return true;
     const std::string& self = mSelfId();
     // An empty own id must not claim every empty seat.
@@ -36,6 +41,7 @@ bool RoleInfo::isSelfId(const std::string& id) const {
 }
 
 void RoleInfo::SetSetInfoItem(const SetInfo& info) {
+    ENGINE_PATCH("RoleInfo.SetSetInfoItem", ([](poke::RoleInfo& s_, const poke::SetInfo & a0_) -> decltype(auto) { return s_.poke::RoleInfo::SetSetInfoItem(a0_); }), *this, info);
     if (!setInfoList) setInfoList.emplace();
     bool found = false;
     for (SetInfo& entry : *setInfoList) {
@@ -48,6 +54,7 @@ void RoleInfo::SetSetInfoItem(const SetInfo& info) {
 }
 
 std::optional<SetInfo> RoleInfo::GetSetInfo(int type) {
+    ENGINE_PATCH("RoleInfo.GetSetInfo", ([](poke::RoleInfo& s_, int a0_) -> decltype(auto) { return s_.poke::RoleInfo::GetSetInfo(a0_); }), *this, type);
     if (setInfoList) {
         for (const SetInfo& entry : *setInfoList) {
             if (entry.gameType == type) return entry;
@@ -67,6 +74,7 @@ std::optional<SetInfo> RoleInfo::GetSetInfo(int type) {
 }
 
 int RoleInfo::GetPlayMehodPointIndex(int type) {
+    ENGINE_PATCH("RoleInfo.GetPlayMehodPointIndex", ([](poke::RoleInfo& s_, int a0_) -> decltype(auto) { return s_.poke::RoleInfo::GetPlayMehodPointIndex(a0_); }), *this, type);
     std::optional<int64_t> gold = mSource ? mSource->GetLobbyGold() : std::nullopt;
     if (!gold) {
         CustomDebug::LogError("failed to choose a stake: the lobby holds no role login reply");

@@ -10,6 +10,7 @@
 #include "client/core/role/IRoleInfoSource.h"
 #include "client/core/role/SetInfo.h"
 #include "role.pb.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -23,7 +24,9 @@ public:
     // The placeholder the local replay server writes for the recorded player.
     static constexpr const char* kReplaySelfId = "guid";
 
-    void ReleaseIns() override {}
+    void ReleaseIns() override {
+        ENGINE_PATCH_OVERRIDE("RoleInfo.ReleaseIns", ([](poke::RoleInfo& s_) -> decltype(auto) { return s_.poke::RoleInfo::ReleaseIns(); }), ([](poke::RoleInfo& s_) -> decltype(auto) { return s_.poke::Singleton<poke::RoleInfo>::ReleaseIns(); }), *this);
+        }
 
     void SetLoginAccount(const account::LoginRsp& account);
     void SetLoginRsp(const role::LoginRsp& rsp);
@@ -32,8 +35,12 @@ public:
     const std::string& mSelfId() const;
     bool isSelfId(const std::string& id) const;
 
-    void SetSetInfoList(std::optional<std::vector<SetInfo>> list) { setInfoList = std::move(list); }
-    const std::optional<std::vector<SetInfo>>& GetSetInfoList() const { return setInfoList; }
+    void SetSetInfoList(std::optional<std::vector<SetInfo>> list) {
+        ENGINE_PATCH("RoleInfo.SetSetInfoList", ([](poke::RoleInfo& s_, std::optional<std::vector<SetInfo>> a0_) -> decltype(auto) { return s_.poke::RoleInfo::SetSetInfoList(std::move(a0_)); }), *this, list);
+         setInfoList = std::move(list); }
+    const std::optional<std::vector<SetInfo>>& GetSetInfoList() const {
+        ENGINE_PATCH("RoleInfo.GetSetInfoList", ([](const poke::RoleInfo& s_) -> decltype(auto) { return s_.poke::RoleInfo::GetSetInfoList(); }), *this);
+         return setInfoList; }
     void SetSetInfoItem(const SetInfo& info);
     std::optional<SetInfo> GetSetInfo(int type);
     // The highest stake index the lobby's gold allows for a play method, -1
@@ -41,8 +48,12 @@ public:
     int GetPlayMehodPointIndex(int type);
 
     // Where the record reads the lobby's gold and the configuration tables.
-    void SetSource(std::shared_ptr<IRoleInfoSource> source) { mSource = std::move(source); }
-    const std::shared_ptr<IRoleInfoSource>& Source() const { return mSource; }
+    void SetSource(std::shared_ptr<IRoleInfoSource> source) {
+        ENGINE_PATCH("RoleInfo.SetSource", ([](poke::RoleInfo& s_, std::shared_ptr<IRoleInfoSource> a0_) -> decltype(auto) { return s_.poke::RoleInfo::SetSource(std::move(a0_)); }), *this, source);
+         mSource = std::move(source); }
+    const std::shared_ptr<IRoleInfoSource>& Source() const {
+        ENGINE_PATCH("RoleInfo.Source", ([](const poke::RoleInfo& s_) -> decltype(auto) { return s_.poke::RoleInfo::Source(); }), *this);
+         return mSource; }
 
     std::optional<account::LoginRsp> mAccountRsp;
     std::optional<role::LoginRsp> mLoginRsp;

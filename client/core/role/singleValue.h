@@ -5,6 +5,7 @@
 
 #include "client/core/Singleton.h"
 #include "client/core/singleValue_interface.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -17,7 +18,9 @@ class singleValue : public Singleton<singleValue> {
 public:
     void Init() override;
 
-    static int GetInt(const std::string& key) { return Instance().GetIntIns(key); }
+    static int GetInt(const std::string& key) {
+        ENGINE_PATCH("singleValue.GetInt", ([](const std::string & a0_) -> decltype(auto) { return poke::singleValue::GetInt(a0_); }), key);
+         return Instance().GetIntIns(key); }
     // Column "value" of row `key`; -1 when the table is not bound.
     int GetIntIns(const std::string& key);
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "client/net/protocol/MsgId.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace google::protobuf {
 class Descriptor;
@@ -53,7 +54,9 @@ struct MsgIdInfo {
     // Login server only: the body of the HTTP reply that comes back under the same id.
     std::string_view mReplyType;
 
-    std::size_t BodyTypeCount() const { return mBodyTypes[0].empty() ? 0 : (mBodyTypes[1].empty() ? 1 : 2); }
+    std::size_t BodyTypeCount() const {
+        ENGINE_PATCH("MsgIdInfo.BodyTypeCount", ([](const poke::MsgIdInfo& s_) -> decltype(auto) { return s_.poke::MsgIdInfo::BodyTypeCount(); }), *this);
+         return mBodyTypes[0].empty() ? 0 : (mBodyTypes[1].empty() ? 1 : 2); }
 };
 
 struct MsgPair {
@@ -70,7 +73,9 @@ public:
 
     static std::span<const MsgIdInfo> All();
     static std::optional<MsgIdInfo> Find(int id);
-    static std::optional<MsgIdInfo> Find(eMsgId id) { return Find(static_cast<int>(id)); }
+    static std::optional<MsgIdInfo> Find(eMsgId id) {
+        ENGINE_PATCH("MsgIdTable.Find(eMsgId)", ([](poke::eMsgId a0_) -> decltype(auto) { return poke::MsgIdTable::Find(a0_); }), id);
+         return Find(static_cast<int>(id)); }
     static std::optional<MsgIdInfo> FindByName(std::string_view name);
     // The id's name, or empty for an id that is not in the table.
     static std::string_view Name(int id);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <vector>
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -18,7 +19,9 @@ public:
     // Copies `length` bytes at the cursor to the start of `cache`; false (and
     // nothing copied) when the bytes or the room in `cache` are not there.
     bool Copy(int32_t length, std::span<uint8_t> cache);
-    int32_t Index() const { return mIndex_; }
+    int32_t Index() const {
+        ENGINE_PATCH("ReadByteUtil.Index", ([](const poke::ReadByteUtil& s_) -> decltype(auto) { return s_.poke::ReadByteUtil::Index(); }), *this);
+         return mIndex_; }
 
 private:
     bool Has(int32_t count) const;

@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "client/core/CustomDebug.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
 TcpConnectPack::PackResult TcpConnectPack::GetData(std::span<const uint8_t> data) {
+    ENGINE_PATCH("TcpConnectPack.GetData(span<uint8_t>)", ([](poke::TcpConnectPack& s_, std::span<const uint8_t> a0_) -> decltype(auto) { return s_.poke::TcpConnectPack::GetData(std::move(a0_)); }), *this, data);
     if (mBytes_.empty()) {
         // The usual case, whole frames in one message: one shared copy, no held buffer.
         std::shared_ptr<uint8_t[]> copy = std::make_shared_for_overwrite<uint8_t[]>(data.size());
@@ -22,6 +24,7 @@ TcpConnectPack::PackResult TcpConnectPack::GetData(std::span<const uint8_t> data
 }
 
 TcpConnectPack::PackResult TcpConnectPack::GetData(std::vector<uint8_t>&& data) {
+    ENGINE_PATCH("TcpConnectPack.GetData(vector<uint8_t>)", ([](poke::TcpConnectPack& s_, std::vector<uint8_t> && a0_) -> decltype(auto) { return s_.poke::TcpConnectPack::GetData(std::move(a0_)); }), *this, data);
     if (mBytes_.empty()) {
         mBytes_ = std::move(data);
         return CutHeld();
@@ -31,6 +34,7 @@ TcpConnectPack::PackResult TcpConnectPack::GetData(std::vector<uint8_t>&& data) 
 }
 
 TcpConnectPack::PackResult TcpConnectPack::CutHeld() {
+    ENGINE_PATCH("TcpConnectPack.CutHeld", ([](poke::TcpConnectPack& s_) -> decltype(auto) { return s_.poke::TcpConnectPack::CutHeld(); }), *this);
     const size_t size = mBytes_.size();
     if (size < kHeaderSize || (FrameEnd(mBytes_) == 0 && !BadHeaderAt(mBytes_))) {
         return {};  // nothing whole yet: keep growing the held bytes
@@ -42,6 +46,7 @@ TcpConnectPack::PackResult TcpConnectPack::CutHeld() {
 }
 
 size_t TcpConnectPack::FrameEnd(std::span<const uint8_t> held) {
+    ENGINE_PATCH("TcpConnectPack.FrameEnd", ([](std::span<const uint8_t> a0_) -> decltype(auto) { return poke::TcpConnectPack::FrameEnd(std::move(a0_)); }), held);
     size_t end = 0;
     while (held.size() - end >= kHeaderSize) {
         const uint32_t total = GetSize(held.subspan(end));
@@ -54,6 +59,7 @@ size_t TcpConnectPack::FrameEnd(std::span<const uint8_t> held) {
 }
 
 bool TcpConnectPack::BadHeaderAt(std::span<const uint8_t> held) {
+    ENGINE_PATCH("TcpConnectPack.BadHeaderAt", ([](std::span<const uint8_t> a0_) -> decltype(auto) { return poke::TcpConnectPack::BadHeaderAt(std::move(a0_)); }), held);
     const size_t at = FrameEnd(held);
     if (held.size() - at < kHeaderSize) {
         return false;
@@ -63,6 +69,7 @@ bool TcpConnectPack::BadHeaderAt(std::span<const uint8_t> held) {
 }
 
 TcpConnectPack::PackResult TcpConnectPack::CutFrom(std::shared_ptr<const uint8_t> chunk, size_t size) {
+    ENGINE_PATCH("TcpConnectPack.CutFrom", ([](poke::TcpConnectPack& s_, std::shared_ptr<const uint8_t> a0_, size_t a1_) -> decltype(auto) { return s_.poke::TcpConnectPack::CutFrom(std::move(a0_), a1_); }), *this, chunk, size);
     PackResult result;
     const std::span<const uint8_t> bytes(chunk.get(), size);
     const size_t end = FrameEnd(bytes);
@@ -95,6 +102,7 @@ TcpConnectPack::PackResult TcpConnectPack::CutFrom(std::shared_ptr<const uint8_t
 }
 
 uint32_t TcpConnectPack::GetSize(std::span<const uint8_t> data) {
+    ENGINE_PATCH("TcpConnectPack.GetSize", ([](std::span<const uint8_t> a0_) -> decltype(auto) { return poke::TcpConnectPack::GetSize(std::move(a0_)); }), data);
     if (data.size() < kHeaderSize) {
         return 0;
     }
@@ -102,6 +110,7 @@ uint32_t TcpConnectPack::GetSize(std::span<const uint8_t> data) {
 }
 
 uint16_t TcpConnectPack::GetUInt16(std::span<const uint8_t> data, int32_t index) {
+    ENGINE_PATCH("TcpConnectPack.GetUInt16", ([](std::span<const uint8_t> a0_, int32_t a1_) -> decltype(auto) { return poke::TcpConnectPack::GetUInt16(std::move(a0_), a1_); }), data, index);
     if (index < 0 || data.size() < static_cast<size_t>(index) + 2) {
         return 0;
     }
@@ -109,6 +118,7 @@ uint16_t TcpConnectPack::GetUInt16(std::span<const uint8_t> data, int32_t index)
 }
 
 uint32_t TcpConnectPack::GetUInt32(std::span<const uint8_t> data, int32_t index) {
+    ENGINE_PATCH("TcpConnectPack.GetUInt32", ([](std::span<const uint8_t> a0_, int32_t a1_) -> decltype(auto) { return poke::TcpConnectPack::GetUInt32(std::move(a0_), a1_); }), data, index);
     if (index < 0 || data.size() < static_cast<size_t>(index) + 4) {
         return 0;
     }
@@ -119,6 +129,7 @@ uint32_t TcpConnectPack::GetUInt32(std::span<const uint8_t> data, int32_t index)
 
 std::vector<uint8_t> TcpConnectPack::BytesUtil::UnionBytes(std::span<const uint8_t> dest,
                                                            std::span<const uint8_t> right) {
+    ENGINE_PATCH("TcpConnectPack.BytesUtil.UnionBytes", ([](std::span<const uint8_t> a0_, std::span<const uint8_t> a1_) -> decltype(auto) { return poke::TcpConnectPack::BytesUtil::UnionBytes(std::move(a0_), std::move(a1_)); }), dest, right);
     std::vector<uint8_t> out;
     out.reserve(dest.size() + right.size());
     out.insert(out.end(), dest.begin(), dest.end());
@@ -128,6 +139,7 @@ std::vector<uint8_t> TcpConnectPack::BytesUtil::UnionBytes(std::span<const uint8
 
 std::optional<std::vector<uint8_t>> TcpConnectPack::BytesUtil::SubBytes(std::span<const uint8_t> data,
                                                                         int32_t count) {
+    ENGINE_PATCH("TcpConnectPack.BytesUtil.SubBytes", ([](std::span<const uint8_t> a0_, int32_t a1_) -> decltype(auto) { return poke::TcpConnectPack::BytesUtil::SubBytes(std::move(a0_), a1_); }), data, count);
     if (count < 0 || static_cast<size_t>(count) > data.size()) {
         CustomDebug::LogError("subBytes is wrong,index out range");
         return std::nullopt;

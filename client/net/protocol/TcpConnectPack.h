@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/net/protocol/S2CMsgData.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -31,7 +32,9 @@ public:
     // Takes the buffer over when nothing is held, saving a copy.
     PackResult GetData(std::vector<uint8_t>&& data);
 
-    size_t HeldBytes() const { return mBytes_.size(); }
+    size_t HeldBytes() const {
+        ENGINE_PATCH("TcpConnectPack.HeldBytes", ([](const poke::TcpConnectPack& s_) -> decltype(auto) { return s_.poke::TcpConnectPack::HeldBytes(); }), *this);
+         return mBytes_.size(); }
 
     // Total-length field of a header; 0 when fewer than 12 bytes are given.
     static uint32_t GetSize(std::span<const uint8_t> data);

@@ -7,6 +7,7 @@
 #include "engine/assets/PngCodec.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class GameObject;
@@ -33,7 +34,9 @@ public:
     // with radius i + 1.
     static engine::RgbaImage DoSample(engine::RgbaImage source, int time);
 
-    bool busy() const { return mStage != 0; }
+    bool busy() const {
+        ENGINE_PATCH("BlurImageEffect.busy", ([](const poke::BlurImageEffect& s_) -> decltype(auto) { return s_.poke::BlurImageEffect::busy(); }), *this);
+         return mStage != 0; }
 
     void Update() override;
     void LateUpdate() override;

@@ -5,10 +5,12 @@
 #include "client/ui/effects/TFRText.h"
 #include "client/ui/effects/TFRichTextProxy.h"
 #include "client/ui/widgets/LocalProxyReceiver.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
 void EffectsProxies::Install() {
+    ENGINE_PATCH("EffectsProxies.Install", ([]() -> decltype(auto) { return poke::EffectsProxies::Install(); }));
     auto& receiver = LocalProxyReceiver::Instance();
     receiver.SetRoute("FrameAnimation", [](engine::Component* c, const std::string& func) {
         FrameAnimationProxy::HandleProxy(dynamic_cast<FrameAnimation*>(c), func);

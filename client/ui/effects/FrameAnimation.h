@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class Image;
@@ -28,7 +29,9 @@ public:
 
     void Play();
     void CreateFrame();
-    int CurrentFrame() const { return mShown; }
+    int CurrentFrame() const {
+        ENGINE_PATCH("FrameAnimation.CurrentFrame", ([](const poke::FrameAnimation& s_) -> decltype(auto) { return s_.poke::FrameAnimation::CurrentFrame(); }), *this);
+         return mShown; }
 
     void Start() override;
     void OnEnable() override;

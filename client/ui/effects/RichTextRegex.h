@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -25,7 +26,9 @@ public:
     RichTextRegex(const RichTextRegex&) = delete;
     RichTextRegex& operator=(const RichTextRegex&) = delete;
 
-    bool valid() const { return mCode != nullptr; }
+    bool valid() const {
+        ENGINE_PATCH("RichTextRegex.valid", ([](const poke::RichTextRegex& s_) -> decltype(auto) { return s_.poke::RichTextRegex::valid(); }), *this);
+         return mCode != nullptr; }
     // Every non-overlapping match, in order; stops (logged) at the match limit.
     std::vector<Match> FindAll(std::string_view subject) const;
 

@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Component.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -11,7 +12,9 @@ class Rotate : public engine::Component {
 public:
     void Start() override;
     void Update() override;
-    float angleY() const { return mAngle.y; }
+    float angleY() const {
+        ENGINE_PATCH("Rotate.angleY", ([](const poke::Rotate& s_) -> decltype(auto) { return s_.poke::Rotate::angleY(); }), *this);
+         return mAngle.y; }
 
 private:
     glm::vec3 mAngle{0.f};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -13,8 +14,12 @@ public:
     Padding mPading;
 
     void LayoutHori();
-    void LayoutVerti() {}
-    void OnEnable() override { LayoutHori(); }
+    void LayoutVerti() {
+        ENGINE_PATCH("TextBackLayout.LayoutVerti", ([](poke::TextBackLayout& s_) -> decltype(auto) { return s_.poke::TextBackLayout::LayoutVerti(); }), *this);
+        }
+    void OnEnable() override {
+        ENGINE_PATCH_OVERRIDE("TextBackLayout.OnEnable", ([](poke::TextBackLayout& s_) -> decltype(auto) { return s_.poke::TextBackLayout::OnEnable(); }), ([](poke::TextBackLayout& s_) -> decltype(auto) { return s_.engine::Component::OnEnable(); }), *this);
+         LayoutHori(); }
 };
 
 }  // namespace poke

@@ -6,6 +6,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenValue.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -25,11 +26,19 @@ public:
     void ReBegin();
     void CreateTween();
     void RemoveTween();
-    bool running() const { return mHasTween && mTween_.IsActive(); }
+    bool running() const {
+        ENGINE_PATCH("UIFlash.running", ([](const poke::UIFlash& s_) -> decltype(auto) { return s_.poke::UIFlash::running(); }), *this);
+         return mHasTween && mTween_.IsActive(); }
 
-    void OnEnable() override { CreateTween(); }
-    void OnDisable() override { RemoveTween(); }
-    void OnDestroy() override { RemoveTween(); }
+    void OnEnable() override {
+        ENGINE_PATCH_OVERRIDE("UIFlash.OnEnable", ([](poke::UIFlash& s_) -> decltype(auto) { return s_.poke::UIFlash::OnEnable(); }), ([](poke::UIFlash& s_) -> decltype(auto) { return s_.engine::Component::OnEnable(); }), *this);
+         CreateTween(); }
+    void OnDisable() override {
+        ENGINE_PATCH_OVERRIDE("UIFlash.OnDisable", ([](poke::UIFlash& s_) -> decltype(auto) { return s_.poke::UIFlash::OnDisable(); }), ([](poke::UIFlash& s_) -> decltype(auto) { return s_.engine::Component::OnDisable(); }), *this);
+         RemoveTween(); }
+    void OnDestroy() override {
+        ENGINE_PATCH_OVERRIDE("UIFlash.OnDestroy", ([](poke::UIFlash& s_) -> decltype(auto) { return s_.poke::UIFlash::OnDestroy(); }), ([](poke::UIFlash& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
+         RemoveTween(); }
 
 private:
     void PlaceAt(glm::vec3 p);

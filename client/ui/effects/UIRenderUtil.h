@@ -11,6 +11,7 @@
 #include "client/core/Singleton.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/UITypes.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class GameObject;
@@ -42,7 +43,9 @@ public:
     void ShowBlaking();
     void HideBlaking();
 
-    void SetPlateProvider(PlateProvider provider) { mPlate = std::move(provider); }
+    void SetPlateProvider(PlateProvider provider) {
+        ENGINE_PATCH("UIRenderUtil.SetPlateProvider", ([](poke::UIRenderUtil& s_, poke::UIRenderUtil::PlateProvider a0_) -> decltype(auto) { return s_.poke::UIRenderUtil::SetPlateProvider(std::move(a0_)); }), *this, provider);
+         mPlate = std::move(provider); }
 
     // The flags encoded at the end of a material's name, 0 when there are none.
     static int GetCurrentInfo(const engine::Material* mat);
@@ -50,6 +53,7 @@ public:
     void ChangeSomething(engine::Graphic& g, eMatType t, bool changeTo);
 
     const std::map<std::string, std::shared_ptr<engine::Material>>& mUIMaterialTable() const {
+        ENGINE_PATCH("UIRenderUtil.mUIMaterialTable", ([](const poke::UIRenderUtil& s_) -> decltype(auto) { return s_.poke::UIRenderUtil::mUIMaterialTable(); }), *this);
         return mUIMaterial;
     }
 

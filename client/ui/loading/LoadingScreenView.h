@@ -7,6 +7,7 @@
 
 #include "client/content/update/ILoadingScreen.h"
 #include "engine/scene/Handle.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class Camera;
@@ -39,8 +40,12 @@ public:
     int CardCount() const override;
     void SetCardScale(int index, float scale) override;
 
-    engine::GameObject* root() const { return mRoot.Get(); }
-    std::optional<ResUpdateStage> stage() const { return mStage; }
+    engine::GameObject* root() const {
+        ENGINE_PATCH("LoadingScreenView.root", ([](const poke::LoadingScreenView& s_) -> decltype(auto) { return s_.poke::LoadingScreenView::root(); }), *this);
+         return mRoot.Get(); }
+    std::optional<ResUpdateStage> stage() const {
+        ENGINE_PATCH("LoadingScreenView.stage", ([](const poke::LoadingScreenView& s_) -> decltype(auto) { return s_.poke::LoadingScreenView::stage(); }), *this);
+         return mStage; }
 
 private:
     engine::Handle<engine::GameObject> mRoot;

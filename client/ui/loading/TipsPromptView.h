@@ -5,6 +5,7 @@
 
 #include "client/content/update/ILoadingScreen.h"
 #include "engine/scene/Handle.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class Button;
@@ -28,9 +29,15 @@ public:
     void ShowTexts(const std::string& title, const std::string& content, const std::string& actionLabel) override;
     void SetVisible(bool visible) override;
 
-    engine::GameObject* root() const { return mRoot.Get(); }
-    engine::Button* actionButton() const { return mAction.Get(); }
-    engine::Button* quitButton() const { return mQuit.Get(); }
+    engine::GameObject* root() const {
+        ENGINE_PATCH("TipsPromptView.root", ([](const poke::TipsPromptView& s_) -> decltype(auto) { return s_.poke::TipsPromptView::root(); }), *this);
+         return mRoot.Get(); }
+    engine::Button* actionButton() const {
+        ENGINE_PATCH("TipsPromptView.actionButton", ([](const poke::TipsPromptView& s_) -> decltype(auto) { return s_.poke::TipsPromptView::actionButton(); }), *this);
+         return mAction.Get(); }
+    engine::Button* quitButton() const {
+        ENGINE_PATCH("TipsPromptView.quitButton", ([](const poke::TipsPromptView& s_) -> decltype(auto) { return s_.poke::TipsPromptView::quitButton(); }), *this);
+         return mQuit.Get(); }
 
 private:
     engine::Handle<engine::GameObject> mRoot;

@@ -11,6 +11,7 @@
 #include "client/ui/UIBase.h"
 #include "engine/lua/LuaRef.h"
 #include "engine/lua/LuaState.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -37,7 +38,9 @@ public:
     void CloseView();
 
     // The view interpreter; null until the first Lua view is created.
-    static engine::LuaState* luaEnv() { return sLuaEnv.get(); }
+    static engine::LuaState* luaEnv() {
+        ENGINE_PATCH("UILua.luaEnv", ([]() -> decltype(auto) { return poke::UILua::luaEnv(); }));
+         return sLuaEnv.get(); }
     // The text of module `m` from the four content folders, first found wins.
     static std::optional<std::string> LoadModule(std::string_view m);
     // Drops the view interpreter, so the next Lua view boots a fresh one.

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/UIEvent.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class Dropdown;
@@ -35,8 +36,12 @@ public:
     void InitDropOptions();
     void OnNetChange(int index);
 
-    engine::Dropdown* dropDown() const { return mDropDown_.Get(); }
-    engine::GameObject* root() const { return mRoot.Get(); }
+    engine::Dropdown* dropDown() const {
+        ENGINE_PATCH("SelNetManual.dropDown", ([](const poke::SelNetManual& s_) -> decltype(auto) { return s_.poke::SelNetManual::dropDown(); }), *this);
+         return mDropDown_.Get(); }
+    engine::GameObject* root() const {
+        ENGINE_PATCH("SelNetManual.root", ([](const poke::SelNetManual& s_) -> decltype(auto) { return s_.poke::SelNetManual::root(); }), *this);
+         return mRoot.Get(); }
 
     void OnDestroy() override;
 

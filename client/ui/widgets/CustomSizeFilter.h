@@ -5,6 +5,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBehaviour.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -19,22 +20,30 @@ public:
         engine::Handle<engine::RectTransform> rect;
         bool drivesX = false;
         bool drivesY = false;
-        void Clear() { *this = {}; }
+        void Clear() {
+            ENGINE_PATCH("CustomSizeFilter.Tracker.Clear", ([](poke::CustomSizeFilter::Tracker& s_) -> decltype(auto) { return s_.poke::CustomSizeFilter::Tracker::Clear(); }), *this);
+             *this = {}; }
     };
 
     glm::vec2 mHorClamp{30.f, 100.f};
     glm::vec2 mVertiClamp{30.f, 100.f};
 
-    FitMode horizontalFit() const { return m_HorizontalFit; }
+    FitMode horizontalFit() const {
+        ENGINE_PATCH("CustomSizeFilter.horizontalFit() const", ([](const poke::CustomSizeFilter& s_) -> decltype(auto) { return s_.poke::CustomSizeFilter::horizontalFit(); }), *this);
+         return m_HorizontalFit; }
     void horizontalFit(FitMode mode);
-    FitMode verticalFit() const { return m_VerticalFit; }
+    FitMode verticalFit() const {
+        ENGINE_PATCH("CustomSizeFilter.verticalFit() const", ([](const poke::CustomSizeFilter& s_) -> decltype(auto) { return s_.poke::CustomSizeFilter::verticalFit(); }), *this);
+         return m_VerticalFit; }
     void verticalFit(FitMode mode);
 
     void SetLayoutHorizontal();
     void SetLayoutVertical();
     void SetDirty();
 
-    const Tracker& tracker() const { return m_Tracker; }
+    const Tracker& tracker() const {
+        ENGINE_PATCH("CustomSizeFilter.tracker", ([](const poke::CustomSizeFilter& s_) -> decltype(auto) { return s_.poke::CustomSizeFilter::tracker(); }), *this);
+         return m_Tracker; }
 
     void OnEnable() override;
     void OnDisable() override;

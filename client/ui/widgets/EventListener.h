@@ -8,6 +8,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class GameObject;
@@ -45,8 +46,12 @@ public:
     // The filter is active while `list` is set (nullopt: off).
     using ObjectList = std::optional<std::vector<engine::ObjectRef>>;
     static void SetRespondEvent(ObjectList staticList, ObjectList list, guideEventType eventType);
-    static bool FilterActive() { return sFilterOn; }
-    static guideEventType mTutorialEventType() { return sEventType; }
+    static bool FilterActive() {
+        ENGINE_PATCH("EventListener.FilterActive", ([]() -> decltype(auto) { return poke::EventListener::FilterActive(); }));
+         return sFilterOn; }
+    static guideEventType mTutorialEventType() {
+        ENGINE_PATCH("EventListener.mTutorialEventType", ([]() -> decltype(auto) { return poke::EventListener::mTutorialEventType(); }));
+         return sEventType; }
 
     void OnPointerClick(engine::PointerEventData& data) override;
     void OnPointerDown(engine::PointerEventData& data) override;

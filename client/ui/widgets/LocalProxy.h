@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class Component;
@@ -27,9 +28,13 @@ public:
     void UnRegistProxy(Iproxy* proxy);
     void Post(engine::Component* component, const std::string& func, const std::string& tName);
 
-    size_t Count() const { return mProxys_.size(); }
+    size_t Count() const {
+        ENGINE_PATCH("LocalProxy.Count", ([](const poke::LocalProxy& s_) -> decltype(auto) { return s_.poke::LocalProxy::Count(); }), *this);
+         return mProxys_.size(); }
     // Tests only: forgets every handler.
-    void ClearForTests() { mProxys_.clear(); }
+    void ClearForTests() {
+        ENGINE_PATCH("LocalProxy.ClearForTests", ([](poke::LocalProxy& s_) -> decltype(auto) { return s_.poke::LocalProxy::ClearForTests(); }), *this);
+         mProxys_.clear(); }
 
 private:
     LocalProxy() = default;

@@ -6,6 +6,7 @@
 
 #include "client/core/Singleton.h"
 #include "client/ui/widgets/LocalProxy.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -22,7 +23,9 @@ public:
     void SetRoute(const std::string& tName, Route route);
 
     void Handle(engine::Component* component, const std::string& func, const std::string& tName) override;
-    void ReleaseIns() override {}
+    void ReleaseIns() override {
+        ENGINE_PATCH_OVERRIDE("LocalProxyReceiver.ReleaseIns", ([](poke::LocalProxyReceiver& s_) -> decltype(auto) { return s_.poke::LocalProxyReceiver::ReleaseIns(); }), ([](poke::LocalProxyReceiver& s_) -> decltype(auto) { return s_.poke::Singleton<poke::LocalProxyReceiver>::ReleaseIns(); }), *this);
+        }
     // Leaves the relay, so that a receiver dropped by a full reset is not called.
     ~LocalProxyReceiver() override { LocalProxy::Instance().UnRegistProxy(this); }
 

@@ -4,6 +4,7 @@
 
 #include "client/core/ILocalizeText.h"
 #include "engine/ui/widgets/Text.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -17,7 +18,9 @@ public:
 
     std::string localKey;
 
-    void SetLocalizedText(const std::string& text) override { SetText(text); }
+    void SetLocalizedText(const std::string& text) override {
+        ENGINE_PATCH("LocalizeText.SetLocalizedText", ([](poke::LocalizeText& s_, const std::string & a0_) -> decltype(auto) { return s_.poke::LocalizeText::SetLocalizedText(a0_); }), *this, text);
+         SetText(text); }
 
     // Registers "LocalizeText" for templates: the text widget's properties and "localKey".
     static void RegisterTemplateType();

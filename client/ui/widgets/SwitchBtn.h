@@ -7,6 +7,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Image.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -17,7 +18,9 @@ public:
     // Sends the click-log point (HallOnclick on the lobby connection); set by
     // the lobby, which sits above this layer. Without one nothing is reported.
     using Reporter = std::function<void(int32_t onclickType)>;
-    static void SetReporter(Reporter reporter) { sReporter = std::move(reporter); }
+    static void SetReporter(Reporter reporter) {
+        ENGINE_PATCH("SwitchBtn.SetReporter", ([](poke::SwitchBtn::Reporter a0_) -> decltype(auto) { return poke::SwitchBtn::SetReporter(std::move(a0_)); }), reporter);
+         sReporter = std::move(reporter); }
 
     engine::Handle<engine::RectTransform> mRoot;
     engine::Handle<engine::Image> mTopImg;

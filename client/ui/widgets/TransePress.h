@@ -7,6 +7,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class GameObject;
@@ -31,7 +32,9 @@ public:
     static TransePress* Get(engine::GameObject* ob);
 
     void OnInitializePotentialDrag(engine::PointerEventData& data) override;
-    void OnDrag(engine::PointerEventData&) override {}
+    void OnDrag(engine::PointerEventData& p0_) override {
+        ENGINE_PATCH("TransePress.OnDrag", ([](poke::TransePress& s_, engine::PointerEventData & a0_) -> decltype(auto) { return s_.poke::TransePress::OnDrag(a0_); }), *this, p0_);
+        }
 
 protected:
     // Switches ray catching of the overlay's own graphic.

@@ -7,6 +7,7 @@
 #include "client/ui/widgets/TransePress.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Graphic.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -26,7 +27,9 @@ public:
     void HideAll();
     bool CheckTranse(engine::GameObject* ob, engine::PointerEventData& data);
 
-    engine::GameObject* mCurrentShow() const { return mCurrentShow_.Get(); }
+    engine::GameObject* mCurrentShow() const {
+        ENGINE_PATCH("WarpTransePress.mCurrentShow", ([](const poke::WarpTransePress& s_) -> decltype(auto) { return s_.poke::WarpTransePress::mCurrentShow(); }), *this);
+         return mCurrentShow_.Get(); }
 
     void Awake() override;
 

@@ -113,10 +113,9 @@ TEST_F(PatchSlotTest, FailingPatchGivesDefaultAndIsReported) {
     }
 }
 
-TEST_F(PatchSlotTest, InstallRefusesUnknownSlotsAndNonFunctions) {
-    auto unknown = lua.DoString("patch.install('Dealer.Nope', function() end)");
-    ASSERT_FALSE(unknown.ok());
-    EXPECT_NE(unknown.error().message.find("no patch slot named 'Dealer.Nope'"), std::string::npos);
+TEST_F(PatchSlotTest, InstallRefusesNamelessSlotsAndNonFunctions) {
+    auto nameless = lua.DoString("patch.install('', function() end)");
+    ASSERT_FALSE(nameless.ok());
     auto notFn = lua.DoString("patch.install('Dealer.Deal', 5)");
     ASSERT_FALSE(notFn.ok());
     EXPECT_NE(notFn.error().message.find("is not a function"), std::string::npos);

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/lua/LuaClass.h"
+#include "engine/lua/LuaState.h"
+#include "engine/lua/PatchSlots.h"
+#include "engine/patch/PatchSlot.h"
+
+namespace engine {
+namespace {
+
+// Operations written the way the client writes them: the slot line first,
+// the object handed over as the first argument.
+struct Chip {
+    int value = 0;
+};
+
+class Table {
+public:
+    virtual ~Table() = default;
+    virtual int Pot(int extra) const {
+        ENGINE_PATCH("PatchOpTest.Table.Pot",
+                     ([](const Table& s_, int a0_) -> decltype(auto) { return s_.Table::Pot(a0_); }), *this,
+                     extra);
+        return mPot + extra;
+    }
+    Chip& Largest() {
+        ENGINE_PATCH("PatchOpTest.Table.Largest", ([](Table& s_) -> decltype(auto) { return s_.Table::Largest(); }),
+                     *this);
+        return mChips[0];
+    }
+    int Add(const Chip& chip) {
+        ENGINE_PATCH("PatchOpTest.Table.Add",
+                     ([](Table& s_, const Chip& a0_) -> decltype(auto) { return s_.Table::Add(a0_); }), *this,
+                     chip);
+        mChips.push_back(chip);
+        mPot += chip.value;
+        return mPot;
+    }
+    static std::string Describe(const Chip* chip) {
+        ENGINE_PATCH("PatchOpTest.Table.Describe",
+                     ([](const Chip* a0_) -> decltype(auto) { return Table::Describe(a0_); }), chip);
+        return chip != nullptr ? "chip " + std::to_string(chip->value) : "no chip";
+    }
+
+    int mPot = 100;
+    std::vector<Chip> mChips{Chip{50}};
+};
+
+class BigTable : public Table {
+public:
+    int Pot(int extra) const override {
+        ENGINE_PATCH_OVERRIDE("PatchOpTest.BigTable.Pot",
+                              ([](const BigTable& s_, int a0_) -> decltype(auto) { return s_.BigTable::Pot(a0_); }),
+                              ([](const BigTable& s_, int a0_) -> decltype(auto) { return s_.Table::Pot(a0_); }),
+                              *this, extra);
+        return Table::Pot(extra) * 2;
+    }
+};
+
+struct Seat {
+    explicit Seat(int n) : number(n) {
+        ENGINE_PATCH_CTOR("PatchOpTest.Seat.ctor", *this, n);
+        taken = true;
+    }
+    int number;
+    bool taken = false;
+};
+
+class PatchOpTest : public ::testing::Test {
+protected:
+    PatchOpTest() {
+        lua.SetErrorHook([this](std::string_view where, const LuaError& e) {
+            errors.push_back(std::string(where) + ": " + e.message);
+        });
+        PatchSlots::OpenLibrary(lua);
+    }
+    ~PatchOpTest() override { PatchSlots::Instance().RemoveAll(); }
+
+    void Run(const std::string& chunk) { ASSERT_TRUE(lua.DoString(chunk).ok()) << chunk; }
+
+    LuaState lua;
+    std::vector<std::string> errors;
+};
+
+TEST_F(PatchOpTest, PatchInstalledBeforeTheFirstCallWaitsForTheSlot) {
+    Run("patch.install('PatchOpTest.Table.Describe', function(chip) return 'patched' end)");
+    EXPECT_TRUE(lua.DoString("return patch.installed('PatchOpTest.Table.Describe')").ok());
+    EXPECT_EQ(Table::Describe(nullptr), "patched");
+    Run("patch.remove('PatchOpTest.Table.Describe')");
+    EXPECT_EQ(Table::Describe(nullptr), "no chip");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(PatchOpTest, TheObjectComesFirstAndIsBorrowedForTheCallOnly) {
+    Table table;
+    Run("patch.install('PatchOpTest.Table.Pot', function(self, extra)\n"
+        "  kept = self\n"
+        "  return patch.base('PatchOpTest.Table.Pot', self, extra) + 1 end)");
+    EXPECT_EQ(table.Pot(5), 106);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    // The script kept the object past the call: it reads as gone, and the
+    // base refuses it instead of touching freed memory.
+    auto late = lua.DoString("return patch.base('PatchOpTest.Table.Pot', kept, 1)");
+    ASSERT_FALSE(late.ok());
+    EXPECT_NE(late.error().message.find("object expected"), std::string::npos) << late.error().message;
+}
+
+TEST_F(PatchOpTest, BaseRunsTheClassOwnBodyNotTheOverride) {
+    BigTable big;
+    Run("patch.install('PatchOpTest.BigTable.Pot', function(self, extra)\n"
+        "  return patch.parent('PatchOpTest.BigTable.Pot', self, extra) end)");
+    // Table's body on a BigTable: no doubling, and no recursion into the patch.
+    EXPECT_EQ(big.Pot(10), 110);
+    Run("patch.remove('PatchOpTest.BigTable.Pot')");
+    EXPECT_EQ(big.Pot(10), 220);
+}
+
+TEST_F(PatchOpTest, ObjectArgumentsAndResultsRoundTrip) {
+    Table table;
+    Chip chip{7};
+    Run("patch.install('PatchOpTest.Table.Add', function(self, chip)\n"
+        "  return patch.base('PatchOpTest.Table.Add', self, chip) * 10 end)");
+    EXPECT_EQ(table.Add(chip), 1070);
+    ASSERT_EQ(table.mChips.size(), 2u);
+    EXPECT_EQ(table.mChips[1].value, 7);
+
+    // A reference result: the object the base gave back, not a copy.
+    Run("patch.install('PatchOpTest.Table.Largest', function(self)\n"
+        "  return patch.base('PatchOpTest.Table.Largest', self) end)");
+    EXPECT_EQ(&table.Largest(), &table.mChips[0]);
+
+    // A pointer argument: nil for null, the object otherwise.
+    Run("patch.install('PatchOpTest.Table.Describe', function(chip)\n"
+        "  if chip == nil then return 'nil' end\n"
+        "  return patch.base('PatchOpTest.Table.Describe', chip) .. '!' end)");
+    EXPECT_EQ(Table::Describe(nullptr), "nil");
+    EXPECT_EQ(Table::Describe(&chip), "chip 7!");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(PatchOpTest, WrongObjectOrResultGivesTheDefaultAndIsReported) {
+    Table table;
+    // No object for a reference result: the operation's own body answers.
+    Run("patch.install('PatchOpTest.Table.Largest', function(self) return 3 end)");
+    EXPECT_EQ(&table.Largest(), &table.mChips[0]);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("object expected"), std::string::npos) << errors[0];
+
+    // A Chip where the base wants a Table is refused, not reinterpreted.
+    Chip chip{1};
+    errors.clear();
+    Run("patch.install('PatchOpTest.Table.Add', function(self, chip)\n"
+        "  return patch.base('PatchOpTest.Table.Add', chip, chip) end)");
+    EXPECT_EQ(table.Add(chip), 0);
+    EXPECT_EQ(table.mChips.size(), 1u);
+    ASSERT_EQ(errors.size(), 1u);
+}
+
+TEST_F(PatchOpTest, PatchedConstructorKeepsMembersAndSkipsItsBody) {
+    Run("patch.install('PatchOpTest.Seat.ctor', function(self, n) seen = n end)");
+    Seat seat(4);
+    EXPECT_EQ(seat.number, 4);
+    EXPECT_FALSE(seat.taken);
+    EXPECT_EQ(lua.Global("seen").As<int>(), 4);
+    Run("patch.remove('PatchOpTest.Seat.ctor')");
+    EXPECT_TRUE(Seat(5).taken);
+}
+
+TEST_F(PatchOpTest, BridgedClassShowsItsMembersToThePatch) {
+    static LuaClass<Chip> chipClass("PatchOpTest.Chip");
+    chipClass.Property("value", [](Chip& c) { return c.value; });
+    Chip chip{9};
+    Run("patch.install('PatchOpTest.Table.Describe', function(chip) return 'value ' .. chip.value end)");
+    EXPECT_EQ(Table::Describe(&chip), "value 9");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace engine
