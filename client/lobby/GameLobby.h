@@ -9,6 +9,7 @@
 #include "client/net/IWebFuction.h"
 #include "client/net/protocol/MsgId.h"
 #include "client/net/protocol/S2CMsgData.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace google::protobuf {
 class Message;
@@ -29,7 +30,9 @@ public:
 
     // The lobby connection; none until the lobby has connected.
     void SetLobbyWeb(std::shared_ptr<IWebFuction> web);
-    std::shared_ptr<IWebFuction> GetLobbyWeb() const { return mLobbyWeb_; }
+    std::shared_ptr<IWebFuction> GetLobbyWeb() const {
+        ENGINE_PATCH("GameLobby.GetLobbyWeb", ([](const poke::GameLobby& s_) -> decltype(auto) { return s_.poke::GameLobby::GetLobbyWeb(); }), *this);
+         return mLobbyWeb_; }
 
     // Sends `ob` with wire id `ms` on the lobby connection; nothing when
     // there is no connection.

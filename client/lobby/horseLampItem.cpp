@@ -21,7 +21,9 @@ engine::RectTransform* RectOf(const engine::Handle<engine::Text>& text) {
 }  // namespace
 
 horseLampItem::horseLampItem(std::string content, engine::Text* text, float width)
-    : mContent(std::move(content)), mText(text), mBGWidth(width) {}
+    : mContent(std::move(content)), mText(text), mBGWidth(width) {
+    ENGINE_PATCH_CTOR("horseLampItem.ctor", *this, content, text, width);
+    }
 
 void horseLampItem::StartAni() {
     ENGINE_PATCH_SLOT(kSlotStartAni, void);

@@ -4,6 +4,7 @@
 
 #include "client/ui/horseLamp_view.h"
 #include "engine/scene/Handle.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class Text;
@@ -19,8 +20,12 @@ public:
 
     horseLampItem(std::string content, engine::Text* text, float width);
 
-    bool Started() const override { return IsStart; }
-    bool Ended() const override { return IsEnd; }
+    bool Started() const override {
+        ENGINE_PATCH("horseLampItem.Started", ([](const poke::horseLampItem& s_) -> decltype(auto) { return s_.poke::horseLampItem::Started(); }), *this);
+         return IsStart; }
+    bool Ended() const override {
+        ENGINE_PATCH("horseLampItem.Ended", ([](const poke::horseLampItem& s_) -> decltype(auto) { return s_.poke::horseLampItem::Ended(); }), *this);
+         return IsEnd; }
     void StartAni() override;
     void MoveAni() override;
     void EndAni();

@@ -13,9 +13,12 @@ engine::PatchSlot kSlotEndAni{"NotifyMsgAni.EndAni"};
 engine::PatchSlot kSlotSendMs{"NotifyMsgAni.SendMs"};
 }  // namespace
 
-NotifyMsgAni::NotifyMsgAni(eMsg ms, std::any ob, float time) : mMs(ms), mOb(std::move(ob)), mTime(time) {}
+NotifyMsgAni::NotifyMsgAni(eMsg ms, std::any ob, float time) : mMs(ms), mOb(std::move(ob)), mTime(time) {
+    ENGINE_PATCH_CTOR("NotifyMsgAni.ctor", *this, ms, ob, time);
+    }
 
-float NotifyMsgAni::BeginAni(const std::any&) {
+float NotifyMsgAni::BeginAni(const std::any& p0_) {
+    ENGINE_PATCH("NotifyMsgAni.BeginAni", ([](poke::NotifyMsgAni& s_, const std::any & a0_) -> decltype(auto) { return s_.poke::NotifyMsgAni::BeginAni(a0_); }), *this, p0_);
     SendMs();
     return GetAniTime();
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/UITypes.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class GameObject;
@@ -44,8 +45,12 @@ public:
     // The target becomes the shown value plus `subNum`, never below 0.
     void SetCurrentAddNum(int32_t subNum);
     void SetCurrentAddNum(Decimal subNum);
-    Decimal GetToNum() const { return mToNum_; }
-    Decimal GetFromNum() const { return mFromNum_; }
+    Decimal GetToNum() const {
+        ENGINE_PATCH("NumberShowAni.GetToNum", ([](const poke::NumberShowAni& s_) -> decltype(auto) { return s_.poke::NumberShowAni::GetToNum(); }), *this);
+         return mToNum_; }
+    Decimal GetFromNum() const {
+        ENGINE_PATCH("NumberShowAni.GetFromNum", ([](const poke::NumberShowAni& s_) -> decltype(auto) { return s_.poke::NumberShowAni::GetFromNum(); }), *this);
+         return mFromNum_; }
 
     // The difference label, then after a wait the roll; the target becomes
     // the shown value at once. Nothing when they are equal. Always 0.
@@ -59,7 +64,9 @@ public:
     static float Keep2(float value);
 
     // The label copy of the last ShowAni, null once it is gone.
-    engine::Text* CopyText() const { return mCopyText_.Get(); }
+    engine::Text* CopyText() const {
+        ENGINE_PATCH("NumberShowAni.CopyText", ([](const poke::NumberShowAni& s_) -> decltype(auto) { return s_.poke::NumberShowAni::CopyText(); }), *this);
+         return mCopyText_.Get(); }
 
     engine::Color mPositiveCol_{0.f, 1.f, 0.f, 1.f};
     engine::Color mNegativeCol_{1.f, 0.f, 0.f, 1.f};

@@ -10,6 +10,7 @@
 #include "client/core/MonoSingleton.h"
 #include "client/ui/UIBase.h"
 #include "client/ui/ViewType.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -30,7 +31,9 @@ public:
     void AddUi(const std::string& _name, bool _isLua, const ViewArgs& _objs);
     void RemoveUi(const std::string& _name);
     const StackUI* GetUI(const std::string& _name) const;
-    size_t QueuedCount() const { return mUis.size(); }
+    size_t QueuedCount() const {
+        ENGINE_PATCH("StackUIManager.QueuedCount", ([](const poke::StackUIManager& s_) -> decltype(auto) { return s_.poke::StackUIManager::QueuedCount(); }), *this);
+         return mUis.size(); }
 
     // Actions are told apart by the id Regist hands back (0 for an ignored type).
     CallId Regist(eStackUIEvent _type, const std::string& _name, Action _call);
@@ -38,7 +41,9 @@ public:
     // eCreate runs the create actions, any other value the hide actions; they stay registered.
     void RunCalls(eStackUIEvent _type, const std::string& _name);
 
-    void ReleaseIns() override {}
+    void ReleaseIns() override {
+        ENGINE_PATCH_OVERRIDE("StackUIManager.ReleaseIns", ([](poke::StackUIManager& s_) -> decltype(auto) { return s_.poke::StackUIManager::ReleaseIns(); }), ([](poke::StackUIManager& s_) -> decltype(auto) { return s_.poke::MonoSingleton<poke::StackUIManager>::ReleaseIns(); }), *this);
+        }
     void Update() override;
 
 private:

@@ -45,10 +45,12 @@ UIManager::TemplateSource& Source() {
 }  // namespace
 
 void UIManager::SetTemplateSource(TemplateSource source) {
+    ENGINE_PATCH("UIManager.SetTemplateSource", ([](poke::UIManager::TemplateSource a0_) -> decltype(auto) { return poke::UIManager::SetTemplateSource(std::move(a0_)); }), source);
     Source() = std::move(source);
 }
 
 void UIManager::Init() {
+    ENGINE_PATCH_OVERRIDE("UIManager.Init", ([](poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::Init(); }), ([](poke::UIManager& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }), *this);
     Singleton<UIManager>::Init();
     auto& world = engine::World::Instance();
     mUiParent = engine::Handle<engine::GameObject>(world.FindObject("UGUI/Root"));
@@ -60,6 +62,7 @@ void UIManager::Init() {
 }
 
 void UIManager::ReleaseIns() {
+    ENGINE_PATCH_OVERRIDE("UIManager.ReleaseIns", ([](poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::ReleaseIns(); }), ([](poke::UIManager& s_) -> decltype(auto) { return s_.poke::Singleton<poke::UIManager>::ReleaseIns(); }), *this);
     // Views first: their hide steps reach the manager, which must not be
     // rebuilt half-way through the logout.
     CloseAll();
@@ -67,46 +70,55 @@ void UIManager::ReleaseIns() {
 }
 
 UIBase* UIManager::Present(const ViewRef& ref) {
+    ENGINE_PATCH("UIManager.Present", ([](const poke::UIManager::ViewRef & a0_) -> decltype(auto) { return poke::UIManager::Present(a0_); }), ref);
     UIBase* ui = ref.Get();
     return UIBase::IsPresent(ui) ? ui : nullptr;
 }
 
 UIBase* UIManager::CurNormalView() const {
+    ENGINE_PATCH("UIManager.CurNormalView", ([](const poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::CurNormalView(); }), *this);
     return Present(mCurNormalView);
 }
 UIBase* UIManager::TopView() const {
+    ENGINE_PATCH("UIManager.TopView", ([](const poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::TopView(); }), *this);
     return Present(mTopView);
 }
 
 std::vector<UIBase*> UIManager::NormalStack() const {
+    ENGINE_PATCH("UIManager.NormalStack", ([](const poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::NormalStack(); }), *this);
     std::vector<UIBase*> out;
     for (auto& r : mNormalUiStack) out.push_back(Present(r));
     return out;
 }
 std::vector<UIBase*> UIManager::PopViews() const {
+    ENGINE_PATCH("UIManager.PopViews", ([](const poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::PopViews(); }), *this);
     std::vector<UIBase*> out;
     for (auto& r : mPopUiList) out.push_back(Present(r));
     return out;
 }
 std::vector<UIBase*> UIManager::NoticeViews() const {
+    ENGINE_PATCH("UIManager.NoticeViews", ([](const poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::NoticeViews(); }), *this);
     std::vector<UIBase*> out;
     for (auto& r : mNoticeUiList) out.push_back(Present(r));
     return out;
 }
 
 UIManager::ViewRef* UIManager::FindCached(const std::string& name) {
+    ENGINE_PATCH("UIManager.FindCached", ([](poke::UIManager& s_, const std::string & a0_) -> decltype(auto) { return s_.poke::UIManager::FindCached(a0_); }), *this, name);
     for (auto& [n, ref] : mNormalViewCache)
         if (n == name) return &ref;
     return nullptr;
 }
 
 UIBase* UIManager::CachedView(const std::string& name) const {
+    ENGINE_PATCH("UIManager.CachedView", ([](const poke::UIManager& s_, const std::string & a0_) -> decltype(auto) { return s_.poke::UIManager::CachedView(a0_); }), *this, name);
     for (auto& [n, ref] : mNormalViewCache)
         if (n == name) return Present(ref);
     return nullptr;
 }
 
 void UIManager::StoreCached(const std::string& name, UIBase* ui) {
+    ENGINE_PATCH("UIManager.StoreCached", ([](poke::UIManager& s_, const std::string & a0_, poke::UIBase * a1_) -> decltype(auto) { return s_.poke::UIManager::StoreCached(a0_, a1_); }), *this, name, ui);
     if (auto* ref = FindCached(name)) {
         *ref = ViewRef(ui);
         return;
@@ -115,12 +127,14 @@ void UIManager::StoreCached(const std::string& name, UIBase* ui) {
 }
 
 engine::GameObject* UIManager::CreateUI(const std::string& _uiName) {
+    ENGINE_PATCH("UIManager.CreateUI", ([](poke::UIManager& s_, const std::string & a0_) -> decltype(auto) { return s_.poke::UIManager::CreateUI(a0_); }), *this, _uiName);
     engine::GameObject* go = Source() ? Source()(_uiName) : FromAssets(_uiName);
     if (go) go->SetName(_uiName);
     return go;
 }
 
 Result<UIBase*> UIManager::OpenView(const std::string& _uiName, bool isLua, const ViewArgs& objs) {
+    ENGINE_PATCH("UIManager.OpenView", ([](poke::UIManager& s_, const std::string & a0_, bool a1_, const poke::ViewArgs & a2_) -> decltype(auto) { return s_.poke::UIManager::OpenView(a0_, a1_, a2_); }), *this, _uiName, isLua, objs);
     const std::string className = std::string(mConstPrefix) + (isLua ? "UILua" : _uiName);
     if (auto* ref = FindCached(_uiName); ref && Present(*ref)) {
         UIBase* ui = Present(*ref);
@@ -164,6 +178,7 @@ Result<UIBase*> UIManager::OpenView(const std::string& _uiName, bool isLua, cons
 
 // With `objs` null the show step is left out (a Lua view shows itself).
 void UIManager::OpenNormal(UIBase* ui, const std::string& name, const ViewArgs* objs) {
+    ENGINE_PATCH("UIManager.OpenNormal", ([](poke::UIManager& s_, poke::UIBase * a0_, const std::string & a1_, const poke::ViewArgs * a2_) -> decltype(auto) { return s_.poke::UIManager::OpenNormal(a0_, a1_, a2_); }), *this, ui, name, objs);
     UIBase* current = Present(mCurNormalView);
     if (ui == current) return;
     auto it = std::find_if(mNormalUiStack.begin(), mNormalUiStack.end(),
@@ -181,6 +196,7 @@ void UIManager::OpenNormal(UIBase* ui, const std::string& name, const ViewArgs* 
 }
 
 void UIManager::OpenLayered(UIBase* ui, ViewType type, const ViewArgs& objs, bool show) {
+    ENGINE_PATCH("UIManager.OpenLayered", ([](poke::UIManager& s_, poke::UIBase * a0_, poke::ViewType a1_, const poke::ViewArgs & a2_, bool a3_) -> decltype(auto) { return s_.poke::UIManager::OpenLayered(a0_, a1_, a2_, a3_); }), *this, ui, type, objs, show);
     auto& list = type == ViewType::Pop ? mPopUiList : mNoticeUiList;
     int& sort = type == ViewType::Pop ? mCurPopSort : mCurNoticeSort;
     sort = static_cast<int>(type);
@@ -191,6 +207,7 @@ void UIManager::OpenLayered(UIBase* ui, ViewType type, const ViewArgs& objs, boo
 }
 
 void UIManager::OpenTop(UIBase* ui, const ViewArgs& objs, bool show) {
+    ENGINE_PATCH("UIManager.OpenTop", ([](poke::UIManager& s_, poke::UIBase * a0_, const poke::ViewArgs & a1_, bool a2_) -> decltype(auto) { return s_.poke::UIManager::OpenTop(a0_, a1_, a2_); }), *this, ui, objs, show);
     UIBase* top = Present(mTopView);
     if (!top) {
         mTopView = ViewRef(ui);
@@ -204,6 +221,7 @@ void UIManager::OpenTop(UIBase* ui, const ViewArgs& objs, bool show) {
 }
 
 void UIManager::SetLuaViewType(ViewType viewType, UIBase* _ui, const std::string& _uiName) {
+    ENGINE_PATCH("UIManager.SetLuaViewType", ([](poke::UIManager& s_, poke::ViewType a0_, poke::UIBase * a1_, const std::string & a2_) -> decltype(auto) { return s_.poke::UIManager::SetLuaViewType(a0_, a1_, a2_); }), *this, viewType, _ui, _uiName);
     if (!_ui) return;
     switch (viewType) {
         case ViewType::Pop:
@@ -235,13 +253,16 @@ int UIManager::GetSortOrder(ViewType _classType) {
 }
 
 void UIManager::HideView(const std::string& _uiName, UIBase* _ui) {
+    ENGINE_PATCH("UIManager.HideView", ([](poke::UIManager& s_, const std::string & a0_, poke::UIBase * a1_) -> decltype(auto) { return s_.poke::UIManager::HideView(a0_, a1_); }), *this, _uiName, _ui);
     HideOrCloseView(_uiName, _ui, false);
 }
 void UIManager::CloseView(const std::string& _uiName, UIBase* _ui) {
+    ENGINE_PATCH("UIManager.CloseView", ([](poke::UIManager& s_, const std::string & a0_, poke::UIBase * a1_) -> decltype(auto) { return s_.poke::UIManager::CloseView(a0_, a1_); }), *this, _uiName, _ui);
     HideOrCloseView(_uiName, _ui, true);
 }
 
 bool UIManager::ClosePopOrNotice(std::vector<ViewRef>& list, UIBase* ui) {
+    ENGINE_PATCH("UIManager.ClosePopOrNotice", ([](poke::UIManager& s_, std::vector<ViewRef> & a0_, poke::UIBase * a1_) -> decltype(auto) { return s_.poke::UIManager::ClosePopOrNotice(a0_, a1_); }), *this, list, ui);
     auto it = std::find_if(list.begin(), list.end(), [&](const ViewRef& r) { return r.Get() == ui; });
     if (it == list.end()) return false;
     list.erase(it);
@@ -253,6 +274,7 @@ bool UIManager::ClosePopOrNotice(std::vector<ViewRef>& list, UIBase* ui) {
 }
 
 void UIManager::HideOrCloseView(const std::string& name, UIBase* ui, bool isClose) {
+    ENGINE_PATCH("UIManager.HideOrCloseView", ([](poke::UIManager& s_, const std::string & a0_, poke::UIBase * a1_, bool a2_) -> decltype(auto) { return s_.poke::UIManager::HideOrCloseView(a0_, a1_, a2_); }), *this, name, ui, isClose);
     if (ViewRef* cached = FindCached(name)) {
         UIBase* item = Present(*cached);
         if (isClose) {
@@ -369,6 +391,7 @@ void UIManager::BackBefore() {
 }
 
 UIBase* UIManager::GetTopView() {
+    ENGINE_PATCH("UIManager.GetTopView", ([](poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::GetTopView(); }), *this);
     if (UIBase* top = Present(mTopView)) return top;
     auto opened = OpenView(kTopViewName);
     if (!opened) {
@@ -379,6 +402,7 @@ UIBase* UIManager::GetTopView() {
 }
 
 UIBase* UIManager::GetHorseView() {
+    ENGINE_PATCH("UIManager.GetHorseView", ([](poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::GetHorseView(); }), *this);
     if (UIBase* horse = Present(mHorseView)) return horse;
     auto opened = OpenView(mHorseViewName);
     if (!opened) {
@@ -389,12 +413,14 @@ UIBase* UIManager::GetHorseView() {
 }
 
 void UIManager::ExcuteStackUIAction(eStackUIEvent _type, const std::string& _name) {
+    ENGINE_PATCH("UIManager.ExcuteStackUIAction", ([](poke::UIManager& s_, poke::eStackUIEvent a0_, const std::string & a1_) -> decltype(auto) { return s_.poke::UIManager::ExcuteStackUIAction(a0_, a1_); }), *this, _type, _name);
     StackUIManager::Instance().RunCalls(_type, _name);
 }
 
 void UIManager::OpenMessageBox(const std::string& title_str, const std::string& content_str,
                                Action sure_action, const std::string& btnSure_str, Action cancel_action,
                                const std::string& btnCancel_str, Action close_action) {
+    ENGINE_PATCH("UIManager.OpenMessageBox", ([](poke::UIManager& s_, const std::string & a0_, const std::string & a1_, poke::UIManager::Action a2_, const std::string & a3_, poke::UIManager::Action a4_, const std::string & a5_, poke::UIManager::Action a6_) -> decltype(auto) { return s_.poke::UIManager::OpenMessageBox(a0_, a1_, std::move(a2_), a3_, std::move(a4_), a5_, std::move(a6_)); }), *this, title_str, content_str, sure_action, btnSure_str, cancel_action, btnCancel_str, close_action);
     ViewArgs args{title_str,
                   content_str,
                   std::move(sure_action),
@@ -410,6 +436,7 @@ void UIManager::OpenMessageBoxExtention(const std::string& title_str, const std:
                                         Action sure_action, const std::string& btnSure_str,
                                         Action cancel_action, const std::string& btnCancel_str,
                                         Action close_action, BoxAction show_ac, BoxAction close_ac) {
+    ENGINE_PATCH("UIManager.OpenMessageBoxExtention", ([](poke::UIManager& s_, const std::string & a0_, const std::string & a1_, poke::UIManager::Action a2_, const std::string & a3_, poke::UIManager::Action a4_, const std::string & a5_, poke::UIManager::Action a6_, poke::UIManager::BoxAction a7_, poke::UIManager::BoxAction a8_) -> decltype(auto) { return s_.poke::UIManager::OpenMessageBoxExtention(a0_, a1_, std::move(a2_), a3_, std::move(a4_), a5_, std::move(a6_), std::move(a7_), std::move(a8_)); }), *this, title_str, content_str, sure_action, btnSure_str, cancel_action, btnCancel_str, close_action, show_ac, close_ac);
     ViewArgs args{title_str,
                   content_str,
                   std::move(sure_action),

@@ -11,6 +11,7 @@
 #include "client/ui/ViewType.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Handle.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class Camera;
@@ -75,8 +76,12 @@ public:
                                  const std::string& btnCancel_str, Action close_action, BoxAction show_ac,
                                  BoxAction close_ac);
 
-    engine::GameObject* UiParent() const { return mUiParent.Get(); }
-    engine::Camera* UiCamera() const { return mUiCamera.Get(); }
+    engine::GameObject* UiParent() const {
+        ENGINE_PATCH("UIManager.UiParent", ([](const poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::UiParent(); }), *this);
+         return mUiParent.Get(); }
+    engine::Camera* UiCamera() const {
+        ENGINE_PATCH("UIManager.UiCamera", ([](const poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::UiCamera(); }), *this);
+         return mUiCamera.Get(); }
 
     // What the manager holds, absent views read as nullptr.
     UIBase* CurNormalView() const;
@@ -85,7 +90,9 @@ public:
     std::vector<UIBase*> PopViews() const;
     std::vector<UIBase*> NoticeViews() const;
     UIBase* CachedView(const std::string& name) const;
-    int CurNormalSort() const { return mCurNormalSort; }
+    int CurNormalSort() const {
+        ENGINE_PATCH("UIManager.CurNormalSort", ([](const poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::CurNormalSort(); }), *this);
+         return mCurNormalSort; }
 
 private:
     UIManager() = default;

@@ -4,10 +4,12 @@
 #include "client/ui/comPopWindow_view.h"
 #include "client/ui/horseLamp_view.h"
 #include "client/ui/top_view.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
 void RegisterUiViews() {
+    ENGINE_PATCH("poke.RegisterUiViews", ([]() -> decltype(auto) { return poke::RegisterUiViews(); }));
     UIManager::RegisterView<top_view>("top_view");
     UIManager::RegisterView<comPopWindow_view>("comPopWindow_view");
     UIManager::RegisterView<horseLamp_view>(UIManager::mHorseViewName);

@@ -41,6 +41,7 @@ bool horseLamp_view::IsFullScreenView() {
 }
 
 ViewType horseLamp_view::GetViewType() {
+    ENGINE_PATCH_OVERRIDE("horseLamp_view.GetViewType", ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::horseLamp_view::GetViewType(); }), ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::UIBase::GetViewType(); }), *this);
     if (auto* patch = kSlotGetViewType.Installed()) [[unlikely]]
         return static_cast<ViewType>(patch->Call<int>());
     return ViewType::Pop;
@@ -68,6 +69,7 @@ void horseLamp_view::Init() {
 }
 
 void horseLamp_view::OnShow(const ViewArgs& objs) {
+    ENGINE_PATCH_OVERRIDE("horseLamp_view.OnShow", ([](poke::horseLamp_view& s_, const poke::ViewArgs & a0_) -> decltype(auto) { return s_.poke::horseLamp_view::OnShow(a0_); }), ([](poke::horseLamp_view& s_, const poke::ViewArgs & a0_) -> decltype(auto) { return s_.poke::UIBase::OnShow(a0_); }), *this, objs);
     UIBase::OnShow(objs);
     // Invisible until a text arrives.
     SetAlpha(0.f);
@@ -113,6 +115,7 @@ void horseLamp_view::Update() {
 }
 
 void horseLamp_view::StepQueue() {
+    ENGINE_PATCH("horseLamp_view.StepQueue", ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::horseLamp_view::StepQueue(); }), *this);
     if (mHorseQueue.empty()) {
         EndAni();
         return;
@@ -129,11 +132,13 @@ void horseLamp_view::StepQueue() {
 }
 
 float horseLamp_view::Alpha() const {
+    ENGINE_PATCH("horseLamp_view.Alpha", ([](const poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::horseLamp_view::Alpha(); }), *this);
     const engine::CanvasGroup* group = mAlphaNode.Get();
     return group ? group->alpha : 0.f;
 }
 
 void horseLamp_view::SetAlpha(float alpha) {
+    ENGINE_PATCH("horseLamp_view.SetAlpha", ([](poke::horseLamp_view& s_, float a0_) -> decltype(auto) { return s_.poke::horseLamp_view::SetAlpha(a0_); }), *this, alpha);
     if (auto* group = mAlphaNode.Get()) group->alpha = alpha;
 }
 

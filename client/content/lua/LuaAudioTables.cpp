@@ -2,14 +2,17 @@
 
 #include "client/content/AudioMgr.h"
 #include "client/content/lua/XLuaMgr.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
 std::shared_ptr<lua_table_interface> LuaAudioTables::SoundEffects() {
+    ENGINE_PATCH("LuaAudioTables.SoundEffects", ([]() -> decltype(auto) { return poke::LuaAudioTables::SoundEffects(); }));
     return XLuaMgr::HasInstance() ? XLuaMgr::Instance().sound_effects() : nullptr;
 }
 
 void LuaAudioTables::Install() {
+    ENGINE_PATCH("LuaAudioTables.Install", ([]() -> decltype(auto) { return poke::LuaAudioTables::Install(); }));
     AudioMgr::SetSoundTable(&LuaAudioTables::SoundEffects);
 }
 

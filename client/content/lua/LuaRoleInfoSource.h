@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "client/core/role/IRoleInfoSource.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -18,7 +19,9 @@ class LuaRoleInfoSource : public IRoleInfoSource {
 public:
     using LobbyGold = std::function<std::optional<int64_t>()>;
 
-    explicit LuaRoleInfoSource(LobbyGold lobbyGold = {}) : mLobbyGold(std::move(lobbyGold)) {}
+    explicit LuaRoleInfoSource(LobbyGold lobbyGold = {}) : mLobbyGold(std::move(lobbyGold)) {
+        ENGINE_PATCH_CTOR("LuaRoleInfoSource.ctor", *this, lobbyGold);
+        }
 
     std::optional<int64_t> GetLobbyGold() override;
     std::shared_ptr<lua_table_interface> GetDetail() override;

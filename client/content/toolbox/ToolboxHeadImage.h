@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "client/content/assets/IHeadImage.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -15,7 +16,9 @@ public:
     static IHeadImage* For(engine::GameObject* object);
 
     void SetHeadSprite(std::shared_ptr<engine::SpriteAsset> sprite) override;
-    std::shared_ptr<engine::SpriteAsset> HeadSprite() const override { return mSprite; }
+    std::shared_ptr<engine::SpriteAsset> HeadSprite() const override {
+        ENGINE_PATCH("ToolboxHeadImage.HeadSprite", ([](const poke::ToolboxHeadImage& s_) -> decltype(auto) { return s_.poke::ToolboxHeadImage::HeadSprite(); }), *this);
+         return mSprite; }
 
 private:
     std::shared_ptr<engine::SpriteAsset> mSprite;
