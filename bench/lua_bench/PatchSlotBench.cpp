@@ -11,8 +11,6 @@
 
 namespace {
 
-engine::PatchSlot kScoreSlot("Bench.Score");
-
 // A fixed body of a few dozen nanoseconds: FNV-1a over 32 bytes.
 [[gnu::always_inline]] inline uint32_t Body(const std::array<uint8_t, 32>& bytes, uint32_t seed) {
     uint32_t h = 2166136261u ^ seed;
@@ -27,8 +25,13 @@ engine::PatchSlot kScoreSlot("Bench.Score");
     return Body(bytes, seed);
 }
 
+uint32_t SlottedScore(const std::array<uint8_t, 32>& bytes, uint32_t seed);
+
+// The slot line exactly as the client's operations carry it.
 [[gnu::noinline]] uint32_t SlottedScore(const std::array<uint8_t, 32>& bytes, uint32_t seed) {
-    ENGINE_PATCH_SLOT(kScoreSlot, uint32_t, seed);
+    ENGINE_PATCH("Bench.Score",
+                 ([](const std::array<uint8_t, 32>& a0_, uint32_t a1_) -> decltype(auto) { return SlottedScore(a0_, a1_); }),
+                 bytes, seed);
     return Body(bytes, seed);
 }
 

@@ -16,25 +16,9 @@ AudioMgr::AssetLoader gAssetLoader;
 AudioMgr::Settings gSettings;
 constexpr const char* kAudioFolder = "Assets/client_res/audio/";
 
-engine::PatchSlot kSlotPlayKey{"AudioMgr.Play(int,bool)"};
-engine::PatchSlot kSlotPlayOneShotKey{"AudioMgr.PlayOneShot(int)"};
-engine::PatchSlot kSlotEnableEffectSound{"AudioMgr.EnableEffectSound"};
-engine::PatchSlot kSlotEnableBackgroundSound{"AudioMgr.EnableBackgroundSound"};
-engine::PatchSlot kSlotFadeHidePlayOther{"AudioMgr.FadeHideBackGroundSoundPlayOther"};
-engine::PatchSlot kSlotFadeHide{"AudioMgr.FadeHideBackGroundSound"};
-engine::PatchSlot kSlotFadeShow{"AudioMgr.FadeShowBackGroundSound"};
 
 // A patch's base call reaches the live manager.
 const bool kBasesSet = [] {
-    kSlotPlayKey.SetBase([](int key, bool loop) { AudioMgr::Instance().Play(key, loop); });
-    kSlotPlayOneShotKey.SetBase([](int key) { AudioMgr::Instance().PlayOneShot(key); });
-    kSlotEnableEffectSound.SetBase([](bool enable) { AudioMgr::Instance().EnableEffectSound(enable); });
-    kSlotEnableBackgroundSound.SetBase(
-        [](bool enable) { AudioMgr::Instance().EnableBackgroundSound(enable); });
-    kSlotFadeHidePlayOther.SetBase(
-        [](float time, int other) { AudioMgr::Instance().FadeHideBackGroundSoundPlayOther(time, other); });
-    kSlotFadeHide.SetBase([](float time) { AudioMgr::Instance().FadeHideBackGroundSound(time); });
-    kSlotFadeShow.SetBase([](float time) { AudioMgr::Instance().FadeShowBackGroundSound(time); });
     return true;
 }();
 }  // namespace
@@ -104,7 +88,7 @@ void AudioMgr::Play(engine::AudioSource* source, int key, bool loop) {
 }
 
 void AudioMgr::Play(int key, bool loop) {
-    ENGINE_PATCH_SLOT(kSlotPlayKey, void, key, loop);
+    ENGINE_PATCH("AudioMgr.Play(int,bool)", ([](poke::AudioMgr& s_, int a0_, bool a1_) -> decltype(auto) { return s_.poke::AudioMgr::Play(a0_, a1_); }), *this, key, loop);
     Play(mBackGroundSound_.Get(), key, loop);
 }
 
@@ -121,12 +105,12 @@ void AudioMgr::PlayOneShot(engine::AudioSource* source, int key) {
 }
 
 void AudioMgr::PlayOneShot(int key) {
-    ENGINE_PATCH_SLOT(kSlotPlayOneShotKey, void, key);
+    ENGINE_PATCH("AudioMgr.PlayOneShot(int)", ([](poke::AudioMgr& s_, int a0_) -> decltype(auto) { return s_.poke::AudioMgr::PlayOneShot(a0_); }), *this, key);
     PlayOneShot(mEffectSound_.Get(), key);
 }
 
 void AudioMgr::EnableEffectSound(bool enable) {
-    ENGINE_PATCH_SLOT(kSlotEnableEffectSound, void, enable);
+    ENGINE_PATCH("AudioMgr.EnableEffectSound", ([](poke::AudioMgr& s_, bool a0_) -> decltype(auto) { return s_.poke::AudioMgr::EnableEffectSound(a0_); }), *this, enable);
     if (enable) return;
     if (auto* effect = mEffectSound_.Get()) effect->Stop();
     std::erase_if(mAudios_, [](const engine::Handle<engine::AudioSource>& h) { return !h.IsAlive(); });
@@ -134,7 +118,7 @@ void AudioMgr::EnableEffectSound(bool enable) {
 }
 
 void AudioMgr::EnableBackgroundSound(bool enable) {
-    ENGINE_PATCH_SLOT(kSlotEnableBackgroundSound, void, enable);
+    ENGINE_PATCH("AudioMgr.EnableBackgroundSound", ([](poke::AudioMgr& s_, bool a0_) -> decltype(auto) { return s_.poke::AudioMgr::EnableBackgroundSound(a0_); }), *this, enable);
     engine::AudioSource* music = mBackGroundSound_.Get();
     if (!music) return;
     if (!enable) {
@@ -163,7 +147,7 @@ engine::Tween AudioMgr::FadeMusicTo(float volume, float time) {
 }
 
 void AudioMgr::FadeHideBackGroundSoundPlayOther(float time, int other) {
-    ENGINE_PATCH_SLOT(kSlotFadeHidePlayOther, void, time, other);
+    ENGINE_PATCH("AudioMgr.FadeHideBackGroundSoundPlayOther", ([](poke::AudioMgr& s_, float a0_, int a1_) -> decltype(auto) { return s_.poke::AudioMgr::FadeHideBackGroundSoundPlayOther(a0_, a1_); }), *this, time, other);
     engine::AudioSource* music = mBackGroundSound_.Get();
     if (!music) return;
     engine::Handle<AudioMgr> self(this);
@@ -177,14 +161,14 @@ void AudioMgr::FadeHideBackGroundSoundPlayOther(float time, int other) {
 }
 
 void AudioMgr::FadeHideBackGroundSound(float time) {
-    ENGINE_PATCH_SLOT(kSlotFadeHide, void, time);
+    ENGINE_PATCH("AudioMgr.FadeHideBackGroundSound", ([](poke::AudioMgr& s_, float a0_) -> decltype(auto) { return s_.poke::AudioMgr::FadeHideBackGroundSound(a0_); }), *this, time);
     if (!mBackGroundSound_) return;
     mFade_.Kill(false);
     mFade_ = FadeMusicTo(0, time);
 }
 
 void AudioMgr::FadeShowBackGroundSound(float time) {
-    ENGINE_PATCH_SLOT(kSlotFadeShow, void, time);
+    ENGINE_PATCH("AudioMgr.FadeShowBackGroundSound", ([](poke::AudioMgr& s_, float a0_) -> decltype(auto) { return s_.poke::AudioMgr::FadeShowBackGroundSound(a0_); }), *this, time);
     if (!mBackGroundSound_) return;
     mFade_.Kill(false);
     mFade_ = FadeMusicTo(1, time);

@@ -17,11 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-engine::PatchSlot kSlotDeleteFile{"CacheFileUtil.DeleteFile"};
-engine::PatchSlot kSlotGetSaveTime{"CacheFileUtil.GetSaveTime"};
 const bool kBasesSet = [] {
-    kSlotDeleteFile.SetBase([](std::string path) { CacheFileUtil::DeleteFile(path); });
-    kSlotGetSaveTime.SetBase([](int day) { return CacheFileUtil::GetSaveTime(day); });
     return true;
 }();
 
@@ -106,7 +102,7 @@ void CacheFileUtil::WriteText(const fs::path& full, const std::string& text) {
 }
 
 void CacheFileUtil::DeleteFile(const std::string& path) {
-    ENGINE_PATCH_SLOT(kSlotDeleteFile, void, path);
+    ENGINE_PATCH("CacheFileUtil.DeleteFile", ([](const std::string & a0_) -> decltype(auto) { return poke::CacheFileUtil::DeleteFile(a0_); }), path);
     auto full = getSavePath(path);
     if (!full) return;
     std::error_code ec;
@@ -116,7 +112,7 @@ void CacheFileUtil::DeleteFile(const std::string& path) {
 }
 
 double CacheFileUtil::GetSaveTime(int day) {
-    ENGINE_PATCH_SLOT(kSlotGetSaveTime, double, day);
+    ENGINE_PATCH("CacheFileUtil.GetSaveTime", ([](int a0_) -> decltype(auto) { return poke::CacheFileUtil::GetSaveTime(a0_); }), day);
     return double(engine::Clock::Instance().UtcNowMs()) / 1000.0 + double(day) * 86400.0;
 }
 

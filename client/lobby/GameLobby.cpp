@@ -21,7 +21,6 @@ namespace poke {
 
 namespace {
 
-engine::PatchSlot kSlotSendNetMsgBytes{"GameLobby.SendNetMsg_bytes"};
 
 constexpr const char* kTopHandler = "ResponseBroadTopMsg";
 constexpr const char* kRewardHandler = "ResponseBroadRewardMsg";
@@ -96,7 +95,7 @@ void GameLobby::SendNetMsg(eMsgId ms, const google::protobuf::Message* ob) {
 }
 
 void GameLobby::SendNetMsg(uint16_t id, std::string bytes) {
-    ENGINE_PATCH_SLOT(kSlotSendNetMsgBytes, void, id, bytes);
+    ENGINE_PATCH("GameLobby.SendNetMsg(uint16_t,string)", ([](poke::GameLobby& s_, uint16_t a0_, std::string a1_) -> decltype(auto) { return s_.poke::GameLobby::SendNetMsg(a0_, std::move(a1_)); }), *this, id, bytes);
     if (!mLobbyWeb_) return;
     const auto ms = static_cast<eMsgId>(id);
     if (auto* web = dynamic_cast<WebSocketConnect*>(mLobbyWeb_.get())) {

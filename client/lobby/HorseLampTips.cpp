@@ -11,11 +11,10 @@
 namespace poke {
 
 namespace {
-engine::PatchSlot kSlotOpen{"HorseLampTips.Open"};
 }
 
 void HorseLampTips::Open(const std::string& con) {
-    ENGINE_PATCH_SLOT(kSlotOpen, void, con);
+    ENGINE_PATCH("HorseLampTips.Open", ([](const std::string & a0_) -> decltype(auto) { return poke::HorseLampTips::Open(a0_); }), con);
     GameLobby::Instance().mHorseLampCons.push_back(con);
     // When the view cannot open, the text waits for the next broadcast.
     auto* view = dynamic_cast<horseLamp_view*>(UIManager::Instance().GetHorseView());

@@ -10,9 +10,6 @@
 namespace poke {
 
 namespace {
-engine::PatchSlot kSlotStartAni{"horseLampItem.StartAni"};
-engine::PatchSlot kSlotMoveAni{"horseLampItem.MoveAni"};
-engine::PatchSlot kSlotEndAni{"horseLampItem.EndAni"};
 
 engine::RectTransform* RectOf(const engine::Handle<engine::Text>& text) {
     engine::Text* widget = text.Get();
@@ -26,7 +23,7 @@ horseLampItem::horseLampItem(std::string content, engine::Text* text, float widt
     }
 
 void horseLampItem::StartAni() {
-    ENGINE_PATCH_SLOT(kSlotStartAni, void);
+    ENGINE_PATCH("horseLampItem.StartAni", ([](poke::horseLampItem& s_) -> decltype(auto) { return s_.poke::horseLampItem::StartAni(); }), *this);
     IsStart = true;
     engine::Text* widget = mText.Get();
     engine::RectTransform* rect = RectOf(mText);
@@ -42,7 +39,7 @@ void horseLampItem::StartAni() {
 }
 
 void horseLampItem::MoveAni() {
-    ENGINE_PATCH_SLOT(kSlotMoveAni, void);
+    ENGINE_PATCH("horseLampItem.MoveAni", ([](poke::horseLampItem& s_) -> decltype(auto) { return s_.poke::horseLampItem::MoveAni(); }), *this);
     engine::RectTransform* rect = RectOf(mText);
     if (!rect || rect->anchoredPosition.x <= mTarget_x) {
         EndAni();
@@ -52,7 +49,7 @@ void horseLampItem::MoveAni() {
 }
 
 void horseLampItem::EndAni() {
-    ENGINE_PATCH_SLOT(kSlotEndAni, void);
+    ENGINE_PATCH("horseLampItem.EndAni", ([](poke::horseLampItem& s_) -> decltype(auto) { return s_.poke::horseLampItem::EndAni(); }), *this);
     IsEnd = true;
 }
 

@@ -8,7 +8,6 @@
 namespace poke {
 
 namespace {
-engine::PatchSlot kSlotCheckTime{"ChooseBestIpConnect.CheckTime"};
 }  // namespace
 
 ChooseBestIpConnect::~ChooseBestIpConnect() {
@@ -37,7 +36,7 @@ bool ChooseBestIpConnect::HandleMsg(int32_t p0_, eMsg p1_, const std::any& p2_) 
 }
 
 void ChooseBestIpConnect::CheckTime() {
-    ENGINE_PATCH_SLOT(kSlotCheckTime, void);
+    ENGINE_PATCH("ChooseBestIpConnect.CheckTime", ([](poke::ChooseBestIpConnect& s_) -> decltype(auto) { return s_.poke::ChooseBestIpConnect::CheckTime(); }), *this);
     auto tables = NetMgr::ServerTables();
     mIpCount = tables ? static_cast<int>(tables->ServerIpKeys().size()) : 0;
     if (mDelay_) engine::DelayedCall::Kill(mDelay_);

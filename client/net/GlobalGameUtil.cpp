@@ -14,12 +14,10 @@
 namespace poke {
 
 namespace {
-engine::PatchSlot kSlotShowCommonError{"GlobalGameUtil.ShowCommonError"};
-engine::PatchSlot kSlotServerMaintainHandlelong{"GlobalGameUtil.ServerMaintainHandle(long)"};
 }  // namespace
 
 void GlobalGameUtil::ShowCommonError(int error) {
-    ENGINE_PATCH_SLOT(kSlotShowCommonError, void, error);
+    ENGINE_PATCH("GlobalGameUtil.ShowCommonError", ([](int a0_) -> decltype(auto) { return poke::GlobalGameUtil::ShowCommonError(a0_); }), error);
     try {
         std::string text = NetErrorCode::GetNetErrorStr(error);
         if (auto tips = NetUi::Tips()) tips->OpenTips(text, kErrorToastSeconds);
@@ -51,7 +49,7 @@ void GlobalGameUtil::ServerMaintainHandle(S2CMsgData data, const std::function<v
 }
 
 void GlobalGameUtil::ServerMaintainHandle(int64_t time) {
-    ENGINE_PATCH_SLOT(kSlotServerMaintainHandlelong, void, time);
+    ENGINE_PATCH("GlobalGameUtil.ServerMaintainHandle(int64_t)", ([](int64_t a0_) -> decltype(auto) { return poke::GlobalGameUtil::ServerMaintainHandle(a0_); }), time);
     const int64_t minutes = time / 60;
     auto tips = NetUi::Tips();
     if (!tips) return;

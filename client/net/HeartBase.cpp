@@ -12,9 +12,6 @@
 namespace poke {
 
 namespace {
-engine::PatchSlot kSlotSimuHeartBreak{"HeartBase.SimuHeartBreak"};
-engine::PatchSlot kSlotSessionUnEqual{"HeartBase.SessionUnEqual"};
-engine::PatchSlot kSlotOnApplicationPause{"HeartBase.OnApplicationPause"};
 }  // namespace
 
 void HeartBase::SetWebSocketConnect(WebSocketConnect* connect) {
@@ -48,17 +45,17 @@ uint32_t HeartBase::GetSession() {
      return mCore_ ? mCore_->GetSession() : 0; }
 
 void HeartBase::SimuHeartBreak() {
-    ENGINE_PATCH_SLOT(kSlotSimuHeartBreak, void);
+    ENGINE_PATCH("HeartBase.SimuHeartBreak", ([](poke::HeartBase& s_) -> decltype(auto) { return s_.poke::HeartBase::SimuHeartBreak(); }), *this);
     if (mCore_) mCore_->SimuHeartBreak();
 }
 
 void HeartBase::SessionUnEqual() {
-    ENGINE_PATCH_SLOT(kSlotSessionUnEqual, void);
+    ENGINE_PATCH("HeartBase.SessionUnEqual", ([](poke::HeartBase& s_) -> decltype(auto) { return s_.poke::HeartBase::SessionUnEqual(); }), *this);
     if (mWeb_ && !mWebAlive_.expired()) mWeb_->ReConnect();
 }
 
 void HeartBase::OnApplicationPause(bool paused) {
-    ENGINE_PATCH_SLOT(kSlotOnApplicationPause, void, paused);
+    ENGINE_PATCH_OVERRIDE("HeartBase.OnApplicationPause", ([](poke::HeartBase& s_, bool a0_) -> decltype(auto) { return s_.poke::HeartBase::OnApplicationPause(a0_); }), ([](poke::HeartBase& s_, bool a0_) -> decltype(auto) { return s_.engine::Component::OnApplicationPause(a0_); }), *this, paused);
     CustomDebug::LogFormat("Application Pause:{0}....................", paused ? "True" : "False");
     engine::Clock& clock = engine::Clock::Instance();
     if (paused) {

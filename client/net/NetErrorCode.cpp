@@ -8,7 +8,6 @@
 namespace poke {
 
 namespace {
-engine::PatchSlot kSlotGetNetErrorStr{"NetErrorCode.GetNetErrorStr"};
 }  // namespace
 
 const std::vector<eMsgId>& NetErrorCode::mNeedHandleError() {
@@ -118,7 +117,7 @@ std::string NetErrorCode::ErrorKey(int error) {
      return "SERVER_ERROR_" + std::to_string(error); }
 
 std::string NetErrorCode::GetNetErrorStr(int error) {
-    ENGINE_PATCH_SLOT(kSlotGetNetErrorStr, std::string, error);
+    ENGINE_PATCH("NetErrorCode.GetNetErrorStr", ([](int a0_) -> decltype(auto) { return poke::NetErrorCode::GetNetErrorStr(a0_); }), error);
     return NetUi::Text(ErrorKey(error));
 }
 

@@ -14,12 +14,6 @@
 namespace poke {
 
 namespace {
-engine::PatchSlot kSlotUnRegistLuaHandle{"NetMgr.UnRegistLuaHandle"};
-engine::PatchSlot kSlotStopHandleMsg{"NetMgr.StopHandleMsg"};
-engine::PatchSlot kSlotResumeHandleMsg{"NetMgr.ResumeHandleMsg"};
-engine::PatchSlot kSlotGetSessionId{"NetMgr.GetSessionId"};
-engine::PatchSlot kSlotContainPairMsg{"NetMgr.ContainPairMsg"};
-engine::PatchSlot kSlotCloseGameWeb{"NetMgr.CloseGameWeb"};
 }  // namespace
 
 std::atomic<uint32_t> NetMgr::mSessionId_{200};
@@ -154,8 +148,8 @@ void NetMgr::UnRegistHandle(eMsgId id, const NetHandleKey& key) {
     if (same != list.end()) list.erase(same);
 }
 
-void NetMgr::UnRegistLuaHandle(eMsgId id, const NetHandler&) {
-    ENGINE_PATCH_SLOT(kSlotUnRegistLuaHandle, void, static_cast<int>(id));
+void NetMgr::UnRegistLuaHandle(eMsgId id, const NetHandler& p1_) {
+    ENGINE_PATCH("NetMgr.UnRegistLuaHandle", ([](poke::NetMgr& s_, poke::eMsgId a0_, const poke::NetHandler & a1_) -> decltype(auto) { return s_.poke::NetMgr::UnRegistLuaHandle(a0_, a1_); }), *this, id, p1_);
     auto it = mHandleDic_.find(static_cast<uint16_t>(id));
     if (it != mHandleDic_.end()) it->second.clear();
 }
@@ -230,12 +224,12 @@ void NetMgr::CreateStopResumeHandleMsgSwitch() {
 }
 
 uint64_t NetMgr::StopHandleMsg(const std::string& stopTip) {
-    ENGINE_PATCH_SLOT(kSlotStopHandleMsg, uint64_t, stopTip);
+    ENGINE_PATCH("NetMgr.StopHandleMsg", ([](poke::NetMgr& s_, const std::string & a0_) -> decltype(auto) { return s_.poke::NetMgr::StopHandleMsg(a0_); }), *this, stopTip);
     return mStopHandleMsg ? mStopHandleMsg(stopTip) : 0;
 }
 
 void NetMgr::ResumeHandleMsg(uint64_t id) {
-    ENGINE_PATCH_SLOT(kSlotResumeHandleMsg, void, id);
+    ENGINE_PATCH("NetMgr.ResumeHandleMsg", ([](poke::NetMgr& s_, uint64_t a0_) -> decltype(auto) { return s_.poke::NetMgr::ResumeHandleMsg(a0_); }), *this, id);
     if (mResumeHandleMsg) mResumeHandleMsg(id);
 }
 
@@ -246,7 +240,7 @@ bool NetMgr::CanHandleMsg() const {
 // --- sessions and pairs ---
 
 uint32_t NetMgr::GetSessionId() {
-    ENGINE_PATCH_SLOT(kSlotGetSessionId, uint32_t);
+    ENGINE_PATCH("NetMgr.GetSessionId", ([]() -> decltype(auto) { return poke::NetMgr::GetSessionId(); }));
     return mSessionId_.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
@@ -255,7 +249,7 @@ void NetMgr::SetSessionForTests(uint32_t value) {
      mSessionId_.store(value); }
 
 bool NetMgr::ContainPairMsg(eMsgId ms) {
-    ENGINE_PATCH_SLOT(kSlotContainPairMsg, bool, static_cast<int>(ms));
+    ENGINE_PATCH("NetMgr.ContainPairMsg", ([](poke::eMsgId a0_) -> decltype(auto) { return poke::NetMgr::ContainPairMsg(a0_); }), ms);
     return MsgIdTable::ContainPair(ms);
 }
 
@@ -272,7 +266,7 @@ void NetMgr::SetGameWeb(std::shared_ptr<IWebFuction> web) {
 }
 
 void NetMgr::CloseGameWeb() {
-    ENGINE_PATCH_SLOT(kSlotCloseGameWeb, void);
+    ENGINE_PATCH("NetMgr.CloseGameWeb", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::CloseGameWeb(); }), *this);
     if (mGameWeb_) {
         std::shared_ptr<IWebFuction> web = mGameWeb_;
         web->AsyClose();

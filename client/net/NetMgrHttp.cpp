@@ -24,9 +24,6 @@
 namespace poke {
 
 namespace {
-engine::PatchSlot kSlotGetHost{"NetMgr.GetHost"};
-engine::PatchSlot kSlotneedUpdate{"NetMgr.needUpdate"};
-engine::PatchSlot kSlotSendHttpRequest{"NetMgr.SendHttpRequest"};
 }  // namespace
 
 namespace {
@@ -134,7 +131,7 @@ bool NetMgr::wwwRequestData::isTimeOut(int retryCount) const {
 // --- requests ---
 
 std::string NetMgr::GetHost() {
-    ENGINE_PATCH_SLOT(kSlotGetHost, std::string);
+    ENGINE_PATCH("NetMgr.GetHost", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::GetHost(); }), *this);
     eNetConnectType env = eNetConnectType::eInternet;
     if (auto e = Environment()) env = e->NetConnectType();
     std::string host;
@@ -145,7 +142,7 @@ std::string NetMgr::GetHost() {
 }
 
 void NetMgr::SendHttpRequest(eMsgId ms, const google::protobuf::Message* ob, bool showHide) {
-    ENGINE_PATCH_SLOT(kSlotSendHttpRequest, void, static_cast<int>(ms), CopyForLua(ob), showHide);
+    ENGINE_PATCH("NetMgr.SendHttpRequest", ([](poke::NetMgr& s_, poke::eMsgId a0_, const google::protobuf::Message * a1_, bool a2_) -> decltype(auto) { return s_.poke::NetMgr::SendHttpRequest(a0_, a1_, a2_); }), *this, ms, ob, showHide);
     if (showHide) NetUi::ShowMask(mHideViewId, mHideViewId, true);
     auto request = std::make_shared<wwwRequestData>(ms, ob);
     request->Send();
@@ -234,7 +231,7 @@ std::string NetMgr::ResourceLinksUrl() const {
 }
 
 void NetMgr::needUpdate() {
-    ENGINE_PATCH_SLOT(kSlotneedUpdate, void);
+    ENGINE_PATCH("NetMgr.needUpdate", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::needUpdate(); }), *this);
     std::error_code ec;
     if (std::filesystem::exists(saveaddr, ec)) {
         std::ifstream in(saveaddr, std::ios::binary);

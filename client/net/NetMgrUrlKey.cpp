@@ -7,16 +7,10 @@
 namespace poke {
 
 namespace {
-engine::PatchSlot kSlotCalcNetInitInfo{"NetMgr.CalcNetInitInfo"};
-engine::PatchSlot kSlotGetUrlKey{"NetMgr.GetUrlKey"};
-engine::PatchSlot kSlotGetCountry{"NetMgr.GetCountry"};
-engine::PatchSlot kSlotGetURLKeyFromCountry{"NetMgr.GetURLKeyFromCountry"};
-engine::PatchSlot kSlotGetURLKeyFromLanguage{"NetMgr.GetURLKeyFromLanguage"};
-engine::PatchSlot kSlotSetMiniTime{"NetMgr.SetMiniTime"};
 }  // namespace
 
 void NetMgr::CalcNetInitInfo() {
-    ENGINE_PATCH_SLOT(kSlotCalcNetInitInfo, void);
+    ENGINE_PATCH("NetMgr.CalcNetInitInfo", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::CalcNetInitInfo(); }), *this);
     auto env = Environment();
     const bool internet = !env || env->NetConnectType() == eNetConnectType::eInternet;
     mCurrentUrlKey = internet ? GetUrlKey() : INTERNETDEFAULT_URLKEY;
@@ -24,7 +18,7 @@ void NetMgr::CalcNetInitInfo() {
 }
 
 int NetMgr::GetUrlKey() {
-    ENGINE_PATCH_SLOT(kSlotGetUrlKey, int);
+    ENGINE_PATCH("NetMgr.GetUrlKey", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::GetUrlKey(); }), *this);
     int candidate = -1;
     if (engine::Settings::HasKey(minLoginServer)) {
         candidate = engine::Settings::GetInt(minLoginServer, -1);
@@ -44,13 +38,13 @@ int NetMgr::GetUrlKey() {
 }
 
 std::string NetMgr::GetCountry() {
-    ENGINE_PATCH_SLOT(kSlotGetCountry, std::string);
+    ENGINE_PATCH("NetMgr.GetCountry", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::GetCountry(); }), *this);
     auto env = Environment();
     return env ? env->Country() : std::string();
 }
 
 int NetMgr::GetURLKeyFromCountry(const std::string& v) {
-    ENGINE_PATCH_SLOT(kSlotGetURLKeyFromCountry, int, v);
+    ENGINE_PATCH("NetMgr.GetURLKeyFromCountry", ([](poke::NetMgr& s_, const std::string & a0_) -> decltype(auto) { return s_.poke::NetMgr::GetURLKeyFromCountry(a0_); }), *this, v);
     if (v.empty()) return -1;
     auto tables = ServerTables();
     if (!tables) return -1;
@@ -58,7 +52,7 @@ int NetMgr::GetURLKeyFromCountry(const std::string& v) {
 }
 
 int NetMgr::GetURLKeyFromLanguage(int v) {
-    ENGINE_PATCH_SLOT(kSlotGetURLKeyFromLanguage, int, v);
+    ENGINE_PATCH("NetMgr.GetURLKeyFromLanguage", ([](poke::NetMgr& s_, int a0_) -> decltype(auto) { return s_.poke::NetMgr::GetURLKeyFromLanguage(a0_); }), *this, v);
     auto tables = ServerTables();
     if (!tables) return -1;
     std::optional<std::string> country = tables->LanguageCountry(v);
@@ -67,7 +61,7 @@ int NetMgr::GetURLKeyFromLanguage(int v) {
 }
 
 void NetMgr::SetMiniTime(int urlKey) {
-    ENGINE_PATCH_SLOT(kSlotSetMiniTime, void, urlKey);
+    ENGINE_PATCH("NetMgr.SetMiniTime", ([](poke::NetMgr& s_, int a0_) -> decltype(auto) { return s_.poke::NetMgr::SetMiniTime(a0_); }), *this, urlKey);
     engine::Settings::SetInt(minLoginServer, urlKey);
 }
 

@@ -4,12 +4,10 @@
 namespace poke {
 
 namespace {
-engine::PatchSlot kSlotCanReconnect{"NetReconnectControl.CanReconnect"};
-engine::PatchSlot kSlotConnectSuc{"NetReconnectControl.ConnectSuc"};
 }  // namespace
 
 bool NetReconnectControl::CanReconnect(const std::string& name) {
-    ENGINE_PATCH_SLOT(kSlotCanReconnect, bool, name);
+    ENGINE_PATCH("NetReconnectControl.CanReconnect", ([](poke::NetReconnectControl& s_, const std::string & a0_) -> decltype(auto) { return s_.poke::NetReconnectControl::CanReconnect(a0_); }), *this, name);
     int& count = mReconnectCount_[name];
     ++count;
     if (count < 3) return true;
@@ -18,7 +16,7 @@ bool NetReconnectControl::CanReconnect(const std::string& name) {
 }
 
 void NetReconnectControl::ConnectSuc(const std::string& name) {
-    ENGINE_PATCH_SLOT(kSlotConnectSuc, void, name);
+    ENGINE_PATCH("NetReconnectControl.ConnectSuc", ([](poke::NetReconnectControl& s_, const std::string & a0_) -> decltype(auto) { return s_.poke::NetReconnectControl::ConnectSuc(a0_); }), *this, name);
     mReconnectCount_[name] = 0;
 }
 

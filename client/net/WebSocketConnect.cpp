@@ -16,12 +16,6 @@
 namespace poke {
 
 namespace {
-engine::PatchSlot kSlotConnect{"WebSocketConnect.Connect"};
-engine::PatchSlot kSlotAsyClose{"WebSocketConnect.AsyClose"};
-engine::PatchSlot kSlotClose{"WebSocketConnect.Close"};
-engine::PatchSlot kSlotReConnect{"WebSocketConnect.ReConnect"};
-engine::PatchSlot kSlotNeedMaskControl{"WebSocketConnect.NeedMaskControl"};
-engine::PatchSlot kSlotSendMsg{"WebSocketConnect.SendMsg"};
 }  // namespace
 
 namespace {
@@ -74,7 +68,7 @@ void WebSocketConnect::ReportState(int state) {
 }
 
 void WebSocketConnect::Connect() {
-    ENGINE_PATCH_SLOT(kSlotConnect, void);
+    ENGINE_PATCH("WebSocketConnect.Connect", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::Connect(); }), *this);
     if (!mWebConfig_) return;
     ++mNowTry_;
     mBuildConnectCheck_ = Now() + mBuildConnectTimeOut_;
@@ -202,7 +196,7 @@ void WebSocketConnect::AttachHeart(HeartBase* heart) {
 }
 
 void WebSocketConnect::SendMsg(eMsgId ms, const google::protobuf::Message* ob) {
-    ENGINE_PATCH_SLOT(kSlotSendMsg, void, static_cast<int>(ms), NetMgr::CopyForLua(ob));
+    ENGINE_PATCH("WebSocketConnect.SendMsg(eMsgId,Messageptr)", ([](poke::WebSocketConnect& s_, poke::eMsgId a0_, const google::protobuf::Message * a1_) -> decltype(auto) { return s_.poke::WebSocketConnect::SendMsg(a0_, a1_); }), *this, ms, ob);
     SendMsg(ms, ob, 1, {});
 }
 
@@ -304,7 +298,7 @@ void WebSocketConnect::StopHeartThreadNow() {
 }
 
 void WebSocketConnect::AsyClose() {
-    ENGINE_PATCH_SLOT(kSlotAsyClose, void);
+    ENGINE_PATCH("WebSocketConnect.AsyClose", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::AsyClose(); }), *this);
     mBuildConnectCheck_.reset();
     ShowBuildMask(false);
     WebSocketMono* web = mWeb_.Get();
@@ -330,7 +324,7 @@ void WebSocketConnect::AsyClose() {
 }
 
 void WebSocketConnect::Close() {
-    ENGINE_PATCH_SLOT(kSlotClose, void);
+    ENGINE_PATCH("WebSocketConnect.Close", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::Close(); }), *this);
     mBuildConnectCheck_.reset();
     ShowBuildMask(false);
     CloseWeb();
@@ -350,7 +344,7 @@ void WebSocketConnect::CloseWeb() {
 }
 
 void WebSocketConnect::ReConnect() {
-    ENGINE_PATCH_SLOT(kSlotReConnect, void);
+    ENGINE_PATCH("WebSocketConnect.ReConnect", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::ReConnect(); }), *this);
     CustomDebug::Log((mWebConfig_ ? mWebConfig_->GetWebUniqueName() : std::string()) + ":重新连接");
     mPairMsg_.clear();
     Close();
@@ -359,7 +353,7 @@ void WebSocketConnect::ReConnect() {
 }
 
 bool WebSocketConnect::NeedMaskControl() const {
-    ENGINE_PATCH_SLOT(kSlotNeedMaskControl, bool);
+    ENGINE_PATCH("WebSocketConnect.NeedMaskControl", ([](const poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::NeedMaskControl(); }), *this);
     WebSocketMono* web = mWeb_.Get();
     return !web || !web->IsConnect() || !mPairMsg_.empty();
 }

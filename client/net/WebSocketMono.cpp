@@ -15,6 +15,8 @@
 #include "engine/scene/World.h"
 #include "engine/patch/PatchSlot.h"
 
+#include <google/protobuf/message.h>
+
 namespace poke {
 
 namespace {

@@ -8,9 +8,6 @@
 namespace poke {
 
 namespace {
-engine::PatchSlot kSlotGetAniTime{"NotifyMsgAni.GetAniTime"};
-engine::PatchSlot kSlotEndAni{"NotifyMsgAni.EndAni"};
-engine::PatchSlot kSlotSendMs{"NotifyMsgAni.SendMs"};
 }  // namespace
 
 NotifyMsgAni::NotifyMsgAni(eMsg ms, std::any ob, float time) : mMs(ms), mOb(std::move(ob)), mTime(time) {
@@ -24,17 +21,17 @@ float NotifyMsgAni::BeginAni(const std::any& p0_) {
 }
 
 float NotifyMsgAni::GetAniTime() {
-    ENGINE_PATCH_SLOT(kSlotGetAniTime, float);
+    ENGINE_PATCH("NotifyMsgAni.GetAniTime", ([](poke::NotifyMsgAni& s_) -> decltype(auto) { return s_.poke::NotifyMsgAni::GetAniTime(); }), *this);
     return mTime;
 }
 
 void NotifyMsgAni::EndAni() {
-    ENGINE_PATCH_SLOT(kSlotEndAni, void);
+    ENGINE_PATCH("NotifyMsgAni.EndAni", ([](poke::NotifyMsgAni& s_) -> decltype(auto) { return s_.poke::NotifyMsgAni::EndAni(); }), *this);
     SendMs();
 }
 
 void NotifyMsgAni::SendMs() {
-    ENGINE_PATCH_SLOT(kSlotSendMs, void);
+    ENGINE_PATCH("NotifyMsgAni.SendMs", ([](poke::NotifyMsgAni& s_) -> decltype(auto) { return s_.poke::NotifyMsgAni::SendMs(); }), *this);
     // Marked before posting: a subscriber that ends the chain from inside
     // the delivery must not post it a second time.
     const bool send = !mIsSend;

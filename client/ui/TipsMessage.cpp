@@ -12,13 +12,10 @@
 namespace poke {
 
 namespace {
-engine::PatchSlot kSlotOpen{"TipsMessage.Open"};
-engine::PatchSlot kSlotClearTips{"TipsMessage.ClearTips"};
-engine::PatchSlot kSlotIsHas{"TipsMessage.IsHas"};
 }  // namespace
 
 void TipsMessage::Open(const std::string& content, float time) {
-    ENGINE_PATCH_SLOT(kSlotOpen, void, content, time);
+    ENGINE_PATCH("TipsMessage.Open", ([](const std::string & a0_, float a1_) -> decltype(auto) { return poke::TipsMessage::Open(a0_, a1_); }), content, time);
     Instance().OpenIns(content, time);
 }
 
@@ -50,7 +47,7 @@ void TipsMessage::OpenIns(const std::string& content, float time) {
 }
 
 void TipsMessage::ClearTips() {
-    ENGINE_PATCH_SLOT(kSlotClearTips, void);
+    ENGINE_PATCH("TipsMessage.ClearTips", ([](poke::TipsMessage& s_) -> decltype(auto) { return s_.poke::TipsMessage::ClearTips(); }), *this);
     contentItemQueue->clear();
 }
 
@@ -60,7 +57,7 @@ engine::GameObject* TipsMessage::CreateTipsMessage() {
 }
 
 bool TipsMessage::IsHas(const std::string& _con) const {
-    ENGINE_PATCH_SLOT(kSlotIsHas, bool, _con);
+    ENGINE_PATCH("TipsMessage.IsHas", ([](const poke::TipsMessage& s_, const std::string & a0_) -> decltype(auto) { return s_.poke::TipsMessage::IsHas(a0_); }), *this, _con);
     return std::any_of(contentItemQueue->begin(), contentItemQueue->end(),
                        [&](const MsgTipsItem& e) { return e._content == _con; });
 }

@@ -19,12 +19,6 @@ namespace poke {
 
 namespace {
 
-engine::PatchSlot kSlotCloseAll{"UIManager.CloseAll"};
-engine::PatchSlot kSlotHideAll{"UIManager.HideAll"};
-engine::PatchSlot kSlotRecoverCancel{"UIManager.RecoverAllWhenCancelInvite"};
-engine::PatchSlot kSlotRecoverEnter{"UIManager.RecoverAllWhenEnterGame"};
-engine::PatchSlot kSlotBackBefore{"UIManager.BackBefore"};
-engine::PatchSlot kSlotGetSortOrder{"UIManager.GetSortOrder"};
 
 const std::string kTopViewName = "top_view";
 const std::string kMessageBoxName = "comPopWindow_view";
@@ -239,7 +233,7 @@ void UIManager::SetLuaViewType(ViewType viewType, UIBase* _ui, const std::string
 }
 
 int UIManager::GetSortOrder(ViewType _classType) {
-    ENGINE_PATCH_SLOT(kSlotGetSortOrder, int, static_cast<int>(_classType));
+    ENGINE_PATCH("UIManager.GetSortOrder", ([](poke::UIManager& s_, poke::ViewType a0_) -> decltype(auto) { return s_.poke::UIManager::GetSortOrder(a0_); }), *this, _classType);
     switch (_classType) {
         case ViewType::Pop:
             return ++mCurPopSort;
@@ -323,7 +317,7 @@ void UIManager::HideOrCloseView(const std::string& name, UIBase* ui, bool isClos
 }
 
 void UIManager::CloseAll() {
-    ENGINE_PATCH_SLOT(kSlotCloseAll, void);
+    ENGINE_PATCH("UIManager.CloseAll", ([](poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::CloseAll(); }), *this);
     MsgMgr::Instance().SendMsg(0, eMsg::eCloseAllUI);
     ViewRef top = mTopView;
     auto pops = std::move(mPopUiList);
@@ -347,7 +341,7 @@ void UIManager::CloseAll() {
 }
 
 void UIManager::HideAll() {
-    ENGINE_PATCH_SLOT(kSlotHideAll, void);
+    ENGINE_PATCH("UIManager.HideAll", ([](poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::HideAll(); }), *this);
     hideUiList.clear();
     auto hide = [&](const ViewRef& r) {
         UIBase* ui = Present(r);
@@ -362,20 +356,20 @@ void UIManager::HideAll() {
 }
 
 void UIManager::RecoverAllWhenCancelInvite() {
-    ENGINE_PATCH_SLOT(kSlotRecoverCancel, void);
+    ENGINE_PATCH("UIManager.RecoverAllWhenCancelInvite", ([](poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::RecoverAllWhenCancelInvite(); }), *this);
     for (auto& r : hideUiList)
         if (UIBase* ui = Present(r)) ui->ShowOnly();
     hideUiList.clear();
 }
 
 void UIManager::RecoverAllWhenEnterGame() {
-    ENGINE_PATCH_SLOT(kSlotRecoverEnter, void);
+    ENGINE_PATCH("UIManager.RecoverAllWhenEnterGame", ([](poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::RecoverAllWhenEnterGame(); }), *this);
     hideUiList.clear();
     CloseAll();
 }
 
 void UIManager::BackBefore() {
-    ENGINE_PATCH_SLOT(kSlotBackBefore, void);
+    ENGINE_PATCH("UIManager.BackBefore", ([](poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::BackBefore(); }), *this);
     UIBase* chosen = nullptr;
     if (!mPopUiList.empty()) {
         chosen = Present(mPopUiList.back());

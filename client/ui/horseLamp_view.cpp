@@ -13,15 +13,6 @@
 namespace poke {
 
 namespace {
-engine::PatchSlot kSlotIsFullScreenView{"horseLamp_view.IsFullScreenView"};
-engine::PatchSlot kSlotGetViewType{"horseLamp_view.GetViewType"};
-engine::PatchSlot kSlotOnCreate{"horseLamp_view.OnCreate"};
-engine::PatchSlot kSlotInit{"horseLamp_view.Init"};
-engine::PatchSlot kSlotOpen{"horseLamp_view.Open"};
-engine::PatchSlot kSlotBeginAni{"horseLamp_view.BeginAni"};
-engine::PatchSlot kSlotSetAniData{"horseLamp_view.SetAniData"};
-engine::PatchSlot kSlotEndAni{"horseLamp_view.EndAni"};
-engine::PatchSlot kSlotUpdate{"horseLamp_view.Update"};
 
 template <class Fn>
 void ViewStep(const char* what, Fn&& fn) {
@@ -36,19 +27,17 @@ void ViewStep(const char* what, Fn&& fn) {
 }  // namespace
 
 bool horseLamp_view::IsFullScreenView() {
-    ENGINE_PATCH_SLOT(kSlotIsFullScreenView, bool);
+    ENGINE_PATCH_OVERRIDE("horseLamp_view.IsFullScreenView", ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::horseLamp_view::IsFullScreenView(); }), ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::UIBase::IsFullScreenView(); }), *this);
     return false;
 }
 
 ViewType horseLamp_view::GetViewType() {
     ENGINE_PATCH_OVERRIDE("horseLamp_view.GetViewType", ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::horseLamp_view::GetViewType(); }), ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::UIBase::GetViewType(); }), *this);
-    if (auto* patch = kSlotGetViewType.Installed()) [[unlikely]]
-        return static_cast<ViewType>(patch->Call<int>());
     return ViewType::Pop;
 }
 
 void horseLamp_view::OnCreate() {
-    ENGINE_PATCH_SLOT(kSlotOnCreate, void);
+    ENGINE_PATCH_OVERRIDE("horseLamp_view.OnCreate", ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::horseLamp_view::OnCreate(); }), ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::UIBase::OnCreate(); }), *this);
     UIBase::OnCreate();
     Init();
     if (auto* text = content_txt.Get()) mLabel = engine::RectTransform::Of(text->gameObject());
@@ -61,7 +50,7 @@ void horseLamp_view::OnCreate() {
 }
 
 void horseLamp_view::Init() {
-    ENGINE_PATCH_SLOT(kSlotInit, void);
+    ENGINE_PATCH("horseLamp_view.Init", ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::horseLamp_view::Init(); }), *this);
     engine::GameObject* root = gameObject();
     rect_tr = ViewParts::Find<engine::RectTransform>(root, "rect_tr");
     mask_tr = ViewParts::Find<engine::RectTransform>(root, "rect_tr/mask_tr");
@@ -76,18 +65,18 @@ void horseLamp_view::OnShow(const ViewArgs& objs) {
 }
 
 void horseLamp_view::Open() {
-    ENGINE_PATCH_SLOT(kSlotOpen, void);
+    ENGINE_PATCH("horseLamp_view.Open", ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::horseLamp_view::Open(); }), *this);
     BeginAni();
 }
 
 void horseLamp_view::BeginAni() {
-    ENGINE_PATCH_SLOT(kSlotBeginAni, void);
+    ENGINE_PATCH("horseLamp_view.BeginAni", ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::horseLamp_view::BeginAni(); }), *this);
     if (Alpha() != 1.f) SetAlpha(1.f);
     SetAniData();
 }
 
 void horseLamp_view::SetAniData() {
-    ENGINE_PATCH_SLOT(kSlotSetAniData, void);
+    ENGINE_PATCH("horseLamp_view.SetAniData", ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::horseLamp_view::SetAniData(); }), *this);
     if (!mFeed_) return;
     std::vector<std::string> pending = mFeed_->TakeHorseLampCons();
     if (pending.empty()) return;
@@ -103,13 +92,13 @@ void horseLamp_view::SetAniData() {
 }
 
 void horseLamp_view::EndAni() {
-    ENGINE_PATCH_SLOT(kSlotEndAni, void);
+    ENGINE_PATCH("horseLamp_view.EndAni", ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::horseLamp_view::EndAni(); }), *this);
     isBegin = false;
     SetAlpha(0.f);
 }
 
 void horseLamp_view::Update() {
-    ENGINE_PATCH_SLOT(kSlotUpdate, void);
+    ENGINE_PATCH_OVERRIDE("horseLamp_view.Update", ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::horseLamp_view::Update(); }), ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
     if (!isBegin) return;
     ViewStep("step the marquee", [this] { StepQueue(); });
 }

@@ -71,6 +71,23 @@ constexpr bool kIsMessage = MessageCheck<T>();
 template <class T>
 constexpr bool kIsObjectPointer = std::is_pointer_v<T> && !std::is_function_v<std::remove_pointer_t<T>>;
 
+// Pointers to messages travel as messages (a copy), like the messages.
+template <class T>
+constexpr bool MessagePointerCheck() {
+    if constexpr (kIsObjectPointer<T>) {
+        using P = std::remove_cv_t<std::remove_pointer_t<T>>;
+        if constexpr (std::is_same_v<P, google::protobuf::Message>) {
+            return true;
+        } else {
+            return kIsMessage<P>;
+        }
+    } else {
+        return false;
+    }
+}
+template <class T>
+constexpr bool kIsMessagePointer = MessagePointerCheck<T>();
+
 // The name of an object type in a ref.
 template <class T>
 const std::type_info& RefType() {
@@ -122,6 +139,8 @@ struct PatchTraits {
             return patch_detail::IntType<std::underlying_type_t<T>>();
         } else if constexpr (patch_detail::kIsMessage<T>) {
             return PatchType{PatchKind::Message};
+        } else if constexpr (patch_detail::kIsMessagePointer<T>) {
+            return PatchType{PatchKind::Message, 0, 0, true};
         } else if constexpr (patch_detail::kIsObjectPointer<T>) {
             return PatchType{PatchKind::Object, 0, 0, true, &typeid(Pointee*)};
         } else {
@@ -135,6 +154,11 @@ struct PatchTraits {
             return static_cast<int64_t>(v);
         } else if constexpr (patch_detail::kIsMessage<T>) {
             return std::shared_ptr<google::protobuf::Message>(std::make_shared<T>(v));
+        } else if constexpr (patch_detail::kIsMessagePointer<T>) {
+            if (v == nullptr) return {};
+            std::shared_ptr<Pointee> copy(v->New());
+            copy->CopyFrom(*v);
+            return std::shared_ptr<google::protobuf::Message>(std::move(copy));
         } else if constexpr (patch_detail::kIsObjectPointer<T>) {
             if (v == nullptr) return {};
             return PatchRef{const_cast<Pointee*>(v), &typeid(Pointee*), {}, {}};
@@ -161,6 +185,15 @@ struct PatchTraits {
             if (p != nullptr && *p != nullptr)
                 if (auto* m = dynamic_cast<const T*>(p->get())) return *m;
             return T{};
+        } else if constexpr (patch_detail::kIsMessagePointer<T>) {
+            // The message stays with the packed value for the call.
+            auto* p = std::get_if<std::shared_ptr<google::protobuf::Message>>(&v);
+            if (p == nullptr || *p == nullptr) return nullptr;
+            if constexpr (std::is_same_v<Pointee, google::protobuf::Message>) {
+                return p->get();
+            } else {
+                return dynamic_cast<T>(p->get());
+            }
         } else if constexpr (patch_detail::kIsObjectPointer<T>) {
             auto* r = patch_detail::RefOf<Pointee>(v);
             return r != nullptr ? static_cast<T>(r->ptr) : nullptr;

@@ -259,9 +259,9 @@ TEST_F(AudioMgrTest, WithoutServicesTheManagerIsSilentButSafe) {
 TEST_F(AudioMgrTest, LuaPatchTakesOverAndCanCallTheOwnBody) {
     engine::LuaState lua;
     engine::PatchSlots::OpenLibrary(lua);
-    ASSERT_TRUE(lua.DoString("patch.install('AudioMgr.PlayOneShot(int)', function(key)\n"
+    ASSERT_TRUE(lua.DoString("patch.install('AudioMgr.PlayOneShot(int)', function(self, key)\n"
                              "  asked = key\n"
-                             "  patch.base('AudioMgr.PlayOneShot(int)', 7)\n"
+                             "  patch.base('AudioMgr.PlayOneShot(int)', self, 7)\n"
                              "end)")
                     .ok());
     AudioMgr::Instance().PlayOneShot(3);

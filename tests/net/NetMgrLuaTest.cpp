@@ -258,7 +258,7 @@ TEST_F(NetMgrLuaTest, ScriptsSendThroughTheGameConnectionAndHoldDispatch) {
 TEST_F(NetMgrLuaTest, PatchOfTheHttpSendGetsTheMessageAndReplacesTheSend) {
     engine::PatchSlots::OpenLibrary(lua);
     Run(R"(
-        patch.install('NetMgr.SendHttpRequest', function(id, msg, show)
+        patch.install('NetMgr.SendHttpRequest', function(self, id, msg, show)
             gotId, gotIp, gotShow = id, msg.ip, show
             msg.ip = 'changed'
         end)
@@ -285,12 +285,12 @@ TEST_F(NetMgrLuaTest, PatchOfTheConnectionSendGetsTheMessageAndSendsNothing) {
     ASSERT_TRUE(test::StepUntil([&] { return owner.connectSucs == 1; }));
 
     Run(R"(
-        patch.install('WebSocketConnect.SendMsg', function(id, msg) patchedId, patchedTime = id, msg.client_utc_time end)
+        patch.install('WebSocketConnect.SendMsg(eMsgId,Messageptr)', function(self, id, msg) patchedId, patchedTime = id, msg.client_utc_time end)
     )");
     common::KeepAlive body;
     body.set_client_utc_time(7);
     web->SendMsg(eMsgId::CMD_C2S_ROLE_KEEPALIVE, &body);
-    Run("patch.remove('WebSocketConnect.SendMsg')");
+    Run("patch.remove('WebSocketConnect.SendMsg(eMsgId,Messageptr)')");
     EXPECT_EQ(Get<int>("patchedId"), static_cast<int>(eMsgId::CMD_C2S_ROLE_KEEPALIVE));
     EXPECT_EQ(Get<int>("patchedTime"), 7);
 

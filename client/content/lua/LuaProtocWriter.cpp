@@ -14,8 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-engine::PatchSlot kSlotProtocInit{"LuaProtocWriter.ProtocInit"};
-engine::PatchSlot kSlotSetFile{"LuaProtocWriter.SetFile"};
 
 std::string ProtocFolder() {
     return engine::Paths::PersistentDataPath() + "/protoc/";
@@ -31,7 +29,6 @@ void LuaProtocWriter::Init() {
     ENGINE_PATCH_OVERRIDE("LuaProtocWriter.Init", ([](poke::LuaProtocWriter& s_) -> decltype(auto) { return s_.poke::LuaProtocWriter::Init(); }), ([](poke::LuaProtocWriter& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }), *this);
     Singleton<LuaProtocWriter>::Init();
     // What patch.base runs: the operation's own body.
-    kSlotProtocInit.SetBase([]() { return LuaProtocWriter::Instance().ProtocInit(); });
     mSaveDir_ = ProtocFolder();
     std::error_code ec;
     fs::create_directories(mSaveDir_, ec);
@@ -39,7 +36,7 @@ void LuaProtocWriter::Init() {
 }
 
 bool LuaProtocWriter::ProtocInit() {
-    ENGINE_PATCH_SLOT(kSlotProtocInit, bool);
+    ENGINE_PATCH("LuaProtocWriter.ProtocInit", ([](poke::LuaProtocWriter& s_) -> decltype(auto) { return s_.poke::LuaProtocWriter::ProtocInit(); }), *this);
     bool all = true;
     for (const char* name : {"common", "game", "role"}) {
         auto text = LuaAssets::ReadText(std::string("Assets/client_res/lua_txt/lua_proto/") + name + ".proto.txt");
@@ -49,7 +46,7 @@ bool LuaProtocWriter::ProtocInit() {
 }
 
 bool LuaProtocWriter::SetFile(const std::string& saveFilename, const std::optional<std::string>& asset) {
-    ENGINE_PATCH_SLOT(kSlotSetFile, bool, saveFilename, asset);
+    ENGINE_PATCH("LuaProtocWriter.SetFile", ([](poke::LuaProtocWriter& s_, const std::string & a0_, const std::optional<std::string> & a1_) -> decltype(auto) { return s_.poke::LuaProtocWriter::SetFile(a0_, a1_); }), *this, saveFilename, asset);
     if (!asset) {
         CustomDebug::LogError("目标文件错误");
         return false;

@@ -18,9 +18,6 @@ namespace poke {
 
 namespace {
 
-engine::PatchSlot kSlotLoadLua{"XLuaMgr.LoadLua"};
-engine::PatchSlot kSlotReloadLua{"XLuaMgr.ReloadLua"};
-engine::PatchSlot kSlotLoadStoreConfig{"XLuaMgr.LoadStoreConfig"};
 
 // Forgets every loaded content module, keeping the libraries.
 constexpr const char* kForgetContentModules = R"(
@@ -39,9 +36,6 @@ void XLuaMgr::Init() {
     ENGINE_PATCH_OVERRIDE("XLuaMgr.Init", ([](poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::Init(); }), ([](poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }), *this);
     Singleton<XLuaMgr>::Init();
     // What patch.base runs: the operation's own body.
-    kSlotLoadLua.SetBase([]() { XLuaMgr::Instance().LoadLua(); });
-    kSlotReloadLua.SetBase([]() { XLuaMgr::Instance().ReloadLua(); });
-    kSlotLoadStoreConfig.SetBase([](bool isGold) { XLuaMgr::Instance().LoadStoreConfig(isGold); });
     mEnv_ = std::make_unique<engine::LuaState>();
     try {
         if (!mEnv_->IsOpen()) {
@@ -67,7 +61,7 @@ void XLuaMgr::Init() {
 }
 
 void XLuaMgr::LoadLua() {
-    ENGINE_PATCH_SLOT(kSlotLoadLua, void);
+    ENGINE_PATCH("XLuaMgr.LoadLua", ([](poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::LoadLua(); }), *this);
     try {
         auto booted = mEnv_->DoString("require 'lua_txt/luamain'", "chunk");
         if (!booted) {
@@ -81,7 +75,7 @@ void XLuaMgr::LoadLua() {
 }
 
 void XLuaMgr::ReloadLua() {
-    ENGINE_PATCH_SLOT(kSlotReloadLua, void);
+    ENGINE_PATCH("XLuaMgr.ReloadLua", ([](poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::ReloadLua(); }), *this);
     auto forgot = mEnv_->DoString(kForgetContentModules, "chunk");
     if (!forgot) {
         CustomDebug::LogErrorFormat("lua do string wrong!{0}", forgot.error().message);
@@ -91,7 +85,7 @@ void XLuaMgr::ReloadLua() {
 }
 
 void XLuaMgr::LoadStoreConfig(bool isGold) {
-    ENGINE_PATCH_SLOT(kSlotLoadStoreConfig, void, isGold);
+    ENGINE_PATCH("XLuaMgr.LoadStoreConfig", ([](poke::XLuaMgr& s_, bool a0_) -> decltype(auto) { return s_.poke::XLuaMgr::LoadStoreConfig(a0_); }), *this, isGold);
     const char* module = isGold ? "lua_table/buy_gold/buy_gold" : "lua_table/buy_diamonds/buying_diamonds";
     auto loaded = mEnv_->Require(module);
     if (!loaded) {

@@ -58,25 +58,16 @@ namespace fs = std::filesystem;
 
 namespace {
 // The operations whose arguments a patch can take.
-engine::PatchSlot kSlotRichText{"LuaHelper.RichText"};
-engine::PatchSlot kSlotBodyToText{"LuaHelper.BodyToText"};
-engine::PatchSlot kSlotStringToHash{"LuaHelper.StringToHash"};
-engine::PatchSlot kSlotCreateFolder{"LuaHelper.CreateFolder"};
-engine::PatchSlot kSlotReadAllText{"LuaHelper.ReadAllText"};
-engine::PatchSlot kSlotPlayMovie{"LuaHelper.PlayMovie"};
-engine::PatchSlot kSlotSendNetMsg{"LuaHelper.SendNetMsg"};
-engine::PatchSlot kSlotIconFile{"LuaHelper.IconFile"};
-engine::PatchSlot kSlotGetClassType{"LuaHelper.GetClassType"};
 }  // namespace
 
 std::string LuaHelper::RichText(const std::optional<std::string>& message, std::string_view color) {
-    ENGINE_PATCH_SLOT(kSlotRichText, std::string, message, color);
+    ENGINE_PATCH("LuaHelper.RichText", ([](const std::optional<std::string> & a0_, std::string_view a1_) -> decltype(auto) { return poke::LuaHelper::RichText(a0_, std::move(a1_)); }), message, color);
     if (!message) return {};
     return *message;
 }
 
 std::string LuaHelper::BodyToText(std::string_view body) {
-    ENGINE_PATCH_SLOT(kSlotBodyToText, std::string, body);
+    ENGINE_PATCH("LuaHelper.BodyToText", ([](std::string_view a0_) -> decltype(auto) { return poke::LuaHelper::BodyToText(std::move(a0_)); }), body);
     std::string out;
     for (std::size_t i = 0; i < body.size(); ++i) {
         if (i != 0) out += '-';
@@ -86,7 +77,7 @@ std::string LuaHelper::BodyToText(std::string_view body) {
 }
 
 int32_t LuaHelper::StringToHash(std::string_view str) {
-    ENGINE_PATCH_SLOT(kSlotStringToHash, int32_t, str);
+    ENGINE_PATCH("LuaHelper.StringToHash", ([](std::string_view a0_) -> decltype(auto) { return poke::LuaHelper::StringToHash(std::move(a0_)); }), str);
     return engine::StringToHash(str);
 }
 
@@ -130,7 +121,7 @@ std::optional<std::string> LuaHelper::ResolveInData(const std::string& path) {
 }
 
 bool LuaHelper::CreateFolder(const std::string& str) {
-    ENGINE_PATCH_SLOT(kSlotCreateFolder, bool, str);
+    ENGINE_PATCH("LuaHelper.CreateFolder", ([](const std::string & a0_) -> decltype(auto) { return poke::LuaHelper::CreateFolder(a0_); }), str);
     auto where = ResolveInData(str);
     if (!where) return false;
     std::error_code ec;
@@ -144,7 +135,7 @@ bool LuaHelper::CreateFolder(const std::string& str) {
 }
 
 std::optional<std::string> LuaHelper::ReadAllText(const std::string& path) {
-    ENGINE_PATCH_SLOT(kSlotReadAllText, std::optional<std::string>, path);
+    ENGINE_PATCH("LuaHelper.ReadAllText", ([](const std::string & a0_) -> decltype(auto) { return poke::LuaHelper::ReadAllText(a0_); }), path);
     auto where = ResolveInData(path);
     if (!where) return std::nullopt;
     std::ifstream in(*where, std::ios::binary);
@@ -176,7 +167,7 @@ LuaHelper::Vec2 LuaHelper::DesignPosition(Vec2 screenPoint, int screenWidth) {
 }
 
 bool LuaHelper::PlayMovie(std::string_view assetpath) {
-    ENGINE_PATCH_SLOT(kSlotPlayMovie, bool, assetpath);
+    ENGINE_PATCH("LuaHelper.PlayMovie", ([](std::string_view a0_) -> decltype(auto) { return poke::LuaHelper::PlayMovie(std::move(a0_)); }), assetpath);
     CustomDebug::LogWarning("failed to play movie " + std::string(assetpath) + ": no video player");
     return false;
 }
@@ -298,7 +289,7 @@ void LuaHelper::PlayParticleAni(engine::GameObject* p0_, bool p1_, float p2_) {
 // --- servers ---
 
 void LuaHelper::SendNetMsg(uint16_t id, std::string bytes) {
-    ENGINE_PATCH_SLOT(kSlotSendNetMsg, void, id, bytes);
+    ENGINE_PATCH("LuaHelper.SendNetMsg", ([](uint16_t a0_, std::string a1_) -> decltype(auto) { return poke::LuaHelper::SendNetMsg(a0_, std::move(a1_)); }), id, bytes);
     GameLobby::Instance().SendNetMsg(id, std::move(bytes));
 }
 
@@ -312,7 +303,7 @@ void LuaHelper::SetAvatorImage(engine::GameObject* _head, int icon, const std::s
 }
 
 std::string LuaHelper::IconFile(const std::string& url, const std::string& path) {
-    ENGINE_PATCH_SLOT(kSlotIconFile, std::string, url, path);
+    ENGINE_PATCH("LuaHelper.IconFile", ([](const std::string & a0_, const std::string & a1_) -> decltype(auto) { return poke::LuaHelper::IconFile(a0_, a1_); }), url, path);
     return path + HashStrCreator::Hash(url);
 }
 
@@ -492,7 +483,7 @@ int32_t LuaHelper::GetLayerMask(const std::optional<std::vector<std::string>>& a
 }
 
 std::optional<std::string> LuaHelper::GetClassType(const std::optional<std::string>& classname) {
-    ENGINE_PATCH_SLOT(kSlotGetClassType, std::optional<std::string>, classname);
+    ENGINE_PATCH("LuaHelper.GetClassType", ([](const std::optional<std::string> & a0_) -> decltype(auto) { return poke::LuaHelper::GetClassType(a0_); }), classname);
     if (!classname || classname->empty()) return std::nullopt;
     engine::RegisterEngineClasses();
     if (engine::LuaClassRegistry::Instance().Find(*classname) != nullptr) return *classname;

@@ -10,9 +10,6 @@ namespace poke {
 
 namespace {
 
-engine::PatchSlot kSlotGetString{"LoadingTextShow.GetString"};
-engine::PatchSlot kSlotInnerGetNoLocal{"LoadingTextShow.InnerGetNoLocal"};
-engine::PatchSlot kSlotSetStaticStr{"LoadingTextShow.SetStaticStr"};
 
 constexpr std::array<std::pair<const char*, const char*>, 9> kBuiltin = {{
     {"TIPS_LOADING_1", "TIME IS OVER"},
@@ -29,13 +26,13 @@ constexpr std::array<std::pair<const char*, const char*>, 9> kBuiltin = {{
 }  // namespace
 
 std::string LoadingTextShow::GetString(const std::string& _key) {
-    ENGINE_PATCH_SLOT(kSlotGetString, std::string, _key);
+    ENGINE_PATCH("LoadingTextShow.GetString", ([](const std::string & a0_) -> decltype(auto) { return poke::LoadingTextShow::GetString(a0_); }), _key);
     if (!_key.empty() && engine::Settings::HasKey(_key)) return engine::Settings::GetString(_key);
     return InnerGetNoLocal(_key);
 }
 
 std::string LoadingTextShow::InnerGetNoLocal(const std::string& _key) {
-    ENGINE_PATCH_SLOT(kSlotInnerGetNoLocal, std::string, _key);
+    ENGINE_PATCH("LoadingTextShow.InnerGetNoLocal", ([](const std::string & a0_) -> decltype(auto) { return poke::LoadingTextShow::InnerGetNoLocal(a0_); }), _key);
     for (const auto& [key, text] : kBuiltin)
         if (_key == key) return text;
     return {};
@@ -49,7 +46,7 @@ std::vector<std::string> LoadingTextShow::GetStaticStrs() {
 }
 
 void LoadingTextShow::SetStaticStr(const std::string& _key, const std::string& _value) {
-    ENGINE_PATCH_SLOT(kSlotSetStaticStr, void, _key, _value);
+    ENGINE_PATCH("LoadingTextShow.SetStaticStr", ([](const std::string & a0_, const std::string & a1_) -> decltype(auto) { return poke::LoadingTextShow::SetStaticStr(a0_, a1_); }), _key, _value);
     engine::Settings::SetString(_key, _value);
 }
 

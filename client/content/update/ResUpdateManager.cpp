@@ -24,15 +24,6 @@ namespace poke {
 
 namespace {
 
-engine::PatchSlot kSlotInitialize{"ResUpdateManager.Initialize"};
-engine::PatchSlot kSlotCheckFirstBegin{"ResUpdateManager.CheckFirstBegin"};
-engine::PatchSlot kSlotIsNeedUnzip{"ResUpdateManager.IsNeedUnzip"};
-engine::PatchSlot kSlotIsNeedUpdate{"ResUpdateManager.IsNeedUpdate"};
-engine::PatchSlot kSlotUnzipCheck{"ResUpdateManager.UnzipCheck"};
-engine::PatchSlot kSlotCheckUpdateLaunch{"ResUpdateManager.CheckUpdateLaunch"};
-engine::PatchSlot kSlotEndUpdate{"ResUpdateManager.EndUpdate"};
-engine::PatchSlot kSlotSetUpdateFlag{"ResUpdateManager.SetUpdateFlag"};
-engine::PatchSlot kSlotCalcDownloadWeight{"ResUpdateManager.CalcDownloadWeight"};
 
 // Waits frame by frame for a fetch, feeding its progress to the stage item.
 engine::Routine FeedUntilDone(std::shared_ptr<ResUpdateManager::Fetch> fetch, std::shared_ptr<StageItem> item) {
@@ -163,7 +154,7 @@ void ResUpdateManager::ShowPrompt(StaticErrorType kind, const std::string& why) 
 }
 
 void ResUpdateManager::Initialize() {
-    ENGINE_PATCH_SLOT(kSlotInitialize, void);
+    ENGINE_PATCH("ResUpdateManager.Initialize", ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::Initialize(); }), *this);
     // A restart drops whatever the previous run left going.
     engine::Routines::StopAll(*this);
     mHttp.reset();
@@ -172,7 +163,7 @@ void ResUpdateManager::Initialize() {
 }
 
 void ResUpdateManager::CheckFirstBegin() {
-    ENGINE_PATCH_SLOT(kSlotCheckFirstBegin, void);
+    ENGINE_PATCH("ResUpdateManager.CheckFirstBegin", ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::CheckFirstBegin(); }), *this);
     const bool isUnzip = IsNeedUnzip();
     const bool isUpdate = IsNeedUpdate();
     if (loading_view* view = mLoadingView.Get(); view && !view->IsDestroying()) view->InitWightData(isUnzip, isUpdate);
@@ -180,7 +171,7 @@ void ResUpdateManager::CheckFirstBegin() {
 }
 
 bool ResUpdateManager::IsNeedUnzip() {
-    ENGINE_PATCH_SLOT(kSlotIsNeedUnzip, bool);
+    ENGINE_PATCH("ResUpdateManager.IsNeedUnzip", ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::IsNeedUnzip(); }), *this);
     auto text = AssetManager::BuiltinRes().LoadText(ResUtil::bigVerFileReadPath);
     std::string trimmed = text ? *text : std::string();
     while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.back()))) trimmed.pop_back();
@@ -197,12 +188,12 @@ bool ResUpdateManager::IsNeedUnzip() {
 }
 
 bool ResUpdateManager::IsNeedUpdate() {
-    ENGINE_PATCH_SLOT(kSlotIsNeedUpdate, bool);
+    ENGINE_PATCH("ResUpdateManager.IsNeedUpdate", ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::IsNeedUpdate(); }), *this);
     return engine::Settings::HasKey(ResUtil::updateLaunchKey) && engine::Settings::GetInt(ResUtil::updateLaunchKey) != 0;
 }
 
 void ResUpdateManager::UnzipCheck(bool _isUnzip, bool _isUpdate) {
-    ENGINE_PATCH_SLOT(kSlotUnzipCheck, void, _isUnzip, _isUpdate);
+    ENGINE_PATCH("ResUpdateManager.UnzipCheck", ([](poke::ResUpdateManager& s_, bool a0_, bool a1_) -> decltype(auto) { return s_.poke::ResUpdateManager::UnzipCheck(a0_, a1_); }), *this, _isUnzip, _isUpdate);
     engine::Handle<ResUpdateManager> self(this);
     engine::Routines::Start(*this, UnzipBundleToLocal(_isUnzip, ResUtil::androidBundleExportPath(), [self, _isUpdate] {
         ResUpdateManager* updater = self.Get();
@@ -227,7 +218,7 @@ void ResUpdateManager::CheckBigVerUpdate(bool _isUpdate, std::function<void(bool
 }
 
 void ResUpdateManager::CheckUpdateLaunch(bool _isUpdate) {
-    ENGINE_PATCH_SLOT(kSlotCheckUpdateLaunch, void, _isUpdate);
+    ENGINE_PATCH("ResUpdateManager.CheckUpdateLaunch", ([](poke::ResUpdateManager& s_, bool a0_) -> decltype(auto) { return s_.poke::ResUpdateManager::CheckUpdateLaunch(a0_); }), *this, _isUpdate);
     if (_isUpdate)
         engine::Routines::Start(*this, CompareAndDownLoadRes());
     else
@@ -235,7 +226,7 @@ void ResUpdateManager::CheckUpdateLaunch(bool _isUpdate) {
 }
 
 void ResUpdateManager::EndUpdate() {
-    ENGINE_PATCH_SLOT(kSlotEndUpdate, void);
+    ENGINE_PATCH("ResUpdateManager.EndUpdate", ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::EndUpdate(); }), *this);
     if (sUpdateDown)
         sUpdateDown();
     else
@@ -253,8 +244,7 @@ bool ResUpdateManager::IsChange(const std::string& bundleName, const std::vector
 
 float ResUpdateManager::CalcDownloadWeight(downloadTaskType _type, bool _isContainRes, bool _isContainScene,
                                            int _otherFileNum) const {
-    ENGINE_PATCH_SLOT(kSlotCalcDownloadWeight, float, static_cast<int>(_type), _isContainRes, _isContainScene,
-                      _otherFileNum);
+    ENGINE_PATCH("ResUpdateManager.CalcDownloadWeight", ([](const poke::ResUpdateManager& s_, poke::ResUpdateManager::downloadTaskType a0_, bool a1_, bool a2_, int a3_) -> decltype(auto) { return s_.poke::ResUpdateManager::CalcDownloadWeight(a0_, a1_, a2_, a3_); }), *this, _type, _isContainRes, _isContainScene, _otherFileNum);
     float res = 0, scene = 0, other = 1.0f;
     if (_isContainRes && _isContainScene) res = 0.6f, scene = 0.3f, other = 0.1f;
     else if (_isContainRes) res = 0.9f, other = 0.1f;
@@ -269,7 +259,7 @@ float ResUpdateManager::CalcDownloadWeight(downloadTaskType _type, bool _isConta
 }
 
 void ResUpdateManager::SetUpdateFlag(bool _isupdate) {
-    ENGINE_PATCH_SLOT(kSlotSetUpdateFlag, void, _isupdate);
+    ENGINE_PATCH("ResUpdateManager.SetUpdateFlag", ([](bool a0_) -> decltype(auto) { return poke::ResUpdateManager::SetUpdateFlag(a0_); }), _isupdate);
     engine::Settings::SetInt(ResUtil::updateLaunchKey, _isupdate ? 1 : 0);
 }
 

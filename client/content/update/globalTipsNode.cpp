@@ -18,14 +18,6 @@ namespace poke {
 
 namespace {
 
-engine::PatchSlot kSlotShowNetErrorTips{"globalTipsNode.ShowNetErrorTips"};
-engine::PatchSlot kSlotShowBigVerTips{"globalTipsNode.ShowBigVerTips"};
-engine::PatchSlot kSlotShowDownloadResErrorTips{"globalTipsNode.ShowDownloadResErrorTips"};
-engine::PatchSlot kSlotSetTipData{"globalTipsNode.SetTipData"};
-engine::PatchSlot kSlotOnClickQuit{"globalTipsNode.OnClickQuit"};
-engine::PatchSlot kSlotOnClickReconnect{"globalTipsNode.OnClickReconnect"};
-engine::PatchSlot kSlotOnClickUpdate{"globalTipsNode.OnClickUpdate"};
-engine::PatchSlot kSlotOnClickRepair{"globalTipsNode.OnClickRepair"};
 
 }  // namespace
 
@@ -67,23 +59,23 @@ void globalTipsNode::SetShown(bool shown) {
 }
 
 void globalTipsNode::ShowNetErrorTips() {
-    ENGINE_PATCH_SLOT(kSlotShowNetErrorTips, void);
+    ENGINE_PATCH("globalTipsNode.ShowNetErrorTips", ([](poke::globalTipsNode& s_) -> decltype(auto) { return s_.poke::globalTipsNode::ShowNetErrorTips(); }), *this);
     SetTipData(StaticErrorType::NetError);
 }
 
 void globalTipsNode::ShowBigVerTips() {
-    ENGINE_PATCH_SLOT(kSlotShowBigVerTips, void);
+    ENGINE_PATCH("globalTipsNode.ShowBigVerTips", ([](poke::globalTipsNode& s_) -> decltype(auto) { return s_.poke::globalTipsNode::ShowBigVerTips(); }), *this);
     SetTipData(StaticErrorType::NeedUpdate);
 }
 
 void globalTipsNode::ShowDownloadResErrorTips() {
-    ENGINE_PATCH_SLOT(kSlotShowDownloadResErrorTips, void);
+    ENGINE_PATCH("globalTipsNode.ShowDownloadResErrorTips", ([](poke::globalTipsNode& s_) -> decltype(auto) { return s_.poke::globalTipsNode::ShowDownloadResErrorTips(); }), *this);
     SetTipData(StaticErrorType::DownloadError);
 }
 
 
 void globalTipsNode::SetTipData(StaticErrorType _netError) {
-    ENGINE_PATCH_SLOT(kSlotSetTipData, void, static_cast<int>(_netError));
+    ENGINE_PATCH("globalTipsNode.SetTipData", ([](poke::globalTipsNode& s_, poke::StaticErrorType a0_) -> decltype(auto) { return s_.poke::globalTipsNode::SetTipData(a0_); }), *this, _netError);
     const char* title = "TIPS_LOADING_4";
     const char* content = "TIPS_LOADING_7";
     const char* label = "TIPS_LOADING_8";
@@ -126,10 +118,11 @@ void globalTipsNode::PressAction() {
 }
 
 void globalTipsNode::OnClickQuit() {
-    ENGINE_PATCH_SLOT(kSlotOnClickQuit, void); engine::Application::Quit(); }
+    ENGINE_PATCH("globalTipsNode.OnClickQuit", ([](poke::globalTipsNode& s_) -> decltype(auto) { return s_.poke::globalTipsNode::OnClickQuit(); }), *this);
+     engine::Application::Quit(); }
 
 void globalTipsNode::OnClickReconnect() {
-    ENGINE_PATCH_SLOT(kSlotOnClickReconnect, void);
+    ENGINE_PATCH("globalTipsNode.OnClickReconnect", ([](poke::globalTipsNode& s_) -> decltype(auto) { return s_.poke::globalTipsNode::OnClickReconnect(); }), *this);
     SetShown(false);
     ResUpdateManager::Instance().Initialize();
 }
@@ -141,13 +134,13 @@ std::string globalTipsNode::StoreUrl() {
 }
 
 void globalTipsNode::OnClickUpdate() {
-    ENGINE_PATCH_SLOT(kSlotOnClickUpdate, void);
+    ENGINE_PATCH("globalTipsNode.OnClickUpdate", ([](poke::globalTipsNode& s_) -> decltype(auto) { return s_.poke::globalTipsNode::OnClickUpdate(); }), *this);
     engine::Application::OpenURL(StoreUrl());
     engine::Application::Quit();
 }
 
 void globalTipsNode::OnClickRepair() {
-    ENGINE_PATCH_SLOT(kSlotOnClickRepair, void);
+    ENGINE_PATCH("globalTipsNode.OnClickRepair", ([](poke::globalTipsNode& s_) -> decltype(auto) { return s_.poke::globalTipsNode::OnClickRepair(); }), *this);
     const std::string path = engine::Paths::PersistentDataPath() + "/" + ResUtil::versionName_1;
     if (auto written = engine::AssetFiles::WriteFileAtomic(path, VersionManager::CreateNullVersionFile()); !written)
         engine::Log::Error("failed to write the empty version record: " + written.error().message);

@@ -15,8 +15,6 @@ namespace poke {
 
 namespace {
 
-engine::PatchSlot kSlotInitWightData{"loading_view.InitWightData"};
-engine::PatchSlot kSlotSetShowInfo{"loading_view.SetShowInfo"};
 
 }  // namespace
 
@@ -97,7 +95,7 @@ void loading_view::OnDestroy() {
 }
 
 void loading_view::InitWightData(bool _isUnzip, bool _isUpdate) {
-    ENGINE_PATCH_SLOT(kSlotInitWightData, void, _isUnzip, _isUpdate);
+    ENGINE_PATCH("loading_view.InitWightData", ([](poke::loading_view& s_, bool a0_, bool a1_) -> decltype(auto) { return s_.poke::loading_view::InitWightData(a0_, a1_); }), *this, _isUnzip, _isUpdate);
     struct Shares {
         float unzip, check, download, bundle, login;
     };
@@ -159,7 +157,7 @@ void loading_view::UpdateProgress(const ResUpdateStageItem& _updateItem) {
 }
 
 void loading_view::SetShowInfo(float _value) {
-    ENGINE_PATCH_SLOT(kSlotSetShowInfo, void, _value);
+    ENGINE_PATCH("loading_view.SetShowInfo", ([](poke::loading_view& s_, float a0_) -> decltype(auto) { return s_.poke::loading_view::SetShowInfo(a0_); }), *this, _value);
     const float shown = std::min(_value, 100.0f);
     if (mScreen) mScreen->ShowProgress(shown / 100.0f, std::to_string(static_cast<int>(shown)) + "%");
 }

@@ -151,8 +151,9 @@ TEST_F(XLuaMgrTablesTest, PatchFromTheBootContentReplacesAnOperationUntilRemoved
     folder.AddModule("lua_txt/luamain", R"(
 buy_gold = { GetLength = function() return 1 end }
 store_calls = {}
-patch.install('XLuaMgr.LoadStoreConfig', function(isGold)
+patch.install('XLuaMgr.LoadStoreConfig', function(self, isGold)
   store_calls[#store_calls + 1] = isGold
+  if not isGold then patch.base('XLuaMgr.LoadStoreConfig', self, true) end
 end)
 )");
     folder.AddModule("lua_table/buy_gold/buy_gold", "");
@@ -165,14 +166,14 @@ end)
     EXPECT_EQ(XLuaMgr::env().Global("store_calls").Get<bool>(1), true);
 
     // The patch may still run the operation's own body.
-    RunLua("patch.base('XLuaMgr.LoadStoreConfig', true)");
+    m.LoadStoreConfig(false);
     EXPECT_NE(m.buy_gold(), gold);
     gold = m.buy_gold();
 
     RunLua("patch.remove('XLuaMgr.LoadStoreConfig')");
     m.LoadStoreConfig(true);
     EXPECT_NE(m.buy_gold(), gold) << "the body runs again";
-    EXPECT_EQ(XLuaMgr::env().Global("store_calls").Length(), 1);
+    EXPECT_EQ(XLuaMgr::env().Global("store_calls").Length(), 2);
 }
 
 TEST_F(XLuaMgrTablesTest, LuaServersByName) {
