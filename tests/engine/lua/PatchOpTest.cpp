@@ -88,7 +88,8 @@ protected:
 
 TEST_F(PatchOpTest, PatchInstalledBeforeTheFirstCallWaitsForTheSlot) {
     Run("patch.install('PatchOpTest.Table.Describe', function(chip) return 'patched' end)");
-    EXPECT_TRUE(lua.DoString("return patch.installed('PatchOpTest.Table.Describe')").ok());
+    Run("waiting = patch.installed('PatchOpTest.Table.Describe')");
+    EXPECT_EQ(lua.Global("waiting").As<bool>(), true);
     EXPECT_EQ(Table::Describe(nullptr), "patched");
     Run("patch.remove('PatchOpTest.Table.Describe')");
     EXPECT_EQ(Table::Describe(nullptr), "no chip");
