@@ -15,7 +15,8 @@ namespace poke {
 
 BootSequence::~BootSequence() {
     ResUpdateManager::SetUpdateDownHook(nullptr);
-    if (mWaitingForBundles && MsgMgr::HasInstance()) MsgMgr::Instance().UnRegist(eMsg::eUpdateResAndLoadRes, this);
+    if (mWaitingForBundles && MsgMgr::HasInstance())
+        MsgMgr::Instance().UnRegist(eMsg::eUpdateResAndLoadRes, this);
 }
 
 void BootSequence::Start() {

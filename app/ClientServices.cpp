@@ -13,8 +13,8 @@
 #include "client/net/NetMgr.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/NetUiViews.h"
-#include "client/ui/TipsMessage.h"
 #include "client/ui/NumberShowAni.h"
+#include "client/ui/TipsMessage.h"
 #include "client/ui/UiViews.h"
 #include "client/ui/effects/EffectsProxies.h"
 #include "client/ui/effects/FrameAnimation.h"
@@ -68,7 +68,8 @@ void InstallHooks() {
     EffectsProxies::Install();
     // What the widgets and the network client reach above their layer.
     ButtonWarp::SetToast([](const std::string& text, float seconds) { TipsMessage::Open(text, seconds); });
-    ButtonWarp::SetGrayer([](engine::GameObject* ob, bool gray) { UIRenderUtil::Instance().GrayAll(ob, gray); });
+    ButtonWarp::SetGrayer(
+        [](engine::GameObject* ob, bool gray) { UIRenderUtil::Instance().GrayAll(ob, gray); });
     NetUiViews::Install();
     // The view classes, by template name.
     UILua::Register();
@@ -126,7 +127,8 @@ bool ClientServices::StartConfigLua() {
 
 void ClientServices::FeedRenderer(engine::Renderer& renderer) {
     renderer.SetTextureLoader([](const engine::ITexture& t) { return ContentSetup::LoadPixels(t); });
-    for (const auto& [name, color] : UIShaderGlobals::Instance().colors()) renderer.SetGlobalColor(name, color);
+    for (const auto& [name, color] : UIShaderGlobals::Instance().colors())
+        renderer.SetGlobalColor(name, color);
 }
 
 }  // namespace poke

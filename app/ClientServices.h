@@ -14,9 +14,9 @@ namespace poke {
 class ClientServices {
 public:
     struct SceneRoot {
-        engine::GameObject* root = nullptr;     // "SceneConfig/UGUI/Root"
-        engine::Camera* uiCamera = nullptr;     // "SceneConfig/UGUI/UICamera"
-        engine::Camera* mainCamera = nullptr;   // "SceneConfig/UGUI/Main Camera"
+        engine::GameObject* root = nullptr;    // "SceneConfig/UGUI/Root"
+        engine::Camera* uiCamera = nullptr;    // "SceneConfig/UGUI/UICamera"
+        engine::Camera* mainCamera = nullptr;  // "SceneConfig/UGUI/Main Camera"
     };
 
     // The UI hooks, the template loader, the view classes and the scene

@@ -96,7 +96,8 @@ std::vector<std::string> ContentSetup::AuthoredRoots(const std::string& executab
 
 std::vector<std::string> ContentSetup::BuiltinRoots(PublishType type, const std::string& executableDir) {
     std::vector<std::string> roots;
-    if (type == PublishType::MobileAssetBundle) roots.push_back(engine::Paths::PackagedContentPath() + "/Resources");
+    if (type == PublishType::MobileAssetBundle)
+        roots.push_back(engine::Paths::PackagedContentPath() + "/Resources");
     for (std::string& r : AuthoredRoots(executableDir)) roots.push_back(std::move(r));
     return roots;
 }
@@ -110,7 +111,8 @@ void ContentSetup::Apply(bool local, const std::string& executableDir) {
     gRoots = BuiltinRoots(type, executableDir);
     AssetManager::SetBuiltinRes(engine::BuiltinResources(gRoots));
     const std::vector<std::string> authored = AuthoredRoots(executableDir);
-    if (authored.empty()) CustomDebug::LogError("failed to find the built-in assets: set content.builtinRoot");
+    if (authored.empty())
+        CustomDebug::LogError("failed to find the built-in assets: set content.builtinRoot");
     // The update chain reads the package's files through the same root.
     if (!authored.empty() && engine::Config::GetString("content.builtinRoot", "").empty())
         engine::Config::Set("content.builtinRoot", authored.front());
@@ -119,18 +121,24 @@ void ContentSetup::Apply(bool local, const std::string& executableDir) {
     AudioMgr::SetAssetLoader([]() -> IAssetLoader* { return &AssetManager::Instance(); });
 
     // Said on the console too: which content a run used is the first thing to know.
-    const std::string said = local ? "content: MobileLocal from " + (authored.empty() ? std::string("nowhere") : authored.front())
-                                   : "content: MobileAssetBundle from " + ResUtil::androidBundleExportPath();
+    const std::string said =
+        local ? "content: MobileLocal from " + (authored.empty() ? std::string("nowhere") : authored.front())
+              : "content: MobileAssetBundle from " + ResUtil::androidBundleExportPath();
     CustomDebug::Log(said);
     std::printf("cardroom: %s\n", said.c_str());
 }
 
-int ContentSetup::BundleTextLoads() { return gBundleTextLoads; }
+int ContentSetup::BundleTextLoads() {
+    return gBundleTextLoads;
+}
 
-const std::vector<std::string>& ContentSetup::Roots() { return gRoots; }
+const std::vector<std::string>& ContentSetup::Roots() {
+    return gRoots;
+}
 
 bool ContentSetup::BundlesOpen() {
-    if (PublishTypeHolder::Get() != PublishType::MobileAssetBundle || AssetBundleManager::isRelaseIns()) return false;
+    if (PublishTypeHolder::Get() != PublishType::MobileAssetBundle || AssetBundleManager::isRelaseIns())
+        return false;
     auto bundle = AssetBundleManager::Instance().GetBundleExItem(ResUtil::resBundleName);
     return bundle && bundle->Bundle() != nullptr;
 }

@@ -29,8 +29,9 @@ uint32_t SlottedScore(const std::array<uint8_t, 32>& bytes, uint32_t seed);
 
 // The slot line exactly as the client's operations carry it.
 [[gnu::noinline]] uint32_t SlottedScore(const std::array<uint8_t, 32>& bytes, uint32_t seed) {
-    ENGINE_PATCH("Bench.Score",
-                 ([](const std::array<uint8_t, 32>& a0_, uint32_t a1_) -> decltype(auto) { return SlottedScore(a0_, a1_); }),
+    ENGINE_PATCH("Bench.Score", ([](const std::array<uint8_t, 32>& a0_, uint32_t a1_) -> decltype(auto) {
+                     return SlottedScore(a0_, a1_);
+                 }),
                  bytes, seed);
     return Body(bytes, seed);
 }

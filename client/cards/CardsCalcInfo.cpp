@@ -17,7 +17,10 @@ CardsCalcInfo::CardsCalcInfo() {
 }
 
 void CardsCalcInfo::ClearInfo() {
-    ENGINE_PATCH("CardsCalcInfo.ClearInfo", ([](poke::CardsCalcInfo& s_) -> decltype(auto) { return s_.poke::CardsCalcInfo::ClearInfo(); }), *this);
+    ENGINE_PATCH("CardsCalcInfo.ClearInfo", ([](poke::CardsCalcInfo& s_) -> decltype(auto) {
+                     return s_.poke::CardsCalcInfo::ClearInfo();
+                 }),
+                 *this);
     for (size_t s = 1; s <= 4; ++s) {
         mSuit2Cards_[s].fill(-1);
     }
@@ -28,7 +31,11 @@ void CardsCalcInfo::ClearInfo() {
 }
 
 void CardsCalcInfo::CalcInfo(const std::vector<int32_t>& skin) {
-    ENGINE_PATCH("CardsCalcInfo.CalcInfo", ([](poke::CardsCalcInfo& s_, const std::vector<int32_t> & a0_) -> decltype(auto) { return s_.poke::CardsCalcInfo::CalcInfo(a0_); }), *this, skin);
+    ENGINE_PATCH("CardsCalcInfo.CalcInfo",
+                 ([](poke::CardsCalcInfo& s_, const std::vector<int32_t>& a0_) -> decltype(auto) {
+                     return s_.poke::CardsCalcInfo::CalcInfo(a0_);
+                 }),
+                 *this, skin);
     for (int32_t v : skin) {
         int32_t suit = (v >> 4) & 7;
         if (suit == 0) {

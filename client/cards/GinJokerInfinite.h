@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <utility>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "client/cards/GinPokeRuleBase.h"
@@ -42,11 +42,19 @@ public:
     static bool BitSetWithCheck(int32_t bit, int32_t& v, int32_t& min, int32_t& max);
     static bool safeSetBit(int32_t& v, int32_t bit);
     static void SetBit(int32_t& v, int32_t bit) {
-        ENGINE_PATCH("GinJokerInfinite.SetBit", ([](int32_t & a0_, int32_t a1_) -> decltype(auto) { return poke::GinJokerInfinite::SetBit(a0_, a1_); }), v, bit);
-         v |= 1 << bit; }
+        ENGINE_PATCH("GinJokerInfinite.SetBit", ([](int32_t& a0_, int32_t a1_) -> decltype(auto) {
+                         return poke::GinJokerInfinite::SetBit(a0_, a1_);
+                     }),
+                     v, bit);
+        v |= 1 << bit;
+    }
     static int32_t BitValue(int32_t v, int32_t bit) {
-        ENGINE_PATCH("GinJokerInfinite.BitValue", ([](int32_t a0_, int32_t a1_) -> decltype(auto) { return poke::GinJokerInfinite::BitValue(a0_, a1_); }), v, bit);
-         return v & (1 << bit); }
+        ENGINE_PATCH("GinJokerInfinite.BitValue", ([](int32_t a0_, int32_t a1_) -> decltype(auto) {
+                         return poke::GinJokerInfinite::BitValue(a0_, a1_);
+                     }),
+                     v, bit);
+        return v & (1 << bit);
+    }
     static int32_t BitZeroCount(int32_t v, int32_t min, int32_t max);
     static int32_t GetACount(std::span<const GinPokeData> datas);
     // Simpler run test over normal cards already in ascending order (an ace
@@ -96,14 +104,23 @@ public:
 
 private:
     bool IsCombineJoker(const GinPokeData& c) const {
-        ENGINE_PATCH("GinJokerInfinite.IsCombineJoker", ([](const poke::GinJokerInfinite& s_, const poke::GinPokeData & a0_) -> decltype(auto) { return s_.poke::GinJokerInfinite::IsCombineJoker(a0_); }), *this, c);
-         return c.mRank == JokerNum || c.mSuit == 0; }
+        ENGINE_PATCH("GinJokerInfinite.IsCombineJoker",
+                     ([](const poke::GinJokerInfinite& s_, const poke::GinPokeData& a0_) -> decltype(auto) {
+                         return s_.poke::GinJokerInfinite::IsCombineJoker(a0_);
+                     }),
+                     *this, c);
+        return c.mRank == JokerNum || c.mSuit == 0;
+    }
     bool IsRun(std::span<const GinPokeData> cards);
     GinPokeData TakeLastJoker();
     bool StaysMeld(size_t PosInNewCardsList, size_t groupPos, const GinPokeData& card);
     std::array<GinPokeList*, 4> SuitLists() {
-        ENGINE_PATCH("GinJokerInfinite.SuitLists", ([](poke::GinJokerInfinite& s_) -> decltype(auto) { return s_.poke::GinJokerInfinite::SuitLists(); }), *this);
-         return {&clubCards, &diamondCards, &spadebCards, &heartCards}; }
+        ENGINE_PATCH("GinJokerInfinite.SuitLists", ([](poke::GinJokerInfinite& s_) -> decltype(auto) {
+                         return s_.poke::GinJokerInfinite::SuitLists();
+                     }),
+                     *this);
+        return {&clubCards, &diamondCards, &spadebCards, &heartCards};
+    }
     // Each recorded group's stretch of newCardsList: its group list (or none) and length.
     std::vector<std::pair<GinPokeList*, size_t>> mStretches_;
 

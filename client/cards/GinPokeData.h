@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
@@ -19,9 +20,7 @@ public:
 
     // joker < 0 takes the default joker rank of this moment.
     GinPokeData(int32_t value, int32_t joker);
-    GinPokeData() : GinPokeData(0, -1) {
-        ENGINE_PATCH_CTOR("GinPokeData.ctor()", *this);
-        }
+    GinPokeData() : GinPokeData(0, -1) { ENGINE_PATCH_CTOR("GinPokeData.ctor()", *this); }
 
     // Only mJoker may change after construction; the rest derive from mValue.
     int32_t mJoker = 0;
@@ -32,11 +31,19 @@ public:
     int32_t mValueNoStack = 0;
 
     bool mIsPureJoker() const {
-        ENGINE_PATCH("GinPokeData.mIsPureJoker", ([](const poke::GinPokeData& s_) -> decltype(auto) { return s_.poke::GinPokeData::mIsPureJoker(); }), *this);
-         return mSuit == Joker; }
+        ENGINE_PATCH("GinPokeData.mIsPureJoker", ([](const poke::GinPokeData& s_) -> decltype(auto) {
+                         return s_.poke::GinPokeData::mIsPureJoker();
+                     }),
+                     *this);
+        return mSuit == Joker;
+    }
     bool mIsJoker() const {
-        ENGINE_PATCH("GinPokeData.mIsJoker", ([](const poke::GinPokeData& s_) -> decltype(auto) { return s_.poke::GinPokeData::mIsJoker(); }), *this);
-         return mSuit == Joker || mRank == mJoker; }
+        ENGINE_PATCH("GinPokeData.mIsJoker", ([](const poke::GinPokeData& s_) -> decltype(auto) {
+                         return s_.poke::GinPokeData::mIsJoker();
+                     }),
+                     *this);
+        return mSuit == Joker || mRank == mJoker;
+    }
 
     // 0 for any joker, 10 for an ace, otherwise the rank capped at 10.
     int32_t GetPoint() const;
@@ -47,8 +54,13 @@ public:
     static GinPokeData GetUniqueGinPokeData(int32_t value);
 
     bool Equals(const GinPokeData& other) const {
-        ENGINE_PATCH("GinPokeData.Equals", ([](const poke::GinPokeData& s_, const poke::GinPokeData & a0_) -> decltype(auto) { return s_.poke::GinPokeData::Equals(a0_); }), *this, other);
-         return mValue == other.mValue; }
+        ENGINE_PATCH("GinPokeData.Equals",
+                     ([](const poke::GinPokeData& s_, const poke::GinPokeData& a0_) -> decltype(auto) {
+                         return s_.poke::GinPokeData::Equals(a0_);
+                     }),
+                     *this, other);
+        return mValue == other.mValue;
+    }
     bool operator==(const GinPokeData& other) const { return Equals(other); }
 
     // "♠:Q", "Jokers:2"; parts outside the text tables read "?".

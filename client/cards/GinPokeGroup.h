@@ -37,30 +37,62 @@ public:
     void RemoveCard(const GinPokeData& card);
 
     bool isSet() const {
-        ENGINE_PATCH("GinPokeGroup.isSet", ([](const poke::GinPokeGroup& s_) -> decltype(auto) { return s_.poke::GinPokeGroup::isSet(); }), *this);
-         return mIsSet_; }
+        ENGINE_PATCH("GinPokeGroup.isSet", ([](const poke::GinPokeGroup& s_) -> decltype(auto) {
+                         return s_.poke::GinPokeGroup::isSet();
+                     }),
+                     *this);
+        return mIsSet_;
+    }
     bool isPure() const {
-        ENGINE_PATCH("GinPokeGroup.isPure", ([](const poke::GinPokeGroup& s_) -> decltype(auto) { return s_.poke::GinPokeGroup::isPure(); }), *this);
-         return mIsPure_; }
+        ENGINE_PATCH("GinPokeGroup.isPure", ([](const poke::GinPokeGroup& s_) -> decltype(auto) {
+                         return s_.poke::GinPokeGroup::isPure();
+                     }),
+                     *this);
+        return mIsPure_;
+    }
     bool isJoker() const {
-        ENGINE_PATCH("GinPokeGroup.isJoker", ([](const poke::GinPokeGroup& s_) -> decltype(auto) { return s_.poke::GinPokeGroup::isJoker(); }), *this);
-         return mIsJoker_; }
+        ENGINE_PATCH("GinPokeGroup.isJoker", ([](const poke::GinPokeGroup& s_) -> decltype(auto) {
+                         return s_.poke::GinPokeGroup::isJoker();
+                     }),
+                     *this);
+        return mIsJoker_;
+    }
     bool isRun() const {
-        ENGINE_PATCH("GinPokeGroup.isRun", ([](const poke::GinPokeGroup& s_) -> decltype(auto) { return s_.poke::GinPokeGroup::isRun(); }), *this);
-         return mIsRun_; }
+        ENGINE_PATCH("GinPokeGroup.isRun", ([](const poke::GinPokeGroup& s_) -> decltype(auto) {
+                         return s_.poke::GinPokeGroup::isRun();
+                     }),
+                     *this);
+        return mIsRun_;
+    }
     bool isValid() const {
-        ENGINE_PATCH("GinPokeGroup.isValid", ([](const poke::GinPokeGroup& s_) -> decltype(auto) { return s_.poke::GinPokeGroup::isValid(); }), *this);
-         return mIsJoker_ || mIsSet_ || mIsRun_; }
+        ENGINE_PATCH("GinPokeGroup.isValid", ([](const poke::GinPokeGroup& s_) -> decltype(auto) {
+                         return s_.poke::GinPokeGroup::isValid();
+                     }),
+                     *this);
+        return mIsJoker_ || mIsSet_ || mIsRun_;
+    }
     int32_t InvalidCard() const {
-        ENGINE_PATCH("GinPokeGroup.InvalidCard", ([](const poke::GinPokeGroup& s_) -> decltype(auto) { return s_.poke::GinPokeGroup::InvalidCard(); }), *this);
-         return mInvalidCard_; }
+        ENGINE_PATCH("GinPokeGroup.InvalidCard", ([](const poke::GinPokeGroup& s_) -> decltype(auto) {
+                         return s_.poke::GinPokeGroup::InvalidCard();
+                     }),
+                     *this);
+        return mInvalidCard_;
+    }
     int32_t mPokeNum() const {
-        ENGINE_PATCH("GinPokeGroup.mPokeNum", ([](const poke::GinPokeGroup& s_) -> decltype(auto) { return s_.poke::GinPokeGroup::mPokeNum(); }), *this);
-         return static_cast<int32_t>(mPokes_.size()); }
+        ENGINE_PATCH("GinPokeGroup.mPokeNum", ([](const poke::GinPokeGroup& s_) -> decltype(auto) {
+                         return s_.poke::GinPokeGroup::mPokeNum();
+                     }),
+                     *this);
+        return static_cast<int32_t>(mPokes_.size());
+    }
     const GinPokeData& operator[](size_t i) const { return mPokes_[i]; }
     const GinPokeList& Pokes() const {
-        ENGINE_PATCH("GinPokeGroup.Pokes", ([](const poke::GinPokeGroup& s_) -> decltype(auto) { return s_.poke::GinPokeGroup::Pokes(); }), *this);
-         return mPokes_; }
+        ENGINE_PATCH("GinPokeGroup.Pokes", ([](const poke::GinPokeGroup& s_) -> decltype(auto) {
+                         return s_.poke::GinPokeGroup::Pokes();
+                     }),
+                     *this);
+        return mPokes_;
+    }
 
     int32_t GetRankNumber() const;
     std::string ToString() const;

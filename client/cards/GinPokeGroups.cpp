@@ -18,25 +18,38 @@ GinPokeGroups::GinPokeGroups(bool normalGin, int32_t sucValue) : mSucValue_(sucV
 GinPokeGroups::GinPokeGroups(const google::protobuf::RepeatedPtrField<game::CardGroup>& groups, int32_t wildJoker,
                              bool escape)
     : GinPokeGroups(false, 0) {
-    ENGINE_PATCH_CTOR("GinPokeGroups.ctor(RepeatedPtrField<CardGroup>,int32_t,bool)", *this, groups, wildJoker, escape);
+    ENGINE_PATCH_CTOR("GinPokeGroups.ctor(RepeatedPtrField<CardGroup>,int32_t,bool)", *this, groups,
+                      wildJoker, escape);
     SetGroupData(groups, wildJoker, escape);
 }
 
 GinPokeGroup& GinPokeGroups::NextGroup(std::vector<GinPokeGroup>& store, size_t& num) {
-    ENGINE_PATCH("GinPokeGroups.NextGroup", ([](poke::GinPokeGroups& s_, std::vector<GinPokeGroup> & a0_, size_t & a1_) -> decltype(auto) { return s_.poke::GinPokeGroups::NextGroup(a0_, a1_); }), *this, store, num);
+    ENGINE_PATCH("GinPokeGroups.NextGroup",
+                 ([](poke::GinPokeGroups& s_, std::vector<GinPokeGroup>& a0_, size_t& a1_) -> decltype(auto) {
+                     return s_.poke::GinPokeGroups::NextGroup(a0_, a1_);
+                 }),
+                 *this, store, num);
     if (num == store.size()) store.emplace_back();
     return store[num++];
 }
 
 void GinPokeGroups::BeginGroups() {
-    ENGINE_PATCH("GinPokeGroups.BeginGroups", ([](poke::GinPokeGroups& s_) -> decltype(auto) { return s_.poke::GinPokeGroups::BeginGroups(); }), *this);
+    ENGINE_PATCH("GinPokeGroups.BeginGroups", ([](poke::GinPokeGroups& s_) -> decltype(auto) {
+                     return s_.poke::GinPokeGroups::BeginGroups();
+                 }),
+                 *this);
     mTotalCardNum = 0;
     mGroupNum_ = 0;
 }
 
 void GinPokeGroups::SetGroupData(const google::protobuf::RepeatedPtrField<game::CardGroup>& groups, int32_t wildJoker,
                                  bool escape) {
-    ENGINE_PATCH("GinPokeGroups.SetGroupData(RepeatedPtrField<CardGroup>,int32_t,bool)", ([](poke::GinPokeGroups& s_, const google::protobuf::RepeatedPtrField<game::CardGroup> & a0_, int32_t a1_, bool a2_) -> decltype(auto) { return s_.poke::GinPokeGroups::SetGroupData(a0_, a1_, a2_); }), *this, groups, wildJoker, escape);
+    ENGINE_PATCH("GinPokeGroups.SetGroupData(RepeatedPtrField<CardGroup>,int32_t,bool)",
+                 ([](poke::GinPokeGroups& s_, const google::protobuf::RepeatedPtrField<game::CardGroup>& a0_,
+                     int32_t a1_, bool a2_) -> decltype(auto) {
+                     return s_.poke::GinPokeGroups::SetGroupData(a0_, a1_, a2_);
+                 }),
+                 *this, groups, wildJoker, escape);
     BeginGroups();
     for (const auto& msg : groups) {
         mScratch_.clear();
@@ -48,7 +61,11 @@ void GinPokeGroups::SetGroupData(const google::protobuf::RepeatedPtrField<game::
 }
 
 void GinPokeGroups::SetGroupData(const GinPokeRuleBase::CardGroupList& groups, int32_t wildJoker, bool escape) {
-    ENGINE_PATCH("GinPokeGroups.SetGroupData(CardGroupList,int32_t,bool)", ([](poke::GinPokeGroups& s_, const GinPokeRuleBase::CardGroupList & a0_, int32_t a1_, bool a2_) -> decltype(auto) { return s_.poke::GinPokeGroups::SetGroupData(a0_, a1_, a2_); }), *this, groups, wildJoker, escape);
+    ENGINE_PATCH(
+        "GinPokeGroups.SetGroupData(CardGroupList,int32_t,bool)",
+        ([](poke::GinPokeGroups& s_, const GinPokeRuleBase::CardGroupList& a0_, int32_t a1_,
+            bool a2_) -> decltype(auto) { return s_.poke::GinPokeGroups::SetGroupData(a0_, a1_, a2_); }),
+        *this, groups, wildJoker, escape);
     BeginGroups();
     for (const auto& msg : groups) {
         if (!msg) continue;
@@ -60,9 +77,14 @@ void GinPokeGroups::SetGroupData(const GinPokeRuleBase::CardGroupList& groups, i
     RunConditions(escape);
 }
 
-void GinPokeGroups::SetGroupData(const std::vector<GinPokeList>& groupsData, std::span<const int32_t> seqTypes,
-                                 int32_t p2_, bool escape) {
-    ENGINE_PATCH("GinPokeGroups.SetGroupData(vector<GinPokeList>,span<int32_t>,int32_t,bool)", ([](poke::GinPokeGroups& s_, const std::vector<GinPokeList> & a0_, std::span<const int32_t> a1_, int32_t a2_, bool a3_) -> decltype(auto) { return s_.poke::GinPokeGroups::SetGroupData(a0_, std::move(a1_), a2_, a3_); }), *this, groupsData, seqTypes, p2_, escape);
+void GinPokeGroups::SetGroupData(const std::vector<GinPokeList>& groupsData,
+                                 std::span<const int32_t> seqTypes, int32_t p2_, bool escape) {
+    ENGINE_PATCH("GinPokeGroups.SetGroupData(vector<GinPokeList>,span<int32_t>,int32_t,bool)",
+                 ([](poke::GinPokeGroups& s_, const std::vector<GinPokeList>& a0_,
+                     std::span<const int32_t> a1_, int32_t a2_, bool a3_) -> decltype(auto) {
+                     return s_.poke::GinPokeGroups::SetGroupData(a0_, std::move(a1_), a2_, a3_);
+                 }),
+                 *this, groupsData, seqTypes, p2_, escape);
     BeginGroups();
     for (size_t i = 0; i < groupsData.size(); ++i) {
         const int32_t type = i < seqTypes.size() ? seqTypes[i] : 0;
@@ -72,9 +94,14 @@ void GinPokeGroups::SetGroupData(const std::vector<GinPokeList>& groupsData, std
     RunConditions(escape);
 }
 
-void GinPokeGroups::SetGroupData(std::span<const GinPokeData> pokes, std::span<const NGroupData> groupInfo, int32_t p2_,
-                                 bool escape) {
-    ENGINE_PATCH("GinPokeGroups.SetGroupData(span<GinPokeData>,span<NGroupData>,int32_t,bool)", ([](poke::GinPokeGroups& s_, std::span<const GinPokeData> a0_, std::span<const NGroupData> a1_, int32_t a2_, bool a3_) -> decltype(auto) { return s_.poke::GinPokeGroups::SetGroupData(std::move(a0_), std::move(a1_), a2_, a3_); }), *this, pokes, groupInfo, p2_, escape);
+void GinPokeGroups::SetGroupData(std::span<const GinPokeData> pokes, std::span<const NGroupData> groupInfo,
+                                 int32_t p2_, bool escape) {
+    ENGINE_PATCH("GinPokeGroups.SetGroupData(span<GinPokeData>,span<NGroupData>,int32_t,bool)",
+                 ([](poke::GinPokeGroups& s_, std::span<const GinPokeData> a0_,
+                     std::span<const NGroupData> a1_, int32_t a2_, bool a3_) -> decltype(auto) {
+                     return s_.poke::GinPokeGroups::SetGroupData(std::move(a0_), std::move(a1_), a2_, a3_);
+                 }),
+                 *this, pokes, groupInfo, p2_, escape);
     BeginGroups();
     mTotalCardNum = static_cast<int32_t>(pokes.size());
     const int32_t n = mTotalCardNum;
@@ -91,7 +118,10 @@ void GinPokeGroups::SetGroupData(std::span<const GinPokeData> pokes, std::span<c
 }
 
 void GinPokeGroups::RunConditions(bool escape) {
-    ENGINE_PATCH("GinPokeGroups.RunConditions", ([](poke::GinPokeGroups& s_, bool a0_) -> decltype(auto) { return s_.poke::GinPokeGroups::RunConditions(a0_); }), *this, escape);
+    ENGINE_PATCH("GinPokeGroups.RunConditions", ([](poke::GinPokeGroups& s_, bool a0_) -> decltype(auto) {
+                     return s_.poke::GinPokeGroups::RunConditions(a0_);
+                 }),
+                 *this, escape);
     const auto groups = GetGroups();
     mHasValidNotGroup = true;
     int32_t invalidGroups = 0;
@@ -119,13 +149,19 @@ void GinPokeGroups::RunConditions(bool escape) {
 }
 
 bool GinPokeGroups::CanCalcDeclare() const {
-    ENGINE_PATCH("GinPokeGroups.CanCalcDeclare", ([](const poke::GinPokeGroups& s_) -> decltype(auto) { return s_.poke::GinPokeGroups::CanCalcDeclare(); }), *this);
+    ENGINE_PATCH("GinPokeGroups.CanCalcDeclare", ([](const poke::GinPokeGroups& s_) -> decltype(auto) {
+                     return s_.poke::GinPokeGroups::CanCalcDeclare();
+                 }),
+                 *this);
     if (mNormalGin) return mHasPure && mHas4Group && mHas2Runs && mHasValidNotGroup;
     return mHasPure && mHas2Runs;
 }
 
 int32_t GinPokeGroups::GetInvalidNum() const {
-    ENGINE_PATCH("GinPokeGroups.GetInvalidNum", ([](const poke::GinPokeGroups& s_) -> decltype(auto) { return s_.poke::GinPokeGroups::GetInvalidNum(); }), *this);
+    ENGINE_PATCH("GinPokeGroups.GetInvalidNum", ([](const poke::GinPokeGroups& s_) -> decltype(auto) {
+                     return s_.poke::GinPokeGroups::GetInvalidNum();
+                 }),
+                 *this);
     int32_t sum = 0;
     if (CanCalcInvalidNum()) {
         for (const auto& g : GetGroups())
@@ -137,13 +173,19 @@ int32_t GinPokeGroups::GetInvalidNum() const {
 }
 
 void GinPokeGroups::CalcResult() {
-    ENGINE_PATCH("GinPokeGroups.CalcResult", ([](poke::GinPokeGroups& s_) -> decltype(auto) { return s_.poke::GinPokeGroups::CalcResult(); }), *this);
+    ENGINE_PATCH("GinPokeGroups.CalcResult", ([](poke::GinPokeGroups& s_) -> decltype(auto) {
+                     return s_.poke::GinPokeGroups::CalcResult();
+                 }),
+                 *this);
     mInvalidNum = GetInvalidNum();
     CalcGenOrKike();
 }
 
 void GinPokeGroups::CalcGenOrKike() {
-    ENGINE_PATCH("GinPokeGroups.CalcGenOrKike", ([](poke::GinPokeGroups& s_) -> decltype(auto) { return s_.poke::GinPokeGroups::CalcGenOrKike(); }), *this);
+    ENGINE_PATCH("GinPokeGroups.CalcGenOrKike", ([](poke::GinPokeGroups& s_) -> decltype(auto) {
+                     return s_.poke::GinPokeGroups::CalcGenOrKike();
+                 }),
+                 *this);
     mCanKike = false;
     mCanGin = false;
     mDeclareDiscardCard = -1;
@@ -164,7 +206,10 @@ void GinPokeGroups::CalcGenOrKike() {
 }
 
 int32_t GinPokeGroups::GetMaxNoGroupCard() const {
-    ENGINE_PATCH("GinPokeGroups.GetMaxNoGroupCard", ([](const poke::GinPokeGroups& s_) -> decltype(auto) { return s_.poke::GinPokeGroups::GetMaxNoGroupCard(); }), *this);
+    ENGINE_PATCH("GinPokeGroups.GetMaxNoGroupCard", ([](const poke::GinPokeGroups& s_) -> decltype(auto) {
+                     return s_.poke::GinPokeGroups::GetMaxNoGroupCard();
+                 }),
+                 *this);
     int32_t best = -1, bestPoint = -1;
     for (const auto& g : GetGroups()) {
         if (g.isValid()) continue;
@@ -180,7 +225,10 @@ int32_t GinPokeGroups::GetMaxNoGroupCard() const {
 }
 
 int32_t GinPokeGroups::Get4CardGroupCard() const {
-    ENGINE_PATCH("GinPokeGroups.Get4CardGroupCard", ([](const poke::GinPokeGroups& s_) -> decltype(auto) { return s_.poke::GinPokeGroups::Get4CardGroupCard(); }), *this);
+    ENGINE_PATCH("GinPokeGroups.Get4CardGroupCard", ([](const poke::GinPokeGroups& s_) -> decltype(auto) {
+                     return s_.poke::GinPokeGroups::Get4CardGroupCard();
+                 }),
+                 *this);
     int32_t card = -1;
     for (const auto& g : GetGroups())
         if (g.mPokeNum() > 3) card = g.InvalidCard();
@@ -188,7 +236,10 @@ int32_t GinPokeGroups::Get4CardGroupCard() const {
 }
 
 int32_t GinPokeGroups::GetWillThrowCard() const {
-    ENGINE_PATCH("GinPokeGroups.GetWillThrowCard", ([](const poke::GinPokeGroups& s_) -> decltype(auto) { return s_.poke::GinPokeGroups::GetWillThrowCard(); }), *this);
+    ENGINE_PATCH("GinPokeGroups.GetWillThrowCard", ([](const poke::GinPokeGroups& s_) -> decltype(auto) {
+                     return s_.poke::GinPokeGroups::GetWillThrowCard();
+                 }),
+                 *this);
     if (mTotalCardNum != 14) return -1;
     const auto groups = GetGroups();
     for (size_t i = groups.size(); i-- > 0;)
@@ -197,12 +248,18 @@ int32_t GinPokeGroups::GetWillThrowCard() const {
 }
 
 int32_t GinPokeGroups::GetGroupWeight(const GinPokeGroup& group) {
-    ENGINE_PATCH("GinPokeGroups.GetGroupWeight", ([](const poke::GinPokeGroup & a0_) -> decltype(auto) { return poke::GinPokeGroups::GetGroupWeight(a0_); }), group);
+    ENGINE_PATCH("GinPokeGroups.GetGroupWeight", ([](const poke::GinPokeGroup& a0_) -> decltype(auto) {
+                     return poke::GinPokeGroups::GetGroupWeight(a0_);
+                 }),
+                 group);
     return (group.isPure() ? 32 : 0) + (group.isRun() ? 16 : 0) + (group.isSet() ? 8 : 0) + (group.isJoker() ? 4 : 0);
 }
 
 std::span<const GinPokeGroup> GinPokeGroups::GetSortGroups() {
-    ENGINE_PATCH("GinPokeGroups.GetSortGroups", ([](poke::GinPokeGroups& s_) -> decltype(auto) { return s_.poke::GinPokeGroups::GetSortGroups(); }), *this);
+    ENGINE_PATCH("GinPokeGroups.GetSortGroups", ([](poke::GinPokeGroups& s_) -> decltype(auto) {
+                     return s_.poke::GinPokeGroups::GetSortGroups();
+                 }),
+                 *this);
     mValidSortNum_ = 0;
     for (const auto& g : GetGroups()) NextGroup(mValidSortGroups_, mValidSortNum_) = g;
     // Insertion sort: stable, in place, no scratch buffer.

@@ -7,8 +7,8 @@
 
 #include "client/cards/GinPokeGroup.h"
 #include "client/cards/NGroupData.h"
-#include "game.pb.h"
 #include "engine/patch/PatchSlot.h"
+#include "game.pb.h"
 
 namespace poke {
 
@@ -35,16 +35,24 @@ public:
 
     void CalcResult();
     std::span<const GinPokeGroup> GetGroups() const {
-        ENGINE_PATCH("GinPokeGroups.GetGroups", ([](const poke::GinPokeGroups& s_) -> decltype(auto) { return s_.poke::GinPokeGroups::GetGroups(); }), *this);
-         return {mGroups_.data(), mGroupNum_}; }
+        ENGINE_PATCH("GinPokeGroups.GetGroups", ([](const poke::GinPokeGroups& s_) -> decltype(auto) {
+                         return s_.poke::GinPokeGroups::GetGroups();
+                     }),
+                     *this);
+        return {mGroups_.data(), mGroupNum_};
+    }
     // By weight, highest first; equal weights keep hand order.
     std::span<const GinPokeGroup> GetSortGroups();
 
     int32_t GetInvalidNum() const;
     void CalcGenOrKike();
     bool CanCalcInvalidNum() const {
-        ENGINE_PATCH("GinPokeGroups.CanCalcInvalidNum", ([](const poke::GinPokeGroups& s_) -> decltype(auto) { return s_.poke::GinPokeGroups::CanCalcInvalidNum(); }), *this);
-         return mHasPure && mHas2Runs && !mEscape; }
+        ENGINE_PATCH("GinPokeGroups.CanCalcInvalidNum", ([](const poke::GinPokeGroups& s_) -> decltype(auto) {
+                         return s_.poke::GinPokeGroups::CanCalcInvalidNum();
+                     }),
+                     *this);
+        return mHasPure && mHas2Runs && !mEscape;
+    }
     bool CanCalcDeclare() const;
     int32_t GetWillThrowCard() const;
     int32_t GetMaxNoGroupCard() const;
@@ -52,17 +60,33 @@ public:
     static int32_t GetGroupWeight(const GinPokeGroup& group);
 
     bool HasPure() const {
-        ENGINE_PATCH("GinPokeGroups.HasPure", ([](const poke::GinPokeGroups& s_) -> decltype(auto) { return s_.poke::GinPokeGroups::HasPure(); }), *this);
-         return mHasPure; }
+        ENGINE_PATCH("GinPokeGroups.HasPure", ([](const poke::GinPokeGroups& s_) -> decltype(auto) {
+                         return s_.poke::GinPokeGroups::HasPure();
+                     }),
+                     *this);
+        return mHasPure;
+    }
     bool Has2Runs() const {
-        ENGINE_PATCH("GinPokeGroups.Has2Runs", ([](const poke::GinPokeGroups& s_) -> decltype(auto) { return s_.poke::GinPokeGroups::Has2Runs(); }), *this);
-         return mHas2Runs; }
+        ENGINE_PATCH("GinPokeGroups.Has2Runs", ([](const poke::GinPokeGroups& s_) -> decltype(auto) {
+                         return s_.poke::GinPokeGroups::Has2Runs();
+                     }),
+                     *this);
+        return mHas2Runs;
+    }
     int32_t mSucValue() const {
-        ENGINE_PATCH("GinPokeGroups.mSucValue", ([](const poke::GinPokeGroups& s_) -> decltype(auto) { return s_.poke::GinPokeGroups::mSucValue(); }), *this);
-         return mSucValue_; }
+        ENGINE_PATCH("GinPokeGroups.mSucValue", ([](const poke::GinPokeGroups& s_) -> decltype(auto) {
+                         return s_.poke::GinPokeGroups::mSucValue();
+                     }),
+                     *this);
+        return mSucValue_;
+    }
     bool mIsNormalGen() const {
-        ENGINE_PATCH("GinPokeGroups.mIsNormalGen", ([](const poke::GinPokeGroups& s_) -> decltype(auto) { return s_.poke::GinPokeGroups::mIsNormalGen(); }), *this);
-         return mNormalGin; }
+        ENGINE_PATCH("GinPokeGroups.mIsNormalGen", ([](const poke::GinPokeGroups& s_) -> decltype(auto) {
+                         return s_.poke::GinPokeGroups::mIsNormalGen();
+                     }),
+                     *this);
+        return mNormalGin;
+    }
 
     bool mCanGin = false;
     bool mCanKike = false;

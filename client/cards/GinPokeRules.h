@@ -36,8 +36,13 @@ public:
     static int32_t IndexOf(std::span<const GinPokeData> datas, int32_t suit, int32_t rank);
     static int32_t SelectIndexOfSuit(std::span<const GinPokeData> datas, int32_t suit);
     static int32_t SortSuit(const GinPokeData& a, const GinPokeData& b) {
-        ENGINE_PATCH("GinPokeRules.SortSuit", ([](const poke::GinPokeData & a0_, const poke::GinPokeData & a1_) -> decltype(auto) { return poke::GinPokeRules::SortSuit(a0_, a1_); }), a, b);
-         return a.mSuit - b.mSuit; }
+        ENGINE_PATCH("GinPokeRules.SortSuit",
+                     ([](const poke::GinPokeData& a0_, const poke::GinPokeData& a1_) -> decltype(auto) {
+                         return poke::GinPokeRules::SortSuit(a0_, a1_);
+                     }),
+                     a, b);
+        return a.mSuit - b.mSuit;
+    }
 
     // Slot -> rank; 100 is no rank. Scripts may read and change them.
     std::array<int32_t, 15> mRuns1{100, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 100};

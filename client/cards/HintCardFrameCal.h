@@ -8,9 +8,9 @@
 
 #include "client/cards/IHintCal.h"
 #include "client/cards/SingleHintCalc.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -34,15 +34,31 @@ public:
     void EndCalc();
 
     bool IsCalculating() const {
-        ENGINE_PATCH("HintCardFrameCal.IsCalculating", ([](const poke::HintCardFrameCal& s_) -> decltype(auto) { return s_.poke::HintCardFrameCal::IsCalculating(); }), *this);
-         return static_cast<bool>(mCalc_); }
+        ENGINE_PATCH("HintCardFrameCal.IsCalculating",
+                     ([](const poke::HintCardFrameCal& s_) -> decltype(auto) {
+                         return s_.poke::HintCardFrameCal::IsCalculating();
+                     }),
+                     *this);
+        return static_cast<bool>(mCalc_);
+    }
     const std::unordered_map<uint64_t, int32_t>& SingleHintDic() const {
-        ENGINE_PATCH("HintCardFrameCal.SingleHintDic", ([](const poke::HintCardFrameCal& s_) -> decltype(auto) { return s_.poke::HintCardFrameCal::SingleHintDic(); }), *this);
-         return mSingleGet_.GetSingleDic(); }
+        ENGINE_PATCH("HintCardFrameCal.SingleHintDic",
+                     ([](const poke::HintCardFrameCal& s_) -> decltype(auto) {
+                         return s_.poke::HintCardFrameCal::SingleHintDic();
+                     }),
+                     *this);
+        return mSingleGet_.GetSingleDic();
+    }
 
     void Update() override {
-        ENGINE_PATCH_OVERRIDE("HintCardFrameCal.Update", ([](poke::HintCardFrameCal& s_) -> decltype(auto) { return s_.poke::HintCardFrameCal::Update(); }), ([](poke::HintCardFrameCal& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
-         Step(); }
+        ENGINE_PATCH_OVERRIDE(
+            "HintCardFrameCal.Update", ([](poke::HintCardFrameCal& s_) -> decltype(auto) {
+                return s_.poke::HintCardFrameCal::Update();
+            }),
+            ([](poke::HintCardFrameCal& s_) -> decltype(auto) { return s_.engine::Component::Update(); }),
+            *this);
+        Step();
+    }
 
 private:
     std::unique_ptr<IHintCal> mHint_;

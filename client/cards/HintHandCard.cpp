@@ -1,11 +1,17 @@
 #include "client/cards/HintHandCard.h"
+
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
 HintSteps HintHandCard::Calc(const std::vector<int32_t>& skin, CardLists& res, std::weak_ptr<LinkSlots> links,
                              const std::vector<int32_t>& p3_ /*obs*/) {
-    ENGINE_PATCH("HintHandCard.Calc", ([](poke::HintHandCard& s_, const std::vector<int32_t> & a0_, poke::CardLists & a1_, std::weak_ptr<LinkSlots> a2_, const std::vector<int32_t> & a3_) -> decltype(auto) { return s_.poke::HintHandCard::Calc(a0_, a1_, std::move(a2_), a3_); }), *this, skin, res, links, p3_);
+    ENGINE_PATCH("HintHandCard.Calc",
+                 ([](poke::HintHandCard& s_, const std::vector<int32_t>& a0_, poke::CardLists& a1_,
+                     std::weak_ptr<LinkSlots> a2_, const std::vector<int32_t>& a3_) -> decltype(auto) {
+                     return s_.poke::HintHandCard::Calc(a0_, a1_, std::move(a2_), a3_);
+                 }),
+                 *this, skin, res, links, p3_);
     mSkin_ = skin;
     int32_t step = 0;
     return [this, &res, links = std::move(links), step]() mutable -> bool {
@@ -40,7 +46,11 @@ HintSteps HintHandCard::Calc(const std::vector<int32_t>& skin, CardLists& res, s
 }
 
 void HintHandCard::GetJokerLinked(int32_t k, CardLists& res) {
-    ENGINE_PATCH("HintHandCard.GetJokerLinked", ([](poke::HintHandCard& s_, int32_t a0_, poke::CardLists & a1_) -> decltype(auto) { return s_.poke::HintHandCard::GetJokerLinked(a0_, a1_); }), *this, k, res);
+    ENGINE_PATCH("HintHandCard.GetJokerLinked",
+                 ([](poke::HintHandCard& s_, int32_t a0_, poke::CardLists& a1_) -> decltype(auto) {
+                     return s_.poke::HintHandCard::GetJokerLinked(a0_, a1_);
+                 }),
+                 *this, k, res);
     for (size_t s = 1; s <= 4; ++s) {
         RankRow& row = mCalcInfo_.mSuit2Cards_[s];
         if (k == 0) {
@@ -61,7 +71,11 @@ void HintHandCard::GetJokerLinked(int32_t k, CardLists& res) {
 }
 
 void HintHandCard::GetRankJokerLinked(int32_t k, CardLists& res) {
-    ENGINE_PATCH("HintHandCard.GetRankJokerLinked", ([](poke::HintHandCard& s_, int32_t a0_, poke::CardLists & a1_) -> decltype(auto) { return s_.poke::HintHandCard::GetRankJokerLinked(a0_, a1_); }), *this, k, res);
+    ENGINE_PATCH("HintHandCard.GetRankJokerLinked",
+                 ([](poke::HintHandCard& s_, int32_t a0_, poke::CardLists& a1_) -> decltype(auto) {
+                     return s_.poke::HintHandCard::GetRankJokerLinked(a0_, a1_);
+                 }),
+                 *this, k, res);
     const size_t need = k == 0 ? 3 : 2;
     const auto jokers = std::min(static_cast<size_t>(k), mCalcInfo_.mJoker_.size());
     for (size_t r = 1; r <= 13; ++r) {
@@ -78,7 +92,10 @@ void HintHandCard::GetRankJokerLinked(int32_t k, CardLists& res) {
 }
 
 void HintHandCard::GetLinkedEat(int32_t k, CardLists& res, LinkSlots* links) {
-    ENGINE_PATCH("HintHandCard.GetLinkedEat", ([](poke::HintHandCard& s_, int32_t a0_, poke::CardLists & a1_, poke::LinkSlots * a2_) -> decltype(auto) { return s_.poke::HintHandCard::GetLinkedEat(a0_, a1_, a2_); }), *this, k, res, links);
+    ENGINE_PATCH("HintHandCard.GetLinkedEat",
+                 ([](poke::HintHandCard& s_, int32_t a0_, poke::CardLists& a1_, poke::LinkSlots* a2_)
+                      -> decltype(auto) { return s_.poke::HintHandCard::GetLinkedEat(a0_, a1_, a2_); }),
+                 *this, k, res, links);
     if (links == nullptr) {
         return;
     }

@@ -18,8 +18,12 @@ public:
     void GetLinkedEat(int32_t k, CardLists& res, LinkSlots* links);
 
     const CardsCalcInfo& mCalcInfo() const {
-        ENGINE_PATCH("HintHandCard.mCalcInfo", ([](const poke::HintHandCard& s_) -> decltype(auto) { return s_.poke::HintHandCard::mCalcInfo(); }), *this);
-         return mCalcInfo_; }
+        ENGINE_PATCH("HintHandCard.mCalcInfo", ([](const poke::HintHandCard& s_) -> decltype(auto) {
+                         return s_.poke::HintHandCard::mCalcInfo();
+                     }),
+                     *this);
+        return mCalcInfo_;
+    }
 
 private:
     CardsCalcInfo mCalcInfo_;

@@ -32,8 +32,13 @@ public:
     static CardList GetRunLinkedInfinite(int32_t card, const RankRow& row);
 
     int32_t mCardV() const {
-        ENGINE_PATCH("HintNormalThrowCard.mCardV", ([](const poke::HintNormalThrowCard& s_) -> decltype(auto) { return s_.poke::HintNormalThrowCard::mCardV(); }), *this);
-         return mCardV_; }
+        ENGINE_PATCH("HintNormalThrowCard.mCardV",
+                     ([](const poke::HintNormalThrowCard& s_) -> decltype(auto) {
+                         return s_.poke::HintNormalThrowCard::mCardV();
+                     }),
+                     *this);
+        return mCardV_;
+    }
 
 private:
     void GetEmpty(int32_t card);

@@ -79,8 +79,13 @@ public:
         // True once Result() is ready.
         bool Step();
         const std::vector<NGroupData>& Result() const {
-            ENGINE_PATCH("NGroup.FrameSearch.Result", ([](const poke::NGroup::FrameSearch& s_) -> decltype(auto) { return s_.poke::NGroup::FrameSearch::Result(); }), *this);
-             return mResult; }
+            ENGINE_PATCH("NGroup.FrameSearch.Result",
+                         ([](const poke::NGroup::FrameSearch& s_) -> decltype(auto) {
+                             return s_.poke::NGroup::FrameSearch::Result();
+                         }),
+                         *this);
+            return mResult;
+        }
 
     private:
         std::unique_ptr<NGroup> mGroup;
@@ -97,8 +102,10 @@ public:
     class Builder {
     public:
         static std::unique_ptr<NGroup> Build() {
-            ENGINE_PATCH("NGroup.Builder.Build", ([]() -> decltype(auto) { return poke::NGroup::Builder::Build(); }));
-             return std::make_unique<NGroup>(); }
+            ENGINE_PATCH("NGroup.Builder.Build",
+                         ([]() -> decltype(auto) { return poke::NGroup::Builder::Build(); }));
+            return std::make_unique<NGroup>();
+        }
     };
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
@@ -40,14 +41,20 @@ std::unique_ptr<PokeData> PokeData::Create() {
 }
 
 void PokeData::Release(std::unique_ptr<PokeData> data) {
-    ENGINE_PATCH("PokeData.Release", ([](std::unique_ptr<PokeData> a0_) -> decltype(auto) { return poke::PokeData::Release(std::move(a0_)); }), data);
+    ENGINE_PATCH("PokeData.Release", ([](std::unique_ptr<PokeData> a0_) -> decltype(auto) {
+                     return poke::PokeData::Release(std::move(a0_));
+                 }),
+                 data);
     if (data) {
         mPools_().push_back(std::move(data));
     }
 }
 
 void PokeData::ReleaseAll(std::vector<std::unique_ptr<PokeData>>& list) {
-    ENGINE_PATCH("PokeData.ReleaseAll", ([](std::vector<std::unique_ptr<PokeData>> & a0_) -> decltype(auto) { return poke::PokeData::ReleaseAll(a0_); }), list);
+    ENGINE_PATCH("PokeData.ReleaseAll", ([](std::vector<std::unique_ptr<PokeData>>& a0_) -> decltype(auto) {
+                     return poke::PokeData::ReleaseAll(a0_);
+                 }),
+                 list);
     for (auto& p : list) {
         Release(std::move(p));
     }
@@ -60,7 +67,10 @@ size_t PokeData::PoolSize() {
 }
 
 std::unique_ptr<PokeData> PokeData::GetPokeDataFromGinPokeData(const GinPokeData& data) {
-    ENGINE_PATCH("PokeData.GetPokeDataFromGinPokeData", ([](const poke::GinPokeData & a0_) -> decltype(auto) { return poke::PokeData::GetPokeDataFromGinPokeData(a0_); }), data);
+    ENGINE_PATCH("PokeData.GetPokeDataFromGinPokeData", ([](const poke::GinPokeData& a0_) -> decltype(auto) {
+                     return poke::PokeData::GetPokeDataFromGinPokeData(a0_);
+                 }),
+                 data);
     auto p = Create();
     p->mGinPokeData = data;
     p->mValue = data.mValueNoStack;
@@ -68,17 +78,22 @@ std::unique_ptr<PokeData> PokeData::GetPokeDataFromGinPokeData(const GinPokeData
 }
 
 int32_t PokeData::suitRank2Value(int32_t suit, int32_t rank) {
-    ENGINE_PATCH("PokeData.suitRank2Value", ([](int32_t a0_, int32_t a1_) -> decltype(auto) { return poke::PokeData::suitRank2Value(a0_, a1_); }), suit, rank);
+    ENGINE_PATCH("PokeData.suitRank2Value", ([](int32_t a0_, int32_t a1_) -> decltype(auto) {
+                     return poke::PokeData::suitRank2Value(a0_, a1_);
+                 }),
+                 suit, rank);
     return std::clamp(rank, 1, 13) | (suit << 4);
 }
 
 const std::string& PokeData::GetSuitStr(int32_t suit) {
-    ENGINE_PATCH("PokeData.GetSuitStr(int32_t)", ([](int32_t a0_) -> decltype(auto) { return poke::PokeData::GetSuitStr(a0_); }), suit);
+    ENGINE_PATCH("PokeData.GetSuitStr(int32_t)",
+                 ([](int32_t a0_) -> decltype(auto) { return poke::PokeData::GetSuitStr(a0_); }), suit);
     return (suit >= 0 && suit < 5) ? kSuitStrs[static_cast<size_t>(suit)] : kEmpty;
 }
 
 const std::string& PokeData::GetRankStr(int32_t rank) {
-    ENGINE_PATCH("PokeData.GetRankStr(int32_t)", ([](int32_t a0_) -> decltype(auto) { return poke::PokeData::GetRankStr(a0_); }), rank);
+    ENGINE_PATCH("PokeData.GetRankStr(int32_t)",
+                 ([](int32_t a0_) -> decltype(auto) { return poke::PokeData::GetRankStr(a0_); }), rank);
     return (rank >= 0 && rank < 14) ? kRankStrs[static_cast<size_t>(rank)] : kEmpty;
 }
 

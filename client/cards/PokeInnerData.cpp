@@ -42,7 +42,11 @@ PokeInnerData::PokeInnerData(int32_t a, int32_t b, int32_t c) {
 }
 
 void PokeInnerData::Assign(int32_t a, int32_t b, int32_t c) {
-    ENGINE_PATCH("PokeInnerData.Assign", ([](poke::PokeInnerData& s_, int32_t a0_, int32_t a1_, int32_t a2_) -> decltype(auto) { return s_.poke::PokeInnerData::Assign(a0_, a1_, a2_); }), *this, a, b, c);
+    ENGINE_PATCH("PokeInnerData.Assign",
+                 ([](poke::PokeInnerData& s_, int32_t a0_, int32_t a1_, int32_t a2_) -> decltype(auto) {
+                     return s_.poke::PokeInnerData::Assign(a0_, a1_, a2_);
+                 }),
+                 *this, a, b, c);
     mPokes_.clear();
     mPokes_.push_back(a);
     mPokes_.push_back(b);
@@ -52,7 +56,9 @@ void PokeInnerData::Assign(int32_t a, int32_t b, int32_t c) {
 }
 
 ePokeConnectType PokeInnerData::mType() {
-    ENGINE_PATCH("PokeInnerData.mType", ([](poke::PokeInnerData& s_) -> decltype(auto) { return s_.poke::PokeInnerData::mType(); }), *this);
+    ENGINE_PATCH("PokeInnerData.mType",
+                 ([](poke::PokeInnerData& s_) -> decltype(auto) { return s_.poke::PokeInnerData::mType(); }),
+                 *this);
     if (mType_ == ePokeConnectType::eNone) {
         if (mPokes_.size() < 2) {
             return ePokeConnectType::eNone;
@@ -64,7 +70,10 @@ ePokeConnectType PokeInnerData::mType() {
 }
 
 bool PokeInnerData::isPreLittle() {
-    ENGINE_PATCH("PokeInnerData.isPreLittle", ([](poke::PokeInnerData& s_) -> decltype(auto) { return s_.poke::PokeInnerData::isPreLittle(); }), *this);
+    ENGINE_PATCH("PokeInnerData.isPreLittle", ([](poke::PokeInnerData& s_) -> decltype(auto) {
+                     return s_.poke::PokeInnerData::isPreLittle();
+                 }),
+                 *this);
     if (mType() == ePokeConnectType::eSame || mPokes_.size() < 2) {
         return false;
     }
@@ -72,17 +81,26 @@ bool PokeInnerData::isPreLittle() {
 }
 
 void PokeInnerData::Sort() {
-    ENGINE_PATCH("PokeInnerData.Sort", ([](poke::PokeInnerData& s_) -> decltype(auto) { return s_.poke::PokeInnerData::Sort(); }), *this);
+    ENGINE_PATCH("PokeInnerData.Sort",
+                 ([](poke::PokeInnerData& s_) -> decltype(auto) { return s_.poke::PokeInnerData::Sort(); }),
+                 *this);
     std::sort(mPokes_.begin(), mPokes_.end());
 }
 
 bool PokeInnerData::ContainPoke(int32_t value) const {
-    ENGINE_PATCH("PokeInnerData.ContainPoke", ([](const poke::PokeInnerData& s_, int32_t a0_) -> decltype(auto) { return s_.poke::PokeInnerData::ContainPoke(a0_); }), *this, value);
+    ENGINE_PATCH("PokeInnerData.ContainPoke",
+                 ([](const poke::PokeInnerData& s_, int32_t a0_) -> decltype(auto) {
+                     return s_.poke::PokeInnerData::ContainPoke(a0_);
+                 }),
+                 *this, value);
     return std::find(mPokes_.begin(), mPokes_.end(), value) != mPokes_.end();
 }
 
 bool PokeInnerData::LeftUnion(int32_t value) {
-    ENGINE_PATCH("PokeInnerData.LeftUnion", ([](poke::PokeInnerData& s_, int32_t a0_) -> decltype(auto) { return s_.poke::PokeInnerData::LeftUnion(a0_); }), *this, value);
+    ENGINE_PATCH("PokeInnerData.LeftUnion", ([](poke::PokeInnerData& s_, int32_t a0_) -> decltype(auto) {
+                     return s_.poke::PokeInnerData::LeftUnion(a0_);
+                 }),
+                 *this, value);
     switch (mType()) {
         case ePokeConnectType::eConnect: {
             int32_t first = mPokes_.front();
@@ -105,7 +123,10 @@ bool PokeInnerData::LeftUnion(int32_t value) {
 }
 
 bool PokeInnerData::RightUnion(int32_t value) {
-    ENGINE_PATCH("PokeInnerData.RightUnion", ([](poke::PokeInnerData& s_, int32_t a0_) -> decltype(auto) { return s_.poke::PokeInnerData::RightUnion(a0_); }), *this, value);
+    ENGINE_PATCH("PokeInnerData.RightUnion", ([](poke::PokeInnerData& s_, int32_t a0_) -> decltype(auto) {
+                     return s_.poke::PokeInnerData::RightUnion(a0_);
+                 }),
+                 *this, value);
     switch (mType()) {
         case ePokeConnectType::eConnect: {
             int32_t last = mPokes_.back();
@@ -128,7 +149,10 @@ bool PokeInnerData::RightUnion(int32_t value) {
 }
 
 bool PokeInnerData::UnionPoke(int32_t value) {
-    ENGINE_PATCH("PokeInnerData.UnionPoke", ([](poke::PokeInnerData& s_, int32_t a0_) -> decltype(auto) { return s_.poke::PokeInnerData::UnionPoke(a0_); }), *this, value);
+    ENGINE_PATCH("PokeInnerData.UnionPoke", ([](poke::PokeInnerData& s_, int32_t a0_) -> decltype(auto) {
+                     return s_.poke::PokeInnerData::UnionPoke(a0_);
+                 }),
+                 *this, value);
     switch (mType()) {
         case ePokeConnectType::eConnect: {
             int32_t first = mPokes_.front();
@@ -159,14 +183,20 @@ bool PokeInnerData::UnionPoke(int32_t value) {
 }
 
 int32_t PokeInnerData::NeedRank() {
-    ENGINE_PATCH("PokeInnerData.NeedRank", ([](poke::PokeInnerData& s_) -> decltype(auto) { return s_.poke::PokeInnerData::NeedRank(); }), *this);
+    ENGINE_PATCH("PokeInnerData.NeedRank", ([](poke::PokeInnerData& s_) -> decltype(auto) {
+                     return s_.poke::PokeInnerData::NeedRank();
+                 }),
+                 *this);
     return mType() == ePokeConnectType::eSame ? rankOf(mPokes_.front()) : -1;
 }
 
 // At an ace or king end the clamp names the end card itself, which is already
 // tagged and so matches nothing.
 int32_t PokeInnerData::LeftNeedValue() {
-    ENGINE_PATCH("PokeInnerData.LeftNeedValue", ([](poke::PokeInnerData& s_) -> decltype(auto) { return s_.poke::PokeInnerData::LeftNeedValue(); }), *this);
+    ENGINE_PATCH("PokeInnerData.LeftNeedValue", ([](poke::PokeInnerData& s_) -> decltype(auto) {
+                     return s_.poke::PokeInnerData::LeftNeedValue();
+                 }),
+                 *this);
     if (mType() != ePokeConnectType::eConnect) {
         return -1;
     }
@@ -176,7 +206,10 @@ int32_t PokeInnerData::LeftNeedValue() {
 }
 
 int32_t PokeInnerData::RightNeedValue() {
-    ENGINE_PATCH("PokeInnerData.RightNeedValue", ([](poke::PokeInnerData& s_) -> decltype(auto) { return s_.poke::PokeInnerData::RightNeedValue(); }), *this);
+    ENGINE_PATCH("PokeInnerData.RightNeedValue", ([](poke::PokeInnerData& s_) -> decltype(auto) {
+                     return s_.poke::PokeInnerData::RightNeedValue();
+                 }),
+                 *this);
     if (mType() != ePokeConnectType::eConnect) {
         return -1;
     }
@@ -186,7 +219,11 @@ int32_t PokeInnerData::RightNeedValue() {
 }
 
 void PokeInnerData::UnionListPoke(const std::vector<PokeData*>& remainL) {
-    ENGINE_PATCH("PokeInnerData.UnionListPoke", ([](poke::PokeInnerData& s_, const std::vector<PokeData *> & a0_) -> decltype(auto) { return s_.poke::PokeInnerData::UnionListPoke(a0_); }), *this, remainL);
+    ENGINE_PATCH("PokeInnerData.UnionListPoke",
+                 ([](poke::PokeInnerData& s_, const std::vector<PokeData*>& a0_) -> decltype(auto) {
+                     return s_.poke::PokeInnerData::UnionListPoke(a0_);
+                 }),
+                 *this, remainL);
     auto findUntagged = [&remainL](auto match) -> PokeData* {
         for (PokeData* p : remainL) {
             if (p != nullptr && p->mTag == 0 && match(*p)) {
@@ -222,7 +259,11 @@ void PokeInnerData::UnionListPoke(const std::vector<PokeData*>& remainL) {
 }
 
 bool PokeInnerData::UnionInnerData(PokeInnerData& left, PokeInnerData& right) {
-    ENGINE_PATCH("PokeInnerData.UnionInnerData", ([](poke::PokeInnerData & a0_, poke::PokeInnerData & a1_) -> decltype(auto) { return poke::PokeInnerData::UnionInnerData(a0_, a1_); }), left, right);
+    ENGINE_PATCH("PokeInnerData.UnionInnerData",
+                 ([](poke::PokeInnerData& a0_, poke::PokeInnerData& a1_) -> decltype(auto) {
+                     return poke::PokeInnerData::UnionInnerData(a0_, a1_);
+                 }),
+                 left, right);
     if (left.mPokes_.empty() || right.mPokes_.empty()) {
         return false;
     }

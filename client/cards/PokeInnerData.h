@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <vector>
+
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
@@ -25,14 +26,27 @@ public:
     void Assign(int32_t a, int32_t b, int32_t c);
 
     std::vector<int32_t>& mPokes() {
-        ENGINE_PATCH("PokeInnerData.mPokes()", ([](poke::PokeInnerData& s_) -> decltype(auto) { return s_.poke::PokeInnerData::mPokes(); }), *this);
-         return mPokes_; }
+        ENGINE_PATCH("PokeInnerData.mPokes()", ([](poke::PokeInnerData& s_) -> decltype(auto) {
+                         return s_.poke::PokeInnerData::mPokes();
+                     }),
+                     *this);
+        return mPokes_;
+    }
     const std::vector<int32_t>& mPokes() const {
-        ENGINE_PATCH("PokeInnerData.mPokes() const", ([](const poke::PokeInnerData& s_) -> decltype(auto) { return s_.poke::PokeInnerData::mPokes(); }), *this);
-         return mPokes_; }
+        ENGINE_PATCH("PokeInnerData.mPokes() const", ([](const poke::PokeInnerData& s_) -> decltype(auto) {
+                         return s_.poke::PokeInnerData::mPokes();
+                     }),
+                     *this);
+        return mPokes_;
+    }
     void SetPokes(std::vector<int32_t> pokes) {
-        ENGINE_PATCH("PokeInnerData.SetPokes", ([](poke::PokeInnerData& s_, std::vector<int32_t> a0_) -> decltype(auto) { return s_.poke::PokeInnerData::SetPokes(std::move(a0_)); }), *this, pokes);
-         mPokes_ = std::move(pokes); }
+        ENGINE_PATCH("PokeInnerData.SetPokes",
+                     ([](poke::PokeInnerData& s_, std::vector<int32_t> a0_) -> decltype(auto) {
+                         return s_.poke::PokeInnerData::SetPokes(std::move(a0_));
+                     }),
+                     *this, pokes);
+        mPokes_ = std::move(pokes);
+    }
     int32_t mTag = 0;
 
     // Worked out on first request with two or more cards, then kept even when
@@ -40,11 +54,19 @@ public:
     ePokeConnectType mType();
     bool isPreLittle();
     int32_t LeftValue() const {
-        ENGINE_PATCH("PokeInnerData.LeftValue", ([](const poke::PokeInnerData& s_) -> decltype(auto) { return s_.poke::PokeInnerData::LeftValue(); }), *this);
-         return mPokes_.empty() ? -1 : mPokes_.front(); }
+        ENGINE_PATCH("PokeInnerData.LeftValue", ([](const poke::PokeInnerData& s_) -> decltype(auto) {
+                         return s_.poke::PokeInnerData::LeftValue();
+                     }),
+                     *this);
+        return mPokes_.empty() ? -1 : mPokes_.front();
+    }
     int32_t RightValue() const {
-        ENGINE_PATCH("PokeInnerData.RightValue", ([](const poke::PokeInnerData& s_) -> decltype(auto) { return s_.poke::PokeInnerData::RightValue(); }), *this);
-         return mPokes_.empty() ? -1 : mPokes_.back(); }
+        ENGINE_PATCH("PokeInnerData.RightValue", ([](const poke::PokeInnerData& s_) -> decltype(auto) {
+                         return s_.poke::PokeInnerData::RightValue();
+                     }),
+                     *this);
+        return mPokes_.empty() ? -1 : mPokes_.back();
+    }
 
     void Sort();
     bool ContainPoke(int32_t value) const;

@@ -32,8 +32,12 @@ public:
 
     // The winning pass of the last Sort, or none before the first.
     const CalcResult* mBestResult() const {
-        ENGINE_PATCH("PokeStrategy.mBestResult", ([](const poke::PokeStrategy& s_) -> decltype(auto) { return s_.poke::PokeStrategy::mBestResult(); }), *this);
-         return mBestResult_; }
+        ENGINE_PATCH("PokeStrategy.mBestResult", ([](const poke::PokeStrategy& s_) -> decltype(auto) {
+                         return s_.poke::PokeStrategy::mBestResult();
+                     }),
+                     *this);
+        return mBestResult_;
+    }
 
     int32_t mCanKikeVal;
 
@@ -41,8 +45,13 @@ public:
     static void SortRank(PokeList& list);
 
     static bool isSameValue(const PokeData& p1, const PokeData& p2) {
-        ENGINE_PATCH("PokeStrategy.isSameValue", ([](const poke::PokeData & a0_, const poke::PokeData & a1_) -> decltype(auto) { return poke::PokeStrategy::isSameValue(a0_, a1_); }), p1, p2);
-         return p1.mRank() == p2.mRank(); }
+        ENGINE_PATCH("PokeStrategy.isSameValue",
+                     ([](const poke::PokeData& a0_, const poke::PokeData& a1_) -> decltype(auto) {
+                         return poke::PokeStrategy::isSameValue(a0_, a1_);
+                     }),
+                     p1, p2);
+        return p1.mRank() == p2.mRank();
+    }
     static void BeginMark();
     static void EndMark();
     // Runs of exactly three neighbouring cards, then joins of runs that continue each other.

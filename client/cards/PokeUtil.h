@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
@@ -16,31 +17,47 @@ public:
 
     explicit PokeUtil(int32_t value) : mRank_(value2Rank(value)), mSuit_(value2Suit(value)) {
         ENGINE_PATCH_CTOR("PokeUtil.ctor", *this, value);
-        }
+    }
 
     int32_t mRank() const {
-        ENGINE_PATCH("PokeUtil.mRank", ([](const poke::PokeUtil& s_) -> decltype(auto) { return s_.poke::PokeUtil::mRank(); }), *this);
-         return mRank_; }
+        ENGINE_PATCH("PokeUtil.mRank",
+                     ([](const poke::PokeUtil& s_) -> decltype(auto) { return s_.poke::PokeUtil::mRank(); }),
+                     *this);
+        return mRank_;
+    }
     int32_t mSuit() const {
-        ENGINE_PATCH("PokeUtil.mSuit", ([](const poke::PokeUtil& s_) -> decltype(auto) { return s_.poke::PokeUtil::mSuit(); }), *this);
-         return mSuit_; }
+        ENGINE_PATCH("PokeUtil.mSuit",
+                     ([](const poke::PokeUtil& s_) -> decltype(auto) { return s_.poke::PokeUtil::mSuit(); }),
+                     *this);
+        return mSuit_;
+    }
 
     static int32_t value2Rank(int32_t value) {
-        ENGINE_PATCH("PokeUtil.value2Rank", ([](int32_t a0_) -> decltype(auto) { return poke::PokeUtil::value2Rank(a0_); }), value);
-         return (value & 15) + 1; }
+        ENGINE_PATCH("PokeUtil.value2Rank",
+                     ([](int32_t a0_) -> decltype(auto) { return poke::PokeUtil::value2Rank(a0_); }), value);
+        return (value & 15) + 1;
+    }
     static int32_t value2Suit(int32_t value) {
-        ENGINE_PATCH("PokeUtil.value2Suit", ([](int32_t a0_) -> decltype(auto) { return poke::PokeUtil::value2Suit(a0_); }), value);
-         return (value >> 4) & 3; }
+        ENGINE_PATCH("PokeUtil.value2Suit",
+                     ([](int32_t a0_) -> decltype(auto) { return poke::PokeUtil::value2Suit(a0_); }), value);
+        return (value >> 4) & 3;
+    }
     static int32_t suitRank2Value(int32_t suit, int32_t rank);
 
     static const std::string& GetSuitStr(int32_t suit);
     static const std::string& GetRankStr(int32_t rank);
     static const std::string& value2SuitStr(int32_t value) {
-        ENGINE_PATCH("PokeUtil.value2SuitStr", ([](int32_t a0_) -> decltype(auto) { return poke::PokeUtil::value2SuitStr(a0_); }), value);
-         return GetSuitStr(value2Suit(value)); }
+        ENGINE_PATCH("PokeUtil.value2SuitStr",
+                     ([](int32_t a0_) -> decltype(auto) { return poke::PokeUtil::value2SuitStr(a0_); }),
+                     value);
+        return GetSuitStr(value2Suit(value));
+    }
     static const std::string& value2RankStr(int32_t value) {
-        ENGINE_PATCH("PokeUtil.value2RankStr", ([](int32_t a0_) -> decltype(auto) { return poke::PokeUtil::value2RankStr(a0_); }), value);
-         return GetRankStr(value2Rank(value)); }
+        ENGINE_PATCH("PokeUtil.value2RankStr",
+                     ([](int32_t a0_) -> decltype(auto) { return poke::PokeUtil::value2RankStr(a0_); }),
+                     value);
+        return GetRankStr(value2Rank(value));
+    }
 
     static void EncodeTag(int32_t& value, int32_t tag);
     static int32_t DecodeTag(int32_t& value, bool removeTag);

@@ -14,7 +14,7 @@ class PosPokeStrategy : public PokeStrategy {
 public:
     explicit PosPokeStrategy(int32_t cankikeVal) : PokeStrategy(cankikeVal) {
         ENGINE_PATCH_CTOR("PosPokeStrategy.ctor", *this, cankikeVal);
-        }
+    }
 
     void Sort(bool moveToLeft) override;
 

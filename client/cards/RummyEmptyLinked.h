@@ -15,11 +15,24 @@ public:
     class selfRun : public RunLinked {
     public:
         int32_t mSuit() const override {
-            ENGINE_PATCH("RummyEmptyLinked.selfRun.mSuit", ([](const poke::RummyEmptyLinked::selfRun& s_) -> decltype(auto) { return s_.poke::RummyEmptyLinked::selfRun::mSuit(); }), *this);
-             return mSuit_; }
+            ENGINE_PATCH("RummyEmptyLinked.selfRun.mSuit",
+                         ([](const poke::RummyEmptyLinked::selfRun& s_) -> decltype(auto) {
+                             return s_.poke::RummyEmptyLinked::selfRun::mSuit();
+                         }),
+                         *this);
+            return mSuit_;
+        }
         void CacheDispose() override {
-            ENGINE_PATCH_OVERRIDE("RummyEmptyLinked.selfRun.CacheDispose", ([](poke::RummyEmptyLinked::selfRun& s_) -> decltype(auto) { return s_.poke::RummyEmptyLinked::selfRun::CacheDispose(); }), ([](poke::RummyEmptyLinked::selfRun& s_) -> decltype(auto) { return s_.poke::ICustomCache::CacheDispose(); }), *this);
-             mSuit_ = -1; }
+            ENGINE_PATCH_OVERRIDE("RummyEmptyLinked.selfRun.CacheDispose",
+                                  ([](poke::RummyEmptyLinked::selfRun& s_) -> decltype(auto) {
+                                      return s_.poke::RummyEmptyLinked::selfRun::CacheDispose();
+                                  }),
+                                  ([](poke::RummyEmptyLinked::selfRun& s_) -> decltype(auto) {
+                                      return s_.poke::ICustomCache::CacheDispose();
+                                  }),
+                                  *this);
+            mSuit_ = -1;
+        }
         bool Connect(RummySeleData& data) override;
 
     private:
@@ -30,11 +43,24 @@ public:
     class SelfSet : public SetLinked {
     public:
         int32_t mRank() const override {
-            ENGINE_PATCH("RummyEmptyLinked.SelfSet.mRank", ([](const poke::RummyEmptyLinked::SelfSet& s_) -> decltype(auto) { return s_.poke::RummyEmptyLinked::SelfSet::mRank(); }), *this);
-             return mRank_; }
+            ENGINE_PATCH("RummyEmptyLinked.SelfSet.mRank",
+                         ([](const poke::RummyEmptyLinked::SelfSet& s_) -> decltype(auto) {
+                             return s_.poke::RummyEmptyLinked::SelfSet::mRank();
+                         }),
+                         *this);
+            return mRank_;
+        }
         void CacheDispose() override {
-            ENGINE_PATCH_OVERRIDE("RummyEmptyLinked.SelfSet.CacheDispose", ([](poke::RummyEmptyLinked::SelfSet& s_) -> decltype(auto) { return s_.poke::RummyEmptyLinked::SelfSet::CacheDispose(); }), ([](poke::RummyEmptyLinked::SelfSet& s_) -> decltype(auto) { return s_.poke::ICustomCache::CacheDispose(); }), *this);
-             mRank_ = 0; }
+            ENGINE_PATCH_OVERRIDE("RummyEmptyLinked.SelfSet.CacheDispose",
+                                  ([](poke::RummyEmptyLinked::SelfSet& s_) -> decltype(auto) {
+                                      return s_.poke::RummyEmptyLinked::SelfSet::CacheDispose();
+                                  }),
+                                  ([](poke::RummyEmptyLinked::SelfSet& s_) -> decltype(auto) {
+                                      return s_.poke::ICustomCache::CacheDispose();
+                                  }),
+                                  *this);
+            mRank_ = 0;
+        }
         bool Connect(RummySeleData& data) override;
 
     private:
@@ -43,21 +69,35 @@ public:
 
     const std::vector<int32_t>* GetInfo() const override;
     eLinkedType GetType() const override {
-        ENGINE_PATCH("RummyEmptyLinked.GetType", ([](const poke::RummyEmptyLinked& s_) -> decltype(auto) { return s_.poke::RummyEmptyLinked::GetType(); }), *this);
-         return eLinkedType::eNone; }
+        ENGINE_PATCH("RummyEmptyLinked.GetType", ([](const poke::RummyEmptyLinked& s_) -> decltype(auto) {
+                         return s_.poke::RummyEmptyLinked::GetType();
+                     }),
+                     *this);
+        return eLinkedType::eNone;
+    }
     bool Connect(RummySeleData& data) override;
     void Select(RummySeleData& data) override;
     void Confire(RummySeleData& data, int32_t idx) override;
     void eatCard(const SuitRankTable& p0_, const RankCards& p1_, const std::vector<int32_t>& p2_, int32_t p3_,
                  CardLists& p4_) override {
-        ENGINE_PATCH("RummyEmptyLinked.eatCard", ([](poke::RummyEmptyLinked& s_, const poke::SuitRankTable & a0_, const poke::RankCards & a1_, const std::vector<int32_t> & a2_, int32_t a3_, poke::CardLists & a4_) -> decltype(auto) { return s_.poke::RummyEmptyLinked::eatCard(a0_, a1_, a2_, a3_, a4_); }), *this, p0_, p1_, p2_, p3_, p4_);
-        }
+        ENGINE_PATCH(
+            "RummyEmptyLinked.eatCard",
+            ([](poke::RummyEmptyLinked& s_, const poke::SuitRankTable& a0_, const poke::RankCards& a1_,
+                const std::vector<int32_t>& a2_, int32_t a3_, poke::CardLists& a4_) -> decltype(auto) {
+                return s_.poke::RummyEmptyLinked::eatCard(a0_, a1_, a2_, a3_, a4_);
+            }),
+            *this, p0_, p1_, p2_, p3_, p4_);
+    }
     void CacheInit() override;
     void CacheDispose() override;
 
     eConnectType mConnect() const {
-        ENGINE_PATCH("RummyEmptyLinked.mConnect", ([](const poke::RummyEmptyLinked& s_) -> decltype(auto) { return s_.poke::RummyEmptyLinked::mConnect(); }), *this);
-         return mConnect_; }
+        ENGINE_PATCH("RummyEmptyLinked.mConnect", ([](const poke::RummyEmptyLinked& s_) -> decltype(auto) {
+                         return s_.poke::RummyEmptyLinked::mConnect();
+                     }),
+                     *this);
+        return mConnect_;
+    }
 
 private:
     IRummyLinked* Chosen() const;

@@ -12,20 +12,32 @@ public:
 
     bool Connect(RummySeleData& data) override;
     const std::vector<int32_t>* GetInfo() const override {
-        ENGINE_PATCH_OVERRIDE("RummyRunLinked.GetInfo", ([](const poke::RummyRunLinked& s_) -> decltype(auto) { return s_.poke::RummyRunLinked::GetInfo(); }), ([](const poke::RummyRunLinked& s_) -> decltype(auto) { return s_.poke::RunLinked::GetInfo(); }), *this);
-         return &mOri_; }
+        ENGINE_PATCH_OVERRIDE(
+            "RummyRunLinked.GetInfo", ([](const poke::RummyRunLinked& s_) -> decltype(auto) {
+                return s_.poke::RummyRunLinked::GetInfo();
+            }),
+            ([](const poke::RummyRunLinked& s_) -> decltype(auto) { return s_.poke::RunLinked::GetInfo(); }),
+            *this);
+        return &mOri_;
+    }
     void CacheInit() override;
     void CacheDispose() override;
     int32_t mSuit() const override {
-        ENGINE_PATCH("RummyRunLinked.mSuit", ([](const poke::RummyRunLinked& s_) -> decltype(auto) { return s_.poke::RummyRunLinked::mSuit(); }), *this);
-         return mSuit_; }
+        ENGINE_PATCH("RummyRunLinked.mSuit", ([](const poke::RummyRunLinked& s_) -> decltype(auto) {
+                         return s_.poke::RummyRunLinked::mSuit();
+                     }),
+                     *this);
+        return mSuit_;
+    }
     void eatCard(const SuitRankTable& suitRank, const RankCards& rankCount,
                  const std::vector<int32_t>& jokers, int32_t jokerCount, CardLists& list) override;
     virtual void SetData(int32_t suit, const RankRow& rankArr, const std::vector<int32_t>& data);
 
     static int32_t getRank(int32_t v) {
-        ENGINE_PATCH("RummyRunLinked.getRank", ([](int32_t a0_) -> decltype(auto) { return poke::RummyRunLinked::getRank(a0_); }), v);
-         return RunLinked::getRank(v); }
+        ENGINE_PATCH("RummyRunLinked.getRank",
+                     ([](int32_t a0_) -> decltype(auto) { return poke::RummyRunLinked::getRank(a0_); }), v);
+        return RunLinked::getRank(v);
+    }
     // By real rank, ascending.
     static void Sort(std::vector<int32_t>& data);
 

@@ -1,4 +1,5 @@
 #include "client/cards/RummySeleData.h"
+
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
@@ -13,12 +14,17 @@ RummySeleData::RummySeleData() {
 }
 
 std::unique_ptr<RummySeleData> RummySeleData::InnerGeter::GetData() {
-    ENGINE_PATCH("RummySeleData.InnerGeter.GetData", ([]() -> decltype(auto) { return poke::RummySeleData::InnerGeter::GetData(); }));
+    ENGINE_PATCH("RummySeleData.InnerGeter.GetData",
+                 ([]() -> decltype(auto) { return poke::RummySeleData::InnerGeter::GetData(); }));
     return std::unique_ptr<RummySeleData>(new RummySeleData());
 }
 
 void RummySeleData::Init(const std::vector<int32_t>& data) {
-    ENGINE_PATCH("RummySeleData.Init", ([](poke::RummySeleData& s_, const std::vector<int32_t> & a0_) -> decltype(auto) { return s_.poke::RummySeleData::Init(a0_); }), *this, data);
+    ENGINE_PATCH("RummySeleData.Init",
+                 ([](poke::RummySeleData& s_, const std::vector<int32_t>& a0_) -> decltype(auto) {
+                     return s_.poke::RummySeleData::Init(a0_);
+                 }),
+                 *this, data);
     ClearInfo();
     for (int32_t v : data) {
         int32_t suit = (v >> 4) & 7;
@@ -34,7 +40,10 @@ void RummySeleData::Init(const std::vector<int32_t>& data) {
 }
 
 void RummySeleData::ClearInfo() {
-    ENGINE_PATCH("RummySeleData.ClearInfo", ([](poke::RummySeleData& s_) -> decltype(auto) { return s_.poke::RummySeleData::ClearInfo(); }), *this);
+    ENGINE_PATCH("RummySeleData.ClearInfo", ([](poke::RummySeleData& s_) -> decltype(auto) {
+                     return s_.poke::RummySeleData::ClearInfo();
+                 }),
+                 *this);
     mSuitCount.clear();
     mRankCount.clear();
     mJokers.clear();
@@ -43,14 +52,20 @@ void RummySeleData::ClearInfo() {
 }
 
 void RummySeleData::ClearJokerChoose() {
-    ENGINE_PATCH("RummySeleData.ClearJokerChoose", ([](poke::RummySeleData& s_) -> decltype(auto) { return s_.poke::RummySeleData::ClearJokerChoose(); }), *this);
+    ENGINE_PATCH("RummySeleData.ClearJokerChoose", ([](poke::RummySeleData& s_) -> decltype(auto) {
+                     return s_.poke::RummySeleData::ClearJokerChoose();
+                 }),
+                 *this);
     for (auto& c : mChooseJoker) {
         c.clear();
     }
 }
 
 std::vector<int32_t> RummySeleData::GetDatas() const {
-    ENGINE_PATCH("RummySeleData.GetDatas", ([](const poke::RummySeleData& s_) -> decltype(auto) { return s_.poke::RummySeleData::GetDatas(); }), *this);
+    ENGINE_PATCH("RummySeleData.GetDatas", ([](const poke::RummySeleData& s_) -> decltype(auto) {
+                     return s_.poke::RummySeleData::GetDatas();
+                 }),
+                 *this);
     std::vector<int32_t> out;
     out.reserve(mNormals.size() + mJokers.size());
     out.insert(out.end(), mNormals.begin(), mNormals.end());

@@ -13,18 +13,27 @@ class SingleHintCalc {
 public:
     SingleHintCalc() {
         ENGINE_PATCH_CTOR("SingleHintCalc.ctor", *this);
-         mSingleDic_.reserve(10); }
+        mSingleDic_.reserve(10);
+    }
 
     // Moves the new card sets of res to outer, returns the repeats to the
     // pool, and empties res. The map lives until Clear, so a card set is kept
     // once per search whatever the step.
     void CalcSingle(CardLists& res, CardLists& outer);
     const std::unordered_map<uint64_t, int32_t>& GetSingleDic() const {
-        ENGINE_PATCH("SingleHintCalc.GetSingleDic", ([](const poke::SingleHintCalc& s_) -> decltype(auto) { return s_.poke::SingleHintCalc::GetSingleDic(); }), *this);
-         return mSingleDic_; }
+        ENGINE_PATCH("SingleHintCalc.GetSingleDic", ([](const poke::SingleHintCalc& s_) -> decltype(auto) {
+                         return s_.poke::SingleHintCalc::GetSingleDic();
+                     }),
+                     *this);
+        return mSingleDic_;
+    }
     void Clear() {
-        ENGINE_PATCH("SingleHintCalc.Clear", ([](poke::SingleHintCalc& s_) -> decltype(auto) { return s_.poke::SingleHintCalc::Clear(); }), *this);
-         mSingleDic_.clear(); }
+        ENGINE_PATCH("SingleHintCalc.Clear", ([](poke::SingleHintCalc& s_) -> decltype(auto) {
+                         return s_.poke::SingleHintCalc::Clear();
+                     }),
+                     *this);
+        mSingleDic_.clear();
+    }
 
 private:
     std::unordered_map<uint64_t, int32_t> mSingleDic_;

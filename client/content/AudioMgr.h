@@ -7,13 +7,13 @@
 
 #include "client/content/IAssetLoader.h"
 #include "client/content/ISystemSetting.h"
-#include "client/core/lua_table_interface.h"
 #include "client/core/MonoSingleton.h"
+#include "client/core/lua_table_interface.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/Handle.h"
 #include "engine/tween/Tween.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -41,8 +41,14 @@ public:
 
     void Awake() override;
     void ReleaseIns() override {
-        ENGINE_PATCH_OVERRIDE("AudioMgr.ReleaseIns", ([](poke::AudioMgr& s_) -> decltype(auto) { return s_.poke::AudioMgr::ReleaseIns(); }), ([](poke::AudioMgr& s_) -> decltype(auto) { return s_.poke::MonoSingleton<poke::AudioMgr>::ReleaseIns(); }), *this);
-        }
+        ENGINE_PATCH_OVERRIDE("AudioMgr.ReleaseIns", ([](poke::AudioMgr& s_) -> decltype(auto) {
+                                  return s_.poke::AudioMgr::ReleaseIns();
+                              }),
+                              ([](poke::AudioMgr& s_) -> decltype(auto) {
+                                  return s_.poke::MonoSingleton<poke::AudioMgr>::ReleaseIns();
+                              }),
+                              *this);
+    }
 
     void Play(engine::AudioSource* source, std::shared_ptr<engine::AudioClip> clip, bool loop);
     void Play(engine::AudioSource* source, int key, bool loop);
@@ -62,11 +68,19 @@ public:
     void ReleaseAudioSource(engine::AudioSource* audio);
 
     engine::AudioSource* BackGroundSound() const {
-        ENGINE_PATCH("AudioMgr.BackGroundSound", ([](const poke::AudioMgr& s_) -> decltype(auto) { return s_.poke::AudioMgr::BackGroundSound(); }), *this);
-         return mBackGroundSound_.Get(); }
+        ENGINE_PATCH("AudioMgr.BackGroundSound", ([](const poke::AudioMgr& s_) -> decltype(auto) {
+                         return s_.poke::AudioMgr::BackGroundSound();
+                     }),
+                     *this);
+        return mBackGroundSound_.Get();
+    }
     engine::AudioSource* EffectSound() const {
-        ENGINE_PATCH("AudioMgr.EffectSound", ([](const poke::AudioMgr& s_) -> decltype(auto) { return s_.poke::AudioMgr::EffectSound(); }), *this);
-         return mEffectSound_.Get(); }
+        ENGINE_PATCH("AudioMgr.EffectSound", ([](const poke::AudioMgr& s_) -> decltype(auto) {
+                         return s_.poke::AudioMgr::EffectSound();
+                     }),
+                     *this);
+        return mEffectSound_.Get();
+    }
 
 private:
     static bool SoundOn();

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/scene/Component.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/scene/Component.h"
 
 namespace poke {
 
@@ -19,7 +19,7 @@ public:
     explicit PreloadAudioClips(std::vector<std::shared_ptr<engine::AudioClip>> clips)
         : mClips(std::move(clips)) {
         ENGINE_PATCH_CTOR("PreloadAudioClips.ctor", *this, clips);
-        }
+    }
 
     // A held clip for a sound file name ("click.wav" finds the clip "click").
     static std::shared_ptr<engine::AudioClip> GetClip(const std::string& name);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <concepts>
 #include <exception>
 #include <string>
 #include <string_view>
-
-#include <fmt/format.h>
 
 #include "client/core/CompositeFormat.h"
 #include "client/core/LogType.h"
@@ -29,8 +29,11 @@ public:
     static void LogException(std::string_view what);
     // Assertions are not logged.
     static void LogAssertion(std::string_view p0_) {
-        ENGINE_PATCH("CustomDebug.LogAssertion(string_view)", ([](std::string_view a0_) -> decltype(auto) { return poke::CustomDebug::LogAssertion(std::move(a0_)); }), p0_);
-        }
+        ENGINE_PATCH("CustomDebug.LogAssertion(string_view)", ([](std::string_view a0_) -> decltype(auto) {
+                         return poke::CustomDebug::LogAssertion(std::move(a0_));
+                     }),
+                     p0_);
+    }
 
     // A message is any value; its text form is logged.
     template <typename T>
@@ -51,17 +54,37 @@ public:
 
     // The context forms name a scene object; the log does not use it.
     static void Log(std::string_view message, const engine::GameObject* p1_) {
-        ENGINE_PATCH("CustomDebug.Log(string_view,GameObjectptr)", ([](std::string_view a0_, const engine::GameObject * a1_) -> decltype(auto) { return poke::CustomDebug::Log(std::move(a0_), a1_); }), message, p1_);
-         Log(message); }
+        ENGINE_PATCH("CustomDebug.Log(string_view,GameObjectptr)",
+                     ([](std::string_view a0_, const engine::GameObject* a1_) -> decltype(auto) {
+                         return poke::CustomDebug::Log(std::move(a0_), a1_);
+                     }),
+                     message, p1_);
+        Log(message);
+    }
     static void LogWarning(std::string_view message, const engine::GameObject* p1_) {
-        ENGINE_PATCH("CustomDebug.LogWarning(string_view,GameObjectptr)", ([](std::string_view a0_, const engine::GameObject * a1_) -> decltype(auto) { return poke::CustomDebug::LogWarning(std::move(a0_), a1_); }), message, p1_);
-         LogWarning(message); }
+        ENGINE_PATCH("CustomDebug.LogWarning(string_view,GameObjectptr)",
+                     ([](std::string_view a0_, const engine::GameObject* a1_) -> decltype(auto) {
+                         return poke::CustomDebug::LogWarning(std::move(a0_), a1_);
+                     }),
+                     message, p1_);
+        LogWarning(message);
+    }
     static void LogError(std::string_view message, const engine::GameObject* p1_) {
-        ENGINE_PATCH("CustomDebug.LogError(string_view,GameObjectptr)", ([](std::string_view a0_, const engine::GameObject * a1_) -> decltype(auto) { return poke::CustomDebug::LogError(std::move(a0_), a1_); }), message, p1_);
-         LogError(message); }
+        ENGINE_PATCH("CustomDebug.LogError(string_view,GameObjectptr)",
+                     ([](std::string_view a0_, const engine::GameObject* a1_) -> decltype(auto) {
+                         return poke::CustomDebug::LogError(std::move(a0_), a1_);
+                     }),
+                     message, p1_);
+        LogError(message);
+    }
     static void LogException(const std::exception& e, const engine::GameObject* p1_) {
-        ENGINE_PATCH("CustomDebug.LogException(exception,GameObjectptr)", ([](const std::exception & a0_, const engine::GameObject * a1_) -> decltype(auto) { return poke::CustomDebug::LogException(a0_, a1_); }), e, p1_);
-         LogException(e); }
+        ENGINE_PATCH("CustomDebug.LogException(exception,GameObjectptr)",
+                     ([](const std::exception& a0_, const engine::GameObject* a1_) -> decltype(auto) {
+                         return poke::CustomDebug::LogException(a0_, a1_);
+                     }),
+                     e, p1_);
+        LogException(e);
+    }
 
     template <typename... Args>
     static void LogFormat(std::string_view format, const Args&... args) {
@@ -92,8 +115,12 @@ public:
         LogErrorFormat(format, args...);
     }
     static void LogAssertion(std::string_view p0_, const engine::GameObject* p1_) {
-        ENGINE_PATCH("CustomDebug.LogAssertion(string_view,GameObjectptr)", ([](std::string_view a0_, const engine::GameObject * a1_) -> decltype(auto) { return poke::CustomDebug::LogAssertion(std::move(a0_), a1_); }), p0_, p1_);
-        }
+        ENGINE_PATCH("CustomDebug.LogAssertion(string_view,GameObjectptr)",
+                     ([](std::string_view a0_, const engine::GameObject* a1_) -> decltype(auto) {
+                         return poke::CustomDebug::LogAssertion(std::move(a0_), a1_);
+                     }),
+                     p0_, p1_);
+    }
 };
 
 }  // namespace poke

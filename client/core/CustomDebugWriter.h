@@ -10,8 +10,8 @@
 #include "client/core/LogType.h"
 #include "client/core/Singleton.h"
 #include "engine/http/HttpRequest.h"
-#include "engine/routine/Routine.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/routine/Routine.h"
 
 namespace engine {
 class HttpClient;
@@ -34,8 +34,15 @@ public:
 
     void Init() override;
     void ReleaseIns() override {
-        ENGINE_PATCH_OVERRIDE("CustomDebugWriter.ReleaseIns", ([](poke::CustomDebugWriter& s_) -> decltype(auto) { return s_.poke::CustomDebugWriter::ReleaseIns(); }), ([](poke::CustomDebugWriter& s_) -> decltype(auto) { return s_.poke::Singleton<poke::CustomDebugWriter>::ReleaseIns(); }), *this);
-        }
+        ENGINE_PATCH_OVERRIDE("CustomDebugWriter.ReleaseIns",
+                              ([](poke::CustomDebugWriter& s_) -> decltype(auto) {
+                                  return s_.poke::CustomDebugWriter::ReleaseIns();
+                              }),
+                              ([](poke::CustomDebugWriter& s_) -> decltype(auto) {
+                                  return s_.poke::Singleton<poke::CustomDebugWriter>::ReleaseIns();
+                              }),
+                              *this);
+    }
 
     // Deletes log files more than 5 calendar days old (UTC+8 dates).
     void DelatePreLogFile();
@@ -58,8 +65,12 @@ public:
     std::string saveFile();
     std::string GetErroFileName();
     const std::string& SaveDir() const {
-        ENGINE_PATCH("CustomDebugWriter.SaveDir", ([](const poke::CustomDebugWriter& s_) -> decltype(auto) { return s_.poke::CustomDebugWriter::SaveDir(); }), *this);
-         return mSaveDir; }
+        ENGINE_PATCH("CustomDebugWriter.SaveDir", ([](const poke::CustomDebugWriter& s_) -> decltype(auto) {
+                         return s_.poke::CustomDebugWriter::SaveDir();
+                     }),
+                     *this);
+        return mSaveDir;
+    }
 
     static bool ContainSpecialContent(const std::vector<std::string>& special, const std::string& content);
     // A role id as it may stand in a file name: [A-Za-z0-9-], anything else "-".

@@ -7,7 +7,8 @@
 namespace poke {
 
 void GameShareFunction::DoReleaseAction() {
-    ENGINE_PATCH("GameShareFunction.DoReleaseAction", ([]() -> decltype(auto) { return poke::GameShareFunction::DoReleaseAction(); }));
+    ENGINE_PATCH("GameShareFunction.DoReleaseAction",
+                 ([]() -> decltype(auto) { return poke::GameShareFunction::DoReleaseAction(); }));
     std::shared_ptr<GameInvoke> invoke = GlobalData::Instance().GetData<GameInvoke>(
         static_cast<int32_t>(eGlobalData::eGameInvoke));
     if (!invoke) return;

@@ -13,10 +13,15 @@ class GameInvoke : public IGlobalData {
 public:
     GameInvoke() {
         ENGINE_PATCH_CTOR("GameInvoke.ctor", *this);
-         mReleaseAc.reserve(5); }
+        mReleaseAc.reserve(5);
+    }
     int32_t getGlobalDataKey() override {
-        ENGINE_PATCH("GameInvoke.getGlobalDataKey", ([](poke::GameInvoke& s_) -> decltype(auto) { return s_.poke::GameInvoke::getGlobalDataKey(); }), *this);
-         return static_cast<int32_t>(eGlobalData::eGameInvoke); }
+        ENGINE_PATCH("GameInvoke.getGlobalDataKey", ([](poke::GameInvoke& s_) -> decltype(auto) {
+                         return s_.poke::GameInvoke::getGlobalDataKey();
+                     }),
+                     *this);
+        return static_cast<int32_t>(eGlobalData::eGameInvoke);
+    }
 
     // Callers append to it.
     std::vector<std::function<void()>> mReleaseAc;

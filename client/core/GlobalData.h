@@ -55,13 +55,18 @@ public:
     }
 
     size_t Count() const {
-        ENGINE_PATCH("GlobalData.Count", ([](const poke::GlobalData& s_) -> decltype(auto) { return s_.poke::GlobalData::Count(); }), *this);
-         return mGlobalData_.size(); }
+        ENGINE_PATCH("GlobalData.Count", ([](const poke::GlobalData& s_) -> decltype(auto) {
+                         return s_.poke::GlobalData::Count();
+                     }),
+                     *this);
+        return mGlobalData_.size();
+    }
 
 private:
     GlobalData() {
         ENGINE_PATCH_CTOR("GlobalData.ctor", *this);
-         mGlobalData_.reserve(50); }
+        mGlobalData_.reserve(50);
+    }
     std::unordered_map<int32_t, std::shared_ptr<IGlobalData>> mGlobalData_;
 };
 

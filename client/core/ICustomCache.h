@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
@@ -13,8 +12,11 @@ public:
     virtual ~ICustomCache() = default;
     virtual void CacheInit() = 0;
     virtual void CacheDispose() {
-        ENGINE_PATCH("ICustomCache.CacheDispose", ([](poke::ICustomCache& s_) -> decltype(auto) { return s_.poke::ICustomCache::CacheDispose(); }), *this);
-        }
+        ENGINE_PATCH("ICustomCache.CacheDispose", ([](poke::ICustomCache& s_) -> decltype(auto) {
+                         return s_.poke::ICustomCache::CacheDispose();
+                     }),
+                     *this);
+    }
 };
 
 }  // namespace poke

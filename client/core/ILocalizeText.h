@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
@@ -18,8 +19,12 @@ public:
     virtual void SetLocalizedText(const std::string& text) = 0;
 
     std::weak_ptr<ILocalizeText*> TextHandle() const {
-        ENGINE_PATCH("ILocalizeText.TextHandle", ([](const poke::ILocalizeText& s_) -> decltype(auto) { return s_.poke::ILocalizeText::TextHandle(); }), *this);
-         return mAlive; }
+        ENGINE_PATCH("ILocalizeText.TextHandle", ([](const poke::ILocalizeText& s_) -> decltype(auto) {
+                         return s_.poke::ILocalizeText::TextHandle();
+                     }),
+                     *this);
+        return mAlive;
+    }
 
 private:
     std::shared_ptr<ILocalizeText*> mAlive = std::make_shared<ILocalizeText*>(this);

@@ -23,8 +23,11 @@ public:
     virtual bool HandleMsg(int32_t sender, eMsg ms, const std::any& extra) = 0;
 
     std::weak_ptr<IMsg*> MsgHandle() const {
-        ENGINE_PATCH("IMsg.MsgHandle", ([](const poke::IMsg& s_) -> decltype(auto) { return s_.poke::IMsg::MsgHandle(); }), *this);
-         return mAlive; }
+        ENGINE_PATCH("IMsg.MsgHandle",
+                     ([](const poke::IMsg& s_) -> decltype(auto) { return s_.poke::IMsg::MsgHandle(); }),
+                     *this);
+        return mAlive;
+    }
 
 private:
     std::shared_ptr<IMsg*> mAlive = std::make_shared<IMsg*>(this);

@@ -20,15 +20,27 @@ public:
     static constexpr const char* local_path = "lua_table/language_{0}/localization";
 
     static std::string GetStr(const std::string& key) {
-        ENGINE_PATCH("Localization.GetStr", ([](const std::string & a0_) -> decltype(auto) { return poke::Localization::GetStr(a0_); }), key);
-         return Instance().GetStringIns(key); }
+        ENGINE_PATCH(
+            "Localization.GetStr",
+            ([](const std::string& a0_) -> decltype(auto) { return poke::Localization::GetStr(a0_); }), key);
+        return Instance().GetStringIns(key);
+    }
     static bool ChangeLanguage(const std::string& name);
     static void SetTxt(ILocalizeText* t, const std::string& key) {
-        ENGINE_PATCH("Localization.SetTxt", ([](poke::ILocalizeText * a0_, const std::string & a1_) -> decltype(auto) { return poke::Localization::SetTxt(a0_, a1_); }), t, key);
-         Instance().SetTxtIns(t, key); }
+        ENGINE_PATCH("Localization.SetTxt",
+                     ([](poke::ILocalizeText* a0_, const std::string& a1_) -> decltype(auto) {
+                         return poke::Localization::SetTxt(a0_, a1_);
+                     }),
+                     t, key);
+        Instance().SetTxtIns(t, key);
+    }
     static void RemoveTxt(ILocalizeText* t) {
-        ENGINE_PATCH("Localization.RemoveTxt", ([](poke::ILocalizeText * a0_) -> decltype(auto) { return poke::Localization::RemoveTxt(a0_); }), t);
-         Instance().RemoveTxtIns(t); }
+        ENGINE_PATCH("Localization.RemoveTxt", ([](poke::ILocalizeText* a0_) -> decltype(auto) {
+                         return poke::Localization::RemoveTxt(a0_);
+                     }),
+                     t);
+        Instance().RemoveTxtIns(t);
+    }
 
     std::string GetStringIns(const std::string& key);
     bool ChangeLanguageIns(const std::string& name);
@@ -38,23 +50,44 @@ public:
 
     // Wiring: where tables come from, where the choice is stored.
     void SetTableSource(std::shared_ptr<ILanguageTableSource> source) {
-        ENGINE_PATCH("Localization.SetTableSource", ([](poke::Localization& s_, std::shared_ptr<ILanguageTableSource> a0_) -> decltype(auto) { return s_.poke::Localization::SetTableSource(std::move(a0_)); }), *this, source);
-         mSource = std::move(source); }
+        ENGINE_PATCH(
+            "Localization.SetTableSource",
+            ([](poke::Localization& s_, std::shared_ptr<ILanguageTableSource> a0_) -> decltype(auto) {
+                return s_.poke::Localization::SetTableSource(std::move(a0_));
+            }),
+            *this, source);
+        mSource = std::move(source);
+    }
     void SetHost(std::shared_ptr<ILocalizationHost> host) {
-        ENGINE_PATCH("Localization.SetHost", ([](poke::Localization& s_, std::shared_ptr<ILocalizationHost> a0_) -> decltype(auto) { return s_.poke::Localization::SetHost(std::move(a0_)); }), *this, host);
-         mHost = std::move(host); }
+        ENGINE_PATCH("Localization.SetHost",
+                     ([](poke::Localization& s_, std::shared_ptr<ILocalizationHost> a0_) -> decltype(auto) {
+                         return s_.poke::Localization::SetHost(std::move(a0_));
+                     }),
+                     *this, host);
+        mHost = std::move(host);
+    }
 
     bool HasLanguage() const {
-        ENGINE_PATCH("Localization.HasLanguage", ([](const poke::Localization& s_) -> decltype(auto) { return s_.poke::Localization::HasLanguage(); }), *this);
-         return mLua_ != nullptr; }
+        ENGINE_PATCH("Localization.HasLanguage", ([](const poke::Localization& s_) -> decltype(auto) {
+                         return s_.poke::Localization::HasLanguage();
+                     }),
+                     *this);
+        return mLua_ != nullptr;
+    }
     size_t RegisteredCount();
 
     // The chunk that drops and reloads a language module.
     static std::string ReloadChunk(const std::string& modulePath);
 
     void ReleaseIns() override {
-        ENGINE_PATCH_OVERRIDE("Localization.ReleaseIns", ([](poke::Localization& s_) -> decltype(auto) { return s_.poke::Localization::ReleaseIns(); }), ([](poke::Localization& s_) -> decltype(auto) { return s_.poke::Singleton<poke::Localization>::ReleaseIns(); }), *this);
-        }
+        ENGINE_PATCH_OVERRIDE("Localization.ReleaseIns", ([](poke::Localization& s_) -> decltype(auto) {
+                                  return s_.poke::Localization::ReleaseIns();
+                              }),
+                              ([](poke::Localization& s_) -> decltype(auto) {
+                                  return s_.poke::Singleton<poke::Localization>::ReleaseIns();
+                              }),
+                              *this);
+    }
 
 private:
     Localization() = default;

@@ -1,10 +1,12 @@
 #include "client/core/LogType.h"
+
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
 const char* LogTypeName(LogType type) {
-    ENGINE_PATCH("poke.LogTypeName", ([](poke::LogType a0_) -> decltype(auto) { return poke::LogTypeName(a0_); }), type);
+    ENGINE_PATCH("poke.LogTypeName",
+                 ([](poke::LogType a0_) -> decltype(auto) { return poke::LogTypeName(a0_); }), type);
     switch (type) {
         case LogType::Error: return "Error";
         case LogType::Assert: return "Assert";
@@ -16,7 +18,8 @@ const char* LogTypeName(LogType type) {
 }
 
 LogType FromEngine(engine::LogType type) {
-    ENGINE_PATCH("poke.FromEngine", ([](engine::LogType a0_) -> decltype(auto) { return poke::FromEngine(a0_); }), type);
+    ENGINE_PATCH("poke.FromEngine",
+                 ([](engine::LogType a0_) -> decltype(auto) { return poke::FromEngine(a0_); }), type);
     switch (type) {
         case engine::LogType::Log: return LogType::Log;
         case engine::LogType::Warning: return LogType::Warning;
@@ -27,7 +30,8 @@ LogType FromEngine(engine::LogType type) {
 }
 
 engine::LogType ToEngine(LogType type) {
-    ENGINE_PATCH("poke.ToEngine", ([](poke::LogType a0_) -> decltype(auto) { return poke::ToEngine(a0_); }), type);
+    ENGINE_PATCH("poke.ToEngine", ([](poke::LogType a0_) -> decltype(auto) { return poke::ToEngine(a0_); }),
+                 type);
     switch (type) {
         case LogType::Error:
         case LogType::Assert: return engine::LogType::Error;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "client/core/MonoSingleton.h"
-#include "engine/time/Engine.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/time/Engine.h"
 
 namespace poke {
 
@@ -25,8 +25,15 @@ public:
     static void ClearForTest();
 
     void ReleaseIns() override {
-        ENGINE_PATCH_OVERRIDE("MainThreadActionHandle.ReleaseIns", ([](poke::MainThreadActionHandle& s_) -> decltype(auto) { return s_.poke::MainThreadActionHandle::ReleaseIns(); }), ([](poke::MainThreadActionHandle& s_) -> decltype(auto) { return s_.poke::MonoSingleton<poke::MainThreadActionHandle>::ReleaseIns(); }), *this);
-        }
+        ENGINE_PATCH_OVERRIDE("MainThreadActionHandle.ReleaseIns",
+                              ([](poke::MainThreadActionHandle& s_) -> decltype(auto) {
+                                  return s_.poke::MainThreadActionHandle::ReleaseIns();
+                              }),
+                              ([](poke::MainThreadActionHandle& s_) -> decltype(auto) {
+                                  return s_.poke::MonoSingleton<poke::MainThreadActionHandle>::ReleaseIns();
+                              }),
+                              *this);
+    }
     void Start() override;
     void OnDestroy() override;
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -15,14 +15,25 @@ namespace poke {
 class MonoSingletonBase : public engine::Component {
 public:
     virtual void ReleaseIns() {
-        ENGINE_PATCH("MonoSingletonBase.ReleaseIns", ([](poke::MonoSingletonBase& s_) -> decltype(auto) { return s_.poke::MonoSingletonBase::ReleaseIns(); }), *this);
-        }
+        ENGINE_PATCH("MonoSingletonBase.ReleaseIns", ([](poke::MonoSingletonBase& s_) -> decltype(auto) {
+                         return s_.poke::MonoSingletonBase::ReleaseIns();
+                     }),
+                     *this);
+    }
     virtual std::string Name() {
-        ENGINE_PATCH("MonoSingletonBase.Name", ([](poke::MonoSingletonBase& s_) -> decltype(auto) { return s_.poke::MonoSingletonBase::Name(); }), *this);
-         return "MonoSingletonBase"; }
+        ENGINE_PATCH("MonoSingletonBase.Name", ([](poke::MonoSingletonBase& s_) -> decltype(auto) {
+                         return s_.poke::MonoSingletonBase::Name();
+                     }),
+                     *this);
+        return "MonoSingletonBase";
+    }
     virtual bool isRelease() {
-        ENGINE_PATCH("MonoSingletonBase.isRelease", ([](poke::MonoSingletonBase& s_) -> decltype(auto) { return s_.poke::MonoSingletonBase::isRelease(); }), *this);
-         return false; }
+        ENGINE_PATCH("MonoSingletonBase.isRelease", ([](poke::MonoSingletonBase& s_) -> decltype(auto) {
+                         return s_.poke::MonoSingletonBase::isRelease();
+                     }),
+                     *this);
+        return false;
+    }
 
     // As SingleBase::ReleaseAll; entries whose component no longer lives are
     // neither released nor kept.

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 #include <variant>
+
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
@@ -42,15 +43,26 @@ class [[nodiscard]] Result<void> {
 public:
     Result() = default;
     static Result Error(std::string why) {
-        ENGINE_PATCH("Result.Error(string)", ([](std::string a0_) -> decltype(auto) { return poke::Result<void>::Error(std::move(a0_)); }), why);
-         return Result(std::move(why)); }
+        ENGINE_PATCH("Result.Error(string)", ([](std::string a0_) -> decltype(auto) {
+                         return poke::Result<void>::Error(std::move(a0_));
+                     }),
+                     why);
+        return Result(std::move(why));
+    }
 
     bool Ok() const {
-        ENGINE_PATCH("Result.Ok", ([](const poke::Result<void>& s_) -> decltype(auto) { return s_.poke::Result<void>::Ok(); }), *this);
-         return !mError.has_value(); }
+        ENGINE_PATCH("Result.Ok", ([](const poke::Result<void>& s_) -> decltype(auto) {
+                         return s_.poke::Result<void>::Ok();
+                     }),
+                     *this);
+        return !mError.has_value();
+    }
     explicit operator bool() const { return Ok(); }
     const std::string& Error() const {
-        ENGINE_PATCH("Result.Error() const", ([](const poke::Result<void>& s_) -> decltype(auto) { return s_.poke::Result<void>::Error(); }), *this);
+        ENGINE_PATCH("Result.Error() const", ([](const poke::Result<void>& s_) -> decltype(auto) {
+                         return s_.poke::Result<void>::Error();
+                     }),
+                     *this);
         static const std::string kNone;
         return mError ? *mError : kNone;
     }
@@ -58,7 +70,7 @@ public:
 private:
     explicit Result(std::string why) : mError(std::move(why)) {
         ENGINE_PATCH_CTOR("Result.ctor", *this, why);
-        }
+    }
     std::optional<std::string> mError;
 };
 

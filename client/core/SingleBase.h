@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
@@ -15,19 +16,30 @@ public:
 
     // Runs once right after creation.
     virtual void Init() {
-        ENGINE_PATCH("SingleBase.Init", ([](poke::SingleBase& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }), *this);
-        }
+        ENGINE_PATCH("SingleBase.Init",
+                     ([](poke::SingleBase& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }),
+                     *this);
+    }
     // Whether the singleton has given up its instance.
     virtual bool IsRelease() {
-        ENGINE_PATCH("SingleBase.IsRelease", ([](poke::SingleBase& s_) -> decltype(auto) { return s_.poke::SingleBase::IsRelease(); }), *this);
-         return false; }
+        ENGINE_PATCH(
+            "SingleBase.IsRelease",
+            ([](poke::SingleBase& s_) -> decltype(auto) { return s_.poke::SingleBase::IsRelease(); }), *this);
+        return false;
+    }
     // The release operation; survivors override it with an empty body.
     virtual void ReleaseIns() {
-        ENGINE_PATCH("SingleBase.ReleaseIns", ([](poke::SingleBase& s_) -> decltype(auto) { return s_.poke::SingleBase::ReleaseIns(); }), *this);
-        }
+        ENGINE_PATCH("SingleBase.ReleaseIns", ([](poke::SingleBase& s_) -> decltype(auto) {
+                         return s_.poke::SingleBase::ReleaseIns();
+                     }),
+                     *this);
+    }
     virtual std::string Name() {
-        ENGINE_PATCH("SingleBase.Name", ([](poke::SingleBase& s_) -> decltype(auto) { return s_.poke::SingleBase::Name(); }), *this);
-         return "SingleBase"; }
+        ENGINE_PATCH("SingleBase.Name",
+                     ([](poke::SingleBase& s_) -> decltype(auto) { return s_.poke::SingleBase::Name(); }),
+                     *this);
+        return "SingleBase";
+    }
 
     // Releases every registered singleton once, in registration order (also
     // those created while the pass runs); keeps in a new registry those that

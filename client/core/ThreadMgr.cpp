@@ -4,10 +4,10 @@
 #include <sched.h>
 
 #include "client/core/CoroutineUtil.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -52,12 +52,17 @@ ThreadMgr::ThreadMgr() {
 }
 
 void ThreadMgr::Init() {
-    ENGINE_PATCH_OVERRIDE("ThreadMgr.Init", ([](poke::ThreadMgr& s_) -> decltype(auto) { return s_.poke::ThreadMgr::Init(); }), ([](poke::ThreadMgr& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "ThreadMgr.Init", ([](poke::ThreadMgr& s_) -> decltype(auto) { return s_.poke::ThreadMgr::Init(); }),
+        ([](poke::ThreadMgr& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }), *this);
     engine::Routines::Start(CoroutineUtil::Instance(), MakeWatch());
 }
 
 std::shared_ptr<ThreadData> ThreadMgr::CreateThread(ThreadData::Start start) {
-    ENGINE_PATCH("ThreadMgr.CreateThread", ([](poke::ThreadMgr& s_, ThreadData::Start a0_) -> decltype(auto) { return s_.poke::ThreadMgr::CreateThread(std::move(a0_)); }), *this, start);
+    ENGINE_PATCH("ThreadMgr.CreateThread", ([](poke::ThreadMgr& s_, ThreadData::Start a0_) -> decltype(auto) {
+                     return s_.poke::ThreadMgr::CreateThread(std::move(a0_));
+                 }),
+                 *this, start);
     std::lock_guard lock(mLock);
     auto th = std::make_shared<ThreadData>();
     {
@@ -71,7 +76,12 @@ std::shared_ptr<ThreadData> ThreadMgr::CreateThread(ThreadData::Start start) {
 }
 
 void ThreadMgr::StartThread(const std::shared_ptr<ThreadData>& th, std::any other) {
-    ENGINE_PATCH("ThreadMgr.StartThread", ([](poke::ThreadMgr& s_, const std::shared_ptr<ThreadData> & a0_, std::any a1_) -> decltype(auto) { return s_.poke::ThreadMgr::StartThread(a0_, std::move(a1_)); }), *this, th, other);
+    ENGINE_PATCH(
+        "ThreadMgr.StartThread",
+        ([](poke::ThreadMgr& s_, const std::shared_ptr<ThreadData>& a0_, std::any a1_) -> decltype(auto) {
+            return s_.poke::ThreadMgr::StartThread(a0_, std::move(a1_));
+        }),
+        *this, th, other);
     if (!th || th->mThread.joinable() || !th->mStart) return;
     ThreadPara para{th, std::move(other)};
     th->mThread = std::thread([para = std::move(para)]() mutable {
@@ -85,11 +95,19 @@ void ThreadMgr::StartThread(const std::shared_ptr<ThreadData>& th, std::any othe
 }
 
 bool ThreadMgr::IsNeedBreak(const ThreadData& th) {
-    ENGINE_PATCH("ThreadMgr.IsNeedBreak(ThreadData)", ([](poke::ThreadMgr& s_, const poke::ThreadData & a0_) -> decltype(auto) { return s_.poke::ThreadMgr::IsNeedBreak(a0_); }), *this, th);
-     return IsNeedBreak(th.mThreadID); }
+    ENGINE_PATCH("ThreadMgr.IsNeedBreak(ThreadData)",
+                 ([](poke::ThreadMgr& s_, const poke::ThreadData& a0_) -> decltype(auto) {
+                     return s_.poke::ThreadMgr::IsNeedBreak(a0_);
+                 }),
+                 *this, th);
+    return IsNeedBreak(th.mThreadID);
+}
 
 bool ThreadMgr::IsNeedBreak(uint64_t threadId) {
-    ENGINE_PATCH("ThreadMgr.IsNeedBreak(uint64_t)", ([](poke::ThreadMgr& s_, uint64_t a0_) -> decltype(auto) { return s_.poke::ThreadMgr::IsNeedBreak(a0_); }), *this, threadId);
+    ENGINE_PATCH("ThreadMgr.IsNeedBreak(uint64_t)", ([](poke::ThreadMgr& s_, uint64_t a0_) -> decltype(auto) {
+                     return s_.poke::ThreadMgr::IsNeedBreak(a0_);
+                 }),
+                 *this, threadId);
     std::lock_guard lock(mLock);
     if (mDic.empty()) return true;
     auto it = mDic.find(threadId);
@@ -97,7 +115,11 @@ bool ThreadMgr::IsNeedBreak(uint64_t threadId) {
 }
 
 void ThreadMgr::AbortThread(const std::shared_ptr<ThreadData>& th) {
-    ENGINE_PATCH("ThreadMgr.AbortThread", ([](poke::ThreadMgr& s_, const std::shared_ptr<ThreadData> & a0_) -> decltype(auto) { return s_.poke::ThreadMgr::AbortThread(a0_); }), *this, th);
+    ENGINE_PATCH("ThreadMgr.AbortThread",
+                 ([](poke::ThreadMgr& s_, const std::shared_ptr<ThreadData>& a0_) -> decltype(auto) {
+                     return s_.poke::ThreadMgr::AbortThread(a0_);
+                 }),
+                 *this, th);
     if (!th) return;
     std::shared_ptr<ThreadData> dropped;
     {
@@ -114,13 +136,19 @@ void ThreadMgr::AbortThread(const std::shared_ptr<ThreadData>& th) {
 }
 
 bool ThreadMgr::SleepFor(const ThreadData& th, double seconds) {
-    ENGINE_PATCH("ThreadMgr.SleepFor", ([](poke::ThreadMgr& s_, const poke::ThreadData & a0_, double a1_) -> decltype(auto) { return s_.poke::ThreadMgr::SleepFor(a0_, a1_); }), *this, th, seconds);
+    ENGINE_PATCH("ThreadMgr.SleepFor",
+                 ([](poke::ThreadMgr& s_, const poke::ThreadData& a0_, double a1_) -> decltype(auto) {
+                     return s_.poke::ThreadMgr::SleepFor(a0_, a1_);
+                 }),
+                 *this, th, seconds);
     const uint64_t id = th.mThreadID;
     return engine::Clock::Instance().SleepFor(seconds, [this, id] { return IsNeedBreak(id); });
 }
 
 void ThreadMgr::ClearAll() {
-    ENGINE_PATCH("ThreadMgr.ClearAll", ([](poke::ThreadMgr& s_) -> decltype(auto) { return s_.poke::ThreadMgr::ClearAll(); }), *this);
+    ENGINE_PATCH("ThreadMgr.ClearAll",
+                 ([](poke::ThreadMgr& s_) -> decltype(auto) { return s_.poke::ThreadMgr::ClearAll(); }),
+                 *this);
     std::unordered_map<uint64_t, std::shared_ptr<ThreadData>> dropped;
     {
         std::lock_guard lock(mLock);
@@ -131,13 +159,16 @@ void ThreadMgr::ClearAll() {
 }
 
 size_t ThreadMgr::LiveCount() {
-    ENGINE_PATCH("ThreadMgr.LiveCount", ([](poke::ThreadMgr& s_) -> decltype(auto) { return s_.poke::ThreadMgr::LiveCount(); }), *this);
+    ENGINE_PATCH("ThreadMgr.LiveCount",
+                 ([](poke::ThreadMgr& s_) -> decltype(auto) { return s_.poke::ThreadMgr::LiveCount(); }),
+                 *this);
     std::lock_guard lock(mLock);
     return mThreadData.size();
 }
 
 void ThreadMgr::ResetIdsForTest() {
-    ENGINE_PATCH("ThreadMgr.ResetIdsForTest", ([]() -> decltype(auto) { return poke::ThreadMgr::ResetIdsForTest(); }));
+    ENGINE_PATCH("ThreadMgr.ResetIdsForTest",
+                 ([]() -> decltype(auto) { return poke::ThreadMgr::ResetIdsForTest(); }));
     std::lock_guard idLock(IdLock());
     mThreadId_ = 100;
 }

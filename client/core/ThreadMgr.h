@@ -9,8 +9,8 @@
 #include <unordered_map>
 
 #include "client/core/Singleton.h"
-#include "engine/scene/Handle.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/scene/Handle.h"
 
 namespace poke {
 
@@ -64,11 +64,24 @@ public:
     size_t LiveCount();
 
     bool IsRelease() override {
-        ENGINE_PATCH_OVERRIDE("ThreadMgr.IsRelease", ([](poke::ThreadMgr& s_) -> decltype(auto) { return s_.poke::ThreadMgr::IsRelease(); }), ([](poke::ThreadMgr& s_) -> decltype(auto) { return s_.poke::Singleton<poke::ThreadMgr>::IsRelease(); }), *this);
-         return false; }
+        ENGINE_PATCH_OVERRIDE("ThreadMgr.IsRelease", ([](poke::ThreadMgr& s_) -> decltype(auto) {
+                                  return s_.poke::ThreadMgr::IsRelease();
+                              }),
+                              ([](poke::ThreadMgr& s_) -> decltype(auto) {
+                                  return s_.poke::Singleton<poke::ThreadMgr>::IsRelease();
+                              }),
+                              *this);
+        return false;
+    }
     void ReleaseIns() override {
-        ENGINE_PATCH_OVERRIDE("ThreadMgr.ReleaseIns", ([](poke::ThreadMgr& s_) -> decltype(auto) { return s_.poke::ThreadMgr::ReleaseIns(); }), ([](poke::ThreadMgr& s_) -> decltype(auto) { return s_.poke::Singleton<poke::ThreadMgr>::ReleaseIns(); }), *this);
-        }
+        ENGINE_PATCH_OVERRIDE("ThreadMgr.ReleaseIns", ([](poke::ThreadMgr& s_) -> decltype(auto) {
+                                  return s_.poke::ThreadMgr::ReleaseIns();
+                              }),
+                              ([](poke::ThreadMgr& s_) -> decltype(auto) {
+                                  return s_.poke::Singleton<poke::ThreadMgr>::ReleaseIns();
+                              }),
+                              *this);
+    }
     void Init() override;
 
     // Tests: the next id is 101 again.

@@ -1,10 +1,10 @@
 #include "client/core/TimerNew.h"
 
 #include "client/core/GuardedCall.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -26,18 +26,29 @@ bool TimerNew::Exists() {
 }
 
 int TimerNew::PendingCount() {
-    ENGINE_PATCH("TimerNew.PendingCount", ([]() -> decltype(auto) { return poke::TimerNew::PendingCount(); }));
-     return Exists() ? mInstance__->mDatas_.Count() : 0; }
+    ENGINE_PATCH("TimerNew.PendingCount",
+                 ([]() -> decltype(auto) { return poke::TimerNew::PendingCount(); }));
+    return Exists() ? mInstance__->mDatas_.Count() : 0;
+}
 
 int32_t TimerNew::Comparer(const TimerData& left, const TimerData& right) {
-    ENGINE_PATCH("TimerNew.Comparer", ([](const poke::TimerNew::TimerData & a0_, const poke::TimerNew::TimerData & a1_) -> decltype(auto) { return poke::TimerNew::Comparer(a0_, a1_); }), left, right);
+    ENGINE_PATCH(
+        "TimerNew.Comparer",
+        ([](const poke::TimerNew::TimerData& a0_, const poke::TimerNew::TimerData& a1_) -> decltype(auto) {
+            return poke::TimerNew::Comparer(a0_, a1_);
+        }),
+        left, right);
     if (left.mTimeStamp < right.mTimeStamp) return 1;
     if (left.mTimeStamp == right.mTimeStamp) return 0;
     return -1;
 }
 
 uint64_t TimerNew::AddTimer(float mDelay, std::function<void()> ac, int32_t repeat) {
-    ENGINE_PATCH("TimerNew.AddTimer", ([](float a0_, std::function<void ()> a1_, int32_t a2_) -> decltype(auto) { return poke::TimerNew::AddTimer(a0_, std::move(a1_), a2_); }), mDelay, ac, repeat);
+    ENGINE_PATCH("TimerNew.AddTimer",
+                 ([](float a0_, std::function<void()> a1_, int32_t a2_) -> decltype(auto) {
+                     return poke::TimerNew::AddTimer(a0_, std::move(a1_), a2_);
+                 }),
+                 mDelay, ac, repeat);
     TimerNew& timer = Ensure();
     TimerData data;
     data.mId = mId_;
@@ -49,7 +60,8 @@ uint64_t TimerNew::AddTimer(float mDelay, std::function<void()> ac, int32_t repe
 }
 
 void TimerNew::RemoveTimer(uint64_t& id) {
-    ENGINE_PATCH("TimerNew.RemoveTimer", ([](uint64_t & a0_) -> decltype(auto) { return poke::TimerNew::RemoveTimer(a0_); }), id);
+    ENGINE_PATCH("TimerNew.RemoveTimer",
+                 ([](uint64_t& a0_) -> decltype(auto) { return poke::TimerNew::RemoveTimer(a0_); }), id);
     if (id == kNoTimer) return;
     TimerNew& timer = Ensure();
     timer.mRemoveId_ = id;
@@ -64,19 +76,25 @@ void TimerNew::ClearAll() {
 }
 
 void TimerNew::Awake() {
-    ENGINE_PATCH_OVERRIDE("TimerNew.Awake", ([](poke::TimerNew& s_) -> decltype(auto) { return s_.poke::TimerNew::Awake(); }), ([](poke::TimerNew& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "TimerNew.Awake", ([](poke::TimerNew& s_) -> decltype(auto) { return s_.poke::TimerNew::Awake(); }),
+        ([](poke::TimerNew& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
     // Timers fire in the frame's timer phase, before components update.
     mHook = engine::Engine::Instance().AddHook(engine::FramePhase::Timers, [this] { Fire(); });
 }
 
 void TimerNew::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE("TimerNew.OnDestroy", ([](poke::TimerNew& s_) -> decltype(auto) { return s_.poke::TimerNew::OnDestroy(); }), ([](poke::TimerNew& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "TimerNew.OnDestroy",
+        ([](poke::TimerNew& s_) -> decltype(auto) { return s_.poke::TimerNew::OnDestroy(); }),
+        ([](poke::TimerNew& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
     engine::Engine::Instance().RemoveHook(mHook);
     mHook = 0;
 }
 
 void TimerNew::Fire() {
-    ENGINE_PATCH("TimerNew.Fire", ([](poke::TimerNew& s_) -> decltype(auto) { return s_.poke::TimerNew::Fire(); }), *this);
+    ENGINE_PATCH("TimerNew.Fire",
+                 ([](poke::TimerNew& s_) -> decltype(auto) { return s_.poke::TimerNew::Fire(); }), *this);
     // An action that throws ends this frame's loop; what is still due fires
     // next frame.
     GuardedCall("timer", [this] {

@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "client/core/BenarySearchList.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/time/Engine.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -36,8 +36,10 @@ public:
     static bool Exists();
     // Tests: ids start at 0 again.
     static void ResetIdsForTest() {
-        ENGINE_PATCH("TimerNew.ResetIdsForTest", ([]() -> decltype(auto) { return poke::TimerNew::ResetIdsForTest(); }));
-         mId_ = 0; }
+        ENGINE_PATCH("TimerNew.ResetIdsForTest",
+                     ([]() -> decltype(auto) { return poke::TimerNew::ResetIdsForTest(); }));
+        mId_ = 0;
+    }
     static int PendingCount();
 
     // 1 when left is due earlier, 0 when equal, -1 when later.

@@ -21,7 +21,6 @@ namespace poke {
 
 namespace {
 
-
 constexpr const char* kTopHandler = "ResponseBroadTopMsg";
 constexpr const char* kRewardHandler = "ResponseBroadRewardMsg";
 
@@ -45,18 +44,28 @@ GameLobby::~GameLobby() {
 }
 
 void GameLobby::Init() {
-    ENGINE_PATCH_OVERRIDE("GameLobby.Init", ([](poke::GameLobby& s_) -> decltype(auto) { return s_.poke::GameLobby::Init(); }), ([](poke::GameLobby& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "GameLobby.Init", ([](poke::GameLobby& s_) -> decltype(auto) { return s_.poke::GameLobby::Init(); }),
+        ([](poke::GameLobby& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }), *this);
     RegistHandlers();
 }
 
 void GameLobby::ReleaseIns() {
-    ENGINE_PATCH_OVERRIDE("GameLobby.ReleaseIns", ([](poke::GameLobby& s_) -> decltype(auto) { return s_.poke::GameLobby::ReleaseIns(); }), ([](poke::GameLobby& s_) -> decltype(auto) { return s_.poke::Singleton<poke::GameLobby>::ReleaseIns(); }), *this);
+    ENGINE_PATCH_OVERRIDE("GameLobby.ReleaseIns", ([](poke::GameLobby& s_) -> decltype(auto) {
+                              return s_.poke::GameLobby::ReleaseIns();
+                          }),
+                          ([](poke::GameLobby& s_) -> decltype(auto) {
+                              return s_.poke::Singleton<poke::GameLobby>::ReleaseIns();
+                          }),
+                          *this);
     UnRegistHandlers();
     Singleton<GameLobby>::ReleaseIns();
 }
 
 void GameLobby::RegistHandlers() {
-    ENGINE_PATCH("GameLobby.RegistHandlers", ([](poke::GameLobby& s_) -> decltype(auto) { return s_.poke::GameLobby::RegistHandlers(); }), *this);
+    ENGINE_PATCH("GameLobby.RegistHandlers",
+                 ([](poke::GameLobby& s_) -> decltype(auto) { return s_.poke::GameLobby::RegistHandlers(); }),
+                 *this);
     NetMgr& net = NetMgr::Instance();
     net.RegistHandle(eMsgId::CMD_S2C_ROLE_BROAD_TOP_MESSAGE,
                      NetHandler(this, kTopHandler,
@@ -74,7 +83,10 @@ void GameLobby::RegistHandlers() {
 }
 
 void GameLobby::UnRegistHandlers() {
-    ENGINE_PATCH("GameLobby.UnRegistHandlers", ([](poke::GameLobby& s_) -> decltype(auto) { return s_.poke::GameLobby::UnRegistHandlers(); }), *this);
+    ENGINE_PATCH("GameLobby.UnRegistHandlers", ([](poke::GameLobby& s_) -> decltype(auto) {
+                     return s_.poke::GameLobby::UnRegistHandlers();
+                 }),
+                 *this);
     if (!mHandlersRegistered_) return;
     mHandlersRegistered_ = false;
     if (NetMgr::isRelaseIns()) return;
@@ -84,18 +96,31 @@ void GameLobby::UnRegistHandlers() {
 }
 
 void GameLobby::SetLobbyWeb(std::shared_ptr<IWebFuction> web) {
-    ENGINE_PATCH("GameLobby.SetLobbyWeb", ([](poke::GameLobby& s_, std::shared_ptr<IWebFuction> a0_) -> decltype(auto) { return s_.poke::GameLobby::SetLobbyWeb(std::move(a0_)); }), *this, web);
+    ENGINE_PATCH("GameLobby.SetLobbyWeb",
+                 ([](poke::GameLobby& s_, std::shared_ptr<IWebFuction> a0_) -> decltype(auto) {
+                     return s_.poke::GameLobby::SetLobbyWeb(std::move(a0_));
+                 }),
+                 *this, web);
     mLobbyWeb_ = std::move(web);
 }
 
 void GameLobby::SendNetMsg(eMsgId ms, const google::protobuf::Message* ob) {
-    ENGINE_PATCH("GameLobby.SendNetMsg(eMsgId,Messageptr)", ([](poke::GameLobby& s_, poke::eMsgId a0_, const google::protobuf::Message * a1_) -> decltype(auto) { return s_.poke::GameLobby::SendNetMsg(a0_, a1_); }), *this, ms, ob);
+    ENGINE_PATCH(
+        "GameLobby.SendNetMsg(eMsgId,Messageptr)",
+        ([](poke::GameLobby& s_, poke::eMsgId a0_, const google::protobuf::Message* a1_) -> decltype(auto) {
+            return s_.poke::GameLobby::SendNetMsg(a0_, a1_);
+        }),
+        *this, ms, ob);
     if (!mLobbyWeb_) return;
     mLobbyWeb_->SendMsg(ms, ob);
 }
 
 void GameLobby::SendNetMsg(uint16_t id, std::string bytes) {
-    ENGINE_PATCH("GameLobby.SendNetMsg(uint16_t,string)", ([](poke::GameLobby& s_, uint16_t a0_, std::string a1_) -> decltype(auto) { return s_.poke::GameLobby::SendNetMsg(a0_, std::move(a1_)); }), *this, id, bytes);
+    ENGINE_PATCH("GameLobby.SendNetMsg(uint16_t,string)",
+                 ([](poke::GameLobby& s_, uint16_t a0_, std::string a1_) -> decltype(auto) {
+                     return s_.poke::GameLobby::SendNetMsg(a0_, std::move(a1_));
+                 }),
+                 *this, id, bytes);
     if (!mLobbyWeb_) return;
     const auto ms = static_cast<eMsgId>(id);
     if (auto* web = dynamic_cast<WebSocketConnect*>(mLobbyWeb_.get())) {
@@ -116,7 +141,11 @@ void GameLobby::SendNetMsg(uint16_t id, std::string bytes) {
 }
 
 void GameLobby::ResponseBroadTopMsg(const S2CMsgData& data) {
-    ENGINE_PATCH("GameLobby.ResponseBroadTopMsg", ([](poke::GameLobby& s_, const poke::S2CMsgData & a0_) -> decltype(auto) { return s_.poke::GameLobby::ResponseBroadTopMsg(a0_); }), *this, data);
+    ENGINE_PATCH("GameLobby.ResponseBroadTopMsg",
+                 ([](poke::GameLobby& s_, const poke::S2CMsgData& a0_) -> decltype(auto) {
+                     return s_.poke::GameLobby::ResponseBroadTopMsg(a0_);
+                 }),
+                 *this, data);
     auto decoded = MsgCodec::Decode<role::BroadTopMessage>(data.ms, data.ob.Span());
     if (!decoded) return;
     const role::BroadTopMessage& msg = decoded.Value();
@@ -127,7 +156,11 @@ void GameLobby::ResponseBroadTopMsg(const S2CMsgData& data) {
 }
 
 void GameLobby::ResponseBroadRewardMsg(const S2CMsgData& data) {
-    ENGINE_PATCH("GameLobby.ResponseBroadRewardMsg", ([](poke::GameLobby& s_, const poke::S2CMsgData & a0_) -> decltype(auto) { return s_.poke::GameLobby::ResponseBroadRewardMsg(a0_); }), *this, data);
+    ENGINE_PATCH("GameLobby.ResponseBroadRewardMsg",
+                 ([](poke::GameLobby& s_, const poke::S2CMsgData& a0_) -> decltype(auto) {
+                     return s_.poke::GameLobby::ResponseBroadRewardMsg(a0_);
+                 }),
+                 *this, data);
     auto decoded = MsgCodec::Decode<role::BroadPramInfo>(data.ms, data.ob.Span());
     if (!decoded) return;
     const role::BroadPramInfo& msg = decoded.Value();

@@ -31,8 +31,12 @@ public:
     // The lobby connection; none until the lobby has connected.
     void SetLobbyWeb(std::shared_ptr<IWebFuction> web);
     std::shared_ptr<IWebFuction> GetLobbyWeb() const {
-        ENGINE_PATCH("GameLobby.GetLobbyWeb", ([](const poke::GameLobby& s_) -> decltype(auto) { return s_.poke::GameLobby::GetLobbyWeb(); }), *this);
-         return mLobbyWeb_; }
+        ENGINE_PATCH("GameLobby.GetLobbyWeb", ([](const poke::GameLobby& s_) -> decltype(auto) {
+                         return s_.poke::GameLobby::GetLobbyWeb();
+                     }),
+                     *this);
+        return mLobbyWeb_;
+    }
 
     // Sends `ob` with wire id `ms` on the lobby connection; nothing when
     // there is no connection.

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "client/ui/horseLamp_view.h"
-#include "engine/scene/Handle.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class Text;
@@ -21,11 +21,19 @@ public:
     horseLampItem(std::string content, engine::Text* text, float width);
 
     bool Started() const override {
-        ENGINE_PATCH("horseLampItem.Started", ([](const poke::horseLampItem& s_) -> decltype(auto) { return s_.poke::horseLampItem::Started(); }), *this);
-         return IsStart; }
+        ENGINE_PATCH("horseLampItem.Started", ([](const poke::horseLampItem& s_) -> decltype(auto) {
+                         return s_.poke::horseLampItem::Started();
+                     }),
+                     *this);
+        return IsStart;
+    }
     bool Ended() const override {
-        ENGINE_PATCH("horseLampItem.Ended", ([](const poke::horseLampItem& s_) -> decltype(auto) { return s_.poke::horseLampItem::Ended(); }), *this);
-         return IsEnd; }
+        ENGINE_PATCH("horseLampItem.Ended", ([](const poke::horseLampItem& s_) -> decltype(auto) {
+                         return s_.poke::horseLampItem::Ended();
+                     }),
+                     *this);
+        return IsEnd;
+    }
     void StartAni() override;
     void MoveAni() override;
     void EndAni();

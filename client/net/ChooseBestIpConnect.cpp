@@ -7,22 +7,32 @@
 
 namespace poke {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 ChooseBestIpConnect::~ChooseBestIpConnect() {
     if (mHook_) engine::Engine::Instance().RemoveHook(mHook_);
 }
 
 void ChooseBestIpConnect::Init() {
-    ENGINE_PATCH_OVERRIDE("ChooseBestIpConnect.Init", ([](poke::ChooseBestIpConnect& s_) -> decltype(auto) { return s_.poke::ChooseBestIpConnect::Init(); }), ([](poke::ChooseBestIpConnect& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "ChooseBestIpConnect.Init", ([](poke::ChooseBestIpConnect& s_) -> decltype(auto) {
+            return s_.poke::ChooseBestIpConnect::Init();
+        }),
+        ([](poke::ChooseBestIpConnect& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }), *this);
     SingleBase::Init();
     ip2Time_.reserve(3);
     MsgMgr::Instance().Regist(eMsg::eLoginSuc, this);
 }
 
 void ChooseBestIpConnect::ReleaseIns() {
-    ENGINE_PATCH_OVERRIDE("ChooseBestIpConnect.ReleaseIns", ([](poke::ChooseBestIpConnect& s_) -> decltype(auto) { return s_.poke::ChooseBestIpConnect::ReleaseIns(); }), ([](poke::ChooseBestIpConnect& s_) -> decltype(auto) { return s_.poke::Singleton<poke::ChooseBestIpConnect>::ReleaseIns(); }), *this);
+    ENGINE_PATCH_OVERRIDE("ChooseBestIpConnect.ReleaseIns",
+                          ([](poke::ChooseBestIpConnect& s_) -> decltype(auto) {
+                              return s_.poke::ChooseBestIpConnect::ReleaseIns();
+                          }),
+                          ([](poke::ChooseBestIpConnect& s_) -> decltype(auto) {
+                              return s_.poke::Singleton<poke::ChooseBestIpConnect>::ReleaseIns();
+                          }),
+                          *this);
     Singleton<ChooseBestIpConnect>::ReleaseIns();
     MsgMgr::Instance().UnRegist(eMsg::eLoginSuc, this);
     if (mDelay_) engine::DelayedCall::Kill(mDelay_);
@@ -30,13 +40,19 @@ void ChooseBestIpConnect::ReleaseIns() {
 }
 
 bool ChooseBestIpConnect::HandleMsg(int32_t p0_, eMsg p1_, const std::any& p2_) {
-    ENGINE_PATCH("ChooseBestIpConnect.HandleMsg", ([](poke::ChooseBestIpConnect& s_, int32_t a0_, poke::eMsg a1_, const std::any & a2_) -> decltype(auto) { return s_.poke::ChooseBestIpConnect::HandleMsg(a0_, a1_, a2_); }), *this, p0_, p1_, p2_);
+    ENGINE_PATCH("ChooseBestIpConnect.HandleMsg",
+                 ([](poke::ChooseBestIpConnect& s_, int32_t a0_, poke::eMsg a1_, const std::any& a2_)
+                      -> decltype(auto) { return s_.poke::ChooseBestIpConnect::HandleMsg(a0_, a1_, a2_); }),
+                 *this, p0_, p1_, p2_);
     CheckTime();
     return false;
 }
 
 void ChooseBestIpConnect::CheckTime() {
-    ENGINE_PATCH("ChooseBestIpConnect.CheckTime", ([](poke::ChooseBestIpConnect& s_) -> decltype(auto) { return s_.poke::ChooseBestIpConnect::CheckTime(); }), *this);
+    ENGINE_PATCH("ChooseBestIpConnect.CheckTime", ([](poke::ChooseBestIpConnect& s_) -> decltype(auto) {
+                     return s_.poke::ChooseBestIpConnect::CheckTime();
+                 }),
+                 *this);
     auto tables = NetMgr::ServerTables();
     mIpCount = tables ? static_cast<int>(tables->ServerIpKeys().size()) : 0;
     if (mDelay_) engine::DelayedCall::Kill(mDelay_);
@@ -47,7 +63,10 @@ void ChooseBestIpConnect::CheckTime() {
 }
 
 void ChooseBestIpConnect::RunTest() {
-    ENGINE_PATCH("ChooseBestIpConnect.RunTest", ([](poke::ChooseBestIpConnect& s_) -> decltype(auto) { return s_.poke::ChooseBestIpConnect::RunTest(); }), *this);
+    ENGINE_PATCH("ChooseBestIpConnect.RunTest", ([](poke::ChooseBestIpConnect& s_) -> decltype(auto) {
+                     return s_.poke::ChooseBestIpConnect::RunTest();
+                 }),
+                 *this);
     ip2Time_.clear();
     mPings_.clear();
     auto tables = NetMgr::ServerTables();
@@ -71,7 +90,10 @@ void ChooseBestIpConnect::RunTest() {
 }
 
 void ChooseBestIpConnect::CheckDown() {
-    ENGINE_PATCH("ChooseBestIpConnect.CheckDown", ([](poke::ChooseBestIpConnect& s_) -> decltype(auto) { return s_.poke::ChooseBestIpConnect::CheckDown(); }), *this);
+    ENGINE_PATCH("ChooseBestIpConnect.CheckDown", ([](poke::ChooseBestIpConnect& s_) -> decltype(auto) {
+                     return s_.poke::ChooseBestIpConnect::CheckDown();
+                 }),
+                 *this);
     const double now = engine::Clock::Instance().Now();
     for (size_t i = 0; i < mPings_.size();) {
         Ping& ping = mPings_[i];
@@ -97,7 +119,11 @@ void ChooseBestIpConnect::CheckDown() {
 }
 
 void ChooseBestIpConnect::SetIp2Time(int ip, float time) {
-    ENGINE_PATCH("ChooseBestIpConnect.SetIp2Time", ([](poke::ChooseBestIpConnect& s_, int a0_, float a1_) -> decltype(auto) { return s_.poke::ChooseBestIpConnect::SetIp2Time(a0_, a1_); }), *this, ip, time);
+    ENGINE_PATCH("ChooseBestIpConnect.SetIp2Time",
+                 ([](poke::ChooseBestIpConnect& s_, int a0_, float a1_) -> decltype(auto) {
+                     return s_.poke::ChooseBestIpConnect::SetIp2Time(a0_, a1_);
+                 }),
+                 *this, ip, time);
     ip2Time_.emplace_back(ip, time);
     if (static_cast<int>(ip2Time_.size()) == mIpCount) {
         int best = selectMin(ip2Time_);
@@ -106,7 +132,11 @@ void ChooseBestIpConnect::SetIp2Time(int ip, float time) {
 }
 
 int ChooseBestIpConnect::selectMin(const std::vector<std::pair<int, float>>& reported) {
-    ENGINE_PATCH("ChooseBestIpConnect.selectMin", ([](const std::vector<std::pair<int, float>> & a0_) -> decltype(auto) { return poke::ChooseBestIpConnect::selectMin(a0_); }), reported);
+    ENGINE_PATCH("ChooseBestIpConnect.selectMin",
+                 ([](const std::vector<std::pair<int, float>>& a0_) -> decltype(auto) {
+                     return poke::ChooseBestIpConnect::selectMin(a0_);
+                 }),
+                 reported);
     int best = -1;
     float bestScore = 0;
     for (const auto& [key, score] : reported) {

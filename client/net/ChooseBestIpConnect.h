@@ -8,9 +8,9 @@
 #include "client/core/IMsg.h"
 #include "client/core/Singleton.h"
 #include "client/net/NetMgr.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/routine/DelayedCall.h"
 #include "engine/time/Engine.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -35,11 +35,21 @@ public:
     static int selectMin(const std::vector<std::pair<int, float>>& reported);
 
     const std::vector<std::pair<int, float>>& ip2Time() const {
-        ENGINE_PATCH("ChooseBestIpConnect.ip2Time", ([](const poke::ChooseBestIpConnect& s_) -> decltype(auto) { return s_.poke::ChooseBestIpConnect::ip2Time(); }), *this);
-         return ip2Time_; }
+        ENGINE_PATCH("ChooseBestIpConnect.ip2Time",
+                     ([](const poke::ChooseBestIpConnect& s_) -> decltype(auto) {
+                         return s_.poke::ChooseBestIpConnect::ip2Time();
+                     }),
+                     *this);
+        return ip2Time_;
+    }
     bool Testing() const {
-        ENGINE_PATCH("ChooseBestIpConnect.Testing", ([](const poke::ChooseBestIpConnect& s_) -> decltype(auto) { return s_.poke::ChooseBestIpConnect::Testing(); }), *this);
-         return !mPings_.empty(); }
+        ENGINE_PATCH("ChooseBestIpConnect.Testing",
+                     ([](const poke::ChooseBestIpConnect& s_) -> decltype(auto) {
+                         return s_.poke::ChooseBestIpConnect::Testing();
+                     }),
+                     *this);
+        return !mPings_.empty();
+    }
 
 private:
     ChooseBestIpConnect() = default;

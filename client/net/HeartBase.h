@@ -4,9 +4,9 @@
 
 #include "client/net/HeartCore.h"
 #include "client/net/IHeart.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/routine/DelayedCall.h"
 #include "engine/scene/Component.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -28,15 +28,24 @@ public:
     // Asks the connection to reconnect; not called by the client itself.
     void SessionUnEqual();
     static double GetUtcTime() {
-        ENGINE_PATCH("HeartBase.GetUtcTime", ([]() -> decltype(auto) { return poke::HeartBase::GetUtcTime(); }));
-         return HeartCore::GetUtcTime(); }
+        ENGINE_PATCH("HeartBase.GetUtcTime",
+                     ([]() -> decltype(auto) { return poke::HeartBase::GetUtcTime(); }));
+        return HeartCore::GetUtcTime();
+    }
 
     const std::shared_ptr<HeartCore>& Core() const {
-        ENGINE_PATCH("HeartBase.Core", ([](const poke::HeartBase& s_) -> decltype(auto) { return s_.poke::HeartBase::Core(); }), *this);
-         return mCore_; }
+        ENGINE_PATCH("HeartBase.Core",
+                     ([](const poke::HeartBase& s_) -> decltype(auto) { return s_.poke::HeartBase::Core(); }),
+                     *this);
+        return mCore_;
+    }
     double CumulatedPause() const {
-        ENGINE_PATCH("HeartBase.CumulatedPause", ([](const poke::HeartBase& s_) -> decltype(auto) { return s_.poke::HeartBase::CumulatedPause(); }), *this);
-         return mCumuTime_; }
+        ENGINE_PATCH("HeartBase.CumulatedPause", ([](const poke::HeartBase& s_) -> decltype(auto) {
+                         return s_.poke::HeartBase::CumulatedPause();
+                     }),
+                     *this);
+        return mCumuTime_;
+    }
 
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
@@ -59,27 +68,45 @@ private:
 class LobbyHeart : public HeartBase {
 protected:
     eMsgId BeatId() const override {
-        ENGINE_PATCH("LobbyHeart.BeatId", ([](const poke::LobbyHeart& s_) -> decltype(auto) { return s_.poke::LobbyHeart::BeatId(); }), *this);
-         return eMsgId::CMD_C2S_ROLE_KEEPALIVE; }
+        ENGINE_PATCH("LobbyHeart.BeatId", ([](const poke::LobbyHeart& s_) -> decltype(auto) {
+                         return s_.poke::LobbyHeart::BeatId();
+                     }),
+                     *this);
+        return eMsgId::CMD_C2S_ROLE_KEEPALIVE;
+    }
     bool MeasuresQuality() const override {
-        ENGINE_PATCH("LobbyHeart.MeasuresQuality", ([](const poke::LobbyHeart& s_) -> decltype(auto) { return s_.poke::LobbyHeart::MeasuresQuality(); }), *this);
-         return false; }
+        ENGINE_PATCH("LobbyHeart.MeasuresQuality", ([](const poke::LobbyHeart& s_) -> decltype(auto) {
+                         return s_.poke::LobbyHeart::MeasuresQuality();
+                     }),
+                     *this);
+        return false;
+    }
 };
 
 // A game connection's heartbeat; its round trip sets the table's network quality.
 class GameHeart : public HeartBase {
 public:
     static eNetQuality GetQuality(double span) {
-        ENGINE_PATCH("GameHeart.GetQuality", ([](double a0_) -> decltype(auto) { return poke::GameHeart::GetQuality(a0_); }), span);
-         return HeartCore::GetQuality(span); }
+        ENGINE_PATCH("GameHeart.GetQuality",
+                     ([](double a0_) -> decltype(auto) { return poke::GameHeart::GetQuality(a0_); }), span);
+        return HeartCore::GetQuality(span);
+    }
 
 protected:
     eMsgId BeatId() const override {
-        ENGINE_PATCH("GameHeart.BeatId", ([](const poke::GameHeart& s_) -> decltype(auto) { return s_.poke::GameHeart::BeatId(); }), *this);
-         return eMsgId::CMD_C2S_GAME_KEEPALIVE; }
+        ENGINE_PATCH("GameHeart.BeatId", ([](const poke::GameHeart& s_) -> decltype(auto) {
+                         return s_.poke::GameHeart::BeatId();
+                     }),
+                     *this);
+        return eMsgId::CMD_C2S_GAME_KEEPALIVE;
+    }
     bool MeasuresQuality() const override {
-        ENGINE_PATCH("GameHeart.MeasuresQuality", ([](const poke::GameHeart& s_) -> decltype(auto) { return s_.poke::GameHeart::MeasuresQuality(); }), *this);
-         return true; }
+        ENGINE_PATCH("GameHeart.MeasuresQuality", ([](const poke::GameHeart& s_) -> decltype(auto) {
+                         return s_.poke::GameHeart::MeasuresQuality();
+                     }),
+                     *this);
+        return true;
+    }
 };
 
 }  // namespace poke

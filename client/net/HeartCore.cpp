@@ -6,35 +6,45 @@
 #include "client/net/WebSocketMono.h"
 #include "client/net/protocol/MsgCodec.h"
 #include "common.pb.h"
-#include "engine/time/Clock.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/time/Clock.h"
 
 namespace poke {
 
 HeartCore::HeartCore(eMsgId beatId, bool measuresQuality, std::shared_ptr<SocketShared> socket,
                      std::shared_ptr<WebHooks> hooks)
-    : mBeatId(beatId), mMeasuresQuality(measuresQuality), mSocket(std::move(socket)), mHooks(std::move(hooks)) {
+    : mBeatId(beatId),
+      mMeasuresQuality(measuresQuality),
+      mSocket(std::move(socket)),
+      mHooks(std::move(hooks)) {
     ENGINE_PATCH_CTOR("HeartCore.ctor", *this, beatId, measuresQuality, socket, hooks);
-    }
+}
 
 void HeartCore::SetSession(uint32_t v) {
-    ENGINE_PATCH("HeartCore.SetSession", ([](poke::HeartCore& s_, uint32_t a0_) -> decltype(auto) { return s_.poke::HeartCore::SetSession(a0_); }), *this, v);
+    ENGINE_PATCH("HeartCore.SetSession", ([](poke::HeartCore& s_, uint32_t a0_) -> decltype(auto) {
+                     return s_.poke::HeartCore::SetSession(a0_);
+                 }),
+                 *this, v);
     std::lock_guard lock(mSessionMul_);
     mPreSession_ = v;
 }
 
 uint32_t HeartCore::GetSession() {
-    ENGINE_PATCH("HeartCore.GetSession", ([](poke::HeartCore& s_) -> decltype(auto) { return s_.poke::HeartCore::GetSession(); }), *this);
+    ENGINE_PATCH("HeartCore.GetSession",
+                 ([](poke::HeartCore& s_) -> decltype(auto) { return s_.poke::HeartCore::GetSession(); }),
+                 *this);
     std::lock_guard lock(mSessionMul_);
     return mPreSession_;
 }
 
 double HeartCore::GetUtcTime() {
     ENGINE_PATCH("HeartCore.GetUtcTime", ([]() -> decltype(auto) { return poke::HeartCore::GetUtcTime(); }));
-     return static_cast<double>(engine::Clock::Instance().UtcNowMs()); }
+    return static_cast<double>(engine::Clock::Instance().UtcNowMs());
+}
 
 eNetQuality HeartCore::GetQuality(double span) {
-    ENGINE_PATCH("HeartCore.GetQuality", ([](double a0_) -> decltype(auto) { return poke::HeartCore::GetQuality(a0_); }), span);
+    ENGINE_PATCH("HeartCore.GetQuality",
+                 ([](double a0_) -> decltype(auto) { return poke::HeartCore::GetQuality(a0_); }), span);
     if (span < 500) return eNetQuality::eGood;
     if (span < 1000) return eNetQuality::eNormal;
     if (span < 2000) return eNetQuality::eBad;
@@ -42,19 +52,28 @@ eNetQuality HeartCore::GetQuality(double span) {
 }
 
 void HeartCore::MarkStarted() {
-    ENGINE_PATCH("HeartCore.MarkStarted", ([](poke::HeartCore& s_) -> decltype(auto) { return s_.poke::HeartCore::MarkStarted(); }), *this);
+    ENGINE_PATCH("HeartCore.MarkStarted",
+                 ([](poke::HeartCore& s_) -> decltype(auto) { return s_.poke::HeartCore::MarkStarted(); }),
+                 *this);
     std::lock_guard lock(mRunMutex_);
     mRunning_ = true;
 }
 
 bool HeartCore::WaitStopped(std::chrono::milliseconds limit) {
-    ENGINE_PATCH("HeartCore.WaitStopped", ([](poke::HeartCore& s_, std::chrono::milliseconds a0_) -> decltype(auto) { return s_.poke::HeartCore::WaitStopped(std::move(a0_)); }), *this, limit);
+    ENGINE_PATCH("HeartCore.WaitStopped",
+                 ([](poke::HeartCore& s_, std::chrono::milliseconds a0_) -> decltype(auto) {
+                     return s_.poke::HeartCore::WaitStopped(std::move(a0_));
+                 }),
+                 *this, limit);
     std::unique_lock lock(mRunMutex_);
     return mRunCv_.wait_for(lock, limit, [this] { return !mRunning_; });
 }
 
 void HeartCore::Cycle(const ThreadPara& para) {
-    ENGINE_PATCH("HeartCore.Cycle", ([](poke::HeartCore& s_, const poke::ThreadPara & a0_) -> decltype(auto) { return s_.poke::HeartCore::Cycle(a0_); }), *this, para);
+    ENGINE_PATCH("HeartCore.Cycle", ([](poke::HeartCore& s_, const poke::ThreadPara& a0_) -> decltype(auto) {
+                     return s_.poke::HeartCore::Cycle(a0_);
+                 }),
+                 *this, para);
     struct Ended {
         HeartCore& core;
         ~Ended() {
@@ -91,7 +110,9 @@ void HeartCore::Cycle(const ThreadPara& para) {
 }
 
 void HeartCore::SendHeart() {
-    ENGINE_PATCH("HeartCore.SendHeart", ([](poke::HeartCore& s_) -> decltype(auto) { return s_.poke::HeartCore::SendHeart(); }), *this);
+    ENGINE_PATCH("HeartCore.SendHeart",
+                 ([](poke::HeartCore& s_) -> decltype(auto) { return s_.poke::HeartCore::SendHeart(); }),
+                 *this);
     if (!mSocket) return;
     common::KeepAlive beat;
     beat.set_client_utc_time(static_cast<uint64_t>(GetUtcTime()));
@@ -99,7 +120,10 @@ void HeartCore::SendHeart() {
 }
 
 void HeartCore::HeartCheck(int res) {
-    ENGINE_PATCH("HeartCore.HeartCheck", ([](poke::HeartCore& s_, int a0_) -> decltype(auto) { return s_.poke::HeartCore::HeartCheck(a0_); }), *this, res);
+    ENGINE_PATCH("HeartCore.HeartCheck", ([](poke::HeartCore& s_, int a0_) -> decltype(auto) {
+                     return s_.poke::HeartCore::HeartCheck(a0_);
+                 }),
+                 *this, res);
     if (!mMeasuresQuality) return;
     if (res == 1) {
         SetQuality(eNetQuality::eLost);
@@ -109,7 +133,11 @@ void HeartCore::HeartCheck(int res) {
 }
 
 void HeartCore::OnReply(const S2CMsgData& reply) {
-    ENGINE_PATCH("HeartCore.OnReply", ([](poke::HeartCore& s_, const poke::S2CMsgData & a0_) -> decltype(auto) { return s_.poke::HeartCore::OnReply(a0_); }), *this, reply);
+    ENGINE_PATCH("HeartCore.OnReply",
+                 ([](poke::HeartCore& s_, const poke::S2CMsgData& a0_) -> decltype(auto) {
+                     return s_.poke::HeartCore::OnReply(a0_);
+                 }),
+                 *this, reply);
     {
         std::lock_guard lock(mSessionMul_);
         if (reply.session == mPreSession_) {
@@ -122,7 +150,10 @@ void HeartCore::OnReply(const S2CMsgData& reply) {
 }
 
 void HeartCore::SetQuality(eNetQuality qa) {
-    ENGINE_PATCH("HeartCore.SetQuality", ([](poke::HeartCore& s_, poke::eNetQuality a0_) -> decltype(auto) { return s_.poke::HeartCore::SetQuality(a0_); }), *this, qa);
+    ENGINE_PATCH("HeartCore.SetQuality", ([](poke::HeartCore& s_, poke::eNetQuality a0_) -> decltype(auto) {
+                     return s_.poke::HeartCore::SetQuality(a0_);
+                 }),
+                 *this, qa);
     MainThreadActionHandle::AddAction([qa] { netQuality::Shared()->SetQuality(qa); });
 }
 

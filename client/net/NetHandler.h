@@ -33,14 +33,23 @@ struct NetHandler {
     NetHandler(const void* owner, std::string operation, Fn f)
         : key{owner, std::move(operation)}, fn(f ? std::make_shared<const Fn>(std::move(f)) : nullptr) {
         ENGINE_PATCH_CTOR("NetHandler.ctor", *this, owner, operation, f);
-        }
+    }
 
     bool IsMissing() const {
-        ENGINE_PATCH("NetHandler.IsMissing", ([](const poke::NetHandler& s_) -> decltype(auto) { return s_.poke::NetHandler::IsMissing(); }), *this);
-         return !fn; }
+        ENGINE_PATCH("NetHandler.IsMissing", ([](const poke::NetHandler& s_) -> decltype(auto) {
+                         return s_.poke::NetHandler::IsMissing();
+                     }),
+                     *this);
+        return !fn;
+    }
     bool SameAs(const NetHandler& other) const {
-        ENGINE_PATCH("NetHandler.SameAs", ([](const poke::NetHandler& s_, const poke::NetHandler & a0_) -> decltype(auto) { return s_.poke::NetHandler::SameAs(a0_); }), *this, other);
-         return key == other.key; }
+        ENGINE_PATCH("NetHandler.SameAs",
+                     ([](const poke::NetHandler& s_, const poke::NetHandler& a0_) -> decltype(auto) {
+                         return s_.poke::NetHandler::SameAs(a0_);
+                     }),
+                     *this, other);
+        return key == other.key;
+    }
 };
 
 }  // namespace poke

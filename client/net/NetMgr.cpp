@@ -13,8 +13,7 @@
 
 namespace poke {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 std::atomic<uint32_t> NetMgr::mSessionId_{200};
 
@@ -39,13 +38,19 @@ std::string IdName(eMsgId id) {
 }  // namespace
 
 void NetMgr::SetEnvironment(std::shared_ptr<INetEnvironment> env) {
-    ENGINE_PATCH("NetMgr.SetEnvironment", ([](std::shared_ptr<INetEnvironment> a0_) -> decltype(auto) { return poke::NetMgr::SetEnvironment(std::move(a0_)); }), env);
+    ENGINE_PATCH("NetMgr.SetEnvironment", ([](std::shared_ptr<INetEnvironment> a0_) -> decltype(auto) {
+                     return poke::NetMgr::SetEnvironment(std::move(a0_));
+                 }),
+                 env);
     std::lock_guard lock(WiringMutex());
     EnvSlot() = std::move(env);
 }
 
 void NetMgr::SetServerTables(std::shared_ptr<ILoginServerTables> tables) {
-    ENGINE_PATCH("NetMgr.SetServerTables", ([](std::shared_ptr<ILoginServerTables> a0_) -> decltype(auto) { return poke::NetMgr::SetServerTables(std::move(a0_)); }), tables);
+    ENGINE_PATCH("NetMgr.SetServerTables", ([](std::shared_ptr<ILoginServerTables> a0_) -> decltype(auto) {
+                     return poke::NetMgr::SetServerTables(std::move(a0_));
+                 }),
+                 tables);
     std::lock_guard lock(WiringMutex());
     TablesSlot() = std::move(tables);
 }
@@ -63,7 +68,8 @@ std::shared_ptr<ILoginServerTables> NetMgr::ServerTables() {
 }
 
 void NetMgr::ResetStaticsForTests() {
-    ENGINE_PATCH("NetMgr.ResetStaticsForTests", ([]() -> decltype(auto) { return poke::NetMgr::ResetStaticsForTests(); }));
+    ENGINE_PATCH("NetMgr.ResetStaticsForTests",
+                 ([]() -> decltype(auto) { return poke::NetMgr::ResetStaticsForTests(); }));
     mSessionId_.store(200);
     std::lock_guard lock(WiringMutex());
     EnvSlot().reset();
@@ -71,7 +77,9 @@ void NetMgr::ResetStaticsForTests() {
 }
 
 void NetMgr::Awake() {
-    ENGINE_PATCH_OVERRIDE("NetMgr.Awake", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::Awake(); }), ([](poke::NetMgr& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "NetMgr.Awake", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::Awake(); }),
+        ([](poke::NetMgr& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
     saveaddr = engine::Paths::PersistentDataPath() + "/updateaddr.txt";
     mMessages_.reserve(200);
     mGameWebCloseAcs.reserve(10);
@@ -98,7 +106,9 @@ void NetMgr::Awake() {
 }
 
 void NetMgr::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE("NetMgr.OnDestroy", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::OnDestroy(); }), ([](poke::NetMgr& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "NetMgr.OnDestroy", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::OnDestroy(); }),
+        ([](poke::NetMgr& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
     auto& engine = engine::Engine::Instance();
     if (mHttpHook_) engine.RemoveHook(mHttpHook_);
     if (mDispatchHook_) engine.RemoveHook(mDispatchHook_);
@@ -110,7 +120,8 @@ void NetMgr::OnDestroy() {
 }
 
 engine::HttpClient& NetMgr::Http() {
-    ENGINE_PATCH("NetMgr.Http", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::Http(); }), *this);
+    ENGINE_PATCH("NetMgr.Http", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::Http(); }),
+                 *this);
     if (!mHttp_) mHttp_ = std::make_unique<engine::HttpClient>();
     return *mHttp_;
 }
@@ -118,7 +129,11 @@ engine::HttpClient& NetMgr::Http() {
 // --- handler registry ---
 
 void NetMgr::RegistHandle(eMsgId id, NetHandler handler, bool singleRegist) {
-    ENGINE_PATCH("NetMgr.RegistHandle", ([](poke::NetMgr& s_, poke::eMsgId a0_, poke::NetHandler a1_, bool a2_) -> decltype(auto) { return s_.poke::NetMgr::RegistHandle(a0_, std::move(a1_), a2_); }), *this, id, handler, singleRegist);
+    ENGINE_PATCH("NetMgr.RegistHandle",
+                 ([](poke::NetMgr& s_, poke::eMsgId a0_, poke::NetHandler a1_, bool a2_) -> decltype(auto) {
+                     return s_.poke::NetMgr::RegistHandle(a0_, std::move(a1_), a2_);
+                 }),
+                 *this, id, handler, singleRegist);
     auto& list = mHandleDic_[static_cast<uint16_t>(id)];
     if (singleRegist) {
         list.clear();
@@ -136,11 +151,20 @@ void NetMgr::RegistHandle(eMsgId id, NetHandler handler, bool singleRegist) {
 }
 
 void NetMgr::UnRegistHandle(eMsgId id, const NetHandler& handler) {
-    ENGINE_PATCH("NetMgr.UnRegistHandle(eMsgId,NetHandler)", ([](poke::NetMgr& s_, poke::eMsgId a0_, const poke::NetHandler & a1_) -> decltype(auto) { return s_.poke::NetMgr::UnRegistHandle(a0_, a1_); }), *this, id, handler);
-     UnRegistHandle(id, handler.key); }
+    ENGINE_PATCH("NetMgr.UnRegistHandle(eMsgId,NetHandler)",
+                 ([](poke::NetMgr& s_, poke::eMsgId a0_, const poke::NetHandler& a1_) -> decltype(auto) {
+                     return s_.poke::NetMgr::UnRegistHandle(a0_, a1_);
+                 }),
+                 *this, id, handler);
+    UnRegistHandle(id, handler.key);
+}
 
 void NetMgr::UnRegistHandle(eMsgId id, const NetHandleKey& key) {
-    ENGINE_PATCH("NetMgr.UnRegistHandle(eMsgId,NetHandleKey)", ([](poke::NetMgr& s_, poke::eMsgId a0_, const poke::NetHandleKey & a1_) -> decltype(auto) { return s_.poke::NetMgr::UnRegistHandle(a0_, a1_); }), *this, id, key);
+    ENGINE_PATCH("NetMgr.UnRegistHandle(eMsgId,NetHandleKey)",
+                 ([](poke::NetMgr& s_, poke::eMsgId a0_, const poke::NetHandleKey& a1_) -> decltype(auto) {
+                     return s_.poke::NetMgr::UnRegistHandle(a0_, a1_);
+                 }),
+                 *this, id, key);
     auto it = mHandleDic_.find(static_cast<uint16_t>(id));
     if (it == mHandleDic_.end()) return;
     auto& list = it->second;
@@ -149,23 +173,37 @@ void NetMgr::UnRegistHandle(eMsgId id, const NetHandleKey& key) {
 }
 
 void NetMgr::UnRegistLuaHandle(eMsgId id, const NetHandler& p1_) {
-    ENGINE_PATCH("NetMgr.UnRegistLuaHandle", ([](poke::NetMgr& s_, poke::eMsgId a0_, const poke::NetHandler & a1_) -> decltype(auto) { return s_.poke::NetMgr::UnRegistLuaHandle(a0_, a1_); }), *this, id, p1_);
+    ENGINE_PATCH("NetMgr.UnRegistLuaHandle",
+                 ([](poke::NetMgr& s_, poke::eMsgId a0_, const poke::NetHandler& a1_) -> decltype(auto) {
+                     return s_.poke::NetMgr::UnRegistLuaHandle(a0_, a1_);
+                 }),
+                 *this, id, p1_);
     auto it = mHandleDic_.find(static_cast<uint16_t>(id));
     if (it != mHandleDic_.end()) it->second.clear();
 }
 
 size_t NetMgr::HandlerCount(eMsgId id) const {
-    ENGINE_PATCH("NetMgr.HandlerCount", ([](const poke::NetMgr& s_, poke::eMsgId a0_) -> decltype(auto) { return s_.poke::NetMgr::HandlerCount(a0_); }), *this, id);
+    ENGINE_PATCH("NetMgr.HandlerCount", ([](const poke::NetMgr& s_, poke::eMsgId a0_) -> decltype(auto) {
+                     return s_.poke::NetMgr::HandlerCount(a0_);
+                 }),
+                 *this, id);
     auto it = mHandleDic_.find(static_cast<uint16_t>(id));
     return it == mHandleDic_.end() ? 0 : it->second.size();
 }
 
 void NetMgr::AddServerMsg(const S2CMsgData& ms) {
-    ENGINE_PATCH("NetMgr.AddServerMsg", ([](poke::NetMgr& s_, const poke::S2CMsgData & a0_) -> decltype(auto) { return s_.poke::NetMgr::AddServerMsg(a0_); }), *this, ms);
-     mMessages_.push_back(ms); }
+    ENGINE_PATCH("NetMgr.AddServerMsg", ([](poke::NetMgr& s_, const poke::S2CMsgData& a0_) -> decltype(auto) {
+                     return s_.poke::NetMgr::AddServerMsg(a0_);
+                 }),
+                 *this, ms);
+    mMessages_.push_back(ms);
+}
 
 void NetMgr::HandleMsg(const S2CMsgData& data) {
-    ENGINE_PATCH("NetMgr.HandleMsg", ([](poke::NetMgr& s_, const poke::S2CMsgData & a0_) -> decltype(auto) { return s_.poke::NetMgr::HandleMsg(a0_); }), *this, data);
+    ENGINE_PATCH("NetMgr.HandleMsg", ([](poke::NetMgr& s_, const poke::S2CMsgData& a0_) -> decltype(auto) {
+                     return s_.poke::NetMgr::HandleMsg(a0_);
+                 }),
+                 *this, data);
     auto it = mHandleDic_.find(static_cast<uint16_t>(data.ms));
     if (it == mHandleDic_.end()) return;
     // Walk by position over the live list: handlers may change it as they run.
@@ -184,7 +222,9 @@ void NetMgr::HandleMsg(const S2CMsgData& data) {
 }
 
 void NetMgr::HandleServerMsgStep() {
-    ENGINE_PATCH("NetMgr.HandleServerMsgStep", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::HandleServerMsgStep(); }), *this);
+    ENGINE_PATCH("NetMgr.HandleServerMsgStep",
+                 ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::HandleServerMsgStep(); }),
+                 *this);
     if (!mBatchActive_) {
         if (mMessages_.empty()) return;
         mBatch_.swap(mMessages_);
@@ -203,7 +243,10 @@ void NetMgr::HandleServerMsgStep() {
 }
 
 void NetMgr::CreateStopResumeHandleMsgSwitch() {
-    ENGINE_PATCH("NetMgr.CreateStopResumeHandleMsgSwitch", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::CreateStopResumeHandleMsgSwitch(); }), *this);
+    ENGINE_PATCH("NetMgr.CreateStopResumeHandleMsgSwitch", ([](poke::NetMgr& s_) -> decltype(auto) {
+                     return s_.poke::NetMgr::CreateStopResumeHandleMsgSwitch();
+                 }),
+                 *this);
     struct Registry {
         uint64_t next = 100;
         std::unordered_map<uint64_t, std::string> keys;
@@ -224,18 +267,27 @@ void NetMgr::CreateStopResumeHandleMsgSwitch() {
 }
 
 uint64_t NetMgr::StopHandleMsg(const std::string& stopTip) {
-    ENGINE_PATCH("NetMgr.StopHandleMsg", ([](poke::NetMgr& s_, const std::string & a0_) -> decltype(auto) { return s_.poke::NetMgr::StopHandleMsg(a0_); }), *this, stopTip);
+    ENGINE_PATCH("NetMgr.StopHandleMsg", ([](poke::NetMgr& s_, const std::string& a0_) -> decltype(auto) {
+                     return s_.poke::NetMgr::StopHandleMsg(a0_);
+                 }),
+                 *this, stopTip);
     return mStopHandleMsg ? mStopHandleMsg(stopTip) : 0;
 }
 
 void NetMgr::ResumeHandleMsg(uint64_t id) {
-    ENGINE_PATCH("NetMgr.ResumeHandleMsg", ([](poke::NetMgr& s_, uint64_t a0_) -> decltype(auto) { return s_.poke::NetMgr::ResumeHandleMsg(a0_); }), *this, id);
+    ENGINE_PATCH("NetMgr.ResumeHandleMsg", ([](poke::NetMgr& s_, uint64_t a0_) -> decltype(auto) {
+                     return s_.poke::NetMgr::ResumeHandleMsg(a0_);
+                 }),
+                 *this, id);
     if (mResumeHandleMsg) mResumeHandleMsg(id);
 }
 
 bool NetMgr::CanHandleMsg() const {
-    ENGINE_PATCH("NetMgr.CanHandleMsg", ([](const poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::CanHandleMsg(); }), *this);
-     return !mCanHandleMsg || mCanHandleMsg(); }
+    ENGINE_PATCH("NetMgr.CanHandleMsg",
+                 ([](const poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::CanHandleMsg(); }),
+                 *this);
+    return !mCanHandleMsg || mCanHandleMsg();
+}
 
 // --- sessions and pairs ---
 
@@ -245,28 +297,40 @@ uint32_t NetMgr::GetSessionId() {
 }
 
 void NetMgr::SetSessionForTests(uint32_t value) {
-    ENGINE_PATCH("NetMgr.SetSessionForTests", ([](uint32_t a0_) -> decltype(auto) { return poke::NetMgr::SetSessionForTests(a0_); }), value);
-     mSessionId_.store(value); }
+    ENGINE_PATCH("NetMgr.SetSessionForTests",
+                 ([](uint32_t a0_) -> decltype(auto) { return poke::NetMgr::SetSessionForTests(a0_); }),
+                 value);
+    mSessionId_.store(value);
+}
 
 bool NetMgr::ContainPairMsg(eMsgId ms) {
-    ENGINE_PATCH("NetMgr.ContainPairMsg", ([](poke::eMsgId a0_) -> decltype(auto) { return poke::NetMgr::ContainPairMsg(a0_); }), ms);
+    ENGINE_PATCH("NetMgr.ContainPairMsg",
+                 ([](poke::eMsgId a0_) -> decltype(auto) { return poke::NetMgr::ContainPairMsg(a0_); }), ms);
     return MsgIdTable::ContainPair(ms);
 }
 
 eMsgId NetMgr::GetPairSeverMs(eMsgId client) {
-    ENGINE_PATCH("NetMgr.GetPairSeverMs", ([](poke::eMsgId a0_) -> decltype(auto) { return poke::NetMgr::GetPairSeverMs(a0_); }), client);
-     return MsgIdTable::PairReplyOf(client); }
+    ENGINE_PATCH("NetMgr.GetPairSeverMs",
+                 ([](poke::eMsgId a0_) -> decltype(auto) { return poke::NetMgr::GetPairSeverMs(a0_); }),
+                 client);
+    return MsgIdTable::PairReplyOf(client);
+}
 
 // --- game connection slot ---
 
 void NetMgr::SetGameWeb(std::shared_ptr<IWebFuction> web) {
-    ENGINE_PATCH("NetMgr.SetGameWeb", ([](poke::NetMgr& s_, std::shared_ptr<IWebFuction> a0_) -> decltype(auto) { return s_.poke::NetMgr::SetGameWeb(std::move(a0_)); }), *this, web);
+    ENGINE_PATCH("NetMgr.SetGameWeb",
+                 ([](poke::NetMgr& s_, std::shared_ptr<IWebFuction> a0_) -> decltype(auto) {
+                     return s_.poke::NetMgr::SetGameWeb(std::move(a0_));
+                 }),
+                 *this, web);
     CloseGameWeb();
     mGameWeb_ = std::move(web);
 }
 
 void NetMgr::CloseGameWeb() {
-    ENGINE_PATCH("NetMgr.CloseGameWeb", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::CloseGameWeb(); }), *this);
+    ENGINE_PATCH("NetMgr.CloseGameWeb",
+                 ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::CloseGameWeb(); }), *this);
     if (mGameWeb_) {
         std::shared_ptr<IWebFuction> web = mGameWeb_;
         web->AsyClose();
@@ -278,7 +342,11 @@ void NetMgr::CloseGameWeb() {
 }
 
 void NetMgr::AddGameWebCloseAc(std::function<void()> ac) {
-    ENGINE_PATCH("NetMgr.AddGameWebCloseAc", ([](poke::NetMgr& s_, std::function<void ()> a0_) -> decltype(auto) { return s_.poke::NetMgr::AddGameWebCloseAc(std::move(a0_)); }), *this, ac);
+    ENGINE_PATCH("NetMgr.AddGameWebCloseAc",
+                 ([](poke::NetMgr& s_, std::function<void()> a0_) -> decltype(auto) {
+                     return s_.poke::NetMgr::AddGameWebCloseAc(std::move(a0_));
+                 }),
+                 *this, ac);
     if (ac) mGameWebCloseAcs.push_back(std::move(ac));
 }
 

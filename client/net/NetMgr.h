@@ -19,8 +19,8 @@
 #include "client/net/protocol/S2CMsgData.h"
 #include "common.pb.h"
 #include "engine/http/HttpClient.h"
-#include "engine/time/Engine.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/time/Engine.h"
 
 namespace google::protobuf {
 class Message;
@@ -59,11 +59,21 @@ public:
         bool isTimeOut(int retryCount) const;
         // The attempt in flight has finished (either way).
         bool IsDone() const {
-            ENGINE_PATCH("NetMgr.wwwRequestData.IsDone", ([](const poke::NetMgr::wwwRequestData& s_) -> decltype(auto) { return s_.poke::NetMgr::wwwRequestData::IsDone(); }), *this);
-             return mReply_ && mReply_->done; }
+            ENGINE_PATCH("NetMgr.wwwRequestData.IsDone",
+                         ([](const poke::NetMgr::wwwRequestData& s_) -> decltype(auto) {
+                             return s_.poke::NetMgr::wwwRequestData::IsDone();
+                         }),
+                         *this);
+            return mReply_ && mReply_->done;
+        }
         const engine::HttpResult* Result() const {
-            ENGINE_PATCH("NetMgr.wwwRequestData.Result", ([](const poke::NetMgr::wwwRequestData& s_) -> decltype(auto) { return s_.poke::NetMgr::wwwRequestData::Result(); }), *this);
-             return IsDone() ? &mReply_->result : nullptr; }
+            ENGINE_PATCH("NetMgr.wwwRequestData.Result",
+                         ([](const poke::NetMgr::wwwRequestData& s_) -> decltype(auto) {
+                             return s_.poke::NetMgr::wwwRequestData::Result();
+                         }),
+                         *this);
+            return IsDone() ? &mReply_->result : nullptr;
+        }
         void Dispose();
 
         eMsgId mId;
@@ -104,8 +114,11 @@ public:
     bool CanHandleMsg() const;
     size_t HandlerCount(eMsgId id) const;
     size_t QueuedCount() const {
-        ENGINE_PATCH("NetMgr.QueuedCount", ([](const poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::QueuedCount(); }), *this);
-         return mMessages_.size(); }
+        ENGINE_PATCH(
+            "NetMgr.QueuedCount",
+            ([](const poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::QueuedCount(); }), *this);
+        return mMessages_.size();
+    }
     // One dispatch step, as the frame runs it.
     void HandleServerMsgStep();
 
@@ -119,11 +132,17 @@ public:
     void SetGameWeb(std::shared_ptr<IWebFuction> web);
     void CloseGameWeb();
     std::shared_ptr<IWebFuction> GetGameWeb() const {
-        ENGINE_PATCH("NetMgr.GetGameWeb", ([](const poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::GetGameWeb(); }), *this);
-         return mGameWeb_; }
+        ENGINE_PATCH("NetMgr.GetGameWeb",
+                     ([](const poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::GetGameWeb(); }),
+                     *this);
+        return mGameWeb_;
+    }
     bool isInGame() const {
-        ENGINE_PATCH("NetMgr.isInGame", ([](const poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::isInGame(); }), *this);
-         return mGameWeb_ != nullptr; }
+        ENGINE_PATCH("NetMgr.isInGame",
+                     ([](const poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::isInGame(); }),
+                     *this);
+        return mGameWeb_ != nullptr;
+    }
     void AddGameWebCloseAc(std::function<void()> ac);
 
     // --- login server over HTTP ---
@@ -133,8 +152,12 @@ public:
     // One step of the HTTP routine, as the frame runs it.
     void WWWMsgSendStep();
     size_t PendingHttpCount() const {
-        ENGINE_PATCH("NetMgr.PendingHttpCount", ([](const poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::PendingHttpCount(); }), *this);
-         return mData_.size() + (mCurrentWWW_ ? 1 : 0); }
+        ENGINE_PATCH("NetMgr.PendingHttpCount", ([](const poke::NetMgr& s_) -> decltype(auto) {
+                         return s_.poke::NetMgr::PendingHttpCount();
+                     }),
+                     *this);
+        return mData_.size() + (mCurrentWWW_ ? 1 : 0);
+    }
     engine::HttpClient& Http();
 
     // --- choice of login server ---
@@ -163,8 +186,14 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void ReleaseIns() override {
-        ENGINE_PATCH_OVERRIDE("NetMgr.ReleaseIns", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::ReleaseIns(); }), ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::MonoSingleton<poke::NetMgr>::ReleaseIns(); }), *this);
-        }
+        ENGINE_PATCH_OVERRIDE("NetMgr.ReleaseIns", ([](poke::NetMgr& s_) -> decltype(auto) {
+                                  return s_.poke::NetMgr::ReleaseIns();
+                              }),
+                              ([](poke::NetMgr& s_) -> decltype(auto) {
+                                  return s_.poke::MonoSingleton<poke::NetMgr>::ReleaseIns();
+                              }),
+                              *this);
+    }
 
     std::string saveaddr;
     std::map<int, std::function<std::string()>> mHostDic;

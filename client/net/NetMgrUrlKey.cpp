@@ -6,11 +6,12 @@
 
 namespace poke {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void NetMgr::CalcNetInitInfo() {
-    ENGINE_PATCH("NetMgr.CalcNetInitInfo", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::CalcNetInitInfo(); }), *this);
+    ENGINE_PATCH("NetMgr.CalcNetInitInfo",
+                 ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::CalcNetInitInfo(); }),
+                 *this);
     auto env = Environment();
     const bool internet = !env || env->NetConnectType() == eNetConnectType::eInternet;
     mCurrentUrlKey = internet ? GetUrlKey() : INTERNETDEFAULT_URLKEY;
@@ -18,7 +19,8 @@ void NetMgr::CalcNetInitInfo() {
 }
 
 int NetMgr::GetUrlKey() {
-    ENGINE_PATCH("NetMgr.GetUrlKey", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::GetUrlKey(); }), *this);
+    ENGINE_PATCH("NetMgr.GetUrlKey",
+                 ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::GetUrlKey(); }), *this);
     int candidate = -1;
     if (engine::Settings::HasKey(minLoginServer)) {
         candidate = engine::Settings::GetInt(minLoginServer, -1);
@@ -38,13 +40,18 @@ int NetMgr::GetUrlKey() {
 }
 
 std::string NetMgr::GetCountry() {
-    ENGINE_PATCH("NetMgr.GetCountry", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::GetCountry(); }), *this);
+    ENGINE_PATCH("NetMgr.GetCountry",
+                 ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::GetCountry(); }), *this);
     auto env = Environment();
     return env ? env->Country() : std::string();
 }
 
 int NetMgr::GetURLKeyFromCountry(const std::string& v) {
-    ENGINE_PATCH("NetMgr.GetURLKeyFromCountry", ([](poke::NetMgr& s_, const std::string & a0_) -> decltype(auto) { return s_.poke::NetMgr::GetURLKeyFromCountry(a0_); }), *this, v);
+    ENGINE_PATCH("NetMgr.GetURLKeyFromCountry",
+                 ([](poke::NetMgr& s_, const std::string& a0_) -> decltype(auto) {
+                     return s_.poke::NetMgr::GetURLKeyFromCountry(a0_);
+                 }),
+                 *this, v);
     if (v.empty()) return -1;
     auto tables = ServerTables();
     if (!tables) return -1;
@@ -52,7 +59,10 @@ int NetMgr::GetURLKeyFromCountry(const std::string& v) {
 }
 
 int NetMgr::GetURLKeyFromLanguage(int v) {
-    ENGINE_PATCH("NetMgr.GetURLKeyFromLanguage", ([](poke::NetMgr& s_, int a0_) -> decltype(auto) { return s_.poke::NetMgr::GetURLKeyFromLanguage(a0_); }), *this, v);
+    ENGINE_PATCH("NetMgr.GetURLKeyFromLanguage", ([](poke::NetMgr& s_, int a0_) -> decltype(auto) {
+                     return s_.poke::NetMgr::GetURLKeyFromLanguage(a0_);
+                 }),
+                 *this, v);
     auto tables = ServerTables();
     if (!tables) return -1;
     std::optional<std::string> country = tables->LanguageCountry(v);
@@ -61,7 +71,10 @@ int NetMgr::GetURLKeyFromLanguage(int v) {
 }
 
 void NetMgr::SetMiniTime(int urlKey) {
-    ENGINE_PATCH("NetMgr.SetMiniTime", ([](poke::NetMgr& s_, int a0_) -> decltype(auto) { return s_.poke::NetMgr::SetMiniTime(a0_); }), *this, urlKey);
+    ENGINE_PATCH("NetMgr.SetMiniTime", ([](poke::NetMgr& s_, int a0_) -> decltype(auto) {
+                     return s_.poke::NetMgr::SetMiniTime(a0_);
+                 }),
+                 *this, urlKey);
     engine::Settings::SetInt(minLoginServer, urlKey);
 }
 

@@ -20,7 +20,8 @@ public:
 private:
     NetReconnectControl() {
         ENGINE_PATCH_CTOR("NetReconnectControl.ctor", *this);
-         mReconnectCount_.reserve(10); }
+        mReconnectCount_.reserve(10);
+    }
     std::unordered_map<std::string, int> mReconnectCount_;
 };
 

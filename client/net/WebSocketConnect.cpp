@@ -15,8 +15,7 @@
 
 namespace poke {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 namespace {
 std::string IdName(eMsgId id) {
@@ -42,7 +41,10 @@ WebSocketConnect::~WebSocketConnect() {
 }
 
 const std::string& WebSocketConnect::mId() {
-    ENGINE_PATCH("WebSocketConnect.mId", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::mId(); }), *this);
+    ENGINE_PATCH("WebSocketConnect.mId", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::mId();
+                 }),
+                 *this);
     if (mId_.empty()) {
         std::string name = mWebConfig_ ? mWebConfig_->GetWebUniqueName() : std::string();
         mId_ = name + "buildConnect" + std::to_string(Now());
@@ -51,11 +53,20 @@ const std::string& WebSocketConnect::mId() {
 }
 
 void WebSocketConnect::ShowBuildMask(bool show) {
-    ENGINE_PATCH("WebSocketConnect.ShowBuildMask", ([](poke::WebSocketConnect& s_, bool a0_) -> decltype(auto) { return s_.poke::WebSocketConnect::ShowBuildMask(a0_); }), *this, show);
-     NetUi::ShowMask(mId(), mId(), show); }
+    ENGINE_PATCH("WebSocketConnect.ShowBuildMask",
+                 ([](poke::WebSocketConnect& s_, bool a0_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::ShowBuildMask(a0_);
+                 }),
+                 *this, show);
+    NetUi::ShowMask(mId(), mId(), show);
+}
 
 void WebSocketConnect::ShowPairMask(bool show) {
-    ENGINE_PATCH("WebSocketConnect.ShowPairMask", ([](poke::WebSocketConnect& s_, bool a0_) -> decltype(auto) { return s_.poke::WebSocketConnect::ShowPairMask(a0_); }), *this, show);
+    ENGINE_PATCH("WebSocketConnect.ShowPairMask",
+                 ([](poke::WebSocketConnect& s_, bool a0_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::ShowPairMask(a0_);
+                 }),
+                 *this, show);
     if (!mWebConfig_) return;
     // The owner's name is fixed; asked once, it is kept for the frames that hide the mask.
     if (mUniqueName_.empty()) mUniqueName_ = mWebConfig_->GetWebUniqueName();
@@ -63,12 +74,18 @@ void WebSocketConnect::ShowPairMask(bool show) {
 }
 
 void WebSocketConnect::ReportState(int state) {
-    ENGINE_PATCH("WebSocketConnect.ReportState", ([](poke::WebSocketConnect& s_, int a0_) -> decltype(auto) { return s_.poke::WebSocketConnect::ReportState(a0_); }), *this, state);
+    ENGINE_PATCH("WebSocketConnect.ReportState", ([](poke::WebSocketConnect& s_, int a0_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::ReportState(a0_);
+                 }),
+                 *this, state);
     if (auto* cb = dynamic_cast<IWebStateCallBack*>(mWebConfig_)) cb->CallState(state);
 }
 
 void WebSocketConnect::Connect() {
-    ENGINE_PATCH("WebSocketConnect.Connect", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::Connect(); }), *this);
+    ENGINE_PATCH("WebSocketConnect.Connect", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::Connect();
+                 }),
+                 *this);
     if (!mWebConfig_) return;
     ++mNowTry_;
     mBuildConnectCheck_ = Now() + mBuildConnectTimeOut_;
@@ -87,7 +104,10 @@ void WebSocketConnect::Connect() {
 }
 
 void WebSocketConnect::Step() {
-    ENGINE_PATCH("WebSocketConnect.Step", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::Step(); }), *this);
+    ENGINE_PATCH("WebSocketConnect.Step", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::Step();
+                 }),
+                 *this);
     std::weak_ptr<void> alive = mAlive_;
     if (mBuildConnectCheck_ && Now() >= *mBuildConnectCheck_) {
         mBuildConnectCheck_.reset();
@@ -112,7 +132,10 @@ void WebSocketConnect::Step() {
 }
 
 void WebSocketConnect::ConnectSuc() {
-    ENGINE_PATCH("WebSocketConnect.ConnectSuc", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::ConnectSuc(); }), *this);
+    ENGINE_PATCH("WebSocketConnect.ConnectSuc", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::ConnectSuc();
+                 }),
+                 *this);
     {
         std::lock_guard lock(mMessages_->mMul_);
         mMessages_->items.clear();
@@ -147,7 +170,10 @@ void WebSocketConnect::ConnectSuc() {
 }
 
 void WebSocketConnect::TimeOutAction() {
-    ENGINE_PATCH("WebSocketConnect.TimeOutAction", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::TimeOutAction(); }), *this);
+    ENGINE_PATCH("WebSocketConnect.TimeOutAction", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::TimeOutAction();
+                 }),
+                 *this);
     if (!mWebConfig_) return;
     std::weak_ptr<void> alive = mAlive_;
     if (mNowTry_ > mTryTime_) {
@@ -168,7 +194,10 @@ void WebSocketConnect::TimeOutAction() {
 }
 
 bool WebSocketConnect::BeginHeart() {
-    ENGINE_PATCH("WebSocketConnect.BeginHeart", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::BeginHeart(); }), *this);
+    ENGINE_PATCH("WebSocketConnect.BeginHeart", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::BeginHeart();
+                 }),
+                 *this);
     mNowTry_ = 0;
     ReportState(0);
     mBuildConnectCheck_.reset();
@@ -185,7 +214,11 @@ bool WebSocketConnect::BeginHeart() {
 }
 
 void WebSocketConnect::AttachHeart(HeartBase* heart) {
-    ENGINE_PATCH("WebSocketConnect.AttachHeart", ([](poke::WebSocketConnect& s_, poke::HeartBase * a0_) -> decltype(auto) { return s_.poke::WebSocketConnect::AttachHeart(a0_); }), *this, heart);
+    ENGINE_PATCH("WebSocketConnect.AttachHeart",
+                 ([](poke::WebSocketConnect& s_, poke::HeartBase* a0_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::AttachHeart(a0_);
+                 }),
+                 *this, heart);
     mHeart_ = engine::Handle<HeartBase>(heart);
     heart->SetWebSocketConnect(this);
     if (auto slot = mHeartSlot_.lock()) {
@@ -196,19 +229,32 @@ void WebSocketConnect::AttachHeart(HeartBase* heart) {
 }
 
 void WebSocketConnect::SendMsg(eMsgId ms, const google::protobuf::Message* ob) {
-    ENGINE_PATCH("WebSocketConnect.SendMsg(eMsgId,Messageptr)", ([](poke::WebSocketConnect& s_, poke::eMsgId a0_, const google::protobuf::Message * a1_) -> decltype(auto) { return s_.poke::WebSocketConnect::SendMsg(a0_, a1_); }), *this, ms, ob);
+    ENGINE_PATCH("WebSocketConnect.SendMsg(eMsgId,Messageptr)",
+                 ([](poke::WebSocketConnect& s_, poke::eMsgId a0_, const google::protobuf::Message* a1_)
+                      -> decltype(auto) { return s_.poke::WebSocketConnect::SendMsg(a0_, a1_); }),
+                 *this, ms, ob);
     SendMsg(ms, ob, 1, {});
 }
 
 void WebSocketConnect::SendMsg(eMsgId ms, const google::protobuf::Message* ob, int tryTime,
                                std::function<void()> failCallBack) {
-    ENGINE_PATCH("WebSocketConnect.SendMsg(eMsgId,Messageptr,int,function<void()>)", ([](poke::WebSocketConnect& s_, poke::eMsgId a0_, const google::protobuf::Message * a1_, int a2_, std::function<void ()> a3_) -> decltype(auto) { return s_.poke::WebSocketConnect::SendMsg(a0_, a1_, a2_, std::move(a3_)); }), *this, ms, ob, tryTime, failCallBack);
+    ENGINE_PATCH("WebSocketConnect.SendMsg(eMsgId,Messageptr,int,function<void()>)",
+                 ([](poke::WebSocketConnect& s_, poke::eMsgId a0_, const google::protobuf::Message* a1_,
+                     int a2_, std::function<void()> a3_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::SendMsg(a0_, a1_, a2_, std::move(a3_));
+                 }),
+                 *this, ms, ob, tryTime, failCallBack);
     SendMsg(ms, ob, NetMgr::GetSessionId(), tryTime, std::move(failCallBack));
 }
 
 void WebSocketConnect::SendMsg(eMsgId ms, const google::protobuf::Message* ob, uint32_t session, int tryTime,
                                std::function<void()> failCallBack) {
-    ENGINE_PATCH("WebSocketConnect.SendMsg(eMsgId,Messageptr,uint32_t,int,function<void()>)", ([](poke::WebSocketConnect& s_, poke::eMsgId a0_, const google::protobuf::Message * a1_, uint32_t a2_, int a3_, std::function<void ()> a4_) -> decltype(auto) { return s_.poke::WebSocketConnect::SendMsg(a0_, a1_, a2_, a3_, std::move(a4_)); }), *this, ms, ob, session, tryTime, failCallBack);
+    ENGINE_PATCH("WebSocketConnect.SendMsg(eMsgId,Messageptr,uint32_t,int,function<void()>)",
+                 ([](poke::WebSocketConnect& s_, poke::eMsgId a0_, const google::protobuf::Message* a1_,
+                     uint32_t a2_, int a3_, std::function<void()> a4_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::SendMsg(a0_, a1_, a2_, a3_, std::move(a4_));
+                 }),
+                 *this, ms, ob, session, tryTime, failCallBack);
     WebSocketMono* web = mWeb_.Get();
     if (!web) return;
     if (ob && !NetMgr::ContainPairMsg(ms)) {
@@ -221,13 +267,24 @@ void WebSocketConnect::SendMsg(eMsgId ms, const google::protobuf::Message* ob, u
 }
 
 void WebSocketConnect::SendMsg(eMsgId ms, const std::vector<uint8_t>& bts) {
-    ENGINE_PATCH("WebSocketConnect.SendMsg(eMsgId,vector<uint8_t>)", ([](poke::WebSocketConnect& s_, poke::eMsgId a0_, const std::vector<uint8_t> & a1_) -> decltype(auto) { return s_.poke::WebSocketConnect::SendMsg(a0_, a1_); }), *this, ms, bts);
+    ENGINE_PATCH(
+        "WebSocketConnect.SendMsg(eMsgId,vector<uint8_t>)",
+        ([](poke::WebSocketConnect& s_, poke::eMsgId a0_, const std::vector<uint8_t>& a1_) -> decltype(auto) {
+            return s_.poke::WebSocketConnect::SendMsg(a0_, a1_);
+        }),
+        *this, ms, bts);
     SendBytes(ms, bts, NetMgr::GetSessionId(), 1, {});
 }
 
 void WebSocketConnect::SendBytes(eMsgId ms, std::vector<uint8_t> bts, uint32_t session, int tryTime,
                                  std::function<void()> failCallBack) {
-    ENGINE_PATCH("WebSocketConnect.SendBytes", ([](poke::WebSocketConnect& s_, poke::eMsgId a0_, std::vector<uint8_t> a1_, uint32_t a2_, int a3_, std::function<void ()> a4_) -> decltype(auto) { return s_.poke::WebSocketConnect::SendBytes(a0_, std::move(a1_), a2_, a3_, std::move(a4_)); }), *this, ms, bts, session, tryTime, failCallBack);
+    ENGINE_PATCH("WebSocketConnect.SendBytes",
+                 ([](poke::WebSocketConnect& s_, poke::eMsgId a0_, std::vector<uint8_t> a1_, uint32_t a2_,
+                     int a3_, std::function<void()> a4_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::SendBytes(a0_, std::move(a1_), a2_, a3_,
+                                                                 std::move(a4_));
+                 }),
+                 *this, ms, bts, session, tryTime, failCallBack);
     WebSocketMono* web = mWeb_.Get();
     if (!web) return;
     if (NetMgr::ContainPairMsg(ms)) {
@@ -246,7 +303,10 @@ void WebSocketConnect::SendBytes(eMsgId ms, std::vector<uint8_t> bts, uint32_t s
 }
 
 void WebSocketConnect::ReSendStep() {
-    ENGINE_PATCH("WebSocketConnect.ReSendStep", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::ReSendStep(); }), *this);
+    ENGINE_PATCH("WebSocketConnect.ReSendStep", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::ReSendStep();
+                 }),
+                 *this);
     std::weak_ptr<void> alive = mAlive_;
     while (!mPairMsg_.empty() && mPairMsg_.front().mRemainTryTime <= 0) {
         PairMsgData dropped = std::move(mPairMsg_.front());
@@ -270,12 +330,19 @@ void WebSocketConnect::ReSendStep() {
 }
 
 void WebSocketConnect::RemovePair(eMsgId id) {
-    ENGINE_PATCH("WebSocketConnect.RemovePair", ([](poke::WebSocketConnect& s_, poke::eMsgId a0_) -> decltype(auto) { return s_.poke::WebSocketConnect::RemovePair(a0_); }), *this, id);
+    ENGINE_PATCH("WebSocketConnect.RemovePair",
+                 ([](poke::WebSocketConnect& s_, poke::eMsgId a0_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::RemovePair(a0_);
+                 }),
+                 *this, id);
     if (!mPairMsg_.empty() && mPairMsg_.front().mS2C == id) mPairMsg_.erase(mPairMsg_.begin());
 }
 
 void WebSocketConnect::DoMessageStep() {
-    ENGINE_PATCH("WebSocketConnect.DoMessageStep", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::DoMessageStep(); }), *this);
+    ENGINE_PATCH("WebSocketConnect.DoMessageStep", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::DoMessageStep();
+                 }),
+                 *this);
     if (mMessages_->queued.load(std::memory_order_acquire) == 0) return;
     std::vector<S2CMsgData>& frames = mMessages_->spare;
     {
@@ -293,12 +360,18 @@ void WebSocketConnect::DoMessageStep() {
 }
 
 void WebSocketConnect::StopHeartThreadNow() {
-    ENGINE_PATCH("WebSocketConnect.StopHeartThreadNow", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::StopHeartThreadNow(); }), *this);
+    ENGINE_PATCH("WebSocketConnect.StopHeartThreadNow", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::StopHeartThreadNow();
+                 }),
+                 *this);
     if (WebSocketMono* web = mWeb_.Get()) web->StopHeart();
 }
 
 void WebSocketConnect::AsyClose() {
-    ENGINE_PATCH("WebSocketConnect.AsyClose", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::AsyClose(); }), *this);
+    ENGINE_PATCH("WebSocketConnect.AsyClose", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::AsyClose();
+                 }),
+                 *this);
     mBuildConnectCheck_.reset();
     ShowBuildMask(false);
     WebSocketMono* web = mWeb_.Get();
@@ -324,14 +397,20 @@ void WebSocketConnect::AsyClose() {
 }
 
 void WebSocketConnect::Close() {
-    ENGINE_PATCH("WebSocketConnect.Close", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::Close(); }), *this);
+    ENGINE_PATCH("WebSocketConnect.Close", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::Close();
+                 }),
+                 *this);
     mBuildConnectCheck_.reset();
     ShowBuildMask(false);
     CloseWeb();
 }
 
 void WebSocketConnect::CloseWeb() {
-    ENGINE_PATCH("WebSocketConnect.CloseWeb", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::CloseWeb(); }), *this);
+    ENGINE_PATCH("WebSocketConnect.CloseWeb", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::CloseWeb();
+                 }),
+                 *this);
     WebSocketMono* web = mWeb_.Get();
     if (!web) return;
     mCheckConnect_ = mCheckHeart_ = false;
@@ -344,7 +423,10 @@ void WebSocketConnect::CloseWeb() {
 }
 
 void WebSocketConnect::ReConnect() {
-    ENGINE_PATCH("WebSocketConnect.ReConnect", ([](poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::ReConnect(); }), *this);
+    ENGINE_PATCH("WebSocketConnect.ReConnect", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::ReConnect();
+                 }),
+                 *this);
     CustomDebug::Log((mWebConfig_ ? mWebConfig_->GetWebUniqueName() : std::string()) + ":重新连接");
     mPairMsg_.clear();
     Close();
@@ -353,27 +435,48 @@ void WebSocketConnect::ReConnect() {
 }
 
 bool WebSocketConnect::NeedMaskControl() const {
-    ENGINE_PATCH("WebSocketConnect.NeedMaskControl", ([](const poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::NeedMaskControl(); }), *this);
+    ENGINE_PATCH("WebSocketConnect.NeedMaskControl", ([](const poke::WebSocketConnect& s_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::NeedMaskControl();
+                 }),
+                 *this);
     WebSocketMono* web = mWeb_.Get();
     return !web || !web->IsConnect() || !mPairMsg_.empty();
 }
 
 IWebFuction::GetMsgHook WebSocketConnect::mGetMsgHook() const {
-    ENGINE_PATCH("WebSocketConnect.mGetMsgHook() const", ([](const poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::mGetMsgHook(); }), *this);
-     return mHooks_->Get(); }
+    ENGINE_PATCH("WebSocketConnect.mGetMsgHook() const",
+                 ([](const poke::WebSocketConnect& s_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::mGetMsgHook();
+                 }),
+                 *this);
+    return mHooks_->Get();
+}
 
 void WebSocketConnect::mGetMsgHook(GetMsgHook hook) {
-    ENGINE_PATCH("WebSocketConnect.mGetMsgHook(GetMsgHook)", ([](poke::WebSocketConnect& s_, poke::IWebFuction::GetMsgHook a0_) -> decltype(auto) { return s_.poke::WebSocketConnect::mGetMsgHook(std::move(a0_)); }), *this, hook);
+    ENGINE_PATCH("WebSocketConnect.mGetMsgHook(GetMsgHook)",
+                 ([](poke::WebSocketConnect& s_, poke::IWebFuction::GetMsgHook a0_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::mGetMsgHook(std::move(a0_));
+                 }),
+                 *this, hook);
     std::lock_guard lock(mHooks_->mutex);
     mHooks_->get = std::move(hook);
 }
 
 IWebFuction::SendMsgHook WebSocketConnect::mSendMsgHook() const {
-    ENGINE_PATCH("WebSocketConnect.mSendMsgHook() const", ([](const poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::mSendMsgHook(); }), *this);
-     return mHooks_->Send(); }
+    ENGINE_PATCH("WebSocketConnect.mSendMsgHook() const",
+                 ([](const poke::WebSocketConnect& s_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::mSendMsgHook();
+                 }),
+                 *this);
+    return mHooks_->Send();
+}
 
 void WebSocketConnect::mSendMsgHook(SendMsgHook hook) {
-    ENGINE_PATCH("WebSocketConnect.mSendMsgHook(SendMsgHook)", ([](poke::WebSocketConnect& s_, poke::IWebFuction::SendMsgHook a0_) -> decltype(auto) { return s_.poke::WebSocketConnect::mSendMsgHook(std::move(a0_)); }), *this, hook);
+    ENGINE_PATCH("WebSocketConnect.mSendMsgHook(SendMsgHook)",
+                 ([](poke::WebSocketConnect& s_, poke::IWebFuction::SendMsgHook a0_) -> decltype(auto) {
+                     return s_.poke::WebSocketConnect::mSendMsgHook(std::move(a0_));
+                 }),
+                 *this, hook);
     std::lock_guard lock(mHooks_->mutex);
     mHooks_->send = std::move(hook);
 }

@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <utility>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/net/HeartBase.h"
@@ -14,10 +14,10 @@
 #include "client/net/IWebFuction.h"
 #include "client/net/SocketShared.h"
 #include "client/net/WebSocketMono.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/time/Engine.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -74,24 +74,49 @@ public:
 
     // The current socket object, or none.
     WebSocketMono* Web() const {
-        ENGINE_PATCH("WebSocketConnect.Web", ([](const poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::Web(); }), *this);
-         return mWeb_.Get(); }
+        ENGINE_PATCH("WebSocketConnect.Web", ([](const poke::WebSocketConnect& s_) -> decltype(auto) {
+                         return s_.poke::WebSocketConnect::Web();
+                     }),
+                     *this);
+        return mWeb_.Get();
+    }
     HeartBase* Heart() const {
-        ENGINE_PATCH("WebSocketConnect.Heart", ([](const poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::Heart(); }), *this);
-         return mHeart_.Get(); }
+        ENGINE_PATCH("WebSocketConnect.Heart", ([](const poke::WebSocketConnect& s_) -> decltype(auto) {
+                         return s_.poke::WebSocketConnect::Heart();
+                     }),
+                     *this);
+        return mHeart_.Get();
+    }
     const std::vector<PairMsgData>& PendingPairs() const {
-        ENGINE_PATCH("WebSocketConnect.PendingPairs", ([](const poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::PendingPairs(); }), *this);
-         return mPairMsg_; }
+        ENGINE_PATCH("WebSocketConnect.PendingPairs",
+                     ([](const poke::WebSocketConnect& s_) -> decltype(auto) {
+                         return s_.poke::WebSocketConnect::PendingPairs();
+                     }),
+                     *this);
+        return mPairMsg_;
+    }
     int NowTry() const {
-        ENGINE_PATCH("WebSocketConnect.NowTry", ([](const poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::NowTry(); }), *this);
-         return mNowTry_; }
+        ENGINE_PATCH("WebSocketConnect.NowTry", ([](const poke::WebSocketConnect& s_) -> decltype(auto) {
+                         return s_.poke::WebSocketConnect::NowTry();
+                     }),
+                     *this);
+        return mNowTry_;
+    }
     const std::string& mId();
     std::weak_ptr<void> AliveToken() const {
-        ENGINE_PATCH("WebSocketConnect.AliveToken", ([](const poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::AliveToken(); }), *this);
-         return mAlive_; }
+        ENGINE_PATCH("WebSocketConnect.AliveToken", ([](const poke::WebSocketConnect& s_) -> decltype(auto) {
+                         return s_.poke::WebSocketConnect::AliveToken();
+                     }),
+                     *this);
+        return mAlive_;
+    }
     const std::shared_ptr<WebHooks>& Hooks() const {
-        ENGINE_PATCH("WebSocketConnect.Hooks", ([](const poke::WebSocketConnect& s_) -> decltype(auto) { return s_.poke::WebSocketConnect::Hooks(); }), *this);
-         return mHooks_; }
+        ENGINE_PATCH("WebSocketConnect.Hooks", ([](const poke::WebSocketConnect& s_) -> decltype(auto) {
+                         return s_.poke::WebSocketConnect::Hooks();
+                     }),
+                     *this);
+        return mHooks_;
+    }
     // One display frame of the connection's routines and its time-out.
     void Step();
 

@@ -2,8 +2,8 @@
 
 #include <mutex>
 
-#include "engine/ws/BeastWebSocket.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/ws/BeastWebSocket.h"
 
 namespace poke {
 
@@ -19,13 +19,17 @@ WebSocketFactory::Maker& Slot() {
 }  // namespace
 
 void WebSocketFactory::Set(Maker maker) {
-    ENGINE_PATCH("WebSocketFactory.Set", ([](poke::WebSocketFactory::Maker a0_) -> decltype(auto) { return poke::WebSocketFactory::Set(std::move(a0_)); }), maker);
+    ENGINE_PATCH("WebSocketFactory.Set", ([](poke::WebSocketFactory::Maker a0_) -> decltype(auto) {
+                     return poke::WebSocketFactory::Set(std::move(a0_));
+                 }),
+                 maker);
     std::lock_guard lock(FactoryMutex());
     Slot() = std::move(maker);
 }
 
 std::shared_ptr<engine::IWebSocketTransport> WebSocketFactory::Make() {
-    ENGINE_PATCH("WebSocketFactory.Make", ([]() -> decltype(auto) { return poke::WebSocketFactory::Make(); }));
+    ENGINE_PATCH("WebSocketFactory.Make",
+                 ([]() -> decltype(auto) { return poke::WebSocketFactory::Make(); }));
     Maker maker;
     {
         std::lock_guard lock(FactoryMutex());
@@ -36,7 +40,9 @@ std::shared_ptr<engine::IWebSocketTransport> WebSocketFactory::Make() {
 }
 
 void WebSocketFactory::ResetForTests() {
-    ENGINE_PATCH("WebSocketFactory.ResetForTests", ([]() -> decltype(auto) { return poke::WebSocketFactory::ResetForTests(); }));
-     Set({}); }
+    ENGINE_PATCH("WebSocketFactory.ResetForTests",
+                 ([]() -> decltype(auto) { return poke::WebSocketFactory::ResetForTests(); }));
+    Set({});
+}
 
 }  // namespace poke

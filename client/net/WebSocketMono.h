@@ -8,8 +8,8 @@
 #include "client/core/ThreadMgr.h"
 #include "client/net/SocketShared.h"
 #include "client/net/protocol/MsgId.h"
-#include "engine/scene/Component.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/scene/Component.h"
 
 namespace poke {
 
@@ -36,18 +36,33 @@ public:
     // Sets the receiver; none drops what arrives.
     void SetOnMessage(SocketShared::Receiver receiver);
     const std::shared_ptr<SocketShared>& Shared() const {
-        ENGINE_PATCH("WebSocketMono.Shared", ([](const poke::WebSocketMono& s_) -> decltype(auto) { return s_.poke::WebSocketMono::Shared(); }), *this);
-         return mShared_; }
+        ENGINE_PATCH("WebSocketMono.Shared", ([](const poke::WebSocketMono& s_) -> decltype(auto) {
+                         return s_.poke::WebSocketMono::Shared();
+                     }),
+                     *this);
+        return mShared_;
+    }
     bool HeartWrong() const {
-        ENGINE_PATCH("WebSocketMono.HeartWrong", ([](const poke::WebSocketMono& s_) -> decltype(auto) { return s_.poke::WebSocketMono::HeartWrong(); }), *this);
-         return mShared_ && mShared_->mHeartWrong.load(); }
+        ENGINE_PATCH("WebSocketMono.HeartWrong", ([](const poke::WebSocketMono& s_) -> decltype(auto) {
+                         return s_.poke::WebSocketMono::HeartWrong();
+                     }),
+                     *this);
+        return mShared_ && mShared_->mHeartWrong.load();
+    }
     void SetHeartWrong() {
-        ENGINE_PATCH("WebSocketMono.SetHeartWrong", ([](poke::WebSocketMono& s_) -> decltype(auto) { return s_.poke::WebSocketMono::SetHeartWrong(); }), *this);
+        ENGINE_PATCH("WebSocketMono.SetHeartWrong", ([](poke::WebSocketMono& s_) -> decltype(auto) {
+                         return s_.poke::WebSocketMono::SetHeartWrong();
+                     }),
+                     *this);
         if (mShared_) mShared_->mHeartWrong.store(true);
     }
     int32_t mId() const {
-        ENGINE_PATCH("WebSocketMono.mId", ([](const poke::WebSocketMono& s_) -> decltype(auto) { return s_.poke::WebSocketMono::mId(); }), *this);
-         return mId_; }
+        ENGINE_PATCH("WebSocketMono.mId", ([](const poke::WebSocketMono& s_) -> decltype(auto) {
+                         return s_.poke::WebSocketMono::mId();
+                     }),
+                     *this);
+        return mId_;
+    }
 
     // Sends one frame on a socket's transport; any thread. Holding the send
     // lock keeps the send hook and the writes in the order the calls were made.

@@ -12,7 +12,10 @@ const std::shared_ptr<netQuality>& netQuality::Shared() {
 }
 
 void netQuality::SetQuality(eNetQuality q) {
-    ENGINE_PATCH("netQuality.SetQuality", ([](poke::netQuality& s_, poke::eNetQuality a0_) -> decltype(auto) { return s_.poke::netQuality::SetQuality(a0_); }), *this, q);
+    ENGINE_PATCH("netQuality.SetQuality", ([](poke::netQuality& s_, poke::eNetQuality a0_) -> decltype(auto) {
+                     return s_.poke::netQuality::SetQuality(a0_);
+                 }),
+                 *this, q);
     mQuality_ = q;
     MsgMgr::Instance().SendMsg(0, eMsg::eNetQuality);
 }

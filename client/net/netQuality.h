@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
@@ -21,8 +22,12 @@ public:
     static const std::shared_ptr<netQuality>& Shared();
 
     eNetQuality getQuality() const override {
-        ENGINE_PATCH("netQuality.getQuality", ([](const poke::netQuality& s_) -> decltype(auto) { return s_.poke::netQuality::getQuality(); }), *this);
-         return mQuality_; }
+        ENGINE_PATCH("netQuality.getQuality", ([](const poke::netQuality& s_) -> decltype(auto) {
+                         return s_.poke::netQuality::getQuality();
+                     }),
+                     *this);
+        return mQuality_;
+    }
     // Stores the quality and announces it on the bus.
     void SetQuality(eNetQuality q);
 

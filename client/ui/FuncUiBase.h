@@ -17,8 +17,12 @@ public:
     IUIFre* GetUiModule(int i) const;
     void SetUi(int i, std::unique_ptr<IUIFre> _ui);
     int GetUiModuleEleCount() const {
-        ENGINE_PATCH("FuncUiBase.GetUiModuleEleCount", ([](const poke::FuncUiBase& s_) -> decltype(auto) { return s_.poke::FuncUiBase::GetUiModuleEleCount(); }), *this);
-         return static_cast<int>(_Uis.size()); }
+        ENGINE_PATCH("FuncUiBase.GetUiModuleEleCount", ([](const poke::FuncUiBase& s_) -> decltype(auto) {
+                         return s_.poke::FuncUiBase::GetUiModuleEleCount();
+                     }),
+                     *this);
+        return static_cast<int>(_Uis.size());
+    }
 
 protected:
     std::map<int, std::unique_ptr<IUIFre>> _Uis;

@@ -8,6 +8,7 @@
 #include "client/ui/SingleAnimation.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/ViewParts.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/UIScreen.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -49,13 +49,21 @@ void SetScale(engine::GameObject* go, float s) {
 }  // namespace
 
 void MsgHideView::MsgHideData::SetShow(bool show) {
-    ENGINE_PATCH("MsgHideView.MsgHideData.SetShow", ([](poke::MsgHideView::MsgHideData& s_, bool a0_) -> decltype(auto) { return s_.poke::MsgHideView::MsgHideData::SetShow(a0_); }), *this, show);
+    ENGINE_PATCH("MsgHideView.MsgHideData.SetShow",
+                 ([](poke::MsgHideView::MsgHideData& s_, bool a0_) -> decltype(auto) {
+                     return s_.poke::MsgHideView::MsgHideData::SetShow(a0_);
+                 }),
+                 *this, show);
     mNeedShow_ = show;
     mTime_ = engine::Clock::Instance().Now();
 }
 
 bool MsgHideView::MsgHideData::NeedShow() const {
-    ENGINE_PATCH("MsgHideView.MsgHideData.NeedShow", ([](const poke::MsgHideView::MsgHideData& s_) -> decltype(auto) { return s_.poke::MsgHideView::MsgHideData::NeedShow(); }), *this);
+    ENGINE_PATCH("MsgHideView.MsgHideData.NeedShow",
+                 ([](const poke::MsgHideView::MsgHideData& s_) -> decltype(auto) {
+                     return s_.poke::MsgHideView::MsgHideData::NeedShow();
+                 }),
+                 *this);
     return mNeedShow_ && (engine::Clock::Instance().Now() - mTime_) < mTimeOut_;
 }
 
@@ -65,7 +73,8 @@ MsgHideView* MsgHideView::Instance() {
 }
 
 void MsgHideView::ResetForTests() {
-    ENGINE_PATCH("MsgHideView.ResetForTests", ([]() -> decltype(auto) { return poke::MsgHideView::ResetForTests(); }));
+    ENGINE_PATCH("MsgHideView.ResetForTests",
+                 ([]() -> decltype(auto) { return poke::MsgHideView::ResetForTests(); }));
     std::lock_guard<std::mutex> lock(State().multiOb_);
     State().mHideControl_.clear();
     InstanceRef().Reset();
@@ -110,7 +119,9 @@ void MsgHideView::Create() {
 }
 
 void MsgHideView::Init() {
-    ENGINE_PATCH("MsgHideView.Init", ([](poke::MsgHideView& s_) -> decltype(auto) { return s_.poke::MsgHideView::Init(); }), *this);
+    ENGINE_PATCH("MsgHideView.Init",
+                 ([](poke::MsgHideView& s_) -> decltype(auto) { return s_.poke::MsgHideView::Init(); }),
+                 *this);
     auto* root = gameObject();
     mBack_ = engine::Handle<engine::Image>(ViewParts::Find<engine::Image>(root, "back"));
     mTopImg_ = engine::Handle<engine::Image>(ViewParts::Find<engine::Image>(root, "back/topHide"));
@@ -120,7 +131,11 @@ void MsgHideView::Init() {
 }
 
 void MsgHideView::SetShow(const std::string& id, const std::string& info, bool Needshow) {
-    ENGINE_PATCH("MsgHideView.SetShow", ([](const std::string & a0_, const std::string & a1_, bool a2_) -> decltype(auto) { return poke::MsgHideView::SetShow(a0_, a1_, a2_); }), id, info, Needshow);
+    ENGINE_PATCH("MsgHideView.SetShow",
+                 ([](const std::string& a0_, const std::string& a1_, bool a2_) -> decltype(auto) {
+                     return poke::MsgHideView::SetShow(a0_, a1_, a2_);
+                 }),
+                 id, info, Needshow);
     {
         std::lock_guard<std::mutex> lock(State().multiOb_);
         auto& table = State().mHideControl_;
@@ -150,7 +165,8 @@ bool MsgHideView::AnyWants() {
 }
 
 void MsgHideView::CheckShow() {
-    ENGINE_PATCH("MsgHideView.CheckShow", ([]() -> decltype(auto) { return poke::MsgHideView::CheckShow(); }));
+    ENGINE_PATCH("MsgHideView.CheckShow",
+                 ([]() -> decltype(auto) { return poke::MsgHideView::CheckShow(); }));
     const bool want = AnyWants();
     MsgHideView* view = Instance();
     if (!view) {
@@ -173,7 +189,9 @@ void MsgHideView::CheckShow() {
 }
 
 void MsgHideView::Show() {
-    ENGINE_PATCH("MsgHideView.Show", ([](poke::MsgHideView& s_) -> decltype(auto) { return s_.poke::MsgHideView::Show(); }), *this);
+    ENGINE_PATCH("MsgHideView.Show",
+                 ([](poke::MsgHideView& s_) -> decltype(auto) { return s_.poke::MsgHideView::Show(); }),
+                 *this);
     if (auto* back = mBack_.Get()) back->SetColor(engine::Color{0.f, 0.f, 0.f, 160.f / 255.f});
     InitType();
     if (auto* spinner = mTopImg_.Get()) {
@@ -195,7 +213,9 @@ void MsgHideView::Show() {
 }
 
 void MsgHideView::InitType() {
-    ENGINE_PATCH("MsgHideView.InitType", ([](poke::MsgHideView& s_) -> decltype(auto) { return s_.poke::MsgHideView::InitType(); }), *this);
+    ENGINE_PATCH("MsgHideView.InitType",
+                 ([](poke::MsgHideView& s_) -> decltype(auto) { return s_.poke::MsgHideView::InitType(); }),
+                 *this);
     const bool portrait = engine::UIScreen::width() < engine::UIScreen::height();
     const float scale = portrait ? 2.f : 1.f;
     if (auto* spinner = mTopImg_.Get()) SetScale(spinner->gameObject(), scale);
@@ -207,7 +227,9 @@ void MsgHideView::InitType() {
 }
 
 void MsgHideView::Hide() {
-    ENGINE_PATCH("MsgHideView.Hide", ([](poke::MsgHideView& s_) -> decltype(auto) { return s_.poke::MsgHideView::Hide(); }), *this);
+    ENGINE_PATCH("MsgHideView.Hide",
+                 ([](poke::MsgHideView& s_) -> decltype(auto) { return s_.poke::MsgHideView::Hide(); }),
+                 *this);
     if (auto* back = mBack_.Get()) back->SetColor(engine::Color{0.f, 0.f, 0.f, 0.f});
     if (auto* spinner = mTopImg_.Get()) {
         SetScale(spinner->gameObject(), 0.f);
@@ -220,7 +242,10 @@ void MsgHideView::Hide() {
 }
 
 void MsgHideView::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE("MsgHideView.OnDestroy", ([](poke::MsgHideView& s_) -> decltype(auto) { return s_.poke::MsgHideView::OnDestroy(); }), ([](poke::MsgHideView& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "MsgHideView.OnDestroy",
+        ([](poke::MsgHideView& s_) -> decltype(auto) { return s_.poke::MsgHideView::OnDestroy(); }),
+        ([](poke::MsgHideView& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
     if (mCheckTimer) engine::Tweens::Kill(mCheckTimer);
     mCheckTimer = 0;
 }

@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class GameObject;
@@ -39,14 +39,24 @@ public:
     public:
         MsgHideData(std::string id, std::string info) : mId_(std::move(id)), mInfo_(std::move(info)) {
             ENGINE_PATCH_CTOR("MsgHideView.MsgHideData.ctor", *this, id, info);
-            }
+        }
         void SetShow(bool show);
         const std::string& mId() const override {
-            ENGINE_PATCH("MsgHideView.MsgHideData.mId", ([](const poke::MsgHideView::MsgHideData& s_) -> decltype(auto) { return s_.poke::MsgHideView::MsgHideData::mId(); }), *this);
-             return mId_; }
+            ENGINE_PATCH("MsgHideView.MsgHideData.mId",
+                         ([](const poke::MsgHideView::MsgHideData& s_) -> decltype(auto) {
+                             return s_.poke::MsgHideView::MsgHideData::mId();
+                         }),
+                         *this);
+            return mId_;
+        }
         const std::string& mInfo() const override {
-            ENGINE_PATCH("MsgHideView.MsgHideData.mInfo", ([](const poke::MsgHideView::MsgHideData& s_) -> decltype(auto) { return s_.poke::MsgHideView::MsgHideData::mInfo(); }), *this);
-             return mInfo_; }
+            ENGINE_PATCH("MsgHideView.MsgHideData.mInfo",
+                         ([](const poke::MsgHideView::MsgHideData& s_) -> decltype(auto) {
+                             return s_.poke::MsgHideView::MsgHideData::mInfo();
+                         }),
+                         *this);
+            return mInfo_;
+        }
         bool NeedShow() const override;
 
     private:
@@ -74,8 +84,12 @@ public:
     void Show();
     void Hide();
     bool IsDrawn() const {
-        ENGINE_PATCH("MsgHideView.IsDrawn", ([](const poke::MsgHideView& s_) -> decltype(auto) { return s_.poke::MsgHideView::IsDrawn(); }), *this);
-         return mDrawn; }
+        ENGINE_PATCH("MsgHideView.IsDrawn", ([](const poke::MsgHideView& s_) -> decltype(auto) {
+                         return s_.poke::MsgHideView::IsDrawn();
+                     }),
+                     *this);
+        return mDrawn;
+    }
     void OnDestroy() override;
 
     engine::Handle<engine::Image> mBack_;

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "client/ui/IAni.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class GameObject;
@@ -27,8 +27,12 @@ public:
     void OnDestroy() override;
 
     size_t HeldCount() const {
-        ENGINE_PATCH("MultiAnimation.HeldCount", ([](const poke::MultiAnimation& s_) -> decltype(auto) { return s_.poke::MultiAnimation::HeldCount(); }), *this);
-         return mAnis_.size(); }
+        ENGINE_PATCH("MultiAnimation.HeldCount", ([](const poke::MultiAnimation& s_) -> decltype(auto) {
+                         return s_.poke::MultiAnimation::HeldCount();
+                     }),
+                     *this);
+        return mAnis_.size();
+    }
 
 private:
     std::vector<engine::Tween> mAnis_;

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "client/ui/NumberShow.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/UITypes.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class GameObject;
@@ -46,11 +46,19 @@ public:
     void SetCurrentAddNum(int32_t subNum);
     void SetCurrentAddNum(Decimal subNum);
     Decimal GetToNum() const {
-        ENGINE_PATCH("NumberShowAni.GetToNum", ([](const poke::NumberShowAni& s_) -> decltype(auto) { return s_.poke::NumberShowAni::GetToNum(); }), *this);
-         return mToNum_; }
+        ENGINE_PATCH("NumberShowAni.GetToNum", ([](const poke::NumberShowAni& s_) -> decltype(auto) {
+                         return s_.poke::NumberShowAni::GetToNum();
+                     }),
+                     *this);
+        return mToNum_;
+    }
     Decimal GetFromNum() const {
-        ENGINE_PATCH("NumberShowAni.GetFromNum", ([](const poke::NumberShowAni& s_) -> decltype(auto) { return s_.poke::NumberShowAni::GetFromNum(); }), *this);
-         return mFromNum_; }
+        ENGINE_PATCH("NumberShowAni.GetFromNum", ([](const poke::NumberShowAni& s_) -> decltype(auto) {
+                         return s_.poke::NumberShowAni::GetFromNum();
+                     }),
+                     *this);
+        return mFromNum_;
+    }
 
     // The difference label, then after a wait the roll; the target becomes
     // the shown value at once. Nothing when they are equal. Always 0.
@@ -65,8 +73,12 @@ public:
 
     // The label copy of the last ShowAni, null once it is gone.
     engine::Text* CopyText() const {
-        ENGINE_PATCH("NumberShowAni.CopyText", ([](const poke::NumberShowAni& s_) -> decltype(auto) { return s_.poke::NumberShowAni::CopyText(); }), *this);
-         return mCopyText_.Get(); }
+        ENGINE_PATCH("NumberShowAni.CopyText", ([](const poke::NumberShowAni& s_) -> decltype(auto) {
+                         return s_.poke::NumberShowAni::CopyText();
+                     }),
+                     *this);
+        return mCopyText_.Get();
+    }
 
     engine::Color mPositiveCol_{0.f, 1.f, 0.f, 1.f};
     engine::Color mNegativeCol_{1.f, 0.f, 0.f, 1.f};

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/tween/Ease.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/tween/Ease.h"
 
 namespace poke {
 
@@ -25,29 +25,48 @@ std::string MoneyText(Decimal v) {
 }  // namespace
 
 float NumberShowRoll::Label::OffsetY() const {
-    ENGINE_PATCH("NumberShowRoll.Label.OffsetY", ([](const poke::NumberShowRoll::Label& s_) -> decltype(auto) { return s_.poke::NumberShowRoll::Label::OffsetY(); }), *this);
+    ENGINE_PATCH("NumberShowRoll.Label.OffsetY",
+                 ([](const poke::NumberShowRoll::Label& s_) -> decltype(auto) {
+                     return s_.poke::NumberShowRoll::Label::OffsetY();
+                 }),
+                 *this);
     return startY + (endY - startY) * Eased(elapsed, kLabelMoveTime);
 }
 
 void NumberShowRoll::InitFromNum(int64_t num) {
-    ENGINE_PATCH("NumberShowRoll.InitFromNum(int64_t)", ([](poke::NumberShowRoll& s_, int64_t a0_) -> decltype(auto) { return s_.poke::NumberShowRoll::InitFromNum(a0_); }), *this, num);
+    ENGINE_PATCH("NumberShowRoll.InitFromNum(int64_t)",
+                 ([](poke::NumberShowRoll& s_, int64_t a0_) -> decltype(auto) {
+                     return s_.poke::NumberShowRoll::InitFromNum(a0_);
+                 }),
+                 *this, num);
     mFromNum_ = mToNum_ = Decimal::FromInt(num);
     Write(NumberShow::GetShowNumber(num, true, false));
 }
 
 void NumberShowRoll::InitFromNum(Decimal num) {
-    ENGINE_PATCH("NumberShowRoll.InitFromNum(Decimal)", ([](poke::NumberShowRoll& s_, poke::Decimal a0_) -> decltype(auto) { return s_.poke::NumberShowRoll::InitFromNum(std::move(a0_)); }), *this, num);
+    ENGINE_PATCH("NumberShowRoll.InitFromNum(Decimal)",
+                 ([](poke::NumberShowRoll& s_, poke::Decimal a0_) -> decltype(auto) {
+                     return s_.poke::NumberShowRoll::InitFromNum(std::move(a0_));
+                 }),
+                 *this, num);
     mFromNum_ = mToNum_ = num;
     Write(MoneyText(num));
 }
 
 void NumberShowRoll::SetCurrentAddNum(Decimal subNum) {
-    ENGINE_PATCH("NumberShowRoll.SetCurrentAddNum(Decimal)", ([](poke::NumberShowRoll& s_, poke::Decimal a0_) -> decltype(auto) { return s_.poke::NumberShowRoll::SetCurrentAddNum(std::move(a0_)); }), *this, subNum);
+    ENGINE_PATCH("NumberShowRoll.SetCurrentAddNum(Decimal)",
+                 ([](poke::NumberShowRoll& s_, poke::Decimal a0_) -> decltype(auto) {
+                     return s_.poke::NumberShowRoll::SetCurrentAddNum(std::move(a0_));
+                 }),
+                 *this, subNum);
     mToNum_ = std::max(Decimal(), mFromNum_ + subNum);
 }
 
 float NumberShowRoll::ShowAni(bool isFloat) {
-    ENGINE_PATCH("NumberShowRoll.ShowAni(bool)", ([](poke::NumberShowRoll& s_, bool a0_) -> decltype(auto) { return s_.poke::NumberShowRoll::ShowAni(a0_); }), *this, isFloat);
+    ENGINE_PATCH("NumberShowRoll.ShowAni(bool)", ([](poke::NumberShowRoll& s_, bool a0_) -> decltype(auto) {
+                     return s_.poke::NumberShowRoll::ShowAni(a0_);
+                 }),
+                 *this, isFloat);
     if (mFromNum_ == mToNum_) return 0;
     const bool up = mToNum_ > mFromNum_;
     Label label{NumberShow::GetShowDiff(mFromNum_, mToNum_), up ? mPositiveCol_ : mNegativeCol_,
@@ -58,7 +77,11 @@ float NumberShowRoll::ShowAni(bool isFloat) {
 }
 
 void NumberShowRoll::ShowAni(double time, bool isFloat) {
-    ENGINE_PATCH("NumberShowRoll.ShowAni(double,bool)", ([](poke::NumberShowRoll& s_, double a0_, bool a1_) -> decltype(auto) { return s_.poke::NumberShowRoll::ShowAni(a0_, a1_); }), *this, time, isFloat);
+    ENGINE_PATCH("NumberShowRoll.ShowAni(double,bool)",
+                 ([](poke::NumberShowRoll& s_, double a0_, bool a1_) -> decltype(auto) {
+                     return s_.poke::NumberShowRoll::ShowAni(a0_, a1_);
+                 }),
+                 *this, time, isFloat);
     Holder call;
     call.delayedCall = true;
     call.isFloat = isFloat;
@@ -67,13 +90,21 @@ void NumberShowRoll::ShowAni(double time, bool isFloat) {
 }
 
 void NumberShowRoll::ShowAniOnlyNumber(bool isFloat) {
-    ENGINE_PATCH("NumberShowRoll.ShowAniOnlyNumber", ([](poke::NumberShowRoll& s_, bool a0_) -> decltype(auto) { return s_.poke::NumberShowRoll::ShowAniOnlyNumber(a0_); }), *this, isFloat);
+    ENGINE_PATCH("NumberShowRoll.ShowAniOnlyNumber",
+                 ([](poke::NumberShowRoll& s_, bool a0_) -> decltype(auto) {
+                     return s_.poke::NumberShowRoll::ShowAniOnlyNumber(a0_);
+                 }),
+                 *this, isFloat);
     if (mFromNum_ == mToNum_) return;
     StartRoll(isFloat, 0);
 }
 
 void NumberShowRoll::StartRoll(bool isFloat, double wait) {
-    ENGINE_PATCH("NumberShowRoll.StartRoll", ([](poke::NumberShowRoll& s_, bool a0_, double a1_) -> decltype(auto) { return s_.poke::NumberShowRoll::StartRoll(a0_, a1_); }), *this, isFloat, wait);
+    ENGINE_PATCH("NumberShowRoll.StartRoll",
+                 ([](poke::NumberShowRoll& s_, bool a0_, double a1_) -> decltype(auto) {
+                     return s_.poke::NumberShowRoll::StartRoll(a0_, a1_);
+                 }),
+                 *this, isFloat, wait);
     Holder roll;
     roll.isFloat = isFloat;
     roll.wait = wait;
@@ -84,7 +115,10 @@ void NumberShowRoll::StartRoll(bool isFloat, double wait) {
 }
 
 void NumberShowRoll::Step(double dt) {
-    ENGINE_PATCH("NumberShowRoll.Step", ([](poke::NumberShowRoll& s_, double a0_) -> decltype(auto) { return s_.poke::NumberShowRoll::Step(a0_); }), *this, dt);
+    ENGINE_PATCH("NumberShowRoll.Step", ([](poke::NumberShowRoll& s_, double a0_) -> decltype(auto) {
+                     return s_.poke::NumberShowRoll::Step(a0_);
+                 }),
+                 *this, dt);
     for (Label& l : mLabels) l.elapsed += dt;
     std::erase_if(mLabels, [](const Label& l) { return l.elapsed >= kLabelMoveTime; });
 
@@ -110,7 +144,10 @@ void NumberShowRoll::Step(double dt) {
 }
 
 void NumberShowRoll::WriteRolled(const Holder& h, float v) {
-    ENGINE_PATCH("NumberShowRoll.WriteRolled", ([](poke::NumberShowRoll& s_, const poke::NumberShowRoll::Holder & a0_, float a1_) -> decltype(auto) { return s_.poke::NumberShowRoll::WriteRolled(a0_, a1_); }), *this, h, v);
+    ENGINE_PATCH("NumberShowRoll.WriteRolled",
+                 ([](poke::NumberShowRoll& s_, const poke::NumberShowRoll::Holder& a0_,
+                     float a1_) -> decltype(auto) { return s_.poke::NumberShowRoll::WriteRolled(a0_, a1_); }),
+                 *this, h, v);
     // Exact on thousandths: the step only scales the difference.
     const Decimal diff = h.to - h.from;
     const long double part = std::trunc(static_cast<long double>(diff.Thousandths()) * v);
@@ -119,12 +156,18 @@ void NumberShowRoll::WriteRolled(const Holder& h, float v) {
 }
 
 void NumberShowRoll::WriteFinal(bool isFloat) {
-    ENGINE_PATCH("NumberShowRoll.WriteFinal", ([](poke::NumberShowRoll& s_, bool a0_) -> decltype(auto) { return s_.poke::NumberShowRoll::WriteFinal(a0_); }), *this, isFloat);
+    ENGINE_PATCH("NumberShowRoll.WriteFinal", ([](poke::NumberShowRoll& s_, bool a0_) -> decltype(auto) {
+                     return s_.poke::NumberShowRoll::WriteFinal(a0_);
+                 }),
+                 *this, isFloat);
     Write(isFloat ? MoneyText(mFromNum_) : WholeText(mFromNum_));
 }
 
 void NumberShowRoll::Write(std::string text) {
-    ENGINE_PATCH("NumberShowRoll.Write", ([](poke::NumberShowRoll& s_, std::string a0_) -> decltype(auto) { return s_.poke::NumberShowRoll::Write(std::move(a0_)); }), *this, text);
+    ENGINE_PATCH("NumberShowRoll.Write", ([](poke::NumberShowRoll& s_, std::string a0_) -> decltype(auto) {
+                     return s_.poke::NumberShowRoll::Write(std::move(a0_));
+                 }),
+                 *this, text);
     mText = std::move(text);
     if (mWriter) mWriter(mText);
 }

@@ -41,22 +41,45 @@ public:
     void InitFromNum(int64_t num);
     void InitFromNum(Decimal num);
     void SetToNum(int64_t num) {
-        ENGINE_PATCH("NumberShowRoll.SetToNum(int64_t)", ([](poke::NumberShowRoll& s_, int64_t a0_) -> decltype(auto) { return s_.poke::NumberShowRoll::SetToNum(a0_); }), *this, num);
-         mToNum_ = Decimal::FromInt(num); }
+        ENGINE_PATCH("NumberShowRoll.SetToNum(int64_t)",
+                     ([](poke::NumberShowRoll& s_, int64_t a0_) -> decltype(auto) {
+                         return s_.poke::NumberShowRoll::SetToNum(a0_);
+                     }),
+                     *this, num);
+        mToNum_ = Decimal::FromInt(num);
+    }
     void SetToNum(Decimal num) {
-        ENGINE_PATCH("NumberShowRoll.SetToNum(Decimal)", ([](poke::NumberShowRoll& s_, poke::Decimal a0_) -> decltype(auto) { return s_.poke::NumberShowRoll::SetToNum(std::move(a0_)); }), *this, num);
-         mToNum_ = num; }
+        ENGINE_PATCH("NumberShowRoll.SetToNum(Decimal)",
+                     ([](poke::NumberShowRoll& s_, poke::Decimal a0_) -> decltype(auto) {
+                         return s_.poke::NumberShowRoll::SetToNum(std::move(a0_));
+                     }),
+                     *this, num);
+        mToNum_ = num;
+    }
     // The target becomes the shown value plus `subNum`, never below 0.
     void SetCurrentAddNum(int64_t subNum) {
-        ENGINE_PATCH("NumberShowRoll.SetCurrentAddNum(int64_t)", ([](poke::NumberShowRoll& s_, int64_t a0_) -> decltype(auto) { return s_.poke::NumberShowRoll::SetCurrentAddNum(a0_); }), *this, subNum);
-         SetCurrentAddNum(Decimal::FromInt(subNum)); }
+        ENGINE_PATCH("NumberShowRoll.SetCurrentAddNum(int64_t)",
+                     ([](poke::NumberShowRoll& s_, int64_t a0_) -> decltype(auto) {
+                         return s_.poke::NumberShowRoll::SetCurrentAddNum(a0_);
+                     }),
+                     *this, subNum);
+        SetCurrentAddNum(Decimal::FromInt(subNum));
+    }
     void SetCurrentAddNum(Decimal subNum);
     Decimal GetToNum() const {
-        ENGINE_PATCH("NumberShowRoll.GetToNum", ([](const poke::NumberShowRoll& s_) -> decltype(auto) { return s_.poke::NumberShowRoll::GetToNum(); }), *this);
-         return mToNum_; }
+        ENGINE_PATCH("NumberShowRoll.GetToNum", ([](const poke::NumberShowRoll& s_) -> decltype(auto) {
+                         return s_.poke::NumberShowRoll::GetToNum();
+                     }),
+                     *this);
+        return mToNum_;
+    }
     Decimal GetFromNum() const {
-        ENGINE_PATCH("NumberShowRoll.GetFromNum", ([](const poke::NumberShowRoll& s_) -> decltype(auto) { return s_.poke::NumberShowRoll::GetFromNum(); }), *this);
-         return mFromNum_; }
+        ENGINE_PATCH("NumberShowRoll.GetFromNum", ([](const poke::NumberShowRoll& s_) -> decltype(auto) {
+                         return s_.poke::NumberShowRoll::GetFromNum();
+                     }),
+                     *this);
+        return mFromNum_;
+    }
 
     // The difference label and, after a wait, the roll; nothing when shown
     // value and target are equal. Always 0.
@@ -70,19 +93,37 @@ public:
     void Step(double dt);
 
     const std::string& Text() const {
-        ENGINE_PATCH("NumberShowRoll.Text", ([](const poke::NumberShowRoll& s_) -> decltype(auto) { return s_.poke::NumberShowRoll::Text(); }), *this);
-         return mText; }
+        ENGINE_PATCH("NumberShowRoll.Text", ([](const poke::NumberShowRoll& s_) -> decltype(auto) {
+                         return s_.poke::NumberShowRoll::Text();
+                     }),
+                     *this);
+        return mText;
+    }
     const std::vector<Label>& Labels() const {
-        ENGINE_PATCH("NumberShowRoll.Labels", ([](const poke::NumberShowRoll& s_) -> decltype(auto) { return s_.poke::NumberShowRoll::Labels(); }), *this);
-         return mLabels; }
+        ENGINE_PATCH("NumberShowRoll.Labels", ([](const poke::NumberShowRoll& s_) -> decltype(auto) {
+                         return s_.poke::NumberShowRoll::Labels();
+                     }),
+                     *this);
+        return mLabels;
+    }
     // Whether the number's own timeline (a wait, a delayed call or a roll) runs.
     bool IsAnimating() const {
-        ENGINE_PATCH("NumberShowRoll.IsAnimating", ([](const poke::NumberShowRoll& s_) -> decltype(auto) { return s_.poke::NumberShowRoll::IsAnimating(); }), *this);
-         return mHolder.has_value(); }
+        ENGINE_PATCH("NumberShowRoll.IsAnimating", ([](const poke::NumberShowRoll& s_) -> decltype(auto) {
+                         return s_.poke::NumberShowRoll::IsAnimating();
+                     }),
+                     *this);
+        return mHolder.has_value();
+    }
     // Called with every text written, for the widget that shows it.
     void SetWriter(std::function<void(const std::string&)> writer) {
-        ENGINE_PATCH("NumberShowRoll.SetWriter", ([](poke::NumberShowRoll& s_, std::function<void (const std::string &)> a0_) -> decltype(auto) { return s_.poke::NumberShowRoll::SetWriter(std::move(a0_)); }), *this, writer);
-         mWriter = std::move(writer); }
+        ENGINE_PATCH(
+            "NumberShowRoll.SetWriter",
+            ([](poke::NumberShowRoll& s_, std::function<void(const std::string&)> a0_) -> decltype(auto) {
+                return s_.poke::NumberShowRoll::SetWriter(std::move(a0_));
+            }),
+            *this, writer);
+        mWriter = std::move(writer);
+    }
 
     Color mPositiveCol_{0, 1, 0, 1};
     Color mNegativeCol_{1, 0, 0, 1};

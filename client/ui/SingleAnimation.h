@@ -1,11 +1,11 @@
 #pragma once
 
 #include "client/ui/IAni.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class GameObject;
@@ -27,11 +27,19 @@ public:
     void OnDestroy() override;
 
     const engine::Tween& RunningTween() const {
-        ENGINE_PATCH("SingleAnimation.RunningTween", ([](const poke::SingleAnimation& s_) -> decltype(auto) { return s_.poke::SingleAnimation::RunningTween(); }), *this);
-         return mTween_; }
+        ENGINE_PATCH("SingleAnimation.RunningTween", ([](const poke::SingleAnimation& s_) -> decltype(auto) {
+                         return s_.poke::SingleAnimation::RunningTween();
+                     }),
+                     *this);
+        return mTween_;
+    }
     bool IsInert() const {
-        ENGINE_PATCH("SingleAnimation.IsInert", ([](const poke::SingleAnimation& s_) -> decltype(auto) { return s_.poke::SingleAnimation::IsInert(); }), *this);
-         return mInert; }
+        ENGINE_PATCH("SingleAnimation.IsInert", ([](const poke::SingleAnimation& s_) -> decltype(auto) {
+                         return s_.poke::SingleAnimation::IsInert();
+                     }),
+                     *this);
+        return mInert;
+    }
 
 private:
     engine::Tween mTween_;

@@ -32,8 +32,12 @@ public:
     void RemoveUi(const std::string& _name);
     const StackUI* GetUI(const std::string& _name) const;
     size_t QueuedCount() const {
-        ENGINE_PATCH("StackUIManager.QueuedCount", ([](const poke::StackUIManager& s_) -> decltype(auto) { return s_.poke::StackUIManager::QueuedCount(); }), *this);
-         return mUis.size(); }
+        ENGINE_PATCH("StackUIManager.QueuedCount", ([](const poke::StackUIManager& s_) -> decltype(auto) {
+                         return s_.poke::StackUIManager::QueuedCount();
+                     }),
+                     *this);
+        return mUis.size();
+    }
 
     // Actions are told apart by the id Regist hands back (0 for an ignored type).
     CallId Regist(eStackUIEvent _type, const std::string& _name, Action _call);
@@ -42,8 +46,14 @@ public:
     void RunCalls(eStackUIEvent _type, const std::string& _name);
 
     void ReleaseIns() override {
-        ENGINE_PATCH_OVERRIDE("StackUIManager.ReleaseIns", ([](poke::StackUIManager& s_) -> decltype(auto) { return s_.poke::StackUIManager::ReleaseIns(); }), ([](poke::StackUIManager& s_) -> decltype(auto) { return s_.poke::MonoSingleton<poke::StackUIManager>::ReleaseIns(); }), *this);
-        }
+        ENGINE_PATCH_OVERRIDE("StackUIManager.ReleaseIns", ([](poke::StackUIManager& s_) -> decltype(auto) {
+                                  return s_.poke::StackUIManager::ReleaseIns();
+                              }),
+                              ([](poke::StackUIManager& s_) -> decltype(auto) {
+                                  return s_.poke::MonoSingleton<poke::StackUIManager>::ReleaseIns();
+                              }),
+                              *this);
+    }
     void Update() override;
 
 private:

@@ -2,11 +2,11 @@
 
 #include "client/ui/SingleAnimation.h"
 #include "client/ui/UiSound.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Text.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -31,10 +31,11 @@ engine::Tween MoveLocalY(engine::GameObject* node, float y, double duration) {
 TipsItem::TipsItem(std::string content, float height, engine::GameObject* node, engine::Text* label)
     : tipsContent(std::move(content)), orgHeight(height), viewNode(node), textLabel(label) {
     ENGINE_PATCH_CTOR("TipsItem.ctor", *this, content, height, node, label);
-    }
+}
 
 void TipsItem::Start() {
-    ENGINE_PATCH("TipsItem.Start", ([](poke::TipsItem& s_) -> decltype(auto) { return s_.poke::TipsItem::Start(); }), *this);
+    ENGINE_PATCH("TipsItem.Start",
+                 ([](poke::TipsItem& s_) -> decltype(auto) { return s_.poke::TipsItem::Start(); }), *this);
     UiSound::Play(kSlideSound);
     IsDone = false;
     auto* node = viewNode.Get();
@@ -51,7 +52,8 @@ void TipsItem::Start() {
 }
 
 void TipsItem::End() {
-    ENGINE_PATCH("TipsItem.End", ([](poke::TipsItem& s_) -> decltype(auto) { return s_.poke::TipsItem::End(); }), *this);
+    ENGINE_PATCH("TipsItem.End",
+                 ([](poke::TipsItem& s_) -> decltype(auto) { return s_.poke::TipsItem::End(); }), *this);
     waitStart = false;
     auto* node = viewNode.Get();
     if (!node) {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "client/core/Singleton.h"
-#include "engine/scene/Handle.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -36,11 +36,19 @@ public:
     bool IsHas(const std::string& _con) const;
 
     const TipsQueue& Queue() const {
-        ENGINE_PATCH("TipsMessage.Queue", ([](const poke::TipsMessage& s_) -> decltype(auto) { return s_.poke::TipsMessage::Queue(); }), *this);
-         return *contentItemQueue; }
+        ENGINE_PATCH("TipsMessage.Queue", ([](const poke::TipsMessage& s_) -> decltype(auto) {
+                         return s_.poke::TipsMessage::Queue();
+                     }),
+                     *this);
+        return *contentItemQueue;
+    }
     tips_msg* Bar() const {
-        ENGINE_PATCH("TipsMessage.Bar", ([](const poke::TipsMessage& s_) -> decltype(auto) { return s_.poke::TipsMessage::Bar(); }), *this);
-         return tipsMsg.Get(); }
+        ENGINE_PATCH("TipsMessage.Bar", ([](const poke::TipsMessage& s_) -> decltype(auto) {
+                         return s_.poke::TipsMessage::Bar();
+                     }),
+                     *this);
+        return tipsMsg.Get();
+    }
 
 private:
     TipsMessage() = default;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "client/ui/ViewType.h"
-#include "engine/scene/Component.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Canvas;
@@ -41,11 +41,18 @@ public:
 
     // The view's name: its class name without the prefix, and its template's name.
     const std::string& ViewName() const {
-        ENGINE_PATCH("UIBase.ViewName", ([](const poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::ViewName(); }), *this);
-         return mViewName; }
+        ENGINE_PATCH("UIBase.ViewName",
+                     ([](const poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::ViewName(); }),
+                     *this);
+        return mViewName;
+    }
     void SetViewName(std::string name) {
-        ENGINE_PATCH("UIBase.SetViewName", ([](poke::UIBase& s_, std::string a0_) -> decltype(auto) { return s_.poke::UIBase::SetViewName(std::move(a0_)); }), *this, name);
-         mViewName = std::move(name); }
+        ENGINE_PATCH("UIBase.SetViewName", ([](poke::UIBase& s_, std::string a0_) -> decltype(auto) {
+                         return s_.poke::UIBase::SetViewName(std::move(a0_));
+                     }),
+                     *this, name);
+        mViewName = std::move(name);
+    }
 
     // Present: not released and its object not on its way out.
     static bool IsPresent(const UIBase* view);

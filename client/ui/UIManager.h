@@ -9,9 +9,9 @@
 #include "client/core/Singleton.h"
 #include "client/ui/UIBase.h"
 #include "client/ui/ViewType.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Handle.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class Camera;
@@ -77,11 +77,19 @@ public:
                                  BoxAction close_ac);
 
     engine::GameObject* UiParent() const {
-        ENGINE_PATCH("UIManager.UiParent", ([](const poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::UiParent(); }), *this);
-         return mUiParent.Get(); }
+        ENGINE_PATCH("UIManager.UiParent", ([](const poke::UIManager& s_) -> decltype(auto) {
+                         return s_.poke::UIManager::UiParent();
+                     }),
+                     *this);
+        return mUiParent.Get();
+    }
     engine::Camera* UiCamera() const {
-        ENGINE_PATCH("UIManager.UiCamera", ([](const poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::UiCamera(); }), *this);
-         return mUiCamera.Get(); }
+        ENGINE_PATCH("UIManager.UiCamera", ([](const poke::UIManager& s_) -> decltype(auto) {
+                         return s_.poke::UIManager::UiCamera();
+                     }),
+                     *this);
+        return mUiCamera.Get();
+    }
 
     // What the manager holds, absent views read as nullptr.
     UIBase* CurNormalView() const;
@@ -91,8 +99,12 @@ public:
     std::vector<UIBase*> NoticeViews() const;
     UIBase* CachedView(const std::string& name) const;
     int CurNormalSort() const {
-        ENGINE_PATCH("UIManager.CurNormalSort", ([](const poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::CurNormalSort(); }), *this);
-         return mCurNormalSort; }
+        ENGINE_PATCH("UIManager.CurNormalSort", ([](const poke::UIManager& s_) -> decltype(auto) {
+                         return s_.poke::UIManager::CurNormalSort();
+                     }),
+                     *this);
+        return mCurNormalSort;
+    }
 
 private:
     UIManager() = default;

@@ -13,7 +13,10 @@ UiSound::Player& Current() {
 }  // namespace
 
 void UiSound::SetPlayer(Player player) {
-    ENGINE_PATCH("UiSound.SetPlayer", ([](poke::UiSound::Player a0_) -> decltype(auto) { return poke::UiSound::SetPlayer(std::move(a0_)); }), player);
+    ENGINE_PATCH("UiSound.SetPlayer", ([](poke::UiSound::Player a0_) -> decltype(auto) {
+                     return poke::UiSound::SetPlayer(std::move(a0_));
+                 }),
+                 player);
     Current() = std::move(player);
 }
 

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "client/ui/UIBase.h"
-#include "engine/scene/Handle.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -27,11 +27,25 @@ public:
     void OnCreate() override;
     void OnShow(const ViewArgs& objs) override;
     bool IsFullScreenView() override {
-        ENGINE_PATCH_OVERRIDE("comPopWindow_view.IsFullScreenView", ([](poke::comPopWindow_view& s_) -> decltype(auto) { return s_.poke::comPopWindow_view::IsFullScreenView(); }), ([](poke::comPopWindow_view& s_) -> decltype(auto) { return s_.poke::UIBase::IsFullScreenView(); }), *this);
-         return false; }
+        ENGINE_PATCH_OVERRIDE("comPopWindow_view.IsFullScreenView",
+                              ([](poke::comPopWindow_view& s_) -> decltype(auto) {
+                                  return s_.poke::comPopWindow_view::IsFullScreenView();
+                              }),
+                              ([](poke::comPopWindow_view& s_) -> decltype(auto) {
+                                  return s_.poke::UIBase::IsFullScreenView();
+                              }),
+                              *this);
+        return false;
+    }
     ViewType GetViewType() override {
-        ENGINE_PATCH_OVERRIDE("comPopWindow_view.GetViewType", ([](poke::comPopWindow_view& s_) -> decltype(auto) { return s_.poke::comPopWindow_view::GetViewType(); }), ([](poke::comPopWindow_view& s_) -> decltype(auto) { return s_.poke::UIBase::GetViewType(); }), *this);
-         return ViewType::Notice; }
+        ENGINE_PATCH_OVERRIDE(
+            "comPopWindow_view.GetViewType", ([](poke::comPopWindow_view& s_) -> decltype(auto) {
+                return s_.poke::comPopWindow_view::GetViewType();
+            }),
+            ([](poke::comPopWindow_view& s_) -> decltype(auto) { return s_.poke::UIBase::GetViewType(); }),
+            *this);
+        return ViewType::Notice;
+    }
     void OnRelease() override;
 
     void Init();

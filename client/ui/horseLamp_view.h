@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "client/ui/UIBase.h"
-#include "engine/scene/Handle.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class CanvasGroup;
@@ -60,14 +60,27 @@ public:
     void EndAni();
 
     void SetFeed(std::shared_ptr<IHorseLampFeed> feed) {
-        ENGINE_PATCH("horseLamp_view.SetFeed", ([](poke::horseLamp_view& s_, std::shared_ptr<IHorseLampFeed> a0_) -> decltype(auto) { return s_.poke::horseLamp_view::SetFeed(std::move(a0_)); }), *this, feed);
-         mFeed_ = std::move(feed); }
+        ENGINE_PATCH("horseLamp_view.SetFeed",
+                     ([](poke::horseLamp_view& s_, std::shared_ptr<IHorseLampFeed> a0_) -> decltype(auto) {
+                         return s_.poke::horseLamp_view::SetFeed(std::move(a0_));
+                     }),
+                     *this, feed);
+        mFeed_ = std::move(feed);
+    }
     bool HasFeed() const {
-        ENGINE_PATCH("horseLamp_view.HasFeed", ([](const poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::horseLamp_view::HasFeed(); }), *this);
-         return mFeed_ != nullptr; }
+        ENGINE_PATCH("horseLamp_view.HasFeed", ([](const poke::horseLamp_view& s_) -> decltype(auto) {
+                         return s_.poke::horseLamp_view::HasFeed();
+                     }),
+                     *this);
+        return mFeed_ != nullptr;
+    }
     size_t QueueCount() const {
-        ENGINE_PATCH("horseLamp_view.QueueCount", ([](const poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::horseLamp_view::QueueCount(); }), *this);
-         return mHorseQueue.size(); }
+        ENGINE_PATCH("horseLamp_view.QueueCount", ([](const poke::horseLamp_view& s_) -> decltype(auto) {
+                         return s_.poke::horseLamp_view::QueueCount();
+                     }),
+                     *this);
+        return mHorseQueue.size();
+    }
     // The group alpha of the bar, 0 when it has none.
     float Alpha() const;
 

@@ -2,14 +2,17 @@
 
 #include "client/ui/UIManager.h"
 #include "client/ui/ViewParts.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/widgets/Text.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
 engine::GameObject* messagebox_model::CreateOb(engine::GameObject* parent) {
-    ENGINE_PATCH("messagebox_model.CreateOb", ([](engine::GameObject * a0_) -> decltype(auto) { return poke::messagebox_model::CreateOb(a0_); }), parent);
+    ENGINE_PATCH("messagebox_model.CreateOb", ([](engine::GameObject* a0_) -> decltype(auto) {
+                     return poke::messagebox_model::CreateOb(a0_);
+                 }),
+                 parent);
     engine::GameObject* go = UIManager::Instance().CreateUI("messagebox_model");
     if (!go) {
         CustomDebug::LogError("failed to build messagebox_model: no template");
@@ -20,7 +23,10 @@ engine::GameObject* messagebox_model::CreateOb(engine::GameObject* parent) {
 }
 
 void messagebox_model::Init() {
-    ENGINE_PATCH("messagebox_model.Init", ([](poke::messagebox_model& s_) -> decltype(auto) { return s_.poke::messagebox_model::Init(); }), *this);
+    ENGINE_PATCH("messagebox_model.Init", ([](poke::messagebox_model& s_) -> decltype(auto) {
+                     return s_.poke::messagebox_model::Init();
+                 }),
+                 *this);
     auto* root = gameObject();
     back_tr = ViewParts::Node(root, "back_tr");
     ViewNode_tr = ViewParts::Node(root, "ViewNode_tr");

@@ -2,12 +2,12 @@
 
 #include "client/ui/UiSound.h"
 #include "client/ui/ViewParts.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -16,7 +16,8 @@ constexpr int kClickSound = 2;
 }
 
 void tips_msg::BindCom() {
-    ENGINE_PATCH("tips_msg.BindCom", ([](poke::tips_msg& s_) -> decltype(auto) { return s_.poke::tips_msg::BindCom(); }), *this);
+    ENGINE_PATCH("tips_msg.BindCom",
+                 ([](poke::tips_msg& s_) -> decltype(auto) { return s_.poke::tips_msg::BindCom(); }), *this);
     auto* root = gameObject();
     bg_img = engine::Handle<engine::Image>(ViewParts::Find<engine::Image>(root, "transNode/bg_img"));
     btnClose_tr = engine::Handle<engine::GameObject>(ViewParts::Node(root, "transNode/btnClose_tr"));
@@ -24,7 +25,10 @@ void tips_msg::BindCom() {
 }
 
 void tips_msg::InitData(std::shared_ptr<TipsQueue> queue, engine::RectTransform* parent) {
-    ENGINE_PATCH("tips_msg.InitData", ([](poke::tips_msg& s_, std::shared_ptr<TipsQueue> a0_, engine::RectTransform * a1_) -> decltype(auto) { return s_.poke::tips_msg::InitData(std::move(a0_), a1_); }), *this, queue, parent);
+    ENGINE_PATCH("tips_msg.InitData",
+                 ([](poke::tips_msg& s_, std::shared_ptr<TipsQueue> a0_, engine::RectTransform* a1_)
+                      -> decltype(auto) { return s_.poke::tips_msg::InitData(std::move(a0_), a1_); }),
+                 *this, queue, parent);
     BindCom();
     auto* go = gameObject();
     if (parent) go->SetParent(parent->gameObject());
@@ -52,14 +56,18 @@ void tips_msg::InitData(std::shared_ptr<TipsQueue> queue, engine::RectTransform*
 }
 
 void tips_msg::OnClickClose() {
-    ENGINE_PATCH("tips_msg.OnClickClose", ([](poke::tips_msg& s_) -> decltype(auto) { return s_.poke::tips_msg::OnClickClose(); }), *this);
+    ENGINE_PATCH("tips_msg.OnClickClose",
+                 ([](poke::tips_msg& s_) -> decltype(auto) { return s_.poke::tips_msg::OnClickClose(); }),
+                 *this);
     if (!curItem) return;
     mulWaitTime = 0.f;
     curItem->End();
 }
 
 void tips_msg::Update() {
-    ENGINE_PATCH_OVERRIDE("tips_msg.Update", ([](poke::tips_msg& s_) -> decltype(auto) { return s_.poke::tips_msg::Update(); }), ([](poke::tips_msg& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "tips_msg.Update", ([](poke::tips_msg& s_) -> decltype(auto) { return s_.poke::tips_msg::Update(); }),
+        ([](poke::tips_msg& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
     if (!contentItemQueue || contentItemQueue->empty() || !IsInited) return;
     if (!curItem) {
         const MsgTipsItem& head = contentItemQueue->front();

@@ -4,9 +4,9 @@
 
 #include "client/ui/TipsItem.h"
 #include "client/ui/TipsMessage.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class GameObject;
@@ -27,14 +27,25 @@ public:
     void Update() override;
 
     const TipsItem* CurItem() const {
-        ENGINE_PATCH("tips_msg.CurItem", ([](const poke::tips_msg& s_) -> decltype(auto) { return s_.poke::tips_msg::CurItem(); }), *this);
-         return curItem.get(); }
+        ENGINE_PATCH(
+            "tips_msg.CurItem",
+            ([](const poke::tips_msg& s_) -> decltype(auto) { return s_.poke::tips_msg::CurItem(); }), *this);
+        return curItem.get();
+    }
     engine::GameObject* ViewNode() const {
-        ENGINE_PATCH("tips_msg.ViewNode", ([](const poke::tips_msg& s_) -> decltype(auto) { return s_.poke::tips_msg::ViewNode(); }), *this);
-         return viewNode.Get(); }
+        ENGINE_PATCH("tips_msg.ViewNode", ([](const poke::tips_msg& s_) -> decltype(auto) {
+                         return s_.poke::tips_msg::ViewNode();
+                     }),
+                     *this);
+        return viewNode.Get();
+    }
     float TransHeight() const {
-        ENGINE_PATCH("tips_msg.TransHeight", ([](const poke::tips_msg& s_) -> decltype(auto) { return s_.poke::tips_msg::TransHeight(); }), *this);
-         return transHeight; }
+        ENGINE_PATCH("tips_msg.TransHeight", ([](const poke::tips_msg& s_) -> decltype(auto) {
+                         return s_.poke::tips_msg::TransHeight();
+                     }),
+                     *this);
+        return transHeight;
+    }
 
     engine::Handle<engine::Image> bg_img;
     engine::Handle<engine::GameObject> btnClose_tr;

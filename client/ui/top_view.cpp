@@ -2,10 +2,10 @@
 
 #include "client/core/CustomDebug.h"
 #include "client/ui/TipsMessage.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -17,12 +17,18 @@ std::function<void()>& PanelCloser() {
 }  // namespace
 
 void top_view::SetPanelCloser(std::function<void()> closer) {
-    ENGINE_PATCH("top_view.SetPanelCloser", ([](std::function<void ()> a0_) -> decltype(auto) { return poke::top_view::SetPanelCloser(std::move(a0_)); }), closer);
+    ENGINE_PATCH("top_view.SetPanelCloser", ([](std::function<void()> a0_) -> decltype(auto) {
+                     return poke::top_view::SetPanelCloser(std::move(a0_));
+                 }),
+                 closer);
     PanelCloser() = std::move(closer);
 }
 
 void top_view::OnRelease() {
-    ENGINE_PATCH_OVERRIDE("top_view.OnRelease", ([](poke::top_view& s_) -> decltype(auto) { return s_.poke::top_view::OnRelease(); }), ([](poke::top_view& s_) -> decltype(auto) { return s_.poke::UIBase::OnRelease(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "top_view.OnRelease",
+        ([](poke::top_view& s_) -> decltype(auto) { return s_.poke::top_view::OnRelease(); }),
+        ([](poke::top_view& s_) -> decltype(auto) { return s_.poke::UIBase::OnRelease(); }), *this);
     if (TipsMessage::HasInstance()) TipsMessage::Instance().ClearTips();
     if (PanelCloser()) {
         try {
@@ -35,7 +41,11 @@ void top_view::OnRelease() {
 }
 
 engine::RectTransform* top_view::GetNewChildRoot(const std::string& name) {
-    ENGINE_PATCH("top_view.GetNewChildRoot", ([](poke::top_view& s_, const std::string & a0_) -> decltype(auto) { return s_.poke::top_view::GetNewChildRoot(a0_); }), *this, name);
+    ENGINE_PATCH("top_view.GetNewChildRoot",
+                 ([](poke::top_view& s_, const std::string& a0_) -> decltype(auto) {
+                     return s_.poke::top_view::GetNewChildRoot(a0_);
+                 }),
+                 *this, name);
     auto* child = engine::World::Instance().CreateObject(name, gameObject());
     auto* rt = engine::RectTransform::Of(child);
     if (!rt) rt = child->AddComponent<engine::RectTransform>();

@@ -17,8 +17,12 @@ namespace poke {
 class top_view : public UIBase {
 public:
     ViewType GetViewType() override {
-        ENGINE_PATCH_OVERRIDE("top_view.GetViewType", ([](poke::top_view& s_) -> decltype(auto) { return s_.poke::top_view::GetViewType(); }), ([](poke::top_view& s_) -> decltype(auto) { return s_.poke::UIBase::GetViewType(); }), *this);
-         return ViewType::Top; }
+        ENGINE_PATCH_OVERRIDE(
+            "top_view.GetViewType",
+            ([](poke::top_view& s_) -> decltype(auto) { return s_.poke::top_view::GetViewType(); }),
+            ([](poke::top_view& s_) -> decltype(auto) { return s_.poke::UIBase::GetViewType(); }), *this);
+        return ViewType::Top;
+    }
     void OnRelease() override;
 
     // A new empty child covering the whole view.

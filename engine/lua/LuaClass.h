@@ -57,8 +57,7 @@ LuaCallback MakeMember(const LuaClassInfo* cls, std::string name, F f, int first
 template <class T>
 class LuaClass {
 public:
-    explicit LuaClass(std::string_view fullName)
-        : mInfo(LuaClassRegistry::Instance().Declare<T>(fullName)) {}
+    explicit LuaClass(std::string_view fullName) : mInfo(LuaClassRegistry::Instance().Declare<T>(fullName)) {}
 
     bool IsDeclared() const { return mInfo != nullptr; }
 

@@ -31,7 +31,8 @@ LuaResult<void> PatchSlots::Install(std::string_view name, LuaRef function) {
     // An operation's slot appears on its first call; until then the patch waits.
     if (Find(name) == nullptr)
         Log::Warning("patch slot " + std::string(name) + " is not in use yet: the patch waits for it");
-    PatchSlotIndex::Instance().Install(name, std::make_shared<LuaPatchHandler>(std::string(name), std::move(function)));
+    PatchSlotIndex::Instance().Install(
+        name, std::make_shared<LuaPatchHandler>(std::string(name), std::move(function)));
     return {};
 }
 
@@ -81,7 +82,8 @@ int CallPatchBody(lua_State* L, std::string& error, bool parent) {
     }
     const PatchBase* base = parent ? slot->Parent() : slot->Base();
     if (base == nullptr) {
-        error = "patch slot '" + slot->Name() + (parent ? "' overrides no operation" : "' has no base operation");
+        error =
+            "patch slot '" + slot->Name() + (parent ? "' overrides no operation" : "' has no base operation");
         return -1;
     }
     std::vector<PatchValue> args;
@@ -116,13 +118,12 @@ void PatchSlots::OpenLibrary(LuaState& state) {
         if (!Instance().Remove(name)) return LuaError{"no patch slot named '" + name + "'", {}};
         return {};
     });
-    state.SetFunction(lib, "installed", [](std::string name) {
-        return PatchSlotIndex::Instance().IsInstalled(name);
-    });
-    lib.Set("base", state.MakeCallbackFunction(
-                        LuaCallback([](lua_State* L, std::string& error) { return CallPatchBody(L, error, false); })));
-    lib.Set("parent", state.MakeCallbackFunction(
-                          LuaCallback([](lua_State* L, std::string& error) { return CallPatchBody(L, error, true); })));
+    state.SetFunction(lib, "installed",
+                      [](std::string name) { return PatchSlotIndex::Instance().IsInstalled(name); });
+    lib.Set("base", state.MakeCallbackFunction(LuaCallback(
+                        [](lua_State* L, std::string& error) { return CallPatchBody(L, error, false); })));
+    lib.Set("parent", state.MakeCallbackFunction(LuaCallback(
+                          [](lua_State* L, std::string& error) { return CallPatchBody(L, error, true); })));
 }
 
 }  // namespace engine

@@ -224,43 +224,43 @@ public:
 //                    *this, x);
 // The base calls the class's own body, never an override.
 #define ENGINE_PATCH(name, base, ...)                                                                 \
-    static ::engine::PatchOp engine_slot_{name, base};                                                 \
-    if (auto* engine_patch_ = engine_slot_.Installed()) [[unlikely]] {                                 \
-        if (auto engine_result_ = engine_patch_->TryCall<::engine::PatchResultOf<decltype(engine_slot_)>>( \
-                __VA_ARGS__))                                                                          \
-            return engine_result_.Take();                                                              \
+    static ::engine::PatchOp engine_slot_{name, base};                                                \
+    if (auto* engine_patch_ = engine_slot_.Installed()) [[unlikely]] {                                \
+        if (auto engine_result_ =                                                                     \
+                engine_patch_->TryCall<::engine::PatchResultOf<decltype(engine_slot_)>>(__VA_ARGS__)) \
+            return engine_result_.Take();                                                             \
     }
 
 // An override: also the operation it overrides, for `patch.parent`.
-#define ENGINE_PATCH_OVERRIDE(name, base, parent, ...)                                               \
-    static ::engine::PatchOp engine_slot_{name, base, parent};                                         \
-    if (auto* engine_patch_ = engine_slot_.Installed()) [[unlikely]] {                                 \
-        if (auto engine_result_ = engine_patch_->TryCall<::engine::PatchResultOf<decltype(engine_slot_)>>( \
-                __VA_ARGS__))                                                                          \
-            return engine_result_.Take();                                                              \
+#define ENGINE_PATCH_OVERRIDE(name, base, parent, ...)                                                \
+    static ::engine::PatchOp engine_slot_{name, base, parent};                                        \
+    if (auto* engine_patch_ = engine_slot_.Installed()) [[unlikely]] {                                \
+        if (auto engine_result_ =                                                                     \
+                engine_patch_->TryCall<::engine::PatchResultOf<decltype(engine_slot_)>>(__VA_ARGS__)) \
+            return engine_result_.Take();                                                             \
     }
 
 // Constructors run their members' initialisers, then a patch instead of
 // their body.
-#define ENGINE_PATCH_CTOR(name, ...)                                    \
-    static ::engine::PatchSlot engine_slot_{name};                      \
-    if (auto* engine_patch_ = engine_slot_.Installed()) [[unlikely]] {  \
-        engine_patch_->Call<void>(__VA_ARGS__);                         \
-        return;                                                         \
+#define ENGINE_PATCH_CTOR(name, ...)                                   \
+    static ::engine::PatchSlot engine_slot_{name};                     \
+    if (auto* engine_patch_ = engine_slot_.Installed()) [[unlikely]] { \
+        engine_patch_->Call<void>(__VA_ARGS__);                        \
+        return;                                                        \
     }
 
 // Routines: a patch runs instead of the routine, which then ends at once.
-#define ENGINE_PATCH_ROUTINE(name, ...)                                 \
-    static ::engine::PatchSlot engine_slot_{name};                      \
-    if (auto* engine_patch_ = engine_slot_.Installed()) [[unlikely]] {  \
-        engine_patch_->Call<void>(__VA_ARGS__);                         \
-        co_return;                                                      \
+#define ENGINE_PATCH_ROUTINE(name, ...)                                \
+    static ::engine::PatchSlot engine_slot_{name};                     \
+    if (auto* engine_patch_ = engine_slot_.Installed()) [[unlikely]] { \
+        engine_patch_->Call<void>(__VA_ARGS__);                        \
+        co_return;                                                     \
     }
 
 // Operations whose body cannot serve as a base (it takes or gives what a
 // patch cannot build), with the result type spelled out.
-#define ENGINE_PATCH_NOBASE(name, R, ...)                               \
-    static ::engine::PatchSlot engine_slot_{name};                      \
-    if (auto* engine_patch_ = engine_slot_.Installed()) [[unlikely]] {  \
-        return engine_patch_->Call<R>(__VA_ARGS__);                     \
+#define ENGINE_PATCH_NOBASE(name, R, ...)                              \
+    static ::engine::PatchSlot engine_slot_{name};                     \
+    if (auto* engine_patch_ = engine_slot_.Installed()) [[unlikely]] { \
+        return engine_patch_->Call<R>(__VA_ARGS__);                    \
     }

@@ -60,7 +60,8 @@ struct IsComplete<T, std::void_t<decltype(sizeof(T))>> : std::true_type {};
 template <class T>
 constexpr bool MessageCheck() {
     if constexpr (std::is_class_v<T> && IsComplete<T>::value) {
-        return std::is_base_of_v<google::protobuf::Message, T> && !std::is_same_v<T, google::protobuf::Message>;
+        return std::is_base_of_v<google::protobuf::Message, T> &&
+               !std::is_same_v<T, google::protobuf::Message>;
     } else {
         return false;
     }
@@ -97,8 +98,9 @@ const std::type_info& RefType() {
 template <class T>
 constexpr PatchType IntType() {
     constexpr int64_t kMin = std::is_unsigned_v<T> ? 0 : static_cast<int64_t>(std::numeric_limits<T>::min());
-    constexpr int64_t kMax = sizeof(T) >= sizeof(int64_t) ? std::numeric_limits<int64_t>::max()
-                                                          : static_cast<int64_t>(std::numeric_limits<T>::max());
+    constexpr int64_t kMax = sizeof(T) >= sizeof(int64_t)
+                                 ? std::numeric_limits<int64_t>::max()
+                                 : static_cast<int64_t>(std::numeric_limits<T>::max());
     return PatchType{PatchKind::Int, kMin, kMax};
 }
 
@@ -115,8 +117,9 @@ using patch_detail::RefType;
 // What an object result is when the patch gives none: the default object,
 // or for result types without one, their error form `T::Error(text)`.
 template <class T>
-constexpr bool kHasPatchFallback =
-    std::is_default_constructible_v<T> || requires { T::Error(std::string()); };
+constexpr bool kHasPatchFallback = std::is_default_constructible_v<T> || requires {
+    T::Error(std::string());
+};
 
 template <class T>
 T PatchFallback() {

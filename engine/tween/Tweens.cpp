@@ -63,19 +63,18 @@ Sequence Tweens::Jump(std::function<glm::vec3()> getter, std::function<void(glm:
     // step sets the value once, with ground and hop from the same moment. The
     // getter runs when the jump starts: a jump placed after other moves takes
     // off from where they left the value.
-    auto ground = To(
-        [g = std::move(getter)] { return glm::vec4(g ? g() : glm::vec3(0.f), 0.f); },
-        [s = std::move(setter), h, jumps, snapping](glm::vec4 v) {
-            const float along = std::clamp(v.w, 0.f, 1.f) * static_cast<float>(jumps);
-            const float hop = std::min(along, static_cast<float>(jumps) - 1.f);
-            const float u = along - std::floor(hop);
-            const float lift = u < 0.5f ? h * EvaluateEase(Ease::OutQuad, 2.f * u)
-                                        : h * (1.f - EvaluateEase(Ease::InQuad, 2.f * u - 1.f));
-            glm::vec3 out = glm::vec3(v) + glm::vec3(0.f, lift, 0.f);
-            if (snapping) out = glm::round(out);
-            if (s) s(out);
-        },
-        glm::vec4(end, 1.f), duration);
+    auto ground = To([g = std::move(getter)] { return glm::vec4(g ? g() : glm::vec3(0.f), 0.f); },
+                     [s = std::move(setter), h, jumps, snapping](glm::vec4 v) {
+                         const float along = std::clamp(v.w, 0.f, 1.f) * static_cast<float>(jumps);
+                         const float hop = std::min(along, static_cast<float>(jumps) - 1.f);
+                         const float u = along - std::floor(hop);
+                         const float lift = u < 0.5f ? h * EvaluateEase(Ease::OutQuad, 2.f * u)
+                                                     : h * (1.f - EvaluateEase(Ease::InQuad, 2.f * u - 1.f));
+                         glm::vec3 out = glm::vec3(v) + glm::vec3(0.f, lift, 0.f);
+                         if (snapping) out = glm::round(out);
+                         if (s) s(out);
+                     },
+                     glm::vec4(end, 1.f), duration);
     ground.SetEase(Ease::Linear);
     Sequence seq = NewSequence();
     seq.Append(ground);

@@ -91,8 +91,8 @@ public:
     // along +y ride on top of it, each eased out going up and in coming
     // down. It is a sequence, so its own ease and loops shape the whole jump.
     // `snapping` rounds the value at every step.
-    static Sequence Jump(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 end,
-                         double height, int jumps, double duration, bool snapping = false);
+    static Sequence Jump(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
+                         glm::vec3 end, double height, int jumps, double duration, bool snapping = false);
 
     // Types `text` out through `setter`: from nothing to the whole text, a
     // character at a time as TextTyping counts them (mark-up honoured with

@@ -30,7 +30,9 @@ namespace poke {
 namespace {
 
 // The tests run from the source tree, whose assets/ is the authored content.
-std::string SourceDir() { return std::filesystem::current_path().string(); }
+std::string SourceDir() {
+    return std::filesystem::current_path().string();
+}
 
 bool IsBelow(engine::GameObject* object, engine::GameObject* ancestor) {
     for (engine::GameObject* o = object; o; o = o->parent())
@@ -100,7 +102,8 @@ TEST_F(ClientServicesTest, LocalContentBootsTheConfigurationWithTheBridgesAndThe
     // The wait mask comes with the content and stands under the scene root.
     ClientServices::CreateWaitMask();
     ASSERT_NE(MsgHideView::Instance(), nullptr);
-    EXPECT_TRUE(IsBelow(MsgHideView::Instance()->gameObject(), engine::World::Instance().FindObject("UGUI/Root")));
+    EXPECT_TRUE(
+        IsBelow(MsgHideView::Instance()->gameObject(), engine::World::Instance().FindObject("UGUI/Root")));
     engine::Config::Set("content.builtinRoot", "");
 }
 
@@ -128,7 +131,8 @@ TEST_F(ClientServicesTest, EffectPostsReachTheirProxiesWhichLoadSpritesFromTheCo
     EXPECT_EQ(ani->mFrames_[0]->rect.width, 6.f);
     EXPECT_EQ(ani->mFrames_[0]->rect.height, 4.f);
     ASSERT_NE(ani->mFrames_[0]->texture, nullptr);
-    EXPECT_EQ(ContentSetup::LoadPixels(*ani->mFrames_[0]->texture)->width, 6) << "the renderer finds its pixels";
+    EXPECT_EQ(ContentSetup::LoadPixels(*ani->mFrames_[0]->texture)->width, 6)
+        << "the renderer finds its pixels";
     EXPECT_EQ(ani->mFrames_[1], nullptr);
 
     engine::Config::Set("content.builtinRoot", "");

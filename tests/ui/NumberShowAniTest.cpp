@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "client/ui/NumberShowAni.h"
 #include "client/ui/SingleAnimation.h"
@@ -94,7 +93,8 @@ TEST_F(NumberShowAniTest, GetAddsOneComponentAndInitWritesAtOnce) {
 }
 
 TEST_F(NumberShowAniTest, Keep2TruncatesTowardZero) {
-    const std::pair<float, float> cases[] = {{0.53f, 0.52f}, {1.999f, 1.99f}, {-1.239f, -1.23f}, {7.f, 7.f}, {0.f, 0.f}};
+    const std::pair<float, float> cases[] = {
+        {0.53f, 0.52f}, {1.999f, 1.99f}, {-1.239f, -1.23f}, {7.f, 7.f}, {0.f, 0.f}};
     for (auto [in, out] : cases) EXPECT_FLOAT_EQ(NumberShowAni::Keep2(in), out) << in;
     EXPECT_FLOAT_EQ(NumberShowAni::Keep2(0.53f + 0.001f), 0.53f) << "the nudge the label adds";
 }

@@ -7,7 +7,9 @@
 namespace poke {
 
 void RegisterCardsLua(engine::LuaState& state) {
-    ENGINE_PATCH("poke.RegisterCardsLua", ([](engine::LuaState & a0_) -> decltype(auto) { return poke::RegisterCardsLua(a0_); }), state);
+    ENGINE_PATCH("poke.RegisterCardsLua",
+                 ([](engine::LuaState& a0_) -> decltype(auto) { return poke::RegisterCardsLua(a0_); }),
+                 state);
     OpenGinJokerInfiniteLua(state);
     OpenGinPokeRulesLua(state);
 }

@@ -161,8 +161,7 @@ void DeclareGinPokeRulesLua() {
     static const bool done = [] {
         constexpr const char* kName = "poke.GinPokeRules";
         cards_lua::DeclareRuleSet<GinPokeRules>(kName);
-        engine::LuaClassInfo* info =
-            engine::LuaClassRegistry::Instance().Declare<GinPokeRules>(kName);
+        engine::LuaClassInfo* info = engine::LuaClassRegistry::Instance().Declare<GinPokeRules>(kName);
         if (info != nullptr) {
             DeclareRunTable(info, "mRuns1", &GinPokeRules::mRuns1);
             DeclareRunTable(info, "mRuns2", &GinPokeRules::mRuns2);

@@ -15,17 +15,29 @@ class AssetBundleEx : public std::enable_shared_from_this<AssetBundleEx> {
 public:
     explicit AssetBundleEx(std::unique_ptr<engine::AssetBundle> bundle) : mBundle(std::move(bundle)) {
         ENGINE_PATCH_CTOR("AssetBundleEx.ctor", *this, bundle);
-        }
+    }
 
     engine::AssetBundle* Bundle() const {
-        ENGINE_PATCH("AssetBundleEx.Bundle", ([](const poke::AssetBundleEx& s_) -> decltype(auto) { return s_.poke::AssetBundleEx::Bundle(); }), *this);
-         return mBundle.get(); }
+        ENGINE_PATCH("AssetBundleEx.Bundle", ([](const poke::AssetBundleEx& s_) -> decltype(auto) {
+                         return s_.poke::AssetBundleEx::Bundle();
+                     }),
+                     *this);
+        return mBundle.get();
+    }
     int RefCount() const {
-        ENGINE_PATCH("AssetBundleEx.RefCount", ([](const poke::AssetBundleEx& s_) -> decltype(auto) { return s_.poke::AssetBundleEx::RefCount(); }), *this);
-         return refCount; }
+        ENGINE_PATCH("AssetBundleEx.RefCount", ([](const poke::AssetBundleEx& s_) -> decltype(auto) {
+                         return s_.poke::AssetBundleEx::RefCount();
+                     }),
+                     *this);
+        return refCount;
+    }
     void Append() {
-        ENGINE_PATCH("AssetBundleEx.Append", ([](poke::AssetBundleEx& s_) -> decltype(auto) { return s_.poke::AssetBundleEx::Append(); }), *this);
-         ++refCount; }
+        ENGINE_PATCH("AssetBundleEx.Append", ([](poke::AssetBundleEx& s_) -> decltype(auto) {
+                         return s_.poke::AssetBundleEx::Append();
+                     }),
+                     *this);
+        ++refCount;
+    }
     // True once the last reference is gone: the entry leaves the manager's
     // table and the bundle is unloaded, objects loaded from it staying usable.
     bool Release();

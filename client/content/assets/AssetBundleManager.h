@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "client/content/assets/AssetBundleEx.h"
-#include "client/content/assets/AsyncLoader.h"
 #include "client/content/assets/AsyncBundleOnlyLoader.h"
+#include "client/content/assets/AsyncLoader.h"
 #include "client/core/MonoSingleton.h"
-#include "engine/routine/Routine.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/routine/Routine.h"
 
 namespace poke {
 
@@ -35,8 +35,15 @@ public:
 
     // Keeps the manager, its dependency map and its open bundles.
     void ReleaseIns() override {
-        ENGINE_PATCH_OVERRIDE("AssetBundleManager.ReleaseIns", ([](poke::AssetBundleManager& s_) -> decltype(auto) { return s_.poke::AssetBundleManager::ReleaseIns(); }), ([](poke::AssetBundleManager& s_) -> decltype(auto) { return s_.poke::MonoSingleton<poke::AssetBundleManager>::ReleaseIns(); }), *this);
-        }
+        ENGINE_PATCH_OVERRIDE("AssetBundleManager.ReleaseIns",
+                              ([](poke::AssetBundleManager& s_) -> decltype(auto) {
+                                  return s_.poke::AssetBundleManager::ReleaseIns();
+                              }),
+                              ([](poke::AssetBundleManager& s_) -> decltype(auto) {
+                                  return s_.poke::MonoSingleton<poke::AssetBundleManager>::ReleaseIns();
+                              }),
+                              *this);
+    }
 
     // "res_bundle_<hash>" -> "res_bundle".
     static std::string CutName(const std::string& name);
@@ -50,17 +57,37 @@ public:
 
     // For checks.
     const std::map<std::string, std::vector<std::string>>& Dependencies() const {
-        ENGINE_PATCH("AssetBundleManager.Dependencies", ([](const poke::AssetBundleManager& s_) -> decltype(auto) { return s_.poke::AssetBundleManager::Dependencies(); }), *this);
-         return dependenceContainer; }
+        ENGINE_PATCH("AssetBundleManager.Dependencies",
+                     ([](const poke::AssetBundleManager& s_) -> decltype(auto) {
+                         return s_.poke::AssetBundleManager::Dependencies();
+                     }),
+                     *this);
+        return dependenceContainer;
+    }
     const std::vector<std::shared_ptr<AsyncBundleOnlyLoader>>& BundleQueue() const {
-        ENGINE_PATCH("AssetBundleManager.BundleQueue", ([](const poke::AssetBundleManager& s_) -> decltype(auto) { return s_.poke::AssetBundleManager::BundleQueue(); }), *this);
-         return bundleNotExistLoaders; }
+        ENGINE_PATCH("AssetBundleManager.BundleQueue",
+                     ([](const poke::AssetBundleManager& s_) -> decltype(auto) {
+                         return s_.poke::AssetBundleManager::BundleQueue();
+                     }),
+                     *this);
+        return bundleNotExistLoaders;
+    }
     size_t PendingAssetLoads() const {
-        ENGINE_PATCH("AssetBundleManager.PendingAssetLoads", ([](const poke::AssetBundleManager& s_) -> decltype(auto) { return s_.poke::AssetBundleManager::PendingAssetLoads(); }), *this);
-         return bundleExistLoaders.size(); }
+        ENGINE_PATCH("AssetBundleManager.PendingAssetLoads",
+                     ([](const poke::AssetBundleManager& s_) -> decltype(auto) {
+                         return s_.poke::AssetBundleManager::PendingAssetLoads();
+                     }),
+                     *this);
+        return bundleExistLoaders.size();
+    }
     size_t OpenCount() const {
-        ENGINE_PATCH("AssetBundleManager.OpenCount", ([](const poke::AssetBundleManager& s_) -> decltype(auto) { return s_.poke::AssetBundleManager::OpenCount(); }), *this);
-         return loadedAssetBundleContainer.size(); }
+        ENGINE_PATCH("AssetBundleManager.OpenCount",
+                     ([](const poke::AssetBundleManager& s_) -> decltype(auto) {
+                         return s_.poke::AssetBundleManager::OpenCount();
+                     }),
+                     *this);
+        return loadedAssetBundleContainer.size();
+    }
 
     void Update() override;
     void OnDestroy() override;

@@ -8,7 +8,7 @@ namespace poke {
 AssetItem::AssetItem(ResSource resType_, engine::AssetType assetType_, std::string resName_)
     : resType(resType_), resName(std::move(resName_)), assetType(assetType_) {
     ENGINE_PATCH_CTOR("AssetItem.ctor", *this, resType_, assetType_, resName_);
-    }
+}
 
 BundleAssetItem::BundleAssetItem(ResSource resType_, engine::AssetType assetType_, std::string resName_,
                                  std::string bundleName_)

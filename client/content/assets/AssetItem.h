@@ -16,17 +16,33 @@ public:
     virtual ~AssetItem() = default;
 
     ResSource GetResType() const {
-        ENGINE_PATCH("AssetItem.GetResType", ([](const poke::AssetItem& s_) -> decltype(auto) { return s_.poke::AssetItem::GetResType(); }), *this);
-         return resType; }
+        ENGINE_PATCH("AssetItem.GetResType", ([](const poke::AssetItem& s_) -> decltype(auto) {
+                         return s_.poke::AssetItem::GetResType();
+                     }),
+                     *this);
+        return resType;
+    }
     const std::string& GetResName() const {
-        ENGINE_PATCH("AssetItem.GetResName", ([](const poke::AssetItem& s_) -> decltype(auto) { return s_.poke::AssetItem::GetResName(); }), *this);
-         return resName; }
+        ENGINE_PATCH("AssetItem.GetResName", ([](const poke::AssetItem& s_) -> decltype(auto) {
+                         return s_.poke::AssetItem::GetResName();
+                     }),
+                     *this);
+        return resName;
+    }
     const std::string& GetAssetPath() const {
-        ENGINE_PATCH("AssetItem.GetAssetPath", ([](const poke::AssetItem& s_) -> decltype(auto) { return s_.poke::AssetItem::GetAssetPath(); }), *this);
-         return assetPath; }
+        ENGINE_PATCH("AssetItem.GetAssetPath", ([](const poke::AssetItem& s_) -> decltype(auto) {
+                         return s_.poke::AssetItem::GetAssetPath();
+                     }),
+                     *this);
+        return assetPath;
+    }
     engine::AssetType GetAssetType() const {
-        ENGINE_PATCH("AssetItem.GetAssetType", ([](const poke::AssetItem& s_) -> decltype(auto) { return s_.poke::AssetItem::GetAssetType(); }), *this);
-         return assetType; }
+        ENGINE_PATCH("AssetItem.GetAssetType", ([](const poke::AssetItem& s_) -> decltype(auto) {
+                         return s_.poke::AssetItem::GetAssetType();
+                     }),
+                     *this);
+        return assetType;
+    }
 
 protected:
     ResSource resType;
@@ -40,8 +56,12 @@ class BundleAssetItem : public AssetItem {
 public:
     BundleAssetItem(ResSource resType, engine::AssetType assetType, std::string resName, std::string bundleName);
     const std::string& GetBundleName() const {
-        ENGINE_PATCH("BundleAssetItem.GetBundleName", ([](const poke::BundleAssetItem& s_) -> decltype(auto) { return s_.poke::BundleAssetItem::GetBundleName(); }), *this);
-         return bundleName; }
+        ENGINE_PATCH("BundleAssetItem.GetBundleName", ([](const poke::BundleAssetItem& s_) -> decltype(auto) {
+                         return s_.poke::BundleAssetItem::GetBundleName();
+                     }),
+                     *this);
+        return bundleName;
+    }
 
 private:
     std::string bundleName;

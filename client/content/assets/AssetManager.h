@@ -38,8 +38,12 @@ public:
                                                const std::string& _bundleName, bool takeBundleName);
 
     size_t PendingCount() const {
-        ENGINE_PATCH("AssetManager.PendingCount", ([](const poke::AssetManager& s_) -> decltype(auto) { return s_.poke::AssetManager::PendingCount(); }), *this);
-         return mAyncTasksList.size(); }
+        ENGINE_PATCH("AssetManager.PendingCount", ([](const poke::AssetManager& s_) -> decltype(auto) {
+                         return s_.poke::AssetManager::PendingCount();
+                     }),
+                     *this);
+        return mAyncTasksList.size();
+    }
 
     // The package's built-in resources (root "assets" unless the setting
     // "content.builtinRoot" names another).

@@ -11,14 +11,21 @@ std::string BundleFile(const std::string& name) { return ResUtil::bundleReadPath
 }  // namespace
 
 void AsyncBundleLoader::Start() {
-    ENGINE_PATCH_OVERRIDE("AsyncBundleLoader.Start", ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncBundleLoader::Start(); }), ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::Start(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "AsyncBundleLoader.Start",
+        ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncBundleLoader::Start(); }),
+        ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::Start(); }), *this);
     AsyncLoader::Start();
     mBundleAssetItem = std::dynamic_pointer_cast<BundleAssetItem>(mItem);
     if (mBundleAssetItem) mRequest = engine::AssetBundle::OpenAsync(BundleFile(mBundleAssetItem->GetBundleName()));
 }
 
 void AsyncBundleLoader::Update() {
-    ENGINE_PATCH_OVERRIDE("AsyncBundleLoader.Update", ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncBundleLoader::Update(); }), ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::Update(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "AsyncBundleLoader.Update",
+        ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncBundleLoader::Update(); }),
+        ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::Update(); }),
+        *this);
     AsyncLoader::Update();
     if (!mOpened) {
         if (mRequest && !mRequest->isDone()) return;
@@ -35,7 +42,10 @@ void AsyncBundleLoader::Update() {
 }
 
 void AsyncBundleLoader::End() {
-    ENGINE_PATCH_OVERRIDE("AsyncBundleLoader.End", ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncBundleLoader::End(); }), ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::End(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "AsyncBundleLoader.End",
+        ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncBundleLoader::End(); }),
+        ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::End(); }), *this);
     AsyncLoader::End();
     Call(request ? request->asset() : nullptr);
     mRequest.reset();

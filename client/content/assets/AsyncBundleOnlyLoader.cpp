@@ -11,7 +11,10 @@ std::string BundleFile(const std::string& name) { return ResUtil::bundleReadPath
 }  // namespace
 
 void AsyncBundleOnlyLoader::Start() {
-    ENGINE_PATCH("AsyncBundleOnlyLoader.Start", ([](poke::AsyncBundleOnlyLoader& s_) -> decltype(auto) { return s_.poke::AsyncBundleOnlyLoader::Start(); }), *this);
+    ENGINE_PATCH("AsyncBundleOnlyLoader.Start", ([](poke::AsyncBundleOnlyLoader& s_) -> decltype(auto) {
+                     return s_.poke::AsyncBundleOnlyLoader::Start();
+                 }),
+                 *this);
     isStart = true;
     mRequest = engine::AssetBundle::OpenAsync(BundleFile(mBundleName));
     if (mBundleName == ResUtil::resBundleName) {
@@ -21,12 +24,19 @@ void AsyncBundleOnlyLoader::Start() {
 }
 
 void AsyncBundleOnlyLoader::Report(float progress) {
-    ENGINE_PATCH("AsyncBundleOnlyLoader.Report", ([](poke::AsyncBundleOnlyLoader& s_, float a0_) -> decltype(auto) { return s_.poke::AsyncBundleOnlyLoader::Report(a0_); }), *this, progress);
+    ENGINE_PATCH("AsyncBundleOnlyLoader.Report",
+                 ([](poke::AsyncBundleOnlyLoader& s_, float a0_) -> decltype(auto) {
+                     return s_.poke::AsyncBundleOnlyLoader::Report(a0_);
+                 }),
+                 *this, progress);
     if (stageItem) AssetBundleManager::ReportResBundleProgress(progress);
 }
 
 void AsyncBundleOnlyLoader::Update() {
-    ENGINE_PATCH("AsyncBundleOnlyLoader.Update", ([](poke::AsyncBundleOnlyLoader& s_) -> decltype(auto) { return s_.poke::AsyncBundleOnlyLoader::Update(); }), *this);
+    ENGINE_PATCH("AsyncBundleOnlyLoader.Update", ([](poke::AsyncBundleOnlyLoader& s_) -> decltype(auto) {
+                     return s_.poke::AsyncBundleOnlyLoader::Update();
+                 }),
+                 *this);
     if (!mRequest || mRequest->isDone()) {
         Report(1.0f);
         End();
@@ -36,7 +46,10 @@ void AsyncBundleOnlyLoader::Update() {
 }
 
 void AsyncBundleOnlyLoader::End() {
-    ENGINE_PATCH("AsyncBundleOnlyLoader.End", ([](poke::AsyncBundleOnlyLoader& s_) -> decltype(auto) { return s_.poke::AsyncBundleOnlyLoader::End(); }), *this);
+    ENGINE_PATCH("AsyncBundleOnlyLoader.End", ([](poke::AsyncBundleOnlyLoader& s_) -> decltype(auto) {
+                     return s_.poke::AsyncBundleOnlyLoader::End();
+                 }),
+                 *this);
     isDone = true;
     if (!mRequest || !mRequest->bundle()) {
         AssetBundleManager::ReportDownloadError(mBundleName);

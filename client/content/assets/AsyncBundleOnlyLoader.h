@@ -14,21 +14,36 @@ class AsyncBundleOnlyLoader {
 public:
     explicit AsyncBundleOnlyLoader(std::string bundleName) : mBundleName(std::move(bundleName)) {
         ENGINE_PATCH_CTOR("AsyncBundleOnlyLoader.ctor", *this, bundleName);
-        }
+    }
 
     void Start();
     void Update();
     void End();
 
     const std::string& BundleName() const {
-        ENGINE_PATCH("AsyncBundleOnlyLoader.BundleName", ([](const poke::AsyncBundleOnlyLoader& s_) -> decltype(auto) { return s_.poke::AsyncBundleOnlyLoader::BundleName(); }), *this);
-         return mBundleName; }
+        ENGINE_PATCH("AsyncBundleOnlyLoader.BundleName",
+                     ([](const poke::AsyncBundleOnlyLoader& s_) -> decltype(auto) {
+                         return s_.poke::AsyncBundleOnlyLoader::BundleName();
+                     }),
+                     *this);
+        return mBundleName;
+    }
     bool IsStart() const {
-        ENGINE_PATCH("AsyncBundleOnlyLoader.IsStart", ([](const poke::AsyncBundleOnlyLoader& s_) -> decltype(auto) { return s_.poke::AsyncBundleOnlyLoader::IsStart(); }), *this);
-         return isStart; }
+        ENGINE_PATCH("AsyncBundleOnlyLoader.IsStart",
+                     ([](const poke::AsyncBundleOnlyLoader& s_) -> decltype(auto) {
+                         return s_.poke::AsyncBundleOnlyLoader::IsStart();
+                     }),
+                     *this);
+        return isStart;
+    }
     bool IsDone() const {
-        ENGINE_PATCH("AsyncBundleOnlyLoader.IsDone", ([](const poke::AsyncBundleOnlyLoader& s_) -> decltype(auto) { return s_.poke::AsyncBundleOnlyLoader::IsDone(); }), *this);
-         return isDone; }
+        ENGINE_PATCH("AsyncBundleOnlyLoader.IsDone",
+                     ([](const poke::AsyncBundleOnlyLoader& s_) -> decltype(auto) {
+                         return s_.poke::AsyncBundleOnlyLoader::IsDone();
+                     }),
+                     *this);
+        return isDone;
+    }
 
 private:
     void Report(float progress);

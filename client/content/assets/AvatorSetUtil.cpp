@@ -6,8 +6,8 @@
 #include "client/content/assets/SaveLoadAvator.h"
 #include "client/content/assets/TextureRegistLoadAvator.h"
 #include "client/content/assets/UseCacheLoadAvator.h"
-#include "engine/platform/Paths.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/platform/Paths.h"
 
 namespace poke {
 
@@ -18,7 +18,10 @@ AvatorSetUtil::AvatorSetUtil() : _mCachePath(engine::Paths::PersistentDataPath()
 }
 
 std::shared_ptr<ILoadAvator> AvatorSetUtil::CreateLoader(bool save) {
-    ENGINE_PATCH("AvatorSetUtil.CreateLoader", ([](poke::AvatorSetUtil& s_, bool a0_) -> decltype(auto) { return s_.poke::AvatorSetUtil::CreateLoader(a0_); }), *this, save);
+    ENGINE_PATCH("AvatorSetUtil.CreateLoader", ([](poke::AvatorSetUtil& s_, bool a0_) -> decltype(auto) {
+                     return s_.poke::AvatorSetUtil::CreateLoader(a0_);
+                 }),
+                 *this, save);
     std::shared_ptr<ILoadAvator> inner = std::make_shared<LimitWWWLoadAvatorLink>();
     if (save) inner = std::make_shared<SaveLoadAvator>(inner, _mCachePath);
     inner = std::make_shared<UseCacheLoadAvator>(inner, _mCachePath);
@@ -26,7 +29,11 @@ std::shared_ptr<ILoadAvator> AvatorSetUtil::CreateLoader(bool save) {
 }
 
 void AvatorSetUtil::SetImage(IHeadImage* img, int icon, const std::string& url, bool saveImg) {
-    ENGINE_PATCH("AvatorSetUtil.SetImage(IHeadImageptr,int,string,bool)", ([](poke::AvatorSetUtil& s_, poke::IHeadImage * a0_, int a1_, const std::string & a2_, bool a3_) -> decltype(auto) { return s_.poke::AvatorSetUtil::SetImage(a0_, a1_, a2_, a3_); }), *this, img, icon, url, saveImg);
+    ENGINE_PATCH(
+        "AvatorSetUtil.SetImage(IHeadImageptr,int,string,bool)",
+        ([](poke::AvatorSetUtil& s_, poke::IHeadImage* a0_, int a1_, const std::string& a2_,
+            bool a3_) -> decltype(auto) { return s_.poke::AvatorSetUtil::SetImage(a0_, a1_, a2_, a3_); }),
+        *this, img, icon, url, saveImg);
     if (!img) return;
     if (url.empty()) {
         // A built-in icon ends any wait, so a late download cannot replace it.
@@ -47,17 +54,30 @@ void AvatorSetUtil::SetImage(IHeadImage* img, int icon, const std::string& url, 
 }
 
 void AvatorSetUtil::SetLocalImage(IHeadImage* img, int icon) {
-    ENGINE_PATCH("AvatorSetUtil.SetLocalImage", ([](poke::AvatorSetUtil& s_, poke::IHeadImage * a0_, int a1_) -> decltype(auto) { return s_.poke::AvatorSetUtil::SetLocalImage(a0_, a1_); }), *this, img, icon);
+    ENGINE_PATCH("AvatorSetUtil.SetLocalImage",
+                 ([](poke::AvatorSetUtil& s_, poke::IHeadImage* a0_, int a1_) -> decltype(auto) {
+                     return s_.poke::AvatorSetUtil::SetLocalImage(a0_, a1_);
+                 }),
+                 *this, img, icon);
     if (!img) return;
     img->SetHeadSprite(HeadFactory::GetSprite(icon));
 }
 
 bool AvatorSetUtil::IsInLoading(const std::string& url) const {
-    ENGINE_PATCH("AvatorSetUtil.IsInLoading", ([](const poke::AvatorSetUtil& s_, const std::string & a0_) -> decltype(auto) { return s_.poke::AvatorSetUtil::IsInLoading(a0_); }), *this, url);
-     return _mIsLoading.count(url) > 0; }
+    ENGINE_PATCH("AvatorSetUtil.IsInLoading",
+                 ([](const poke::AvatorSetUtil& s_, const std::string& a0_) -> decltype(auto) {
+                     return s_.poke::AvatorSetUtil::IsInLoading(a0_);
+                 }),
+                 *this, url);
+    return _mIsLoading.count(url) > 0;
+}
 
 void AvatorSetUtil::LoadImg(const std::string& url, bool saveImg) {
-    ENGINE_PATCH("AvatorSetUtil.LoadImg", ([](poke::AvatorSetUtil& s_, const std::string & a0_, bool a1_) -> decltype(auto) { return s_.poke::AvatorSetUtil::LoadImg(a0_, a1_); }), *this, url, saveImg);
+    ENGINE_PATCH("AvatorSetUtil.LoadImg",
+                 ([](poke::AvatorSetUtil& s_, const std::string& a0_, bool a1_) -> decltype(auto) {
+                     return s_.poke::AvatorSetUtil::LoadImg(a0_, a1_);
+                 }),
+                 *this, url, saveImg);
     auto& chain = saveImg ? _mSave : _mNoSave;
     std::weak_ptr<bool> alive = mAlive_;
     chain->LoadAvator(url, [this, alive](std::shared_ptr<engine::Texture> tex, const std::string& u) {
@@ -66,7 +86,10 @@ void AvatorSetUtil::LoadImg(const std::string& url, bool saveImg) {
 }
 
 void AvatorSetUtil::Completed(const std::string& url, std::shared_ptr<engine::Texture> texture) {
-    ENGINE_PATCH("AvatorSetUtil.Completed", ([](poke::AvatorSetUtil& s_, const std::string & a0_, std::shared_ptr<engine::Texture> a1_) -> decltype(auto) { return s_.poke::AvatorSetUtil::Completed(a0_, std::move(a1_)); }), *this, url, texture);
+    ENGINE_PATCH("AvatorSetUtil.Completed",
+                 ([](poke::AvatorSetUtil& s_, const std::string& a0_, std::shared_ptr<engine::Texture> a1_)
+                      -> decltype(auto) { return s_.poke::AvatorSetUtil::Completed(a0_, std::move(a1_)); }),
+                 *this, url, texture);
     _mIsLoading.erase(url);
     if (!texture) return;
     engine::SpriteInfo info;
@@ -77,7 +100,11 @@ void AvatorSetUtil::Completed(const std::string& url, std::shared_ptr<engine::Te
 }
 
 void AvatorSetUtil::SetImage(const std::shared_ptr<engine::SpriteAsset>& picture, const std::string& n) {
-    ENGINE_PATCH("AvatorSetUtil.SetImage(shared_ptr<SpriteAsset>,string)", ([](poke::AvatorSetUtil& s_, const std::shared_ptr<engine::SpriteAsset> & a0_, const std::string & a1_) -> decltype(auto) { return s_.poke::AvatorSetUtil::SetImage(a0_, a1_); }), *this, picture, n);
+    ENGINE_PATCH(
+        "AvatorSetUtil.SetImage(shared_ptr<SpriteAsset>,string)",
+        ([](poke::AvatorSetUtil& s_, const std::shared_ptr<engine::SpriteAsset>& a0_,
+            const std::string& a1_) -> decltype(auto) { return s_.poke::AvatorSetUtil::SetImage(a0_, a1_); }),
+        *this, picture, n);
     _mImgTmps.clear();
     for (const auto& [id, entry] : _mImg2str)
         if (entry.second == n && entry.first) _mImgTmps.push_back(entry.first);
@@ -89,14 +116,22 @@ void AvatorSetUtil::SetImage(const std::shared_ptr<engine::SpriteAsset>& picture
 }
 
 std::string AvatorSetUtil::WaitingFor(const IHeadImage* img) const {
-    ENGINE_PATCH("AvatorSetUtil.WaitingFor", ([](const poke::AvatorSetUtil& s_, const poke::IHeadImage * a0_) -> decltype(auto) { return s_.poke::AvatorSetUtil::WaitingFor(a0_); }), *this, img);
+    ENGINE_PATCH("AvatorSetUtil.WaitingFor",
+                 ([](const poke::AvatorSetUtil& s_, const poke::IHeadImage* a0_) -> decltype(auto) {
+                     return s_.poke::AvatorSetUtil::WaitingFor(a0_);
+                 }),
+                 *this, img);
     if (!img) return {};
     auto it = _mImg2str.find(img->InstanceId());
     return it == _mImg2str.end() ? std::string() : it->second.second;
 }
 
 void AvatorSetUtil::CancelWait(const IHeadImage* img) {
-    ENGINE_PATCH("AvatorSetUtil.CancelWait", ([](poke::AvatorSetUtil& s_, const poke::IHeadImage * a0_) -> decltype(auto) { return s_.poke::AvatorSetUtil::CancelWait(a0_); }), *this, img);
+    ENGINE_PATCH("AvatorSetUtil.CancelWait",
+                 ([](poke::AvatorSetUtil& s_, const poke::IHeadImage* a0_) -> decltype(auto) {
+                     return s_.poke::AvatorSetUtil::CancelWait(a0_);
+                 }),
+                 *this, img);
     if (img) _mImg2str.erase(img->InstanceId());
 }
 

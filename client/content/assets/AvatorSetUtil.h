@@ -10,8 +10,8 @@
 #include "client/content/assets/IHeadImage.h"
 #include "client/content/assets/ILoadAvator.h"
 #include "client/core/Singleton.h"
-#include "engine/scene/Handle.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/scene/Handle.h"
 
 namespace poke {
 
@@ -35,8 +35,12 @@ public:
     // The image no longer waits for a download.
     void CancelWait(const IHeadImage* img);
     const std::string& CachePath() const {
-        ENGINE_PATCH("AvatorSetUtil.CachePath", ([](const poke::AvatorSetUtil& s_) -> decltype(auto) { return s_.poke::AvatorSetUtil::CachePath(); }), *this);
-         return _mCachePath; }
+        ENGINE_PATCH("AvatorSetUtil.CachePath", ([](const poke::AvatorSetUtil& s_) -> decltype(auto) {
+                         return s_.poke::AvatorSetUtil::CachePath();
+                     }),
+                     *this);
+        return _mCachePath;
+    }
 
 private:
     AvatorSetUtil();

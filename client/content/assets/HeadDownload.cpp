@@ -30,7 +30,11 @@ struct State {
 }  // namespace
 
 std::shared_ptr<engine::Texture> HeadDownload::DecodeTexture(const std::string& bytes, const std::string& url) {
-    ENGINE_PATCH("HeadDownload.DecodeTexture", ([](const std::string & a0_, const std::string & a1_) -> decltype(auto) { return poke::HeadDownload::DecodeTexture(a0_, a1_); }), bytes, url);
+    ENGINE_PATCH("HeadDownload.DecodeTexture",
+                 ([](const std::string& a0_, const std::string& a1_) -> decltype(auto) {
+                     return poke::HeadDownload::DecodeTexture(a0_, a1_);
+                 }),
+                 bytes, url);
     auto image = engine::PngCodec::Decode(bytes);
     if (!image) {
         CustomDebug::LogWarning("failed to decode head image " + url + ": " + image.error().message);
@@ -41,7 +45,10 @@ std::shared_ptr<engine::Texture> HeadDownload::DecodeTexture(const std::string& 
 }
 
 bool HeadDownload::IsAllowedAddress(const std::string& url) {
-    ENGINE_PATCH("HeadDownload.IsAllowedAddress", ([](const std::string & a0_) -> decltype(auto) { return poke::HeadDownload::IsAllowedAddress(a0_); }), url);
+    ENGINE_PATCH("HeadDownload.IsAllowedAddress", ([](const std::string& a0_) -> decltype(auto) {
+                     return poke::HeadDownload::IsAllowedAddress(a0_);
+                 }),
+                 url);
     return (StartsWithNoCase(url, "http://") && url.size() > 7) || (StartsWithNoCase(url, "https://") && url.size() > 8);
 }
 

@@ -6,8 +6,8 @@
 
 #include "client/content/assets/IHeadImage.h"
 #include "client/core/Singleton.h"
-#include "engine/scene/Handle.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/scene/Handle.h"
 
 namespace poke {
 
@@ -22,8 +22,12 @@ public:
     std::vector<IHeadImage*> GetNowImages();
     void RemoveNullImgs();
     size_t Count() const {
-        ENGINE_PATCH("ImageHolder.Count", ([](const poke::ImageHolder& s_) -> decltype(auto) { return s_.poke::ImageHolder::Count(); }), *this);
-         return _mImages.size(); }
+        ENGINE_PATCH("ImageHolder.Count", ([](const poke::ImageHolder& s_) -> decltype(auto) {
+                         return s_.poke::ImageHolder::Count();
+                     }),
+                     *this);
+        return _mImages.size();
+    }
 
 private:
     ImageHolder() = default;

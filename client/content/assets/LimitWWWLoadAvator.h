@@ -26,11 +26,19 @@ public:
     void CheckLoad();
 
     int Running() const {
-        ENGINE_PATCH("LimitWWWLoadAvator.Running", ([](const poke::LimitWWWLoadAvator& s_) -> decltype(auto) { return s_.poke::LimitWWWLoadAvator::Running(); }), *this);
-         return mCount_; }
+        ENGINE_PATCH("LimitWWWLoadAvator.Running", ([](const poke::LimitWWWLoadAvator& s_) -> decltype(auto) {
+                         return s_.poke::LimitWWWLoadAvator::Running();
+                     }),
+                     *this);
+        return mCount_;
+    }
     size_t Waiting() const {
-        ENGINE_PATCH("LimitWWWLoadAvator.Waiting", ([](const poke::LimitWWWLoadAvator& s_) -> decltype(auto) { return s_.poke::LimitWWWLoadAvator::Waiting(); }), *this);
-         return mWillLoadTask_.size(); }
+        ENGINE_PATCH("LimitWWWLoadAvator.Waiting", ([](const poke::LimitWWWLoadAvator& s_) -> decltype(auto) {
+                         return s_.poke::LimitWWWLoadAvator::Waiting();
+                     }),
+                     *this);
+        return mWillLoadTask_.size();
+    }
 
 private:
     LimitWWWLoadAvator() = default;
@@ -44,7 +52,12 @@ private:
 class LimitWWWLoadAvatorLink : public ILoadAvator {
 public:
     void LoadAvator(const std::string& url, AvatorDown down) override {
-        ENGINE_PATCH("LimitWWWLoadAvatorLink.LoadAvator", ([](poke::LimitWWWLoadAvatorLink& s_, const std::string & a0_, poke::AvatorDown a1_) -> decltype(auto) { return s_.poke::LimitWWWLoadAvatorLink::LoadAvator(a0_, std::move(a1_)); }), *this, url, down);
+        ENGINE_PATCH("LimitWWWLoadAvatorLink.LoadAvator",
+                     ([](poke::LimitWWWLoadAvatorLink& s_, const std::string& a0_,
+                         poke::AvatorDown a1_) -> decltype(auto) {
+                         return s_.poke::LimitWWWLoadAvatorLink::LoadAvator(a0_, std::move(a1_));
+                     }),
+                     *this, url, down);
         LimitWWWLoadAvator::Instance().LoadAvator(url, std::move(down));
     }
 };

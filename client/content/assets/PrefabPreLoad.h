@@ -8,10 +8,10 @@
 
 #include "client/core/MonoSingleton.h"
 #include "engine/assets/Asset.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -39,8 +39,14 @@ public:
     size_t ParkedCount(const std::string& path) const;
 
     void ReleaseIns() override {
-        ENGINE_PATCH_OVERRIDE("PrefabPreLoad.ReleaseIns", ([](poke::PrefabPreLoad& s_) -> decltype(auto) { return s_.poke::PrefabPreLoad::ReleaseIns(); }), ([](poke::PrefabPreLoad& s_) -> decltype(auto) { return s_.poke::MonoSingleton<poke::PrefabPreLoad>::ReleaseIns(); }), *this);
-        }
+        ENGINE_PATCH_OVERRIDE("PrefabPreLoad.ReleaseIns", ([](poke::PrefabPreLoad& s_) -> decltype(auto) {
+                                  return s_.poke::PrefabPreLoad::ReleaseIns();
+                              }),
+                              ([](poke::PrefabPreLoad& s_) -> decltype(auto) {
+                                  return s_.poke::MonoSingleton<poke::PrefabPreLoad>::ReleaseIns();
+                              }),
+                              *this);
+    }
     void Awake() override;
 
 private:

@@ -1,4 +1,5 @@
 #include "client/content/assets/PublishType.h"
+
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
@@ -8,10 +9,15 @@ PublishType gPublishType = PublishType::MobileAssetBundle;
 }
 
 PublishType PublishTypeHolder::Get() {
-    ENGINE_PATCH("PublishTypeHolder.Get", ([]() -> decltype(auto) { return poke::PublishTypeHolder::Get(); }));
-     return gPublishType; }
+    ENGINE_PATCH("PublishTypeHolder.Get",
+                 ([]() -> decltype(auto) { return poke::PublishTypeHolder::Get(); }));
+    return gPublishType;
+}
 void PublishTypeHolder::Set(PublishType type) {
-    ENGINE_PATCH("PublishTypeHolder.Set", ([](poke::PublishType a0_) -> decltype(auto) { return poke::PublishTypeHolder::Set(a0_); }), type);
-     gPublishType = type; }
+    ENGINE_PATCH("PublishTypeHolder.Set",
+                 ([](poke::PublishType a0_) -> decltype(auto) { return poke::PublishTypeHolder::Set(a0_); }),
+                 type);
+    gPublishType = type;
+}
 
 }  // namespace poke

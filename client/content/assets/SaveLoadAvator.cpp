@@ -20,7 +20,12 @@ SaveLoadAvator::SaveLoadAvator(std::shared_ptr<ILoadAvator> next, std::string pa
 }
 
 void SaveLoadAvator::LoadAvator(const std::string& url, AvatorDown down) {
-    ENGINE_PATCH("SaveLoadAvator.LoadAvator", ([](poke::SaveLoadAvator& s_, const std::string & a0_, poke::AvatorDown a1_) -> decltype(auto) { return s_.poke::SaveLoadAvator::LoadAvator(a0_, std::move(a1_)); }), *this, url, down);
+    ENGINE_PATCH(
+        "SaveLoadAvator.LoadAvator",
+        ([](poke::SaveLoadAvator& s_, const std::string& a0_, poke::AvatorDown a1_) -> decltype(auto) {
+            return s_.poke::SaveLoadAvator::LoadAvator(a0_, std::move(a1_));
+        }),
+        *this, url, down);
     mLoadAvator->LoadAvator(url, [path = mSavePath, down = std::move(down)](std::shared_ptr<engine::Texture> tex,
                                                                             const std::string& u) {
         if (tex) {

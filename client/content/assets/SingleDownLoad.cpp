@@ -3,26 +3,37 @@
 #include <algorithm>
 
 #include "client/core/CustomDebug.h"
-#include "engine/routine/Routines.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/routine/Routines.h"
 
 namespace poke {
 
 void SingleDownLoad::Awake() {
-    ENGINE_PATCH_OVERRIDE("SingleDownLoad.Awake", ([](poke::SingleDownLoad& s_) -> decltype(auto) { return s_.poke::SingleDownLoad::Awake(); }), ([](poke::SingleDownLoad& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "SingleDownLoad.Awake",
+        ([](poke::SingleDownLoad& s_) -> decltype(auto) { return s_.poke::SingleDownLoad::Awake(); }),
+        ([](poke::SingleDownLoad& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
     mDownAction_.reserve(10);
     mDownState_.reserve(10);
     mDownCallBack_.reserve(10);
 }
 
 void SingleDownLoad::DownLoad(const std::string& path, DownAction downAc) {
-    ENGINE_PATCH("SingleDownLoad.DownLoad", ([](poke::SingleDownLoad& s_, const std::string & a0_, poke::SingleDownLoad::DownAction a1_) -> decltype(auto) { return s_.poke::SingleDownLoad::DownLoad(a0_, std::move(a1_)); }), *this, path, downAc);
+    ENGINE_PATCH("SingleDownLoad.DownLoad",
+                 ([](poke::SingleDownLoad& s_, const std::string& a0_, poke::SingleDownLoad::DownAction a1_)
+                      -> decltype(auto) { return s_.poke::SingleDownLoad::DownLoad(a0_, std::move(a1_)); }),
+                 *this, path, downAc);
     mDownAction_[path] = std::move(downAc);
     engine::Routines::Start(*this, DoDownLoad(path));
 }
 
 void SingleDownLoad::RegistDownCallBack(const std::string& path, const DownCallBack& down) {
-    ENGINE_PATCH("SingleDownLoad.RegistDownCallBack", ([](poke::SingleDownLoad& s_, const std::string & a0_, const poke::SingleDownLoad::DownCallBack & a1_) -> decltype(auto) { return s_.poke::SingleDownLoad::RegistDownCallBack(a0_, a1_); }), *this, path, down);
+    ENGINE_PATCH("SingleDownLoad.RegistDownCallBack",
+                 ([](poke::SingleDownLoad& s_, const std::string& a0_,
+                     const poke::SingleDownLoad::DownCallBack& a1_) -> decltype(auto) {
+                     return s_.poke::SingleDownLoad::RegistDownCallBack(a0_, a1_);
+                 }),
+                 *this, path, down);
     if (!down) return;
     auto& list = mDownCallBack_[path];
     list.erase(std::remove(list.begin(), list.end(), down), list.end());
@@ -30,7 +41,12 @@ void SingleDownLoad::RegistDownCallBack(const std::string& path, const DownCallB
 }
 
 void SingleDownLoad::UnregistDownCallBack(const std::string& path, const DownCallBack& down) {
-    ENGINE_PATCH("SingleDownLoad.UnregistDownCallBack", ([](poke::SingleDownLoad& s_, const std::string & a0_, const poke::SingleDownLoad::DownCallBack & a1_) -> decltype(auto) { return s_.poke::SingleDownLoad::UnregistDownCallBack(a0_, a1_); }), *this, path, down);
+    ENGINE_PATCH("SingleDownLoad.UnregistDownCallBack",
+                 ([](poke::SingleDownLoad& s_, const std::string& a0_,
+                     const poke::SingleDownLoad::DownCallBack& a1_) -> decltype(auto) {
+                     return s_.poke::SingleDownLoad::UnregistDownCallBack(a0_, a1_);
+                 }),
+                 *this, path, down);
     auto it = mDownCallBack_.find(path);
     if (it == mDownCallBack_.end()) return;
     auto& list = it->second;
@@ -38,7 +54,11 @@ void SingleDownLoad::UnregistDownCallBack(const std::string& path, const DownCal
 }
 
 size_t SingleDownLoad::CallBackCount(const std::string& path) const {
-    ENGINE_PATCH("SingleDownLoad.CallBackCount", ([](const poke::SingleDownLoad& s_, const std::string & a0_) -> decltype(auto) { return s_.poke::SingleDownLoad::CallBackCount(a0_); }), *this, path);
+    ENGINE_PATCH("SingleDownLoad.CallBackCount",
+                 ([](const poke::SingleDownLoad& s_, const std::string& a0_) -> decltype(auto) {
+                     return s_.poke::SingleDownLoad::CallBackCount(a0_);
+                 }),
+                 *this, path);
     auto it = mDownCallBack_.find(path);
     return it == mDownCallBack_.end() ? 0 : it->second.size();
 }
@@ -78,12 +98,19 @@ engine::Routine SingleDownLoad::DoDownLoad(std::string path) {
 }
 
 void SingleDownLoad::Update() {
-    ENGINE_PATCH_OVERRIDE("SingleDownLoad.Update", ([](poke::SingleDownLoad& s_) -> decltype(auto) { return s_.poke::SingleDownLoad::Update(); }), ([](poke::SingleDownLoad& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "SingleDownLoad.Update",
+        ([](poke::SingleDownLoad& s_) -> decltype(auto) { return s_.poke::SingleDownLoad::Update(); }),
+        ([](poke::SingleDownLoad& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
     if (mHttp) mHttp->Poll();
 }
 
 void SingleDownLoad::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE("SingleDownLoad.OnDestroy", ([](poke::SingleDownLoad& s_) -> decltype(auto) { return s_.poke::SingleDownLoad::OnDestroy(); }), ([](poke::SingleDownLoad& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "SingleDownLoad.OnDestroy",
+        ([](poke::SingleDownLoad& s_) -> decltype(auto) { return s_.poke::SingleDownLoad::OnDestroy(); }),
+        ([](poke::SingleDownLoad& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }),
+        *this);
     engine::Routines::StopAll(*this);
     mHttp.reset();
 }

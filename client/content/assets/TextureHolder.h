@@ -32,8 +32,12 @@ public:
     void RemoveUnmarked(double time, const std::function<bool(const engine::Texture*)>& marked);
 
     size_t Count() const {
-        ENGINE_PATCH("TextureHolder.Count", ([](const poke::TextureHolder& s_) -> decltype(auto) { return s_.poke::TextureHolder::Count(); }), *this);
-         return _mData.size(); }
+        ENGINE_PATCH("TextureHolder.Count", ([](const poke::TextureHolder& s_) -> decltype(auto) {
+                         return s_.poke::TextureHolder::Count();
+                     }),
+                     *this);
+        return _mData.size();
+    }
 
 private:
     TextureHolder() = default;

@@ -13,7 +13,7 @@ class TextureRegistLoadAvator : public ILoadAvator {
 public:
     explicit TextureRegistLoadAvator(std::shared_ptr<ILoadAvator> next) : _mLoad(std::move(next)) {
         ENGINE_PATCH_CTOR("TextureRegistLoadAvator.ctor", *this, next);
-        }
+    }
     void LoadAvator(const std::string& url, AvatorDown down) override;
 
 private:

@@ -14,7 +14,7 @@ public:
     UseCacheLoadAvator(std::shared_ptr<ILoadAvator> next, std::string path)
         : mLoad_(std::move(next)), mPath_(std::move(path)) {
         ENGINE_PATCH_CTOR("UseCacheLoadAvator.ctor", *this, next, path);
-        }
+    }
     void LoadAvator(const std::string& url, AvatorDown down) override;
 
 private:

@@ -12,10 +12,11 @@ namespace poke {
 // A download of the item's address, made into an object of the requested kind.
 class WWWAssetAsyncLoader : public AsyncLoader {
 public:
-    WWWAssetAsyncLoader(std::shared_ptr<AssetItem> item, ResLoadAsyncCallBack callBack, engine::HttpClient& http)
+    WWWAssetAsyncLoader(std::shared_ptr<AssetItem> item, ResLoadAsyncCallBack callBack,
+                        engine::HttpClient& http)
         : AsyncLoader(std::move(item), std::move(callBack)), mHttp(http) {
         ENGINE_PATCH_CTOR("WWWAssetAsyncLoader.ctor", *this, item, callBack, http);
-        }
+    }
     ~WWWAssetAsyncLoader() override;
     void Start() override;
     void Update() override;

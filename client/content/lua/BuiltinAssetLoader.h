@@ -18,7 +18,7 @@ class BuiltinAssetLoader : public IAssetLoader {
 public:
     explicit BuiltinAssetLoader(std::vector<std::string> roots) : mRoots(std::move(roots)) {
         ENGINE_PATCH_CTOR("BuiltinAssetLoader.ctor", *this, roots);
-        }
+    }
 
     std::shared_ptr<engine::Asset> LoadAsset(engine::AssetType type, const std::string& assetName,
                                              const std::string& bundleName) override;

@@ -6,10 +6,10 @@
 
 #include "client/content/lua/IGetServerLua.h"
 #include "client/content/lua/INotifyServerLua.h"
-#include "client/core/singleValue_interface.h"
 #include "client/content/lua/view_effect.h"
-#include "client/core/lua_table_interface.h"
 #include "client/core/localization_interface.h"
+#include "client/core/lua_table_interface.h"
+#include "client/core/singleValue_interface.h"
 #include "engine/lua/LuaRef.h"
 #include "engine/patch/PatchSlot.h"
 
@@ -25,7 +25,7 @@ class LuaTableAccessor : public lua_table_interface {
 public:
     explicit LuaTableAccessor(engine::LuaRef table) : mTable(std::move(table)) {
         ENGINE_PATCH_CTOR("LuaTableAccessor.ctor", *this, table);
-        }
+    }
     bool ContainKey_int(int key1) override;
     int GetInt(int key1, const std::string& key2) override;
     // A nil result is the empty text.
@@ -34,8 +34,12 @@ public:
     std::vector<int> GetKeys() override;
     int GetLength() override;
     const engine::LuaRef& Table() const {
-        ENGINE_PATCH("LuaTableAccessor.Table", ([](const poke::LuaTableAccessor& s_) -> decltype(auto) { return s_.poke::LuaTableAccessor::Table(); }), *this);
-         return mTable; }
+        ENGINE_PATCH("LuaTableAccessor.Table", ([](const poke::LuaTableAccessor& s_) -> decltype(auto) {
+                         return s_.poke::LuaTableAccessor::Table();
+                     }),
+                     *this);
+        return mTable;
+    }
 
 private:
     engine::LuaRef mTable;
@@ -45,12 +49,17 @@ class LuaSingleValueAccessor : public singleValue_interface {
 public:
     explicit LuaSingleValueAccessor(engine::LuaRef table) : mTable(std::move(table)) {
         ENGINE_PATCH_CTOR("LuaSingleValueAccessor.ctor", *this, table);
-        }
+    }
     bool ContainKey_str(const std::string& key1) override;
     int GetInt(const std::string& key1, const std::string& key2) override;
     const engine::LuaRef& Table() const {
-        ENGINE_PATCH("LuaSingleValueAccessor.Table", ([](const poke::LuaSingleValueAccessor& s_) -> decltype(auto) { return s_.poke::LuaSingleValueAccessor::Table(); }), *this);
-         return mTable; }
+        ENGINE_PATCH("LuaSingleValueAccessor.Table",
+                     ([](const poke::LuaSingleValueAccessor& s_) -> decltype(auto) {
+                         return s_.poke::LuaSingleValueAccessor::Table();
+                     }),
+                     *this);
+        return mTable;
+    }
 
 private:
     engine::LuaRef mTable;
@@ -60,7 +69,7 @@ class LuaViewEffectAccessor : public view_effect {
 public:
     explicit LuaViewEffectAccessor(engine::LuaRef table) : mTable(std::move(table)) {
         ENGINE_PATCH_CTOR("LuaViewEffectAccessor.ctor", *this, table);
-        }
+    }
     int GetDropNumber(bool pickCard) override;
     float GetFloat(const std::string& name) override;
     // -1 when the call fails, as for no sound.
@@ -68,8 +77,13 @@ public:
     // The result is a table {x=, y=, z=} or {x, y, z}.
     glm::vec3 GetVector3(const std::string& name) override;
     const engine::LuaRef& Table() const {
-        ENGINE_PATCH("LuaViewEffectAccessor.Table", ([](const poke::LuaViewEffectAccessor& s_) -> decltype(auto) { return s_.poke::LuaViewEffectAccessor::Table(); }), *this);
-         return mTable; }
+        ENGINE_PATCH("LuaViewEffectAccessor.Table",
+                     ([](const poke::LuaViewEffectAccessor& s_) -> decltype(auto) {
+                         return s_.poke::LuaViewEffectAccessor::Table();
+                     }),
+                     *this);
+        return mTable;
+    }
 
 private:
     engine::LuaRef mTable;
@@ -79,7 +93,7 @@ class LuaNotifyServer : public INotifyServerLua {
 public:
     explicit LuaNotifyServer(engine::LuaRef server) : mServer(std::move(server)) {
         ENGINE_PATCH_CTOR("LuaNotifyServer.ctor", *this, server);
-        }
+    }
     bool Client2Server(const std::string& id, int ms) override;
     bool Init(const engine::LuaRef& outer) override;
     bool FrameLogic() override;
@@ -93,11 +107,16 @@ class LuaServerListAccessor : public IGetServerLua {
 public:
     explicit LuaServerListAccessor(engine::LuaRef table) : mTable(std::move(table)) {
         ENGINE_PATCH_CTOR("LuaServerListAccessor.ctor", *this, table);
-        }
+    }
     std::shared_ptr<INotifyServerLua> GetLuaServer(const std::string& name) override;
     const engine::LuaRef& Table() const {
-        ENGINE_PATCH("LuaServerListAccessor.Table", ([](const poke::LuaServerListAccessor& s_) -> decltype(auto) { return s_.poke::LuaServerListAccessor::Table(); }), *this);
-         return mTable; }
+        ENGINE_PATCH("LuaServerListAccessor.Table",
+                     ([](const poke::LuaServerListAccessor& s_) -> decltype(auto) {
+                         return s_.poke::LuaServerListAccessor::Table();
+                     }),
+                     *this);
+        return mTable;
+    }
 
 private:
     engine::LuaRef mTable;
@@ -107,7 +126,7 @@ class LuaLocalizationAccessor : public localization_interface {
 public:
     explicit LuaLocalizationAccessor(engine::LuaRef table) : mTable(std::move(table)) {
         ENGINE_PATCH_CTOR("LuaLocalizationAccessor.ctor", *this, table);
-        }
+    }
     std::string GetStr(const std::string& key1, const std::string& key2) override;
 
 private:

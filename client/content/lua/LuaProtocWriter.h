@@ -27,11 +27,20 @@ public:
     bool SetFile(const std::string& saveFilename, const std::optional<std::string>& asset);
 
     const std::string& mSaveDir() const {
-        ENGINE_PATCH("LuaProtocWriter.mSaveDir", ([](const poke::LuaProtocWriter& s_) -> decltype(auto) { return s_.poke::LuaProtocWriter::mSaveDir(); }), *this);
-         return mSaveDir_; }
+        ENGINE_PATCH("LuaProtocWriter.mSaveDir", ([](const poke::LuaProtocWriter& s_) -> decltype(auto) {
+                         return s_.poke::LuaProtocWriter::mSaveDir();
+                     }),
+                     *this);
+        return mSaveDir_;
+    }
     const std::string& protocFileSavePath() const {
-        ENGINE_PATCH("LuaProtocWriter.protocFileSavePath", ([](const poke::LuaProtocWriter& s_) -> decltype(auto) { return s_.poke::LuaProtocWriter::protocFileSavePath(); }), *this);
-         return protocFileSavePath_; }
+        ENGINE_PATCH("LuaProtocWriter.protocFileSavePath",
+                     ([](const poke::LuaProtocWriter& s_) -> decltype(auto) {
+                         return s_.poke::LuaProtocWriter::protocFileSavePath();
+                     }),
+                     *this);
+        return protocFileSavePath_;
+    }
 
 private:
     LuaProtocWriter();

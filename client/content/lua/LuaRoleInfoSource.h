@@ -21,7 +21,7 @@ public:
 
     explicit LuaRoleInfoSource(LobbyGold lobbyGold = {}) : mLobbyGold(std::move(lobbyGold)) {
         ENGINE_PATCH_CTOR("LuaRoleInfoSource.ctor", *this, lobbyGold);
-        }
+    }
 
     std::optional<int64_t> GetLobbyGold() override;
     std::shared_ptr<lua_table_interface> GetDetail() override;

@@ -18,7 +18,6 @@ namespace poke {
 
 namespace {
 
-
 // Forgets every loaded content module, keeping the libraries.
 constexpr const char* kForgetContentModules = R"(
 local names = {}
@@ -33,7 +32,9 @@ for _, name in ipairs(names) do package.loaded[name] = nil end
 }  // namespace
 
 void XLuaMgr::Init() {
-    ENGINE_PATCH_OVERRIDE("XLuaMgr.Init", ([](poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::Init(); }), ([](poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "XLuaMgr.Init", ([](poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::Init(); }),
+        ([](poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }), *this);
     Singleton<XLuaMgr>::Init();
     // What patch.base runs: the operation's own body.
     mEnv_ = std::make_unique<engine::LuaState>();
@@ -61,7 +62,8 @@ void XLuaMgr::Init() {
 }
 
 void XLuaMgr::LoadLua() {
-    ENGINE_PATCH("XLuaMgr.LoadLua", ([](poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::LoadLua(); }), *this);
+    ENGINE_PATCH("XLuaMgr.LoadLua",
+                 ([](poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::LoadLua(); }), *this);
     try {
         auto booted = mEnv_->DoString("require 'lua_txt/luamain'", "chunk");
         if (!booted) {
@@ -75,7 +77,8 @@ void XLuaMgr::LoadLua() {
 }
 
 void XLuaMgr::ReloadLua() {
-    ENGINE_PATCH("XLuaMgr.ReloadLua", ([](poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::ReloadLua(); }), *this);
+    ENGINE_PATCH("XLuaMgr.ReloadLua",
+                 ([](poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::ReloadLua(); }), *this);
     auto forgot = mEnv_->DoString(kForgetContentModules, "chunk");
     if (!forgot) {
         CustomDebug::LogErrorFormat("lua do string wrong!{0}", forgot.error().message);
@@ -85,7 +88,10 @@ void XLuaMgr::ReloadLua() {
 }
 
 void XLuaMgr::LoadStoreConfig(bool isGold) {
-    ENGINE_PATCH("XLuaMgr.LoadStoreConfig", ([](poke::XLuaMgr& s_, bool a0_) -> decltype(auto) { return s_.poke::XLuaMgr::LoadStoreConfig(a0_); }), *this, isGold);
+    ENGINE_PATCH("XLuaMgr.LoadStoreConfig", ([](poke::XLuaMgr& s_, bool a0_) -> decltype(auto) {
+                     return s_.poke::XLuaMgr::LoadStoreConfig(a0_);
+                 }),
+                 *this, isGold);
     const char* module = isGold ? "lua_table/buy_gold/buy_gold" : "lua_table/buy_diamonds/buying_diamonds";
     auto loaded = mEnv_->Require(module);
     if (!loaded) {
@@ -99,12 +105,17 @@ void XLuaMgr::LoadStoreConfig(bool isGold) {
 }
 
 std::shared_ptr<lua_table_interface> XLuaMgr::BindTable(std::string_view global) const {
-    ENGINE_PATCH("XLuaMgr.BindTable", ([](const poke::XLuaMgr& s_, std::string_view a0_) -> decltype(auto) { return s_.poke::XLuaMgr::BindTable(std::move(a0_)); }), *this, global);
+    ENGINE_PATCH("XLuaMgr.BindTable", ([](const poke::XLuaMgr& s_, std::string_view a0_) -> decltype(auto) {
+                     return s_.poke::XLuaMgr::BindTable(std::move(a0_));
+                 }),
+                 *this, global);
     return std::make_shared<LuaTableAccessor>(mEnv_->Global(global));
 }
 
 void XLuaMgr::LuaInterfaceInit() {
-    ENGINE_PATCH("XLuaMgr.LuaInterfaceInit", ([](poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::LuaInterfaceInit(); }), *this);
+    ENGINE_PATCH("XLuaMgr.LuaInterfaceInit",
+                 ([](poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::LuaInterfaceInit(); }),
+                 *this);
     // In the order of the fields; a missing global binds as a table whose
     // reads fail (and are logged) one by one.
     mViewEffect_ = std::make_shared<LuaViewEffectAccessor>(mEnv_->Global("view_effect"));

@@ -140,11 +140,19 @@ public:
     static std::string BodyToText(std::string_view body);
 
     static std::string GetUTF8String(std::string_view bytes) {
-        ENGINE_PATCH("LuaHelper.GetUTF8String", ([](std::string_view a0_) -> decltype(auto) { return poke::LuaHelper::GetUTF8String(std::move(a0_)); }), bytes);
-         return std::string(bytes); }
+        ENGINE_PATCH("LuaHelper.GetUTF8String", ([](std::string_view a0_) -> decltype(auto) {
+                         return poke::LuaHelper::GetUTF8String(std::move(a0_));
+                     }),
+                     bytes);
+        return std::string(bytes);
+    }
     static std::string GetBytes(std::string_view utf8Str) {
-        ENGINE_PATCH("LuaHelper.GetBytes", ([](std::string_view a0_) -> decltype(auto) { return poke::LuaHelper::GetBytes(std::move(a0_)); }), utf8Str);
-         return std::string(utf8Str); }
+        ENGINE_PATCH("LuaHelper.GetBytes", ([](std::string_view a0_) -> decltype(auto) {
+                         return poke::LuaHelper::GetBytes(std::move(a0_));
+                     }),
+                     utf8Str);
+        return std::string(utf8Str);
+    }
     static int32_t StringToHash(std::string_view str);
 
     // Both refuse paths that leave the persistent data folder: "..",

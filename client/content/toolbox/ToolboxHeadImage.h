@@ -17,8 +17,12 @@ public:
 
     void SetHeadSprite(std::shared_ptr<engine::SpriteAsset> sprite) override;
     std::shared_ptr<engine::SpriteAsset> HeadSprite() const override {
-        ENGINE_PATCH("ToolboxHeadImage.HeadSprite", ([](const poke::ToolboxHeadImage& s_) -> decltype(auto) { return s_.poke::ToolboxHeadImage::HeadSprite(); }), *this);
-         return mSprite; }
+        ENGINE_PATCH("ToolboxHeadImage.HeadSprite", ([](const poke::ToolboxHeadImage& s_) -> decltype(auto) {
+                         return s_.poke::ToolboxHeadImage::HeadSprite();
+                     }),
+                     *this);
+        return mSprite;
+    }
 
 private:
     std::shared_ptr<engine::SpriteAsset> mSprite;

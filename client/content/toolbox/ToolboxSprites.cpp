@@ -2,17 +2,21 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/PngCodec.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/render/PixelTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/widgets/Image.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
 std::shared_ptr<engine::ITexture> ToolboxSprites::UiTexture(const std::shared_ptr<engine::Texture>& texture) {
-    ENGINE_PATCH("ToolboxSprites.UiTexture", ([](const std::shared_ptr<engine::Texture> & a0_) -> decltype(auto) { return poke::ToolboxSprites::UiTexture(a0_); }), texture);
+    ENGINE_PATCH("ToolboxSprites.UiTexture",
+                 ([](const std::shared_ptr<engine::Texture>& a0_) -> decltype(auto) {
+                     return poke::ToolboxSprites::UiTexture(a0_);
+                 }),
+                 texture);
     if (!texture || texture->IsUnloaded()) return nullptr;
     engine::RgbaImage image{texture->Width(), texture->Height(), texture->Pixels()};
     return std::make_shared<engine::PixelTexture>(texture->Name(), std::move(image));
@@ -20,7 +24,11 @@ std::shared_ptr<engine::ITexture> ToolboxSprites::UiTexture(const std::shared_pt
 
 std::shared_ptr<engine::Sprite> ToolboxSprites::WholeTexture(const std::shared_ptr<engine::Texture>& texture,
                                                              glm::vec2 pivot) {
-    ENGINE_PATCH("ToolboxSprites.WholeTexture", ([](const std::shared_ptr<engine::Texture> & a0_, glm::vec2 a1_) -> decltype(auto) { return poke::ToolboxSprites::WholeTexture(a0_, std::move(a1_)); }), texture, pivot);
+    ENGINE_PATCH("ToolboxSprites.WholeTexture",
+                 ([](const std::shared_ptr<engine::Texture>& a0_, glm::vec2 a1_) -> decltype(auto) {
+                     return poke::ToolboxSprites::WholeTexture(a0_, std::move(a1_));
+                 }),
+                 texture, pivot);
     auto ui = UiTexture(texture);
     if (!ui) return nullptr;
     return engine::Sprite::Create(texture->Name(), std::move(ui), pivot);
@@ -28,7 +36,11 @@ std::shared_ptr<engine::Sprite> ToolboxSprites::WholeTexture(const std::shared_p
 
 std::shared_ptr<engine::Sprite> ToolboxSprites::FromAsset(
     const std::shared_ptr<engine::SpriteAsset>& sprite) {
-    ENGINE_PATCH("ToolboxSprites.FromAsset", ([](const std::shared_ptr<engine::SpriteAsset> & a0_) -> decltype(auto) { return poke::ToolboxSprites::FromAsset(a0_); }), sprite);
+    ENGINE_PATCH("ToolboxSprites.FromAsset",
+                 ([](const std::shared_ptr<engine::SpriteAsset>& a0_) -> decltype(auto) {
+                     return poke::ToolboxSprites::FromAsset(a0_);
+                 }),
+                 sprite);
     if (!sprite || sprite->IsUnloaded()) return nullptr;
     auto ui = UiTexture(sprite->GetTexture());
     if (!ui) return nullptr;
@@ -44,7 +56,11 @@ std::shared_ptr<engine::Sprite> ToolboxSprites::FromAsset(
 }
 
 bool ToolboxSprites::ShowIcon(engine::GameObject* object, const std::shared_ptr<engine::Texture>& texture) {
-    ENGINE_PATCH("ToolboxSprites.ShowIcon", ([](engine::GameObject * a0_, const std::shared_ptr<engine::Texture> & a1_) -> decltype(auto) { return poke::ToolboxSprites::ShowIcon(a0_, a1_); }), object, texture);
+    ENGINE_PATCH("ToolboxSprites.ShowIcon",
+                 ([](engine::GameObject* a0_, const std::shared_ptr<engine::Texture>& a1_) -> decltype(auto) {
+                     return poke::ToolboxSprites::ShowIcon(a0_, a1_);
+                 }),
+                 object, texture);
     if (!object || !texture) return false;
     auto* image = object->GetComponent<engine::Image>();
     if (!image) return false;

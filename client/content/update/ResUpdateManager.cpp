@@ -24,7 +24,6 @@ namespace poke {
 
 namespace {
 
-
 // Waits frame by frame for a fetch, feeding its progress to the stage item.
 engine::Routine FeedUntilDone(std::shared_ptr<ResUpdateManager::Fetch> fetch, std::shared_ptr<StageItem> item) {
     while (!fetch->done) {
@@ -70,7 +69,11 @@ engine::Routine ResUpdateManager::downloadItem::Start(std::shared_ptr<downloadIt
 }
 
 const std::string& ResUpdateManager::downloadItem::Bytes() const {
-    ENGINE_PATCH("ResUpdateManager.downloadItem.Bytes", ([](const poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::downloadItem::Bytes(); }), *this);
+    ENGINE_PATCH("ResUpdateManager.downloadItem.Bytes",
+                 ([](const poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) {
+                     return s_.poke::ResUpdateManager::downloadItem::Bytes();
+                 }),
+                 *this);
     static const std::string kNone;
     return request ? request->body : kNone;
 }
@@ -78,7 +81,8 @@ const std::string& ResUpdateManager::downloadItem::Bytes() const {
 // ---- the updater ----
 
 ResUpdateManager& ResUpdateManager::Instance() {
-    ENGINE_PATCH("ResUpdateManager.Instance", ([]() -> decltype(auto) { return poke::ResUpdateManager::Instance(); }));
+    ENGINE_PATCH("ResUpdateManager.Instance",
+                 ([]() -> decltype(auto) { return poke::ResUpdateManager::Instance(); }));
     ResUpdateManager* live = sInstance.Get();
     if (!live || live->IsDestroying()) {
         auto& world = engine::World::Instance();
@@ -91,25 +95,42 @@ ResUpdateManager& ResUpdateManager::Instance() {
 }
 
 void ResUpdateManager::SetUpdateDownHook(std::function<void()> hook) {
-    ENGINE_PATCH("ResUpdateManager.SetUpdateDownHook", ([](std::function<void ()> a0_) -> decltype(auto) { return poke::ResUpdateManager::SetUpdateDownHook(std::move(a0_)); }), hook);
-     sUpdateDown = std::move(hook); }
+    ENGINE_PATCH("ResUpdateManager.SetUpdateDownHook", ([](std::function<void()> a0_) -> decltype(auto) {
+                     return poke::ResUpdateManager::SetUpdateDownHook(std::move(a0_));
+                 }),
+                 hook);
+    sUpdateDown = std::move(hook);
+}
 
 std::string ResUpdateManager::VersionFilePath() {
-    ENGINE_PATCH("ResUpdateManager.VersionFilePath", ([]() -> decltype(auto) { return poke::ResUpdateManager::VersionFilePath(); }));
+    ENGINE_PATCH("ResUpdateManager.VersionFilePath",
+                 ([]() -> decltype(auto) { return poke::ResUpdateManager::VersionFilePath(); }));
     return engine::Paths::PersistentDataPath() + "/" + ResUtil::versionName_1;
 }
 
 void ResUpdateManager::Update() {
-    ENGINE_PATCH_OVERRIDE("ResUpdateManager.Update", ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::Update(); }), ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "ResUpdateManager.Update",
+        ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::Update(); }),
+        ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
     if (mHttp) mHttp->Poll();
 }
 
 void ResUpdateManager::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE("ResUpdateManager.OnDestroy", ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::OnDestroy(); }), ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
-     mHttp.reset(); }
+    ENGINE_PATCH_OVERRIDE(
+        "ResUpdateManager.OnDestroy",
+        ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::OnDestroy(); }),
+        ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }),
+        *this);
+    mHttp.reset();
+}
 
 std::shared_ptr<ResUpdateManager::Fetch> ResUpdateManager::BeginFetch(const std::string& url) {
-    ENGINE_PATCH("ResUpdateManager.BeginFetch", ([](poke::ResUpdateManager& s_, const std::string & a0_) -> decltype(auto) { return s_.poke::ResUpdateManager::BeginFetch(a0_); }), *this, url);
+    ENGINE_PATCH("ResUpdateManager.BeginFetch",
+                 ([](poke::ResUpdateManager& s_, const std::string& a0_) -> decltype(auto) {
+                     return s_.poke::ResUpdateManager::BeginFetch(a0_);
+                 }),
+                 *this, url);
     if (!mHttp) mHttp = std::make_unique<engine::HttpClient>();
     auto fetch = std::make_shared<Fetch>();
     auto request =
@@ -133,13 +154,22 @@ std::shared_ptr<ResUpdateManager::Fetch> ResUpdateManager::BeginFetch(const std:
 }
 
 void ResUpdateManager::Report(ResUpdateStage stage, int count, const std::shared_ptr<StageItem>& item) {
-    ENGINE_PATCH("ResUpdateManager.Report", ([](poke::ResUpdateManager& s_, poke::ResUpdateStage a0_, int a1_, const std::shared_ptr<StageItem> & a2_) -> decltype(auto) { return s_.poke::ResUpdateManager::Report(a0_, a1_, a2_); }), *this, stage, count, item);
+    ENGINE_PATCH("ResUpdateManager.Report",
+                 ([](poke::ResUpdateManager& s_, poke::ResUpdateStage a0_, int a1_,
+                     const std::shared_ptr<StageItem>& a2_) -> decltype(auto) {
+                     return s_.poke::ResUpdateManager::Report(a0_, a1_, a2_);
+                 }),
+                 *this, stage, count, item);
     if (loading_view* view = mLoadingView.Get(); view && !view->IsDestroying())
         view->UpdateProgress(ResUpdateStageItem(stage, count, item));
 }
 
 void ResUpdateManager::ShowPrompt(StaticErrorType kind, const std::string& why) {
-    ENGINE_PATCH("ResUpdateManager.ShowPrompt", ([](poke::StaticErrorType a0_, const std::string & a1_) -> decltype(auto) { return poke::ResUpdateManager::ShowPrompt(a0_, a1_); }), kind, why);
+    ENGINE_PATCH("ResUpdateManager.ShowPrompt",
+                 ([](poke::StaticErrorType a0_, const std::string& a1_) -> decltype(auto) {
+                     return poke::ResUpdateManager::ShowPrompt(a0_, a1_);
+                 }),
+                 kind, why);
     engine::Log::Warning("update stopped: " + why);
     globalTipsNode* tips = globalTipsNode::Instance();
     if (!tips) {
@@ -154,7 +184,10 @@ void ResUpdateManager::ShowPrompt(StaticErrorType kind, const std::string& why) 
 }
 
 void ResUpdateManager::Initialize() {
-    ENGINE_PATCH("ResUpdateManager.Initialize", ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::Initialize(); }), *this);
+    ENGINE_PATCH("ResUpdateManager.Initialize", ([](poke::ResUpdateManager& s_) -> decltype(auto) {
+                     return s_.poke::ResUpdateManager::Initialize();
+                 }),
+                 *this);
     // A restart drops whatever the previous run left going.
     engine::Routines::StopAll(*this);
     mHttp.reset();
@@ -163,7 +196,10 @@ void ResUpdateManager::Initialize() {
 }
 
 void ResUpdateManager::CheckFirstBegin() {
-    ENGINE_PATCH("ResUpdateManager.CheckFirstBegin", ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::CheckFirstBegin(); }), *this);
+    ENGINE_PATCH("ResUpdateManager.CheckFirstBegin", ([](poke::ResUpdateManager& s_) -> decltype(auto) {
+                     return s_.poke::ResUpdateManager::CheckFirstBegin();
+                 }),
+                 *this);
     const bool isUnzip = IsNeedUnzip();
     const bool isUpdate = IsNeedUpdate();
     if (loading_view* view = mLoadingView.Get(); view && !view->IsDestroying()) view->InitWightData(isUnzip, isUpdate);
@@ -171,7 +207,10 @@ void ResUpdateManager::CheckFirstBegin() {
 }
 
 bool ResUpdateManager::IsNeedUnzip() {
-    ENGINE_PATCH("ResUpdateManager.IsNeedUnzip", ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::IsNeedUnzip(); }), *this);
+    ENGINE_PATCH("ResUpdateManager.IsNeedUnzip", ([](poke::ResUpdateManager& s_) -> decltype(auto) {
+                     return s_.poke::ResUpdateManager::IsNeedUnzip();
+                 }),
+                 *this);
     auto text = AssetManager::BuiltinRes().LoadText(ResUtil::bigVerFileReadPath);
     std::string trimmed = text ? *text : std::string();
     while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.back()))) trimmed.pop_back();
@@ -188,12 +227,19 @@ bool ResUpdateManager::IsNeedUnzip() {
 }
 
 bool ResUpdateManager::IsNeedUpdate() {
-    ENGINE_PATCH("ResUpdateManager.IsNeedUpdate", ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::IsNeedUpdate(); }), *this);
+    ENGINE_PATCH("ResUpdateManager.IsNeedUpdate", ([](poke::ResUpdateManager& s_) -> decltype(auto) {
+                     return s_.poke::ResUpdateManager::IsNeedUpdate();
+                 }),
+                 *this);
     return engine::Settings::HasKey(ResUtil::updateLaunchKey) && engine::Settings::GetInt(ResUtil::updateLaunchKey) != 0;
 }
 
 void ResUpdateManager::UnzipCheck(bool _isUnzip, bool _isUpdate) {
-    ENGINE_PATCH("ResUpdateManager.UnzipCheck", ([](poke::ResUpdateManager& s_, bool a0_, bool a1_) -> decltype(auto) { return s_.poke::ResUpdateManager::UnzipCheck(a0_, a1_); }), *this, _isUnzip, _isUpdate);
+    ENGINE_PATCH("ResUpdateManager.UnzipCheck",
+                 ([](poke::ResUpdateManager& s_, bool a0_, bool a1_) -> decltype(auto) {
+                     return s_.poke::ResUpdateManager::UnzipCheck(a0_, a1_);
+                 }),
+                 *this, _isUnzip, _isUpdate);
     engine::Handle<ResUpdateManager> self(this);
     engine::Routines::Start(*this, UnzipBundleToLocal(_isUnzip, ResUtil::androidBundleExportPath(), [self, _isUpdate] {
         ResUpdateManager* updater = self.Get();
@@ -209,7 +255,11 @@ void ResUpdateManager::UnzipCheck(bool _isUnzip, bool _isUpdate) {
 }
 
 void ResUpdateManager::CheckBigVerUpdate(bool _isUpdate, std::function<void(bool)> _callback) {
-    ENGINE_PATCH("ResUpdateManager.CheckBigVerUpdate", ([](poke::ResUpdateManager& s_, bool a0_, std::function<void (bool)> a1_) -> decltype(auto) { return s_.poke::ResUpdateManager::CheckBigVerUpdate(a0_, std::move(a1_)); }), *this, _isUpdate, _callback);
+    ENGINE_PATCH("ResUpdateManager.CheckBigVerUpdate",
+                 ([](poke::ResUpdateManager& s_, bool a0_, std::function<void(bool)> a1_) -> decltype(auto) {
+                     return s_.poke::ResUpdateManager::CheckBigVerUpdate(a0_, std::move(a1_));
+                 }),
+                 *this, _isUpdate, _callback);
     if (_isUpdate && mLocalBigVerNum < mBigVerNum) {
         ShowPrompt(StaticErrorType::NeedUpdate, "the content needs a newer package");
         return;
@@ -218,7 +268,11 @@ void ResUpdateManager::CheckBigVerUpdate(bool _isUpdate, std::function<void(bool
 }
 
 void ResUpdateManager::CheckUpdateLaunch(bool _isUpdate) {
-    ENGINE_PATCH("ResUpdateManager.CheckUpdateLaunch", ([](poke::ResUpdateManager& s_, bool a0_) -> decltype(auto) { return s_.poke::ResUpdateManager::CheckUpdateLaunch(a0_); }), *this, _isUpdate);
+    ENGINE_PATCH("ResUpdateManager.CheckUpdateLaunch",
+                 ([](poke::ResUpdateManager& s_, bool a0_) -> decltype(auto) {
+                     return s_.poke::ResUpdateManager::CheckUpdateLaunch(a0_);
+                 }),
+                 *this, _isUpdate);
     if (_isUpdate)
         engine::Routines::Start(*this, CompareAndDownLoadRes());
     else
@@ -226,7 +280,10 @@ void ResUpdateManager::CheckUpdateLaunch(bool _isUpdate) {
 }
 
 void ResUpdateManager::EndUpdate() {
-    ENGINE_PATCH("ResUpdateManager.EndUpdate", ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::EndUpdate(); }), *this);
+    ENGINE_PATCH("ResUpdateManager.EndUpdate", ([](poke::ResUpdateManager& s_) -> decltype(auto) {
+                     return s_.poke::ResUpdateManager::EndUpdate();
+                 }),
+                 *this);
     if (sUpdateDown)
         sUpdateDown();
     else
@@ -235,7 +292,12 @@ void ResUpdateManager::EndUpdate() {
 
 bool ResUpdateManager::IsChange(const std::string& bundleName, const std::vector<BundleHashItem>& _oldHashList,
                                 const std::vector<BundleHashItem>& _newHashList) {
-    ENGINE_PATCH("ResUpdateManager.IsChange", ([](const std::string & a0_, const std::vector<BundleHashItem> & a1_, const std::vector<BundleHashItem> & a2_) -> decltype(auto) { return poke::ResUpdateManager::IsChange(a0_, a1_, a2_); }), bundleName, _oldHashList, _newHashList);
+    ENGINE_PATCH("ResUpdateManager.IsChange",
+                 ([](const std::string& a0_, const std::vector<BundleHashItem>& a1_,
+                     const std::vector<BundleHashItem>& a2_) -> decltype(auto) {
+                     return poke::ResUpdateManager::IsChange(a0_, a1_, a2_);
+                 }),
+                 bundleName, _oldHashList, _newHashList);
     const BundleHashItem* old = Find(_oldHashList, bundleName);
     const std::string oldHash = old ? old->hashCode : std::string();
     if (const BundleHashItem* now = Find(_newHashList, bundleName)) return now->hashCode != oldHash;
@@ -244,7 +306,12 @@ bool ResUpdateManager::IsChange(const std::string& bundleName, const std::vector
 
 float ResUpdateManager::CalcDownloadWeight(downloadTaskType _type, bool _isContainRes, bool _isContainScene,
                                            int _otherFileNum) const {
-    ENGINE_PATCH("ResUpdateManager.CalcDownloadWeight", ([](const poke::ResUpdateManager& s_, poke::ResUpdateManager::downloadTaskType a0_, bool a1_, bool a2_, int a3_) -> decltype(auto) { return s_.poke::ResUpdateManager::CalcDownloadWeight(a0_, a1_, a2_, a3_); }), *this, _type, _isContainRes, _isContainScene, _otherFileNum);
+    ENGINE_PATCH("ResUpdateManager.CalcDownloadWeight",
+                 ([](const poke::ResUpdateManager& s_, poke::ResUpdateManager::downloadTaskType a0_, bool a1_,
+                     bool a2_, int a3_) -> decltype(auto) {
+                     return s_.poke::ResUpdateManager::CalcDownloadWeight(a0_, a1_, a2_, a3_);
+                 }),
+                 *this, _type, _isContainRes, _isContainScene, _otherFileNum);
     float res = 0, scene = 0, other = 1.0f;
     if (_isContainRes && _isContainScene) res = 0.6f, scene = 0.3f, other = 0.1f;
     else if (_isContainRes) res = 0.9f, other = 0.1f;
@@ -259,12 +326,17 @@ float ResUpdateManager::CalcDownloadWeight(downloadTaskType _type, bool _isConta
 }
 
 void ResUpdateManager::SetUpdateFlag(bool _isupdate) {
-    ENGINE_PATCH("ResUpdateManager.SetUpdateFlag", ([](bool a0_) -> decltype(auto) { return poke::ResUpdateManager::SetUpdateFlag(a0_); }), _isupdate);
+    ENGINE_PATCH("ResUpdateManager.SetUpdateFlag",
+                 ([](bool a0_) -> decltype(auto) { return poke::ResUpdateManager::SetUpdateFlag(a0_); }),
+                 _isupdate);
     engine::Settings::SetInt(ResUtil::updateLaunchKey, _isupdate ? 1 : 0);
 }
 
 std::string ResUpdateManager::Sha256Hex(const std::string& bytes) {
-    ENGINE_PATCH("ResUpdateManager.Sha256Hex", ([](const std::string & a0_) -> decltype(auto) { return poke::ResUpdateManager::Sha256Hex(a0_); }), bytes);
+    ENGINE_PATCH("ResUpdateManager.Sha256Hex", ([](const std::string& a0_) -> decltype(auto) {
+                     return poke::ResUpdateManager::Sha256Hex(a0_);
+                 }),
+                 bytes);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) return {};

@@ -10,9 +10,9 @@
 #include "client/content/update/VersionConfig.h"
 #include "client/content/update/loading_view.h"
 #include "engine/http/HttpClient.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -38,25 +38,50 @@ public:
     public:
         downloadItem(std::string name, downloadTaskType type) : mName(std::move(name)), mTaskType(type) {
             ENGINE_PATCH_CTOR("ResUpdateManager.downloadItem.ctor", *this, name, type);
-            }
+        }
 
         // Begins the GET of the bundle and waits for it.
         static engine::Routine Start(std::shared_ptr<downloadItem> self, ResUpdateManager& owner);
         bool IsStart() const {
-            ENGINE_PATCH("ResUpdateManager.downloadItem.IsStart", ([](const poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::downloadItem::IsStart(); }), *this);
-             return isStart; }
+            ENGINE_PATCH("ResUpdateManager.downloadItem.IsStart",
+                         ([](const poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) {
+                             return s_.poke::ResUpdateManager::downloadItem::IsStart();
+                         }),
+                         *this);
+            return isStart;
+        }
         bool IsFinish() const {
-            ENGINE_PATCH("ResUpdateManager.downloadItem.IsFinish", ([](const poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::downloadItem::IsFinish(); }), *this);
-             return request && request->done; }
+            ENGINE_PATCH("ResUpdateManager.downloadItem.IsFinish",
+                         ([](const poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) {
+                             return s_.poke::ResUpdateManager::downloadItem::IsFinish();
+                         }),
+                         *this);
+            return request && request->done;
+        }
         float GetProgress() const {
-            ENGINE_PATCH("ResUpdateManager.downloadItem.GetProgress", ([](const poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::downloadItem::GetProgress(); }), *this);
-             return request ? request->progress : 0.0f; }
+            ENGINE_PATCH("ResUpdateManager.downloadItem.GetProgress",
+                         ([](const poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) {
+                             return s_.poke::ResUpdateManager::downloadItem::GetProgress();
+                         }),
+                         *this);
+            return request ? request->progress : 0.0f;
+        }
         std::string GetErrorInfo() const {
-            ENGINE_PATCH("ResUpdateManager.downloadItem.GetErrorInfo", ([](const poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::downloadItem::GetErrorInfo(); }), *this);
-             return IsFinish() ? request->error : std::string(); }
+            ENGINE_PATCH("ResUpdateManager.downloadItem.GetErrorInfo",
+                         ([](const poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) {
+                             return s_.poke::ResUpdateManager::downloadItem::GetErrorInfo();
+                         }),
+                         *this);
+            return IsFinish() ? request->error : std::string();
+        }
         void Release() {
-            ENGINE_PATCH("ResUpdateManager.downloadItem.Release", ([](poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::downloadItem::Release(); }), *this);
-             request.reset(); }
+            ENGINE_PATCH("ResUpdateManager.downloadItem.Release",
+                         ([](poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) {
+                             return s_.poke::ResUpdateManager::downloadItem::Release();
+                         }),
+                         *this);
+            request.reset();
+        }
         const std::string& Bytes() const;
 
         std::string mName;
@@ -97,14 +122,27 @@ public:
     static std::string Sha256Hex(const std::string& bytes);
 
     const std::vector<VersionConfig>& Versions() const {
-        ENGINE_PATCH("ResUpdateManager.Versions", ([](const poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::Versions(); }), *this);
-         return mVersions; }
+        ENGINE_PATCH("ResUpdateManager.Versions", ([](const poke::ResUpdateManager& s_) -> decltype(auto) {
+                         return s_.poke::ResUpdateManager::Versions();
+                     }),
+                     *this);
+        return mVersions;
+    }
     int BigVerNum() const {
-        ENGINE_PATCH("ResUpdateManager.BigVerNum", ([](const poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::BigVerNum(); }), *this);
-         return mBigVerNum; }
+        ENGINE_PATCH("ResUpdateManager.BigVerNum", ([](const poke::ResUpdateManager& s_) -> decltype(auto) {
+                         return s_.poke::ResUpdateManager::BigVerNum();
+                     }),
+                     *this);
+        return mBigVerNum;
+    }
     int LocalBigVerNum() const {
-        ENGINE_PATCH("ResUpdateManager.LocalBigVerNum", ([](const poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::LocalBigVerNum(); }), *this);
-         return mLocalBigVerNum; }
+        ENGINE_PATCH("ResUpdateManager.LocalBigVerNum",
+                     ([](const poke::ResUpdateManager& s_) -> decltype(auto) {
+                         return s_.poke::ResUpdateManager::LocalBigVerNum();
+                     }),
+                     *this);
+        return mLocalBigVerNum;
+    }
 
     void Update() override;
     void OnDestroy() override;

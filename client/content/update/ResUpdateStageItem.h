@@ -16,7 +16,7 @@ struct ResUpdateStageItem {
     ResUpdateStageItem(ResUpdateStage stage, int count, std::shared_ptr<StageItem> item)
         : resUpdateStage(stage), fileCount(count), bundleStageItem(std::move(item)) {
         ENGINE_PATCH_CTOR("ResUpdateStageItem.ctor", *this, stage, count, item);
-        }
+    }
 
     ResUpdateStage resUpdateStage = ResUpdateStage::FirstUnzip;
     int fileCount = 1;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
@@ -11,9 +12,10 @@ namespace poke {
 // One bundle of the version file: its plain name and the hash of its file.
 struct BundleHashItem {
     BundleHashItem() = default;
-    BundleHashItem(std::string name, std::string hash) : bundleName(std::move(name)), hashCode(std::move(hash)) {
+    BundleHashItem(std::string name, std::string hash)
+        : bundleName(std::move(name)), hashCode(std::move(hash)) {
         ENGINE_PATCH_CTOR("BundleHashItem.ctor", *this, name, hash);
-        }
+    }
 
     std::string bundleName;
     std::string hashCode;

@@ -7,8 +7,8 @@
 
 #include "client/content/update/ILoadingScreen.h"
 #include "client/content/update/StaticErrorType.h"
-#include "engine/scene/Component.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/scene/Component.h"
 
 namespace poke {
 
@@ -42,11 +42,19 @@ public:
     void PressAction();
 
     bool IsShown() const {
-        ENGINE_PATCH("globalTipsNode.IsShown", ([](const poke::globalTipsNode& s_) -> decltype(auto) { return s_.poke::globalTipsNode::IsShown(); }), *this);
-         return mShown; }
+        ENGINE_PATCH("globalTipsNode.IsShown", ([](const poke::globalTipsNode& s_) -> decltype(auto) {
+                         return s_.poke::globalTipsNode::IsShown();
+                     }),
+                     *this);
+        return mShown;
+    }
     std::optional<StaticErrorType> ShownKind() const {
-        ENGINE_PATCH("globalTipsNode.ShownKind", ([](const poke::globalTipsNode& s_) -> decltype(auto) { return s_.poke::globalTipsNode::ShownKind(); }), *this);
-         return mShown ? std::optional(mKind) : std::nullopt; }
+        ENGINE_PATCH("globalTipsNode.ShownKind", ([](const poke::globalTipsNode& s_) -> decltype(auto) {
+                         return s_.poke::globalTipsNode::ShownKind();
+                     }),
+                     *this);
+        return mShown ? std::optional(mKind) : std::nullopt;
+    }
 
     // The store page of the application; the store's host is the setting
     // "content.storeHost".

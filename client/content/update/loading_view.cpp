@@ -20,10 +20,13 @@ namespace {
 
 loading_view::loading_view(std::unique_ptr<ILoadingScreen> screen) : mScreen(std::move(screen)) {
     ENGINE_PATCH_CTOR("loading_view.ctor", *this, screen);
-    }
+}
 
 loading_view& loading_view::Create(std::unique_ptr<ILoadingScreen> screen) {
-    ENGINE_PATCH("loading_view.Create", ([](std::unique_ptr<ILoadingScreen> a0_) -> decltype(auto) { return poke::loading_view::Create(std::move(a0_)); }), screen);
+    ENGINE_PATCH("loading_view.Create", ([](std::unique_ptr<ILoadingScreen> a0_) -> decltype(auto) {
+                     return poke::loading_view::Create(std::move(a0_));
+                 }),
+                 screen);
     auto& world = engine::World::Instance();
     engine::GameObject* object = world.CreateObject("loading_view");
     world.DontDestroyOnLoad(object);
@@ -33,13 +36,15 @@ loading_view& loading_view::Create(std::unique_ptr<ILoadingScreen> screen) {
 }
 
 loading_view* loading_view::Instance() {
-    ENGINE_PATCH("loading_view.Instance", ([]() -> decltype(auto) { return poke::loading_view::Instance(); }));
+    ENGINE_PATCH("loading_view.Instance",
+                 ([]() -> decltype(auto) { return poke::loading_view::Instance(); }));
     loading_view* view = sInstance.Get();
     return view && !view->IsDestroying() ? view : nullptr;
 }
 
 void loading_view::ListenBundleLoads() {
-    ENGINE_PATCH("loading_view.ListenBundleLoads", ([]() -> decltype(auto) { return poke::loading_view::ListenBundleLoads(); }));
+    ENGINE_PATCH("loading_view.ListenBundleLoads",
+                 ([]() -> decltype(auto) { return poke::loading_view::ListenBundleLoads(); }));
     AssetBundleManager::SetResBundleProgress([](float progress) {
         loading_view* view = Instance();
         if (!view) return;
@@ -53,7 +58,10 @@ void loading_view::ListenBundleLoads() {
 }
 
 void loading_view::Awake() {
-    ENGINE_PATCH_OVERRIDE("loading_view.Awake", ([](poke::loading_view& s_) -> decltype(auto) { return s_.poke::loading_view::Awake(); }), ([](poke::loading_view& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "loading_view.Awake",
+        ([](poke::loading_view& s_) -> decltype(auto) { return s_.poke::loading_view::Awake(); }),
+        ([](poke::loading_view& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
     if (!mScreen) return;
     mScreen->ShowTips(LoadingTextShow::GetString("TIPS_LOADING_9"));
     if (mEffectTween != 0 || mScreen->EffectFrameCount() <= 0) return;
@@ -72,7 +80,10 @@ void loading_view::Awake() {
 }
 
 void loading_view::Start() {
-    ENGINE_PATCH_OVERRIDE("loading_view.Start", ([](poke::loading_view& s_) -> decltype(auto) { return s_.poke::loading_view::Start(); }), ([](poke::loading_view& s_) -> decltype(auto) { return s_.engine::Component::Start(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "loading_view.Start",
+        ([](poke::loading_view& s_) -> decltype(auto) { return s_.poke::loading_view::Start(); }),
+        ([](poke::loading_view& s_) -> decltype(auto) { return s_.engine::Component::Start(); }), *this);
     if (!mScreen) return;
     engine::Handle<loading_view> self(this);
     for (int i = 0; i < mScreen->CardCount(); ++i) {
@@ -88,14 +99,21 @@ void loading_view::Start() {
 }
 
 void loading_view::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE("loading_view.OnDestroy", ([](poke::loading_view& s_) -> decltype(auto) { return s_.poke::loading_view::OnDestroy(); }), ([](poke::loading_view& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "loading_view.OnDestroy",
+        ([](poke::loading_view& s_) -> decltype(auto) { return s_.poke::loading_view::OnDestroy(); }),
+        ([](poke::loading_view& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
     if (mEffectTween != 0) engine::Tweens::Kill(mEffectTween);
     mEffectTween = 0;
     engine::Tweens::KillAll(this);
 }
 
 void loading_view::InitWightData(bool _isUnzip, bool _isUpdate) {
-    ENGINE_PATCH("loading_view.InitWightData", ([](poke::loading_view& s_, bool a0_, bool a1_) -> decltype(auto) { return s_.poke::loading_view::InitWightData(a0_, a1_); }), *this, _isUnzip, _isUpdate);
+    ENGINE_PATCH("loading_view.InitWightData",
+                 ([](poke::loading_view& s_, bool a0_, bool a1_) -> decltype(auto) {
+                     return s_.poke::loading_view::InitWightData(a0_, a1_);
+                 }),
+                 *this, _isUnzip, _isUpdate);
     struct Shares {
         float unzip, check, download, bundle, login;
     };
@@ -120,7 +138,11 @@ void loading_view::InitWightData(bool _isUnzip, bool _isUpdate) {
 }
 
 float loading_view::BeginValue(ResUpdateStage stage) const {
-    ENGINE_PATCH("loading_view.BeginValue", ([](const poke::loading_view& s_, poke::ResUpdateStage a0_) -> decltype(auto) { return s_.poke::loading_view::BeginValue(a0_); }), *this, stage);
+    ENGINE_PATCH("loading_view.BeginValue",
+                 ([](const poke::loading_view& s_, poke::ResUpdateStage a0_) -> decltype(auto) {
+                     return s_.poke::loading_view::BeginValue(a0_);
+                 }),
+                 *this, stage);
     switch (stage) {
         case ResUpdateStage::FirstUnzip: return FirstUnzip_BeginValue;
         case ResUpdateStage::UpdateCheck: return UpdateCheck_BeginValue;
@@ -132,7 +154,11 @@ float loading_view::BeginValue(ResUpdateStage stage) const {
 }
 
 float loading_view::TotalValue(ResUpdateStage stage) const {
-    ENGINE_PATCH("loading_view.TotalValue", ([](const poke::loading_view& s_, poke::ResUpdateStage a0_) -> decltype(auto) { return s_.poke::loading_view::TotalValue(a0_); }), *this, stage);
+    ENGINE_PATCH("loading_view.TotalValue",
+                 ([](const poke::loading_view& s_, poke::ResUpdateStage a0_) -> decltype(auto) {
+                     return s_.poke::loading_view::TotalValue(a0_);
+                 }),
+                 *this, stage);
     switch (stage) {
         case ResUpdateStage::FirstUnzip: return FirstUnzip_TotalValue;
         case ResUpdateStage::UpdateCheck: return UpdateCheck_TotalValue;
@@ -144,7 +170,11 @@ float loading_view::TotalValue(ResUpdateStage stage) const {
 }
 
 void loading_view::UpdateProgress(const ResUpdateStageItem& _updateItem) {
-    ENGINE_PATCH("loading_view.UpdateProgress", ([](poke::loading_view& s_, const poke::ResUpdateStageItem & a0_) -> decltype(auto) { return s_.poke::loading_view::UpdateProgress(a0_); }), *this, _updateItem);
+    ENGINE_PATCH("loading_view.UpdateProgress",
+                 ([](poke::loading_view& s_, const poke::ResUpdateStageItem& a0_) -> decltype(auto) {
+                     return s_.poke::loading_view::UpdateProgress(a0_);
+                 }),
+                 *this, _updateItem);
     const float begin = BeginValue(_updateItem.resUpdateStage);
     const float total = TotalValue(_updateItem.resUpdateStage);
     if (mCurBarTargetValue < begin || mCurBarTargetValue > begin + total) mCurBarTargetValue = begin;
@@ -157,13 +187,19 @@ void loading_view::UpdateProgress(const ResUpdateStageItem& _updateItem) {
 }
 
 void loading_view::SetShowInfo(float _value) {
-    ENGINE_PATCH("loading_view.SetShowInfo", ([](poke::loading_view& s_, float a0_) -> decltype(auto) { return s_.poke::loading_view::SetShowInfo(a0_); }), *this, _value);
+    ENGINE_PATCH("loading_view.SetShowInfo", ([](poke::loading_view& s_, float a0_) -> decltype(auto) {
+                     return s_.poke::loading_view::SetShowInfo(a0_);
+                 }),
+                 *this, _value);
     const float shown = std::min(_value, 100.0f);
     if (mScreen) mScreen->ShowProgress(shown / 100.0f, std::to_string(static_cast<int>(shown)) + "%");
 }
 
 void loading_view::Update() {
-    ENGINE_PATCH_OVERRIDE("loading_view.Update", ([](poke::loading_view& s_) -> decltype(auto) { return s_.poke::loading_view::Update(); }), ([](poke::loading_view& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "loading_view.Update",
+        ([](poke::loading_view& s_) -> decltype(auto) { return s_.poke::loading_view::Update(); }),
+        ([](poke::loading_view& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
     if (!mCurUpdateStageItem) return;
     if (_newValue < mCurBarTargetValue) {
         const auto& item = mCurUpdateStageItem->bundleStageItem;

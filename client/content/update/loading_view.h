@@ -6,8 +6,8 @@
 
 #include "client/content/update/ILoadingScreen.h"
 #include "client/content/update/ResUpdateStageItem.h"
-#include "engine/scene/Component.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/scene/Component.h"
 
 namespace poke {
 
@@ -35,8 +35,12 @@ public:
     float BeginValue(ResUpdateStage stage) const;
     float TotalValue(ResUpdateStage stage) const;
     float CurBarTargetValue() const {
-        ENGINE_PATCH("loading_view.CurBarTargetValue", ([](const poke::loading_view& s_) -> decltype(auto) { return s_.poke::loading_view::CurBarTargetValue(); }), *this);
-         return mCurBarTargetValue; }
+        ENGINE_PATCH("loading_view.CurBarTargetValue", ([](const poke::loading_view& s_) -> decltype(auto) {
+                         return s_.poke::loading_view::CurBarTargetValue();
+                     }),
+                     *this);
+        return mCurBarTargetValue;
+    }
 
     void Awake() override;
     void Start() override;

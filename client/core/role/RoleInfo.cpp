@@ -8,12 +8,20 @@
 namespace poke {
 
 void RoleInfo::SetLoginAccount(const account::LoginRsp& account) {
-    ENGINE_PATCH("RoleInfo.SetLoginAccount", ([](poke::RoleInfo& s_, const account::LoginRsp & a0_) -> decltype(auto) { return s_.poke::RoleInfo::SetLoginAccount(a0_); }), *this, account);
+    ENGINE_PATCH("RoleInfo.SetLoginAccount",
+                 ([](poke::RoleInfo& s_, const account::LoginRsp& a0_) -> decltype(auto) {
+                     return s_.poke::RoleInfo::SetLoginAccount(a0_);
+                 }),
+                 *this, account);
     mAccountRsp = account;
 }
 
 void RoleInfo::SetLoginRsp(const role::LoginRsp& rsp) {
-    ENGINE_PATCH("RoleInfo.SetLoginRsp", ([](poke::RoleInfo& s_, const role::LoginRsp & a0_) -> decltype(auto) { return s_.poke::RoleInfo::SetLoginRsp(a0_); }), *this, rsp);
+    ENGINE_PATCH("RoleInfo.SetLoginRsp",
+                 ([](poke::RoleInfo& s_, const role::LoginRsp& a0_) -> decltype(auto) {
+                     return s_.poke::RoleInfo::SetLoginRsp(a0_);
+                 }),
+                 *this, rsp);
     mLoginRsp = rsp;
     if (rsp.playeinfo().roleid().empty()) {
         CustomDebug::LogWarning("failed to take the role id: the role login reply carries none");
@@ -23,7 +31,9 @@ void RoleInfo::SetLoginRsp(const role::LoginRsp& rsp) {
 }
 
 const std::string& RoleInfo::mSelfId() const {
-    ENGINE_PATCH("RoleInfo.mSelfId", ([](const poke::RoleInfo& s_) -> decltype(auto) { return s_.poke::RoleInfo::mSelfId(); }), *this);
+    ENGINE_PATCH("RoleInfo.mSelfId",
+                 ([](const poke::RoleInfo& s_) -> decltype(auto) { return s_.poke::RoleInfo::mSelfId(); }),
+                 *this);
     static const std::string kNone;
     if (!mLoginRsp) {
         CustomDebug::LogError("failed to read the role id: no role login reply yet");
@@ -33,7 +43,11 @@ const std::string& RoleInfo::mSelfId() const {
 }
 
 bool RoleInfo::isSelfId(const std::string& id) const {
-    ENGINE_PATCH("RoleInfo.isSelfId", ([](const poke::RoleInfo& s_, const std::string & a0_) -> decltype(auto) { return s_.poke::RoleInfo::isSelfId(a0_); }), *this, id);
+    ENGINE_PATCH("RoleInfo.isSelfId",
+                 ([](const poke::RoleInfo& s_, const std::string& a0_) -> decltype(auto) {
+                     return s_.poke::RoleInfo::isSelfId(a0_);
+                 }),
+                 *this, id);
     if (id == kReplaySelfId) return true;
     const std::string& self = mSelfId();
     // An empty own id must not claim every empty seat.
@@ -41,7 +55,11 @@ bool RoleInfo::isSelfId(const std::string& id) const {
 }
 
 void RoleInfo::SetSetInfoItem(const SetInfo& info) {
-    ENGINE_PATCH("RoleInfo.SetSetInfoItem", ([](poke::RoleInfo& s_, const poke::SetInfo & a0_) -> decltype(auto) { return s_.poke::RoleInfo::SetSetInfoItem(a0_); }), *this, info);
+    ENGINE_PATCH("RoleInfo.SetSetInfoItem",
+                 ([](poke::RoleInfo& s_, const poke::SetInfo& a0_) -> decltype(auto) {
+                     return s_.poke::RoleInfo::SetSetInfoItem(a0_);
+                 }),
+                 *this, info);
     if (!setInfoList) setInfoList.emplace();
     bool found = false;
     for (SetInfo& entry : *setInfoList) {
@@ -54,7 +72,10 @@ void RoleInfo::SetSetInfoItem(const SetInfo& info) {
 }
 
 std::optional<SetInfo> RoleInfo::GetSetInfo(int type) {
-    ENGINE_PATCH("RoleInfo.GetSetInfo", ([](poke::RoleInfo& s_, int a0_) -> decltype(auto) { return s_.poke::RoleInfo::GetSetInfo(a0_); }), *this, type);
+    ENGINE_PATCH("RoleInfo.GetSetInfo", ([](poke::RoleInfo& s_, int a0_) -> decltype(auto) {
+                     return s_.poke::RoleInfo::GetSetInfo(a0_);
+                 }),
+                 *this, type);
     if (setInfoList) {
         for (const SetInfo& entry : *setInfoList) {
             if (entry.gameType == type) return entry;
@@ -74,7 +95,10 @@ std::optional<SetInfo> RoleInfo::GetSetInfo(int type) {
 }
 
 int RoleInfo::GetPlayMehodPointIndex(int type) {
-    ENGINE_PATCH("RoleInfo.GetPlayMehodPointIndex", ([](poke::RoleInfo& s_, int a0_) -> decltype(auto) { return s_.poke::RoleInfo::GetPlayMehodPointIndex(a0_); }), *this, type);
+    ENGINE_PATCH("RoleInfo.GetPlayMehodPointIndex", ([](poke::RoleInfo& s_, int a0_) -> decltype(auto) {
+                     return s_.poke::RoleInfo::GetPlayMehodPointIndex(a0_);
+                 }),
+                 *this, type);
     std::optional<int64_t> gold = mSource ? mSource->GetLobbyGold() : std::nullopt;
     if (!gold) {
         CustomDebug::LogError("failed to choose a stake: the lobby holds no role login reply");

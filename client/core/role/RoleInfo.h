@@ -9,8 +9,8 @@
 #include "client/core/Singleton.h"
 #include "client/core/role/IRoleInfoSource.h"
 #include "client/core/role/SetInfo.h"
-#include "role.pb.h"
 #include "engine/patch/PatchSlot.h"
+#include "role.pb.h"
 
 namespace poke {
 
@@ -25,8 +25,14 @@ public:
     static constexpr const char* kReplaySelfId = "guid";
 
     void ReleaseIns() override {
-        ENGINE_PATCH_OVERRIDE("RoleInfo.ReleaseIns", ([](poke::RoleInfo& s_) -> decltype(auto) { return s_.poke::RoleInfo::ReleaseIns(); }), ([](poke::RoleInfo& s_) -> decltype(auto) { return s_.poke::Singleton<poke::RoleInfo>::ReleaseIns(); }), *this);
-        }
+        ENGINE_PATCH_OVERRIDE("RoleInfo.ReleaseIns", ([](poke::RoleInfo& s_) -> decltype(auto) {
+                                  return s_.poke::RoleInfo::ReleaseIns();
+                              }),
+                              ([](poke::RoleInfo& s_) -> decltype(auto) {
+                                  return s_.poke::Singleton<poke::RoleInfo>::ReleaseIns();
+                              }),
+                              *this);
+    }
 
     void SetLoginAccount(const account::LoginRsp& account);
     void SetLoginRsp(const role::LoginRsp& rsp);
@@ -36,11 +42,20 @@ public:
     bool isSelfId(const std::string& id) const;
 
     void SetSetInfoList(std::optional<std::vector<SetInfo>> list) {
-        ENGINE_PATCH("RoleInfo.SetSetInfoList", ([](poke::RoleInfo& s_, std::optional<std::vector<SetInfo>> a0_) -> decltype(auto) { return s_.poke::RoleInfo::SetSetInfoList(std::move(a0_)); }), *this, list);
-         setInfoList = std::move(list); }
+        ENGINE_PATCH("RoleInfo.SetSetInfoList",
+                     ([](poke::RoleInfo& s_, std::optional<std::vector<SetInfo>> a0_) -> decltype(auto) {
+                         return s_.poke::RoleInfo::SetSetInfoList(std::move(a0_));
+                     }),
+                     *this, list);
+        setInfoList = std::move(list);
+    }
     const std::optional<std::vector<SetInfo>>& GetSetInfoList() const {
-        ENGINE_PATCH("RoleInfo.GetSetInfoList", ([](const poke::RoleInfo& s_) -> decltype(auto) { return s_.poke::RoleInfo::GetSetInfoList(); }), *this);
-         return setInfoList; }
+        ENGINE_PATCH("RoleInfo.GetSetInfoList", ([](const poke::RoleInfo& s_) -> decltype(auto) {
+                         return s_.poke::RoleInfo::GetSetInfoList();
+                     }),
+                     *this);
+        return setInfoList;
+    }
     void SetSetInfoItem(const SetInfo& info);
     std::optional<SetInfo> GetSetInfo(int type);
     // The highest stake index the lobby's gold allows for a play method, -1
@@ -49,11 +64,19 @@ public:
 
     // Where the record reads the lobby's gold and the configuration tables.
     void SetSource(std::shared_ptr<IRoleInfoSource> source) {
-        ENGINE_PATCH("RoleInfo.SetSource", ([](poke::RoleInfo& s_, std::shared_ptr<IRoleInfoSource> a0_) -> decltype(auto) { return s_.poke::RoleInfo::SetSource(std::move(a0_)); }), *this, source);
-         mSource = std::move(source); }
+        ENGINE_PATCH("RoleInfo.SetSource",
+                     ([](poke::RoleInfo& s_, std::shared_ptr<IRoleInfoSource> a0_) -> decltype(auto) {
+                         return s_.poke::RoleInfo::SetSource(std::move(a0_));
+                     }),
+                     *this, source);
+        mSource = std::move(source);
+    }
     const std::shared_ptr<IRoleInfoSource>& Source() const {
-        ENGINE_PATCH("RoleInfo.Source", ([](const poke::RoleInfo& s_) -> decltype(auto) { return s_.poke::RoleInfo::Source(); }), *this);
-         return mSource; }
+        ENGINE_PATCH("RoleInfo.Source",
+                     ([](const poke::RoleInfo& s_) -> decltype(auto) { return s_.poke::RoleInfo::Source(); }),
+                     *this);
+        return mSource;
+    }
 
     std::optional<account::LoginRsp> mAccountRsp;
     std::optional<role::LoginRsp> mLoginRsp;

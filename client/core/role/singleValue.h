@@ -19,8 +19,11 @@ public:
     void Init() override;
 
     static int GetInt(const std::string& key) {
-        ENGINE_PATCH("singleValue.GetInt", ([](const std::string & a0_) -> decltype(auto) { return poke::singleValue::GetInt(a0_); }), key);
-         return Instance().GetIntIns(key); }
+        ENGINE_PATCH(
+            "singleValue.GetInt",
+            ([](const std::string& a0_) -> decltype(auto) { return poke::singleValue::GetInt(a0_); }), key);
+        return Instance().GetIntIns(key);
+    }
     // Column "value" of row `key`; -1 when the table is not bound.
     int GetIntIns(const std::string& key);
 

@@ -8,9 +8,9 @@
 
 #include "account.pb.h"
 #include "common.pb.h"
+#include "engine/patch/PatchSlot.h"
 #include "game.pb.h"
 #include "role.pb.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -408,7 +408,8 @@ std::span<const MsgIdInfo> MsgIdTable::All() {
 }
 
 std::optional<MsgIdInfo> MsgIdTable::Find(int id) {
-    ENGINE_PATCH("MsgIdTable.Find(int)", ([](int a0_) -> decltype(auto) { return poke::MsgIdTable::Find(a0_); }), id);
+    ENGINE_PATCH("MsgIdTable.Find(int)",
+                 ([](int a0_) -> decltype(auto) { return poke::MsgIdTable::Find(a0_); }), id);
     if (const MsgIdInfo* e = Lookup(id)) {
         return *e;
     }
@@ -416,7 +417,10 @@ std::optional<MsgIdInfo> MsgIdTable::Find(int id) {
 }
 
 std::optional<MsgIdInfo> MsgIdTable::FindByName(std::string_view name) {
-    ENGINE_PATCH("MsgIdTable.FindByName", ([](std::string_view a0_) -> decltype(auto) { return poke::MsgIdTable::FindByName(std::move(a0_)); }), name);
+    ENGINE_PATCH("MsgIdTable.FindByName", ([](std::string_view a0_) -> decltype(auto) {
+                     return poke::MsgIdTable::FindByName(std::move(a0_));
+                 }),
+                 name);
     for (const MsgIdInfo& e : kTable) {
         if (e.mName == name) {
             return e;
@@ -426,13 +430,17 @@ std::optional<MsgIdInfo> MsgIdTable::FindByName(std::string_view name) {
 }
 
 std::string_view MsgIdTable::Name(int id) {
-    ENGINE_PATCH("MsgIdTable.Name", ([](int a0_) -> decltype(auto) { return poke::MsgIdTable::Name(a0_); }), id);
+    ENGINE_PATCH("MsgIdTable.Name", ([](int a0_) -> decltype(auto) { return poke::MsgIdTable::Name(a0_); }),
+                 id);
     const MsgIdInfo* e = Lookup(id);
     return e ? e->mName : std::string_view{};
 }
 
 const google::protobuf::Descriptor* MsgIdTable::FindMessageType(std::string_view fullName) {
-    ENGINE_PATCH("MsgIdTable.FindMessageType", ([](std::string_view a0_) -> decltype(auto) { return poke::MsgIdTable::FindMessageType(std::move(a0_)); }), fullName);
+    ENGINE_PATCH("MsgIdTable.FindMessageType", ([](std::string_view a0_) -> decltype(auto) {
+                     return poke::MsgIdTable::FindMessageType(std::move(a0_));
+                 }),
+                 fullName);
     if (fullName.empty()) {
         return nullptr;
     }
@@ -441,7 +449,10 @@ const google::protobuf::Descriptor* MsgIdTable::FindMessageType(std::string_view
 }
 
 const google::protobuf::Descriptor* MsgIdTable::BodyDescriptor(eMsgId id, std::size_t index) {
-    ENGINE_PATCH("MsgIdTable.BodyDescriptor", ([](poke::eMsgId a0_, std::size_t a1_) -> decltype(auto) { return poke::MsgIdTable::BodyDescriptor(a0_, a1_); }), id, index);
+    ENGINE_PATCH("MsgIdTable.BodyDescriptor", ([](poke::eMsgId a0_, std::size_t a1_) -> decltype(auto) {
+                     return poke::MsgIdTable::BodyDescriptor(a0_, a1_);
+                 }),
+                 id, index);
     const MsgIdInfo* e = Lookup(static_cast<int>(id));
     if (!e || index >= e->mBodyTypes.size()) {
         return nullptr;
@@ -450,13 +461,18 @@ const google::protobuf::Descriptor* MsgIdTable::BodyDescriptor(eMsgId id, std::s
 }
 
 const google::protobuf::Descriptor* MsgIdTable::ReplyDescriptor(eMsgId id) {
-    ENGINE_PATCH("MsgIdTable.ReplyDescriptor", ([](poke::eMsgId a0_) -> decltype(auto) { return poke::MsgIdTable::ReplyDescriptor(a0_); }), id);
+    ENGINE_PATCH("MsgIdTable.ReplyDescriptor",
+                 ([](poke::eMsgId a0_) -> decltype(auto) { return poke::MsgIdTable::ReplyDescriptor(a0_); }),
+                 id);
     const MsgIdInfo* e = Lookup(static_cast<int>(id));
     return e ? FindMessageType(e->mReplyType) : nullptr;
 }
 
 std::unique_ptr<google::protobuf::Message> MsgIdTable::NewBody(eMsgId id, std::size_t index) {
-    ENGINE_PATCH("MsgIdTable.NewBody", ([](poke::eMsgId a0_, std::size_t a1_) -> decltype(auto) { return poke::MsgIdTable::NewBody(a0_, a1_); }), id, index);
+    ENGINE_PATCH("MsgIdTable.NewBody", ([](poke::eMsgId a0_, std::size_t a1_) -> decltype(auto) {
+                     return poke::MsgIdTable::NewBody(a0_, a1_);
+                 }),
+                 id, index);
     const google::protobuf::Descriptor* d = BodyDescriptor(id, index);
     if (!d) {
         return nullptr;
@@ -472,12 +488,16 @@ std::span<const MsgPair> MsgIdTable::Pairs() {
 }
 
 bool MsgIdTable::ContainPair(eMsgId request) {
-    ENGINE_PATCH("MsgIdTable.ContainPair", ([](poke::eMsgId a0_) -> decltype(auto) { return poke::MsgIdTable::ContainPair(a0_); }), request);
+    ENGINE_PATCH("MsgIdTable.ContainPair",
+                 ([](poke::eMsgId a0_) -> decltype(auto) { return poke::MsgIdTable::ContainPair(a0_); }),
+                 request);
     return PairReplyOf(request) != eMsgId::None;
 }
 
 eMsgId MsgIdTable::PairReplyOf(eMsgId request) {
-    ENGINE_PATCH("MsgIdTable.PairReplyOf", ([](poke::eMsgId a0_) -> decltype(auto) { return poke::MsgIdTable::PairReplyOf(a0_); }), request);
+    ENGINE_PATCH("MsgIdTable.PairReplyOf",
+                 ([](poke::eMsgId a0_) -> decltype(auto) { return poke::MsgIdTable::PairReplyOf(a0_); }),
+                 request);
     for (const MsgPair& p : kPairs) {
         if (p.mRequest == request) {
             return p.mReply;
@@ -487,12 +507,15 @@ eMsgId MsgIdTable::PairReplyOf(eMsgId request) {
 }
 
 std::span<const eMsgId> MsgIdTable::OwnErrorReplies() {
-    ENGINE_PATCH("MsgIdTable.OwnErrorReplies", ([]() -> decltype(auto) { return poke::MsgIdTable::OwnErrorReplies(); }));
+    ENGINE_PATCH("MsgIdTable.OwnErrorReplies",
+                 ([]() -> decltype(auto) { return poke::MsgIdTable::OwnErrorReplies(); }));
     return kOwnErrorReplies;
 }
 
 bool MsgIdTable::HandlesOwnError(eMsgId reply) {
-    ENGINE_PATCH("MsgIdTable.HandlesOwnError", ([](poke::eMsgId a0_) -> decltype(auto) { return poke::MsgIdTable::HandlesOwnError(a0_); }), reply);
+    ENGINE_PATCH("MsgIdTable.HandlesOwnError",
+                 ([](poke::eMsgId a0_) -> decltype(auto) { return poke::MsgIdTable::HandlesOwnError(a0_); }),
+                 reply);
     return std::find(kOwnErrorReplies.begin(), kOwnErrorReplies.end(), reply) != kOwnErrorReplies.end();
 }
 

@@ -55,8 +55,12 @@ struct MsgIdInfo {
     std::string_view mReplyType;
 
     std::size_t BodyTypeCount() const {
-        ENGINE_PATCH("MsgIdInfo.BodyTypeCount", ([](const poke::MsgIdInfo& s_) -> decltype(auto) { return s_.poke::MsgIdInfo::BodyTypeCount(); }), *this);
-         return mBodyTypes[0].empty() ? 0 : (mBodyTypes[1].empty() ? 1 : 2); }
+        ENGINE_PATCH("MsgIdInfo.BodyTypeCount", ([](const poke::MsgIdInfo& s_) -> decltype(auto) {
+                         return s_.poke::MsgIdInfo::BodyTypeCount();
+                     }),
+                     *this);
+        return mBodyTypes[0].empty() ? 0 : (mBodyTypes[1].empty() ? 1 : 2);
+    }
 };
 
 struct MsgPair {
@@ -74,8 +78,10 @@ public:
     static std::span<const MsgIdInfo> All();
     static std::optional<MsgIdInfo> Find(int id);
     static std::optional<MsgIdInfo> Find(eMsgId id) {
-        ENGINE_PATCH("MsgIdTable.Find(eMsgId)", ([](poke::eMsgId a0_) -> decltype(auto) { return poke::MsgIdTable::Find(a0_); }), id);
-         return Find(static_cast<int>(id)); }
+        ENGINE_PATCH("MsgIdTable.Find(eMsgId)",
+                     ([](poke::eMsgId a0_) -> decltype(auto) { return poke::MsgIdTable::Find(a0_); }), id);
+        return Find(static_cast<int>(id));
+    }
     static std::optional<MsgIdInfo> FindByName(std::string_view name);
     // The id's name, or empty for an id that is not in the table.
     static std::string_view Name(int id);

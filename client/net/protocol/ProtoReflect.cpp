@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <string>
+
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
@@ -174,12 +175,18 @@ Result<ProtoReflect::Value> Load(const Message& msg, const FieldDescriptor* fd, 
 }  // namespace
 
 const Descriptor* ProtoReflect::FindType(std::string_view fullName) {
-    ENGINE_PATCH("ProtoReflect.FindType", ([](std::string_view a0_) -> decltype(auto) { return poke::ProtoReflect::FindType(std::move(a0_)); }), fullName);
+    ENGINE_PATCH("ProtoReflect.FindType", ([](std::string_view a0_) -> decltype(auto) {
+                     return poke::ProtoReflect::FindType(std::move(a0_));
+                 }),
+                 fullName);
     return DescriptorPool::generated_pool()->FindMessageTypeByName(std::string(fullName));
 }
 
 Result<std::unique_ptr<Message>> ProtoReflect::NewMessage(std::string_view fullName) {
-    ENGINE_PATCH("ProtoReflect.NewMessage(string_view)", ([](std::string_view a0_) -> decltype(auto) { return poke::ProtoReflect::NewMessage(std::move(a0_)); }), fullName);
+    ENGINE_PATCH("ProtoReflect.NewMessage(string_view)", ([](std::string_view a0_) -> decltype(auto) {
+                     return poke::ProtoReflect::NewMessage(std::move(a0_));
+                 }),
+                 fullName);
     const Descriptor* type = FindType(fullName);
     if (type == nullptr) {
         return Fail<std::unique_ptr<Message>>("no message type " + std::string(fullName));
@@ -188,7 +195,11 @@ Result<std::unique_ptr<Message>> ProtoReflect::NewMessage(std::string_view fullN
 }
 
 Result<std::unique_ptr<Message>> ProtoReflect::NewMessage(const Descriptor* type) {
-    ENGINE_PATCH("ProtoReflect.NewMessage(Descriptorptr)", ([](const google::protobuf::Descriptor * a0_) -> decltype(auto) { return poke::ProtoReflect::NewMessage(a0_); }), type);
+    ENGINE_PATCH("ProtoReflect.NewMessage(Descriptorptr)",
+                 ([](const google::protobuf::Descriptor* a0_) -> decltype(auto) {
+                     return poke::ProtoReflect::NewMessage(a0_);
+                 }),
+                 type);
     const Message* prototype = type ? MessageFactory::generated_factory()->GetPrototype(type) : nullptr;
     if (prototype == nullptr) {
         return Fail<std::unique_ptr<Message>>("no generated message type");
@@ -197,28 +208,45 @@ Result<std::unique_ptr<Message>> ProtoReflect::NewMessage(const Descriptor* type
 }
 
 Result<ProtoReflect::Value> ProtoReflect::GetField(const Message& msg, std::string_view field) {
-    ENGINE_PATCH("ProtoReflect.GetField", ([](const google::protobuf::Message & a0_, std::string_view a1_) -> decltype(auto) { return poke::ProtoReflect::GetField(a0_, std::move(a1_)); }), msg, field);
+    ENGINE_PATCH("ProtoReflect.GetField",
+                 ([](const google::protobuf::Message& a0_, std::string_view a1_) -> decltype(auto) {
+                     return poke::ProtoReflect::GetField(a0_, std::move(a1_));
+                 }),
+                 msg, field);
     auto fd = FindField(msg, field, false);
     if (!fd) return Fail<Value>(fd.Error());
     return Load(msg, fd.Value(), -1);
 }
 
 Result<void> ProtoReflect::SetField(Message& msg, std::string_view field, const Value& value) {
-    ENGINE_PATCH("ProtoReflect.SetField", ([](google::protobuf::Message & a0_, std::string_view a1_, const poke::ProtoReflect::Value & a2_) -> decltype(auto) { return poke::ProtoReflect::SetField(a0_, std::move(a1_), a2_); }), msg, field, value);
+    ENGINE_PATCH("ProtoReflect.SetField",
+                 ([](google::protobuf::Message& a0_, std::string_view a1_,
+                     const poke::ProtoReflect::Value& a2_) -> decltype(auto) {
+                     return poke::ProtoReflect::SetField(a0_, std::move(a1_), a2_);
+                 }),
+                 msg, field, value);
     auto fd = FindField(msg, field, false);
     if (!fd) return Result<void>::Error(fd.Error());
     return Store(msg, fd.Value(), value);
 }
 
 Result<bool> ProtoReflect::HasField(const Message& msg, std::string_view field) {
-    ENGINE_PATCH("ProtoReflect.HasField", ([](const google::protobuf::Message & a0_, std::string_view a1_) -> decltype(auto) { return poke::ProtoReflect::HasField(a0_, std::move(a1_)); }), msg, field);
+    ENGINE_PATCH("ProtoReflect.HasField",
+                 ([](const google::protobuf::Message& a0_, std::string_view a1_) -> decltype(auto) {
+                     return poke::ProtoReflect::HasField(a0_, std::move(a1_));
+                 }),
+                 msg, field);
     auto fd = FindField(msg, field, false);
     if (!fd) return Fail<bool>(fd.Error());
     return msg.GetReflection()->HasField(msg, fd.Value());
 }
 
 Result<Message*> ProtoReflect::MutableMessage(Message& msg, std::string_view field) {
-    ENGINE_PATCH("ProtoReflect.MutableMessage", ([](google::protobuf::Message & a0_, std::string_view a1_) -> decltype(auto) { return poke::ProtoReflect::MutableMessage(a0_, std::move(a1_)); }), msg, field);
+    ENGINE_PATCH("ProtoReflect.MutableMessage",
+                 ([](google::protobuf::Message& a0_, std::string_view a1_) -> decltype(auto) {
+                     return poke::ProtoReflect::MutableMessage(a0_, std::move(a1_));
+                 }),
+                 msg, field);
     auto fd = FindField(msg, field, false);
     if (!fd) return Fail<Message*>(fd.Error());
     if (fd.Value()->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
@@ -228,14 +256,22 @@ Result<Message*> ProtoReflect::MutableMessage(Message& msg, std::string_view fie
 }
 
 Result<int> ProtoReflect::FieldSize(const Message& msg, std::string_view field) {
-    ENGINE_PATCH("ProtoReflect.FieldSize", ([](const google::protobuf::Message & a0_, std::string_view a1_) -> decltype(auto) { return poke::ProtoReflect::FieldSize(a0_, std::move(a1_)); }), msg, field);
+    ENGINE_PATCH("ProtoReflect.FieldSize",
+                 ([](const google::protobuf::Message& a0_, std::string_view a1_) -> decltype(auto) {
+                     return poke::ProtoReflect::FieldSize(a0_, std::move(a1_));
+                 }),
+                 msg, field);
     auto fd = FindField(msg, field, true);
     if (!fd) return Fail<int>(fd.Error());
     return msg.GetReflection()->FieldSize(msg, fd.Value());
 }
 
 Result<ProtoReflect::Value> ProtoReflect::GetElement(const Message& msg, std::string_view field, int index) {
-    ENGINE_PATCH("ProtoReflect.GetElement", ([](const google::protobuf::Message & a0_, std::string_view a1_, int a2_) -> decltype(auto) { return poke::ProtoReflect::GetElement(a0_, std::move(a1_), a2_); }), msg, field, index);
+    ENGINE_PATCH("ProtoReflect.GetElement",
+                 ([](const google::protobuf::Message& a0_, std::string_view a1_, int a2_) -> decltype(auto) {
+                     return poke::ProtoReflect::GetElement(a0_, std::move(a1_), a2_);
+                 }),
+                 msg, field, index);
     auto fd = FindField(msg, field, true);
     if (!fd) return Fail<Value>(fd.Error());
     if (index < 0 || index >= msg.GetReflection()->FieldSize(msg, fd.Value())) {
@@ -245,14 +281,23 @@ Result<ProtoReflect::Value> ProtoReflect::GetElement(const Message& msg, std::st
 }
 
 Result<void> ProtoReflect::AddElement(Message& msg, std::string_view field, const Value& value) {
-    ENGINE_PATCH("ProtoReflect.AddElement", ([](google::protobuf::Message & a0_, std::string_view a1_, const poke::ProtoReflect::Value & a2_) -> decltype(auto) { return poke::ProtoReflect::AddElement(a0_, std::move(a1_), a2_); }), msg, field, value);
+    ENGINE_PATCH("ProtoReflect.AddElement",
+                 ([](google::protobuf::Message& a0_, std::string_view a1_,
+                     const poke::ProtoReflect::Value& a2_) -> decltype(auto) {
+                     return poke::ProtoReflect::AddElement(a0_, std::move(a1_), a2_);
+                 }),
+                 msg, field, value);
     auto fd = FindField(msg, field, true);
     if (!fd) return Result<void>::Error(fd.Error());
     return Store(msg, fd.Value(), value);
 }
 
 Result<Message*> ProtoReflect::AddMessage(Message& msg, std::string_view field) {
-    ENGINE_PATCH("ProtoReflect.AddMessage", ([](google::protobuf::Message & a0_, std::string_view a1_) -> decltype(auto) { return poke::ProtoReflect::AddMessage(a0_, std::move(a1_)); }), msg, field);
+    ENGINE_PATCH("ProtoReflect.AddMessage",
+                 ([](google::protobuf::Message& a0_, std::string_view a1_) -> decltype(auto) {
+                     return poke::ProtoReflect::AddMessage(a0_, std::move(a1_));
+                 }),
+                 msg, field);
     auto fd = FindField(msg, field, true);
     if (!fd) return Fail<Message*>(fd.Error());
     if (fd.Value()->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {

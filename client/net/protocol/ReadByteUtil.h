@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <vector>
+
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
@@ -20,8 +21,12 @@ public:
     // nothing copied) when the bytes or the room in `cache` are not there.
     bool Copy(int32_t length, std::span<uint8_t> cache);
     int32_t Index() const {
-        ENGINE_PATCH("ReadByteUtil.Index", ([](const poke::ReadByteUtil& s_) -> decltype(auto) { return s_.poke::ReadByteUtil::Index(); }), *this);
-         return mIndex_; }
+        ENGINE_PATCH("ReadByteUtil.Index", ([](const poke::ReadByteUtil& s_) -> decltype(auto) {
+                         return s_.poke::ReadByteUtil::Index();
+                     }),
+                     *this);
+        return mIndex_;
+    }
 
 private:
     bool Has(int32_t count) const;

@@ -11,7 +11,11 @@
 namespace poke {
 
 TcpConnectPack::PackResult TcpConnectPack::GetData(std::span<const uint8_t> data) {
-    ENGINE_PATCH("TcpConnectPack.GetData(span<uint8_t>)", ([](poke::TcpConnectPack& s_, std::span<const uint8_t> a0_) -> decltype(auto) { return s_.poke::TcpConnectPack::GetData(std::move(a0_)); }), *this, data);
+    ENGINE_PATCH("TcpConnectPack.GetData(span<uint8_t>)",
+                 ([](poke::TcpConnectPack& s_, std::span<const uint8_t> a0_) -> decltype(auto) {
+                     return s_.poke::TcpConnectPack::GetData(std::move(a0_));
+                 }),
+                 *this, data);
     if (mBytes_.empty()) {
         // The usual case, whole frames in one message: one shared copy, no held buffer.
         std::shared_ptr<uint8_t[]> copy = std::make_shared_for_overwrite<uint8_t[]>(data.size());
@@ -24,7 +28,11 @@ TcpConnectPack::PackResult TcpConnectPack::GetData(std::span<const uint8_t> data
 }
 
 TcpConnectPack::PackResult TcpConnectPack::GetData(std::vector<uint8_t>&& data) {
-    ENGINE_PATCH("TcpConnectPack.GetData(vector<uint8_t>)", ([](poke::TcpConnectPack& s_, std::vector<uint8_t> && a0_) -> decltype(auto) { return s_.poke::TcpConnectPack::GetData(std::move(a0_)); }), *this, data);
+    ENGINE_PATCH("TcpConnectPack.GetData(vector<uint8_t>)",
+                 ([](poke::TcpConnectPack& s_, std::vector<uint8_t>&& a0_) -> decltype(auto) {
+                     return s_.poke::TcpConnectPack::GetData(std::move(a0_));
+                 }),
+                 *this, data);
     if (mBytes_.empty()) {
         mBytes_ = std::move(data);
         return CutHeld();
@@ -34,7 +42,10 @@ TcpConnectPack::PackResult TcpConnectPack::GetData(std::vector<uint8_t>&& data) 
 }
 
 TcpConnectPack::PackResult TcpConnectPack::CutHeld() {
-    ENGINE_PATCH("TcpConnectPack.CutHeld", ([](poke::TcpConnectPack& s_) -> decltype(auto) { return s_.poke::TcpConnectPack::CutHeld(); }), *this);
+    ENGINE_PATCH("TcpConnectPack.CutHeld", ([](poke::TcpConnectPack& s_) -> decltype(auto) {
+                     return s_.poke::TcpConnectPack::CutHeld();
+                 }),
+                 *this);
     const size_t size = mBytes_.size();
     if (size < kHeaderSize || (FrameEnd(mBytes_) == 0 && !BadHeaderAt(mBytes_))) {
         return {};  // nothing whole yet: keep growing the held bytes
@@ -46,7 +57,10 @@ TcpConnectPack::PackResult TcpConnectPack::CutHeld() {
 }
 
 size_t TcpConnectPack::FrameEnd(std::span<const uint8_t> held) {
-    ENGINE_PATCH("TcpConnectPack.FrameEnd", ([](std::span<const uint8_t> a0_) -> decltype(auto) { return poke::TcpConnectPack::FrameEnd(std::move(a0_)); }), held);
+    ENGINE_PATCH("TcpConnectPack.FrameEnd", ([](std::span<const uint8_t> a0_) -> decltype(auto) {
+                     return poke::TcpConnectPack::FrameEnd(std::move(a0_));
+                 }),
+                 held);
     size_t end = 0;
     while (held.size() - end >= kHeaderSize) {
         const uint32_t total = GetSize(held.subspan(end));
@@ -59,7 +73,10 @@ size_t TcpConnectPack::FrameEnd(std::span<const uint8_t> held) {
 }
 
 bool TcpConnectPack::BadHeaderAt(std::span<const uint8_t> held) {
-    ENGINE_PATCH("TcpConnectPack.BadHeaderAt", ([](std::span<const uint8_t> a0_) -> decltype(auto) { return poke::TcpConnectPack::BadHeaderAt(std::move(a0_)); }), held);
+    ENGINE_PATCH("TcpConnectPack.BadHeaderAt", ([](std::span<const uint8_t> a0_) -> decltype(auto) {
+                     return poke::TcpConnectPack::BadHeaderAt(std::move(a0_));
+                 }),
+                 held);
     const size_t at = FrameEnd(held);
     if (held.size() - at < kHeaderSize) {
         return false;
@@ -69,7 +86,12 @@ bool TcpConnectPack::BadHeaderAt(std::span<const uint8_t> held) {
 }
 
 TcpConnectPack::PackResult TcpConnectPack::CutFrom(std::shared_ptr<const uint8_t> chunk, size_t size) {
-    ENGINE_PATCH("TcpConnectPack.CutFrom", ([](poke::TcpConnectPack& s_, std::shared_ptr<const uint8_t> a0_, size_t a1_) -> decltype(auto) { return s_.poke::TcpConnectPack::CutFrom(std::move(a0_), a1_); }), *this, chunk, size);
+    ENGINE_PATCH(
+        "TcpConnectPack.CutFrom",
+        ([](poke::TcpConnectPack& s_, std::shared_ptr<const uint8_t> a0_, size_t a1_) -> decltype(auto) {
+            return s_.poke::TcpConnectPack::CutFrom(std::move(a0_), a1_);
+        }),
+        *this, chunk, size);
     PackResult result;
     const std::span<const uint8_t> bytes(chunk.get(), size);
     const size_t end = FrameEnd(bytes);
@@ -102,7 +124,10 @@ TcpConnectPack::PackResult TcpConnectPack::CutFrom(std::shared_ptr<const uint8_t
 }
 
 uint32_t TcpConnectPack::GetSize(std::span<const uint8_t> data) {
-    ENGINE_PATCH("TcpConnectPack.GetSize", ([](std::span<const uint8_t> a0_) -> decltype(auto) { return poke::TcpConnectPack::GetSize(std::move(a0_)); }), data);
+    ENGINE_PATCH("TcpConnectPack.GetSize", ([](std::span<const uint8_t> a0_) -> decltype(auto) {
+                     return poke::TcpConnectPack::GetSize(std::move(a0_));
+                 }),
+                 data);
     if (data.size() < kHeaderSize) {
         return 0;
     }
@@ -110,7 +135,11 @@ uint32_t TcpConnectPack::GetSize(std::span<const uint8_t> data) {
 }
 
 uint16_t TcpConnectPack::GetUInt16(std::span<const uint8_t> data, int32_t index) {
-    ENGINE_PATCH("TcpConnectPack.GetUInt16", ([](std::span<const uint8_t> a0_, int32_t a1_) -> decltype(auto) { return poke::TcpConnectPack::GetUInt16(std::move(a0_), a1_); }), data, index);
+    ENGINE_PATCH("TcpConnectPack.GetUInt16",
+                 ([](std::span<const uint8_t> a0_, int32_t a1_) -> decltype(auto) {
+                     return poke::TcpConnectPack::GetUInt16(std::move(a0_), a1_);
+                 }),
+                 data, index);
     if (index < 0 || data.size() < static_cast<size_t>(index) + 2) {
         return 0;
     }
@@ -118,7 +147,11 @@ uint16_t TcpConnectPack::GetUInt16(std::span<const uint8_t> data, int32_t index)
 }
 
 uint32_t TcpConnectPack::GetUInt32(std::span<const uint8_t> data, int32_t index) {
-    ENGINE_PATCH("TcpConnectPack.GetUInt32", ([](std::span<const uint8_t> a0_, int32_t a1_) -> decltype(auto) { return poke::TcpConnectPack::GetUInt32(std::move(a0_), a1_); }), data, index);
+    ENGINE_PATCH("TcpConnectPack.GetUInt32",
+                 ([](std::span<const uint8_t> a0_, int32_t a1_) -> decltype(auto) {
+                     return poke::TcpConnectPack::GetUInt32(std::move(a0_), a1_);
+                 }),
+                 data, index);
     if (index < 0 || data.size() < static_cast<size_t>(index) + 4) {
         return 0;
     }
@@ -129,7 +162,11 @@ uint32_t TcpConnectPack::GetUInt32(std::span<const uint8_t> data, int32_t index)
 
 std::vector<uint8_t> TcpConnectPack::BytesUtil::UnionBytes(std::span<const uint8_t> dest,
                                                            std::span<const uint8_t> right) {
-    ENGINE_PATCH("TcpConnectPack.BytesUtil.UnionBytes", ([](std::span<const uint8_t> a0_, std::span<const uint8_t> a1_) -> decltype(auto) { return poke::TcpConnectPack::BytesUtil::UnionBytes(std::move(a0_), std::move(a1_)); }), dest, right);
+    ENGINE_PATCH("TcpConnectPack.BytesUtil.UnionBytes",
+                 ([](std::span<const uint8_t> a0_, std::span<const uint8_t> a1_) -> decltype(auto) {
+                     return poke::TcpConnectPack::BytesUtil::UnionBytes(std::move(a0_), std::move(a1_));
+                 }),
+                 dest, right);
     std::vector<uint8_t> out;
     out.reserve(dest.size() + right.size());
     out.insert(out.end(), dest.begin(), dest.end());
@@ -139,7 +176,11 @@ std::vector<uint8_t> TcpConnectPack::BytesUtil::UnionBytes(std::span<const uint8
 
 std::optional<std::vector<uint8_t>> TcpConnectPack::BytesUtil::SubBytes(std::span<const uint8_t> data,
                                                                         int32_t count) {
-    ENGINE_PATCH("TcpConnectPack.BytesUtil.SubBytes", ([](std::span<const uint8_t> a0_, int32_t a1_) -> decltype(auto) { return poke::TcpConnectPack::BytesUtil::SubBytes(std::move(a0_), a1_); }), data, count);
+    ENGINE_PATCH("TcpConnectPack.BytesUtil.SubBytes",
+                 ([](std::span<const uint8_t> a0_, int32_t a1_) -> decltype(auto) {
+                     return poke::TcpConnectPack::BytesUtil::SubBytes(std::move(a0_), a1_);
+                 }),
+                 data, count);
     if (count < 0 || static_cast<size_t>(count) > data.size()) {
         CustomDebug::LogError("subBytes is wrong,index out range");
         return std::nullopt;

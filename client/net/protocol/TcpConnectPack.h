@@ -33,8 +33,12 @@ public:
     PackResult GetData(std::vector<uint8_t>&& data);
 
     size_t HeldBytes() const {
-        ENGINE_PATCH("TcpConnectPack.HeldBytes", ([](const poke::TcpConnectPack& s_) -> decltype(auto) { return s_.poke::TcpConnectPack::HeldBytes(); }), *this);
-         return mBytes_.size(); }
+        ENGINE_PATCH("TcpConnectPack.HeldBytes", ([](const poke::TcpConnectPack& s_) -> decltype(auto) {
+                         return s_.poke::TcpConnectPack::HeldBytes();
+                     }),
+                     *this);
+        return mBytes_.size();
+    }
 
     // Total-length field of a header; 0 when fewer than 12 bytes are given.
     static uint32_t GetSize(std::span<const uint8_t> data);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <vector>
+
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
@@ -14,8 +15,12 @@ public:
     void WriteUInt16(uint16_t v);
     void WriteUInt32(uint32_t v);
     const std::vector<uint8_t>& GetBytes() const {
-        ENGINE_PATCH("WriteByteUtil.GetBytes", ([](const poke::WriteByteUtil& s_) -> decltype(auto) { return s_.poke::WriteByteUtil::GetBytes(); }), *this);
-         return mStream; }
+        ENGINE_PATCH("WriteByteUtil.GetBytes", ([](const poke::WriteByteUtil& s_) -> decltype(auto) {
+                         return s_.poke::WriteByteUtil::GetBytes();
+                     }),
+                     *this);
+        return mStream;
+    }
     // Drops the stream and its memory.
     void Release();
 

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "engine/assets/PngCodec.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class GameObject;
@@ -35,8 +35,12 @@ public:
     static engine::RgbaImage DoSample(engine::RgbaImage source, int time);
 
     bool busy() const {
-        ENGINE_PATCH("BlurImageEffect.busy", ([](const poke::BlurImageEffect& s_) -> decltype(auto) { return s_.poke::BlurImageEffect::busy(); }), *this);
-         return mStage != 0; }
+        ENGINE_PATCH("BlurImageEffect.busy", ([](const poke::BlurImageEffect& s_) -> decltype(auto) {
+                         return s_.poke::BlurImageEffect::busy();
+                     }),
+                     *this);
+        return mStage != 0;
+    }
 
     void Update() override;
     void LateUpdate() override;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class Image;
@@ -30,8 +30,12 @@ public:
     void Play();
     void CreateFrame();
     int CurrentFrame() const {
-        ENGINE_PATCH("FrameAnimation.CurrentFrame", ([](const poke::FrameAnimation& s_) -> decltype(auto) { return s_.poke::FrameAnimation::CurrentFrame(); }), *this);
-         return mShown; }
+        ENGINE_PATCH("FrameAnimation.CurrentFrame", ([](const poke::FrameAnimation& s_) -> decltype(auto) {
+                         return s_.poke::FrameAnimation::CurrentFrame();
+                     }),
+                     *this);
+        return mShown;
+    }
 
     void Start() override;
     void OnEnable() override;

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/UITypes.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/ui/UITypes.h"
 
 namespace poke {
 
@@ -36,24 +36,51 @@ public:
     // Widget state: a text, its links, and the click entry in local space.
     void SetText(std::string text);
     const std::string& text() const {
-        ENGINE_PATCH("HyperLinkText.text", ([](const poke::HyperLinkText& s_) -> decltype(auto) { return s_.poke::HyperLinkText::text(); }), *this);
-         return mText; }
+        ENGINE_PATCH("HyperLinkText.text", ([](const poke::HyperLinkText& s_) -> decltype(auto) {
+                         return s_.poke::HyperLinkText::text();
+                     }),
+                     *this);
+        return mText;
+    }
     const std::string& outputText() const {
-        ENGINE_PATCH("HyperLinkText.outputText", ([](const poke::HyperLinkText& s_) -> decltype(auto) { return s_.poke::HyperLinkText::outputText(); }), *this);
-         return m_OutputText; }
+        ENGINE_PATCH("HyperLinkText.outputText", ([](const poke::HyperLinkText& s_) -> decltype(auto) {
+                         return s_.poke::HyperLinkText::outputText();
+                     }),
+                     *this);
+        return m_OutputText;
+    }
     void OnMeshBuilt(const std::vector<engine::UIVertex>& verts) {
-        ENGINE_PATCH("HyperLinkText.OnMeshBuilt", ([](poke::HyperLinkText& s_, const std::vector<engine::UIVertex> & a0_) -> decltype(auto) { return s_.poke::HyperLinkText::OnMeshBuilt(a0_); }), *this, verts);
-         CalcBoxes(m_HrefInfos, verts); }
+        ENGINE_PATCH(
+            "HyperLinkText.OnMeshBuilt",
+            ([](poke::HyperLinkText& s_, const std::vector<engine::UIVertex>& a0_) -> decltype(auto) {
+                return s_.poke::HyperLinkText::OnMeshBuilt(a0_);
+            }),
+            *this, verts);
+        CalcBoxes(m_HrefInfos, verts);
+    }
     void OnPointerClick(glm::vec2 local);
     const std::vector<HrefInfo>& hrefInfos() const {
-        ENGINE_PATCH("HyperLinkText.hrefInfos", ([](const poke::HyperLinkText& s_) -> decltype(auto) { return s_.poke::HyperLinkText::hrefInfos(); }), *this);
-         return m_HrefInfos; }
+        ENGINE_PATCH("HyperLinkText.hrefInfos", ([](const poke::HyperLinkText& s_) -> decltype(auto) {
+                         return s_.poke::HyperLinkText::hrefInfos();
+                     }),
+                     *this);
+        return m_HrefInfos;
+    }
     HrefClickEvent& onHrefClick() {
-        ENGINE_PATCH("HyperLinkText.onHrefClick", ([](poke::HyperLinkText& s_) -> decltype(auto) { return s_.poke::HyperLinkText::onHrefClick(); }), *this);
-         return m_OnHrefClick; }
+        ENGINE_PATCH("HyperLinkText.onHrefClick", ([](poke::HyperLinkText& s_) -> decltype(auto) {
+                         return s_.poke::HyperLinkText::onHrefClick();
+                     }),
+                     *this);
+        return m_OnHrefClick;
+    }
     void SetOnHrefClick(HrefClickEvent e) {
-        ENGINE_PATCH("HyperLinkText.SetOnHrefClick", ([](poke::HyperLinkText& s_, poke::HyperLinkText::HrefClickEvent a0_) -> decltype(auto) { return s_.poke::HyperLinkText::SetOnHrefClick(std::move(a0_)); }), *this, e);
-         m_OnHrefClick = std::move(e); }
+        ENGINE_PATCH("HyperLinkText.SetOnHrefClick",
+                     ([](poke::HyperLinkText& s_, poke::HyperLinkText::HrefClickEvent a0_) -> decltype(auto) {
+                         return s_.poke::HyperLinkText::SetOnHrefClick(std::move(a0_));
+                     }),
+                     *this, e);
+        m_OnHrefClick = std::move(e);
+    }
 
     // Whether a tapped target may be opened outside the client: web
     // addresses only, as links can come from other players' texts.

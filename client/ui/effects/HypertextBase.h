@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "client/ui/effects/RichTextRegex.h"
-#include "engine/ui/UITypes.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/ui/UITypes.h"
 
 namespace poke {
 
@@ -37,21 +37,42 @@ public:
 
     void SetText(std::string text);
     const std::string& text() const {
-        ENGINE_PATCH("HypertextBase.text", ([](const poke::HypertextBase& s_) -> decltype(auto) { return s_.poke::HypertextBase::text(); }), *this);
-         return mText; }
+        ENGINE_PATCH("HypertextBase.text", ([](const poke::HypertextBase& s_) -> decltype(auto) {
+                         return s_.poke::HypertextBase::text();
+                     }),
+                     *this);
+        return mText;
+    }
     void SetSupportRichText(bool on) {
-        ENGINE_PATCH("HypertextBase.SetSupportRichText", ([](poke::HypertextBase& s_, bool a0_) -> decltype(auto) { return s_.poke::HypertextBase::SetSupportRichText(a0_); }), *this, on);
-         mRichText = on; }
+        ENGINE_PATCH("HypertextBase.SetSupportRichText",
+                     ([](poke::HypertextBase& s_, bool a0_) -> decltype(auto) {
+                         return s_.poke::HypertextBase::SetSupportRichText(a0_);
+                     }),
+                     *this, on);
+        mRichText = on;
+    }
     bool supportRichText() const {
-        ENGINE_PATCH("HypertextBase.supportRichText", ([](const poke::HypertextBase& s_) -> decltype(auto) { return s_.poke::HypertextBase::supportRichText(); }), *this);
-         return mRichText; }
+        ENGINE_PATCH("HypertextBase.supportRichText", ([](const poke::HypertextBase& s_) -> decltype(auto) {
+                         return s_.poke::HypertextBase::supportRichText();
+                     }),
+                     *this);
+        return mRichText;
+    }
     int TextLength() const {
-        ENGINE_PATCH("HypertextBase.TextLength", ([](const poke::HypertextBase& s_) -> decltype(auto) { return s_.poke::HypertextBase::TextLength(); }), *this);
-         return static_cast<int>(mUnits.size()); }
+        ENGINE_PATCH("HypertextBase.TextLength", ([](const poke::HypertextBase& s_) -> decltype(auto) {
+                         return s_.poke::HypertextBase::TextLength();
+                     }),
+                     *this);
+        return static_cast<int>(mUnits.size());
+    }
 
     virtual void RemoveListeners() {
-        ENGINE_PATCH("HypertextBase.RemoveListeners", ([](poke::HypertextBase& s_) -> decltype(auto) { return s_.poke::HypertextBase::RemoveListeners(); }), *this);
-         spans.clear(); }
+        ENGINE_PATCH("HypertextBase.RemoveListeners", ([](poke::HypertextBase& s_) -> decltype(auto) {
+                         return s_.poke::HypertextBase::RemoveListeners();
+                     }),
+                     *this);
+        spans.clear();
+    }
 
     // Colours the spans in a triangle stream (six vertices per glyph) laid
     // out from text(), and computes their line boxes.
@@ -60,11 +81,20 @@ public:
     void OnPointerClick(glm::vec2 local) const;
 
     const std::vector<Span>& Spans() const {
-        ENGINE_PATCH("HypertextBase.Spans", ([](const poke::HypertextBase& s_) -> decltype(auto) { return s_.poke::HypertextBase::Spans(); }), *this);
-         return spans; }
+        ENGINE_PATCH("HypertextBase.Spans", ([](const poke::HypertextBase& s_) -> decltype(auto) {
+                         return s_.poke::HypertextBase::Spans();
+                     }),
+                     *this);
+        return spans;
+    }
     const std::vector<int>& VisibleCharIndexMap() const {
-        ENGINE_PATCH("HypertextBase.VisibleCharIndexMap", ([](const poke::HypertextBase& s_) -> decltype(auto) { return s_.poke::HypertextBase::VisibleCharIndexMap(); }), *this);
-         return visibleCharIndexMap; }
+        ENGINE_PATCH("HypertextBase.VisibleCharIndexMap",
+                     ([](const poke::HypertextBase& s_) -> decltype(auto) {
+                         return s_.poke::HypertextBase::VisibleCharIndexMap();
+                     }),
+                     *this);
+        return visibleCharIndexMap;
+    }
     void GenerateVisibleCharIndexMap(bool verticesReduced);
 
 protected:
@@ -101,8 +131,12 @@ public:
                  std::function<void(const std::string&)> onClick);
     void RemoveListeners() override;
     const std::vector<Entry>& Entries() const {
-        ENGINE_PATCH("RegexHypertext.Entries", ([](const poke::RegexHypertext& s_) -> decltype(auto) { return s_.poke::RegexHypertext::Entries(); }), *this);
-         return entries; }
+        ENGINE_PATCH("RegexHypertext.Entries", ([](const poke::RegexHypertext& s_) -> decltype(auto) {
+                         return s_.poke::RegexHypertext::Entries();
+                     }),
+                     *this);
+        return entries;
+    }
 
 protected:
     void AddListeners() override;

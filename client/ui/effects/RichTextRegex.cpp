@@ -4,8 +4,8 @@
 #include <pcre2.h>
 
 #include "client/core/CustomDebug.h"
-#include "engine/ui/Utf8.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/ui/Utf8.h"
 
 namespace poke {
 
@@ -35,7 +35,11 @@ RichTextRegex::~RichTextRegex() {
 }
 
 std::vector<RichTextRegex::Match> RichTextRegex::FindAll(std::string_view subject) const {
-    ENGINE_PATCH("RichTextRegex.FindAll", ([](const poke::RichTextRegex& s_, std::string_view a0_) -> decltype(auto) { return s_.poke::RichTextRegex::FindAll(std::move(a0_)); }), *this, subject);
+    ENGINE_PATCH("RichTextRegex.FindAll",
+                 ([](const poke::RichTextRegex& s_, std::string_view a0_) -> decltype(auto) {
+                     return s_.poke::RichTextRegex::FindAll(std::move(a0_));
+                 }),
+                 *this, subject);
     std::vector<Match> out;
     if (!mCode) return out;
     auto* code = static_cast<pcre2_code*>(mCode);
@@ -76,7 +80,10 @@ std::vector<RichTextRegex::Match> RichTextRegex::FindAll(std::string_view subjec
 }
 
 size_t Utf16Index(std::string_view text, size_t byteOffset) {
-    ENGINE_PATCH("poke.Utf16Index", ([](std::string_view a0_, size_t a1_) -> decltype(auto) { return poke::Utf16Index(std::move(a0_), a1_); }), text, byteOffset);
+    ENGINE_PATCH("poke.Utf16Index", ([](std::string_view a0_, size_t a1_) -> decltype(auto) {
+                     return poke::Utf16Index(std::move(a0_), a1_);
+                 }),
+                 text, byteOffset);
     return engine::Utf8::Utf16Length(text.substr(0, std::min(byteOffset, text.size())));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
@@ -27,8 +28,12 @@ public:
     RichTextRegex& operator=(const RichTextRegex&) = delete;
 
     bool valid() const {
-        ENGINE_PATCH("RichTextRegex.valid", ([](const poke::RichTextRegex& s_) -> decltype(auto) { return s_.poke::RichTextRegex::valid(); }), *this);
-         return mCode != nullptr; }
+        ENGINE_PATCH("RichTextRegex.valid", ([](const poke::RichTextRegex& s_) -> decltype(auto) {
+                         return s_.poke::RichTextRegex::valid();
+                     }),
+                     *this);
+        return mCode != nullptr;
+    }
     // Every non-overlapping match, in order; stops (logged) at the match limit.
     std::vector<Match> FindAll(std::string_view subject) const;
 

@@ -2,8 +2,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/scene/Component.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/scene/Component.h"
 
 namespace poke {
 
@@ -13,8 +13,11 @@ public:
     void Start() override;
     void Update() override;
     float angleY() const {
-        ENGINE_PATCH("Rotate.angleY", ([](const poke::Rotate& s_) -> decltype(auto) { return s_.poke::Rotate::angleY(); }), *this);
-         return mAngle.y; }
+        ENGINE_PATCH("Rotate.angleY",
+                     ([](const poke::Rotate& s_) -> decltype(auto) { return s_.poke::Rotate::angleY(); }),
+                     *this);
+        return mAngle.y;
+    }
 
 private:
     glm::vec3 mAngle{0.f};

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/widgets/Image.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/ui/widgets/Image.h"
 
 namespace poke {
 
@@ -16,7 +16,11 @@ struct ShadowRect {
     glm::vec2 max{0.f};
     // Strictly inside: a point on an edge is outside.
     bool ContainsStrict(glm::vec2 p) const {
-        ENGINE_PATCH("ShadowRect.ContainsStrict", ([](const poke::ShadowRect& s_, glm::vec2 a0_) -> decltype(auto) { return s_.poke::ShadowRect::ContainsStrict(std::move(a0_)); }), *this, p);
+        ENGINE_PATCH("ShadowRect.ContainsStrict",
+                     ([](const poke::ShadowRect& s_, glm::vec2 a0_) -> decltype(auto) {
+                         return s_.poke::ShadowRect::ContainsStrict(std::move(a0_));
+                     }),
+                     *this, p);
         return p.x > min.x && p.x < max.x && p.y > min.y && p.y < max.y;
     }
 };
@@ -30,8 +34,11 @@ public:
 
     static void SetShadowInfo(float plan, glm::vec3 lightDir, ShadowRect rect);
     static void EnableShadow(bool shadow) {
-        ENGINE_PATCH("ShadowImage.EnableShadow", ([](bool a0_) -> decltype(auto) { return poke::ShadowImage::EnableShadow(a0_); }), shadow);
-         needShadow = shadow; }
+        ENGINE_PATCH("ShadowImage.EnableShadow",
+                     ([](bool a0_) -> decltype(auto) { return poke::ShadowImage::EnableShadow(a0_); }),
+                     shadow);
+        needShadow = shadow;
+    }
     static void ResetShadowSettings();
 
     // World vertex p moved along the light onto the plane.
@@ -44,12 +51,20 @@ public:
     bool CheckImgNeedSetDirty(glm::vec3 worldPos);
     // Mesh built: whether it was drawn plain.
     void MarkBuilt(glm::vec3 worldPos) {
-        ENGINE_PATCH("ShadowImage.MarkBuilt", ([](poke::ShadowImage& s_, glm::vec3 a0_) -> decltype(auto) { return s_.poke::ShadowImage::MarkBuilt(std::move(a0_)); }), *this, worldPos);
-         isDefaultQuad = !ShadowApplies(worldPos); }
+        ENGINE_PATCH("ShadowImage.MarkBuilt", ([](poke::ShadowImage& s_, glm::vec3 a0_) -> decltype(auto) {
+                         return s_.poke::ShadowImage::MarkBuilt(std::move(a0_));
+                     }),
+                     *this, worldPos);
+        isDefaultQuad = !ShadowApplies(worldPos);
+    }
 
     void SetVerticalDirty() {
-        ENGINE_PATCH("ShadowImage.SetVerticalDirty", ([](poke::ShadowImage& s_) -> decltype(auto) { return s_.poke::ShadowImage::SetVerticalDirty(); }), *this);
-         SetVerticesDirty(); }
+        ENGINE_PATCH("ShadowImage.SetVerticalDirty", ([](poke::ShadowImage& s_) -> decltype(auto) {
+                         return s_.poke::ShadowImage::SetVerticalDirty();
+                     }),
+                     *this);
+        SetVerticesDirty();
+    }
     // The image's pivot in world space.
     glm::vec3 WorldPosition() const;
     // Once a frame after all updates: hands the check to the relay.
@@ -73,7 +88,10 @@ public:
     static void HandleProxy(ShadowImage* img, const std::string& func);
     static void LateStep(ShadowImage& img);
     static bool CheckImgNeedSetDirty(ShadowImage& img) {
-        ENGINE_PATCH("ShadowImageProxy.CheckImgNeedSetDirty", ([](poke::ShadowImage & a0_) -> decltype(auto) { return poke::ShadowImageProxy::CheckImgNeedSetDirty(a0_); }), img);
+        ENGINE_PATCH("ShadowImageProxy.CheckImgNeedSetDirty", ([](poke::ShadowImage& a0_) -> decltype(auto) {
+                         return poke::ShadowImageProxy::CheckImgNeedSetDirty(a0_);
+                     }),
+                     img);
         return img.CheckImgNeedSetDirty(img.WorldPosition());
     }
 };

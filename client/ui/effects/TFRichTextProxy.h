@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/patch/PatchSlot.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITypes.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -47,7 +47,10 @@ public:
     static void PlaceQuadImages(TFRText& txt, std::vector<engine::UIVertex>& toFill);
 
     static std::string SpritePath(const std::string& name) {
-        ENGINE_PATCH("TFRichTextProxy.SpritePath", ([](const std::string & a0_) -> decltype(auto) { return poke::TFRichTextProxy::SpritePath(a0_); }), name);
+        ENGINE_PATCH("TFRichTextProxy.SpritePath", ([](const std::string& a0_) -> decltype(auto) {
+                         return poke::TFRichTextProxy::SpritePath(a0_);
+                     }),
+                     name);
         return "Assets/client_res/ui_atlas/img_textfix/" + name + ".asset";
     }
 };

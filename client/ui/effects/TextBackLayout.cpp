@@ -1,14 +1,17 @@
 #include "client/ui/effects/TextBackLayout.h"
 
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Text.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
 void TextBackLayout::LayoutHori() {
-    ENGINE_PATCH("TextBackLayout.LayoutHori", ([](poke::TextBackLayout& s_) -> decltype(auto) { return s_.poke::TextBackLayout::LayoutHori(); }), *this);
+    ENGINE_PATCH("TextBackLayout.LayoutHori", ([](poke::TextBackLayout& s_) -> decltype(auto) {
+                     return s_.poke::TextBackLayout::LayoutHori();
+                 }),
+                 *this);
     auto* go = gameObject();
     if (!go) return;
     auto* rect = go->GetComponent<engine::RectTransform>();

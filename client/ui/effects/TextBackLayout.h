@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/scene/Component.h"
 
 namespace poke {
 
@@ -15,11 +15,19 @@ public:
 
     void LayoutHori();
     void LayoutVerti() {
-        ENGINE_PATCH("TextBackLayout.LayoutVerti", ([](poke::TextBackLayout& s_) -> decltype(auto) { return s_.poke::TextBackLayout::LayoutVerti(); }), *this);
-        }
+        ENGINE_PATCH("TextBackLayout.LayoutVerti", ([](poke::TextBackLayout& s_) -> decltype(auto) {
+                         return s_.poke::TextBackLayout::LayoutVerti();
+                     }),
+                     *this);
+    }
     void OnEnable() override {
-        ENGINE_PATCH_OVERRIDE("TextBackLayout.OnEnable", ([](poke::TextBackLayout& s_) -> decltype(auto) { return s_.poke::TextBackLayout::OnEnable(); }), ([](poke::TextBackLayout& s_) -> decltype(auto) { return s_.engine::Component::OnEnable(); }), *this);
-         LayoutHori(); }
+        ENGINE_PATCH_OVERRIDE(
+            "TextBackLayout.OnEnable",
+            ([](poke::TextBackLayout& s_) -> decltype(auto) { return s_.poke::TextBackLayout::OnEnable(); }),
+            ([](poke::TextBackLayout& s_) -> decltype(auto) { return s_.engine::Component::OnEnable(); }),
+            *this);
+        LayoutHori();
+    }
 };
 
 }  // namespace poke

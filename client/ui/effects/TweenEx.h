@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class Graphic;
@@ -87,15 +87,26 @@ public:
     TweenEx& DOSliderMove(float start, float over, float time, std::function<void(float)> cb);
 
     int SlotCount() const {
-        ENGINE_PATCH("TweenEx.SlotCount", ([](const poke::TweenEx& s_) -> decltype(auto) { return s_.poke::TweenEx::SlotCount(); }), *this);
-         return static_cast<int>(listSeq.size()); }
+        ENGINE_PATCH(
+            "TweenEx.SlotCount",
+            ([](const poke::TweenEx& s_) -> decltype(auto) { return s_.poke::TweenEx::SlotCount(); }), *this);
+        return static_cast<int>(listSeq.size());
+    }
     const engine::Sequence* OpenSequence() const {
-        ENGINE_PATCH("TweenEx.OpenSequence", ([](const poke::TweenEx& s_) -> decltype(auto) { return s_.poke::TweenEx::OpenSequence(); }), *this);
-         return hasOpen ? &temSeq : nullptr; }
+        ENGINE_PATCH("TweenEx.OpenSequence", ([](const poke::TweenEx& s_) -> decltype(auto) {
+                         return s_.poke::TweenEx::OpenSequence();
+                     }),
+                     *this);
+        return hasOpen ? &temSeq : nullptr;
+    }
 
     void OnDestroy() override {
-        ENGINE_PATCH_OVERRIDE("TweenEx.OnDestroy", ([](poke::TweenEx& s_) -> decltype(auto) { return s_.poke::TweenEx::OnDestroy(); }), ([](poke::TweenEx& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
-         StopAll(); }
+        ENGINE_PATCH_OVERRIDE(
+            "TweenEx.OnDestroy",
+            ([](poke::TweenEx& s_) -> decltype(auto) { return s_.poke::TweenEx::OnDestroy(); }),
+            ([](poke::TweenEx& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
+        StopAll();
+    }
 
 private:
     engine::RectTransform* Rect() const;

@@ -2,22 +2,26 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
 void UI2Scene::Awake() {
-    ENGINE_PATCH_OVERRIDE("UI2Scene.Awake", ([](poke::UI2Scene& s_) -> decltype(auto) { return s_.poke::UI2Scene::Awake(); }), ([](poke::UI2Scene& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "UI2Scene.Awake", ([](poke::UI2Scene& s_) -> decltype(auto) { return s_.poke::UI2Scene::Awake(); }),
+        ([](poke::UI2Scene& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
     mUI = gameObject()->GetComponent<engine::RectTransform>();
 }
 
 void UI2Scene::Update() {
-    ENGINE_PATCH_OVERRIDE("UI2Scene.Update", ([](poke::UI2Scene& s_) -> decltype(auto) { return s_.poke::UI2Scene::Update(); }), ([](poke::UI2Scene& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "UI2Scene.Update", ([](poke::UI2Scene& s_) -> decltype(auto) { return s_.poke::UI2Scene::Update(); }),
+        ([](poke::UI2Scene& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
     auto* target = m3DGame.Get();
     auto* ui = mUI.Get();
     if (!target || !ui) return;

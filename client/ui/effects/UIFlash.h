@@ -2,11 +2,11 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenValue.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -27,18 +27,33 @@ public:
     void CreateTween();
     void RemoveTween();
     bool running() const {
-        ENGINE_PATCH("UIFlash.running", ([](const poke::UIFlash& s_) -> decltype(auto) { return s_.poke::UIFlash::running(); }), *this);
-         return mHasTween && mTween_.IsActive(); }
+        ENGINE_PATCH("UIFlash.running",
+                     ([](const poke::UIFlash& s_) -> decltype(auto) { return s_.poke::UIFlash::running(); }),
+                     *this);
+        return mHasTween && mTween_.IsActive();
+    }
 
     void OnEnable() override {
-        ENGINE_PATCH_OVERRIDE("UIFlash.OnEnable", ([](poke::UIFlash& s_) -> decltype(auto) { return s_.poke::UIFlash::OnEnable(); }), ([](poke::UIFlash& s_) -> decltype(auto) { return s_.engine::Component::OnEnable(); }), *this);
-         CreateTween(); }
+        ENGINE_PATCH_OVERRIDE(
+            "UIFlash.OnEnable",
+            ([](poke::UIFlash& s_) -> decltype(auto) { return s_.poke::UIFlash::OnEnable(); }),
+            ([](poke::UIFlash& s_) -> decltype(auto) { return s_.engine::Component::OnEnable(); }), *this);
+        CreateTween();
+    }
     void OnDisable() override {
-        ENGINE_PATCH_OVERRIDE("UIFlash.OnDisable", ([](poke::UIFlash& s_) -> decltype(auto) { return s_.poke::UIFlash::OnDisable(); }), ([](poke::UIFlash& s_) -> decltype(auto) { return s_.engine::Component::OnDisable(); }), *this);
-         RemoveTween(); }
+        ENGINE_PATCH_OVERRIDE(
+            "UIFlash.OnDisable",
+            ([](poke::UIFlash& s_) -> decltype(auto) { return s_.poke::UIFlash::OnDisable(); }),
+            ([](poke::UIFlash& s_) -> decltype(auto) { return s_.engine::Component::OnDisable(); }), *this);
+        RemoveTween();
+    }
     void OnDestroy() override {
-        ENGINE_PATCH_OVERRIDE("UIFlash.OnDestroy", ([](poke::UIFlash& s_) -> decltype(auto) { return s_.poke::UIFlash::OnDestroy(); }), ([](poke::UIFlash& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
-         RemoveTween(); }
+        ENGINE_PATCH_OVERRIDE(
+            "UIFlash.OnDestroy",
+            ([](poke::UIFlash& s_) -> decltype(auto) { return s_.poke::UIFlash::OnDestroy(); }),
+            ([](poke::UIFlash& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
+        RemoveTween();
+    }
 
 private:
     void PlaceAt(glm::vec3 p);

@@ -9,9 +9,9 @@
 
 #include "client/core/IMsg.h"
 #include "client/core/Singleton.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/UITypes.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class GameObject;
@@ -44,8 +44,13 @@ public:
     void HideBlaking();
 
     void SetPlateProvider(PlateProvider provider) {
-        ENGINE_PATCH("UIRenderUtil.SetPlateProvider", ([](poke::UIRenderUtil& s_, poke::UIRenderUtil::PlateProvider a0_) -> decltype(auto) { return s_.poke::UIRenderUtil::SetPlateProvider(std::move(a0_)); }), *this, provider);
-         mPlate = std::move(provider); }
+        ENGINE_PATCH("UIRenderUtil.SetPlateProvider",
+                     ([](poke::UIRenderUtil& s_, poke::UIRenderUtil::PlateProvider a0_) -> decltype(auto) {
+                         return s_.poke::UIRenderUtil::SetPlateProvider(std::move(a0_));
+                     }),
+                     *this, provider);
+        mPlate = std::move(provider);
+    }
 
     // The flags encoded at the end of a material's name, 0 when there are none.
     static int GetCurrentInfo(const engine::Material* mat);
@@ -53,7 +58,10 @@ public:
     void ChangeSomething(engine::Graphic& g, eMatType t, bool changeTo);
 
     const std::map<std::string, std::shared_ptr<engine::Material>>& mUIMaterialTable() const {
-        ENGINE_PATCH("UIRenderUtil.mUIMaterialTable", ([](const poke::UIRenderUtil& s_) -> decltype(auto) { return s_.poke::UIRenderUtil::mUIMaterialTable(); }), *this);
+        ENGINE_PATCH("UIRenderUtil.mUIMaterialTable", ([](const poke::UIRenderUtil& s_) -> decltype(auto) {
+                         return s_.poke::UIRenderUtil::mUIMaterialTable();
+                     }),
+                     *this);
         return mUIMaterial;
     }
 

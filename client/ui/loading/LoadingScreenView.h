@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "client/content/update/ILoadingScreen.h"
-#include "engine/scene/Handle.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class Camera;
@@ -41,11 +41,19 @@ public:
     void SetCardScale(int index, float scale) override;
 
     engine::GameObject* root() const {
-        ENGINE_PATCH("LoadingScreenView.root", ([](const poke::LoadingScreenView& s_) -> decltype(auto) { return s_.poke::LoadingScreenView::root(); }), *this);
-         return mRoot.Get(); }
+        ENGINE_PATCH("LoadingScreenView.root", ([](const poke::LoadingScreenView& s_) -> decltype(auto) {
+                         return s_.poke::LoadingScreenView::root();
+                     }),
+                     *this);
+        return mRoot.Get();
+    }
     std::optional<ResUpdateStage> stage() const {
-        ENGINE_PATCH("LoadingScreenView.stage", ([](const poke::LoadingScreenView& s_) -> decltype(auto) { return s_.poke::LoadingScreenView::stage(); }), *this);
-         return mStage; }
+        ENGINE_PATCH("LoadingScreenView.stage", ([](const poke::LoadingScreenView& s_) -> decltype(auto) {
+                         return s_.poke::LoadingScreenView::stage();
+                     }),
+                     *this);
+        return mStage;
+    }
 
 private:
     engine::Handle<engine::GameObject> mRoot;

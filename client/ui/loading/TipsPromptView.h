@@ -4,8 +4,8 @@
 #include <string>
 
 #include "client/content/update/ILoadingScreen.h"
-#include "engine/scene/Handle.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class Button;
@@ -30,14 +30,26 @@ public:
     void SetVisible(bool visible) override;
 
     engine::GameObject* root() const {
-        ENGINE_PATCH("TipsPromptView.root", ([](const poke::TipsPromptView& s_) -> decltype(auto) { return s_.poke::TipsPromptView::root(); }), *this);
-         return mRoot.Get(); }
+        ENGINE_PATCH("TipsPromptView.root", ([](const poke::TipsPromptView& s_) -> decltype(auto) {
+                         return s_.poke::TipsPromptView::root();
+                     }),
+                     *this);
+        return mRoot.Get();
+    }
     engine::Button* actionButton() const {
-        ENGINE_PATCH("TipsPromptView.actionButton", ([](const poke::TipsPromptView& s_) -> decltype(auto) { return s_.poke::TipsPromptView::actionButton(); }), *this);
-         return mAction.Get(); }
+        ENGINE_PATCH("TipsPromptView.actionButton", ([](const poke::TipsPromptView& s_) -> decltype(auto) {
+                         return s_.poke::TipsPromptView::actionButton();
+                     }),
+                     *this);
+        return mAction.Get();
+    }
     engine::Button* quitButton() const {
-        ENGINE_PATCH("TipsPromptView.quitButton", ([](const poke::TipsPromptView& s_) -> decltype(auto) { return s_.poke::TipsPromptView::quitButton(); }), *this);
-         return mQuit.Get(); }
+        ENGINE_PATCH("TipsPromptView.quitButton", ([](const poke::TipsPromptView& s_) -> decltype(auto) {
+                         return s_.poke::TipsPromptView::quitButton();
+                     }),
+                     *this);
+        return mQuit.Get();
+    }
 
 private:
     engine::Handle<engine::GameObject> mRoot;

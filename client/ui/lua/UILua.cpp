@@ -8,8 +8,8 @@
 #include "client/core/CustomDebug.h"
 #include "client/core/MsgMgr.h"
 #include "client/ui/UIManager.h"
-#include "engine/scene/GameObject.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/scene/GameObject.h"
 
 namespace poke {
 
@@ -18,10 +18,13 @@ engine::LuaRef UILua::sIluaManage;
 
 void UILua::Register() {
     ENGINE_PATCH("UILua.Register", ([]() -> decltype(auto) { return poke::UILua::Register(); }));
-     UIManager::RegisterView<UILua>("UILua"); }
+    UIManager::RegisterView<UILua>("UILua");
+}
 
 std::optional<std::string> UILua::LoadModule(std::string_view m) {
-    ENGINE_PATCH("UILua.LoadModule", ([](std::string_view a0_) -> decltype(auto) { return poke::UILua::LoadModule(std::move(a0_)); }), m);
+    ENGINE_PATCH(
+        "UILua.LoadModule",
+        ([](std::string_view a0_) -> decltype(auto) { return poke::UILua::LoadModule(std::move(a0_)); }), m);
     CustomDebug::Log("load lua file : " + std::string(m));
     const std::string name(m);
     // All four are read before the choice, as the content bundles expect.
@@ -61,7 +64,9 @@ void UILua::ResetForTests() {
 }
 
 void UILua::OnCreate() {
-    ENGINE_PATCH_OVERRIDE("UILua.OnCreate", ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::OnCreate(); }), ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UIBase::OnCreate(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "UILua.OnCreate", ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::OnCreate(); }),
+        ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UIBase::OnCreate(); }), *this);
     std::string name = ViewName();
     if (name.empty() && gameObject()) name = gameObject()->name();
     SetViewName(name);
@@ -81,7 +86,10 @@ void UILua::OnCreate() {
 }
 
 engine::LuaRef UILua::ArgsTable(const ViewArgs& objs) const {
-    ENGINE_PATCH("UILua.ArgsTable", ([](const poke::UILua& s_, const poke::ViewArgs & a0_) -> decltype(auto) { return s_.poke::UILua::ArgsTable(a0_); }), *this, objs);
+    ENGINE_PATCH("UILua.ArgsTable", ([](const poke::UILua& s_, const poke::ViewArgs& a0_) -> decltype(auto) {
+                     return s_.poke::UILua::ArgsTable(a0_);
+                 }),
+                 *this, objs);
     if (!sLuaEnv) return {};
     engine::LuaRef table = sLuaEnv->NewTable();
     int i = 1;
@@ -108,7 +116,13 @@ engine::LuaRef UILua::ArgsTable(const ViewArgs& objs) const {
 }
 
 void UILua::OnShow(const ViewArgs& objs) {
-    ENGINE_PATCH_OVERRIDE("UILua.OnShow", ([](poke::UILua& s_, const poke::ViewArgs & a0_) -> decltype(auto) { return s_.poke::UILua::OnShow(a0_); }), ([](poke::UILua& s_, const poke::ViewArgs & a0_) -> decltype(auto) { return s_.poke::UIBase::OnShow(a0_); }), *this, objs);
+    ENGINE_PATCH_OVERRIDE("UILua.OnShow", ([](poke::UILua& s_, const poke::ViewArgs& a0_) -> decltype(auto) {
+                              return s_.poke::UILua::OnShow(a0_);
+                          }),
+                          ([](poke::UILua& s_, const poke::ViewArgs& a0_) -> decltype(auto) {
+                              return s_.poke::UIBase::OnShow(a0_);
+                          }),
+                          *this, objs);
     UIBase::OnShow({});
     if (!iluaView.IsValid()) return;
     (void)iluaView.CallMethod("OnShow_Lua", ArgsTable(objs));
@@ -116,7 +130,9 @@ void UILua::OnShow(const ViewArgs& objs) {
 }
 
 void UILua::OnHide() {
-    ENGINE_PATCH_OVERRIDE("UILua.OnHide", ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::OnHide(); }), ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UIBase::OnHide(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "UILua.OnHide", ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::OnHide(); }),
+        ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UIBase::OnHide(); }), *this);
     UIBase::OnHide();
     if (!iluaView.IsValid()) return;
     (void)iluaView.CallMethod("OnHide_Lua");
@@ -124,7 +140,9 @@ void UILua::OnHide() {
 }
 
 void UILua::OnRelease() {
-    ENGINE_PATCH_OVERRIDE("UILua.OnRelease", ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::OnRelease(); }), ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UIBase::OnRelease(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "UILua.OnRelease", ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::OnRelease(); }),
+        ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UIBase::OnRelease(); }), *this);
     // Outside a frame the base release destroys this component at once, so
     // what the Lua side still needs is taken out first.
     isLuaInit = false;
@@ -136,26 +154,34 @@ void UILua::OnRelease() {
 }
 
 void UILua::CloseView() {
-    ENGINE_PATCH("UILua.CloseView", ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::CloseView(); }), *this);
+    ENGINE_PATCH("UILua.CloseView",
+                 ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::CloseView(); }), *this);
     iluaView = engine::LuaRef();
     UnloadLuaView(ViewName());
 }
 
 void UILua::UnloadLuaView(const std::string& name) {
-    ENGINE_PATCH("UILua.UnloadLuaView", ([](const std::string & a0_) -> decltype(auto) { return poke::UILua::UnloadLuaView(a0_); }), name);
+    ENGINE_PATCH("UILua.UnloadLuaView",
+                 ([](const std::string& a0_) -> decltype(auto) { return poke::UILua::UnloadLuaView(a0_); }),
+                 name);
     CustomDebug::LogWarning("卸载lua文件" + name);
     if (sIluaManage.IsValid()) (void)sIluaManage.CallMethod("UnLoadLuaFile", name);
 }
 
 void UILua::BackBefore() {
-    ENGINE_PATCH_OVERRIDE("UILua.BackBefore", ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::BackBefore(); }), ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UIBase::BackBefore(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "UILua.BackBefore", ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::BackBefore(); }),
+        ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UIBase::BackBefore(); }), *this);
     // By the class name: the manager finds a pop or notice Lua view by its
     // instance and leaves a normal one, which it knows only by its view name.
     UIManager::Instance().CloseView("UILua", this);
 }
 
 ViewType UILua::GetViewType() {
-    ENGINE_PATCH_OVERRIDE("UILua.GetViewType", ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::GetViewType(); }), ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UIBase::GetViewType(); }), *this);
+    ENGINE_PATCH_OVERRIDE("UILua.GetViewType",
+                          ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::GetViewType(); }),
+                          ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UIBase::GetViewType(); }),
+                          *this);
     if (!iluaView.IsValid()) return ViewType::Normal;
     auto type = iluaView.CallMethod<int>("GetViewType_Lua");
     if (!type) return ViewType::Normal;
@@ -173,7 +199,8 @@ ViewType UILua::GetViewType() {
 }
 
 void UILua::RegistMsg() {
-    ENGINE_PATCH("UILua.RegistMsg", ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::RegistMsg(); }), *this);
+    ENGINE_PATCH("UILua.RegistMsg",
+                 ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::RegistMsg(); }), *this);
     if (!iluaView.IsValid()) return;
     auto ids = iluaView.CallMethod<std::optional<std::vector<int>>>("SetMsg_Lua");
     if (!ids || !*ids) return;
@@ -181,7 +208,8 @@ void UILua::RegistMsg() {
 }
 
 void UILua::UnRegistMsg() {
-    ENGINE_PATCH("UILua.UnRegistMsg", ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::UnRegistMsg(); }), *this);
+    ENGINE_PATCH("UILua.UnRegistMsg",
+                 ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::UnRegistMsg(); }), *this);
     if (!iluaView.IsValid()) return;
     auto ids = iluaView.CallMethod<std::optional<std::vector<int>>>("SetMsg_Lua");
     if (!ids || !*ids) return;
@@ -189,14 +217,20 @@ void UILua::UnRegistMsg() {
 }
 
 bool UILua::HandleMsg(int32_t sender, eMsg ms, const std::any& p2_ /*extra*/) {
-    ENGINE_PATCH("UILua.HandleMsg", ([](poke::UILua& s_, int32_t a0_, poke::eMsg a1_, const std::any & a2_) -> decltype(auto) { return s_.poke::UILua::HandleMsg(a0_, a1_, a2_); }), *this, sender, ms, p2_);
+    ENGINE_PATCH("UILua.HandleMsg",
+                 ([](poke::UILua& s_, int32_t a0_, poke::eMsg a1_, const std::any& a2_) -> decltype(auto) {
+                     return s_.poke::UILua::HandleMsg(a0_, a1_, a2_);
+                 }),
+                 *this, sender, ms, p2_);
     if (!iluaView.IsValid()) return false;
     auto consumed = iluaView.CallMethod<bool>("HandleMsg_Lua", sender, static_cast<int>(ms));
     return consumed && *consumed;
 }
 
 void UILua::Update() {
-    ENGINE_PATCH_OVERRIDE("UILua.Update", ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::Update(); }), ([](poke::UILua& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
+    ENGINE_PATCH_OVERRIDE(
+        "UILua.Update", ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::Update(); }),
+        ([](poke::UILua& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
     if (isLuaInit && iluaView.IsValid()) (void)iluaView.CallMethod("Update_Lua");
 }
 

@@ -40,7 +40,8 @@ public:
     // The view interpreter; null until the first Lua view is created.
     static engine::LuaState* luaEnv() {
         ENGINE_PATCH("UILua.luaEnv", ([]() -> decltype(auto) { return poke::UILua::luaEnv(); }));
-         return sLuaEnv.get(); }
+        return sLuaEnv.get();
+    }
     // The text of module `m` from the four content folders, first found wins.
     static std::optional<std::string> LoadModule(std::string_view m);
     // Drops the view interpreter, so the next Lua view boots a fresh one.

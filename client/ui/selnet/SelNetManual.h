@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "client/ui/selnet/INetConnectTypeSwitch.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/UIEvent.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class Dropdown;
@@ -37,11 +37,19 @@ public:
     void OnNetChange(int index);
 
     engine::Dropdown* dropDown() const {
-        ENGINE_PATCH("SelNetManual.dropDown", ([](const poke::SelNetManual& s_) -> decltype(auto) { return s_.poke::SelNetManual::dropDown(); }), *this);
-         return mDropDown_.Get(); }
+        ENGINE_PATCH("SelNetManual.dropDown", ([](const poke::SelNetManual& s_) -> decltype(auto) {
+                         return s_.poke::SelNetManual::dropDown();
+                     }),
+                     *this);
+        return mDropDown_.Get();
+    }
     engine::GameObject* root() const {
-        ENGINE_PATCH("SelNetManual.root", ([](const poke::SelNetManual& s_) -> decltype(auto) { return s_.poke::SelNetManual::root(); }), *this);
-         return mRoot.Get(); }
+        ENGINE_PATCH("SelNetManual.root", ([](const poke::SelNetManual& s_) -> decltype(auto) {
+                         return s_.poke::SelNetManual::root();
+                     }),
+                     *this);
+        return mRoot.Get();
+    }
 
     void OnDestroy() override;
 

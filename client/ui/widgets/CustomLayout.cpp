@@ -1,14 +1,17 @@
 #include "client/ui/widgets/CustomLayout.h"
 
 #include "client/ui/widgets/ICustomLayoutGroup.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
 void CustomLayout::MsParentLayout(engine::RectTransform* rt) {
-    ENGINE_PATCH("CustomLayout.MsParentLayout", ([](engine::RectTransform * a0_) -> decltype(auto) { return poke::CustomLayout::MsParentLayout(a0_); }), rt);
+    ENGINE_PATCH("CustomLayout.MsParentLayout", ([](engine::RectTransform* a0_) -> decltype(auto) {
+                     return poke::CustomLayout::MsParentLayout(a0_);
+                 }),
+                 rt);
     if (!rt || !rt->gameObject()) return;
     for (auto* o = rt->gameObject()->parent(); o; o = o->parent()) {
         if (auto* group = o->GetComponent<ICustomLayoutGroup>()) {

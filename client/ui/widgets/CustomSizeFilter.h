@@ -2,10 +2,10 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBehaviour.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -21,20 +21,35 @@ public:
         bool drivesX = false;
         bool drivesY = false;
         void Clear() {
-            ENGINE_PATCH("CustomSizeFilter.Tracker.Clear", ([](poke::CustomSizeFilter::Tracker& s_) -> decltype(auto) { return s_.poke::CustomSizeFilter::Tracker::Clear(); }), *this);
-             *this = {}; }
+            ENGINE_PATCH("CustomSizeFilter.Tracker.Clear",
+                         ([](poke::CustomSizeFilter::Tracker& s_) -> decltype(auto) {
+                             return s_.poke::CustomSizeFilter::Tracker::Clear();
+                         }),
+                         *this);
+            *this = {};
+        }
     };
 
     glm::vec2 mHorClamp{30.f, 100.f};
     glm::vec2 mVertiClamp{30.f, 100.f};
 
     FitMode horizontalFit() const {
-        ENGINE_PATCH("CustomSizeFilter.horizontalFit() const", ([](const poke::CustomSizeFilter& s_) -> decltype(auto) { return s_.poke::CustomSizeFilter::horizontalFit(); }), *this);
-         return m_HorizontalFit; }
+        ENGINE_PATCH("CustomSizeFilter.horizontalFit() const",
+                     ([](const poke::CustomSizeFilter& s_) -> decltype(auto) {
+                         return s_.poke::CustomSizeFilter::horizontalFit();
+                     }),
+                     *this);
+        return m_HorizontalFit;
+    }
     void horizontalFit(FitMode mode);
     FitMode verticalFit() const {
-        ENGINE_PATCH("CustomSizeFilter.verticalFit() const", ([](const poke::CustomSizeFilter& s_) -> decltype(auto) { return s_.poke::CustomSizeFilter::verticalFit(); }), *this);
-         return m_VerticalFit; }
+        ENGINE_PATCH("CustomSizeFilter.verticalFit() const",
+                     ([](const poke::CustomSizeFilter& s_) -> decltype(auto) {
+                         return s_.poke::CustomSizeFilter::verticalFit();
+                     }),
+                     *this);
+        return m_VerticalFit;
+    }
     void verticalFit(FitMode mode);
 
     void SetLayoutHorizontal();
@@ -42,8 +57,12 @@ public:
     void SetDirty();
 
     const Tracker& tracker() const {
-        ENGINE_PATCH("CustomSizeFilter.tracker", ([](const poke::CustomSizeFilter& s_) -> decltype(auto) { return s_.poke::CustomSizeFilter::tracker(); }), *this);
-         return m_Tracker; }
+        ENGINE_PATCH("CustomSizeFilter.tracker", ([](const poke::CustomSizeFilter& s_) -> decltype(auto) {
+                         return s_.poke::CustomSizeFilter::tracker();
+                     }),
+                     *this);
+        return m_Tracker;
+    }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/PointerEventData.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class GameObject;
@@ -47,11 +47,15 @@ public:
     using ObjectList = std::optional<std::vector<engine::ObjectRef>>;
     static void SetRespondEvent(ObjectList staticList, ObjectList list, guideEventType eventType);
     static bool FilterActive() {
-        ENGINE_PATCH("EventListener.FilterActive", ([]() -> decltype(auto) { return poke::EventListener::FilterActive(); }));
-         return sFilterOn; }
+        ENGINE_PATCH("EventListener.FilterActive",
+                     ([]() -> decltype(auto) { return poke::EventListener::FilterActive(); }));
+        return sFilterOn;
+    }
     static guideEventType mTutorialEventType() {
-        ENGINE_PATCH("EventListener.mTutorialEventType", ([]() -> decltype(auto) { return poke::EventListener::mTutorialEventType(); }));
-         return sEventType; }
+        ENGINE_PATCH("EventListener.mTutorialEventType",
+                     ([]() -> decltype(auto) { return poke::EventListener::mTutorialEventType(); }));
+        return sEventType;
+    }
 
     void OnPointerClick(engine::PointerEventData& data) override;
     void OnPointerDown(engine::PointerEventData& data) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "engine/patch/PatchSlot.h"
 
 namespace engine {
@@ -37,8 +38,12 @@ public:
     void AddBtn(IGroupBtn* btn);
     void SelectBtn(IGroupBtn* btn);
     IGroupBtn* current() const {
-        ENGINE_PATCH("GroupBtns.current", ([](const poke::GroupBtns& s_) -> decltype(auto) { return s_.poke::GroupBtns::current(); }), *this);
-         return mCurrentBtn_; }
+        ENGINE_PATCH("GroupBtns.current", ([](const poke::GroupBtns& s_) -> decltype(auto) {
+                         return s_.poke::GroupBtns::current();
+                     }),
+                     *this);
+        return mCurrentBtn_;
+    }
 
 private:
     IGroupBtn* mCurrentBtn_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "engine/patch/PatchSlot.h"
 
 namespace engine {
@@ -29,12 +30,20 @@ public:
     void Post(engine::Component* component, const std::string& func, const std::string& tName);
 
     size_t Count() const {
-        ENGINE_PATCH("LocalProxy.Count", ([](const poke::LocalProxy& s_) -> decltype(auto) { return s_.poke::LocalProxy::Count(); }), *this);
-         return mProxys_.size(); }
+        ENGINE_PATCH("LocalProxy.Count", ([](const poke::LocalProxy& s_) -> decltype(auto) {
+                         return s_.poke::LocalProxy::Count();
+                     }),
+                     *this);
+        return mProxys_.size();
+    }
     // Tests only: forgets every handler.
     void ClearForTests() {
-        ENGINE_PATCH("LocalProxy.ClearForTests", ([](poke::LocalProxy& s_) -> decltype(auto) { return s_.poke::LocalProxy::ClearForTests(); }), *this);
-         mProxys_.clear(); }
+        ENGINE_PATCH("LocalProxy.ClearForTests", ([](poke::LocalProxy& s_) -> decltype(auto) {
+                         return s_.poke::LocalProxy::ClearForTests();
+                     }),
+                     *this);
+        mProxys_.clear();
+    }
 
 private:
     LocalProxy() = default;

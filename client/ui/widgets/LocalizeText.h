@@ -3,8 +3,8 @@
 #include <string>
 
 #include "client/core/ILocalizeText.h"
-#include "engine/ui/widgets/Text.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/ui/widgets/Text.h"
 
 namespace poke {
 
@@ -19,8 +19,13 @@ public:
     std::string localKey;
 
     void SetLocalizedText(const std::string& text) override {
-        ENGINE_PATCH("LocalizeText.SetLocalizedText", ([](poke::LocalizeText& s_, const std::string & a0_) -> decltype(auto) { return s_.poke::LocalizeText::SetLocalizedText(a0_); }), *this, text);
-         SetText(text); }
+        ENGINE_PATCH("LocalizeText.SetLocalizedText",
+                     ([](poke::LocalizeText& s_, const std::string& a0_) -> decltype(auto) {
+                         return s_.poke::LocalizeText::SetLocalizedText(a0_);
+                     }),
+                     *this, text);
+        SetText(text);
+    }
 
     // Registers "LocalizeText" for templates: the text widget's properties and "localKey".
     static void RegisterTemplateType();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
@@ -19,10 +20,13 @@ struct RangeRect {
           mWidth(rightTop.x - leftBottom.x),
           mHeight(rightTop.y - leftBottom.y) {
         ENGINE_PATCH_CTOR("RangeRect.ctor", *this, leftBottom, rightTop);
-        }
+    }
 
     bool isInRange(glm::vec2 pos) const {
-        ENGINE_PATCH("RangeRect.isInRange", ([](const poke::RangeRect& s_, glm::vec2 a0_) -> decltype(auto) { return s_.poke::RangeRect::isInRange(std::move(a0_)); }), *this, pos);
+        ENGINE_PATCH("RangeRect.isInRange", ([](const poke::RangeRect& s_, glm::vec2 a0_) -> decltype(auto) {
+                         return s_.poke::RangeRect::isInRange(std::move(a0_));
+                     }),
+                     *this, pos);
         float dx = pos.x - mLeftBottom.x;
         float dy = pos.y - mLeftBottom.y;
         return dx > 0.f && dy > 0.f && dx < mWidth && dy < mHeight;

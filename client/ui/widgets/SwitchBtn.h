@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Image.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -19,8 +19,12 @@ public:
     // the lobby, which sits above this layer. Without one nothing is reported.
     using Reporter = std::function<void(int32_t onclickType)>;
     static void SetReporter(Reporter reporter) {
-        ENGINE_PATCH("SwitchBtn.SetReporter", ([](poke::SwitchBtn::Reporter a0_) -> decltype(auto) { return poke::SwitchBtn::SetReporter(std::move(a0_)); }), reporter);
-         sReporter = std::move(reporter); }
+        ENGINE_PATCH("SwitchBtn.SetReporter", ([](poke::SwitchBtn::Reporter a0_) -> decltype(auto) {
+                         return poke::SwitchBtn::SetReporter(std::move(a0_));
+                     }),
+                     reporter);
+        sReporter = std::move(reporter);
+    }
 
     engine::Handle<engine::RectTransform> mRoot;
     engine::Handle<engine::Image> mTopImg;

@@ -1,9 +1,9 @@
 #include "client/ui/widgets/TransePress.h"
 
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -18,20 +18,28 @@ std::vector<engine::RaycastResult>& TransePress::mRayCast() {
 }
 
 TransePress* TransePress::Get(engine::GameObject* ob) {
-    ENGINE_PATCH("TransePress.Get", ([](engine::GameObject * a0_) -> decltype(auto) { return poke::TransePress::Get(a0_); }), ob);
+    ENGINE_PATCH("TransePress.Get",
+                 ([](engine::GameObject* a0_) -> decltype(auto) { return poke::TransePress::Get(a0_); }), ob);
     if (!ob) return nullptr;
     if (auto* t = ob->GetComponent<TransePress>()) return t;
     return ob->AddComponent<TransePress>();
 }
 
 void TransePress::SetCatching(bool on) {
-    ENGINE_PATCH("TransePress.SetCatching", ([](poke::TransePress& s_, bool a0_) -> decltype(auto) { return s_.poke::TransePress::SetCatching(a0_); }), *this, on);
+    ENGINE_PATCH("TransePress.SetCatching", ([](poke::TransePress& s_, bool a0_) -> decltype(auto) {
+                     return s_.poke::TransePress::SetCatching(a0_);
+                 }),
+                 *this, on);
     if (!gameObject()) return;
     if (auto* g = gameObject()->GetComponent<engine::Graphic>()) g->raycastTarget = on;
 }
 
 void TransePress::OnInitializePotentialDrag(engine::PointerEventData& data) {
-    ENGINE_PATCH("TransePress.OnInitializePotentialDrag", ([](poke::TransePress& s_, engine::PointerEventData & a0_) -> decltype(auto) { return s_.poke::TransePress::OnInitializePotentialDrag(a0_); }), *this, data);
+    ENGINE_PATCH("TransePress.OnInitializePotentialDrag",
+                 ([](poke::TransePress& s_, engine::PointerEventData& a0_) -> decltype(auto) {
+                     return s_.poke::TransePress::OnInitializePotentialDrag(a0_);
+                 }),
+                 *this, data);
     SetCatching(false);
     auto* es = engine::EventSystem::current();
     auto& hits = mRayCast();

@@ -3,11 +3,11 @@
 #include <functional>
 #include <vector>
 
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class GameObject;
@@ -33,8 +33,12 @@ public:
 
     void OnInitializePotentialDrag(engine::PointerEventData& data) override;
     void OnDrag(engine::PointerEventData& p0_) override {
-        ENGINE_PATCH("TransePress.OnDrag", ([](poke::TransePress& s_, engine::PointerEventData & a0_) -> decltype(auto) { return s_.poke::TransePress::OnDrag(a0_); }), *this, p0_);
-        }
+        ENGINE_PATCH("TransePress.OnDrag",
+                     ([](poke::TransePress& s_, engine::PointerEventData& a0_) -> decltype(auto) {
+                         return s_.poke::TransePress::OnDrag(a0_);
+                     }),
+                     *this, p0_);
+    }
 
 protected:
     // Switches ray catching of the overlay's own graphic.

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "client/ui/widgets/TransePress.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Graphic.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -28,8 +28,12 @@ public:
     bool CheckTranse(engine::GameObject* ob, engine::PointerEventData& data);
 
     engine::GameObject* mCurrentShow() const {
-        ENGINE_PATCH("WarpTransePress.mCurrentShow", ([](const poke::WarpTransePress& s_) -> decltype(auto) { return s_.poke::WarpTransePress::mCurrentShow(); }), *this);
-         return mCurrentShow_.Get(); }
+        ENGINE_PATCH("WarpTransePress.mCurrentShow", ([](const poke::WarpTransePress& s_) -> decltype(auto) {
+                         return s_.poke::WarpTransePress::mCurrentShow();
+                     }),
+                     *this);
+        return mCurrentShow_.Get();
+    }
 
     void Awake() override;
 

@@ -74,7 +74,8 @@ TEST_F(LuaConfigSourcesTest, BeforeStartUpCreatesTheManagerTheTablesAreNoneAndNo
     EXPECT_EQ(AudioMgr::GetAudio(2), nullptr) << "no table: silence";
     EXPECT_TRUE(assets.loads.empty());
 
-    EXPECT_FALSE(XLuaMgr::HasInstance()) << "a read must not boot the configuration before its bundle is open";
+    EXPECT_FALSE(XLuaMgr::HasInstance())
+        << "a read must not boot the configuration before its bundle is open";
 }
 
 TEST_F(LuaConfigSourcesTest, ThePlayerRecordReadsDetailsAndSingleValuesFromTheConfiguration) {
@@ -85,10 +86,11 @@ TEST_F(LuaConfigSourcesTest, ThePlayerRecordReadsDetailsAndSingleValuesFromTheCo
         std::optional<int64_t> gold;
         int index;
     };
-    for (const Case& c : {Case{60000, 3}, Case{6000, 2}, Case{5000, 2}, Case{4999, 1}, Case{0, 0},
-                          Case{std::nullopt, -1}}) {
+    for (const Case& c :
+         {Case{60000, 3}, Case{6000, 2}, Case{5000, 2}, Case{4999, 1}, Case{0, 0}, Case{std::nullopt, -1}}) {
         gold = c.gold;
-        EXPECT_EQ(role.GetPlayMehodPointIndex(100), c.index) << (c.gold ? std::to_string(*c.gold) : "no lobby");
+        EXPECT_EQ(role.GetPlayMehodPointIndex(100), c.index)
+            << (c.gold ? std::to_string(*c.gold) : "no lobby");
     }
     EXPECT_EQ(singleValue::GetInt("MAX_POT"), 900);
 

@@ -28,8 +28,8 @@ public:
         return mPot + extra;
     }
     Chip& Largest() {
-        ENGINE_PATCH("PatchOpTest.Table.Largest", ([](Table& s_) -> decltype(auto) { return s_.Table::Largest(); }),
-                     *this);
+        ENGINE_PATCH("PatchOpTest.Table.Largest",
+                     ([](Table& s_) -> decltype(auto) { return s_.Table::Largest(); }), *this);
         return mChips[0];
     }
     int Add(const Chip& chip) {
@@ -53,10 +53,10 @@ public:
 class BigTable : public Table {
 public:
     int Pot(int extra) const override {
-        ENGINE_PATCH_OVERRIDE("PatchOpTest.BigTable.Pot",
-                              ([](const BigTable& s_, int a0_) -> decltype(auto) { return s_.BigTable::Pot(a0_); }),
-                              ([](const BigTable& s_, int a0_) -> decltype(auto) { return s_.Table::Pot(a0_); }),
-                              *this, extra);
+        ENGINE_PATCH_OVERRIDE(
+            "PatchOpTest.BigTable.Pot",
+            ([](const BigTable& s_, int a0_) -> decltype(auto) { return s_.BigTable::Pot(a0_); }),
+            ([](const BigTable& s_, int a0_) -> decltype(auto) { return s_.Table::Pot(a0_); }), *this, extra);
         return Table::Pot(extra) * 2;
     }
 };

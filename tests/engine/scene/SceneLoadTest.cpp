@@ -28,8 +28,8 @@ TEST_F(SceneTest, FindByPathAndByName) {
         {"UICamera", camera},
         {"Root", root},
         {"SceneConfig/UGUI/Missing", nullptr},
-        {"UGUI/Root", root},  // a relative path may start below a root
-        {"/UGUI/Root", nullptr},  // an absolute one may not
+        {"UGUI/Root", root},                        // a relative path may start below a root
+        {"/UGUI/Root", nullptr},                    // an absolute one may not
         {"SceneConfig/UGUI/Root/Hidden", nullptr},  // inactive objects are not found
         {"Hidden", nullptr},
         {"", nullptr},

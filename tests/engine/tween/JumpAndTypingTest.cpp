@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/tween/TextTyping.h"
 #include "tests/engine/tween/TweenTestSupport.h"
@@ -85,11 +84,13 @@ TEST(TextTypingCounts, CharactersNotBytesOrMarkup) {
     };
     const std::vector<Case> cases = {
         {"hello", true, 5, 2, "he"},
-        {"h\xC3\xA9llo", true, 5, 2, "h\xC3\xA9"},             // a two-byte letter is one character
-        {"a\xF0\x9F\x98\x80" "b", true, 3, 2, "a\xF0\x9F\x98\x80"},  // so is a pair beyond the BMP
+        {"h\xC3\xA9llo", true, 5, 2, "h\xC3\xA9"},  // a two-byte letter is one character
+        {"a\xF0\x9F\x98\x80"
+         "b",
+         true, 3, 2, "a\xF0\x9F\x98\x80"},  // so is a pair beyond the BMP
         {"<color=#ff0000>ab</color>c", true, 3, 1, "<color=#ff0000>a"},
         {"<color=#ff0000>ab</color>c", true, 3, 2, "<color=#ff0000>ab</color>"},
-        {"<color=#ff0000>ab</color>c", false, 26, 3, "<co"},  // no rich text: mark-up is text
+        {"<color=#ff0000>ab</color>c", false, 26, 3, "<co"},      // no rich text: mark-up is text
         {"a<quad size=10 />b", true, 3, 2, "a<quad size=10 />"},  // a picture counts once
         {"<x>y", true, 4, 2, "<x"},                               // not a tag: plain text
         {"<b>a\nb</b>", true, 3, 2, "<b>a\n"},

@@ -193,18 +193,18 @@ TEST_F(TweenExTest, LookAtTurnsTheForwardAxisToThePoint) {
         glm::vec3 forward;
     };
     const Case cases[] = {
-        {{10.f, 0.f, 0.f}, 0, {1.f, 0.f, 0.f}},
-        {{0.f, 10.f, 10.f}, 0, {0.f, 0.70710678f, 0.70710678f}},
+        {{10.f, 0.f, 0.f}, 0, {1.f, 0.f, 0.f}},  {{0.f, 10.f, 10.f}, 0, {0.f, 0.70710678f, 0.70710678f}},
         {{10.f, 10.f, 0.f}, 4, {1.f, 0.f, 0.f}},  // y constrained: no tilt
-        {{0.f, 0.f, 0.f}, 0, {0.f, 0.f, 1.f}},   // already there: stays as it is
-        {{0.f, 10.f, 0.f}, 0, {0.f, 1.f, 0.f}},  // along the up direction
+        {{0.f, 0.f, 0.f}, 0, {0.f, 0.f, 1.f}},    // already there: stays as it is
+        {{0.f, 10.f, 0.f}, 0, {0.f, 1.f, 0.f}},   // along the up direction
     };
     for (const auto& c : cases) {
         rt->localRotation = glm::quat(1.f, 0.f, 0.f, 0.f);
         fx->Play(1).DOLookAt(c.target, 0.2f, c.flags, {0.f, 1.f, 0.f});
         Frames(8);
         const glm::vec3 f = Forward(rt);
-        EXPECT_NEAR(glm::dot(f, c.forward), 1.f, 1e-4) << c.target.x << "," << c.target.y << "," << c.target.z;
+        EXPECT_NEAR(glm::dot(f, c.forward), 1.f, 1e-4)
+            << c.target.x << "," << c.target.y << "," << c.target.z;
     }
 
     // Under a turned parent the world forward still points at the target.
