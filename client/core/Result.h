@@ -5,8 +5,6 @@
 #include <utility>
 #include <variant>
 
-#include "engine/patch/PatchSlot.h"
-
 namespace poke {
 
 // An expected failure as a value: either a T or the text of what went wrong.
@@ -42,35 +40,17 @@ template <>
 class [[nodiscard]] Result<void> {
 public:
     Result() = default;
-    static Result Error(std::string why) {
-        ENGINE_PATCH("Result.Error(string)", ([](std::string a0_) -> decltype(auto) {
-                         return poke::Result<void>::Error(std::move(a0_));
-                     }),
-                     why);
-        return Result(std::move(why));
-    }
+    static Result Error(std::string why) { return Result(std::move(why)); }
 
-    bool Ok() const {
-        ENGINE_PATCH("Result.Ok", ([](const poke::Result<void>& s_) -> decltype(auto) {
-                         return s_.poke::Result<void>::Ok();
-                     }),
-                     *this);
-        return !mError.has_value();
-    }
+    bool Ok() const { return !mError.has_value(); }
     explicit operator bool() const { return Ok(); }
     const std::string& Error() const {
-        ENGINE_PATCH("Result.Error() const", ([](const poke::Result<void>& s_) -> decltype(auto) {
-                         return s_.poke::Result<void>::Error();
-                     }),
-                     *this);
         static const std::string kNone;
         return mError ? *mError : kNone;
     }
 
 private:
-    explicit Result(std::string why) : mError(std::move(why)) {
-        ENGINE_PATCH_CTOR("Result.ctor", *this, why);
-    }
+    explicit Result(std::string why) : mError(std::move(why)) {}
     std::optional<std::string> mError;
 };
 

@@ -11,7 +11,7 @@
 
 Operations are read with libclang (Debian: python3-clang-14) from the build's
 compile_commands.json, so the build's generated headers must exist. No slot:
-templates, file-local helpers, the *_lua.cpp glue, copy and move constructors,
+templates (and their specializations), file-local helpers, the *_lua.cpp glue, copy and move constructors,
 destructors, operators, constexpr functions and functions with a deduced
 result type.
 """
@@ -76,6 +76,9 @@ def in_template(c):
         except ValueError:
             return True
         if k in (K.CLASS_TEMPLATE, K.CLASS_TEMPLATE_PARTIAL_SPECIALIZATION, K.FUNCTION_TEMPLATE):
+            return True
+        # An explicit specialization is part of its template.
+        if k in (K.CLASS_DECL, K.STRUCT_DECL) and p.type.get_num_template_arguments() > 0:
             return True
         p = p.semantic_parent
     return False
