@@ -247,8 +247,23 @@ Renderer::~Renderer() {
 }
 
 Color Renderer::GetGlobalColor(const std::string& name) const {
+    if (mGlobalSource.color)
+        if (auto c = mGlobalSource.color(name)) return *c;
     auto it = mGlobals.find(name);
     return it == mGlobals.end() ? Color::White() : it->second;
+}
+
+void Renderer::SetGlobalKeyword(const std::string& keyword, bool on) {
+    if (on) {
+        mGlobalKeywords.insert(keyword);
+    } else {
+        mGlobalKeywords.erase(keyword);
+    }
+}
+
+bool Renderer::IsGlobalKeywordEnabled(const std::string& keyword) const {
+    if (mGlobalSource.keyword) return mGlobalSource.keyword(keyword);
+    return mGlobalKeywords.count(keyword) != 0;
 }
 
 void Renderer::AdoptTexts(GameObject* root) {
@@ -348,10 +363,11 @@ void Renderer::Draw(Target& target, int width, int height) {
         if (mesh.size() < 4) continue;
         glm::mat4 world = g->rectTransform()->localToWorldMatrix();
         auto material = g->material();
-        bool gray = material->IsKeywordEnabled("GRAY");
+        auto keyword = [&](const char* k) { return material->IsKeywordEnabled(k) || IsGlobalKeywordEnabled(k); };
+        bool gray = keyword("GRAY");
         Color tint = Color::White();
-        if (!material->IsKeywordEnabled("NOCONTROL")) tint = tint * GetGlobalColor("_UIControlColor");
-        if (material->IsKeywordEnabled("MULCOL"))
+        if (!keyword("NOCONTROL")) tint = tint * GetGlobalColor("_UIControlColor");
+        if (keyword("MULCOL"))
             tint = tint * material->GetColor("_UIMulCol").value_or(GetGlobalColor("_UIMulCol"));
         float alpha = CanvasGroup::AlphaOf(g->gameObject());
         if (alpha <= 0.f) continue;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/assets/PngCodec.h"
@@ -24,7 +25,8 @@ class GameObject;
 // each graphic's mesh as triangles (textured for sprites with pixels, plain
 // otherwise), texts with the TrueType font, clipped by masks, with
 // canvas-group alpha and the material keywords "GRAY" (grey-scale),
-// "NOCONTROL" (no global "_UIControlColor") and "MULCOL" (times "_UIMulCol").
+// "NOCONTROL" (no global "_UIControlColor") and "MULCOL" (times "_UIMulCol"),
+// set on the material or globally.
 // Off-screen it draws with SDL's software renderer on a surface and needs no
 // video device; with a display it can open a window and feed its input to
 // the event system. Main thread.
@@ -47,9 +49,20 @@ public:
     void AdoptTexts(GameObject* root = nullptr);
 
     // Shader globals: colours by name ("_UIControlColor", "_UIMulCol"),
-    // white until set.
+    // white until set, and keywords switched on for every material (a
+    // keyword counts when the material or the globals have it).
     void SetGlobalColor(const std::string& name, Color color) { mGlobals[name] = color; }
     Color GetGlobalColor(const std::string& name) const;
+    void SetGlobalKeyword(const std::string& keyword, bool on);
+    bool IsGlobalKeywordEnabled(const std::string& keyword) const;
+    // Where the globals live when the app keeps them elsewhere: read at every
+    // draw, so a change shows in the next frame. Unset parts fall back to the
+    // renderer's own.
+    struct ShaderGlobals {
+        std::function<std::optional<Color>(const std::string& name)> color;
+        std::function<bool(const std::string& keyword)> keyword;
+    };
+    void SetShaderGlobals(ShaderGlobals source) { mGlobalSource = std::move(source); }
 
     Color clearColor{0.f, 0.f, 0.f, 1.f};
 
@@ -83,6 +96,8 @@ private:
     std::shared_ptr<TtfFontMetrics> mFonts;
     TextureLoader mLoader;
     std::map<std::string, Color> mGlobals;
+    std::set<std::string> mGlobalKeywords;
+    ShaderGlobals mGlobalSource;
     SDL_Window* mWindow = nullptr;
     std::unique_ptr<Target> mWindowTarget;
     bool mOwnsVideo = false;

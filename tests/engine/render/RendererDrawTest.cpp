@@ -156,6 +156,30 @@ TEST_F(RendererDraw, MaterialKeywordsAndGlobalColours) {
     }
 }
 
+TEST_F(RendererDraw, GlobalKeywordsCountForEveryMaterialAndAreReadLive) {
+    const Color half{0.5f, 0.5f, 0.5f, 1.f};
+    canvasGo = AddCanvas("Canvas", 0);
+    AddImage(canvasGo, "img", {0.f, 0.f, 32.f, 32.f}, Color::White());
+    renderer.SetGlobalColor("_UIControlColor", half);
+    EXPECT_TRUE(Near(At(Shoot(), 16, 16), {128, 128, 128, 255}));
+    renderer.SetGlobalKeyword("NOCONTROL", true);
+    EXPECT_TRUE(Near(At(Shoot(), 16, 16), {255, 255, 255, 255})) << "a global NOCONTROL spares every material";
+
+    // The app's own store, read at each draw: a change shows in the next frame.
+    bool noControl = false;
+    Color control = half;
+    renderer.SetShaderGlobals({[&](const std::string& name) -> std::optional<Color> {
+                                   if (name == "_UIControlColor") return control;
+                                   return std::nullopt;
+                               },
+                               [&](const std::string& k) { return k == "NOCONTROL" && noControl; }});
+    EXPECT_TRUE(Near(At(Shoot(), 16, 16), {128, 128, 128, 255}));
+    control = Color{0.f, 0.f, 0.f, 1.f};
+    EXPECT_TRUE(Near(At(Shoot(), 16, 16), {0, 0, 0, 255}));
+    noControl = true;
+    EXPECT_TRUE(Near(At(Shoot(), 16, 16), {255, 255, 255, 255}));
+}
+
 TEST_F(RendererDraw, SpritePixelsAreDrawnAndAPicturelessSpriteIsAPlainColour) {
     // 4x4 in quadrants: top red, green; bottom blue, white (rows top first).
     // (SDL's software triangles sample 2x2 textures wrongly, so not smaller.)
