@@ -1,5 +1,6 @@
 #include "client/ui/lua/UILua.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -48,6 +49,7 @@ bool UILua::BootEnv() {
         return false;
     }
     sLuaEnv->SetModuleLoader(&UILua::LoadModule);
+    for (LibraryOpener open : Openers()) open(*sLuaEnv);
     auto booted = sLuaEnv->DoString("require 'main'", "chunk");
     sIluaManage = sLuaEnv->Global("luaManager");
     if (!booted || !sIluaManage.IsValid()) {
@@ -55,6 +57,19 @@ bool UILua::BootEnv() {
         return false;
     }
     return true;
+}
+
+std::vector<UILua::LibraryOpener>& UILua::Openers() {
+    static std::vector<LibraryOpener> openers;
+    return openers;
+}
+
+void UILua::AddLibraryOpener(LibraryOpener opener) {
+    ENGINE_PATCH("UILua.AddLibraryOpener",
+                 ([](LibraryOpener a0_) -> decltype(auto) { return poke::UILua::AddLibraryOpener(a0_); }), opener);
+    auto& openers = Openers();
+    if (opener != nullptr && std::find(openers.begin(), openers.end(), opener) == openers.end())
+        openers.push_back(opener);
 }
 
 void UILua::ResetForTests() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "client/core/IMsg.h"
@@ -46,6 +47,11 @@ public:
     static std::optional<std::string> LoadModule(std::string_view m);
     // Drops the view interpreter, so the next Lua view boots a fresh one.
     static void ResetForTests();
+    // A library the view interpreter gets before its boot module runs (the
+    // toolbox, for instance). Register before the first Lua view opens; an
+    // opener added twice runs once.
+    using LibraryOpener = void (*)(engine::LuaState& state);
+    static void AddLibraryOpener(LibraryOpener opener);
 
     // The Lua view object of this view.
     engine::LuaRef iluaView;
@@ -59,6 +65,7 @@ private:
 
     static std::unique_ptr<engine::LuaState> sLuaEnv;
     static engine::LuaRef sIluaManage;
+    static std::vector<LibraryOpener>& Openers();
 };
 
 }  // namespace poke

@@ -202,4 +202,19 @@ TEST_F(LuaViews, ViewInterpreterSharesNothingWithTheConfigurationOne) {
     ASSERT_TRUE(config.DoString("assert(package.loaded.main == nil, 'view module leaked')").ok());
 }
 
+// A library opened on the view interpreter before its boot module runs, as
+// the app opens the toolbox there.
+void OpenProbe(engine::LuaState& state) {
+    state.SetFunction(state.Library("probe"), "Answer", []() { return 42; });
+}
+
+TEST_F(LuaViews, LibrariesAreOpenBeforeTheBootModuleRuns) {
+    UILua::AddLibraryOpener(&OpenProbe);
+    UILua::AddLibraryOpener(&OpenProbe);
+    const fs::path module = root / "client_res/lua_txt/lua_script/module/main.lua.txt";
+    WriteFile(module, "bootAnswer = probe.Answer()\n" + ReadFile(module));
+    ASSERT_NE(Open("lua_sample_view"), nullptr);
+    EXPECT_EQ(UILua::luaEnv()->Global("bootAnswer").As<int>(), 42);
+}
+
 }  // namespace
