@@ -1,5 +1,8 @@
 #include "engine/lua/LuaPatchHandler.h"
 
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <new>
@@ -19,16 +22,34 @@ namespace engine {
 namespace {
 
 // The patch calls running on this thread. An object a call borrows from
-// its caller reads as destroyed once that call has returned.
-thread_local std::vector<uint64_t> tCalls;
+// its caller reads as destroyed once that call has returned. A call also
+// holds the shared objects handed to it by value (a bridged object in Lua
+// holds only a weak token), so that it can give them back.
+struct RunningCall {
+    uint64_t serial = 0;
+    std::vector<std::shared_ptr<void>> held;
+};
+thread_local std::vector<RunningCall> tCalls;
 thread_local uint64_t tNextCall = 0;
 
 bool CallRunning(uint64_t serial) {
-    return serial != 0 && std::find(tCalls.begin(), tCalls.end(), serial) != tCalls.end();
+    return serial != 0 && std::any_of(tCalls.begin(), tCalls.end(),
+                                      [serial](const RunningCall& c) { return c.serial == serial; });
+}
+
+uint64_t CurrentCall() {
+    return tCalls.empty() ? 0 : tCalls.back().serial;
+}
+
+std::shared_ptr<void> HeldByACall(const void* ptr) {
+    for (const RunningCall& c : tCalls)
+        for (const auto& h : c.held)
+            if (h.get() == ptr) return h;
+    return nullptr;
 }
 
 struct CallScope {
-    CallScope() { tCalls.push_back(++tNextCall); }
+    CallScope() { tCalls.push_back(RunningCall{++tNextCall, {}}); }
     ~CallScope() { tCalls.pop_back(); }
 };
 
@@ -50,7 +71,7 @@ struct OpaqueRef {
 
 void PushOpaque(lua_State* L, const PatchRef& ref) {
     void* mem = lua_newuserdatauv(L, sizeof(OpaqueRef), 0);
-    new (mem) OpaqueRef{ref, tCalls.empty() ? 0 : tCalls.back()};
+    new (mem) OpaqueRef{ref, CurrentCall()};
     if (luaL_newmetatable(L, kRefMeta)) {
         lua_pushcfunction(L, [](lua_State* S) -> int {
             static_cast<OpaqueRef*>(lua_touserdata(S, 1))->~OpaqueRef();
@@ -76,15 +97,18 @@ void PushRef(lua_State* L, const PatchRef& ref) {
         return;
     }
     // A bridged class shows its members, unless the ref must keep a copy
-    // alive (bridged objects are never owned by Lua).
-    const LuaClassInfo* cls = ref.owned ? nullptr : LuaClassRegistry::Instance().FindByRefType(*ref.type);
+    // alive (bridged objects are never owned by Lua). A shared object the ref
+    // owns is held by the running call instead.
+    const LuaClassInfo* cls = LuaClassRegistry::Instance().FindByRefType(*ref.type);
+    if (ref.owned && (!ref.shared || tCalls.empty())) cls = nullptr;
     if (cls == nullptr) {
         PushOpaque(L, ref);
         return;
     }
     if (!ref.shared) {
-        detail::PushObject(L, cls, ref.ptr, {}, tCalls.empty() ? 0 : tCalls.back(), &CallRunning);
+        detail::PushObject(L, cls, ref.ptr, {}, CurrentCall(), &CallRunning);
     } else {
+        if (ref.owned) tCalls.back().held.push_back(ref.owned);
         detail::PushObject(L, cls, ref.ptr, ref.token, 0, nullptr);
     }
 }
@@ -99,7 +123,9 @@ std::optional<PatchValue> PullRef(lua_State* L, int index, const PatchType& type
     if (cls == nullptr) return std::nullopt;
     auto* bound = detail::TestObject(L, index, cls);
     if (bound == nullptr || !bound->IsAlive()) return std::nullopt;
-    return PatchValue{PatchRef{bound->ptr, type.refType, {}, bound->token, bound->alive == nullptr}};
+    const bool shared = bound->alive == nullptr;
+    return PatchValue{
+        PatchRef{bound->ptr, type.refType, shared ? HeldByACall(bound->ptr) : nullptr, bound->token, shared}};
 }
 
 }  // namespace
@@ -123,7 +149,7 @@ bool LuaPatchHandler::Invoke(std::span<const PatchValue> args, const PatchType& 
     if (nresults == 0) return true;
     auto value = Pull(L, -1, want);
     if (!value) {
-        LuaError error = detail::WrongResult(L, -1, KindName(want.kind));
+        LuaError error = detail::WrongResult(L, -1, TypeName(want).c_str());
         lua_pop(L, 1);
         core->Report(mWhere, error);
         return false;
@@ -174,13 +200,20 @@ std::optional<PatchValue> LuaPatchHandler::Pull(lua_State* L, int index, const P
             if (auto v = LuaStack<std::string>::Pull(L, index)) return PatchValue{std::move(*v)};
             return std::nullopt;
         case PatchKind::Message:
-            if (auto v = LuaStack<std::shared_ptr<google::protobuf::Message>>::Pull(L, index))
+            if (auto v = LuaStack<std::shared_ptr<google::protobuf::Message>>::Pull(L, index)) {
+                if (type.message != nullptr && (*v)->GetDescriptor() != type.message()) return std::nullopt;
                 return PatchValue{std::move(*v)};
+            }
             return std::nullopt;
         case PatchKind::Object:
             return PullRef(L, index, type);
     }
     return std::nullopt;
+}
+
+std::string LuaPatchHandler::TypeName(const PatchType& type) {
+    if (type.kind == PatchKind::Message && type.message != nullptr) return type.message()->full_name();
+    return KindName(type.kind);
 }
 
 const char* LuaPatchHandler::KindName(PatchKind kind) {

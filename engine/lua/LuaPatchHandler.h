@@ -32,6 +32,8 @@ public:
     static std::optional<PatchValue> Pull(lua_State* L, int index, const PatchType& type);
     // "integer", "string", ... for error texts.
     static const char* KindName(PatchKind kind);
+    // The same, with a message's full type name where it has one.
+    static std::string TypeName(const PatchType& type);
 
 private:
     std::string mWhere;

@@ -94,7 +94,7 @@ int CallPatchBody(lua_State* L, std::string& error, bool parent) {
         auto v = LuaPatchHandler::Pull(L, index, base->args[i]);
         if (!v) {
             error = detail::BadArgument(L, index, index, slot->Name(),
-                                        LuaPatchHandler::KindName(base->args[i].kind));
+                                        LuaPatchHandler::TypeName(base->args[i]).c_str());
             return -1;
         }
         args.push_back(std::move(*v));

@@ -96,7 +96,9 @@ public:
             if constexpr (PatchTraits<B>::kType.kind == PatchKind::Object) {
                 thread_local std::shared_ptr<void> kept;  // a copy the patch made lives until the next one
                 if (auto* r = std::get_if<PatchRef>(&result); r != nullptr && r->Is(RefType<B>())) {
-                    kept = r->owned;
+                    // A borrowed result may be the copy kept for a nested call
+                    // of this operation: keep that one rather than drop it.
+                    if (r->owned) kept = r->owned;
                     out.Set(*static_cast<B*>(r->ptr));
                 }
             } else {
@@ -110,12 +112,25 @@ public:
                 if constexpr (PatchTraits<R>::kType.kind == PatchKind::Object && !kHasPatchFallback<R>) {
                     if (patch_detail::RefOf<R>(result) == nullptr) return out;
                 }
+                if constexpr (patch_detail::kIsObjectPointer<R>) {
+                    // A pointer into a message or copy the patch made: its owner
+                    // lives until the next such result, as for references.
+                    thread_local std::shared_ptr<const void> kept;
+                    if (auto owner = OwnerOf(result)) kept = std::move(owner);
+                }
                 out.Set(PatchTraits<R>::Unpack(std::move(result)));
             } else if constexpr (kHasPatchFallback<R>) {
                 out.Set(PatchFallback<R>());
             }
         }
         return out;
+    }
+
+private:
+    static std::shared_ptr<const void> OwnerOf(const PatchValue& v) {
+        if (auto* m = std::get_if<std::shared_ptr<google::protobuf::Message>>(&v)) return *m;
+        if (auto* r = std::get_if<PatchRef>(&v)) return r->owned;
+        return nullptr;
     }
 };
 

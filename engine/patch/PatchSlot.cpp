@@ -8,6 +8,11 @@ PatchSlot::PatchSlot(std::string name) : mName(std::move(name)) {
     PatchSlotIndex::Instance().Register(this);
 }
 
+PatchSlot::PatchSlot(std::string name, std::unique_ptr<PatchBase> base, std::unique_ptr<PatchBase> parent)
+    : mName(std::move(name)), mBase(std::move(base)), mParent(std::move(parent)) {
+    PatchSlotIndex::Instance().Register(this);
+}
+
 PatchSlot::~PatchSlot() {
     PatchSlotIndex::Instance().Unregister(this);
 }

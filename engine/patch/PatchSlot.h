@@ -5,10 +5,12 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/patch/PatchHandler.h"
@@ -38,11 +40,17 @@ template <class A>
 struct ArgHolder {
     using B = std::remove_cv_t<std::remove_reference_t<A>>;
     static constexpr bool kByRef = std::is_reference_v<A> && PatchTraits<B>::kType.kind == PatchKind::Object;
-    std::conditional_t<kByRef, B*, B> value;
+    // Views and C strings keep their text here, not in the one buffer their
+    // conversion shares per thread: a body may take several.
+    static constexpr bool kText = std::is_same_v<B, std::string_view> || std::is_same_v<B, const char*>;
+    std::conditional_t<kByRef, B*, std::conditional_t<kText, std::string, B>> value;
+    [[no_unique_address]] std::conditional_t<kText, B, std::monostate> view{};
 
     explicit ArgHolder(PatchValue&& v) : value(Take(std::move(v))) {}
     static auto Take(PatchValue&& v) {
-        if constexpr (kByRef) {
+        if constexpr (kText) {
+            return PatchTraits<std::string>::Unpack(std::move(v));
+        } else if constexpr (kByRef) {
             auto* r = std::get_if<PatchRef>(&v);
             return r != nullptr && r->Is(RefType<B>()) ? static_cast<B*>(r->ptr) : nullptr;
         } else {
@@ -57,7 +65,15 @@ struct ArgHolder {
         }
     }
     A Get() {
-        if constexpr (kByRef) {
+        if constexpr (kText) {
+            // Taken here, after the holder has moved into place.
+            if constexpr (std::is_same_v<B, std::string_view>) {
+                view = value;
+            } else {
+                view = value.c_str();
+            }
+            return static_cast<A>(view);
+        } else if constexpr (kByRef) {
             return static_cast<A>(*value);
         } else if constexpr (std::is_lvalue_reference_v<A>) {
             return value;
@@ -115,9 +131,7 @@ public:
     explicit PatchSlot(std::string name);
     // With the operation's own body for `patch.base`.
     template <class F>
-    PatchSlot(std::string name, F base) : PatchSlot(std::move(name)) {
-        SetBase(std::move(base));
-    }
+    PatchSlot(std::string name, F base) : PatchSlot(std::move(name), MakeBase(std::move(base)), nullptr) {}
     ~PatchSlot();
     PatchSlot(const PatchSlot&) = delete;
     PatchSlot& operator=(const PatchSlot&) = delete;
@@ -170,11 +184,18 @@ public:
     void Remove();
     const PatchHandler* Handler() const { return mOwned.get(); }
 
+protected:
+    // Registers only once the bodies are in place: a slot first used on a
+    // worker thread is visible to the scripts' thread as soon as it registers.
+    PatchSlot(std::string name, std::unique_ptr<PatchBase> base, std::unique_ptr<PatchBase> parent);
+
 private:
     std::string mName;
     std::atomic<PatchHandler*> mHandler{nullptr};
     std::atomic<std::thread::id> mPatchThread{};
     std::shared_ptr<PatchHandler> mOwned;
+
+protected:
     template <class F>
     static std::unique_ptr<PatchBase> MakeBase(F operation) {
         using Traits = patch_detail::Callable<std::decay_t<F>>;
@@ -188,6 +209,7 @@ private:
         return base;
     }
 
+private:
     bool mBypass = false;
     std::unique_ptr<PatchBase> mBase;
     std::unique_ptr<PatchBase> mParent;
@@ -204,9 +226,8 @@ public:
     using Result = typename patch_detail::Callable<F>::Result;
     PatchOp(std::string name, F base) : PatchSlot(std::move(name), std::move(base)) {}
     template <class P>
-    PatchOp(std::string name, F base, P parent) : PatchSlot(std::move(name), std::move(base)) {
-        SetParent(std::move(parent));
-    }
+    PatchOp(std::string name, F base, P parent)
+        : PatchSlot(std::move(name), MakeBase(std::move(base)), MakeBase(std::move(parent))) {}
 };
 
 }  // namespace engine

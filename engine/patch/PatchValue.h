@@ -13,6 +13,7 @@
 #include <variant>
 
 namespace google::protobuf {
+class Descriptor;
 class Message;
 }
 
@@ -48,6 +49,9 @@ struct PatchType {
     int64_t max = 0;
     bool orNil = false;  // nil stands for "no value" (std::optional, null pointers)
     const std::type_info* refType = nullptr;
+    // For a message of one generated type: that type's descriptor, so that a
+    // message of another type is refused rather than read as an empty one.
+    const google::protobuf::Descriptor* (*message)() = nullptr;
 };
 
 namespace patch_detail {
@@ -68,6 +72,19 @@ constexpr bool MessageCheck() {
 }
 template <class T>
 constexpr bool kIsMessage = MessageCheck<T>();
+
+template <class T>
+const google::protobuf::Descriptor* DescriptorOf() {
+    return T::descriptor();
+}
+template <class T>
+constexpr auto MessageDescriptor() -> const google::protobuf::Descriptor* (*)() {
+    if constexpr (kIsMessage<T>) {
+        return &DescriptorOf<T>;
+    } else {
+        return nullptr;
+    }
+}
 
 template <class T>
 constexpr bool kIsObjectPointer = std::is_pointer_v<T> && !std::is_function_v<std::remove_pointer_t<T>>;
@@ -141,9 +158,10 @@ struct PatchTraits {
         if constexpr (std::is_enum_v<T>) {
             return patch_detail::IntType<std::underlying_type_t<T>>();
         } else if constexpr (patch_detail::kIsMessage<T>) {
-            return PatchType{PatchKind::Message};
+            return PatchType{PatchKind::Message, 0, 0, false, nullptr, patch_detail::MessageDescriptor<T>()};
         } else if constexpr (patch_detail::kIsMessagePointer<T>) {
-            return PatchType{PatchKind::Message, 0, 0, true};
+            return PatchType{
+                PatchKind::Message, 0, 0, true, nullptr, patch_detail::MessageDescriptor<Pointee>()};
         } else if constexpr (patch_detail::kIsObjectPointer<T>) {
             return PatchType{PatchKind::Object, 0, 0, true, &typeid(Pointee*)};
         } else {
@@ -203,6 +221,10 @@ struct PatchTraits {
         } else {
             if constexpr (std::is_copy_constructible_v<T>) {
                 if (auto* r = patch_detail::RefOf<T>(v)) return *static_cast<const T*>(r->ptr);
+            } else if constexpr (std::is_move_constructible_v<T>) {
+                // A move-only object (a sink's argument, a factory's result)
+                // is handed on: the object the patch names gives it up.
+                if (auto* r = patch_detail::RefOf<T>(v)) return std::move(*static_cast<T*>(r->ptr));
             }
             if constexpr (kHasPatchFallback<T>) {
                 return PatchFallback<T>();
@@ -310,9 +332,10 @@ template <class T>
 struct PatchTraits<std::shared_ptr<T>,
                    std::enable_if_t<!std::is_same_v<std::remove_cv_t<T>, google::protobuf::Message>>> {
     using B = std::remove_cv_t<T>;
-    static constexpr PatchType kType = patch_detail::kIsMessage<B>
-                                           ? PatchType{PatchKind::Message, 0, 0, true}
-                                           : PatchType{PatchKind::Object, 0, 0, true, &typeid(B*)};
+    static constexpr PatchType kType =
+        patch_detail::kIsMessage<B>
+            ? PatchType{PatchKind::Message, 0, 0, true, nullptr, patch_detail::MessageDescriptor<B>()}
+            : PatchType{PatchKind::Object, 0, 0, true, &typeid(B*)};
     static PatchValue Pack(const std::shared_ptr<T>& v) {
         if (!v) return {};
         if constexpr (patch_detail::kIsMessage<B>) {
@@ -321,7 +344,19 @@ struct PatchTraits<std::shared_ptr<T>,
             return PatchRef{const_cast<B*>(v.get()), &typeid(B*), {}, std::weak_ptr<const void>(v), true};
         }
     }
-    static PatchValue PackOwned(std::shared_ptr<T>&& v) { return Pack(v); }
+    // A shared object given by value (a factory's result) may have no other
+    // owner: the patch side holds a share until it gives the object back.
+    static PatchValue PackOwned(std::shared_ptr<T>&& v) {
+        if constexpr (!patch_detail::kIsMessage<B>) {
+            if (v) {
+                std::shared_ptr<B> owner = std::const_pointer_cast<B>(std::move(v));
+                B* raw = owner.get();
+                std::weak_ptr<const void> token(owner);
+                return PatchRef{raw, &typeid(B*), std::move(owner), std::move(token), true};
+            }
+        }
+        return Pack(v);
+    }
     static std::shared_ptr<T> Unpack(PatchValue&& v) {
         if constexpr (patch_detail::kIsMessage<B>) {
             auto* p = std::get_if<std::shared_ptr<google::protobuf::Message>>(&v);

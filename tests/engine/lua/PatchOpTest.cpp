@@ -2,12 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/lua/LuaClass.h"
+#include "engine/lua/LuaProto.h"
 #include "engine/lua/LuaState.h"
 #include "engine/lua/PatchSlots.h"
 #include "engine/patch/PatchSlot.h"
+#include "lua_test.pb.h"
 
 namespace engine {
 namespace {
@@ -15,6 +18,10 @@ namespace {
 // Operations written the way the client writes them: the slot line first,
 // the object handed over as the first argument.
 struct Chip {
+    int value = 0;
+};
+// Bridged to Lua (see BridgedFactoryResult...).
+struct Token {
     int value = 0;
 };
 
@@ -44,6 +51,51 @@ public:
         ENGINE_PATCH("PatchOpTest.Table.Describe",
                      ([](const Chip* a0_) -> decltype(auto) { return Table::Describe(a0_); }), chip);
         return chip != nullptr ? "chip " + std::to_string(chip->value) : "no chip";
+    }
+
+    // A factory: nobody else owns what it gives.
+    static std::shared_ptr<Chip> Mint(int value) {
+        ENGINE_PATCH("PatchOpTest.Table.Mint", ([](int a0_) -> decltype(auto) { return Table::Mint(a0_); }),
+                     value);
+        return std::make_shared<Chip>(Chip{value});
+    }
+    static std::shared_ptr<Token> MintToken(int value) {
+        ENGINE_PATCH("PatchOpTest.Table.MintToken",
+                     ([](int a0_) -> decltype(auto) { return Table::MintToken(a0_); }), value);
+        return std::make_shared<Token>(Token{value});
+    }
+    static std::string Join(std::string_view a, std::string_view b) {
+        ENGINE_PATCH("PatchOpTest.Table.Join",
+                     ([](std::string_view a0_, std::string_view a1_) -> decltype(auto) {
+                         return Table::Join(a0_, a1_);
+                     }),
+                     a, b);
+        return std::string(a) + "+" + std::string(b);
+    }
+    // Takes the chip and gives it back.
+    static std::unique_ptr<Chip> Polish(std::unique_ptr<Chip> chip) {
+        ENGINE_PATCH("PatchOpTest.Table.Polish", ([](std::unique_ptr<Chip> a0_) -> decltype(auto) {
+                         return Table::Polish(std::move(a0_));
+                     }),
+                     chip);
+        if (chip) chip->value += 1;
+        return chip;
+    }
+    static const luatest::Seat* Host() {
+        ENGINE_PATCH("PatchOpTest.Table.Host", ([]() -> decltype(auto) { return Table::Host(); }));
+        static const luatest::Seat host;
+        return &host;
+    }
+    Chip Copy() const {
+        ENGINE_PATCH("PatchOpTest.Table.Copy",
+                     ([](const Table& s_) -> decltype(auto) { return s_.Table::Copy(); }), *this);
+        return mChips[0];
+    }
+    const Chip& Best(int depth) {
+        ENGINE_PATCH("PatchOpTest.Table.Best",
+                     ([](Table& s_, int a0_) -> decltype(auto) { return s_.Table::Best(a0_); }), *this,
+                     depth);
+        return depth > 0 ? Best(depth - 1) : mChips[0];
     }
 
     int mPot = 100;
@@ -118,6 +170,91 @@ TEST_F(PatchOpTest, BaseRunsTheClassOwnBodyNotTheOverride) {
     EXPECT_EQ(big.Pot(10), 110);
     Run("patch.remove('PatchOpTest.BigTable.Pot')");
     EXPECT_EQ(big.Pot(10), 220);
+
+    // Table.Pot overrides nothing: the script gets an error, not a call.
+    Table table;
+    Run("patch.install('PatchOpTest.Table.Pot', function(self, extra)\n"
+        "  return patch.parent('PatchOpTest.Table.Pot', self, extra) end)");
+    EXPECT_EQ(table.Pot(1), 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("patch slot 'PatchOpTest.Table.Pot' overrides no operation"), std::string::npos)
+        << errors[0];
+}
+
+TEST_F(PatchOpTest, FactoryResultSurvivesAPassThroughPatch) {
+    Run("patch.install('PatchOpTest.Table.Mint', function(v)\n"
+        "  local made = patch.base('PatchOpTest.Table.Mint', v + 1)\n"
+        "  collectgarbage(); return made end)");
+    std::shared_ptr<Chip> chip = Table::Mint(7);
+    ASSERT_NE(chip, nullptr);
+    EXPECT_EQ(chip->value, 8);
+    // The caller holds the only share once the script lets go.
+    Run("collectgarbage()");
+    EXPECT_EQ(chip.use_count(), 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(PatchOpTest, BridgedFactoryResultShowsItsMembersAndSurvives) {
+    static LuaClass<Token> tokenClass("PatchOpTest.Token");
+    tokenClass.Property("value", [](Token& t) { return t.value; });
+    Run("patch.install('PatchOpTest.Table.MintToken', function(v)\n"
+        "  local made = patch.base('PatchOpTest.Table.MintToken', v * 2)\n"
+        "  collectgarbage(); seen = made.value; kept = made; return made end)");
+    std::shared_ptr<Token> token = Table::MintToken(3);
+    ASSERT_NE(token, nullptr);
+    EXPECT_EQ(token->value, 6);
+    EXPECT_EQ(lua.Global("seen").As<int>(), 6);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    // Past the call the script holds a weak token only, like any shared object.
+    Run("collectgarbage()");
+    EXPECT_EQ(token.use_count(), 1);
+    token.reset();
+    auto late = lua.DoString("return kept.value");
+    EXPECT_FALSE(late.ok());
+}
+
+TEST_F(PatchOpTest, BaseTakesSeveralTextViews) {
+    Run("patch.install('PatchOpTest.Table.Join', function(a, b)\n"
+        "  return patch.base('PatchOpTest.Table.Join', b, a) end)");
+    EXPECT_EQ(Table::Join("first", "second"), "second+first");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(PatchOpTest, MoveOnlyObjectPassesThroughThePatch) {
+    Run("patch.install('PatchOpTest.Table.Polish', function(chip)\n"
+        "  return patch.base('PatchOpTest.Table.Polish', chip) end)");
+    auto chip = std::make_unique<Chip>(Chip{4});
+    const Chip* raw = chip.get();
+    std::unique_ptr<Chip> back = Table::Polish(std::move(chip));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back.get(), raw);
+    EXPECT_EQ(back->value, 5);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// These read results after the script's garbage is collected; a result
+// pointing into freed memory shows under the address sanitizer.
+TEST_F(PatchOpTest, PointerAndReferenceResultsOutliveTheScriptsGarbage) {
+    LuaProto::OpenLibrary(lua);
+    Run("patch.install('PatchOpTest.Table.Host', function()\n"
+        "  local seat = proto.new('luatest.Seat'); seat.name = 'lua host'; return seat end)");
+    const luatest::Seat* host = Table::Host();
+    Run("collectgarbage(); collectgarbage()");
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->name(), "lua host");
+
+    // The innermost call answers with a copy; the outer calls hand that same
+    // object back and must keep it alive.
+    Table table;
+    table.Copy();  // its slot registers on the first call
+    Run("patch.install('PatchOpTest.Table.Best', function(self, depth)\n"
+        "  if depth == 0 then return patch.base('PatchOpTest.Table.Copy', self) end\n"
+        "  return patch.base('PatchOpTest.Table.Best', self, depth) end)");
+    const Chip& best = table.Best(2);
+    Run("collectgarbage(); collectgarbage()");
+    EXPECT_NE(&best, &table.mChips[0]);
+    EXPECT_EQ(best.value, 50);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(PatchOpTest, ObjectArgumentsAndResultsRoundTrip) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/lua/LuaState.h"
 #include "engine/lua/PatchSlots.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/patch/PatchSlotIndex.h"
 #include "lua_test.pb.h"
 
 namespace engine {
@@ -30,6 +32,20 @@ std::string SeatName(std::shared_ptr<google::protobuf::Message> seat) {
     return "own";
 }
 PatchSlot kResetSlot("Dealer.Reset");
+
+// Messages of one generated type, by value.
+std::string SeatLabel(const luatest::Seat& seat) {
+    ENGINE_PATCH("Dealer.SeatLabel",
+                 ([](const luatest::Seat& a0_) -> decltype(auto) { return SeatLabel(a0_); }), seat);
+    return seat.name();
+}
+luatest::Seat HostSeat() {
+    ENGINE_PATCH("Dealer.HostSeat", ([]() -> decltype(auto) { return HostSeat(); }));
+    luatest::Seat seat;
+    seat.set_index(1);
+    seat.set_name("host");
+    return seat;
+}
 
 int Dealer::Deal(int count, const std::string& who) {
     ENGINE_PATCH_SLOT(kDealSlot, int, count, who);
@@ -139,6 +155,24 @@ TEST_F(PatchSlotTest, WorkerThreadRunsTheOwnBodyNotLua) {
     EXPECT_EQ(dealer.Deal(3, "a"), 1);
 }
 
+TEST_F(PatchSlotTest, SlotFirstUsedOnAWorkerIsWholeWhenTheScriptsThreadSeesIt) {
+    auto body = [](int n) { return n; };
+    for (int round = 0; round < 500; ++round) {
+        std::atomic<bool> checked{false};
+        std::thread worker([&] {
+            PatchOp<decltype(body)> slot("Dealer.FromWorker", body);
+            while (!checked.load()) std::this_thread::yield();
+        });
+        PatchSlot* seen = nullptr;
+        while ((seen = PatchSlots::Instance().Find("Dealer.FromWorker")) == nullptr)
+            std::this_thread::yield();
+        const bool hasBase = seen->HasBase();
+        checked = true;
+        worker.join();
+        ASSERT_TRUE(hasBase) << "round " << round;
+    }
+}
+
 TEST_F(PatchSlotTest, MessageArgumentIsSharedWithThePatch) {
     LuaProto::OpenLibrary(lua);
     ASSERT_TRUE(lua.DoString("patch.install('Dealer.SeatName', function(seat)\n"
@@ -153,15 +187,59 @@ TEST_F(PatchSlotTest, MessageArgumentIsSharedWithThePatch) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(PatchSlotTest, MessageOfAnotherTypeIsRefusedNotReadAsEmpty) {
+    LuaProto::OpenLibrary(lua);
+    luatest::Seat seat;
+    seat.set_index(2);
+    seat.set_name("bea");
+    SeatLabel(seat);
+    HostSeat();
+    ASSERT_TRUE(
+        lua.DoString("patch.install('Dealer.SeatLabel', function(seat)\n"
+                     "  return patch.base('Dealer.SeatLabel', seat) .. '/' ..\n"
+                     "    patch.base('Dealer.SeatLabel', proto.new('luatest.Card')) end)\n"
+                     "patch.install('Dealer.HostSeat', function() return proto.new('luatest.Card') end)")
+            .ok());
+    EXPECT_EQ(SeatLabel(seat), "");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("bad argument #2 to 'Dealer.SeatLabel' (luatest.Seat expected"),
+              std::string::npos)
+        << errors[0];
+
+    errors.clear();
+    EXPECT_EQ(HostSeat().index(), 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("luatest.Seat expected"), std::string::npos) << errors[0];
+
+    // The right type passes, in both directions.
+    errors.clear();
+    ASSERT_TRUE(lua.DoString("patch.install('Dealer.SeatLabel', function(seat)\n"
+                             "  return patch.base('Dealer.SeatLabel', seat) .. '!' end)\n"
+                             "patch.install('Dealer.HostSeat', function()\n"
+                             "  local s = patch.base('Dealer.HostSeat'); s.index = 9; return s end)")
+                    .ok());
+    EXPECT_EQ(SeatLabel(seat), "bea!");
+    EXPECT_EQ(HostSeat().index(), 9);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST(PatchSlotStateTest, ClosingTheStateEmptiesItsSlots) {
     Dealer dealer;
     {
         LuaState lua;
         PatchSlots::OpenLibrary(lua);
-        ASSERT_TRUE(lua.DoString("patch.install('Dealer.Deal', function() return 1 end)").ok());
+        ASSERT_TRUE(lua.DoString("patch.install('Dealer.Deal', function() return 1 end)\n"
+                                 "patch.install('Dealer.Later', function() return 1 end)")
+                        .ok());
         EXPECT_EQ(dealer.Deal(4, ""), 1);
     }
     EXPECT_EQ(dealer.Deal(4, ""), 40);
+    // A patch still waiting for its slot goes with its state too: the slot
+    // that appears later runs its own body, not a dead patch's default.
+    EXPECT_FALSE(PatchSlotIndex::Instance().IsInstalled("Dealer.Later"));
+    auto body = [](int n) { return n; };
+    PatchOp<decltype(body)> later("Dealer.Later", body);
+    EXPECT_EQ(later.Installed(), nullptr);
 }
 
 TEST(PatchSlotRegistryTest, DuplicateNameKeepsTheFirstSlot) {
