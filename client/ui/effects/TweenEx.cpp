@@ -25,8 +25,20 @@
 namespace poke {
 
 namespace {
-constexpr int kMaxEase = 35;
+
+// From the rotations alone: a scaled parent's matrix is no rotation.
+glm::quat WorldRotation(const engine::RectTransform* rt) {
+    glm::quat q = rt->localRotation;
+    for (auto* p = rt->parentRect(); p; p = p->parentRect()) q = p->localRotation * q;
+    return q;
 }
+
+// One axis of the local scale; the others stay wherever other tweens put them.
+engine::Tween ScaleAxis(engine::RectTransform* rt, int axis, float value, float time) {
+    return engine::Tweens::To([rt, axis] { return rt->localScale[axis]; },
+                              [rt, axis](float v) { rt->localScale[axis] = v; }, value, time);
+}
+}  // namespace
 
 engine::RectTransform* TweenEx::Rect() const {
     ENGINE_PATCH("TweenEx.Rect",
@@ -123,7 +135,7 @@ TweenEx& TweenEx::SetEase(int ease) {
                      return s_.poke::TweenEx::SetEase(a0_);
                  }),
                  *this, ease);
-    if (hasOpen) temSeq.SetEase(static_cast<engine::Ease>(ease >= 0 && ease <= kMaxEase ? ease : 0));
+    if (hasOpen) temSeq.SetEase(engine::EaseFromNumber(ease));
     return *this;
 }
 TweenEx& TweenEx::SetRelative() {
@@ -296,8 +308,7 @@ TweenEx& TweenEx::DoRotate(glm::vec3 value, float time) {
     auto* rt = Rect();
     if (!rt) return *this;
     auto* parent = rt->parentRect();
-    glm::quat parentWorld =
-        parent ? glm::quat_cast(parent->localToWorldMatrix()) : glm::quat(1.f, 0.f, 0.f, 0.f);
+    glm::quat parentWorld = parent ? WorldRotation(parent) : glm::quat(1.f, 0.f, 0.f, 0.f);
     glm::vec3 local =
         glm::degrees(glm::eulerAngles(glm::inverse(parentWorld) * glm::quat(glm::radians(value))));
     return DoLocalRotate(local, time);
@@ -451,24 +462,24 @@ TweenEx& TweenEx::DOScaleX(float x, float time) {
                      return s_.poke::TweenEx::DOScaleX(a0_, a1_);
                  }),
                  *this, x, time);
-    auto* rt = Rect();
-    return rt ? ScaleTo({x, rt->localScale.y, rt->localScale.z}, time) : *this;
+    if (auto* rt = Rect()) SetTween(Own(ScaleAxis(rt, 0, x, time)));
+    return *this;
 }
 TweenEx& TweenEx::DOScaleY(float y, float time) {
     ENGINE_PATCH("TweenEx.DOScaleY", ([](poke::TweenEx& s_, float a0_, float a1_) -> decltype(auto) {
                      return s_.poke::TweenEx::DOScaleY(a0_, a1_);
                  }),
                  *this, y, time);
-    auto* rt = Rect();
-    return rt ? ScaleTo({rt->localScale.x, y, rt->localScale.z}, time) : *this;
+    if (auto* rt = Rect()) SetTween(Own(ScaleAxis(rt, 1, y, time)));
+    return *this;
 }
 TweenEx& TweenEx::DOScaleZ(float z, float time) {
     ENGINE_PATCH("TweenEx.DOScaleZ", ([](poke::TweenEx& s_, float a0_, float a1_) -> decltype(auto) {
                      return s_.poke::TweenEx::DOScaleZ(a0_, a1_);
                  }),
                  *this, z, time);
-    auto* rt = Rect();
-    return rt ? ScaleTo({rt->localScale.x, rt->localScale.y, z}, time) : *this;
+    if (auto* rt = Rect()) SetTween(Own(ScaleAxis(rt, 2, z, time)));
+    return *this;
 }
 
 TweenEx& TweenEx::DOSizeDelta(glm::vec2 value, float time) {
@@ -497,13 +508,19 @@ TweenEx& TweenEx::FadeGraphic(bool text, float a, float time) {
             g = gameObject()->GetComponent<engine::Image>();
     }
     if (!g) return *this;
-    SetTween(Own(engine::Tweens::To([g] { return g->color().a; },
-                                    [g](float v) {
-                                        auto c = g->color();
+    // The graphic may go before its object does.
+    engine::Handle<engine::Graphic> h(g);
+    auto tween = engine::Tweens::To([h] { return h ? h->color().a : 0.f; },
+                                    [h](float v) {
+                                        auto* graphic = h.Get();
+                                        if (!graphic) return;
+                                        auto c = graphic->color();
                                         c.a = v;
-                                        g->SetColor(c);
+                                        graphic->SetColor(c);
                                     },
-                                    a, time)));
+                                    a, time);
+    // A fade is the graphic's tween, not the transform's: DOComplete leaves it.
+    SetTween(Own(tween).SetTarget(g));
     return *this;
 }
 
@@ -529,8 +546,13 @@ TweenEx& TweenEx::DoParentFade(float a, float time) {
                  *this, a, time);
     auto* group = gameObject() ? gameObject()->GetComponent<engine::CanvasGroup>() : nullptr;
     if (!group) return *this;
-    SetTween(Own(engine::Tweens::To([group] { return group->alpha; }, [group](float v) { group->alpha = v; },
-                                    a, time)));
+    engine::Handle<engine::CanvasGroup> h(group);
+    auto tween = engine::Tweens::To([h] { return h ? h->alpha : 0.f; },
+                                    [h](float v) {
+                                        if (auto* g = h.Get()) g->alpha = v;
+                                    },
+                                    a, time);
+    SetTween(Own(tween).SetTarget(group));
     return *this;
 }
 
@@ -562,17 +584,11 @@ TweenEx& TweenEx::DoMeshMaterialFade(engine::Graphic* mesh, float a, float time,
                                material->SetColor(key, c);
                            },
                            a, time);
-    SetTween(Own(tween));
+    SetTween(Own(tween).SetTarget(material.get()));
     return *this;
 }
 
 namespace {
-
-glm::quat WorldRotation(const engine::RectTransform* rt) {
-    glm::quat q = rt->localRotation;
-    for (auto* p = rt->parentRect(); p; p = p->parentRect()) q = p->localRotation * q;
-    return q;
-}
 
 // The rotation whose forward (+z) is `dir` and whose up leans to `up`.
 std::optional<glm::quat> LookRotation(glm::vec3 dir, glm::vec3 up) {
@@ -635,11 +651,12 @@ TweenEx& TweenEx::DoText(const std::string& endtext, float dur) {
     auto* text = gameObject() ? gameObject()->GetComponent<engine::Text>() : nullptr;
     if (!text) return *this;
     engine::Handle<engine::Text> h(text);
-    SetTween(Own(engine::Tweens::Text(
+    auto tween = engine::Tweens::Text(
         [h](const std::string& shown) {
             if (auto* t = h.Get()) t->SetText(shown);
         },
-        endtext, dur, true)));
+        endtext, dur, true);
+    SetTween(Own(tween).SetTarget(text));
     return *this;
 }
 
@@ -659,7 +676,7 @@ TweenEx& TweenEx::ShakePosition(float dur, float strength, int vibrato, float ra
                                            if (auto* c = h.Get()) c->position = v;
                                        },
                                        dur, glm::vec3(strength, strength, 0.f), vibrato, randomness, fadeout);
-    SetTween(Own(tween));
+    SetTween(Own(tween).SetTarget(camera));
     return *this;
 }
 
@@ -683,7 +700,7 @@ TweenEx& TweenEx::ShadeRotation(float dur, float strength, int vibrato, float ra
     tween.OnStart([h, base] {
         if (auto* c = h.Get()) *base = c->rotation;
     });
-    SetTween(Own(tween));
+    SetTween(Own(tween).SetTarget(camera));
     return *this;
 }
 
@@ -728,7 +745,8 @@ TweenEx& TweenEx::DOToRiseNum(int initnum, int endnum, float time, std::function
                                         }
                                     },
                                     endnum, time);
-    SetTween(Own(tween));
+    // A plain number: no transform's tween.
+    SetTween(Own(tween).SetTarget(nullptr));
     return *this;
 }
 
@@ -741,8 +759,9 @@ TweenEx& TweenEx::DOSliderMove(float start, float over, float time, std::functio
                  *this, start, over, time, cb);
     auto* slider = gameObject() ? gameObject()->GetComponent<engine::Slider>() : nullptr;
     if (!slider) return *this;
-    auto tween = engine::Tweens::Value<float>(start, over, time, [slider, over, cb](float x) {
-        slider->SetValue(x / 100.f);
+    engine::Handle<engine::Slider> h(slider);
+    auto tween = engine::Tweens::Value<float>(start, over, time, [h, over, cb](float x) {
+        if (auto* s = h.Get()) s->SetValue(x / 100.f);
         if (x >= over && cb) cb(over);
     });
     tween.SetLink(gameObject());

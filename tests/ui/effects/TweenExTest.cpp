@@ -303,3 +303,78 @@ TEST_F(TweenExTest, ScrollMovePlaysOnItsOwn) {
 }
 
 }  // namespace
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/widgets/Slider.h"
+
+namespace {
+
+TEST_F(TweenExTest, DOCompleteFinishesTheTransformsOwnTweensOnly) {
+    auto* image = go->AddComponent<engine::Image>();
+    auto* text = go->AddComponent<engine::Text>();
+    std::vector<int> seen;
+    // Before any Play: each plays alone.
+    fx->DoScale(3.f, 1.f).DOAnchorPos({50.f, 0.f}, 1.f, false);
+    fx->DoImgFade(0.f, 1.f).DoText("abcdef", 1.f);
+    fx->DOToRiseNum(0, 10, 1.f, [&](int v) { seen.push_back(v); });
+    Frames(3);
+    const float alpha = image->color().a;
+    const std::string typed = text->text();
+    const size_t reports = seen.size();
+    ASSERT_LT(alpha, 1.f);
+
+    fx->DOComplete();
+    EXPECT_FLOAT_EQ(rt->localScale.x, 3.f);
+    EXPECT_FLOAT_EQ(rt->anchoredPosition.x, 50.f);
+    // The image's fade, the text's typing and the plain number are not the
+    // transform's tweens: they go on from where they were.
+    EXPECT_FLOAT_EQ(image->color().a, alpha);
+    EXPECT_EQ(text->text(), typed);
+    EXPECT_EQ(seen.size(), reports);
+    Frames(40);
+    EXPECT_FLOAT_EQ(image->color().a, 0.f);
+    EXPECT_EQ(text->text(), "abcdef");
+    EXPECT_EQ(seen.back(), 10);
+}
+
+TEST_F(TweenExTest, OneAxisScaleKeepsTheOtherAxesWhereEarlierTweensLeftThem) {
+    fx->Play(1).DoScale(2.f, 0.2f).DOScaleX(3.f, 0.2f).DOScaleY(4.f, 0.2f).DOScaleZ(5.f, 0.2f);
+    Frames(30);
+    EXPECT_NEAR(rt->localScale.x, 3.f, 1e-4);
+    EXPECT_NEAR(rt->localScale.y, 4.f, 1e-4);
+    EXPECT_NEAR(rt->localScale.z, 5.f, 1e-4);
+
+    fx->Play(1).DOScaleY(1.f, 0.2f);
+    Frames(10);
+    EXPECT_EQ(rt->localScale, (glm::vec3{3.f, 1.f, 5.f}));
+}
+
+TEST_F(TweenExTest, WorldRotationUnderAScaledTurnedParent) {
+    auto* parentGo = engine::World::Instance().CreateObject("scaled");
+    auto* parent = parentGo->AddComponent<engine::RectTransform>();
+    parent->localScale = {2.f, 2.f, 2.f};  // as a scaled canvas is
+    parent->localRotation = glm::quat(glm::radians(glm::vec3(0.f, 0.f, 90.f)));
+    go->SetParent(parentGo);
+    fx->Play(1).DoRotate({0.f, 90.f, 0.f}, 0.2f);
+    Frames(10);
+    // Turned 90 degrees about y in the world: forward is +x.
+    EXPECT_NEAR(glm::dot(Forward(rt), glm::vec3(1.f, 0.f, 0.f)), 1.f, 1e-4);
+}
+
+TEST_F(TweenExTest, FadesAndSliderRollsOutliveTheirComponent) {
+    auto* image = go->AddComponent<engine::Image>();
+    auto* group = go->AddComponent<engine::CanvasGroup>();
+    auto* slider = go->AddComponent<engine::Slider>();
+    std::vector<float> ends;
+    fx->Play(1).DoImgFade(0.f, 0.5f).DoParentFade(0.f, 0.5f);
+    fx->DOSliderMove(0.f, 100.f, 0.5f, [&](float v) { ends.push_back(v); });
+    Frames(3);
+    engine::World::Instance().Destroy(image);
+    engine::World::Instance().Destroy(group);
+    engine::World::Instance().Destroy(slider);
+    Frames(40);  // the object stays: the tweens run on without their targets
+    EXPECT_EQ(ends, std::vector<float>{100.f});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
