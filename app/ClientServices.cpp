@@ -53,7 +53,16 @@ std::shared_ptr<engine::ITexture> LoadTexture(const std::string& key) {
     return std::make_shared<engine::TextureRef>(key, pixels->width, pixels->height);
 }
 
+// The client's bridges on the configuration Lua state, opened before its
+// boot script runs (the boot and the patches call them at their top level).
+void AddLuaLibraries() {
+    XLuaMgr::AddLibraryOpener(&RegisterToolbox);
+    XLuaMgr::AddLibraryOpener(&NetMgr::OpenLuaLibrary);
+    XLuaMgr::AddLibraryOpener(&RegisterCardsLua);
+}
+
 void InstallHooks() {
+    AddLuaLibraries();
     // Templates and the effects that load pictures by key.
     engine::Template::SetLoader(std::make_shared<engine::TemplateLoader>(
         &ContentSetup::TemplateText, engine::TemplateAssets{&ContentSetup::LoadSprite, &LoadTexture}));
@@ -112,13 +121,9 @@ void ClientServices::CreateWaitMask() {
 }
 
 bool ClientServices::StartConfigLua() {
+    // Already added by InstallClientServices; again changes nothing.
+    AddLuaLibraries();
     XLuaMgr& lua = XLuaMgr::Instance();
-    engine::LuaState& env = XLuaMgr::env();
-    if (env.IsOpen()) {
-        RegisterToolbox(env);
-        NetMgr::OpenLuaLibrary(env);
-        RegisterCardsLua(env);
-    }
     LuaRoleInfoSource::Install();
     LuaAudioTables::Install();
     // The boot binds the tables only when it ran through.

@@ -19,9 +19,11 @@ public:
         engine::Camera* mainCamera = nullptr;  // "SceneConfig/UGUI/Main Camera"
     };
 
-    // The UI hooks, the template loader, the view classes and the scene
-    // root (built here when missing). Once per run; a later call installs
-    // the same again and gives the same root.
+    // The UI hooks, the template loader, the view classes, the bridge
+    // libraries of the configuration Lua state (opened when it is created)
+    // and the scene root (built here when missing). Once per run, before
+    // anything creates `XLuaMgr`; a later call installs the same again and
+    // gives the same root.
     static SceneRoot InstallClientServices();
 
     // The global wait mask over the scene root; once the content can give
@@ -29,8 +31,8 @@ public:
     // second call does nothing.
     static void CreateWaitMask();
 
-    // The configuration Lua state: creates `XLuaMgr` (which boots the
-    // content's scripts), opens the client's bridge libraries on it and binds
+    // The configuration Lua state: creates `XLuaMgr` (which opens the
+    // client's bridge libraries, then boots the content's scripts) and binds
     // the player record's and the sound manager's tables to its accessors.
     // True when the boot bound the tables.
     static bool StartConfigLua();

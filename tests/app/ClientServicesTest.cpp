@@ -25,6 +25,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/content/LogLines.h"
 
 namespace poke {
 namespace {
@@ -51,6 +52,7 @@ protected:
         AudioMgr::SetSoundTable({});
         AudioMgr::SetAssetLoader({});
         engine::PatchSlots::Instance().RemoveAll();
+        XLuaMgr::ClearLibraryOpeners();
         PublishTypeHolder::Set(PublishType::MobileAssetBundle);
     }
 };
@@ -107,6 +109,35 @@ TEST_F(ClientServicesTest, LocalContentBootsTheConfigurationWithTheBridgesAndThe
     engine::Config::Set("content.builtinRoot", "");
 }
 
+TEST_F(ClientServicesTest, TheBootScriptCallsTheBridgesAtItsTopLevelAndAReloadKeepsThem) {
+    const std::string content = engine::Paths::MakeTempFolder("content");
+    std::filesystem::create_directories(content + "/client_res/prefab");
+    std::filesystem::create_directories(content + "/client_res/lua_txt");
+    // Patches install themselves from the boot's top level; so do these calls.
+    std::ofstream(content + "/client_res/lua_txt/luamain.txt")
+        << "bridges = LuaHelper.IsNull(nil) and type(NetMgr.GetSessionId) == 'function' "
+           "and type(poke.GinPokeRules) == 'table'\n"
+           "boots = (boots or 0) + 1\n";
+    engine::Config::Set("content.builtinRoot", content);
+    ContentSetup::Apply(true, content);
+    ClientServices::InstallClientServices();
+    test::ErrorLines errors;
+
+    ASSERT_TRUE(ClientServices::StartConfigLua()) << (errors.lines.empty() ? "" : errors.lines.front());
+
+    engine::LuaState& env = XLuaMgr::env();
+    EXPECT_EQ(env.Global("bridges").As<bool>(), true) << "the toolbox, network and cards libraries";
+    ASSERT_TRUE(env.DoString("bridges = nil").ok());
+    XLuaMgr::Instance().ReloadLua();
+    EXPECT_EQ(env.Global("boots").As<int>(), 2);
+    EXPECT_EQ(env.Global("bridges").As<bool>(), true) << "the reloaded boot finds them still";
+    EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
+
+    engine::Config::Set("content.builtinRoot", "");
+    std::error_code ec;
+    std::filesystem::remove_all(content, ec);
+}
+
 TEST_F(ClientServicesTest, EffectPostsReachTheirProxiesWhichLoadSpritesFromTheContent) {
     // One frame picture of 6 x 4 pixels; the second frame is missing.
     const std::string content = engine::Paths::MakeTempFolder("content");
@@ -145,8 +176,13 @@ TEST_F(ClientServicesTest, TheBundleBuildReadsItsVersionFromThePackagedFolder) {
     std::filesystem::create_directories(packaged + "/Resources");
     std::ofstream(packaged + "/Resources/bigVer.txt") << "7";
     engine::Config::Set("content.packagedPath", packaged);
+    // An authored folder with a version of its own, which must not win.
+    const std::string authored = engine::Paths::MakeTempFolder("authored");
+    std::filesystem::create_directories(authored + "/client_res/prefab");
+    std::ofstream(authored + "/bigVer.txt") << "3";
+    engine::Config::Set("content.builtinRoot", authored);
 
-    ContentSetup::Apply(false, SourceDir());
+    ContentSetup::Apply(false, authored);
 
     EXPECT_EQ(PublishTypeHolder::Get(), PublishType::MobileAssetBundle);
     EXPECT_EQ(ResUtil::androidBundleExportPath(), packaged + "/Android");
@@ -158,6 +194,7 @@ TEST_F(ClientServicesTest, TheBundleBuildReadsItsVersionFromThePackagedFolder) {
     engine::Paths::RestoreDefaults();
     std::error_code ec;
     std::filesystem::remove_all(packaged, ec);
+    std::filesystem::remove_all(authored, ec);
 }
 
 }  // namespace

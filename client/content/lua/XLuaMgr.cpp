@@ -1,6 +1,8 @@
 #include "client/content/lua/XLuaMgr.h"
 
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "client/content/lua/LuaAccessors.h"
 #include "client/content/lua/LuaAssets.h"
@@ -29,6 +31,11 @@ end
 for _, name in ipairs(names) do package.loaded[name] = nil end
 )";
 
+std::vector<XLuaMgr::LibraryOpener>& LibraryOpeners() {
+    static std::vector<XLuaMgr::LibraryOpener> openers;
+    return openers;
+}
+
 }  // namespace
 
 void XLuaMgr::Init() {
@@ -49,6 +56,10 @@ void XLuaMgr::Init() {
         XluaCreateGeneral::OpenLibrary(*mEnv_);
         XLuaUtil::OpenLibrary(*mEnv_);
         OpenLibrary();
+        // Before the boot, whose top-level code may call them. A copy: an
+        // opener may add another, which then opens itself at once.
+        const std::vector<LibraryOpener> openers = LibraryOpeners();
+        for (LibraryOpener open : openers) open(*mEnv_);
         mModuleLoader = [](std::string_view modulePath) -> std::optional<std::string> {
             // Content names its modules by relative paths; nothing may climb out.
             if (!engine::AssetKey::IsSafeRelativePath(modulePath)) return std::nullopt;
@@ -59,6 +70,24 @@ void XLuaMgr::Init() {
     } catch (const std::exception& e) {
         CustomDebug::LogErrorFormat("lua init wrong!{0}", e.what());
     }
+}
+
+void XLuaMgr::AddLibraryOpener(LibraryOpener opener) {
+    ENGINE_PATCH("XLuaMgr.AddLibraryOpener", ([](poke::XLuaMgr::LibraryOpener a0_) -> decltype(auto) {
+                     return poke::XLuaMgr::AddLibraryOpener(a0_);
+                 }),
+                 opener);
+    auto& openers = LibraryOpeners();
+    if (opener == nullptr || std::find(openers.begin(), openers.end(), opener) != openers.end()) return;
+    openers.push_back(opener);
+    // Late: the boot has run without it, later scripts still get it.
+    if (HasInstance() && Instance().mEnv_ && Instance().mEnv_->IsOpen()) opener(*Instance().mEnv_);
+}
+
+void XLuaMgr::ClearLibraryOpeners() {
+    ENGINE_PATCH("XLuaMgr.ClearLibraryOpeners",
+                 ([]() -> decltype(auto) { return poke::XLuaMgr::ClearLibraryOpeners(); }));
+    LibraryOpeners().clear();
 }
 
 void XLuaMgr::LoadLua() {

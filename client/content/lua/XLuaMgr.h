@@ -39,6 +39,18 @@ public:
     void ReloadLua();
     void LoadStoreConfig(bool isGold);
 
+    // Opens a library of a layer above this one (the toolbox, the network
+    // manager, the cards) on an environment.
+    using LibraryOpener = void (*)(engine::LuaState&);
+    // The boot script and the patches' top-level code run inside Init, so
+    // their libraries must be known before the manager is created: every
+    // added opener runs on the fresh environment before the boot. One added
+    // after creation is opened on the running environment at once. Adding
+    // the same opener again does nothing.
+    static void AddLibraryOpener(LibraryOpener opener);
+    // Forgets the added openers (for tests; an open environment keeps them).
+    static void ClearLibraryOpeners();
+
     static engine::LuaState& env() {
         ENGINE_PATCH("XLuaMgr.env", ([]() -> decltype(auto) { return poke::XLuaMgr::env(); }));
         return Instance().mEnv();

@@ -263,6 +263,63 @@ TEST_F(XLuaMgrBootTest, FailedBootIsLoggedAndLeavesEveryTableUnbound) {
     }
 }
 
+// A library of a layer above, as the app adds them.
+int gProbeOpened = 0;
+void OpenProbe(engine::LuaState& state) {
+    ++gProbeOpened;
+    engine::LuaRef lib = state.Library("Probe");
+    state.SetFunction(lib, "Answer", [] { return 42; });
+}
+
+class XLuaMgrLibrariesTest : public XLuaMgrBootTest {
+protected:
+    void SetUp() override {
+        XLuaMgrBootTest::SetUp();
+        XLuaMgr::ClearLibraryOpeners();
+        gProbeOpened = 0;
+        test::UseFolder(folder);
+    }
+    void TearDown() override {
+        XLuaMgr::ClearLibraryOpeners();
+        XLuaMgrBootTest::TearDown();
+    }
+    test::ContentFolder folder;
+};
+
+TEST_F(XLuaMgrLibrariesTest, TheBootsTopLevelCodeCallsAddedLibrariesAndAReloadKeepsThem) {
+    folder.AddModule("lua_txt/luamain", "answer = Probe.Answer(); boots = (boots or 0) + 1");
+    XLuaMgr::AddLibraryOpener(&OpenProbe);
+    XLuaMgr::AddLibraryOpener(&OpenProbe);
+    ErrorLines errors;
+
+    XLuaMgr& m = XLuaMgr::Instance();
+
+    EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
+    EXPECT_EQ(XLuaMgr::env().Global("answer").As<int>(), 42);
+    EXPECT_NE(m.buy_gold(), nullptr) << "the boot ran through and bound the tables";
+    EXPECT_EQ(gProbeOpened, 1) << "an opener added twice is opened once";
+
+    folder.AddModule("lua_txt/luamain", "answer = Probe.Answer() + 1; boots = (boots or 0) + 1");
+    m.ReloadLua();
+
+    EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
+    EXPECT_EQ(XLuaMgr::env().Global("answer").As<int>(), 43) << "the reloaded boot still finds the library";
+    EXPECT_EQ(XLuaMgr::env().Global("boots").As<int>(), 2);
+    EXPECT_EQ(gProbeOpened, 1) << "the reload keeps the environment and its libraries";
+}
+
+TEST_F(XLuaMgrLibrariesTest, ALibraryAddedAfterTheBootIsOpenedAtOnce) {
+    folder.AddModule("lua_txt/luamain", "early = type(Probe)");
+    XLuaMgr::Instance();
+    ASSERT_EQ(XLuaMgr::env().Global("early").As<std::string>(), "nil");
+
+    XLuaMgr::AddLibraryOpener(&OpenProbe);
+
+    EXPECT_EQ(gProbeOpened, 1);
+    ASSERT_TRUE(XLuaMgr::env().DoString("late = Probe.Answer()").ok());
+    EXPECT_EQ(XLuaMgr::env().Global("late").As<int>(), 42);
+}
+
 TEST_F(XLuaMgrBootTest, LogoutKeepsTheEnvironmentAndTheBoundTables) {
     test::UseBuiltinContent();
     XLuaMgr& before = XLuaMgr::Instance();
