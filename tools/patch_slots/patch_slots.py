@@ -11,7 +11,7 @@
 
 Operations are read with libclang (Debian: python3-clang-14) from the build's
 compile_commands.json, so the build's generated headers must exist. No slot:
-templates (and their specializations), file-local helpers, the *_lua.cpp glue, copy and move constructors,
+templates (and their specializations), file-local helpers, the Lua glue (*_lua.cpp, *_lua.h, client/cards/lua), copy and move constructors,
 destructors, operators, constexpr functions and functions with a deduced
 result type.
 """
@@ -37,7 +37,7 @@ T = ci.TypeKind
 
 ROOT = ''
 # Operations that by design carry no slot.
-SLOTLESS_FILES = re.compile(r'(_lua\.cpp$|/CoreTestReset\.)')
+SLOTLESS_FILES = re.compile(r'(_lua\.(cpp|h)$|/CoreTestReset\.|/client/cards/lua/)')
 
 
 def overridden(c):

@@ -7,27 +7,18 @@
 #include "client/cards/GinPokeData.h"
 #include "client/cards/NGroupData.h"
 #include "engine/lua/LuaStack.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 
 namespace detail {
 // The integer field `name` of the table at `i`; nullopt when missing or not an integer.
 inline std::optional<lua_Integer> IntegerField(lua_State* L, int i, const char* name) {
-    ENGINE_PATCH("detail.IntegerField", ([](lua_State* a0_, int a1_, const char* a2_) -> decltype(auto) {
-                     return engine::detail::IntegerField(a0_, a1_, a2_);
-                 }),
-                 L, i, name);
     lua_getfield(L, i, name);
     auto v = PullInteger(L, -1);
     lua_pop(L, 1);
     return v;
 }
 inline std::optional<int32_t> Int32(std::optional<lua_Integer> v) {
-    ENGINE_PATCH("detail.Int32", ([](std::optional<lua_Integer> a0_) -> decltype(auto) {
-                     return engine::detail::Int32(std::move(a0_));
-                 }),
-                 v);
     if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
     return static_cast<int32_t>(*v);
 }
@@ -40,11 +31,6 @@ template <>
 struct LuaStack<poke::GinPokeData> {
     static constexpr const char* kName = "card";
     static void Push(lua_State* L, const poke::GinPokeData& c) {
-        ENGINE_PATCH("LuaStack.Push(lua_Stateptr,GinPokeData)",
-                     ([](lua_State* a0_, const poke::GinPokeData& a1_) -> decltype(auto) {
-                         return engine::LuaStack<poke::GinPokeData>::Push(a0_, a1_);
-                     }),
-                     L, c);
         lua_createtable(L, 0, 8);
         const auto set = [L](const char* name, lua_Integer v) {
             lua_pushinteger(L, v);
@@ -62,10 +48,6 @@ struct LuaStack<poke::GinPokeData> {
         lua_setfield(L, -2, "mIsPureJoker");
     }
     static std::optional<poke::GinPokeData> Pull(lua_State* L, int i) {
-        ENGINE_PATCH("LuaStack.Pull(lua_Stateptr,int)@50", ([](lua_State* a0_, int a1_) -> decltype(auto) {
-                         return engine::LuaStack<poke::GinPokeData>::Pull(a0_, a1_);
-                     }),
-                     L, i);
         if (lua_type(L, i) == LUA_TNUMBER) {
             auto v = detail::Int32(detail::PullInteger(L, i));
             if (!v) return std::nullopt;
@@ -90,11 +72,6 @@ template <>
 struct LuaStack<poke::NGroupData> {
     static constexpr const char* kName = "group span";
     static void Push(lua_State* L, const poke::NGroupData& g) {
-        ENGINE_PATCH("LuaStack.Push(lua_Stateptr,NGroupData)",
-                     ([](lua_State* a0_, const poke::NGroupData& a1_) -> decltype(auto) {
-                         return engine::LuaStack<poke::NGroupData>::Push(a0_, a1_);
-                     }),
-                     L, g);
         lua_createtable(L, 0, 3);
         lua_pushinteger(L, g.mSeqType);
         lua_setfield(L, -2, "mSeqType");
@@ -104,10 +81,6 @@ struct LuaStack<poke::NGroupData> {
         lua_setfield(L, -2, "rIdx");
     }
     static std::optional<poke::NGroupData> Pull(lua_State* L, int i) {
-        ENGINE_PATCH("LuaStack.Pull(lua_Stateptr,int)@83", ([](lua_State* a0_, int a1_) -> decltype(auto) {
-                         return engine::LuaStack<poke::NGroupData>::Pull(a0_, a1_);
-                     }),
-                     L, i);
         if (lua_type(L, i) != LUA_TTABLE) return std::nullopt;
         i = lua_absindex(L, i);
         auto type = detail::Int32(detail::IntegerField(L, i, "mSeqType"));

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/lua/LuaRef.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke::cards_lua {
 namespace {
@@ -26,11 +25,6 @@ int OwnerGc(lua_State* L) {
 }  // namespace
 
 void KeepAlive(lua_State* L, int box, std::shared_ptr<const void> object) {
-    ENGINE_PATCH("cards_lua.KeepAlive",
-                 ([](lua_State* a0_, int a1_, std::shared_ptr<const void> a2_) -> decltype(auto) {
-                     return poke::cards_lua::KeepAlive(a0_, a1_, std::move(a2_));
-                 }),
-                 L, box, object);
     box = lua_absindex(L, box);
     if (luaL_getsubtable(L, LUA_REGISTRYINDEX, kOwners) == 0) {
         lua_createtable(L, 0, 1);
@@ -55,11 +49,6 @@ void KeepAlive(lua_State* L, int box, std::shared_ptr<const void> object) {
 }
 
 void SetFactory(engine::LuaState& state, const char* className, engine::LuaCallback factory) {
-    ENGINE_PATCH("cards_lua.SetFactory",
-                 ([](engine::LuaState& a0_, const char* a1_, engine::LuaCallback a2_) -> decltype(auto) {
-                     return poke::cards_lua::SetFactory(a0_, a1_, std::move(a2_));
-                 }),
-                 state, className, factory);
     engine::LuaRef poke = state.Library("poke");
     auto cls = poke.Get<engine::LuaRef>(className);
     if (!cls || !cls->IsTable()) {

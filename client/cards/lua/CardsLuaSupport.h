@@ -16,7 +16,6 @@
 #include "engine/lua/LuaClass.h"
 #include "engine/lua/LuaProto.h"
 #include "engine/lua/LuaState.h"
-#include "engine/patch/PatchSlot.h"
 
 namespace poke::cards_lua {
 
@@ -61,10 +60,6 @@ bool Arg(lua_State* L, int index, std::string_view function, std::optional<V>& o
 // A script may hand back spans of its own; they must still name stretches
 // of a hand.
 inline std::optional<std::string> CheckSpans(const std::vector<NGroupData>& spans) {
-    ENGINE_PATCH("cards_lua.CheckSpans", ([](const std::vector<NGroupData>& a0_) -> decltype(auto) {
-                     return poke::cards_lua::CheckSpans(a0_);
-                 }),
-                 spans);
     for (const auto& s : spans) {
         if (s.lIdx < 0 || s.rIdx < s.lIdx) {
             return "mGroupInfo: bad span " + std::to_string(s.lIdx) + ".." + std::to_string(s.rIdx);

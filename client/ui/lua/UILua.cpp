@@ -15,6 +15,15 @@
 namespace poke {
 
 std::unique_ptr<engine::LuaState> UILua::sLuaEnv;
+
+namespace {
+
+std::vector<UILua::LibraryOpener>& Openers() {
+    static std::vector<UILua::LibraryOpener> openers;
+    return openers;
+}
+
+}  // namespace
 engine::LuaRef UILua::sIluaManage;
 
 void UILua::Register() {
@@ -57,11 +66,6 @@ bool UILua::BootEnv() {
         return false;
     }
     return true;
-}
-
-std::vector<UILua::LibraryOpener>& UILua::Openers() {
-    static std::vector<LibraryOpener> openers;
-    return openers;
 }
 
 void UILua::AddLibraryOpener(LibraryOpener opener) {

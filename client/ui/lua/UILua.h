@@ -65,7 +65,6 @@ private:
 
     static std::unique_ptr<engine::LuaState> sLuaEnv;
     static engine::LuaRef sIluaManage;
-    static std::vector<LibraryOpener>& Openers();
 };
 
 }  // namespace poke
