@@ -1,6 +1,7 @@
 #include "app/ClientServices.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ContentSetup.h"
@@ -19,6 +20,7 @@
 #include "client/ui/effects/EffectsProxies.h"
 #include "client/ui/effects/FrameAnimation.h"
 #include "client/ui/effects/TFRichTextProxy.h"
+#include "client/ui/effects/TweenEx_lua.h"
 #include "client/ui/effects/UIRenderUtil.h"
 #include "client/ui/effects/UIShaderGlobals.h"
 #include "client/ui/effects/goldFlyEffect.h"
@@ -59,6 +61,9 @@ void AddLuaLibraries() {
     XLuaMgr::AddLibraryOpener(&RegisterToolbox);
     XLuaMgr::AddLibraryOpener(&NetMgr::OpenLuaLibrary);
     XLuaMgr::AddLibraryOpener(&RegisterCardsLua);
+    // Lua-written views call the toolbox and build their tweens through it.
+    UILua::AddLibraryOpener(&RegisterToolbox);
+    DeclareTweenExLua();
 }
 
 void InstallHooks() {
@@ -132,8 +137,13 @@ bool ClientServices::StartConfigLua() {
 
 void ClientServices::FeedRenderer(engine::Renderer& renderer) {
     renderer.SetTextureLoader([](const engine::ITexture& t) { return ContentSetup::LoadPixels(t); });
-    for (const auto& [name, color] : UIShaderGlobals::Instance().colors())
-        renderer.SetGlobalColor(name, color);
+    // Read at every draw, so dimming the UI shows in the next frame.
+    renderer.SetShaderGlobals({[](const std::string& name) -> std::optional<engine::Color> {
+                                   return UIShaderGlobals::Instance().GetGlobalColor(name);
+                               },
+                               [](const std::string& keyword) {
+                                   return UIShaderGlobals::Instance().IsKeywordEnabled(keyword);
+                               }});
 }
 
 }  // namespace poke

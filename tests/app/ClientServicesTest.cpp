@@ -16,6 +16,11 @@
 #include "client/core/CoreTestReset.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/ui/MsgHideView.h"
+#include "client/ui/effects/TweenEx.h"
+#include "client/ui/effects/UIShaderGlobals.h"
+#include "engine/lua/LuaClassRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/render/Renderer.h"
 #include "client/ui/effects/FrameAnimation.h"
 #include "engine/assets/PngCodec.h"
 #include "engine/lua/PatchSlots.h"
@@ -169,6 +174,26 @@ TEST_F(ClientServicesTest, EffectPostsReachTheirProxiesWhichLoadSpritesFromTheCo
     engine::Config::Set("content.builtinRoot", "");
     std::error_code ec;
     std::filesystem::remove_all(content, ec);
+}
+
+TEST_F(ClientServicesTest, TheRendererReadsTheUiShaderGlobalsAtEachDraw) {
+    ClientServices::InstallClientServices();
+    engine::Renderer renderer;
+    ClientServices::FeedRenderer(renderer);
+    auto& globals = UIShaderGlobals::Instance();
+    globals.SetGlobalColor("_UIControlColor", engine::Color{0.25f, 0.5f, 0.75f, 1.f});
+    globals.EnableKeyword("NOCONTROL");
+    EXPECT_FLOAT_EQ(renderer.GetGlobalColor("_UIControlColor").g, 0.5f);
+    EXPECT_TRUE(renderer.IsGlobalKeywordEnabled("NOCONTROL"));
+    globals.DisableKeyword("NOCONTROL");
+    EXPECT_FALSE(renderer.IsGlobalKeywordEnabled("NOCONTROL")) << "a later change is seen, not a copy";
+}
+
+TEST_F(ClientServicesTest, ScriptsCanAddTheTweenExtensionByName) {
+    ClientServices::InstallClientServices();
+    EXPECT_NE(engine::LuaClassRegistry::Instance().Find("poke.TweenEx"), nullptr);
+    auto made = engine::ComponentRegistry::Create("poke.TweenEx");
+    EXPECT_NE(dynamic_cast<TweenEx*>(made.get()), nullptr);
 }
 
 TEST_F(ClientServicesTest, TheBundleBuildReadsItsVersionFromThePackagedFolder) {
