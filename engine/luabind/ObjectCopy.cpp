@@ -96,10 +96,13 @@ void CopyInto(const GameObject& from, GameObject& to) {
 }  // namespace
 
 GameObject* ObjectCopy::Copy(const GameObject& source, GameObject* parent) {
-    GameObject* copy = World::Instance().CreateObject(source.name(), parent);
+    // Built at the top level and moved under `parent` only when complete: a
+    // parent inside the source's tree would otherwise have the copy copy itself.
+    GameObject* copy = World::Instance().CreateObject(source.name(), nullptr);
     // Built inactive so the components wake up once, complete.
     copy->SetActive(false);
     CopyInto(source, *copy);
+    copy->SetParent(parent);
     copy->SetActive(source.activeSelf());
     return copy;
 }

@@ -36,7 +36,12 @@ SceneRead ReadSceneObject(lua_State* L, int index, Object*& out) {
     out = nullptr;
     if (lua_isnoneornil(L, index)) return SceneRead::Nil;
     if (lua_type(L, index) != LUA_TUSERDATA) return SceneRead::NotScene;
-    if (luaL_getmetafield(L, index, "__name") != LUA_TSTRING) return SceneRead::NotScene;
+    // luaL_getmetafield pushes any field it finds, a name of another type too.
+    const int nameType = luaL_getmetafield(L, index, "__name");
+    if (nameType != LUA_TSTRING) {
+        if (nameType != LUA_TNIL) lua_pop(L, 1);
+        return SceneRead::NotScene;
+    }
     std::string name = lua_tostring(L, -1);
     lua_pop(L, 1);
     const LuaClassInfo* cls = LuaClassRegistry::Instance().Find(name);

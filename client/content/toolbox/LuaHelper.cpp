@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <glm/gtc/quaternion.hpp>
-#include <sstream>
 #include <system_error>
 #include <typeinfo>
 
@@ -13,6 +11,7 @@
 #include "client/content/assets/AssetManager.h"
 #include "client/content/assets/AvatorSetUtil.h"
 #include "client/content/assets/HashStrCreator.h"
+#include "client/content/assets/HeadDownload.h"
 #include "client/content/assets/WWWLoadIcon.h"
 #include "client/content/toolbox/ToolboxHeadImage.h"
 #include "client/content/toolbox/ToolboxSprites.h"
@@ -25,6 +24,7 @@
 #include "client/ui/widgets/ButtonWarp.h"
 #include "client/ui/widgets/EventListener.h"
 #include "engine/assets/Asset.h"
+#include "engine/assets/AssetFiles.h"
 #include "engine/assets/PngCodec.h"
 #include "engine/lua/LuaClassRegistry.h"
 #include "engine/lua/StringToHash.h"
@@ -154,14 +154,12 @@ std::optional<std::string> LuaHelper::ReadAllText(const std::string& path) {
                  path);
     auto where = ResolveInData(path);
     if (!where) return std::nullopt;
-    std::ifstream in(*where, std::ios::binary);
-    if (!in) {
-        CustomDebug::LogWarning("failed to read " + path + ": cannot open");
+    auto text = engine::AssetFiles::ReadFile(*where);
+    if (!text) {
+        CustomDebug::LogWarning("failed to read " + path + ": " + text.error().message);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return std::move(text.value());
 }
 
 LuaHelper::Vec2 LuaHelper::ScrollToCenter(Vec2 current, Vec2 d, Vec2 contentSize, Vec2 viewportSize) {
@@ -408,21 +406,6 @@ std::function<IAssetLoader*()>& AssetLoader() {
     return loader;
 }
 
-// Written beside the file, then renamed over it.
-bool WriteWhole(const std::string& file, const std::vector<uint8_t>& bytes) {
-    std::string temp = file + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) return false;
-    }
-    std::error_code ec;
-    fs::rename(temp, file, ec);
-    if (ec) fs::remove(temp, ec);
-    return !ec;
-}
-
 }  // namespace
 
 bool LuaHelper::GetLocalIcon(const std::string& url, engine::GameObject* transImg, const std::string& path) {
@@ -437,18 +420,14 @@ bool LuaHelper::GetLocalIcon(const std::string& url, engine::GameObject* transIm
     if (!file) return false;
     std::error_code ec;
     if (!fs::is_regular_file(*file, ec)) return false;
-    std::ifstream in(*file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    auto decoded = engine::PngCodec::Decode(bytes.str());
-    if (!decoded) {
-        // A damaged cache file is fetched again rather than shown.
-        CustomDebug::LogWarning("failed to read icon " + *file + ": " + decoded.error().message);
+    auto bytes = engine::AssetFiles::ReadFile(*file);
+    if (!bytes) {
+        CustomDebug::LogWarning("failed to read icon " + *file + ": " + bytes.error().message);
         return false;
     }
-    auto texture =
-        std::make_shared<engine::Texture>(HashStrCreator::Hash(url), decoded.value().width,
-                                          decoded.value().height, std::move(decoded.value().pixels));
+    // A damaged cache file (logged by the decoder) is fetched again rather than shown.
+    auto texture = HeadDownload::DecodeTexture(bytes.value(), url);
+    if (!texture) return false;
     if (!ToolboxSprites::ShowIcon(transImg, texture)) {
         CustomDebug::LogWarning("failed to show icon " + url + ": no image to show it on");
         return false;
@@ -483,8 +462,11 @@ void LuaHelper::DownIcon(const std::string& url, engine::GameObject* transImg, b
             CustomDebug::LogWarning("failed to save icon " + address + ": " + png.error().message);
             return;
         }
-        if (!WriteWhole(*file, png.value()))
-            CustomDebug::LogWarning("failed to save icon " + address + ": cannot write");
+        const auto& encoded = png.value();
+        auto written = engine::AssetFiles::WriteFileAtomic(
+            *file, std::string_view(reinterpret_cast<const char*>(encoded.data()), encoded.size()));
+        if (!written)
+            CustomDebug::LogWarning("failed to save icon " + address + ": " + written.error().message);
     };
     if (Downloader()) {
         Downloader()(url, std::move(done));

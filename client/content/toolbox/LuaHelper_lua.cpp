@@ -41,9 +41,6 @@ using engine::SceneArg;
 using Object = SceneArg<engine::GameObject>;
 using Transform = SceneArg<engine::RectTransform>;
 
-// Owner of every handler scripts register through the toolbox.
-const char kNetOwner = 0;
-
 // A script callback argument: a function, or nil for none; anything else is
 // a script error.
 engine::LuaResult<std::shared_ptr<engine::LuaRef>> Callback(engine::LuaRef ref, const char* what) {
@@ -173,8 +170,12 @@ bool IsNullAt(lua_State* L, int index) {
         case engine::SceneRead::NotScene:
             break;
     }
-    if (lua_type(L, index) != LUA_TUSERDATA || luaL_getmetafield(L, index, "__name") != LUA_TSTRING)
+    if (lua_type(L, index) != LUA_TUSERDATA) return false;
+    const int nameType = luaL_getmetafield(L, index, "__name");
+    if (nameType != LUA_TSTRING) {
+        if (nameType != LUA_TNIL) lua_pop(L, 1);
         return false;
+    }
     const auto* cls = engine::LuaClassRegistry::Instance().Find(lua_tostring(L, -1));
     lua_pop(L, 1);
     auto* box = engine::detail::TestObject(L, index, cls);
@@ -304,7 +305,9 @@ void RegisterToolbox(engine::LuaState& state) {
                 return;
             }
             auto cb = std::make_shared<engine::LuaRef>(std::move(callBack));
-            NetHandler handler(&kNetOwner, "lua", [cb](S2CMsgData data) {
+            // Keyed by its own callback: every script registration is a handler of
+            // its own, never refused as one already in the list.
+            NetHandler handler(cb.get(), "lua", [cb](S2CMsgData data) {
                 CallScript(cb, LuaHelper::BodyToText(std::string_view(
                                    reinterpret_cast<const char*>(data.ob.data()), data.ob.size())));
             });
@@ -358,7 +361,8 @@ void RegisterToolbox(engine::LuaState& state) {
             return -1;
         }
         AssetValue asset = ReadAsset(S, 2);
-        if (!trans->get() || !asset.present) return 0;
+        // An asset that is gone is a missing one, not "any other asset".
+        if (!trans->get() || !asset.present || IsNullAt(S, 2)) return 0;
         if (asset.texture)
             LuaHelper::SetSprite(trans->get(), asset.texture);
         else if (asset.sprite)

@@ -110,6 +110,8 @@ TEST_F(LuaHelperTest, FilesInsideTheDataFolder) {
     auto abs = (root / "data" / "icons" / "note.txt").string();
     EXPECT_EQ(Eval("r = LuaHelper.ReadAllText('" + abs + "')"), "line1\nline2");
     EXPECT_EQ(Eval("r = LuaHelper.ReadAllText('icons/missing.txt')"), "nil");
+    // A folder is not a file of no text.
+    EXPECT_EQ(Eval("r = LuaHelper.ReadAllText('icons/a')"), "nil");
 }
 
 TEST_F(LuaHelperTest, FilesOutsideTheDataFolderAreRefused) {
@@ -189,6 +191,23 @@ TEST_F(LuaHelperNetTest, ReceivedBodiesReachTheScriptAsText) {
     NetMgr::Instance().HandleMsg(Message(kId, {}));
     EXPECT_EQ(lua.Global("got").Get<std::string>(1), "0-255");
     EXPECT_EQ(lua.Global("got").Get<std::string>(2), "");
+}
+
+// Each script registration is a handler of its own: a second one for the
+// same id is added beside the first, not refused as the same handler.
+TEST_F(LuaHelperNetTest, ScriptHandlersOfOneIdAddUp) {
+    ASSERT_TRUE(
+        lua.DoString("a, b = 0, 0"
+                     " LuaHelper.RegistNet(3, function() a = a + 1 end, false)"
+                     " LuaHelper.RegistNet(3, function() b = b + 1 end, false)"));
+    engine::LuaState other;
+    RegisterToolbox(other);
+    ASSERT_TRUE(other.DoString("c = 0 LuaHelper.RegistNet(3, function() c = c + 1 end, false)"));
+    EXPECT_EQ(NetMgr::Instance().HandlerCount(kId), 3u);
+    NetMgr::Instance().HandleMsg(Message(kId, {1}));
+    EXPECT_EQ(lua.Global("a").As<int>(), 1);
+    EXPECT_EQ(lua.Global("b").As<int>(), 1);
+    EXPECT_EQ(other.Global("c").As<int>(), 1);
 }
 
 TEST_F(LuaHelperNetTest, SingleRegistReplacesAndUnRegistDropsClientHandlersToo) {

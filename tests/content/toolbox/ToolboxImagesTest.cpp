@@ -150,6 +150,14 @@ TEST_F(ToolboxImagesTest, SetSpriteTakesTexturesSpritesAndClears) {
     EXPECT_EQ(image->sprite()->rect.width, 64);
     Run("LuaHelper.SetSprite(find('head'), nil) LuaHelper.SetSprite(nil, texture())");
     EXPECT_NE(image->sprite(), nullptr);
+    // A texture that is gone by the time of the call is a missing asset: nothing changes.
+    auto passing = MakeTexture("passing", 4, 4);
+    lua.SetFunction(lua.Globals(), "passing", [&passing] { return passing; });
+    Run("gone = passing()");
+    passing.reset();
+    Run("LuaHelper.SetSprite(find('head'), gone)");
+    ASSERT_NE(image->sprite(), nullptr);
+    EXPECT_EQ(image->sprite()->rect.width, 64);
     Run("LuaHelper.SetSprite(find('head'), 'not an asset')");
     EXPECT_EQ(image->sprite(), nullptr);
 

@@ -49,6 +49,12 @@ TEST_F(ToolboxSceneTest, CreateAndInstantiate) {
     EXPECT_NEAR(rt->localPosition().y, 6, 1e-4);
     EXPECT_EQ(rt->localScale, glm::vec3(2, 2, 1));
     EXPECT_EQ(Eval("r = string.format('%.1f', copy.transform.localEulerAngles.z)"), "90.0");
+
+    // A template copied under itself gives one copy of what it was.
+    Run("inner = LuaHelper.Instantiate(find('row'), find('row'), {0, 0, 0}, {1, 1, 1}, {0, 0, 0})");
+    ASSERT_EQ(tmpl->childCount(), 1u);
+    EXPECT_EQ(tmpl->GetChild(0)->childCount(), 0u);
+    EXPECT_EQ(tmpl->GetChild(0)->GetComponent<engine::Text>()->text(), "label");
 }
 
 TEST_F(ToolboxSceneTest, ComponentsByClassNameOrClass) {
@@ -128,6 +134,20 @@ TEST_F(ToolboxSceneTest, ChildrenLayersAndNullness) {
     engine::World::Instance().Destroy(o->GetChild(0));
     EXPECT_EQ(Eval("r = LuaHelper.IsNull(keep)"), "true");
     EXPECT_EQ(Eval("r = LuaHelper.IsNull({})"), "false");
+
+    // A foreign userdata whose metatable names it with a non-text is not an
+    // engine object, and reading it leaves nothing behind on the stack.
+    lua_State* L = lua.Raw();
+    lua_newuserdatauv(L, 8, 0);
+    lua_createtable(L, 0, 1);
+    lua_pushinteger(L, 42);
+    lua_setfield(L, -2, "__name");
+    lua_setmetatable(L, -2);
+    lua_setglobal(L, "odd");
+    EXPECT_EQ(Eval("r = type(LuaHelper.IsNull(odd)) .. ':' .. tostring(LuaHelper.IsNull(odd))"),
+              "boolean:false");
+    EXPECT_EQ(Eval("r = select('#', LuaHelper.IsNull(odd))"), "1");
+    EXPECT_TRUE(Fails("LuaHelper.SetLayer(odd, 1)"));
 }
 
 TEST_F(ToolboxSceneTest, HeadImagesGoOnlyWhereThereIsAnImage) {
@@ -241,6 +261,40 @@ TEST_F(ToolboxSceneTest, PopUpOpensThenClosesWithTheAnimation) {
     ASSERT_NE(group, nullptr);
     EXPECT_FLOAT_EQ(group->alpha, 0.f);
     EXPECT_EQ(sounds, std::vector<int>{40});
+}
+
+// The rows that name a missing object do nothing and raise nothing, for nil
+// and for an object destroyed since the script took it.
+TEST_F(ToolboxSceneTest, MissingObjectsDoNothing) {
+    Widget("gone");
+    Run("gone = find('gone')");
+    engine::World::Instance().Destroy(engine::World::Instance().FindByName("gone"));
+    ASSERT_EQ(Eval("r = LuaHelper.IsNull(gone)"), "true");
+    const size_t before = engine::World::Instance().ObjectCount();
+    const char* calls[] = {
+        "LuaHelper.SetLayer(%s, 3)",
+        "LuaHelper.PlayParticleAni(%s, true, 1)",
+        "LuaHelper.SetAvatorImage(%s, 1, '', false)",
+        "LuaHelper.SetSprite(%s, nil)",
+        "LuaHelper.ResetShader(%s)",
+        "LuaHelper.RemoveComponent(%s, 'engine.Image')",
+        "LuaHelper.RemoveComponent(%s)",
+        "LuaHelper.SetBehaviourEnabled(%s, false)",
+        "LuaHelper.OnToggleClick(%s, function() end)",
+        "LuaHelper.OnBtnClick(%s, function() end, true)",
+        "LuaHelper.GetObjUIPosition(%s, %s, nil)",
+        "assert(LuaHelper.AddComponent(%s, 'engine.Image') == nil)",
+        "assert(LuaHelper.GetComponentInChildren(%s, 'engine.Image') == nil)",
+        "assert(LuaHelper.Instantiate(%s, %s, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}) == nil)",
+    };
+    for (const char* call : calls) {
+        for (const char* missing : {"nil", "gone"}) {
+            std::string code = call;
+            for (size_t at; (at = code.find("%s")) != std::string::npos;) code.replace(at, 2, missing);
+            Run(code);
+        }
+    }
+    EXPECT_EQ(engine::World::Instance().ObjectCount(), before);
 }
 
 struct Probe : engine::Component {};

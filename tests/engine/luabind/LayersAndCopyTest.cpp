@@ -92,3 +92,32 @@ TEST_F(LayersAndCopyTest, CopyKeepsTreeRectsAndDrawnWidgets) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> Names(const engine::GameObject& o) {
+    std::vector<std::string> out;
+    for (auto* c : o.children()) out.push_back(c->name());
+    return out;
+}
+
+// Copying under the source itself, or under one of its descendants, copies
+// the tree as it was before the copy joined it.
+TEST_F(LayersAndCopyTest, CopyUnderItsOwnTreeCopiesTheOriginal) {
+    auto* src = world.CreateObject("item");
+    auto* a = world.CreateObject("a", src);
+    world.CreateObject("a1", a);
+    world.CreateObject("b", src);
+
+    auto* intoSelf = engine::ObjectCopy::Copy(*src, src);
+    EXPECT_EQ(intoSelf->parent(), src);
+    EXPECT_EQ(Names(*intoSelf), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(Names(*intoSelf->GetChild(0)), std::vector<std::string>{"a1"});
+    EXPECT_EQ(Names(*src), (std::vector<std::string>{"a", "b", "item"}));
+
+    auto* intoChild = engine::ObjectCopy::Copy(*a, a);
+    EXPECT_EQ(Names(*intoChild), std::vector<std::string>{"a1"});
+    EXPECT_EQ(intoChild->GetChild(0)->childCount(), 0u);
+}
+
+}  // namespace
