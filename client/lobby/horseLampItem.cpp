@@ -19,7 +19,7 @@ engine::RectTransform* RectOf(const engine::Handle<engine::Text>& text) {
 
 horseLampItem::horseLampItem(std::string content, engine::Text* text, float width)
     : mContent(std::move(content)), mText(text), mBGWidth(width) {
-    ENGINE_PATCH_CTOR("horseLampItem.ctor", *this, content, text, width);
+    ENGINE_PATCH_CTOR("horseLampItem.ctor", *this, mContent, text, width);
 }
 
 void horseLampItem::StartAni() {

@@ -17,7 +17,7 @@ HeartCore::HeartCore(eMsgId beatId, bool measuresQuality, std::shared_ptr<Socket
       mMeasuresQuality(measuresQuality),
       mSocket(std::move(socket)),
       mHooks(std::move(hooks)) {
-    ENGINE_PATCH_CTOR("HeartCore.ctor", *this, beatId, measuresQuality, socket, hooks);
+    ENGINE_PATCH_CTOR("HeartCore.ctor", *this, beatId, measuresQuality, mSocket, mHooks);
 }
 
 void HeartCore::SetSession(uint32_t v) {

@@ -32,7 +32,7 @@ struct NetHandler {
     NetHandler() = default;
     NetHandler(const void* owner, std::string operation, Fn f)
         : key{owner, std::move(operation)}, fn(f ? std::make_shared<const Fn>(std::move(f)) : nullptr) {
-        ENGINE_PATCH_CTOR("NetHandler.ctor", *this, owner, operation, f);
+        ENGINE_PATCH_CTOR("NetHandler.ctor", *this, owner, key.operation, fn);
     }
 
     bool IsMissing() const {

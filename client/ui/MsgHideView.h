@@ -38,7 +38,7 @@ public:
     class MsgHideData : public IControlHide {
     public:
         MsgHideData(std::string id, std::string info) : mId_(std::move(id)), mInfo_(std::move(info)) {
-            ENGINE_PATCH_CTOR("MsgHideView.MsgHideData.ctor", *this, id, info);
+            ENGINE_PATCH_CTOR("MsgHideView.MsgHideData.ctor", *this, mId_, mInfo_);
         }
         void SetShow(bool show);
         const std::string& mId() const override {

@@ -10,7 +10,7 @@ namespace poke {
 namespace {}  // namespace
 
 NotifyMsgAni::NotifyMsgAni(eMsg ms, std::any ob, float time) : mMs(ms), mOb(std::move(ob)), mTime(time) {
-    ENGINE_PATCH_CTOR("NotifyMsgAni.ctor", *this, ms, ob, time);
+    ENGINE_PATCH_CTOR("NotifyMsgAni.ctor", *this, ms, mOb, time);
 }
 
 float NotifyMsgAni::BeginAni(const std::any& p0_) {

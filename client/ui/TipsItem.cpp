@@ -30,7 +30,7 @@ engine::Tween MoveLocalY(engine::GameObject* node, float y, double duration) {
 
 TipsItem::TipsItem(std::string content, float height, engine::GameObject* node, engine::Text* label)
     : tipsContent(std::move(content)), orgHeight(height), viewNode(node), textLabel(label) {
-    ENGINE_PATCH_CTOR("TipsItem.ctor", *this, content, height, node, label);
+    ENGINE_PATCH_CTOR("TipsItem.ctor", *this, tipsContent, height, node, label);
 }
 
 void TipsItem::Start() {

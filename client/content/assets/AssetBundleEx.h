@@ -14,7 +14,7 @@ namespace poke {
 class AssetBundleEx : public std::enable_shared_from_this<AssetBundleEx> {
 public:
     explicit AssetBundleEx(std::unique_ptr<engine::AssetBundle> bundle) : mBundle(std::move(bundle)) {
-        ENGINE_PATCH_CTOR("AssetBundleEx.ctor", *this, bundle);
+        ENGINE_PATCH_CTOR("AssetBundleEx.ctor", *this, mBundle);
     }
 
     engine::AssetBundle* Bundle() const {

@@ -13,7 +13,7 @@ namespace poke {
 class AsyncBundleOnlyLoader {
 public:
     explicit AsyncBundleOnlyLoader(std::string bundleName) : mBundleName(std::move(bundleName)) {
-        ENGINE_PATCH_CTOR("AsyncBundleOnlyLoader.ctor", *this, bundleName);
+        ENGINE_PATCH_CTOR("AsyncBundleOnlyLoader.ctor", *this, mBundleName);
     }
 
     void Start();

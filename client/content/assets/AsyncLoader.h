@@ -19,7 +19,7 @@ class AsyncLoader {
 public:
     AsyncLoader(std::shared_ptr<AssetItem> item, ResLoadAsyncCallBack callBack)
         : mItem(std::move(item)), mCallBack(std::move(callBack)) {
-        ENGINE_PATCH_CTOR("AsyncLoader.ctor", *this, item, callBack);
+        ENGINE_PATCH_CTOR("AsyncLoader.ctor", *this, mItem, mCallBack);
     }
     virtual ~AsyncLoader() = default;
 

@@ -13,7 +13,7 @@ namespace poke {
 
 SaveLoadAvator::SaveLoadAvator(std::shared_ptr<ILoadAvator> next, std::string path)
     : mLoadAvator(std::move(next)), mSavePath(std::move(path)) {
-    ENGINE_PATCH_CTOR("SaveLoadAvator.ctor", *this, next, path);
+    ENGINE_PATCH_CTOR("SaveLoadAvator.ctor", *this, mLoadAvator, mSavePath);
     std::error_code ec;
     std::filesystem::create_directories(mSavePath, ec);
     if (ec) CustomDebug::LogWarning("failed to create head cache folder " + mSavePath + ": " + ec.message());

@@ -24,7 +24,7 @@ namespace poke {
 class LuaTableAccessor : public lua_table_interface {
 public:
     explicit LuaTableAccessor(engine::LuaRef table) : mTable(std::move(table)) {
-        ENGINE_PATCH_CTOR("LuaTableAccessor.ctor", *this, table);
+        ENGINE_PATCH_CTOR("LuaTableAccessor.ctor", *this, mTable);
     }
     bool ContainKey_int(int key1) override;
     int GetInt(int key1, const std::string& key2) override;
@@ -48,7 +48,7 @@ private:
 class LuaSingleValueAccessor : public singleValue_interface {
 public:
     explicit LuaSingleValueAccessor(engine::LuaRef table) : mTable(std::move(table)) {
-        ENGINE_PATCH_CTOR("LuaSingleValueAccessor.ctor", *this, table);
+        ENGINE_PATCH_CTOR("LuaSingleValueAccessor.ctor", *this, mTable);
     }
     bool ContainKey_str(const std::string& key1) override;
     int GetInt(const std::string& key1, const std::string& key2) override;
@@ -68,7 +68,7 @@ private:
 class LuaViewEffectAccessor : public view_effect {
 public:
     explicit LuaViewEffectAccessor(engine::LuaRef table) : mTable(std::move(table)) {
-        ENGINE_PATCH_CTOR("LuaViewEffectAccessor.ctor", *this, table);
+        ENGINE_PATCH_CTOR("LuaViewEffectAccessor.ctor", *this, mTable);
     }
     int GetDropNumber(bool pickCard) override;
     float GetFloat(const std::string& name) override;
@@ -92,7 +92,7 @@ private:
 class LuaNotifyServer : public INotifyServerLua {
 public:
     explicit LuaNotifyServer(engine::LuaRef server) : mServer(std::move(server)) {
-        ENGINE_PATCH_CTOR("LuaNotifyServer.ctor", *this, server);
+        ENGINE_PATCH_CTOR("LuaNotifyServer.ctor", *this, mServer);
     }
     bool Client2Server(const std::string& id, int ms) override;
     bool Init(const engine::LuaRef& outer) override;
@@ -106,7 +106,7 @@ private:
 class LuaServerListAccessor : public IGetServerLua {
 public:
     explicit LuaServerListAccessor(engine::LuaRef table) : mTable(std::move(table)) {
-        ENGINE_PATCH_CTOR("LuaServerListAccessor.ctor", *this, table);
+        ENGINE_PATCH_CTOR("LuaServerListAccessor.ctor", *this, mTable);
     }
     std::shared_ptr<INotifyServerLua> GetLuaServer(const std::string& name) override;
     const engine::LuaRef& Table() const {
@@ -125,7 +125,7 @@ private:
 class LuaLocalizationAccessor : public localization_interface {
 public:
     explicit LuaLocalizationAccessor(engine::LuaRef table) : mTable(std::move(table)) {
-        ENGINE_PATCH_CTOR("LuaLocalizationAccessor.ctor", *this, table);
+        ENGINE_PATCH_CTOR("LuaLocalizationAccessor.ctor", *this, mTable);
     }
     std::string GetStr(const std::string& key1, const std::string& key2) override;
 

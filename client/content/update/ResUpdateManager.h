@@ -37,7 +37,7 @@ public:
     class downloadItem {
     public:
         downloadItem(std::string name, downloadTaskType type) : mName(std::move(name)), mTaskType(type) {
-            ENGINE_PATCH_CTOR("ResUpdateManager.downloadItem.ctor", *this, name, type);
+            ENGINE_PATCH_CTOR("ResUpdateManager.downloadItem.ctor", *this, mName, type);
         }
 
         // Begins the GET of the bundle and waits for it.

@@ -22,7 +22,7 @@ namespace {
 }  // namespace
 
 globalTipsNode::globalTipsNode(std::unique_ptr<ITipsPrompt> prompt) : mPrompt(std::move(prompt)) {
-    ENGINE_PATCH_CTOR("globalTipsNode.ctor", *this, prompt);
+    ENGINE_PATCH_CTOR("globalTipsNode.ctor", *this, mPrompt);
 }
 
 globalTipsNode& globalTipsNode::Create(std::unique_ptr<ITipsPrompt> prompt) {

@@ -19,7 +19,7 @@ namespace {
 }  // namespace
 
 loading_view::loading_view(std::unique_ptr<ILoadingScreen> screen) : mScreen(std::move(screen)) {
-    ENGINE_PATCH_CTOR("loading_view.ctor", *this, screen);
+    ENGINE_PATCH_CTOR("loading_view.ctor", *this, mScreen);
 }
 
 loading_view& loading_view::Create(std::unique_ptr<ILoadingScreen> screen) {

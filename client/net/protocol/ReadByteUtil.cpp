@@ -8,7 +8,7 @@
 namespace poke {
 
 ReadByteUtil::ReadByteUtil(std::vector<uint8_t> buffer) : mBuffer_(std::move(buffer)) {
-    ENGINE_PATCH_CTOR("ReadByteUtil.ctor", *this, buffer);
+    ENGINE_PATCH_CTOR("ReadByteUtil.ctor", *this, mBuffer_);
 }
 
 bool ReadByteUtil::Has(int32_t count) const {

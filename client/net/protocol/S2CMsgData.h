@@ -23,7 +23,7 @@ public:
     BodyBytes() = default;
     // `data` points at the body's first byte and shares ownership of the bytes around it.
     BodyBytes(std::shared_ptr<const uint8_t> data, size_t size) : mData(std::move(data)), mSize(size) {
-        ENGINE_PATCH_CTOR("BodyBytes.ctor", *this, data, size);
+        ENGINE_PATCH_CTOR("BodyBytes.ctor", *this, mData, size);
     }
 
     const uint8_t* data() const {

@@ -7,7 +7,7 @@
 namespace poke {
 
 WriteByteUtil::WriteByteUtil(std::vector<uint8_t> stream) : mStream(std::move(stream)) {
-    ENGINE_PATCH_CTOR("WriteByteUtil.ctor", *this, stream);
+    ENGINE_PATCH_CTOR("WriteByteUtil.ctor", *this, mStream);
 }
 
 void WriteByteUtil::WriteUInt16(uint16_t v) {

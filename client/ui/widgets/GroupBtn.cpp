@@ -6,7 +6,7 @@ namespace poke {
 
 GroupBtn::GroupBtn(std::unique_ptr<IGroupBtnAction> action)
     : ButtonWarp(action ? action->GetRootOb() : nullptr), mBtnAction_(std::move(action)) {
-    ENGINE_PATCH_CTOR("GroupBtn.ctor", *this, action);
+    ENGINE_PATCH_CTOR("GroupBtn.ctor", *this, mBtnAction_);
 }
 
 std::shared_ptr<GroupBtn> GroupBtn::Create(std::unique_ptr<IGroupBtnAction> action) {

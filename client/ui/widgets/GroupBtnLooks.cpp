@@ -8,7 +8,7 @@ namespace poke {
 GroupBtn_ChangeSp::GroupBtn_ChangeSp(engine::Image* target, std::shared_ptr<engine::Sprite> selSp,
                                      std::shared_ptr<engine::Sprite> disSelSp)
     : mTarget_(target), mSelSp_(std::move(selSp)), mDisSelSp_(std::move(disSelSp)) {
-    ENGINE_PATCH_CTOR("GroupBtn_ChangeSp.ctor", *this, target, selSp, disSelSp);
+    ENGINE_PATCH_CTOR("GroupBtn_ChangeSp.ctor", *this, target, mSelSp_, mDisSelSp_);
 }
 
 engine::GameObject* GroupBtn_ChangeSp::GetRootOb() {
@@ -43,7 +43,7 @@ GroupBtn_ChangeSpWithTxt::GroupBtn_ChangeSpWithTxt(engine::Text* txt, engine::Im
       mTarget_(target),
       mSelSp_(std::move(selectSp)),
       mDisSelSp_(std::move(disSelectSp)) {
-    ENGINE_PATCH_CTOR("GroupBtn_ChangeSpWithTxt.ctor", *this, txt, target, selectSp, disSelectSp);
+    ENGINE_PATCH_CTOR("GroupBtn_ChangeSpWithTxt.ctor", *this, txt, target, mSelSp_, mDisSelSp_);
 }
 
 engine::GameObject* GroupBtn_ChangeSpWithTxt::GetRootOb() {
