@@ -288,6 +288,14 @@ def fix(ops):
                     p['name'] = 'p%d_' % i
                     edits.append((p['end'], (' ' + p['name']).encode()))
                 names.append(p['name'])
+            if o['kind'] == 'CONSTRUCTOR':
+                # An argument an initialiser moved from reaches the patch as
+                # the member it went into.
+                inits = data[o['fnStart']:o['body']].decode(errors='replace')
+                for i, n in enumerate(names):
+                    m = re.search(r'(\w+)\s*[({]\s*std::move\(\s*%s\s*\)\s*[)}]' % re.escape(n), inits)
+                    if m:
+                        names[i] = m.group(1)
             line_start = data.rfind(b'\n', 0, o['fnStart']) + 1
             indent = re.match(rb'[ \t]*', data[line_start:]).group(0).decode()
             text = '\n' + indent + '    ' + slot_line(o, names)
