@@ -30,7 +30,7 @@ LuaResult<void> PatchSlots::Install(std::string_view name, LuaRef function) {
         return LuaError{"the patch for '" + std::string(name) + "' is not a function", {}};
     // An operation's slot appears on its first call; until then the patch waits.
     if (Find(name) == nullptr)
-        Log::Warning("patch slot " + std::string(name) + " is not in use yet: the patch waits for it");
+        Log::Info("patch slot " + std::string(name) + " is not in use yet: the patch waits for it");
     PatchSlotIndex::Instance().Install(
         name, std::make_shared<LuaPatchHandler>(std::string(name), std::move(function)));
     return {};
