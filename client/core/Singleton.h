@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@ public:
             std::shared_ptr<T> created(new T());
             // Recorded before Init, so Instance inside Init returns this object.
             __instance = created;
+            ++__generation;
             try {
                 created->Init();
             } catch (...) {
@@ -31,6 +33,9 @@ public:
     }
 
     static bool HasInstance() { return __instance != nullptr; }
+    // Which instance this is: a new one after each release, never 0, never
+    // reused (an address may be). 0 when there is none.
+    static uint64_t InstanceGeneration() { return __instance ? __generation : 0; }
 
     // Releases T now; its instance is cleared in every case, also for a class
     // whose release keeps it.
@@ -58,6 +63,7 @@ protected:
 
 private:
     static inline std::shared_ptr<T> __instance;
+    static inline uint64_t __generation = 0;
 };
 
 }  // namespace poke

@@ -110,12 +110,10 @@ void KeepAlive(lua_State* L, int box, std::shared_ptr<const void> object) {
 // A class argument: a class (its full name, as GetClassType gives it) or a class name.
 using ClassArg = std::optional<std::string>;
 
-// The lobby session reads as destroyed once it is released (at logout).
-uint64_t LobbyId(const GameLobby* lobby) {
-    return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(lobby));
-}
-bool LobbyAlive(uint64_t id) {
-    return GameLobby::HasInstance() && LobbyId(&GameLobby::Instance()) == id;
+// The lobby session reads as destroyed once it is released (at logout),
+// also when the next session happens to take the same memory.
+bool LobbyAlive(uint64_t generation) {
+    return generation != 0 && GameLobby::InstanceGeneration() == generation;
 }
 
 void DeclareToolboxClasses() {
@@ -328,7 +326,7 @@ void RegisterToolbox(engine::LuaState& state) {
     });
     state.SetFunction(t, "GetGameLobby", []() {
         GameLobby& lobby = GameLobby::Instance();
-        return engine::LuaBound<GameLobby>{&lobby, {}, LobbyId(&lobby), &LobbyAlive};
+        return engine::LuaBound<GameLobby>{&lobby, {}, GameLobby::InstanceGeneration(), &LobbyAlive};
     });
 
     // --- images and files ---

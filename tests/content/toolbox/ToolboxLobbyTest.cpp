@@ -53,6 +53,10 @@ TEST_F(ToolboxLobbyTest, ScriptBodiesGoOutOnTheLobbyConnection) {
     GameLobby::StaticRelease();
     EXPECT_TRUE(Fails("lobby:SendNetMsg(" + std::to_string(id) + ", '')"));
     EXPECT_EQ(Eval("r = LuaHelper.IsNull(lobby)"), "true");
+    // The next session is another one, even where it reuses the memory.
+    GameLobby::Instance();
+    EXPECT_EQ(Eval("r = LuaHelper.IsNull(lobby)"), "true");
+    EXPECT_EQ(Eval("r = LuaHelper.IsNull(LuaHelper.GetGameLobby())"), "false");
 }
 
 }  // namespace
