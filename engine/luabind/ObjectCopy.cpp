@@ -3,7 +3,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/luabind/Layers.h"
+#include "engine/scene/Layers.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"

@@ -6,7 +6,8 @@
 #include "engine/luabind/ComponentClasses.h"
 #include "engine/luabind/ComponentMembers_lua.h"
 #include "engine/luabind/EngineClasses.h"
-#include "engine/luabind/Layers.h"
+#include "engine/scene/Layers.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/luabind/SceneValues_lua.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Camera.h"
@@ -115,12 +116,22 @@ void DeclareCamera() {
         .Method("ScreenPointToRay", [](Camera& c, glm::vec2 p) { return c.ScreenPointToRay(p); });
 }
 
+void DeclareBoxCollider() {
+    auto cls = ComponentClasses::Instance().Declare<BoxCollider>(Name("BoxCollider"));
+    ComponentMembers(cls)
+        .Property(
+            "center", [](BoxCollider& b) { return b.center; }, [](BoxCollider& b, glm::vec3 v) { b.center = v; })
+        .Property(
+            "size", [](BoxCollider& b) { return b.size; }, [](BoxCollider& b, glm::vec3 v) { b.size = v; });
+}
+
 }  // namespace
 
 void RegisterSceneObjectClasses() {
     DeclareGameObject();
     DeclareRectTransform();
     DeclareCamera();
+    DeclareBoxCollider();
     // Last: any other component is at least a Component.
     auto cls = ComponentClasses::Instance().Declare<Component>(Name("Component"), false);
     ComponentMembers(cls);

@@ -30,7 +30,7 @@
 #include "engine/lua/StringToHash.h"
 #include "engine/luabind/ComponentClasses.h"
 #include "engine/luabind/EngineClasses.h"
-#include "engine/luabind/Layers.h"
+#include "engine/scene/Layers.h"
 #include "engine/luabind/ObjectCopy.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/platform/Paths.h"
@@ -198,15 +198,16 @@ bool LuaHelper::PlayMovie(std::string_view assetpath) {
     return false;
 }
 
-bool LuaHelper::Raycast(const engine::Ray& p0_, const std::optional<std::vector<std::string>>& p1_) {
+std::optional<engine::RaycastHit> LuaHelper::Raycast(const engine::Ray& ray,
+                                                     const std::optional<std::vector<std::string>>& vlayer) {
     ENGINE_PATCH(
         "LuaHelper.Raycast",
         ([](const engine::Ray& a0_, const std::optional<std::vector<std::string>>& a1_) -> decltype(auto) {
             return poke::LuaHelper::Raycast(a0_, a1_);
         }),
-        p0_, p1_);
-    CustomDebug::Log("physics raycast: no colliders in this engine, no hit");
-    return false;
+        ray, vlayer);
+    if (vlayer && !vlayer->empty()) return engine::Physics::Raycast(ray, 9999.f, engine::Layers::GetMask(*vlayer));
+    return engine::Physics::Raycast(ray);
 }
 
 // --- widget events ---

@@ -13,6 +13,7 @@
 
 #include "client/content/assets/ILoadAvator.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/ui/Physics.h"
 
 namespace engine {
 class Asset;
@@ -173,8 +174,10 @@ public:
     // No video player on this platform: nothing is played.
     static bool PlayMovie(std::string_view assetpath);
 
-    // No physics colliders in the engine: never a hit, whatever the ray and layers.
-    static bool Raycast(const engine::Ray& ray, const std::optional<std::vector<std::string>>& vlayer);
+    // The first box collider the ray hits: with layer names only on those
+    // layers and within 9999, else on the default layers without a limit.
+    static std::optional<engine::RaycastHit> Raycast(const engine::Ray& ray,
+                                                     const std::optional<std::vector<std::string>>& vlayer);
 };
 
 // Binds LuaHelper for scripts as the global table `LuaHelper` ("poke.LuaHelper").

@@ -28,6 +28,7 @@
 #include "engine/luabind/SceneValues_lua.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/RecyclingList.h"
@@ -481,14 +482,20 @@ void RegisterToolbox(engine::LuaState& state) {
             error = engine::detail::BadArgument(S, 2, 2, "Raycast", "table");
             return -1;
         }
-        LuaHelper::Raycast(ray->value_or(engine::Ray{}), *layers);
-        lua_createtable(S, 0, 3);
-        engine::LuaPush(S, glm::vec3(0.f));
+        // An empty hit has no collider and zero values.
+        const engine::RaycastHit hit =
+            LuaHelper::Raycast(ray->value_or(engine::Ray{}), *layers).value_or(engine::RaycastHit{});
+        lua_createtable(S, 0, 5);
+        engine::LuaPush(S, hit.point);
         lua_setfield(S, -2, "point");
-        engine::LuaPush(S, glm::vec3(0.f));
+        engine::LuaPush(S, hit.normal);
         lua_setfield(S, -2, "normal");
-        lua_pushnumber(S, 0);
+        lua_pushnumber(S, hit.distance);
         lua_setfield(S, -2, "distance");
+        engine::PushSceneObject(S, hit.collider);
+        lua_setfield(S, -2, "collider");
+        engine::PushSceneObject(S, hit.collider != nullptr ? hit.collider->gameObject() : nullptr);
+        lua_setfield(S, -2, "gameObject");
         return 1;
     }));
     state.SetFunction(t, "OpenMutiTouch", [](bool bopen) { engine::Input::SetMultiTouchEnabled(bopen); });

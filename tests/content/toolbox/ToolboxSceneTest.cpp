@@ -4,7 +4,7 @@
 
 #include "client/content/assets/IHeadImage.h"
 #include "engine/lua/LuaClass.h"
-#include "engine/luabind/Layers.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Engine.h"
 #include "engine/ui/Button.h"
@@ -308,6 +308,26 @@ TEST_F(ToolboxSceneTest, ClientClassesAreFoundByTheirFullName) {
     // Found, but not something that can be made by name.
     EXPECT_EQ(Eval("r = LuaHelper.AddComponent(LuaHelper.CreateSceneObject('n'), 'poke.ToolboxProbe')"),
               "nil");
+}
+
+TEST_F(ToolboxSceneTest, RaycastHitsBoxCollidersOnTheAskedLayers) {
+    // A box scripts build, 10 ahead of the ray, on the "UI" layer.
+    Run("box = LuaHelper.CreateSceneObject('target')\n"
+        "LuaHelper.AddComponent(box, 'engine.RectTransform').localPosition = {0, 0, 10}\n"
+        "LuaHelper.AddComponent(box, 'engine.BoxCollider').size = {2, 2, 2}\n"
+        "LuaHelper.SetLayer(box, 5)\n"
+        "ray = {origin = {0, 0, 0}, direction = {0, 0, 1}}");
+    const struct {
+        const char* code;
+        const char* want;
+    } cases[] = {
+        {"r = LuaHelper.Raycast(ray, nil).distance", "9.0"},
+        {"r = LuaHelper.Raycast(ray, {'UI'}).gameObject.name", "target"},
+        {"r = LuaHelper.Raycast(ray, {'Water'}).collider", "nil"},
+        {"r = LuaHelper.Raycast(ray, {'Water'}).distance", "0.0"},
+        {"r = LuaHelper.Raycast(ray, nil).normal.z", "-1.0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Eval(c.code), c.want) << c.code;
 }
 
 }  // namespace

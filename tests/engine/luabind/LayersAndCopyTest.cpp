@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/luabind/Layers.h"
+#include "engine/scene/Layers.h"
 #include "engine/luabind/ObjectCopy.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"

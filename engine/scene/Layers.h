@@ -9,9 +9,10 @@ namespace engine {
 
 class GameObject;
 
-// Render layers of scene objects. The renderer draws every object alike, so
-// a layer is only a number kept per object for scripts and masks: 0
-// ("Default") unless set. Named layers are the standard set. Main thread.
+// Layers of scene objects: a number kept per object, 0 ("Default") unless
+// set, read by physics raycasts through their layer masks and by scripts.
+// The renderer draws every layer alike. Named layers are the standard set.
+// Main thread.
 class Layers {
 public:
     static constexpr int kCount = 32;

@@ -1,4 +1,4 @@
-#include "engine/luabind/Layers.h"
+#include "engine/scene/Layers.h"
 
 #include <map>
 #include <utility>
