@@ -1,5 +1,6 @@
 #include "app/ClientServices.h"
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "client/ui/NumberShowAni.h"
 #include "client/ui/TipsMessage.h"
 #include "client/ui/UiViews.h"
+#include "client/ui/effects/BlurImageEffect.h"
 #include "client/ui/effects/EffectsProxies.h"
 #include "client/ui/effects/FrameAnimation.h"
 #include "client/ui/effects/TFRichTextProxy.h"
@@ -37,6 +39,7 @@
 #include "engine/template/TemplateLoader.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIScreen.h"
 #include "engine/ui/Sprite.h"
 
 namespace poke {
@@ -144,6 +147,23 @@ void ClientServices::FeedRenderer(engine::Renderer& renderer) {
                                [](const std::string& keyword) {
                                    return UIShaderGlobals::Instance().IsKeywordEnabled(keyword);
                                }});
+}
+
+void ClientServices::CaptureScreenFrom(engine::Renderer* renderer) {
+    if (renderer == nullptr) {
+        BlurImageEffect::SetScreenCapture({});
+        return;
+    }
+    BlurImageEffect::SetScreenCapture(
+        [renderer] { return renderer->RenderToImage(engine::UIScreen::width(), engine::UIScreen::height()); });
+}
+
+bool ClientServices::HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    return false;
 }
 
 }  // namespace poke

@@ -40,6 +40,11 @@ public:
     // Points a renderer at the asset layer's pixels and hands it the UI
     // shader's global colours; before each draw.
     static void FeedRenderer(engine::Renderer& renderer);
+    // The blurred backgrounds capture the screen from `renderer` (null: no
+    // capture). Clear it before the renderer goes.
+    static void CaptureScreenFrom(engine::Renderer* renderer);
+    // Whether an X11 or Wayland display is named in the environment.
+    static bool HasDisplay();
 
 private:
     static SceneRoot BuildSceneRoot();

@@ -15,6 +15,7 @@
 #include "client/core/SingleBase.h"
 #include "client/core/ThreadMgr.h"
 #include "engine/platform/Config.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/time/Engine.h"
 
@@ -56,9 +57,18 @@ int main(int argc, char** argv) {
     poke::ClientServices::InstallClientServices();
     int exitCode = 0;
     poke::BootSequence boot;
+    // With a display the client draws into a window that takes the mouse and
+    // keys; without one it runs headless.
+    engine::Renderer renderer;
     if (options.screenshot) {
         exitCode = poke::ScreenshotRun::Run(*options.screenshot);
     } else {
+        poke::ClientServices::FeedRenderer(renderer);
+        if (poke::ClientServices::HasDisplay()) {
+            if (renderer.OpenWindow("cardroom", 1280, 720)) poke::ClientServices::CaptureScreenFrom(&renderer);
+        } else {
+            poke::CustomDebug::Log("cardroom: no display, running without a window");
+        }
         boot.Start();
     }
 
@@ -82,6 +92,8 @@ int main(int argc, char** argv) {
     if (!options.screenshot) engine.Run();
 
     poke::CustomDebug::Log(gStopSignal != 0 ? "cardroom stop on signal" : "cardroom stop");
+    poke::ClientServices::CaptureScreenFrom(nullptr);
+    renderer.CloseWindow();
     poke::ThreadMgr::Instance().ClearAll();
     poke::CustomDebugWriter::Instance().Write2Tex();
     // Before the engine's own services go with the process.

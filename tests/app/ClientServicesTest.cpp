@@ -16,6 +16,7 @@
 #include "client/core/CoreTestReset.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/ui/MsgHideView.h"
+#include "client/ui/effects/BlurImageEffect.h"
 #include "client/ui/effects/TweenEx.h"
 #include "client/ui/effects/UIShaderGlobals.h"
 #include "engine/lua/LuaClassRegistry.h"
@@ -29,7 +30,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Camera.h"
+#include "engine/time/Engine.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIScreen.h"
+#include "engine/ui/widgets/RawImage.h"
 #include "tests/content/LogLines.h"
 
 namespace poke {
@@ -187,6 +191,22 @@ TEST_F(ClientServicesTest, TheRendererReadsTheUiShaderGlobalsAtEachDraw) {
     EXPECT_TRUE(renderer.IsGlobalKeywordEnabled("NOCONTROL"));
     globals.DisableKeyword("NOCONTROL");
     EXPECT_FALSE(renderer.IsGlobalKeywordEnabled("NOCONTROL")) << "a later change is seen, not a copy";
+}
+
+TEST_F(ClientServicesTest, BlurredBackgroundsCaptureTheRenderersScreen) {
+    const ClientServices::SceneRoot scene = ClientServices::InstallClientServices();
+    engine::Renderer renderer;
+    ClientServices::FeedRenderer(renderer);
+    ClientServices::CaptureScreenFrom(&renderer);
+    engine::UIScreen::SetSize(64, 32);
+    auto* go = engine::World::Instance().CreateObject("blur", scene.root);
+    go->AddComponent<engine::RectTransform>();
+    auto* raw = go->AddComponent<engine::RawImage>();
+    BlurImageEffect::Get(raw)->ShowEffect(nullptr);
+    for (int i = 0; i < 3; ++i) engine::Engine::Instance().Step(1.f / 30.f);
+    ClientServices::CaptureScreenFrom(nullptr);
+    ASSERT_NE(raw->texture(), nullptr);
+    EXPECT_EQ(raw->texture()->width(), 32) << "half the screen the renderer drew";
 }
 
 TEST_F(ClientServicesTest, ScriptsCanAddTheTweenExtensionByName) {
