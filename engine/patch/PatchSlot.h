@@ -277,11 +277,3 @@ public:
         engine_patch_->Call<void>(__VA_ARGS__);                        \
         co_return;                                                     \
     }
-
-// Operations whose body cannot serve as a base (it takes or gives what a
-// patch cannot build), with the result type spelled out.
-#define ENGINE_PATCH_NOBASE(name, R, ...)                              \
-    static ::engine::PatchSlot engine_slot_{name};                     \
-    if (auto* engine_patch_ = engine_slot_.Installed()) [[unlikely]] { \
-        return engine_patch_->Call<R>(__VA_ARGS__);                    \
-    }

@@ -40,15 +40,25 @@ ROOT = ''
 SLOTLESS_FILES = re.compile(r'(_lua\.(cpp|h)$|/CoreTestReset\.|/client/cards/lua/)')
 
 
+_overridden_api = None
+
+
 def overridden(c):
+    """(base class type, pure?, access) of each operation `c` overrides."""
     import ctypes
-    lib = ci.conf.lib
-    f = lib.clang_getOverriddenCursors
-    f.argtypes = [ci.Cursor, ctypes.POINTER(ctypes.POINTER(ci.Cursor)), ctypes.POINTER(ctypes.c_uint)]
-    f.restype = None
+    global _overridden_api
+    if _overridden_api is None:
+        lib = ci.conf.lib
+        get = lib.clang_getOverriddenCursors
+        get.argtypes = [ci.Cursor, ctypes.POINTER(ctypes.POINTER(ci.Cursor)), ctypes.POINTER(ctypes.c_uint)]
+        get.restype = None
+        dispose = lib.clang_disposeOverriddenCursors
+        dispose.argtypes = [ctypes.POINTER(ci.Cursor)]
+        _overridden_api = (get, dispose)
+    get, dispose = _overridden_api
     p = ctypes.POINTER(ci.Cursor)()
     n = ctypes.c_uint()
-    f(c, ctypes.byref(p), ctypes.byref(n))
+    get(c, ctypes.byref(p), ctypes.byref(n))
     out = []
     for i in range(n.value):
         o = p[i]
@@ -58,9 +68,7 @@ def overridden(c):
         except Exception:
             pass
     if n.value:
-        d = lib.clang_disposeOverriddenCursors
-        d.argtypes = [ctypes.POINTER(ci.Cursor)]
-        d(p)
+        dispose(p)
     return out
 
 

@@ -1,6 +1,5 @@
 #include "client/content/lua/XLuaMgr.h"
 
-#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "client/core/CustomDebug.h"
 #include "engine/assets/AssetKey.h"
 #include "engine/lua/LuaContainers.h"
+#include "engine/lua/LuaLibraryOpeners.h"
 #include "engine/lua/LuaModulePath.h"
 #include "engine/lua/LuaProto.h"
 #include "engine/patch/PatchSlot.h"
@@ -31,8 +31,8 @@ end
 for _, name in ipairs(names) do package.loaded[name] = nil end
 )";
 
-std::vector<XLuaMgr::LibraryOpener>& LibraryOpeners() {
-    static std::vector<XLuaMgr::LibraryOpener> openers;
+engine::LuaLibraryOpeners& LibraryOpeners() {
+    static engine::LuaLibraryOpeners openers;
     return openers;
 }
 
@@ -56,10 +56,9 @@ void XLuaMgr::Init() {
         XluaCreateGeneral::OpenLibrary(*mEnv_);
         XLuaUtil::OpenLibrary(*mEnv_);
         OpenLibrary();
-        // Before the boot, whose top-level code may call them. A copy: an
-        // opener may add another, which then opens itself at once.
-        const std::vector<LibraryOpener> openers = LibraryOpeners();
-        for (LibraryOpener open : openers) open(*mEnv_);
+        // Before the boot, whose top-level code may call them. An opener
+        // that adds another opens that one itself (AddLibraryOpener).
+        LibraryOpeners().OpenAll(*mEnv_);
         mModuleLoader = [](std::string_view modulePath) -> std::optional<std::string> {
             // Content names its modules by relative paths; nothing may climb out.
             if (!engine::AssetKey::IsSafeRelativePath(modulePath)) return std::nullopt;
@@ -77,9 +76,7 @@ void XLuaMgr::AddLibraryOpener(LibraryOpener opener) {
                      return poke::XLuaMgr::AddLibraryOpener(a0_);
                  }),
                  opener);
-    auto& openers = LibraryOpeners();
-    if (opener == nullptr || std::find(openers.begin(), openers.end(), opener) != openers.end()) return;
-    openers.push_back(opener);
+    if (!LibraryOpeners().Add(opener)) return;
     // Late: the boot has run without it, later scripts still get it.
     if (HasInstance() && Instance().mEnv_ && Instance().mEnv_->IsOpen()) opener(*Instance().mEnv_);
 }
@@ -87,7 +84,7 @@ void XLuaMgr::AddLibraryOpener(LibraryOpener opener) {
 void XLuaMgr::ClearLibraryOpeners() {
     ENGINE_PATCH("XLuaMgr.ClearLibraryOpeners",
                  ([]() -> decltype(auto) { return poke::XLuaMgr::ClearLibraryOpeners(); }));
-    LibraryOpeners().clear();
+    LibraryOpeners().Clear();
 }
 
 void XLuaMgr::LoadLua() {

@@ -10,6 +10,7 @@
 #include "client/core/Singleton.h"
 #include "client/core/lua_table_interface.h"
 #include "client/core/singleValue_interface.h"
+#include "engine/lua/LuaLibraryOpeners.h"
 #include "engine/lua/LuaState.h"
 #include "engine/patch/PatchSlot.h"
 
@@ -41,7 +42,7 @@ public:
 
     // Opens a library of a layer above this one (the toolbox, the network
     // manager, the cards) on an environment.
-    using LibraryOpener = void (*)(engine::LuaState&);
+    using LibraryOpener = engine::LuaLibraryOpeners::Opener;
     // The boot script and the patches' top-level code run inside Init, so
     // their libraries must be known before the manager is created: every
     // added opener runs on the fresh environment before the boot. One added

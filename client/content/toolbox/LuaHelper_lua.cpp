@@ -26,6 +26,7 @@
 #include "engine/lua/LuaState.h"
 #include "engine/luabind/EngineClasses.h"
 #include "engine/luabind/SceneValues_lua.h"
+#include "engine/luabind/ScriptCallbacks.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/BoxCollider.h"
@@ -42,27 +43,7 @@ using engine::SceneArg;
 using Object = SceneArg<engine::GameObject>;
 using Transform = SceneArg<engine::RectTransform>;
 
-// A script callback argument: a function, or nil for none; anything else is
-// a script error.
-engine::LuaResult<std::shared_ptr<engine::LuaRef>> Callback(engine::LuaRef ref, const char* what) {
-    if (!ref.IsValid()) return std::shared_ptr<engine::LuaRef>();
-    if (!ref.IsFunction()) return engine::LuaError{std::string(what) + ": a function or nil expected", {}};
-    return std::make_shared<engine::LuaRef>(std::move(ref));
-}
-
-// Calls the script; its failure has been reported by the state's error hook.
-template <class... A>
-void CallScript(const std::shared_ptr<engine::LuaRef>& cb, const A&... args) {
-    if (!cb) return;
-    auto done = cb->Call<void>(args...);
-    (void)done;
-}
-
-template <class V>
-std::function<void(V)> ValueCallback(std::shared_ptr<engine::LuaRef> cb) {
-    if (!cb) return {};
-    return [cb](V v) { CallScript(cb, v); };
-}
+using engine::CallScript;
 
 std::vector<SceneArg<engine::Component>> AsList(const std::vector<engine::Component*>& found) {
     std::vector<SceneArg<engine::Component>> out;
@@ -200,7 +181,7 @@ void RegisterToolbox(engine::LuaState& state) {
     state.SetFunction(
         t, "OnBtnClick",
         [](Object o, engine::LuaRef cb, std::optional<bool> IsEvent) -> engine::LuaResult<void> {
-            auto fn = Callback(std::move(cb), "OnBtnClick");
+            auto fn = engine::ScriptCallback(std::move(cb), "OnBtnClick");
             if (!fn) return fn.error();
             std::function<void()> call;
             if (auto held = fn.value()) call = [held] { CallScript(held); };
@@ -229,33 +210,33 @@ void RegisterToolbox(engine::LuaState& state) {
         LuaHelper::SetButtonEnable(btn.get(), on);
     });
     state.SetFunction(t, "OnToggleClick", [](Object o, engine::LuaRef cb) -> engine::LuaResult<void> {
-        auto fn = Callback(std::move(cb), "OnToggleClick");
+        auto fn = engine::ScriptCallback(std::move(cb), "OnToggleClick");
         if (!fn) return fn.error();
-        LuaHelper::OnToggleClick(o.get(), ValueCallback<bool>(fn.value()));
+        LuaHelper::OnToggleClick(o.get(), engine::ScriptFunction<bool>(fn.value()));
         return {};
     });
     state.SetFunction(t, "OnSliderClick", [](Object o, engine::LuaRef cb) -> engine::LuaResult<void> {
-        auto fn = Callback(std::move(cb), "OnSliderClick");
+        auto fn = engine::ScriptCallback(std::move(cb), "OnSliderClick");
         if (!fn) return fn.error();
-        LuaHelper::OnSliderClick(o.get(), ValueCallback<float>(fn.value()));
+        LuaHelper::OnSliderClick(o.get(), engine::ScriptFunction<float>(fn.value()));
         return {};
     });
     state.SetFunction(t, "OnScrollbarClick", [](Object o, engine::LuaRef cb) -> engine::LuaResult<void> {
-        auto fn = Callback(std::move(cb), "OnScrollbarClick");
+        auto fn = engine::ScriptCallback(std::move(cb), "OnScrollbarClick");
         if (!fn) return fn.error();
-        LuaHelper::OnScrollbarClick(o.get(), ValueCallback<float>(fn.value()));
+        LuaHelper::OnScrollbarClick(o.get(), engine::ScriptFunction<float>(fn.value()));
         return {};
     });
     state.SetFunction(t, "OnDropDownValueChanged",
                       [](Object o, engine::LuaRef cb) -> engine::LuaResult<void> {
-                          auto fn = Callback(std::move(cb), "OnDropDownValueChanged");
+                          auto fn = engine::ScriptCallback(std::move(cb), "OnDropDownValueChanged");
                           if (!fn) return fn.error();
-                          LuaHelper::OnDropDownValueChanged(o.get(), ValueCallback<int>(fn.value()));
+                          LuaHelper::OnDropDownValueChanged(o.get(), engine::ScriptFunction<int>(fn.value()));
                           return {};
                       });
     state.SetFunction(t, "AddScrollListLoadListener",
                       [](SceneArg<engine::RecyclingList> list, engine::LuaRef cb) -> engine::LuaResult<void> {
-                          auto fn = Callback(std::move(cb), "AddScrollListLoadListener");
+                          auto fn = engine::ScriptCallback(std::move(cb), "AddScrollListLoadListener");
                           if (!fn) return fn.error();
                           std::function<void(engine::GameObject*, int)> call;
                           if (auto held = fn.value())
@@ -272,7 +253,7 @@ void RegisterToolbox(engine::LuaState& state) {
                           LuaHelper::CloseView(str, isAmin.value_or(false), ui.get(), obj.get());
                       });
     state.SetFunction(t, "OpenAnimation", [](Object node, engine::LuaRef cb) -> engine::LuaResult<void> {
-        auto fn = Callback(std::move(cb), "OpenAnimation");
+        auto fn = engine::ScriptCallback(std::move(cb), "OpenAnimation");
         if (!fn) return fn.error();
         std::function<void()> call;
         if (auto held = fn.value()) call = [held] { CallScript(held); };
@@ -342,7 +323,7 @@ void RegisterToolbox(engine::LuaState& state) {
     state.SetFunction(t, "DownIcon",
                       [](std::string url, Object transImg, std::optional<bool> isSave, std::string path,
                          engine::LuaRef fail) -> engine::LuaResult<void> {
-                          auto fn = Callback(std::move(fail), "DownIcon");
+                          auto fn = engine::ScriptCallback(std::move(fail), "DownIcon");
                           if (!fn) return fn.error();
                           std::function<void()> call;
                           if (auto held = fn.value()) call = [held] { CallScript(held); };

@@ -10,6 +10,7 @@
 #include "engine/luabind/ComponentClasses.h"
 #include "engine/luabind/EngineClasses.h"
 #include "engine/luabind/SceneValues_lua.h"
+#include "engine/luabind/ScriptCallbacks.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/ScrollRect.h"
@@ -21,27 +22,13 @@ namespace {
 using engine::SceneArg;
 using Self = SceneArg<TweenEx>;
 
-// A script callback, or nothing for nil; anything else is the script's error.
-engine::LuaResult<std::shared_ptr<engine::LuaRef>> Held(engine::LuaRef ref, const char* what) {
-    if (!ref.IsValid()) return std::shared_ptr<engine::LuaRef>();
-    if (!ref.IsFunction()) return engine::LuaError{std::string(what) + ": a function or nil expected", {}};
-    return std::make_shared<engine::LuaRef>(std::move(ref));
-}
-
-// A failing callback has been reported by its state's error hook.
-template <class... A>
-std::function<void(A...)> Calls(std::shared_ptr<engine::LuaRef> fn) {
-    if (!fn) return {};
-    return [fn](A... args) { (void)fn->Call<void>(args...); };
-}
-
 // Settings that take a script callback: nil clears it.
 template <class... A>
 auto CallbackSetter(TweenEx& (TweenEx::*set)(std::function<void(A...)>), const char* what) {
     return [set, what](TweenEx& t, engine::LuaRef cb) -> engine::LuaResult<Self> {
-        auto fn = Held(std::move(cb), what);
+        auto fn = engine::ScriptCallback(std::move(cb), what);
         if (!fn) return fn.error();
-        return Self{&(t.*set)(Calls<A...>(fn.value()))};
+        return Self{&(t.*set)(engine::ScriptFunction<A...>(fn.value()))};
     };
 }
 
@@ -131,15 +118,15 @@ void Declare() {
                 })
         .Method("DOToRiseNum",
                 [](TweenEx& t, int from, int to, float time, engine::LuaRef cb) -> engine::LuaResult<Self> {
-                    auto fn = Held(std::move(cb), "DOToRiseNum");
+                    auto fn = engine::ScriptCallback(std::move(cb), "DOToRiseNum");
                     if (!fn) return fn.error();
-                    return Self{&t.DOToRiseNum(from, to, time, Calls<int>(fn.value()))};
+                    return Self{&t.DOToRiseNum(from, to, time, engine::ScriptFunction<int>(fn.value()))};
                 })
         .Method("DOSliderMove",
                 [](TweenEx& t, float from, float to, float time, engine::LuaRef cb) -> engine::LuaResult<Self> {
-                    auto fn = Held(std::move(cb), "DOSliderMove");
+                    auto fn = engine::ScriptCallback(std::move(cb), "DOSliderMove");
                     if (!fn) return fn.error();
-                    return Self{&t.DOSliderMove(from, to, time, Calls<float>(fn.value()))};
+                    return Self{&t.DOSliderMove(from, to, time, engine::ScriptFunction<float>(fn.value()))};
                 });
 }
 

@@ -1,6 +1,5 @@
 #include "client/ui/lua/UILua.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -18,8 +17,8 @@ std::unique_ptr<engine::LuaState> UILua::sLuaEnv;
 
 namespace {
 
-std::vector<UILua::LibraryOpener>& Openers() {
-    static std::vector<UILua::LibraryOpener> openers;
+engine::LuaLibraryOpeners& Openers() {
+    static engine::LuaLibraryOpeners openers;
     return openers;
 }
 
@@ -58,7 +57,7 @@ bool UILua::BootEnv() {
         return false;
     }
     sLuaEnv->SetModuleLoader(&UILua::LoadModule);
-    for (LibraryOpener open : Openers()) open(*sLuaEnv);
+    Openers().OpenAll(*sLuaEnv);
     auto booted = sLuaEnv->DoString("require 'main'", "chunk");
     sIluaManage = sLuaEnv->Global("luaManager");
     if (!booted || !sIluaManage.IsValid()) {
@@ -71,9 +70,8 @@ bool UILua::BootEnv() {
 void UILua::AddLibraryOpener(LibraryOpener opener) {
     ENGINE_PATCH("UILua.AddLibraryOpener",
                  ([](LibraryOpener a0_) -> decltype(auto) { return poke::UILua::AddLibraryOpener(a0_); }), opener);
-    auto& openers = Openers();
-    if (opener != nullptr && std::find(openers.begin(), openers.end(), opener) == openers.end())
-        openers.push_back(opener);
+    // Late: the boot has run without it, later views still get it.
+    if (Openers().Add(opener) && sLuaEnv && sLuaEnv->IsOpen()) opener(*sLuaEnv);
 }
 
 void UILua::ResetForTests() {

@@ -11,6 +11,7 @@
 #include "client/core/IMsg.h"
 #include "client/ui/UIBase.h"
 #include "engine/lua/LuaRef.h"
+#include "engine/lua/LuaLibraryOpeners.h"
 #include "engine/lua/LuaState.h"
 #include "engine/patch/PatchSlot.h"
 
@@ -48,9 +49,9 @@ public:
     // Drops the view interpreter, so the next Lua view boots a fresh one.
     static void ResetForTests();
     // A library the view interpreter gets before its boot module runs (the
-    // toolbox, for instance). Register before the first Lua view opens; an
+    // toolbox, for instance); one added after the boot is opened at once. An
     // opener added twice runs once.
-    using LibraryOpener = void (*)(engine::LuaState& state);
+    using LibraryOpener = engine::LuaLibraryOpeners::Opener;
     static void AddLibraryOpener(LibraryOpener opener);
 
     // The Lua view object of this view.

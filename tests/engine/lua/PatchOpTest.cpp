@@ -10,6 +10,7 @@
 #include "engine/lua/LuaState.h"
 #include "engine/lua/PatchSlots.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/routine/Routine.h"
 #include "lua_test.pb.h"
 
 namespace engine {
@@ -121,6 +122,22 @@ struct Seat {
     int number;
     bool taken = false;
 };
+
+// A routine's slot: a patch runs instead of it, and the routine ends at once.
+int gTicks = 0;
+Routine Tick(int n) {
+    ENGINE_PATCH_ROUTINE("PatchOpTest.Tick", n);
+    gTicks += n;
+    co_return;
+}
+
+// Runs a routine that never waits to its end.
+void RunThrough(Routine routine) {
+    Routine::Handle h = routine.Release();
+    h.resume();
+    EXPECT_TRUE(h.done());
+    h.destroy();
+}
 
 class PatchOpTest : public ::testing::Test {
 protected:
@@ -306,6 +323,16 @@ TEST_F(PatchOpTest, PatchedConstructorKeepsMembersAndSkipsItsBody) {
     EXPECT_EQ(lua.Global("seen").As<int>(), 4);
     Run("patch.remove('PatchOpTest.Seat.ctor')");
     EXPECT_TRUE(Seat(5).taken);
+}
+
+TEST_F(PatchOpTest, PatchedRoutineRunsThePatchAndEndsAtOnce) {
+    gTicks = 0;
+    RunThrough(Tick(2));
+    EXPECT_EQ(gTicks, 2);
+    Run("patch.install('PatchOpTest.Tick', function(n) ticked = n end)");
+    RunThrough(Tick(5));
+    EXPECT_EQ(gTicks, 2) << "the routine's body did not run";
+    EXPECT_EQ(lua.Global("ticked").As<int>(), 5);
 }
 
 TEST_F(PatchOpTest, BridgedClassShowsItsMembersToThePatch) {

@@ -217,4 +217,15 @@ TEST_F(LuaViews, LibrariesAreOpenBeforeTheBootModuleRuns) {
     EXPECT_EQ(UILua::luaEnv()->Global("bootAnswer").As<int>(), 42);
 }
 
+void OpenLateProbe(engine::LuaState& state) {
+    state.SetFunction(state.Library("lateProbe"), "Answer", []() { return 7; });
+}
+
+TEST_F(LuaViews, ALibraryAddedAfterTheBootIsOpenedAtOnce) {
+    ASSERT_NE(Open("lua_sample_view"), nullptr);
+    UILua::AddLibraryOpener(&OpenLateProbe);
+    Lua("lateAnswer = lateProbe.Answer()");
+    EXPECT_EQ(UILua::luaEnv()->Global("lateAnswer").As<int>(), 7);
+}
+
 }  // namespace
