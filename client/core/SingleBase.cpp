@@ -40,7 +40,7 @@ bool SingleBase::ReleaseOne(SingleBase& single) {
                  ([](poke::SingleBase& a0_) -> decltype(auto) { return poke::SingleBase::ReleaseOne(a0_); }),
                  single);
     const std::string boundary = "release " + single.Name();
-    bool ok = GuardedCall(boundary, [&] { single.ReleaseIns(); });
+    bool ok = GuardedCall(CaughtAs::Exception, boundary, [&] { single.ReleaseIns(); });
     if (!ok) single.ClearInstance();
     return ok;
 }

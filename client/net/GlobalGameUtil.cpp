@@ -19,14 +19,10 @@ void GlobalGameUtil::ShowCommonError(int error) {
     ENGINE_PATCH("GlobalGameUtil.ShowCommonError",
                  ([](int a0_) -> decltype(auto) { return poke::GlobalGameUtil::ShowCommonError(a0_); }),
                  error);
-    try {
+    GuardedCall(CaughtAs::Error, "show the common error", [&] {
         std::string text = NetErrorCode::GetNetErrorStr(error);
         if (auto tips = NetUi::Tips()) tips->OpenTips(text, kErrorToastSeconds);
-    } catch (const std::exception& e) {
-        CustomDebug::LogError(e.what());
-    } catch (...) {
-        CustomDebug::LogError("failed to show the common error: unknown exception");
-    }
+    });
 }
 
 bool GlobalGameUtil::SwitchTableErrorHandle(const S2CMsgData& data) {
@@ -64,7 +60,7 @@ void GlobalGameUtil::ServerMaintainHandle(int64_t time) {
     const int64_t minutes = time / 60;
     auto tips = NetUi::Tips();
     if (!tips) return;
-    GuardedCall("GlobalGameUtil.ServerMaintainHandle", [&] {
+    GuardedCall(CaughtAs::Exception, "show the maintenance box", [&] {
         tips->OpenMessageBox(NetUi::Text("SHARED_22"),
                              CompositeFormat(NetUi::Text("LOBBY_TIPS_8"), {std::to_string(minutes)}),
                              NetUi::Text("SHARED_18"));

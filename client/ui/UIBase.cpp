@@ -1,8 +1,6 @@
 #include "client/ui/UIBase.h"
 
-#include <exception>
-
-#include "client/core/CustomDebug.h"
+#include "client/core/GuardedCall.h"
 #include "client/ui/UIManager.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
@@ -18,19 +16,10 @@ float& PlaneDistance() {
     return distance;
 }
 
-// The base steps log what failed and return; what they set before stays.
-template <class Fn>
-void Step(const char* what, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        CustomDebug::LogError(std::string("failed to ") + what + ": " + e.what());
-    } catch (...) {
-        CustomDebug::LogError(std::string("failed to ") + what + ": unknown error");
-    }
-}
-
 }  // namespace
+
+// The base steps log what failed at error level and return; what they set
+// before the failure stays.
 
 void UIBase::SetUiPlaneDistance(float distance) {
     ENGINE_PATCH("UIBase.SetUiPlaneDistance",
@@ -90,7 +79,7 @@ engine::Canvas* UIBase::RootCanvas() {
 void UIBase::OnCreate() {
     ENGINE_PATCH("UIBase.OnCreate",
                  ([](poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::OnCreate(); }), *this);
-    Step("create the view", [&] {
+    GuardedCall(CaughtAs::Error, "create the view", [&] {
         isInit = true;
         auto* go = gameObject();
         if (!go) return;
@@ -114,7 +103,7 @@ void UIBase::OnShow(const ViewArgs& p0_) {
                      return s_.poke::UIBase::OnShow(a0_);
                  }),
                  *this, p0_);
-    Step("show the view", [&] {
+    GuardedCall(CaughtAs::Error, "show the view", [&] {
         if (!isInit) OnCreate();
         SetSortOrder();
         if (auto* go = gameObject()) go->SetActive(true);
@@ -125,7 +114,7 @@ void UIBase::OnShow(const ViewArgs& p0_) {
 void UIBase::SetSortOrder() {
     ENGINE_PATCH("UIBase.SetSortOrder",
                  ([](poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::SetSortOrder(); }), *this);
-    Step("set the view's sort order", [&] {
+    GuardedCall(CaughtAs::Error, "set the view's sort order", [&] {
         const int rootOrder = UIManager::Instance().GetSortOrder(GetViewType());
         if (auto* canvas = RootCanvas()) canvas->sortingOrder = rootOrder;
         SetChildSortingOrder(rootOrder);
@@ -135,7 +124,7 @@ void UIBase::SetSortOrder() {
 void UIBase::OnHide() {
     ENGINE_PATCH("UIBase.OnHide",
                  ([](poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::OnHide(); }), *this);
-    Step("hide the view", [&] {
+    GuardedCall(CaughtAs::Error, "hide the view", [&] {
         auto* go = gameObject();
         if (!go) return;
         go->SetActive(false);
@@ -147,7 +136,7 @@ void UIBase::OnHide() {
 void UIBase::OnRelease() {
     ENGINE_PATCH("UIBase.OnRelease",
                  ([](poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::OnRelease(); }), *this);
-    Step("release the view", [&] {
+    GuardedCall(CaughtAs::Error, "release the view", [&] {
         isInit = false;
         // Outside a frame the object goes at once, this component with it.
         if (auto* go = gameObject(); go && !go->IsDestroying()) go->Destroy();
@@ -157,7 +146,7 @@ void UIBase::OnRelease() {
 void UIBase::ShowOnly() {
     ENGINE_PATCH("UIBase.ShowOnly",
                  ([](poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::ShowOnly(); }), *this);
-    Step("show the view's object", [&] {
+    GuardedCall(CaughtAs::Error, "show the view's object", [&] {
         if (auto* go = gameObject()) go->SetActive(true);
     });
 }
@@ -165,7 +154,7 @@ void UIBase::ShowOnly() {
 void UIBase::HideOnly() {
     ENGINE_PATCH("UIBase.HideOnly",
                  ([](poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::HideOnly(); }), *this);
-    Step("hide the view's object", [&] {
+    GuardedCall(CaughtAs::Error, "hide the view's object", [&] {
         if (auto* go = gameObject()) go->SetActive(false);
     });
 }
@@ -175,7 +164,7 @@ int UIBase::GetSortingOrder() {
                  ([](poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::GetSortingOrder(); }),
                  *this);
     int order = 0;
-    Step("read the view's sort order", [&] {
+    GuardedCall(CaughtAs::Error, "read the view's sort order", [&] {
         if (auto* go = gameObject())
             if (auto* canvas = go->GetComponent<engine::Canvas>()) order = canvas->sortingOrder;
     });
@@ -187,7 +176,7 @@ void UIBase::BackBefore() {
                  ([](poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::BackBefore(); }), *this);
     // A copy: closing releases this view, and its name with it.
     const std::string name = mViewName;
-    Step("run the back key", [&] { UIManager::Instance().CloseView(name, this); });
+    GuardedCall(CaughtAs::Error, "run the back key", [&] { UIManager::Instance().CloseView(name, this); });
 }
 
 }  // namespace poke

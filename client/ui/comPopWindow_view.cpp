@@ -1,8 +1,7 @@
 #include "client/ui/comPopWindow_view.h"
 
-#include <exception>
-
 #include "client/core/CustomDebug.h"
+#include "client/core/GuardedCall.h"
 #include "client/ui/PopUIAnimation.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/UiSound.h"
@@ -18,17 +17,6 @@ namespace {
 
 constexpr int kButtonSound = 40;
 constexpr const char* kName = "comPopWindow_view";
-
-void RunCallback(const comPopWindow_view::BoxAction& ac, comPopWindow_view* box, const char* what) {
-    if (!ac) return;
-    try {
-        ac(box);
-    } catch (const std::exception& e) {
-        CustomDebug::LogError(std::string("failed to run the box's ") + what + " callback: " + e.what());
-    } catch (...) {
-        CustomDebug::LogError(std::string("failed to run the box's ") + what + " callback: unknown error");
-    }
-}
 
 void PlaceX(engine::GameObject* node, float x) {
     if (auto* rt = engine::RectTransform::Of(node)) {
@@ -87,7 +75,7 @@ void comPopWindow_view::OnShow(const ViewArgs& objs) {
     InitData(objs);
     auto opened = PopUIAnimation::Instance().OpenAnimation(gameObject(), nullptr);
     if (!opened) CustomDebug::LogError(opened.Error());
-    RunCallback(mShowAc_, this, "appear");
+    if (mShowAc_) GuardedCall(CaughtAs::Error, "run the box's appear callback", [&] { mShowAc_(this); });
 }
 
 void comPopWindow_view::InitData(const ViewArgs& objs) {
@@ -178,7 +166,7 @@ void comPopWindow_view::OnRelease() {
         ([](poke::comPopWindow_view& s_) -> decltype(auto) { return s_.poke::UIBase::OnRelease(); }), *this);
     BoxAction closeAc = std::move(mCloseAc_);
     mCloseAc_ = nullptr;
-    RunCallback(closeAc, this, "destroy");
+    if (closeAc) GuardedCall(CaughtAs::Error, "run the box's destroy callback", [&] { closeAc(this); });
     UIBase::OnRelease();
 }
 

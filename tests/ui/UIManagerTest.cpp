@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "client/core/IMsg.h"
 #include "client/core/MsgMgr.h"
+#include "client/core/CustomDebugWriter.h"
 #include "client/core/SingleBase.h"
 #include "client/ui/StackUIManager.h"
 #include "client/ui/UIManager.h"
+#include "tests/core/WrittenLog.h"
 #include "tests/ui/UiTestScene.h"
 
 namespace {
@@ -298,6 +301,17 @@ TEST_F(ViewManager, CreateAndHideActionsRunByViewName) {
     Open("b");
     UI().HideView("b");
     EXPECT_EQ(seen, (std::vector<std::string>{"create", "hide"}));
+}
+
+TEST_F(ViewManager, AFailingStepIsAnErrorWrittenAtOnceAndTheViewStillOpens) {
+    poke::CustomDebugWriter::Instance();
+    poke::StackUIManager::Instance().Regist(poke::eStackUIEvent::eCreate, "b",
+                                            [] { throw std::runtime_error("no stack"); });
+    View b = Open("b");
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(b->isInit);
+    EXPECT_TRUE(Visible(b));
+    EXPECT_TRUE(poke::test::WrittenErrorLine("failed to create the view: no stack"));
 }
 
 TEST_F(ViewManager, QueuedViewsOpenOneAtATimeOnTheNextFrame) {
