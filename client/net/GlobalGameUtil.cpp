@@ -45,7 +45,7 @@ void GlobalGameUtil::ServerMaintainHandle(S2CMsgData data, const std::function<v
     if (data.errorCode == 169) {
         auto info = MsgCodec::Decode<game::MaintenanceInfo>(data.ms, data.ob.Span());
         // A body that does not decode reads as no time left.
-        ServerMaintainHandle(info ? info.Value().maintenancetime() : 0);
+        ServerMaintainHandle(info ? info.value().maintenancetime() : 0);
     } else {
         ShowCommonError(data.errorCode);
     }

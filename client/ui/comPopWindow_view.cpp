@@ -74,7 +74,7 @@ void comPopWindow_view::OnShow(const ViewArgs& objs) {
     UIBase::OnShow({});
     InitData(objs);
     auto opened = PopUIAnimation::Instance().OpenAnimation(gameObject(), nullptr);
-    if (!opened) CustomDebug::LogError(opened.Error());
+    if (!opened) CustomDebug::LogError(opened.error().message);
     if (mShowAc_) GuardedCall(CaughtAs::Error, "run the box's appear callback", [&] { mShowAc_(this); });
 }
 
@@ -117,7 +117,7 @@ void comPopWindow_view::CloseAnimated() {
         if (auto* box = self.Get()) UIManager::Instance().CloseView(kName, box);
     });
     if (!closing) {
-        CustomDebug::LogError(closing.Error());
+        CustomDebug::LogError(closing.error().message);
         UIManager::Instance().CloseView(kName, this);
     }
 }

@@ -65,8 +65,8 @@ struct ViewManager : uitest::UiScene {
     using View = engine::Handle<CountingView>;
     View Open(const std::string& name, ViewArgs args = {}) {
         auto r = UI().OpenView(name, false, args);
-        EXPECT_TRUE(r.Ok()) << r.Error();
-        return View(r.Ok() ? dynamic_cast<CountingView*>(r.Value()) : nullptr);
+        EXPECT_TRUE(r.ok()) << r.error().message;
+        return View(r.ok() ? dynamic_cast<CountingView*>(r.value()) : nullptr);
     }
     static bool Visible(const engine::Handle<UIBase>& v) {
         return UIBase::IsPresent(v.Get()) && v->gameObject()->activeSelf();
@@ -280,10 +280,10 @@ TEST_F(ViewManager, ScriptedViewJoinsItsLayerWithoutAShowStep) {
 
 TEST_F(ViewManager, UnknownNameOrMissingTemplateIsAnErrorAndNoLayerTakesIt) {
     auto unknown = UI().OpenView("nope");
-    EXPECT_FALSE(unknown.Ok());
-    EXPECT_NE(unknown.Error().find("poke.nope"), std::string::npos);
+    EXPECT_FALSE(unknown.ok());
+    EXPECT_NE(unknown.error().message.find("poke.nope"), std::string::npos);
     auto missing = UI().OpenView("no_template");
-    EXPECT_FALSE(missing.Ok());
+    EXPECT_FALSE(missing.ok());
     EXPECT_EQ(UI().CurNormalView(), nullptr);
     EXPECT_TRUE(UI().PopViews().empty());
     EXPECT_EQ(UI().CachedView("no_template"), nullptr);

@@ -214,8 +214,8 @@ Result<ProtoReflect::Value> ProtoReflect::GetField(const Message& msg, std::stri
                  }),
                  msg, field);
     auto fd = FindField(msg, field, false);
-    if (!fd) return Fail<Value>(fd.Error());
-    return Load(msg, fd.Value(), -1);
+    if (!fd) return Fail<Value>(fd.error().message);
+    return Load(msg, fd.value(), -1);
 }
 
 Result<void> ProtoReflect::SetField(Message& msg, std::string_view field, const Value& value) {
@@ -226,8 +226,8 @@ Result<void> ProtoReflect::SetField(Message& msg, std::string_view field, const 
                  }),
                  msg, field, value);
     auto fd = FindField(msg, field, false);
-    if (!fd) return Result<void>::Error(fd.Error());
-    return Store(msg, fd.Value(), value);
+    if (!fd) return Result<void>::Error(fd.error().message);
+    return Store(msg, fd.value(), value);
 }
 
 Result<bool> ProtoReflect::HasField(const Message& msg, std::string_view field) {
@@ -237,8 +237,8 @@ Result<bool> ProtoReflect::HasField(const Message& msg, std::string_view field) 
                  }),
                  msg, field);
     auto fd = FindField(msg, field, false);
-    if (!fd) return Fail<bool>(fd.Error());
-    return msg.GetReflection()->HasField(msg, fd.Value());
+    if (!fd) return Fail<bool>(fd.error().message);
+    return msg.GetReflection()->HasField(msg, fd.value());
 }
 
 Result<Message*> ProtoReflect::MutableMessage(Message& msg, std::string_view field) {
@@ -248,11 +248,11 @@ Result<Message*> ProtoReflect::MutableMessage(Message& msg, std::string_view fie
                  }),
                  msg, field);
     auto fd = FindField(msg, field, false);
-    if (!fd) return Fail<Message*>(fd.Error());
-    if (fd.Value()->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
-        return Fail<Message*>("field " + fd.Value()->full_name() + " holds no message");
+    if (!fd) return Fail<Message*>(fd.error().message);
+    if (fd.value()->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
+        return Fail<Message*>("field " + fd.value()->full_name() + " holds no message");
     }
-    return msg.GetReflection()->MutableMessage(&msg, fd.Value());
+    return msg.GetReflection()->MutableMessage(&msg, fd.value());
 }
 
 Result<int> ProtoReflect::FieldSize(const Message& msg, std::string_view field) {
@@ -262,8 +262,8 @@ Result<int> ProtoReflect::FieldSize(const Message& msg, std::string_view field) 
                  }),
                  msg, field);
     auto fd = FindField(msg, field, true);
-    if (!fd) return Fail<int>(fd.Error());
-    return msg.GetReflection()->FieldSize(msg, fd.Value());
+    if (!fd) return Fail<int>(fd.error().message);
+    return msg.GetReflection()->FieldSize(msg, fd.value());
 }
 
 Result<ProtoReflect::Value> ProtoReflect::GetElement(const Message& msg, std::string_view field, int index) {
@@ -273,11 +273,11 @@ Result<ProtoReflect::Value> ProtoReflect::GetElement(const Message& msg, std::st
                  }),
                  msg, field, index);
     auto fd = FindField(msg, field, true);
-    if (!fd) return Fail<Value>(fd.Error());
-    if (index < 0 || index >= msg.GetReflection()->FieldSize(msg, fd.Value())) {
-        return Fail<Value>("index " + std::to_string(index) + " outside " + fd.Value()->full_name());
+    if (!fd) return Fail<Value>(fd.error().message);
+    if (index < 0 || index >= msg.GetReflection()->FieldSize(msg, fd.value())) {
+        return Fail<Value>("index " + std::to_string(index) + " outside " + fd.value()->full_name());
     }
-    return Load(msg, fd.Value(), index);
+    return Load(msg, fd.value(), index);
 }
 
 Result<void> ProtoReflect::AddElement(Message& msg, std::string_view field, const Value& value) {
@@ -288,8 +288,8 @@ Result<void> ProtoReflect::AddElement(Message& msg, std::string_view field, cons
                  }),
                  msg, field, value);
     auto fd = FindField(msg, field, true);
-    if (!fd) return Result<void>::Error(fd.Error());
-    return Store(msg, fd.Value(), value);
+    if (!fd) return Result<void>::Error(fd.error().message);
+    return Store(msg, fd.value(), value);
 }
 
 Result<Message*> ProtoReflect::AddMessage(Message& msg, std::string_view field) {
@@ -299,11 +299,11 @@ Result<Message*> ProtoReflect::AddMessage(Message& msg, std::string_view field) 
                  }),
                  msg, field);
     auto fd = FindField(msg, field, true);
-    if (!fd) return Fail<Message*>(fd.Error());
-    if (fd.Value()->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
-        return Fail<Message*>("field " + fd.Value()->full_name() + " holds no message");
+    if (!fd) return Fail<Message*>(fd.error().message);
+    if (fd.value()->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
+        return Fail<Message*>("field " + fd.value()->full_name() + " holds no message");
     }
-    return msg.GetReflection()->AddMessage(&msg, fd.Value());
+    return msg.GetReflection()->AddMessage(&msg, fd.value());
 }
 
 }  // namespace poke

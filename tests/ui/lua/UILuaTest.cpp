@@ -84,7 +84,7 @@ struct LuaViews : uitest::UiScene {
     }
     poke::UIBase* Open(const std::string& name, const poke::ViewArgs& args = {}) {
         auto opened = UI().OpenView(name, true, args);
-        return opened.ValueOr(nullptr);
+        return opened.value_or(nullptr);
     }
 };
 
