@@ -143,8 +143,8 @@ int32_t NGroupUtil::RunCheck(std::span<const int32_t> card, int32_t min, int32_t
             break;
         }
     if (anchor < 0) return 0;
-    // As in the rule engine: jokers round aces alone make no run; the set
-    // test decides such a stretch.
+    // As in the rule engine: aces with only jokers make no run; the set test
+    // decides such a stretch.
     bool acesOnly = true;
     for (int32_t i = anchor; i <= max && acesOnly; ++i)
         acesOnly = IsJokerValue(card[i]) || GinPokeUtil::GetRank(card[i]) == 1;
