@@ -39,7 +39,7 @@ TEST_F(SingleDownLoadTest, FailedDownloadCallsNothing) {
     int calls = 0;
     auto cb = std::make_shared<std::function<void()>>([&] { ++calls; });
     down.RegistDownCallBack(path, cb);
-    LogLines log;
+    LogCapture log;
     down.DownLoad(path, [&](const engine::HttpResult&) { ++calls; });
     ASSERT_TRUE(FrameUntil([&] { return log.Has(engine::LogType::Warning, "failed to download"); }));
     Frame(3);

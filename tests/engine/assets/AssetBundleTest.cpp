@@ -71,11 +71,11 @@ TEST_F(AssetBundleTest, LoadsAssetsByKeyWhateverTheirKind) {
 TEST_F(AssetBundleTest, MissingOrUndecodableEntriesGiveNothing) {
     auto bundle = OpenFixture();
     ASSERT_TRUE(bundle);
-    assets_test::LogLines log;
+    poke::test::LogCapture log;
     EXPECT_FALSE(bundle->LoadAsset("Assets/client_res/prefab/ui/none.prefab"));
     EXPECT_FALSE(bundle->Contains("Assets/client_res/ui_atlas/none.asset"));
     EXPECT_FALSE(bundle->LoadAsset("Assets/client_res/ui_atlas/bad.png"));
-    EXPECT_TRUE(log.Contains("failed to load asset Assets/client_res/ui_atlas/bad.png"));
+    EXPECT_TRUE(log.Has("failed to load asset Assets/client_res/ui_atlas/bad.png"));
 }
 
 TEST_F(AssetBundleTest, OpeningRefusesWhatIsNoBundle) {
@@ -170,7 +170,7 @@ TEST_F(AssetBundleTest, OpenAsyncHandsOverTheBundleOrTheError) {
     auto good = AssetBundle::OpenAsync(path);
     auto bad = AssetBundle::OpenAsync(folder.Path() + "/absent");
     EXPECT_FALSE(good->isDone());
-    assets_test::LogLines log;
+    poke::test::LogCapture log;
     assets_test::StepFrame();
     ASSERT_TRUE(good->isDone());
     ASSERT_TRUE(good->bundle());
@@ -178,7 +178,7 @@ TEST_F(AssetBundleTest, OpenAsyncHandsOverTheBundleOrTheError) {
     ASSERT_TRUE(bad->isDone());
     EXPECT_FALSE(bad->bundle());
     EXPECT_FALSE(bad->error().empty());
-    EXPECT_TRUE(log.Contains("failed to open bundle"));
+    EXPECT_TRUE(log.Has("failed to open bundle"));
 }
 
 TEST_F(AssetBundleTest, ReadsArchivesWrittenByOtherTools) {

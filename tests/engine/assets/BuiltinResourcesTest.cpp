@@ -77,9 +77,9 @@ TEST_F(BuiltinResourcesTest, SpriteTakesThePngAndItsSideFile) {
 }
 
 TEST_F(BuiltinResourcesTest, MissingUnsafeOrBrokenGivesNothing) {
-    assets_test::LogLines log;
+    poke::test::LogCapture log;
     EXPECT_FALSE(ByKey("Assets/client_res/prefab/ui/nothing.prefab", AssetType::Template));
-    EXPECT_TRUE(log.lines.empty());  // a missing asset is the caller's to report
+    EXPECT_TRUE(log.Lines().empty());  // a missing asset is the caller's to report
     EXPECT_FALSE(resources.Load("../outside", AssetType::Text));
     EXPECT_FALSE(resources.Load("client_res/../../etc/passwd", AssetType::Text));
     // The side file alone is no sprite.
@@ -87,7 +87,7 @@ TEST_F(BuiltinResourcesTest, MissingUnsafeOrBrokenGivesNothing) {
     EXPECT_FALSE(ByKey("Assets/client_res/ui_atlas/lonely.asset", AssetType::Sprite));
 
     EXPECT_FALSE(ByKey("Assets/client_res/prefab/ui/broken.prefab", AssetType::Template));
-    EXPECT_TRUE(log.Contains("failed to load asset"));
+    EXPECT_TRUE(log.Has("failed to load asset"));
 }
 
 TEST_F(BuiltinResourcesTest, TextResourcesComeFromRootsInOrder) {

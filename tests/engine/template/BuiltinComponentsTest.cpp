@@ -105,7 +105,7 @@ struct BuiltinComponents : TemplateTest {
 TEST_F(BuiltinComponents, EveryTypeBecomesALiveComponentWithItsProperties) {
     GameObject* root = Template::Instantiate(nlohmann::json::parse(kEveryType), nullptr, assets);
     ASSERT_NE(root, nullptr);
-    EXPECT_TRUE(failures.empty()) << failures.front();
+    EXPECT_TRUE(Failures().empty()) << Failures().front();
 
     auto* canvas = On<Canvas>(root, ".");
     ASSERT_NE(canvas, nullptr);

@@ -42,10 +42,10 @@ TEST(VersionManager, ArrangeGivesPlainNamesAndCollectsFileHashes) {
 
 TEST(VersionManager, MissingFolderIsLoggedAndChangesNothing) {
     publish_test::TempFolder folder;
-    publish_test::LogLines log;
+    poke::test::LogCapture log;
     VersionManager versions(folder.Path() + "/version_1.txt");
     EXPECT_FALSE(versions.ArrangeBundlesHash(folder.Path() + "/absent"));
-    EXPECT_TRUE(log.Contains("directory is not exist !!!"));
+    EXPECT_TRUE(log.Has("directory is not exist !!!"));
     EXPECT_FALSE(fs::exists(folder.Path() + "/version_1.txt"));
 }
 

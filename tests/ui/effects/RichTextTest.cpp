@@ -237,7 +237,7 @@ TEST_F(RichText, SpanArgumentsAreChecked) {
     t.ApplySpans(stream);
     EXPECT_EQ(t.results, (std::vector<bool>{false, false, false, false, true, true}));
     EXPECT_EQ(t.Spans().size(), 2u);
-    EXPECT_EQ(errors.size(), 4u);
+    EXPECT_EQ(Complaints().size(), 4u);
 }
 
 TEST_F(RichText, RegexSpansFindAddressesAndTags) {

@@ -374,7 +374,7 @@ TEST_F(TweenExTest, FadesAndSliderRollsOutliveTheirComponent) {
     engine::World::Instance().Destroy(slider);
     Frames(40);  // the object stays: the tweens run on without their targets
     EXPECT_EQ(ends, std::vector<float>{100.f});
-    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(Complaints().empty()) << Complaints().front();
 }
 
 }  // namespace

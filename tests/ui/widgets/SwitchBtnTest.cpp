@@ -1,7 +1,6 @@
-#include "client/ui/widgets/SwitchBtn.h"
-
 #include "client/core/LogType.h"
-#include "tests/core/LogRecorder.h"
+#include "client/ui/widgets/SwitchBtn.h"
+#include "tests/support/LogCapture.h"
 #include "tests/ui/widgets/WidgetTestScene.h"
 
 namespace {
@@ -67,12 +66,12 @@ TEST_F(SwitchScene, EachUseReportsFlipsAndSlidesTheKnob) {
 }
 
 TEST_F(SwitchScene, AMissingKnobIsLoggedNotFollowed) {
-    poke::test::LogRecorder log;
+    poke::test::LogCapture log;
     root->Find("dropdown_purple")->Destroy();
     engine::Engine::Instance().Step(1.0 / 30);
     Init();
     Tap(At(-40, 0));
-    EXPECT_EQ(log.Count(poke::LogType::Error, "failed to set up a switch"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "failed to set up a switch"), 1);
     EXPECT_TRUE(setting);
     EXPECT_TRUE(reports.empty());
 }
