@@ -15,6 +15,7 @@
 #include "engine/ui/widgets/Text.h"
 #include "tests/support/LogCapture.h"
 
+namespace poke {
 namespace {
 
 using poke::Decimal;
@@ -263,3 +264,4 @@ TEST_F(NumberShowAniTest, TemplatesSetTheLabelColours) {
 }
 
 }  // namespace
+}  // namespace poke

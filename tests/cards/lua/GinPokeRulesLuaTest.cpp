@@ -7,8 +7,10 @@
 #include "client/cards/GinPokeRules.h"
 #include "tests/cards/lua/CardsLuaFixture.h"
 
-namespace poke::test {
+namespace poke {
 namespace {
+
+using namespace test;
 
 class RunTablesLuaTest : public CardsLuaTest {
 protected:
@@ -109,4 +111,4 @@ TEST_F(RunTablesLuaTest, ATableOutlivingItsRuleSetIsAnError) {
 }
 
 }  // namespace
-}  // namespace poke::test
+}  // namespace poke

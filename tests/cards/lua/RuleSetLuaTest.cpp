@@ -9,8 +9,10 @@
 #include "client/cards/GinPokeRules.h"
 #include "tests/cards/lua/CardsLuaFixture.h"
 
-namespace poke::test {
+namespace poke {
 namespace {
+
+using namespace test;
 
 constexpr const char* kJudge = R"(
 function judge(rules, cards)
@@ -245,10 +247,12 @@ TEST_F(CardsLuaTest, ScriptMadeEnginesLiveWhileHeld) {
 }
 
 }  // namespace
-}  // namespace poke::test
+}  // namespace poke
 
-namespace poke::test {
+namespace poke {
 namespace {
+
+using namespace test;
 
 // Scripts may hand in any integer as a card; the engines must answer
 // without reading outside their tables.
@@ -273,4 +277,4 @@ TEST_F(CardsLuaTest, CardsOutsideTheDeckNeverBreakTheEngines) {
 }
 
 }  // namespace
-}  // namespace poke::test
+}  // namespace poke

@@ -10,8 +10,10 @@
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/BundleWriter.h"
 
-namespace poke::test {
+namespace poke {
 namespace {
+
+using namespace test;
 
 using engine::AssetType;
 
@@ -302,4 +304,4 @@ TEST_F(AssetBundleManagerTest, ScriptLoaderOpensItsBundleThenLoadsTheAsset) {
 }
 
 }  // namespace
-}  // namespace poke::test
+}  // namespace poke

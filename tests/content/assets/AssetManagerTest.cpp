@@ -8,8 +8,10 @@
 #include "engine/assets/BundleWriter.h"
 #include "tests/support/HttpPeer.h"
 
-namespace poke::test {
+namespace poke {
 namespace {
+
+using namespace test;
 
 using engine::AssetType;
 
@@ -201,4 +203,4 @@ TEST_F(AssetManagerTest, ReleaseDropsPendingLoads) {
 }
 
 }  // namespace
-}  // namespace poke::test
+}  // namespace poke

@@ -15,8 +15,10 @@
 #include "engine/time/Clock.h"
 #include "tests/support/HttpPeer.h"
 
-namespace poke::test {
+namespace poke {
 namespace {
+
+using namespace test;
 
 // Widths tell the pictures apart: placeholder 1, icon 2 -> 3, downloads 8 and 9.
 constexpr int kPlaceholder = 1;
@@ -260,4 +262,4 @@ TEST_F(HeadImageTest, IconDownloaderHandsTheTextureOrNothing) {
 }
 
 }  // namespace
-}  // namespace poke::test
+}  // namespace poke

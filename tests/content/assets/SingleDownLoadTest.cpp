@@ -5,8 +5,10 @@
 #include "AssetFixture.h"
 #include "client/content/assets/ResUtil.h"
 
-namespace poke::test {
+namespace poke {
 namespace {
+
+using namespace test;
 
 class SingleDownLoadTest : public AssetFixture {};
 
@@ -47,4 +49,4 @@ TEST_F(SingleDownLoadTest, FailedDownloadCallsNothing) {
 }
 
 }  // namespace
-}  // namespace poke::test
+}  // namespace poke

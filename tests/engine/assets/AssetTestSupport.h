@@ -11,7 +11,7 @@
 #include "engine/time/Engine.h"
 #include "tests/support/LogCapture.h"
 
-namespace assets_test {
+namespace engine::test {
 
 // A fresh temp folder per test, removed afterwards; the engine reset so
 // frames can be stepped by hand.
@@ -49,4 +49,4 @@ inline std::string MakePng(int width, int height) {
 
 inline void StepFrame() { engine::Engine::Instance().Step(1.0 / 30); }
 
-}  // namespace assets_test
+}  // namespace engine::test

@@ -4,6 +4,8 @@
 #include "engine/assets/BuiltinResources.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 
+namespace engine {
+
 using engine::Asset;
 using engine::AssetKey;
 using engine::AssetType;
@@ -19,9 +21,9 @@ protected:
         root.Write("client_res/prefab/ui/broken.prefab", "{ not json");
         root.Write("client_res/config/scene_data.json", R"({"camera":1})");
         root.Write("client_res/lua_txt/luamain.txt", "return 1");
-        root.Write("client_res/ui_atlas/btn.png", assets_test::MakePng(8, 4));
+        root.Write("client_res/ui_atlas/btn.png", test::MakePng(8, 4));
         root.Write("client_res/ui_atlas/btn.asset", R"({"pivot":{"x":0,"y":0},"border":{"left":2}})");
-        root.Write("client_res/ui_atlas/plain.png", assets_test::MakePng(2, 2));
+        root.Write("client_res/ui_atlas/plain.png", test::MakePng(2, 2));
         root.Write("client_res/audio/win.ogg", "OggS-bytes");
         root.Write("client_res/mat/glow.mat", R"({"shader":"ui","color":[1,1,1,1]})");
         resources = BuiltinResources({root.Path()});
@@ -31,7 +33,7 @@ protected:
         return resources.Load(AssetKey::ToResourcePath(key), type);
     }
 
-    assets_test::TempFolder root;
+    test::TempFolder root;
     BuiltinResources resources;
 };
 
@@ -91,7 +93,7 @@ TEST_F(BuiltinResourcesTest, MissingUnsafeOrBrokenGivesNothing) {
 }
 
 TEST_F(BuiltinResourcesTest, TextResourcesComeFromRootsInOrder) {
-    assets_test::TempFolder packaged;
+    test::TempFolder packaged;
     packaged.Write("bigVer.txt", "4");
     packaged.Write("pack_ver.txt", "v.1.0.3");
     packaged.Write("client_res/lua_txt/luamain.txt", "shadowed");
@@ -112,12 +114,14 @@ TEST_F(BuiltinResourcesTest, AsyncLoadCompletesOnTheNextFrame) {
                                        });
     auto missing = resources.LoadAsync("client_res/config/none", AssetType::Text);
     EXPECT_FALSE(request->isDone());
-    assets_test::StepFrame();
+    test::StepFrame();
     EXPECT_TRUE(request->isDone());
     EXPECT_TRUE(missing->isDone());
     EXPECT_FALSE(missing->asset());
     ASSERT_TRUE(got);
     EXPECT_EQ(got, request->asset());
-    assets_test::StepFrame();
+    test::StepFrame();
     EXPECT_EQ(calls, 1);
 }
+
+}  // namespace engine

@@ -27,10 +27,10 @@
 #include "engine/ui/widgets/ToggleGroup.h"
 #include "tests/engine/template/TemplateTestSupport.h"
 
+namespace engine {
 namespace {
 
-using namespace engine;
-using tmpltest::TemplateTest;
+using test::TemplateTest;
 
 // One node per component type, every property set away from its default.
 const char* kEveryType = R"({
@@ -257,3 +257,4 @@ TEST_F(BuiltinComponents, EnumsAcceptTheirNumbersAndAComponentCanStartDisabled) 
 }
 
 }  // namespace
+}  // namespace engine

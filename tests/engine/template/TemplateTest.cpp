@@ -12,11 +12,11 @@
 #include "engine/ui/widgets/Text.h"
 #include "tests/engine/template/TemplateTestSupport.h"
 
+namespace engine {
 namespace {
 
-using namespace engine;
 using nlohmann::json;
-using tmpltest::TemplateTest;
+using test::TemplateTest;
 
 const char* kPopup = R"({
   "name": "comPopWindow_view",
@@ -273,3 +273,4 @@ TEST_F(TemplateTest, LoaderFindsTemplatesByAssetKey) {
 }
 
 }  // namespace
+}  // namespace engine

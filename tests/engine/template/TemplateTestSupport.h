@@ -13,7 +13,7 @@
 #include "engine/ui/UIComponentCache.h"
 #include "tests/support/LogCapture.h"
 
-namespace tmpltest {
+namespace engine::test {
 
 // A fresh world, no loader, and every "failed to" line kept for checks.
 struct TemplateTest : ::testing::Test {
@@ -49,4 +49,4 @@ struct TemplateTest : ::testing::Test {
     }
 };
 
-}  // namespace tmpltest
+}  // namespace engine::test

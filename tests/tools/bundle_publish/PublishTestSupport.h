@@ -12,7 +12,7 @@
 #include "engine/platform/Paths.h"
 #include "tests/support/LogCapture.h"
 
-namespace publish_test {
+namespace poke::test {
 
 class TempFolder {
 public:
@@ -60,4 +60,4 @@ inline std::vector<std::string> FileNames(const std::string& folder) {
     return names;
 }
 
-}  // namespace publish_test
+}  // namespace poke::test

@@ -16,7 +16,7 @@
 #include "engine/time/Engine.h"
 #include "tests/support/LogCapture.h"
 
-namespace effectstest {
+namespace poke::test {
 
 // Fresh singletons, engine, shader globals and shadow settings per test.
 struct Effects : ::testing::Test {
@@ -52,4 +52,4 @@ struct Effects : ::testing::Test {
     }
 };
 
-}  // namespace effectstest
+}  // namespace poke::test

@@ -9,10 +9,11 @@
 #include "engine/ui/widgets/Text.h"
 #include "tests/ui/effects/EffectsTestSupport.h"
 
+namespace poke {
 namespace {
 
-using effectstest::Effects;
 using poke::UIRenderUtil;
+using test::Effects;
 
 std::shared_ptr<engine::Material> Named(const std::string& name,
                                         const std::string& shader = "Custom/UI/Default") {
@@ -184,3 +185,4 @@ TEST_F(RenderUtil, BackingWithoutAFlagIsIgnoredAndNotConsumed) {
 }
 
 }  // namespace
+}  // namespace poke

@@ -17,6 +17,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/ui/UiTestScene.h"
 
+namespace poke {
 namespace {
 
 namespace fs = std::filesystem;
@@ -37,7 +38,7 @@ void WriteFile(const fs::path& path, const std::string& text) {
 
 // Lua views over the content's boot module and sample view, laid out in a
 // scratch folder where the view loader looks for them.
-struct LuaViews : uitest::UiScene {
+struct LuaViews : test::UiScene {
     fs::path root;
     std::optional<poke::test::LogCapture> log;
 
@@ -230,3 +231,4 @@ TEST_F(LuaViews, ALibraryAddedAfterTheBootIsOpenedAtOnce) {
 }
 
 }  // namespace
+}  // namespace poke

@@ -4,9 +4,10 @@
 #include "tests/support/LogCapture.h"
 #include "tests/ui/widgets/WidgetTestScene.h"
 
+namespace poke {
 namespace {
 
-using widgettest::WidgetScene;
+using test::WidgetScene;
 
 struct CountDownScene : WidgetScene {
     engine::GameObject* button = nullptr;
@@ -69,3 +70,4 @@ TEST_F(CountDownScene, EnablingWithoutInitLogsAndDoesNothing) {
 }
 
 }  // namespace
+}  // namespace poke

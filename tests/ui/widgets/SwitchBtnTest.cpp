@@ -3,9 +3,10 @@
 #include "tests/support/LogCapture.h"
 #include "tests/ui/widgets/WidgetTestScene.h"
 
+namespace poke {
 namespace {
 
-using widgettest::WidgetScene;
+using test::WidgetScene;
 
 struct SwitchScene : WidgetScene {
     engine::GameObject* root = nullptr;
@@ -77,3 +78,4 @@ TEST_F(SwitchScene, AMissingKnobIsLoggedNotFollowed) {
 }
 
 }  // namespace
+}  // namespace poke
