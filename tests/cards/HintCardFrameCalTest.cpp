@@ -9,7 +9,7 @@
 namespace poke {
 namespace {
 
-using testing_gin::Cards;
+using test::Cards;
 
 // An algorithm whose steps are scripted: each step adds the given lists.
 class ScriptedHint : public IHintCal {

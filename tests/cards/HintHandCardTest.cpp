@@ -9,8 +9,8 @@
 namespace poke {
 namespace {
 
-using testing_gin::Card;
-using testing_gin::Cards;
+using test::Card;
+using test::Cards;
 
 std::shared_ptr<LinkSlots> Table(const std::vector<std::string>& melds) {
     auto slots = std::make_shared<LinkSlots>();

@@ -8,9 +8,10 @@
 #include "engine/ui/widgets/Text.h"
 #include "tests/ui/UiTestScene.h"
 
+namespace poke {
 namespace {
 
-struct NetViews : uitest::UiScene {
+struct NetViews : test::UiScene {
     void TearDown() override {
         poke::NetUi::ResetForTests();
         UiScene::TearDown();
@@ -41,3 +42,4 @@ TEST_F(NetViews, NetworkCallsReachTheRealViews) {
 }
 
 }  // namespace
+}  // namespace poke

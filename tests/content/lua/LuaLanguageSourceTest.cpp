@@ -7,8 +7,8 @@
 #include "client/content/lua/XLuaMgr.h"
 #include "client/core/Localization.h"
 #include "engine/platform/Settings.h"
-#include "tests/content/LogLines.h"
 #include "tests/content/lua/LuaTestContent.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -64,7 +64,7 @@ TEST_F(LuaLanguageSourceTest, ReloadingTheSameLanguageRunsItsModuleAgain) {
 
 TEST_F(LuaLanguageSourceTest, UnknownAndUnsafeNamesChangeNothing) {
     ASSERT_TRUE(Localization::ChangeLanguage("eng"));
-    test::ErrorLines errors;
+    test::LogCapture log;
     const std::vector<std::string> names = {
         "xyz",                                 // no table
         "ENG",                                 // not [a-z_]+
@@ -83,7 +83,7 @@ TEST_F(LuaLanguageSourceTest, UnknownAndUnsafeNamesChangeNothing) {
 TEST_F(LuaLanguageSourceTest, OnlyLanguageReloadChunksAreRun) {
     XLuaMgr::Instance();
     LuaLanguageSource source;
-    test::ErrorLines errors;
+    test::LogCapture log;
     EXPECT_EQ(source.RunAndBind("marker = 1"), nullptr);
     EXPECT_EQ(source.RunAndBind("package.loaded['lua_table/language_eng/localization'] = nil;require "
                                 "'lua_table/language_hin/localization'"),
@@ -100,12 +100,12 @@ TEST_F(LuaLanguageSourceTest, ABrokenLanguageModuleKeepsThePreviousTable) {
     folder.AddModule("lua_table/language_hin/localization", "error('broken table')");
     test::UseFolder(folder);
     ASSERT_TRUE(Localization::ChangeLanguage("eng"));
-    test::ErrorLines errors;
+    test::LogCapture log;
 
     EXPECT_FALSE(Localization::ChangeLanguage("hin"));
 
     EXPECT_EQ(Localization::GetStr("NET_6"), "eng:NET_6");
-    EXPECT_FALSE(errors.lines.empty());
+    EXPECT_FALSE(log.Errors().empty());
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 #include "engine/ui/widgets/Text.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
-using namespace engine;
-using namespace rendertest;
-
+namespace engine {
 namespace {
+
+using namespace test;
 
 class RendererDraw : public RenderTest {};
 
@@ -282,3 +282,4 @@ TEST_F(RendererCamera, CameraCanvasIsProjectedAndOverlaysStayOnTop) {
 }
 
 }  // namespace
+}  // namespace engine

@@ -11,8 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Text.h"
 
-using namespace engine;
-
+namespace engine {
 namespace {
 
 class FontMetrics : public ::testing::Test {
@@ -97,3 +96,4 @@ TEST_F(FontMetrics, ConfiguredFontWinsAndABadOneFallsBack) {
 }
 
 }  // namespace
+}  // namespace engine

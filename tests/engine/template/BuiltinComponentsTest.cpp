@@ -27,10 +27,10 @@
 #include "engine/ui/widgets/ToggleGroup.h"
 #include "tests/engine/template/TemplateTestSupport.h"
 
+namespace engine {
 namespace {
 
-using namespace engine;
-using tmpltest::TemplateTest;
+using test::TemplateTest;
 
 // One node per component type, every property set away from its default.
 const char* kEveryType = R"({
@@ -105,7 +105,7 @@ struct BuiltinComponents : TemplateTest {
 TEST_F(BuiltinComponents, EveryTypeBecomesALiveComponentWithItsProperties) {
     GameObject* root = Template::Instantiate(nlohmann::json::parse(kEveryType), nullptr, assets);
     ASSERT_NE(root, nullptr);
-    EXPECT_TRUE(failures.empty()) << failures.front();
+    EXPECT_TRUE(Failures().empty()) << Failures().front();
 
     auto* canvas = On<Canvas>(root, ".");
     ASSERT_NE(canvas, nullptr);
@@ -257,3 +257,4 @@ TEST_F(BuiltinComponents, EnumsAcceptTheirNumbersAndAComponentCanStartDisabled) 
 }
 
 }  // namespace
+}  // namespace engine

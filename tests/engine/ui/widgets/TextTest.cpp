@@ -3,12 +3,13 @@
 #include "engine/ui/widgets/Text.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
+namespace engine {
 namespace {
 
 using engine::RichText;
 using engine::Text;
 using engine::Utf8;
-using uitest::UiTest;
+using test::UiTest;
 using K = RichText::UnitKind;
 
 struct TextTest : UiTest {
@@ -190,3 +191,4 @@ TEST_F(TextTest, AlignmentPlacesLinesInTheRect) {
 }
 
 }  // namespace
+}  // namespace engine
