@@ -210,6 +210,40 @@ TEST_F(RendererDraw, SpritePixelsAreDrawnAndAPicturelessSpriteIsAPlainColour) {
     EXPECT_EQ(At(img, 16, 48), (Rgba{0, 255, 0, 255}));
 }
 
+// A large picture stretched over the screen keeps every row the same and
+// its columns in order (textured triangles shifted rows and left a seam on
+// the diagonal), and a sliced one has no gap between its cells.
+TEST_F(RendererDraw, StretchedPicturesHaveNoSeams) {
+    RgbaImage ramp{640, 360, {}};
+    for (int y = 0; y < ramp.height; ++y)
+        for (int x = 0; x < ramp.width; ++x)
+            for (int k : {x * 255 / 639, 0, 0, 255}) ramp.pixels.push_back(static_cast<uint8_t>(k));
+    auto* image = AddImage(canvasGo, "ramp", {0.f, 0.f, 1280.f, 720.f}, Color::White());
+    image->SetSprite(Sprite::Create("ramp", std::make_shared<PixelTexture>("ramp", ramp)));
+    auto img = Shoot(1280, 720);
+    for (int y : {0, 100, 359, 360, 600, 719}) {
+        int last = -1;
+        for (int x = 0; x < 1280; ++x) {
+            Rgba p = At(img, x, y);
+            ASSERT_GE(p[0], last) << x << "," << y;
+            ASSERT_EQ(p[0], At(img, x, 0)[0]) << x << "," << y << " differs from the bottom row";
+            last = p[0];
+        }
+    }
+
+    Engine::ResetForTests();
+    canvasGo = AddCanvas("Canvas", 0);
+    RgbaImage white{8, 8, std::vector<uint8_t>(8 * 8 * 4, 255)};
+    auto sprite = Sprite::Create("panel", std::make_shared<PixelTexture>("panel", white));
+    sprite->border = {3.f, 3.f, 3.f, 3.f};
+    auto* panel = AddImage(canvasGo, "panel", {0.3f, 0.6f, 50.7f, 30.1f}, Color::White());
+    panel->SetSprite(sprite);
+    panel->SetType(Image::Type::Sliced);
+    auto sliced = Shoot();
+    for (int x = 2; x < 50; ++x) EXPECT_EQ(At(sliced, x, 15), (Rgba{255, 255, 255, 255})) << x;
+    for (int y = 2; y < 30; ++y) EXPECT_EQ(At(sliced, 25, y), (Rgba{255, 255, 255, 255})) << y;
+}
+
 TEST_F(RendererDraw, LoaderSuppliesPixelsForOtherTextures) {
     int asked = 0;
     renderer.SetTextureLoader([&](const ITexture& t) -> std::optional<RgbaImage> {
