@@ -257,6 +257,10 @@ TEST(Gin13RulesPropertyTest, GroupingProposesOnlyMeldsAndCoversTheHand) {
             const auto& spans = rules.mGroupInfo;
             ASSERT_EQ(msgs.size(), spans.size());
             int next = 0;
+            // What the rules back: the points of every card and of the
+            // ungrouped ones, a pure run, the number of runs.
+            int allPoints = 0, loosePoints = 0, runs = 0;
+            bool pure = false;
             for (size_t s = 0; s < spans.size(); ++s) {
                 const auto& span = spans[s];
                 const std::string what = Text(hand) + " wild " + std::to_string(wild) + " span " +
@@ -267,21 +271,34 @@ TEST(Gin13RulesPropertyTest, GroupingProposesOnlyMeldsAndCoversTheHand) {
                 const std::vector<GinPokeData> cards(hand.begin() + span.lIdx, hand.begin() + span.rIdx + 1);
                 ASSERT_EQ(msgs[s]->cards_size(), static_cast<int>(cards.size())) << what;
                 for (size_t k = 0; k < cards.size(); ++k) ASSERT_EQ(msgs[s]->cards(static_cast<int>(k)), cards[k].mValue);
-                if (span.mSeqType == 0) continue;
+                int points = 0;
+                for (const auto& c : cards) points += c.GetPoint();
+                allPoints += points;
+                if (span.mSeqType == 0) {
+                    loosePoints += points;
+                    continue;
+                }
                 const RefVerdict ref = RefJudge(cards);
                 ASSERT_TRUE(ref.valid()) << what << " type " << span.mSeqType;
+                // A span typed a run is one by the rules, and a set is a set.
+                ASSERT_EQ(eNGroupType::isRun(span.mSeqType), ref.run) << what << " type " << span.mSeqType;
                 if (eNGroupType::isPure(span.mSeqType)) {
                     ASSERT_TRUE(ref.pure) << what << " type " << span.mSeqType;
                 }
+                pure = pure || (ref.run && ref.pure);
+                runs += ref.run ? 1 : 0;
                 grouped += static_cast<int>(cards.size());
             }
             ASSERT_EQ(next, static_cast<int>(hand.size()));
 
-            // The evaluation over the same spans never reports what it cannot back.
+            // The evaluation over the same spans never reports what the rules
+            // do not back: with a pure run and a second run only the ungrouped
+            // cards count as deadwood, otherwise every card, up to 80.
             GinPokeGroups groups(true, 0);
             groups.SetGroupData(hand, spans, wild, false);
+            ASSERT_EQ(groups.GetInvalidNum(), pure && runs >= 2 ? loosePoints : std::min(allPoints, 80))
+                << Text(hand) << " wild " << wild;
             groups.CalcResult();
-            ASSERT_GE(groups.mInvalidNum, 0);
             if (groups.mCanGin) {
                 ASSERT_TRUE(groups.CanCalcDeclare());
             }

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <typeinfo>
+#include <variant>
 #include <vector>
 
 #include "client/cards/GinJokerInfinite.h"
 #include "client/cards/IGin13Game.h"
+#include "engine/patch/PatchHandler.h"
+#include "engine/patch/PatchSlotIndex.h"
 #include "tests/cards/Gin13CardText.h"
 #include "tests/cards/Gin13FakeGame.h"
 
@@ -152,6 +158,60 @@ TEST(GinJokerInfiniteTest, GroupCalcReturnsInvalidSelectionsUnchanged) {
         ASSERT_TRUE(shown.has_value());
         EXPECT_EQ(Text(*shown), g);
     }
+}
+
+// Stands in for a content patch of one display-order step: gets the group
+// the step was given and answers with another list.
+class OrderPatch : public engine::PatchHandler {
+public:
+    explicit OrderPatch(std::function<GinPokeList(const GinPokeList&)> order) : mOrder(std::move(order)) {}
+    bool Invoke(std::span<const engine::PatchValue> args, const engine::PatchType&,
+                engine::PatchValue& result) override {
+        const auto* group = args.size() == 2 ? std::get_if<engine::PatchRef>(&args[1]) : nullptr;
+        if (group == nullptr || !group->Is(typeid(GinPokeList*))) return false;
+        result =
+            engine::PatchTraits<GinPokeList>::PackOwned(mOrder(*static_cast<const GinPokeList*>(group->ptr)));
+        return true;
+    }
+
+private:
+    std::function<GinPokeList(const GinPokeList&)> mOrder;
+};
+
+TEST(GinJokerInfiniteTest, GroupCalcKeepsTheGroupWhenTheOrderLosesOrGainsACard) {
+    struct Case {
+        const char* step;
+        const char* group;
+        std::function<GinPokeList(const GinPokeList&)> order;
+    } cases[] = {
+        {"GinJokerInfinite.SortGroupDataInner", "7S 5S PJ",
+         [](const GinPokeList& g) { return GinPokeList(g.begin(), g.end() - 1); }},
+        {"GinJokerInfinite.SortGroupDataInner", "7S 5S PJ",
+         [](const GinPokeList& g) {
+             return GinPokeList{g[0], g[0], g[1]};
+         }},
+        {"GinJokerInfinite.SortSetDataInner", "9H 9S PJ",
+         [](const GinPokeList&) { return Cards("9H 9S PJ 9D"); }},
+        {"GinJokerInfinite.SortSetDataInner", "9H 9S PJ", [](const GinPokeList&) { return GinPokeList{}; }},
+    };
+    GinJokerInfinite rules;
+    ScopedJoker joker(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.step) + " on " + c.group);
+        engine::PatchSlotIndex::Instance().Install(c.step, std::make_shared<OrderPatch>(c.order));
+        testing::ErrorLines errors;
+        bool invalid = true;
+        const auto shown = rules.GroupCalc(Cards(c.group), invalid);
+        engine::PatchSlotIndex::Instance().Remove(c.step);
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_FALSE(invalid);
+        EXPECT_EQ(Text(*shown), c.group);
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_EQ(errors.lines[0].rfind("failed to order a group for display: ", 0), 0u) << errors.lines[0];
+    }
+    // Without the patch the step orders the group again.
+    bool invalid = true;
+    EXPECT_EQ(Text(*rules.GroupCalc(Cards("7S 5S PJ"), invalid)), "5S PJ 7S");
 }
 
 TEST(GinJokerInfiniteTest, GetCardsGroupsSendsEverySpanOfTheLiveHand) {

@@ -213,6 +213,43 @@ TEST_F(GinPokeGroupsTest, ServerGroupsAreClassifiedByTheLiveRules) {
     EXPECT_EQ(groups.GetGroups()[1].ToString(), "isRun:False====isPure:False====isSet:True====isJoker:False");
 }
 
+// The controller evaluates its hand from the grouping search's spans; the
+// same groups classified by the live rules must give the same verdicts. An
+// ace among jokers only is a set to the rules, never a second run.
+TEST_F(GinPokeGroupsTest, SpansAndTheLiveRulesAgreeOnAnAceAmongJokers) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        int joker;
+        bool twoRuns;
+        int invalidNum;  // with one run only every card counts
+    } cases[] = {
+        {"ace and two printed jokers after a pure run", "5S 6S 7S AH PJ PJ2 9C KD", 0, false, 47},
+        {"ace, wild and printed jokers before a pure run", "AH 8C PJ 9D 10D JD 4S KC", 8, false, 53},
+        {"the second run comes after the ace's set", "9D 10D JD AH PJ 8C 8D PJ2 6S 7S KC", 8, true, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedJoker joker(c.joker);
+        GinPokeGroups bySpans(true, 0);
+        const Evaluated got = Evaluate(bySpans, c.hand);
+        GinPokeGroups byRules(true, 0);
+        byRules.SetGroupData(mGame.mRules.GetCardsGroupsOf(Cards(c.hand)), c.joker, false);
+        byRules.CalcResult();
+        const auto spanGroups = bySpans.GetGroups();
+        const auto ruleGroups = byRules.GetGroups();
+        ASSERT_EQ(spanGroups.size(), ruleGroups.size());
+        for (size_t g = 0; g < spanGroups.size(); ++g) {
+            EXPECT_EQ(spanGroups[g].isRun(), ruleGroups[g].isRun()) << Text(ruleGroups[g].Pokes());
+            EXPECT_EQ(spanGroups[g].isSet(), ruleGroups[g].isSet()) << Text(ruleGroups[g].Pokes());
+            EXPECT_EQ(spanGroups[g].isPure(), ruleGroups[g].isPure()) << Text(ruleGroups[g].Pokes());
+        }
+        EXPECT_EQ(bySpans.Has2Runs(), c.twoRuns);
+        EXPECT_EQ(got.invalidNum, byRules.mInvalidNum);
+        EXPECT_EQ(got.invalidNum, c.invalidNum);
+    }
+}
+
 TEST_F(GinPokeGroupsTest, AddAndRemoveReclassify) {
     GinPokeGroup g(Cards("5S 6S"));
     EXPECT_FALSE(g.isValid());

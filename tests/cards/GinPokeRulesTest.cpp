@@ -46,6 +46,8 @@ TEST_F(GinPokeRulesTest, AtMostOneJokerStandsInARun) {
         {"QS KS AS", 0, true, true, false, ""},         // only by the ace-high table
         {"KS AS 2S", 0, false, false, false, ""},
         {"AS AS' KS", 0, false, false, false, ""},      // two copies of the ace
+        {"KS AS' AS", 0, false, false, false, ""},      // ... whatever their order
+        {"AS AS' PJ", 0, false, false, false, "PJ"},    // ... even with a spare joker
         {"PJ PJ2 PJ", 0, true, true, false, ""},
         {"9S 9S' 9S''", 0, true, true, false, ""},
         // wild sevens

@@ -130,16 +130,43 @@ TEST(NGroupUtilTest, StretchTests) {
     const Stretch stretches[] = {
         {"4H 5H 6H", 5, eNGroupType::ePureRun},
         {"4H PJ 6H", 0, eNGroupType::eRun},
-        {"PJ QS KS", 0, eNGroupType::eRun},   // anchor is the first normal card
+        {"PJ QS KS", 0, eNGroupType::eRun},  // anchor is the first normal card
         {"QS KS AS", 0, eNGroupType::ePureRun},
         {"KS AS 2S", 0, 0},
         {"4H 5H 7H", 0, 0},
         {"8C 7C 6C", 0, eNGroupType::ePureRun},
+        // Aces among jokers only are no run (the rule engine calls them a set).
+        {"AS PJ PJ2", 0, 0},
+        {"PJ AS PJ2", 0, 0},
+        {"AS 2S PJ", 2, 0},                  // the wild 2S is a joker too
+        {"AS PJ 3S", 0, eNGroupType::eRun},  // another natural card makes it a run
+        {"PJ KS AS", 0, eNGroupType::eRun},
     };
     for (const auto& s : stretches) {
         ScopedJoker j(s.joker);
         const auto v = Values(s.hand);
         EXPECT_EQ(NGroupUtil::RunCheck(v, 0, static_cast<int>(v.size()) - 1), s.type) << s.hand;
+    }
+}
+
+TEST(NGroupUtilTest, SetTypeCoversTheWholeStretchFromItsFirstNaturalCard) {
+    struct Stretch {
+        const char* hand;
+        int joker;
+        int type;
+    };
+    const Stretch stretches[] = {
+        {"AS PJ PJ2", 0, eNGroupType::eSet},
+        {"PJ 9H 9S PJ2 9D", 0, eNGroupType::eSet},
+        {"9H 9S 9H'", 0, 0},  // hearts twice
+        {"9H 10H PJ", 0, 0},
+        {"PJ PJ2 PJ", 0, 0},  // no natural card to anchor it
+        {"AS PJ", 0, 0},      // two cards are no group
+    };
+    for (const auto& s : stretches) {
+        ScopedJoker j(s.joker);
+        const auto v = Values(s.hand);
+        EXPECT_EQ(NGroupUtil::SetType(v, 0, static_cast<int>(v.size()) - 1), s.type) << s.hand;
     }
 }
 
@@ -180,6 +207,14 @@ TEST(NGroupActionTest, SeqTypeChangeRetypesRunsAndSets) {
     NGroupData set2{eNGroupType::eSet, 0, 5};
     NGroupAction::SeqTypeChange(cards, set2, 3, 5);
     EXPECT_EQ(set2, (NGroupData{eNGroupType::eSet, 3, 5}));
+    // An ace among jokers is a set whichever way the span was found.
+    const auto ace = Values("AH PJ PJ2 5S");
+    NGroupData aceRun{eNGroupType::eRun, 0, 3};
+    NGroupAction::SeqTypeChange(ace, aceRun, 0, 2);
+    EXPECT_EQ(aceRun, (NGroupData{eNGroupType::eSet, 0, 2}));
+    NGroupData aceSet{eNGroupType::eSet, 0, 3};
+    NGroupAction::SeqTypeChange(ace, aceSet, 0, 2);
+    EXPECT_EQ(aceSet, (NGroupData{eNGroupType::eSet, 0, 2}));
     NGroupData tooShort{eNGroupType::eRun, 6, 8};
     NGroupAction::SeqTypeChange(cards, tooShort, 6, 7);
     EXPECT_EQ(tooShort, (NGroupData{eNGroupType::eRun, 6, 8}));
