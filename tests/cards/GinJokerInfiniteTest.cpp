@@ -14,6 +14,7 @@
 #include "tests/cards/Gin13FakeGame.h"
 #include "tests/cards/ScopedJoker.h"
 #include "tests/support/CardText.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -192,7 +193,7 @@ TEST(GinJokerInfiniteTest, GroupCalcKeepsTheGroupWhenTheOrderLosesOrGainsACard) 
              return GinPokeList{g[0], g[0], g[1]};
          }},
         {"GinJokerInfinite.SortSetDataInner", "9H 9S X1",
-         [](const GinPokeList&) { return Cards("9H 9S X1 9D"); }},
+         [](const GinPokeList&) { return GinCards("9H 9S X1 9D"); }},
         {"GinJokerInfinite.SortSetDataInner", "9H 9S X1", [](const GinPokeList&) { return GinPokeList{}; }},
     };
     GinJokerInfinite rules;
@@ -200,19 +201,20 @@ TEST(GinJokerInfiniteTest, GroupCalcKeepsTheGroupWhenTheOrderLosesOrGainsACard) 
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.step) + " on " + c.group);
         engine::PatchSlotIndex::Instance().Install(c.step, std::make_shared<OrderPatch>(c.order));
-        testing::ErrorLines errors;
+        test::LogCapture log;
         bool invalid = true;
-        const auto shown = rules.GroupCalc(Cards(c.group), invalid);
+        const auto shown = rules.GroupCalc(GinCards(c.group), invalid);
         engine::PatchSlotIndex::Instance().Remove(c.step);
         ASSERT_TRUE(shown.has_value());
         EXPECT_FALSE(invalid);
         EXPECT_EQ(Text(*shown), c.group);
-        ASSERT_EQ(errors.lines.size(), 1u);
-        EXPECT_EQ(errors.lines[0].rfind("failed to order a group for display: ", 0), 0u) << errors.lines[0];
+        const auto errors = log.Errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind("failed to order a group for display: ", 0), 0u) << errors[0];
     }
     // Without the patch the step orders the group again.
     bool invalid = true;
-    EXPECT_EQ(Text(*rules.GroupCalc(Cards("7S 5S X1"), invalid)), "5S X1 7S");
+    EXPECT_EQ(Text(*rules.GroupCalc(GinCards("7S 5S X1"), invalid)), "5S X1 7S");
 }
 
 TEST(GinJokerInfiniteTest, GetCardsGroupsSendsEverySpanOfTheLiveHand) {

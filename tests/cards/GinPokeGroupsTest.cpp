@@ -249,7 +249,7 @@ TEST_F(GinPokeGroupsTest, SpansAndTheLiveRulesAgreeOnAnAceAmongJokers) {
         GinPokeGroups bySpans(true, 0);
         const Evaluated got = Evaluate(bySpans, c.hand);
         GinPokeGroups byRules(true, 0);
-        byRules.SetGroupData(mGame.mRules.GetCardsGroupsOf(Cards(c.hand)), c.joker, false);
+        byRules.SetGroupData(mGame.mRules.GetCardsGroupsOf(GinCards(c.hand)), c.joker, false);
         byRules.CalcResult();
         const auto spanGroups = bySpans.GetGroups();
         const auto ruleGroups = byRules.GetGroups();

@@ -167,7 +167,7 @@ TEST(NGroupUtilTest, SetTypeCoversTheWholeStretchFromItsFirstNaturalCard) {
     };
     for (const auto& s : stretches) {
         ScopedJoker j(s.joker);
-        const auto v = Values(s.hand);
+        const auto v = Cards(s.hand);
         EXPECT_EQ(NGroupUtil::SetType(v, 0, static_cast<int>(v.size()) - 1), s.type) << s.hand;
     }
 }
@@ -210,7 +210,7 @@ TEST(NGroupActionTest, SeqTypeChangeRetypesRunsAndSets) {
     NGroupAction::SeqTypeChange(cards, set2, 3, 5);
     EXPECT_EQ(set2, (NGroupData{eNGroupType::eSet, 3, 5}));
     // An ace among jokers is a set whichever way the span was found.
-    const auto ace = Values("AH X1 X2 5S");
+    const auto ace = Cards("AH X1 X2 5S");
     NGroupData aceRun{eNGroupType::eRun, 0, 3};
     NGroupAction::SeqTypeChange(ace, aceRun, 0, 2);
     EXPECT_EQ(aceRun, (NGroupData{eNGroupType::eSet, 0, 2}));
