@@ -1,6 +1,5 @@
-#include "client/cards/HintCardFrameCal.h"
+#include "client/table/HintCardFrameCal.h"
 
-#include "client/core/CustomDebug.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -9,7 +8,6 @@ namespace poke {
 
 HintCardFrameCal::HintCardFrameCal() {
     ENGINE_PATCH_CTOR("HintCardFrameCal.ctor", *this);
-    mHintListTmp_.reserve(10);
 }
 
 engine::Handle<HintCardFrameCal> HintCardFrameCal::GetCalc() {
@@ -25,9 +23,7 @@ void HintCardFrameCal::InitCalc(std::unique_ptr<IHintCal> cal) {
                      return s_.poke::HintCardFrameCal::InitCalc(std::move(a0_));
                  }),
                  *this, cal);
-    // The running steps belong to the old algorithm.
-    mCalc_ = nullptr;
-    mHint_ = std::move(cal);
+    mSearch_.InitCalc(std::move(cal));
 }
 
 void HintCardFrameCal::Calc(const std::vector<int32_t>& skin, std::shared_ptr<CardLists> res,
@@ -41,19 +37,7 @@ void HintCardFrameCal::Calc(const std::vector<int32_t>& skin, std::shared_ptr<Ca
                                                             std::move(a4_), a5_);
                  }),
                  *this, skin, res, links, resMaxCount, callBack, obs);
-    mCalc_ = nullptr;
-    mOuterHintList_ = res ? std::move(res) : std::make_shared<CardLists>();
-    mResMaxCount_ = resMaxCount;
-    mCallBack_ = std::move(callBack);
-    // The lists of the previous search go back to the pool.
-    mOuterHintList_->clear();
-    mSingleGet_.Clear();
-    mHintListTmp_.clear();
-    if (!mHint_) {
-        CustomDebug::LogError("failed to start a hint search: no algorithm installed");
-        return;
-    }
-    mCalc_ = mHint_->Calc(skin, mHintListTmp_, std::move(links), obs);
+    mSearch_.Calc(skin, std::move(res), std::move(links), resMaxCount, std::move(callBack), obs);
 }
 
 void HintCardFrameCal::Step() {
@@ -61,19 +45,7 @@ void HintCardFrameCal::Step() {
                      return s_.poke::HintCardFrameCal::Step();
                  }),
                  *this);
-    if (!mCalc_) {
-        return;
-    }
-    if (!mCalc_()) {
-        EndCalc();
-        return;
-    }
-    mSingleGet_.CalcSingle(mHintListTmp_, *mOuterHintList_);
-    mHintListTmp_.clear();
-    // A whole step moves at once, so the list can end above the cap.
-    if (static_cast<int64_t>(mOuterHintList_->size()) >= mResMaxCount_) {
-        EndCalc();
-    }
+    mSearch_.Step();
 }
 
 void HintCardFrameCal::EndCalc() {
@@ -81,12 +53,7 @@ void HintCardFrameCal::EndCalc() {
                      return s_.poke::HintCardFrameCal::EndCalc();
                  }),
                  *this);
-    mCalc_ = nullptr;
-    // The callback may start the next search on this driver.
-    std::function<void()> callBack = mCallBack_;
-    if (callBack) {
-        callBack();
-    }
+    mSearch_.EndCalc();
 }
 
 }  // namespace poke
