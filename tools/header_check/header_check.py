@@ -22,6 +22,7 @@ import json
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -241,7 +242,8 @@ def main(argv):
                 faults.append(f"{os.path.relpath(header, root)}: does not compile on its own\n{out.rstrip()}")
                 continue
             # The precompiled header is this run's own; what it holds is the libraries'.
-            st = stamp(sorted({d for d in deps if not d.startswith(tmp)} | {header, job[1][0]}))
+            compiler = shutil.which(job[1][0]) or job[1][0]
+            st = stamp(sorted({d for d in deps if not d.startswith(tmp)} | {header, compiler}))
             if st is not None:
                 kept[header] = {"flags": job[3], "deps": st}
     with open(stamp_file + ".tmp", "w", encoding="utf-8") as f:

@@ -32,7 +32,7 @@ LAYERS = [
     ("client/cards", "5 cards: the pure card engines"),
     ("client/table", "6 table: the table's scene components"),
     ("client/lobby", "9 lobby: the lobby session and its feeds"),
-    ("client/glue", "glue above the subsystems it serves (the Lua toolbox)"),
+    ("client/glue", "glue above every subsystem it serves, so listed after them (the Lua toolbox)"),
     ("app", "the executable: start-up wiring, installs the hosts of the lower layers"),
 ]
 
