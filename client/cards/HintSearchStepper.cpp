@@ -6,16 +6,12 @@
 namespace poke {
 
 HintSearchStepper::HintSearchStepper() {
-    ENGINE_PATCH_CTOR("HintSearchStepper.ctor", *this);
+    ENGINE_SLOT_CTOR(HintSearchStepper);
     mHintListTmp_.reserve(10);
 }
 
 void HintSearchStepper::InitCalc(std::unique_ptr<IHintCal> cal) {
-    ENGINE_PATCH("HintSearchStepper.InitCalc",
-                 ([](poke::HintSearchStepper& s_, std::unique_ptr<IHintCal> a0_) -> decltype(auto) {
-                     return s_.poke::HintSearchStepper::InitCalc(std::move(a0_));
-                 }),
-                 *this, cal);
+    ENGINE_SLOT(HintSearchStepper, InitCalc, cal);
     // The running steps belong to the old algorithm.
     mCalc_ = nullptr;
     mHint_ = std::move(cal);
@@ -24,14 +20,7 @@ void HintSearchStepper::InitCalc(std::unique_ptr<IHintCal> cal) {
 void HintSearchStepper::Calc(const std::vector<int32_t>& skin, std::shared_ptr<CardLists> res,
                              std::weak_ptr<LinkSlots> links, int32_t resMaxCount,
                              std::function<void()> callBack, const std::vector<int32_t>& obs) {
-    ENGINE_PATCH("HintSearchStepper.Calc",
-                 ([](poke::HintSearchStepper& s_, const std::vector<int32_t>& a0_,
-                     std::shared_ptr<CardLists> a1_, std::weak_ptr<LinkSlots> a2_, int32_t a3_,
-                     std::function<void()> a4_, const std::vector<int32_t>& a5_) -> decltype(auto) {
-                     return s_.poke::HintSearchStepper::Calc(a0_, std::move(a1_), std::move(a2_), a3_,
-                                                             std::move(a4_), a5_);
-                 }),
-                 *this, skin, res, links, resMaxCount, callBack, obs);
+    ENGINE_SLOT(HintSearchStepper, Calc, skin, res, links, resMaxCount, callBack, obs);
     mCalc_ = nullptr;
     mOuterHintList_ = res ? std::move(res) : std::make_shared<CardLists>();
     mResMaxCount_ = resMaxCount;
@@ -48,10 +37,7 @@ void HintSearchStepper::Calc(const std::vector<int32_t>& skin, std::shared_ptr<C
 }
 
 void HintSearchStepper::Step() {
-    ENGINE_PATCH("HintSearchStepper.Step", ([](poke::HintSearchStepper& s_) -> decltype(auto) {
-                     return s_.poke::HintSearchStepper::Step();
-                 }),
-                 *this);
+    ENGINE_SLOT(HintSearchStepper, Step);
     if (!mCalc_) {
         return;
     }
@@ -68,10 +54,7 @@ void HintSearchStepper::Step() {
 }
 
 void HintSearchStepper::EndCalc() {
-    ENGINE_PATCH("HintSearchStepper.EndCalc", ([](poke::HintSearchStepper& s_) -> decltype(auto) {
-                     return s_.poke::HintSearchStepper::EndCalc();
-                 }),
-                 *this);
+    ENGINE_SLOT(HintSearchStepper, EndCalc);
     mCalc_ = nullptr;
     // The callback may start the next search on this driver.
     std::function<void()> callBack = mCallBack_;

@@ -30,19 +30,11 @@ public:
     void EndCalc();
 
     bool IsCalculating() const {
-        ENGINE_PATCH("HintSearchStepper.IsCalculating",
-                     ([](const poke::HintSearchStepper& s_) -> decltype(auto) {
-                         return s_.poke::HintSearchStepper::IsCalculating();
-                     }),
-                     *this);
+        ENGINE_SLOT(HintSearchStepper, IsCalculating);
         return static_cast<bool>(mCalc_);
     }
     const std::unordered_map<uint64_t, int32_t>& SingleHintDic() const {
-        ENGINE_PATCH("HintSearchStepper.SingleHintDic",
-                     ([](const poke::HintSearchStepper& s_) -> decltype(auto) {
-                         return s_.poke::HintSearchStepper::SingleHintDic();
-                     }),
-                     *this);
+        ENGINE_SLOT(HintSearchStepper, SingleHintDic);
         return mSingleGet_.GetSingleDic();
     }
 

@@ -25,48 +25,29 @@ std::string MoneyText(Decimal v) {
 }  // namespace
 
 float NumberShowRoll::Label::OffsetY() const {
-    ENGINE_PATCH("NumberShowRoll.Label.OffsetY",
-                 ([](const poke::NumberShowRoll::Label& s_) -> decltype(auto) {
-                     return s_.poke::NumberShowRoll::Label::OffsetY();
-                 }),
-                 *this);
+    ENGINE_SLOT(NumberShowRoll::Label, OffsetY);
     return startY + (endY - startY) * Eased(elapsed, kLabelMoveTime);
 }
 
 void NumberShowRoll::InitFromNum(int64_t num) {
-    ENGINE_PATCH("NumberShowRoll.InitFromNum(int64_t)",
-                 ([](poke::NumberShowRoll& s_, int64_t a0_) -> decltype(auto) {
-                     return s_.poke::NumberShowRoll::InitFromNum(a0_);
-                 }),
-                 *this, num);
+    ENGINE_SLOT_OVERLOAD(NumberShowRoll, InitFromNum, "(int64_t)", num);
     mFromNum_ = mToNum_ = Decimal::FromInt(num);
     Write(NumberShow::GetShowNumber(num, true, false));
 }
 
 void NumberShowRoll::InitFromNum(Decimal num) {
-    ENGINE_PATCH("NumberShowRoll.InitFromNum(Decimal)",
-                 ([](poke::NumberShowRoll& s_, poke::Decimal a0_) -> decltype(auto) {
-                     return s_.poke::NumberShowRoll::InitFromNum(std::move(a0_));
-                 }),
-                 *this, num);
+    ENGINE_SLOT_OVERLOAD(NumberShowRoll, InitFromNum, "(Decimal)", num);
     mFromNum_ = mToNum_ = num;
     Write(MoneyText(num));
 }
 
 void NumberShowRoll::SetCurrentAddNum(Decimal subNum) {
-    ENGINE_PATCH("NumberShowRoll.SetCurrentAddNum(Decimal)",
-                 ([](poke::NumberShowRoll& s_, poke::Decimal a0_) -> decltype(auto) {
-                     return s_.poke::NumberShowRoll::SetCurrentAddNum(std::move(a0_));
-                 }),
-                 *this, subNum);
+    ENGINE_SLOT_OVERLOAD(NumberShowRoll, SetCurrentAddNum, "(Decimal)", subNum);
     mToNum_ = std::max(Decimal(), mFromNum_ + subNum);
 }
 
 float NumberShowRoll::ShowAni(bool isFloat) {
-    ENGINE_PATCH("NumberShowRoll.ShowAni(bool)", ([](poke::NumberShowRoll& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::NumberShowRoll::ShowAni(a0_);
-                 }),
-                 *this, isFloat);
+    ENGINE_SLOT_OVERLOAD(NumberShowRoll, ShowAni, "(bool)", isFloat);
     if (mFromNum_ == mToNum_) return 0;
     const bool up = mToNum_ > mFromNum_;
     Label label{NumberShow::GetShowDiff(mFromNum_, mToNum_), up ? mPositiveCol_ : mNegativeCol_,
@@ -77,11 +58,7 @@ float NumberShowRoll::ShowAni(bool isFloat) {
 }
 
 void NumberShowRoll::ShowAni(double time, bool isFloat) {
-    ENGINE_PATCH("NumberShowRoll.ShowAni(double,bool)",
-                 ([](poke::NumberShowRoll& s_, double a0_, bool a1_) -> decltype(auto) {
-                     return s_.poke::NumberShowRoll::ShowAni(a0_, a1_);
-                 }),
-                 *this, time, isFloat);
+    ENGINE_SLOT_OVERLOAD(NumberShowRoll, ShowAni, "(double,bool)", time, isFloat);
     Holder call;
     call.delayedCall = true;
     call.isFloat = isFloat;
@@ -90,21 +67,13 @@ void NumberShowRoll::ShowAni(double time, bool isFloat) {
 }
 
 void NumberShowRoll::ShowAniOnlyNumber(bool isFloat) {
-    ENGINE_PATCH("NumberShowRoll.ShowAniOnlyNumber",
-                 ([](poke::NumberShowRoll& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::NumberShowRoll::ShowAniOnlyNumber(a0_);
-                 }),
-                 *this, isFloat);
+    ENGINE_SLOT(NumberShowRoll, ShowAniOnlyNumber, isFloat);
     if (mFromNum_ == mToNum_) return;
     StartRoll(isFloat, 0);
 }
 
 void NumberShowRoll::StartRoll(bool isFloat, double wait) {
-    ENGINE_PATCH("NumberShowRoll.StartRoll",
-                 ([](poke::NumberShowRoll& s_, bool a0_, double a1_) -> decltype(auto) {
-                     return s_.poke::NumberShowRoll::StartRoll(a0_, a1_);
-                 }),
-                 *this, isFloat, wait);
+    ENGINE_SLOT(NumberShowRoll, StartRoll, isFloat, wait);
     Holder roll;
     roll.isFloat = isFloat;
     roll.wait = wait;
@@ -115,10 +84,7 @@ void NumberShowRoll::StartRoll(bool isFloat, double wait) {
 }
 
 void NumberShowRoll::Step(double dt) {
-    ENGINE_PATCH("NumberShowRoll.Step", ([](poke::NumberShowRoll& s_, double a0_) -> decltype(auto) {
-                     return s_.poke::NumberShowRoll::Step(a0_);
-                 }),
-                 *this, dt);
+    ENGINE_SLOT(NumberShowRoll, Step, dt);
     for (Label& l : mLabels) l.elapsed += dt;
     std::erase_if(mLabels, [](const Label& l) { return l.elapsed >= kLabelMoveTime; });
 
@@ -144,10 +110,7 @@ void NumberShowRoll::Step(double dt) {
 }
 
 void NumberShowRoll::WriteRolled(const Holder& h, float v) {
-    ENGINE_PATCH("NumberShowRoll.WriteRolled",
-                 ([](poke::NumberShowRoll& s_, const poke::NumberShowRoll::Holder& a0_,
-                     float a1_) -> decltype(auto) { return s_.poke::NumberShowRoll::WriteRolled(a0_, a1_); }),
-                 *this, h, v);
+    ENGINE_SLOT(NumberShowRoll, WriteRolled, h, v);
     // Exact on thousandths: the step only scales the difference.
     const Decimal diff = h.to - h.from;
     const long double part = std::trunc(static_cast<long double>(diff.Thousandths()) * v);
@@ -156,18 +119,12 @@ void NumberShowRoll::WriteRolled(const Holder& h, float v) {
 }
 
 void NumberShowRoll::WriteFinal(bool isFloat) {
-    ENGINE_PATCH("NumberShowRoll.WriteFinal", ([](poke::NumberShowRoll& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::NumberShowRoll::WriteFinal(a0_);
-                 }),
-                 *this, isFloat);
+    ENGINE_SLOT(NumberShowRoll, WriteFinal, isFloat);
     Write(isFloat ? MoneyText(mFromNum_) : WholeText(mFromNum_));
 }
 
 void NumberShowRoll::Write(std::string text) {
-    ENGINE_PATCH("NumberShowRoll.Write", ([](poke::NumberShowRoll& s_, std::string a0_) -> decltype(auto) {
-                     return s_.poke::NumberShowRoll::Write(std::move(a0_));
-                 }),
-                 *this, text);
+    ENGINE_SLOT(NumberShowRoll, Write, text);
     mText = std::move(text);
     if (mWriter) mWriter(mText);
 }

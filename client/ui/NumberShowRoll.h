@@ -41,43 +41,25 @@ public:
     void InitFromNum(int64_t num);
     void InitFromNum(Decimal num);
     void SetToNum(int64_t num) {
-        ENGINE_PATCH("NumberShowRoll.SetToNum(int64_t)",
-                     ([](poke::NumberShowRoll& s_, int64_t a0_) -> decltype(auto) {
-                         return s_.poke::NumberShowRoll::SetToNum(a0_);
-                     }),
-                     *this, num);
+        ENGINE_SLOT_OVERLOAD(NumberShowRoll, SetToNum, "(int64_t)", num);
         mToNum_ = Decimal::FromInt(num);
     }
     void SetToNum(Decimal num) {
-        ENGINE_PATCH("NumberShowRoll.SetToNum(Decimal)",
-                     ([](poke::NumberShowRoll& s_, poke::Decimal a0_) -> decltype(auto) {
-                         return s_.poke::NumberShowRoll::SetToNum(std::move(a0_));
-                     }),
-                     *this, num);
+        ENGINE_SLOT_OVERLOAD(NumberShowRoll, SetToNum, "(Decimal)", num);
         mToNum_ = num;
     }
     // The target becomes the shown value plus `subNum`, never below 0.
     void SetCurrentAddNum(int64_t subNum) {
-        ENGINE_PATCH("NumberShowRoll.SetCurrentAddNum(int64_t)",
-                     ([](poke::NumberShowRoll& s_, int64_t a0_) -> decltype(auto) {
-                         return s_.poke::NumberShowRoll::SetCurrentAddNum(a0_);
-                     }),
-                     *this, subNum);
+        ENGINE_SLOT_OVERLOAD(NumberShowRoll, SetCurrentAddNum, "(int64_t)", subNum);
         SetCurrentAddNum(Decimal::FromInt(subNum));
     }
     void SetCurrentAddNum(Decimal subNum);
     Decimal GetToNum() const {
-        ENGINE_PATCH("NumberShowRoll.GetToNum", ([](const poke::NumberShowRoll& s_) -> decltype(auto) {
-                         return s_.poke::NumberShowRoll::GetToNum();
-                     }),
-                     *this);
+        ENGINE_SLOT(NumberShowRoll, GetToNum);
         return mToNum_;
     }
     Decimal GetFromNum() const {
-        ENGINE_PATCH("NumberShowRoll.GetFromNum", ([](const poke::NumberShowRoll& s_) -> decltype(auto) {
-                         return s_.poke::NumberShowRoll::GetFromNum();
-                     }),
-                     *this);
+        ENGINE_SLOT(NumberShowRoll, GetFromNum);
         return mFromNum_;
     }
 
@@ -93,35 +75,21 @@ public:
     void Step(double dt);
 
     const std::string& Text() const {
-        ENGINE_PATCH("NumberShowRoll.Text", ([](const poke::NumberShowRoll& s_) -> decltype(auto) {
-                         return s_.poke::NumberShowRoll::Text();
-                     }),
-                     *this);
+        ENGINE_SLOT(NumberShowRoll, Text);
         return mText;
     }
     const std::vector<Label>& Labels() const {
-        ENGINE_PATCH("NumberShowRoll.Labels", ([](const poke::NumberShowRoll& s_) -> decltype(auto) {
-                         return s_.poke::NumberShowRoll::Labels();
-                     }),
-                     *this);
+        ENGINE_SLOT(NumberShowRoll, Labels);
         return mLabels;
     }
     // Whether the number's own timeline (a wait, a delayed call or a roll) runs.
     bool IsAnimating() const {
-        ENGINE_PATCH("NumberShowRoll.IsAnimating", ([](const poke::NumberShowRoll& s_) -> decltype(auto) {
-                         return s_.poke::NumberShowRoll::IsAnimating();
-                     }),
-                     *this);
+        ENGINE_SLOT(NumberShowRoll, IsAnimating);
         return mHolder.has_value();
     }
     // Called with every text written, for the widget that shows it.
     void SetWriter(std::function<void(const std::string&)> writer) {
-        ENGINE_PATCH(
-            "NumberShowRoll.SetWriter",
-            ([](poke::NumberShowRoll& s_, std::function<void(const std::string&)> a0_) -> decltype(auto) {
-                return s_.poke::NumberShowRoll::SetWriter(std::move(a0_));
-            }),
-            *this, writer);
+        ENGINE_SLOT(NumberShowRoll, SetWriter, writer);
         mWriter = std::move(writer);
     }
 

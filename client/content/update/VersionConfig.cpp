@@ -24,10 +24,7 @@ bool ReadDigits(std::string_view text, size_t& at) {
 }  // namespace
 
 bool VersionConfig::IsVersionText(std::string_view text) {
-    ENGINE_PATCH("VersionConfig.IsVersionText", ([](std::string_view a0_) -> decltype(auto) {
-                     return poke::VersionConfig::IsVersionText(std::move(a0_));
-                 }),
-                 text);
+    ENGINE_SLOT_STATIC(VersionConfig, IsVersionText, text);
     if (text.substr(0, 2) != "v.") return false;
     size_t at = 2;
     for (int part = 0; part < 3; ++part) {
@@ -41,10 +38,7 @@ bool VersionConfig::IsVersionText(std::string_view text) {
 }
 
 std::string VersionConfig::ToJson() const {
-    ENGINE_PATCH("VersionConfig.ToJson", ([](const poke::VersionConfig& s_) -> decltype(auto) {
-                     return s_.poke::VersionConfig::ToJson();
-                 }),
-                 *this);
+    ENGINE_SLOT(VersionConfig, ToJson);
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const auto& item : mBundlesHashItemList) {
         nlohmann::ordered_json entry;
@@ -60,10 +54,7 @@ std::string VersionConfig::ToJson() const {
 }
 
 std::optional<VersionConfig> VersionConfig::Parse(std::string_view text) {
-    ENGINE_PATCH("VersionConfig.Parse", ([](std::string_view a0_) -> decltype(auto) {
-                     return poke::VersionConfig::Parse(std::move(a0_));
-                 }),
-                 text);
+    ENGINE_SLOT_STATIC(VersionConfig, Parse, text);
     if (text.size() > kMaxTextSize) return Refuse("too large");
     auto root = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded()) return Refuse("not JSON");

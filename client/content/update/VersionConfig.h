@@ -14,7 +14,7 @@ struct BundleHashItem {
     BundleHashItem() = default;
     BundleHashItem(std::string name, std::string hash)
         : bundleName(std::move(name)), hashCode(std::move(hash)) {
-        ENGINE_PATCH_CTOR("BundleHashItem.ctor", *this, bundleName, hashCode);
+        ENGINE_SLOT_CTOR(BundleHashItem, bundleName, hashCode);
     }
 
     std::string bundleName;

@@ -6,8 +6,7 @@
 namespace poke {
 
 VersionConfig VersionManager::NullVersion() {
-    ENGINE_PATCH("VersionManager.NullVersion",
-                 ([]() -> decltype(auto) { return poke::VersionManager::NullVersion(); }));
+    ENGINE_SLOT_STATIC(VersionManager, NullVersion);
     VersionConfig config;
     config.mBigVerionNum = -1;
     config.mVersionNum = "v.0.0.0";
@@ -17,16 +16,12 @@ VersionConfig VersionManager::NullVersion() {
 }
 
 std::string VersionManager::CreateNullVersionFile() {
-    ENGINE_PATCH("VersionManager.CreateNullVersionFile",
-                 ([]() -> decltype(auto) { return poke::VersionManager::CreateNullVersionFile(); }));
+    ENGINE_SLOT_STATIC(VersionManager, CreateNullVersionFile);
     return NullVersion().ToJson();
 }
 
 VersionConfig VersionManager::ReadOrNull(std::string_view text) {
-    ENGINE_PATCH("VersionManager.ReadOrNull", ([](std::string_view a0_) -> decltype(auto) {
-                     return poke::VersionManager::ReadOrNull(std::move(a0_));
-                 }),
-                 text);
+    ENGINE_SLOT_STATIC(VersionManager, ReadOrNull, text);
     auto parsed = VersionConfig::Parse(text);
     return parsed ? *parsed : NullVersion();
 }
