@@ -14,8 +14,14 @@
 #include "client/content/lua/LuaAudioTables.h"
 #include "client/content/lua/XLuaMgr.h"
 #include "client/core/CoreTestReset.h"
+#include "client/core/Localization.h"
+#include "client/net/GlobalGameUtil.h"
+#include "client/net/NetErrorCode.h"
+#include "client/net/NetUi.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/ui/MsgHideView.h"
+#include "client/ui/NetUiViews.h"
+#include "client/ui/TipsMessage.h"
 #include "client/ui/effects/BlurImageEffect.h"
 #include "client/ui/effects/FrameAnimation.h"
 #include "client/ui/effects/TweenEx.h"
@@ -57,6 +63,8 @@ protected:
     static void Reset() {
         ResetCoreForTests();
         MsgHideView::ResetForTests();
+        NetUi::ResetForTests();
+        TipsMessage::Instance().ClearTips();
         LuaAssets::SetLoader(nullptr);
         AudioMgr::SetSoundTable({});
         AudioMgr::SetAssetLoader({});
@@ -145,6 +153,20 @@ TEST_F(ClientServicesTest, TheBootScriptCallsTheBridgesAtItsTopLevelAndAReloadKe
     engine::Config::Set("content.builtinRoot", "");
     std::error_code ec;
     std::filesystem::remove_all(content, ec);
+}
+
+// Core and net show their failures through hosts they own; the app installs them.
+TEST_F(ClientServicesTest, TheLowerLayersToastThroughTheHostsTheAppInstalls) {
+    ClientServices::InstallClientServices();
+
+    EXPECT_FALSE(Localization::ChangeLanguage("no_such_language"));
+    EXPECT_TRUE(TipsMessage::Instance().IsHas(Localization::GetStr("LGAGE_WARM0")))
+        << "a failed language switch shows its toast";
+
+    EXPECT_NE(dynamic_cast<NetUiViews*>(NetUi::Tips().get()), nullptr);
+    GlobalGameUtil::ShowCommonError(7);
+    EXPECT_TRUE(TipsMessage::Instance().IsHas(NetErrorCode::GetNetErrorStr(7)))
+        << "a server error shows the common error toast";
 }
 
 TEST_F(ClientServicesTest, EffectPostsReachTheirProxiesWhichLoadSpritesFromTheContent) {

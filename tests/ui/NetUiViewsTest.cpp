@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "client/net/NetUi.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/NetUiViews.h"
@@ -20,7 +22,9 @@ struct NetViews : test::UiScene {
 
 TEST_F(NetViews, NetworkCallsReachTheRealViews) {
     poke::MsgHideView::Create();
-    poke::NetUiViews::Install();
+    auto views = std::make_shared<poke::NetUiViews>();
+    poke::NetUi::SetWaitMask(views);
+    poke::NetUi::SetTips(views);
 
     poke::NetUi::ShowMask("lobby", "webSoket", true);
     EXPECT_TRUE(poke::MsgHideView::Instance()->gameObject()->activeSelf());

@@ -6,7 +6,7 @@
 
 #include "client/lobby/GameLobby.h"
 #include "client/net/IWebFuction.h"
-#include "tests/content/toolbox/ToolboxFixture.h"
+#include "tests/glue/toolbox/ToolboxFixture.h"
 
 namespace poke {
 namespace {

@@ -6,17 +6,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "client/cards/IHintCal.h"
-#include "client/cards/SingleHintCalc.h"
+#include "client/cards/HintSearchStepper.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
 namespace poke {
 
-// Drives one hint search, one step a frame, keeping unique results until the
-// cap is reached or the steps run out, then calls back. The caller's result
-// list is shared with the driver; the next search takes its lists back.
+// The table's hint search on the frame loop: a scene component that moves
+// its card engine's search one step each frame.
 class HintCardFrameCal : public engine::Component {
 public:
     HintCardFrameCal();
@@ -35,11 +33,11 @@ public:
 
     bool IsCalculating() const {
         ENGINE_SLOT(HintCardFrameCal, IsCalculating);
-        return static_cast<bool>(mCalc_);
+        return mSearch_.IsCalculating();
     }
     const std::unordered_map<uint64_t, int32_t>& SingleHintDic() const {
         ENGINE_SLOT(HintCardFrameCal, SingleHintDic);
-        return mSingleGet_.GetSingleDic();
+        return mSearch_.SingleHintDic();
     }
 
     void Update() override {
@@ -48,13 +46,7 @@ public:
     }
 
 private:
-    std::unique_ptr<IHintCal> mHint_;
-    HintSteps mCalc_;
-    std::shared_ptr<CardLists> mOuterHintList_;
-    CardLists mHintListTmp_;
-    SingleHintCalc mSingleGet_;
-    int32_t mResMaxCount_ = 0;
-    std::function<void()> mCallBack_;
+    HintSearchStepper mSearch_;
 };
 
 }  // namespace poke

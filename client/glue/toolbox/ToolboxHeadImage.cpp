@@ -1,6 +1,6 @@
-#include "client/content/toolbox/ToolboxHeadImage.h"
+#include "client/glue/toolbox/ToolboxHeadImage.h"
 
-#include "client/content/toolbox/ToolboxSprites.h"
+#include "client/glue/toolbox/ToolboxSprites.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/widgets/Image.h"

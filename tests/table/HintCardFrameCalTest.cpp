@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "client/cards/HintCardFrameCal.h"
+#include "client/table/HintCardFrameCal.h"
 #include "client/cards/HintHandCard.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Engine.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "client/content/toolbox/LuaHelper.h"
+#include "client/glue/toolbox/LuaHelper.h"
 #include "client/core/CoreTestReset.h"
 #include "client/ui/UiSound.h"
 #include "client/ui/widgets/ButtonWarp.h"

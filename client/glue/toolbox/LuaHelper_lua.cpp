@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "client/content/AudioMgr.h"
-#include "client/content/toolbox/LuaHelper.h"
 #include "client/core/CustomDebug.h"
 #include "client/core/MsgMgr.h"
+#include "client/glue/toolbox/LuaHelper.h"
 #include "client/lobby/GameLobby.h"
 #include "client/net/NetMgr.h"
 #include "client/ui/NumberShow.h"
@@ -27,9 +27,9 @@
 #include "engine/luabind/EngineClasses.h"
 #include "engine/luabind/SceneValues_lua.h"
 #include "engine/luabind/ScriptCallbacks.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
-#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/RecyclingList.h"
@@ -162,22 +162,8 @@ bool IsNullAt(lua_State* L, int index) {
     return box != nullptr && !box->IsAlive();
 }
 
-}  // namespace
-
-void RegisterToolbox(engine::LuaState& state) {
-    if (!state.IsOpen()) return;
-    engine::RegisterEngineClasses();
-    static const bool declared = (DeclareToolboxClasses(), true);
-    (void)declared;
-
-    engine::LuaRef t = state.Library("LuaHelper");
-    t.Set("DesignWidth", LuaHelper::DesignWidth);
-    t.Set("DesignHeight", LuaHelper::DesignHeight);
-    t.Set("Netstrength", LuaHelper::Netstrength);
-    t.Set("Wifistrength", LuaHelper::Wifistrength);
-    lua_State* L = state.Raw();
-
-    // --- widget events ---
+// Button, toggle, slider, scrollbar, dropdown and list events.
+void RegisterWidgetEvents(engine::LuaState& state, engine::LuaRef& t) {
     state.SetFunction(
         t, "OnBtnClick",
         [](Object o, engine::LuaRef cb, std::optional<bool> IsEvent) -> engine::LuaResult<void> {
@@ -246,8 +232,10 @@ void RegisterToolbox(engine::LuaState& state) {
                           LuaHelper::AddScrollListLoadListener(list.get(), std::move(call));
                           return {};
                       });
+}
 
-    // --- views, tips and effects ---
+// Views, tips and effects.
+void RegisterViews(engine::LuaState& state, engine::LuaRef& t) {
     state.SetFunction(t, "CloseView",
                       [](std::string str, std::optional<bool> isAmin, SceneArg<UIBase> ui, Object obj) {
                           LuaHelper::CloseView(str, isAmin.value_or(false), ui.get(), obj.get());
@@ -275,8 +263,10 @@ void RegisterToolbox(engine::LuaState& state) {
     state.SetFunction(t, "PlayBackGroundAudio", [](float time, int other) {
         AudioMgr::Instance().FadeHideBackGroundSoundPlayOther(time, other);
     });
+}
 
-    // --- servers and the message bus ---
+// The servers, the lobby session and the message bus.
+void RegisterNetAndBus(engine::LuaState& state, engine::LuaRef& t) {
     state.SetFunction(
         t, "RegistNet", [](uint16_t id, engine::LuaRef callBack, std::optional<bool> singleRegist) {
             if (!callBack.IsFunction()) {
@@ -310,8 +300,10 @@ void RegisterToolbox(engine::LuaState& state) {
         GameLobby& lobby = GameLobby::Instance();
         return engine::LuaBound<GameLobby>{&lobby, {}, GameLobby::InstanceGeneration(), &LobbyAlive};
     });
+}
 
-    // --- images and files ---
+// Head images, icons, files and sprites.
+void RegisterFilesAndImages(engine::LuaState& state, engine::LuaRef& t) {
     state.SetFunction(t, "SetAvatorImage",
                       [](Object head, int icon, std::optional<std::string> url, std::optional<bool> saveImg) {
                           LuaHelper::SetAvatorImage(head.get(), icon, url.value_or(""),
@@ -352,8 +344,10 @@ void RegisterToolbox(engine::LuaState& state) {
         return 0;
     }));
     state.SetFunction(t, "ResetShader", [](Object obj) { LuaHelper::ResetShader(obj.get()); });
+}
 
-    // --- scene objects and components ---
+// Scene objects and their components.
+void RegisterSceneObjects(engine::LuaState& state, engine::LuaRef& t) {
     state.SetFunction(t, "CreateSceneObject",
                       [](std::string name) { return Object{LuaHelper::CreateSceneObject(name)}; });
     state.SetFunction(t, "Instantiate",
@@ -427,8 +421,10 @@ void RegisterToolbox(engine::LuaState& state) {
         lua_pushboolean(S, IsNullAt(S, 1) ? 1 : 0);
         return 1;
     }));
+}
 
-    // --- coordinates, touch and physics ---
+// Coordinates, scrolling, touch and physics.
+void RegisterCoordinates(engine::LuaState& state, engine::LuaRef& t) {
     state.SetFunction(t, "GetObjUIPosition",
                       [](Transform obj, Transform transform, SceneArg<engine::Camera> cam) {
                           LuaHelper::GetObjUIPosition(obj.get(), transform.get(), cam.get());
@@ -486,8 +482,11 @@ void RegisterToolbox(engine::LuaState& state) {
             auto v = LuaHelper::ScrollToCenter({cx, cy}, {dx, dy}, {contentW, contentH}, {viewW, viewH});
             return std::vector<float>{v.x, v.y};
         });
+}
 
-    // --- conversions and the run time ---
+// Conversions and the run time.
+void RegisterConversions(engine::LuaState& state, engine::LuaRef& t) {
+    lua_State* L = state.Raw();
     state.SetFunction(t, "GetShowNumber", [](int64_t num, bool showBM, bool showK) {
         CustomDebug::Log(std::string(showBM ? "True" : "False") + (showK ? "True" : "False"));
         return NumberShow::GetShowNumber(num, showBM, showK);
@@ -512,6 +511,29 @@ void RegisterToolbox(engine::LuaState& state) {
     lua_setfield(L, -2, "__index");
     lua_setmetatable(L, -2);
     lua_pop(L, 1);
+}
+
+}  // namespace
+
+void RegisterToolbox(engine::LuaState& state) {
+    if (!state.IsOpen()) return;
+    engine::RegisterEngineClasses();
+    static const bool declared = (DeclareToolboxClasses(), true);
+    (void)declared;
+
+    engine::LuaRef t = state.Library("LuaHelper");
+    t.Set("DesignWidth", LuaHelper::DesignWidth);
+    t.Set("DesignHeight", LuaHelper::DesignHeight);
+    t.Set("Netstrength", LuaHelper::Netstrength);
+    t.Set("Wifistrength", LuaHelper::Wifistrength);
+
+    RegisterWidgetEvents(state, t);
+    RegisterViews(state, t);
+    RegisterNetAndBus(state, t);
+    RegisterFilesAndImages(state, t);
+    RegisterSceneObjects(state, t);
+    RegisterCoordinates(state, t);
+    RegisterConversions(state, t);
 
     state.Library("poke").Set("LuaHelper", t);
 }

@@ -11,7 +11,7 @@
 #include "engine/ui/widgets/Scrollbar.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Toggle.h"
-#include "tests/content/toolbox/ToolboxFixture.h"
+#include "tests/glue/toolbox/ToolboxFixture.h"
 
 namespace poke {
 namespace {

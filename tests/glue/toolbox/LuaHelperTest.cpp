@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "client/content/toolbox/LuaHelper.h"
+#include "client/glue/toolbox/LuaHelper.h"
 #include "client/core/IMsg.h"
 #include "client/core/MsgMgr.h"
 #include "client/net/NetMgr.h"

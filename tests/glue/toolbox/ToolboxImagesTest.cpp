@@ -12,7 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/RawImage.h"
-#include "tests/content/toolbox/ToolboxFixture.h"
+#include "tests/glue/toolbox/ToolboxFixture.h"
 
 namespace poke {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/ui/layout/ScrollRect.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
-#include "tests/content/toolbox/ToolboxFixture.h"
+#include "tests/glue/toolbox/ToolboxFixture.h"
 
 namespace poke {
 namespace {

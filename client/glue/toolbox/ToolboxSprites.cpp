@@ -1,4 +1,4 @@
-#include "client/content/toolbox/ToolboxSprites.h"
+#include "client/glue/toolbox/ToolboxSprites.h"
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/PngCodec.h"

@@ -1,4 +1,4 @@
-#include "client/content/toolbox/LuaHelper.h"
+#include "client/glue/toolbox/LuaHelper.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,8 +13,8 @@
 #include "client/content/assets/HashStrCreator.h"
 #include "client/content/assets/HeadDownload.h"
 #include "client/content/assets/WWWLoadIcon.h"
-#include "client/content/toolbox/ToolboxHeadImage.h"
-#include "client/content/toolbox/ToolboxSprites.h"
+#include "client/glue/toolbox/ToolboxHeadImage.h"
+#include "client/glue/toolbox/ToolboxSprites.h"
 #include "client/core/CustomDebug.h"
 #include "client/lobby/GameLobby.h"
 #include "client/ui/PopUIAnimation.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "client/content/toolbox/LuaHelper.h"
+#include "client/glue/toolbox/LuaHelper.h"
 #include "engine/lua/LuaState.h"
 #include "engine/lua/PatchSlots.h"
 

@@ -1,34 +1,26 @@
-#include "client/cards/HintCardFrameCal.h"
+#include "client/cards/HintSearchStepper.h"
 
 #include "client/core/CustomDebug.h"
 #include "engine/patch/PatchSlot.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
 
 namespace poke {
 
-HintCardFrameCal::HintCardFrameCal() {
-    ENGINE_SLOT_CTOR(HintCardFrameCal);
+HintSearchStepper::HintSearchStepper() {
+    ENGINE_SLOT_CTOR(HintSearchStepper);
     mHintListTmp_.reserve(10);
 }
 
-engine::Handle<HintCardFrameCal> HintCardFrameCal::GetCalc() {
-    ENGINE_SLOT_STATIC(HintCardFrameCal, GetCalc);
-    engine::GameObject* object = engine::World::Instance().CreateObject("calc_hint");
-    return engine::Handle<HintCardFrameCal>(object->AddComponent<HintCardFrameCal>());
-}
-
-void HintCardFrameCal::InitCalc(std::unique_ptr<IHintCal> cal) {
-    ENGINE_SLOT(HintCardFrameCal, InitCalc, cal);
+void HintSearchStepper::InitCalc(std::unique_ptr<IHintCal> cal) {
+    ENGINE_SLOT(HintSearchStepper, InitCalc, cal);
     // The running steps belong to the old algorithm.
     mCalc_ = nullptr;
     mHint_ = std::move(cal);
 }
 
-void HintCardFrameCal::Calc(const std::vector<int32_t>& skin, std::shared_ptr<CardLists> res,
-                            std::weak_ptr<LinkSlots> links, int32_t resMaxCount,
-                            std::function<void()> callBack, const std::vector<int32_t>& obs) {
-    ENGINE_SLOT(HintCardFrameCal, Calc, skin, res, links, resMaxCount, callBack, obs);
+void HintSearchStepper::Calc(const std::vector<int32_t>& skin, std::shared_ptr<CardLists> res,
+                             std::weak_ptr<LinkSlots> links, int32_t resMaxCount,
+                             std::function<void()> callBack, const std::vector<int32_t>& obs) {
+    ENGINE_SLOT(HintSearchStepper, Calc, skin, res, links, resMaxCount, callBack, obs);
     mCalc_ = nullptr;
     mOuterHintList_ = res ? std::move(res) : std::make_shared<CardLists>();
     mResMaxCount_ = resMaxCount;
@@ -44,8 +36,8 @@ void HintCardFrameCal::Calc(const std::vector<int32_t>& skin, std::shared_ptr<Ca
     mCalc_ = mHint_->Calc(skin, mHintListTmp_, std::move(links), obs);
 }
 
-void HintCardFrameCal::Step() {
-    ENGINE_SLOT(HintCardFrameCal, Step);
+void HintSearchStepper::Step() {
+    ENGINE_SLOT(HintSearchStepper, Step);
     if (!mCalc_) {
         return;
     }
@@ -61,8 +53,8 @@ void HintCardFrameCal::Step() {
     }
 }
 
-void HintCardFrameCal::EndCalc() {
-    ENGINE_SLOT(HintCardFrameCal, EndCalc);
+void HintSearchStepper::EndCalc() {
+    ENGINE_SLOT(HintSearchStepper, EndCalc);
     mCalc_ = nullptr;
     // The callback may start the next search on this driver.
     std::function<void()> callBack = mCallBack_;
