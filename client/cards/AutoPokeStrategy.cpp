@@ -64,9 +64,11 @@ void AutoPokeStrategy::SortNoTag(PokeList& poke, bool bySame) {
     }
     auto loose = mTmp1.begin() + static_cast<std::ptrdiff_t>(tagged);
     if (bySame) {
-        std::sort(loose, mTmp1.end(), [](const auto& a, const auto& b) { return a->mRank() < b->mRank(); });
+        std::stable_sort(loose, mTmp1.end(),
+                         [](const auto& a, const auto& b) { return a->mRank() < b->mRank(); });
     } else {
-        std::sort(loose, mTmp1.end(), [](const auto& a, const auto& b) { return a->mValue < b->mValue; });
+        std::stable_sort(loose, mTmp1.end(),
+                         [](const auto& a, const auto& b) { return a->mValue < b->mValue; });
     }
     poke.swap(mTmp1);
     mTmp1.clear();

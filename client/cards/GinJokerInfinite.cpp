@@ -1,8 +1,9 @@
 #include "client/cards/GinJokerInfinite.h"
 
 #include <algorithm>
-#include <cassert>
+#include <string>
 
+#include "client/core/CustomDebug.h"
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
@@ -253,7 +254,9 @@ std::optional<GinPokeList> GinJokerInfinite::GroupCalc(const GinPokeList& _group
     // The caller moves exactly these cards to the front of the hand; an order
     // that lost or gained a card would corrupt the hand, so keep the group's own.
     if (out.size() != _groupData.size() || !std::is_permutation(out.begin(), out.end(), _groupData.begin())) {
-        assert(false && "display order is no permutation of the group");
+        CustomDebug::LogError("failed to order a group for display: the order of " +
+                              std::to_string(out.size()) + " cards is no permutation of the group's " +
+                              std::to_string(_groupData.size()) + "; the group keeps its own order");
         return _groupData;
     }
     return out;

@@ -54,10 +54,17 @@ void NGroupAction::SeqTypeChange(std::span<const int32_t> cards, NGroupData& d, 
             d.mSeqType = eNGroupType::ePureJoker;
         else if (NGroupUtil::isSamePure(cards, lIdx, rIdx))
             d.mSeqType = eNGroupType::ePureSame;
-        else
-            d.mSeqType = NGroupUtil::RunCheck(cards, lIdx, rIdx);
+        else if (const int32_t run = NGroupUtil::RunCheck(cards, lIdx, rIdx); run != 0)
+            d.mSeqType = run;
+        else  // an ace among jokers: the set test decides, as in the rule engine
+            d.mSeqType = NGroupUtil::SetType(cards, lIdx, rIdx);
     } else if (eNGroupType::isSet(d.mSeqType)) {
-        if (normalCount(cards, lIdx, rIdx) == 1) d.mSeqType = eNGroupType::eRun;
+        // One natural card with jokers is a run, except an ace, which stays a set.
+        if (normalCount(cards, lIdx, rIdx) == 1) {
+            int32_t natural = lIdx;
+            while (NGroupUtil::IsJokerValue(cards[natural])) ++natural;
+            if (GinPokeUtil::GetRank(cards[natural]) != 1) d.mSeqType = eNGroupType::eRun;
+        }
     } else {
         CustomDebug::LogError("检测出现问题，INGroupData 不是一个seq");
         return;

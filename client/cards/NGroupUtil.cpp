@@ -143,6 +143,12 @@ int32_t NGroupUtil::RunCheck(std::span<const int32_t> card, int32_t min, int32_t
             break;
         }
     if (anchor < 0) return 0;
+    // As in the rule engine: aces with only jokers make no run; the set test
+    // decides such a stretch.
+    bool acesOnly = true;
+    for (int32_t i = anchor; i <= max && acesOnly; ++i)
+        acesOnly = IsJokerValue(card[i]) || GinPokeUtil::GetRank(card[i]) == 1;
+    if (acesOnly) return 0;
 
     auto& ranks = mRanksTmp();
     FillRanks(ranks, GinPokeUtil::GetRank(card[anchor]));
@@ -170,6 +176,30 @@ int32_t NGroupUtil::RunCheck(std::span<const int32_t> card, int32_t min, int32_t
         }
     }
     return 0;
+}
+
+int32_t NGroupUtil::SetType(std::span<const int32_t> card, int32_t min, int32_t max) {
+    ENGINE_SLOT_STATIC(NGroupUtil, SetType, card, min, max);
+    if (max - min <= 1) return 0;
+    int32_t anchor = -1;
+    for (int32_t i = min; i <= max; ++i)
+        if (!IsJokerValue(card[i])) {
+            anchor = i;
+            break;
+        }
+    if (anchor < 0) return 0;
+    const int32_t* cards = card.data();
+    auto para = NewTypePool<NGroupPara>::Get();
+    para->ParaSet(
+        min, max,
+        [cards](int32_t i, int32_t expected) {
+            const int32_t v = cards[i];
+            return !IsJokerValue(v) || expected == GinPokeUtil::RemoveStack(v) ? v : expected;
+        },
+        [cards](int32_t i, int32_t) { return cards[i]; });
+    int32_t l = 0, r = 0;
+    SetCheck(card[anchor], anchor, l, r, eBothCheck, *para);
+    return r - l == max - min ? eNGroupType::eSet : 0;
 }
 
 }  // namespace poke

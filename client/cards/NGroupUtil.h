@@ -81,8 +81,10 @@ public:
     // Whole-stretch tests over card[min..max].
     static bool isJokerPure(std::span<const int32_t> card, int32_t min, int32_t max);
     static bool isSamePure(std::span<const int32_t> card, int32_t min, int32_t max);
-    // ePureRun, eRun or 0.
+    // ePureRun, eRun or 0; natural cards that are all aces make no run.
     static int32_t RunCheck(std::span<const int32_t> card, int32_t min, int32_t max);
+    // eSet when the set check from the first natural card covers the stretch, else 0.
+    static int32_t SetType(std::span<const int32_t> card, int32_t min, int32_t max);
 
     // Ranks to try for an anchor: its rank, then 14 for an ace.
     static std::vector<int32_t>& mRanksTmp();

@@ -101,12 +101,14 @@ GinPokeData PokeStrategy::GetGinOrKikeDiscardCard() {
 
 void PokeStrategy::SortValue(PokeList& list) {
     ENGINE_SLOT_STATIC(PokeStrategy, SortValue, list);
-    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->mValue < b->mValue; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a->mValue < b->mValue; });
 }
 
 void PokeStrategy::SortRank(PokeList& list) {
     ENGINE_SLOT_STATIC(PokeStrategy, SortRank, list);
-    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->mRank() < b->mRank(); });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a->mRank() < b->mRank(); });
 }
 
 void PokeStrategy::BeginMark() {

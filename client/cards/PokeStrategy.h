@@ -38,6 +38,7 @@ public:
 
     int32_t mCanKikeVal;
 
+    // Stable: cards of one key keep their order, with any standard library.
     static void SortValue(PokeList& list);
     static void SortRank(PokeList& list);
 

@@ -36,7 +36,35 @@ bool RunLinked::Connect(RummySeleData& data) {
     }
     mEmpty_.clear();
     strategyUtil::CheckInnerEmpty(strategyUtil::mRankArr, mEmpty_);
-    return data.mJokers.size() >= mEmpty_.size();
+    if (data.mJokers.size() < mEmpty_.size()) {
+        return false;
+    }
+    // Jokers beyond the gaps go to the ends; with no choice offering them a
+    // rank (ace to king already taken) they would stand for no card.
+    const auto remain = static_cast<int32_t>(data.mJokers.size() - mEmpty_.size());
+    if (remain == 0) {
+        return true;
+    }
+    for (int32_t i = 0; i <= remain && i < static_cast<int32_t>(data.mChooseJoker.size()); ++i) {
+        if (EndChoiceFits(remain, i)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RunLinked::EndChoiceFits(int32_t remainJoker, int32_t choice) const {
+    ENGINE_SLOT(RunLinked, EndChoiceFits, remainJoker, choice);
+    const int64_t first = EndCandidate(remainJoker, choice);
+    const int64_t last = EndCandidate(remainJoker, int64_t{choice} + remainJoker - 1);
+    return first >= 1 && first <= 13 && last >= 1 && last <= 13;
+}
+
+int64_t RunLinked::EndCandidate(int32_t remainJoker, int64_t pos) const {
+    ENGINE_SLOT(RunLinked, EndCandidate, remainJoker, pos);
+    // r ranks below the low end, then r above the high end.
+    const int64_t r = remainJoker;
+    return pos < r ? int64_t{mMin_} - r + pos : int64_t{mMax_} + 1 + (pos - r);
 }
 
 void RunLinked::Select(RummySeleData& data) {
@@ -50,24 +78,14 @@ void RunLinked::Select(RummySeleData& data) {
 
 void RunLinked::SetJokerReplace(int32_t remainJoker, RummySeleData& data) {
     ENGINE_SLOT(RunLinked, SetJokerReplace, remainJoker, data);
-    const int64_t r = remainJoker;
-    // Candidates: r ranks below the low end, then r above the high end.
-    auto candidate = [&](int64_t pos) -> int64_t {
-        return pos < r ? mMin_ - r + pos : mMax_ + 1 + (pos - r);
-    };
-    for (int64_t i = 0; i <= r; ++i) {
-        // More left-over jokers than the three choice lists can hold are outside the model.
-        if (i >= static_cast<int64_t>(data.mChooseJoker.size())) {
-            break;
-        }
-        int64_t first = candidate(i);
-        int64_t last = candidate(i + r - 1);
-        if (first < 1 || first > 13 || last < 1 || last > 13) {
+    // More left-over jokers than the three choice lists can hold are outside the model.
+    for (int32_t i = 0; i <= remainJoker && i < static_cast<int32_t>(data.mChooseJoker.size()); ++i) {
+        if (!EndChoiceFits(remainJoker, i)) {
             continue;
         }
         auto& choice = data.mChooseJoker[static_cast<size_t>(i)];
-        for (int64_t pos = i; pos < i + r; ++pos) {
-            choice.push_back(mSuit() * 16 + static_cast<int32_t>(candidate(pos)));
+        for (int64_t pos = i; pos < int64_t{i} + remainJoker; ++pos) {
+            choice.push_back(mSuit() * 16 + static_cast<int32_t>(EndCandidate(remainJoker, pos)));
         }
     }
 }

@@ -31,6 +31,12 @@ public:
     }
 
     void SetJokerReplace(int32_t remainJoker, RummySeleData& data);
+    // Whether placement `choice` of the jokers left over after the gaps
+    // (remainJoker - choice below the low end, choice above the high end)
+    // lies within ace to king.
+    bool EndChoiceFits(int32_t remainJoker, int32_t choice) const;
+    // The rank at position pos of the end candidates of the last Connect.
+    int64_t EndCandidate(int32_t remainJoker, int64_t pos) const;
     static bool IsSucRank(int32_t i) {
         ENGINE_SLOT_STATIC(RunLinked, IsSucRank, i);
         return i >= 1 && i <= 13;

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
+
 #include "client/cards/AutoPokeStrategy.h"
 #include "tests/cards/GinHandFixture.h"
 
 namespace poke {
 namespace {
 
-using namespace testing_gin;
+using namespace test;
 
 TEST(AutoPokeStrategy, SortsTheHandAndMovesMeldsToTheFront) {
     auto hand = MakeHand(Cards("KH 7C 9D 5C 6C 9S 9H"));
@@ -62,6 +65,48 @@ TEST(AutoPokeStrategy, RandomHandsAgainstTheRules) {
         EXPECT_EQ(s.mBestResult()->GetMax(), Deadwood(hand));
         EXPECT_GE(Deadwood(hand), LeastDeadwood(values));
         PokeData::ReleaseAll(hand);
+    }
+}
+
+// Every sort of the strategies keeps cards of one key in their input order,
+// whatever the standard library: 48 cards where each key occurs often, in a
+// fixed scrambled order, each marked (mTag1) with its input position.
+TEST(PokeStrategySorts, EqualKeysKeepTheirInputOrder) {
+    std::vector<int32_t> values;
+    for (int32_t copy = 0; copy < 2; ++copy)
+        for (int32_t suit = 1; suit <= 4; ++suit)
+            for (int32_t rank = 1; rank <= 6; ++rank) values.push_back(suit * 16 + rank);
+    std::mt19937 rng(55);
+    std::shuffle(values.begin(), values.end(), rng);
+    AutoPokeStrategy s(10);
+    struct Case {
+        const char* name;
+        std::function<void(PokeList&)> sort;
+        int32_t (*key)(const PokeData&);
+    } cases[] = {
+        {"SortRank", [](PokeList& l) { PokeStrategy::SortRank(l); },
+         [](const PokeData& p) { return p.mRank(); }},
+        {"SortValue", [](PokeList& l) { PokeStrategy::SortValue(l); },
+         [](const PokeData& p) { return p.mValue; }},
+        {"SortNoTag by rank", [&](PokeList& l) { s.SortNoTag(l, true); },
+         [](const PokeData& p) { return p.mRank(); }},
+        {"SortNoTag by value", [&](PokeList& l) { s.SortNoTag(l, false); },
+         [](const PokeData& p) { return p.mValue; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto list = MakeHand(values);
+        for (size_t i = 0; i < list.size(); ++i) list[i]->mTag1 = static_cast<int32_t>(i);
+        c.sort(list);
+        ASSERT_EQ(list.size(), values.size());
+        for (size_t i = 1; i < list.size(); ++i) {
+            const int32_t before = c.key(*list[i - 1]), key = c.key(*list[i]);
+            ASSERT_LE(before, key) << i;
+            if (before == key) {
+                EXPECT_LT(list[i - 1]->mTag1, list[i]->mTag1) << "key " << key << " at " << i;
+            }
+        }
+        PokeData::ReleaseAll(list);
     }
 }
 

@@ -10,14 +10,16 @@
 #include "client/cards/GinJokerInfinite.h"
 #include "client/cards/GinPokeGroups.h"
 #include "client/cards/NGroup.h"
-#include "tests/cards/Gin13CardText.h"
 #include "tests/cards/Gin13FakeGame.h"
+#include "tests/cards/ScopedJoker.h"
+#include "tests/support/CardText.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
 
-using testing::ScopedJoker;
-using testing::Text;
+using test::ScopedJoker;
+using test::Text;
 
 // ---- reference rules -------------------------------------------------------
 // A joker is a printed joker (suit 0) or a card of the wild rank. A run is of
@@ -257,6 +259,10 @@ TEST(Gin13RulesPropertyTest, GroupingProposesOnlyMeldsAndCoversTheHand) {
             const auto& spans = rules.mGroupInfo;
             ASSERT_EQ(msgs.size(), spans.size());
             int next = 0;
+            // What the rules back: the points of every card and of the
+            // ungrouped ones, a pure run, the number of runs.
+            int allPoints = 0, loosePoints = 0, runs = 0;
+            bool pure = false;
             for (size_t s = 0; s < spans.size(); ++s) {
                 const auto& span = spans[s];
                 const std::string what = Text(hand) + " wild " + std::to_string(wild) + " span " +
@@ -267,21 +273,34 @@ TEST(Gin13RulesPropertyTest, GroupingProposesOnlyMeldsAndCoversTheHand) {
                 const std::vector<GinPokeData> cards(hand.begin() + span.lIdx, hand.begin() + span.rIdx + 1);
                 ASSERT_EQ(msgs[s]->cards_size(), static_cast<int>(cards.size())) << what;
                 for (size_t k = 0; k < cards.size(); ++k) ASSERT_EQ(msgs[s]->cards(static_cast<int>(k)), cards[k].mValue);
-                if (span.mSeqType == 0) continue;
+                int points = 0;
+                for (const auto& c : cards) points += c.GetPoint();
+                allPoints += points;
+                if (span.mSeqType == 0) {
+                    loosePoints += points;
+                    continue;
+                }
                 const RefVerdict ref = RefJudge(cards);
                 ASSERT_TRUE(ref.valid()) << what << " type " << span.mSeqType;
+                // A span typed a run is one by the rules, and a set is a set.
+                ASSERT_EQ(eNGroupType::isRun(span.mSeqType), ref.run) << what << " type " << span.mSeqType;
                 if (eNGroupType::isPure(span.mSeqType)) {
                     ASSERT_TRUE(ref.pure) << what << " type " << span.mSeqType;
                 }
+                pure = pure || (ref.run && ref.pure);
+                runs += ref.run ? 1 : 0;
                 grouped += static_cast<int>(cards.size());
             }
             ASSERT_EQ(next, static_cast<int>(hand.size()));
 
-            // The evaluation over the same spans never reports what it cannot back.
+            // The evaluation over the same spans never reports what the rules
+            // do not back: with a pure run and a second run only the ungrouped
+            // cards count as deadwood, otherwise every card, up to 80.
             GinPokeGroups groups(true, 0);
             groups.SetGroupData(hand, spans, wild, false);
+            ASSERT_EQ(groups.GetInvalidNum(), pure && runs >= 2 ? loosePoints : std::min(allPoints, 80))
+                << Text(hand) << " wild " << wild;
             groups.CalcResult();
-            ASSERT_GE(groups.mInvalidNum, 0);
             if (groups.mCanGin) {
                 ASSERT_TRUE(groups.CanCalcDeclare());
             }
@@ -296,7 +315,7 @@ TEST(Gin13RulesPropertyTest, GroupingProposesOnlyMeldsAndCoversTheHand) {
 
 TEST(Gin13RulesPropertyTest, WholeHandRegroupingsKeepEveryCard) {
     GinJokerInfinite rules;
-    testing::ErrorLines errors;
+    test::LogCapture log;
     int bySuitMelds = 0;
     for (unsigned seed : {21u, 22u}) {
         Dealer d(seed);
@@ -320,7 +339,7 @@ TEST(Gin13RulesPropertyTest, WholeHandRegroupingsKeepEveryCard) {
             joined.clear();
             for (const auto& g : *bySuit) joined.insert(joined.end(), g.begin(), g.end());
             ASSERT_TRUE(std::is_permutation(joined.begin(), joined.end(), hand.begin(), hand.end())) << what;
-            ASSERT_TRUE(errors.lines.empty()) << what << ": " << errors.lines.front();
+            ASSERT_TRUE(log.Errors().empty()) << what << ": " << log.Errors().front();
             // Every group before the last (the rest) is a meld.
             for (size_t i = 0; i + 1 < bySuit->size(); ++i) {
                 ASSERT_TRUE(RefJudge((*bySuit)[i]).valid()) << what << " -> " << Text((*bySuit)[i]);

@@ -7,8 +7,8 @@
 namespace poke {
 namespace {
 
-using testing_gin::Card;
-using testing_gin::Cards;
+using test::Card;
+using test::Cards;
 
 TEST(RummyEmptyLinked, NewMelds) {
     using K = RummyEmptyLinked::eConnectType;
@@ -27,6 +27,9 @@ TEST(RummyEmptyLinked, NewMelds) {
         {"4S 5D X1", false, K::eNone, {"", "", ""}, ""},
         {"QS KS AS", false, K::eNone, {"", "", ""}, ""},
         {"X1 X2 X1", false, K::eNone, {"", "", ""}, ""},
+        // A new run from ace to king leaves the joker no rank.
+        {"AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH X1", false, K::eNone, {"", "", ""}, ""},
+        {"2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH X1", true, K::eRun, {"AH", "", ""}, "AH"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.selection);

@@ -9,8 +9,8 @@
 namespace poke {
 namespace {
 
-using testing_gin::Card;
-using testing_gin::Cards;
+using test::Card;
+using test::Cards;
 
 std::vector<int32_t> Laid(const std::string& joker, const std::string& standsFor) {
     return {strategyUtil::AddExtensionData(Card(joker), Card(standsFor))};
@@ -37,19 +37,24 @@ TEST(RummyRunLinked, JoiningATableRun) {
         // Both jokers fill the gaps at 8 and 9; one joker is not enough.
         {"5C 6C 7C", "TC X1 X2", true, {"", "", ""}, 0, "8C 9C"},
         {"5C 6C 7C", "TC X1", false, {"", "", ""}, 0, ""},
+        // The ace is low only: Q K A is a run node with the gaps 2 to J.
         {"QS KS AS", "X1", false, {"", "", ""}, 0, ""},
         // Three left-over jokers have a fourth placement that no choice list holds.
         {"5C 6C 7C", "X1 X2 X1", true, {"2C 3C 4C", "3C 4C 8C", "4C 8C 9C"}, 2, "4C 8C 9C"},
         {"JS QS KS", "X1", true, {"TS", "", ""}, 0, "TS"},
         {"AH 2H 3H", "X1", true, {"", "4H", ""}, 1, "4H"},
+        // A joker no choice offers a rank would stand for no card.
+        {"AD 2D 3D 4D 5D 6D 7D 8D 9D TD JD QD KD", "X1", false, {"", "", ""}, 0, ""},
+        {"2D 3D 4D 5D 6D 7D 8D 9D TD JD QD KD", "X1", true, {"AD", "", ""}, 0, "AD"},
+        {"2D 3D 4D 5D 6D 7D 8D 9D TD JD QD KD", "X1 X2", false, {"", "", ""}, 0, ""},
+        {"AD 2D 3D 4D 6D 7D 8D 9D TD JD QD KD", "X1", true, {"", "", ""}, 0, "5D"},  // the gap takes it
+        {"AD 2D 3D 4D 6D 7D 8D 9D TD JD QD KD", "X1 X2", false, {"", "", ""}, 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " + " + c.selection);
         LinkedHandle node = GroupLinkedFactor::CalcInfo(Cards(c.table));
-        if (!node) {
-            EXPECT_FALSE(c.connects);  // Q K A is no run: no node at all
-            continue;
-        }
+        ASSERT_TRUE(node);  // one suit always makes a run node
+        ASSERT_EQ(node->GetType(), eLinkedType::eRun);
         auto data = RummySeleData::InnerGeter::GetData();
         data->Init(Cards(c.selection));
         ASSERT_EQ(node->Connect(*data), c.connects);

@@ -13,8 +13,8 @@
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Engine.h"
-#include "tests/core/LogRecorder.h"
 #include "tests/core/WrittenLog.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -112,7 +112,7 @@ TEST(MainThreadActionHandle, WorkerActionsRunInOrderOnTheNextFrame) {
 }
 
 TEST(MainThreadActionHandle, AThrowingActionIsAnErrorWrittenAtOnceAndThePassGoesOn) {
-    test::LogRecorder log;
+    test::LogCapture log;
     CustomDebugWriter::Instance();
     MainThreadActionHandle::Instance();
     Frame();
@@ -122,7 +122,7 @@ TEST(MainThreadActionHandle, AThrowingActionIsAnErrorWrittenAtOnceAndThePassGoes
     MainThreadActionHandle::AddAction([&] { ran.push_back("after"); });
     Frame();
     EXPECT_EQ(ran, (std::vector<std::string>{"before", "after"}));
-    EXPECT_EQ(log.Count(LogType::Error, "failed to run a main-thread action: action broke"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "failed to run a main-thread action: action broke"), 1);
     EXPECT_TRUE(test::WrittenErrorLine("failed to run a main-thread action: action broke"));
     EXPECT_EQ(MainThreadActionHandle::PendingCount(), 0u);
 }

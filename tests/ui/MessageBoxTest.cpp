@@ -15,11 +15,12 @@
 #include "tests/core/WrittenLog.h"
 #include "tests/ui/UiTestScene.h"
 
+namespace poke {
 namespace {
 
 using poke::comPopWindow_view;
 
-struct MessageBox : uitest::UiScene {
+struct MessageBox : test::UiScene {
     std::vector<std::string> log;  // actions and sounds in the order they happened
     void SetUp() override {
         UiScene::SetUp();
@@ -146,3 +147,4 @@ TEST_F(MessageBox, ShippedTemplatesLoadThroughTheAssetManager) {
 }
 
 }  // namespace
+}  // namespace poke

@@ -14,6 +14,7 @@
 #include "tests/core/WrittenLog.h"
 #include "tests/ui/UiTestScene.h"
 
+namespace poke {
 namespace {
 
 using poke::UIBase;
@@ -49,7 +50,7 @@ public:
     ViewType GetViewType() override { return ViewType::Notice; }
 };
 
-struct ViewManager : uitest::UiScene {
+struct ViewManager : test::UiScene {
     void SetUp() override {
         UiScene::SetUp();
         for (const char* n : {"a", "b", "c", "d"}) UIManager::RegisterView<CountingView>(n);
@@ -332,3 +333,4 @@ TEST_F(ViewManager, QueuedViewsOpenOneAtATimeOnTheNextFrame) {
 }
 
 }  // namespace
+}  // namespace poke
