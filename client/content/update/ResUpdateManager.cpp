@@ -45,7 +45,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
-const BundleHashItem* Find(const std::vector<BundleHashItem>& list, const std::string& name) {
+const engine::BundleHashItem* Find(const std::vector<engine::BundleHashItem>& list, const std::string& name) {
     for (const auto& item : list)
         if (item.bundleName == name) return &item;
     return nullptr;
@@ -290,17 +290,18 @@ void ResUpdateManager::EndUpdate() {
         engine::Log::Warning("update chain ended with no start-up to hand over to");
 }
 
-bool ResUpdateManager::IsChange(const std::string& bundleName, const std::vector<BundleHashItem>& _oldHashList,
-                                const std::vector<BundleHashItem>& _newHashList) {
+bool ResUpdateManager::IsChange(const std::string& bundleName,
+                                const std::vector<engine::BundleHashItem>& _oldHashList,
+                                const std::vector<engine::BundleHashItem>& _newHashList) {
     ENGINE_PATCH("ResUpdateManager.IsChange",
-                 ([](const std::string& a0_, const std::vector<BundleHashItem>& a1_,
-                     const std::vector<BundleHashItem>& a2_) -> decltype(auto) {
+                 ([](const std::string& a0_, const std::vector<engine::BundleHashItem>& a1_,
+                     const std::vector<engine::BundleHashItem>& a2_) -> decltype(auto) {
                      return poke::ResUpdateManager::IsChange(a0_, a1_, a2_);
                  }),
                  bundleName, _oldHashList, _newHashList);
-    const BundleHashItem* old = Find(_oldHashList, bundleName);
+    const engine::BundleHashItem* old = Find(_oldHashList, bundleName);
     const std::string oldHash = old ? old->hashCode : std::string();
-    if (const BundleHashItem* now = Find(_newHashList, bundleName)) return now->hashCode != oldHash;
+    if (const engine::BundleHashItem* now = Find(_newHashList, bundleName)) return now->hashCode != oldHash;
     return !oldHash.empty();
 }
 
@@ -425,9 +426,10 @@ engine::Routine ResUpdateManager::CheckUpdate(bool _isUpdate, std::function<void
             co_return;
         }
         if (remote) {
-            auto parsed = VersionConfig::Parse(fetch->body);
+            auto parsed = engine::VersionFile::Parse(fetch->body);
             if (!parsed) {
-                ShowPrompt(StaticErrorType::NetError, "the server's version file is damaged");
+                ShowPrompt(StaticErrorType::NetError,
+                           "the server's version file is damaged: " + parsed.error().message);
                 co_return;
             }
             mVersionContent = fetch->body;
@@ -452,8 +454,8 @@ engine::Routine ResUpdateManager::CompareAndDownLoadRes() {
         ShowPrompt(StaticErrorType::NetError, "no version check before the download");
         co_return;
     }
-    const VersionConfig remote = mVersions[0];
-    const VersionConfig local = mVersions[1];
+    const engine::VersionFile remote = mVersions[0];
+    const engine::VersionFile local = mVersions[1];
     std::vector<std::shared_ptr<downloadItem>> downloads;
     bool partChanged = false;
     if (remote.mVersionNum != local.mVersionNum) {
@@ -505,7 +507,7 @@ engine::Routine ResUpdateManager::CompareAndDownLoadRes() {
                 if (!checked[i]) {
                     // Downloaded code is used only when it is the file the
                     // version file names.
-                    const BundleHashItem* expected = Find(remote.mBundlesHashItemList, d->mName);
+                    const engine::BundleHashItem* expected = Find(remote.mBundlesHashItemList, d->mName);
                     if (!expected || expected->hashCode.empty()) {
                         ShowPrompt(StaticErrorType::DownloadError, "no hash for " + d->mName + " in the version file");
                         co_return;

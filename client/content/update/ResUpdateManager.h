@@ -7,8 +7,8 @@
 
 #include "client/content/update/ResUpdateStageItem.h"
 #include "client/content/update/StaticErrorType.h"
-#include "client/content/update/VersionConfig.h"
 #include "client/content/update/loading_view.h"
+#include "engine/assets/VersionFile.h"
 #include "engine/http/HttpClient.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/routine/Routine.h"
@@ -105,8 +105,9 @@ public:
     void CheckUpdateLaunch(bool _isUpdate);
     void EndUpdate();
 
-    static bool IsChange(const std::string& bundleName, const std::vector<BundleHashItem>& _oldHashList,
-                         const std::vector<BundleHashItem>& _newHashList);
+    static bool IsChange(const std::string& bundleName,
+                         const std::vector<engine::BundleHashItem>& _oldHashList,
+                         const std::vector<engine::BundleHashItem>& _newHashList);
     float CalcDownloadWeight(downloadTaskType _type, bool _isContainRes, bool _isContainScene,
                              int _otherFileNum) const;
     static void SetUpdateFlag(bool _isupdate);
@@ -121,7 +122,7 @@ public:
     // Lower-case hex SHA-256 of the bytes.
     static std::string Sha256Hex(const std::string& bytes);
 
-    const std::vector<VersionConfig>& Versions() const {
+    const std::vector<engine::VersionFile>& Versions() const {
         ENGINE_PATCH("ResUpdateManager.Versions", ([](const poke::ResUpdateManager& s_) -> decltype(auto) {
                          return s_.poke::ResUpdateManager::Versions();
                      }),
@@ -157,7 +158,7 @@ private:
     float _downloadTaskWeight = 50;
     std::string mVersionContent;
     std::string mRemoteVersionContent;
-    std::vector<VersionConfig> mVersions;
+    std::vector<engine::VersionFile> mVersions;
     int mBigVerNum = -1;
     int mLocalBigVerNum = -1;
     std::unique_ptr<engine::HttpClient> mHttp;
