@@ -66,6 +66,44 @@ TEST(ResUpdateManagerTest, IsChangeComparesHashesAsText) {
     for (const auto& c : cases) EXPECT_EQ(ResUpdateManager::IsChange(c.name, local, remote), c.changed) << c.name;
 }
 
+TEST(ResUpdateManagerTest, ChangedVersionPartsPlanTheirBundlesManifestLast) {
+    using T = ResUpdateManager::downloadTaskType;
+    const std::vector<engine::BundleHashItem> localHashes = {{"res_bundle", "r1"}, {"scene_bundle", "s1"}};
+    const std::vector<engine::BundleHashItem> sceneMoved = {{"res_bundle", "r1"}, {"scene_bundle", "s2"}};
+    const std::vector<engine::BundleHashItem> bothMoved = {{"res_bundle", "r2"}, {"scene_bundle", "s2"}};
+    struct Case {
+        const char* remote;
+        std::vector<engine::BundleHashItem> remoteHashes;
+        std::vector<std::pair<std::string, T>> planned;
+        bool partChanged;
+    } cases[] = {
+        {"v.1.1.1", localHashes, {}, false},
+        {"v.2.1.1", localHashes, {{"mainlogic_bundle", T::Other}, {"Android", T::Other}}, true},
+        {"v.1.3.1", localHashes, {{"config_bundle", T::Other}, {"Android", T::Other}}, true},
+        {"v.1.1.2", sceneMoved, {{"scene_bundle", T::Scene}, {"Android", T::Other}}, true},
+        {"v.1.1.2", localHashes, {{"Android", T::Other}}, true},  // the part moved, no hash did
+        {"v.2.2.2",
+         bothMoved,
+         {{"mainlogic_bundle", T::Other},
+          {"config_bundle", T::Other},
+          {"res_bundle", T::Res},
+          {"scene_bundle", T::Scene},
+          {"Android", T::Other}},
+         true},
+    };
+    const engine::VersionFile local{1, "v.1.1.1", localHashes};
+    for (const auto& c : cases) {
+        const engine::VersionFile remote{1, c.remote, c.remoteHashes};
+        const auto change = ResUpdateManager::CompareVersions(remote, local);
+        EXPECT_EQ(change.PartChanged(), c.partChanged) << c.remote;
+        const auto plan = ResUpdateManager::PlanDownloads(change, remote, local);
+        std::vector<std::pair<std::string, T>> planned;
+        for (const auto& item : plan.items) planned.emplace_back(item->mName, item->mTaskType);
+        EXPECT_EQ(planned, c.planned) << c.remote;
+        EXPECT_EQ(plan.verified.size(), plan.items.size());
+    }
+}
+
 class DownloadWeightTest : public UpdateFixture {};
 
 TEST_F(DownloadWeightTest, SharesOfTheBatchFollowItsKinds) {
