@@ -2,6 +2,7 @@
 # Installs what is missing, builds, and runs the client or the tests.
 #   ./setup.sh run [client options...]   build and start cardroom
 #   ./setup.sh test                      build and run every test
+#   ./setup.sh bench                     build the release presets and run the benchmarks
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -62,6 +63,10 @@ case "$cmd" in
     install_missing
     build release
     for b in build/release/bench/*/*_bench; do [ -x "$b" ] && "$b" "$@"; done
+    # What the patch-slot line costs: the card engines with and without it.
+    build release-noslots --target cards_bench
+    python3 bench/slot_ratio.py build/release/bench/cards_bench/cards_bench \
+      build/release-noslots/bench/cards_bench/cards_bench
     ;;
   *)
     echo "usage: $0 run [client options...] | test | bench" >&2

@@ -25,16 +25,15 @@ namespace {
     return Body(bytes, seed);
 }
 
-uint32_t SlottedScore(const std::array<uint8_t, 32>& bytes, uint32_t seed);
+namespace Bench {
 
 // The slot line exactly as the client's operations carry it.
-[[gnu::noinline]] uint32_t SlottedScore(const std::array<uint8_t, 32>& bytes, uint32_t seed) {
-    ENGINE_PATCH("Bench.Score", ([](const std::array<uint8_t, 32>& a0_, uint32_t a1_) -> decltype(auto) {
-                     return SlottedScore(a0_, a1_);
-                 }),
-                 bytes, seed);
+[[gnu::noinline]] uint32_t Score(const std::array<uint8_t, 32>& bytes, uint32_t seed) {
+    ENGINE_SLOT_STATIC(Bench, Score, bytes, seed);
     return Body(bytes, seed);
 }
+
+}  // namespace Bench
 
 std::array<uint8_t, 32> Input() {
     std::array<uint8_t, 32> a{};
@@ -58,7 +57,7 @@ void BM_PatchSlotEmpty(benchmark::State& state) {
     uint32_t seed = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(input);
-        seed = SlottedScore(input, seed);
+        seed = Bench::Score(input, seed);
         benchmark::DoNotOptimize(seed);
     }
 }

@@ -8,17 +8,13 @@
 namespace poke {
 
 AutoPokeStrategy::AutoPokeStrategy(int32_t canKikeVal) : PokeStrategy(canKikeVal) {
-    ENGINE_PATCH_CTOR("AutoPokeStrategy.ctor", *this, canKikeVal);
+    ENGINE_SLOT_CTOR(AutoPokeStrategy, canKikeVal);
     mTmp.reserve(12);
     mTmp1.reserve(12);
 }
 
 CalcResult& AutoPokeStrategy::ConnectSame(bool reverse, CalcResult& ori) {
-    ENGINE_PATCH("AutoPokeStrategy.ConnectSame",
-                 ([](poke::AutoPokeStrategy& s_, bool a0_, poke::CalcResult& a1_) -> decltype(auto) {
-                     return s_.poke::AutoPokeStrategy::ConnectSame(a0_, a1_);
-                 }),
-                 *this, reverse, ori);
+    ENGINE_SLOT(AutoPokeStrategy, ConnectSame, reverse, ori);
     ori.ClearMelds();
     CopyOri(ori.mMarkedData);
     PokeList& copy = ori.mMarkedData;
@@ -37,11 +33,7 @@ CalcResult& AutoPokeStrategy::ConnectSame(bool reverse, CalcResult& ori) {
 }
 
 CalcResult& AutoPokeStrategy::SameConnect(bool p0_ /*reverse*/, CalcResult& ori) {
-    ENGINE_PATCH("AutoPokeStrategy.SameConnect",
-                 ([](poke::AutoPokeStrategy& s_, bool a0_, poke::CalcResult& a1_) -> decltype(auto) {
-                     return s_.poke::AutoPokeStrategy::SameConnect(a0_, a1_);
-                 }),
-                 *this, p0_, ori);
+    ENGINE_SLOT(AutoPokeStrategy, SameConnect, p0_, ori);
     ori.ClearMelds();
     CopyOri(ori.mMarkedData);
     PokeList& copy = ori.mMarkedData;
@@ -57,11 +49,7 @@ CalcResult& AutoPokeStrategy::SameConnect(bool p0_ /*reverse*/, CalcResult& ori)
 }
 
 void AutoPokeStrategy::SortNoTag(PokeList& poke, bool bySame) {
-    ENGINE_PATCH("AutoPokeStrategy.SortNoTag",
-                 ([](poke::AutoPokeStrategy& s_, poke::PokeList& a0_, bool a1_) -> decltype(auto) {
-                     return s_.poke::AutoPokeStrategy::SortNoTag(a0_, a1_);
-                 }),
-                 *this, poke, bySame);
+    ENGINE_SLOT(AutoPokeStrategy, SortNoTag, poke, bySame);
     mTmp1.clear();
     for (auto& p : poke) {
         if (p->mTag != 0) {
@@ -85,12 +73,7 @@ void AutoPokeStrategy::SortNoTag(PokeList& poke, bool bySame) {
 }
 
 void AutoPokeStrategy::Union(PokeList& l, CalcResult& info) {
-    ENGINE_PATCH(
-        "AutoPokeStrategy.Union",
-        ([](poke::AutoPokeStrategy& s_, poke::PokeList& a0_, poke::CalcResult& a1_) -> decltype(auto) {
-            return s_.poke::AutoPokeStrategy::Union(a0_, a1_);
-        }),
-        *this, l, info);
+    ENGINE_SLOT(AutoPokeStrategy, Union, l, info);
     mTmp.clear();
     for (auto& p : l) {
         if (p->mTag == 0) {
@@ -101,11 +84,7 @@ void AutoPokeStrategy::Union(PokeList& l, CalcResult& info) {
 }
 
 void AutoPokeStrategy::UnionNoConnectPoke(const std::vector<PokeData*>& noConnectPoke, CalcResult& info) {
-    ENGINE_PATCH("AutoPokeStrategy.UnionNoConnectPoke",
-                 ([](const std::vector<PokeData*>& a0_, poke::CalcResult& a1_) -> decltype(auto) {
-                     return poke::AutoPokeStrategy::UnionNoConnectPoke(a0_, a1_);
-                 }),
-                 noConnectPoke, info);
+    ENGINE_SLOT_STATIC(AutoPokeStrategy, UnionNoConnectPoke, noConnectPoke, info);
     for (auto& meld : info.mLis) {
         if (meld->mType() == ePokeConnectType::eConnect) {
             meld->UnionListPoke(noConnectPoke);
@@ -119,12 +98,7 @@ void AutoPokeStrategy::UnionNoConnectPoke(const std::vector<PokeData*>& noConnec
 }
 
 void AutoPokeStrategy::MoveTagedFront(PokeList& l, const CalcResult& info) {
-    ENGINE_PATCH(
-        "AutoPokeStrategy.MoveTagedFront",
-        ([](poke::AutoPokeStrategy& s_, poke::PokeList& a0_, const poke::CalcResult& a1_) -> decltype(auto) {
-            return s_.poke::AutoPokeStrategy::MoveTagedFront(a0_, a1_);
-        }),
-        *this, l, info);
+    ENGINE_SLOT(AutoPokeStrategy, MoveTagedFront, l, info);
     mTmp1.clear();
     for (const auto& meld : info.mLis) {
         for (int32_t v : meld->mPokes()) {
@@ -146,10 +120,7 @@ void AutoPokeStrategy::MoveTagedFront(PokeList& l, const CalcResult& info) {
 }
 
 void AutoPokeStrategy::Sort(bool p0_ /*moveToLeft*/) {
-    ENGINE_PATCH("AutoPokeStrategy.Sort", ([](poke::AutoPokeStrategy& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::AutoPokeStrategy::Sort(a0_);
-                 }),
-                 *this, p0_);
+    ENGINE_SLOT(AutoPokeStrategy, Sort, p0_);
     mBestResult_ = nullptr;
     CalcResult* passes[] = {&ConnectSame(false, mPasses_[0]), &ConnectSame(true, mPasses_[1]),
                             &SameConnect(false, mPasses_[2])};

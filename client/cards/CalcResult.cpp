@@ -13,7 +13,7 @@ int32_t pointOf(const PokeData& p) {
 }  // namespace
 
 CalcResult::CalcResult() {
-    ENGINE_PATCH_CTOR("CalcResult.ctor", *this);
+    ENGINE_SLOT_CTOR(CalcResult);
     mLis.reserve(8);
     mMarkedData.reserve(12);
     mDic_.reserve(12);
@@ -25,10 +25,7 @@ CalcResult::~CalcResult() {
 }
 
 PokeInnerData* CalcResult::mDic(int32_t tag) const {
-    ENGINE_PATCH("CalcResult.mDic", ([](const poke::CalcResult& s_, int32_t a0_) -> decltype(auto) {
-                     return s_.poke::CalcResult::mDic(a0_);
-                 }),
-                 *this, tag);
+    ENGINE_SLOT(CalcResult, mDic, tag);
     if (tag < 0 || static_cast<size_t>(tag) >= mDic_.size()) {
         return nullptr;
     }
@@ -36,9 +33,7 @@ PokeInnerData* CalcResult::mDic(int32_t tag) const {
 }
 
 void CalcResult::BuildDic() {
-    ENGINE_PATCH("CalcResult.BuildDic",
-                 ([](poke::CalcResult& s_) -> decltype(auto) { return s_.poke::CalcResult::BuildDic(); }),
-                 *this);
+    ENGINE_SLOT(CalcResult, BuildDic);
     std::fill(mDic_.begin(), mDic_.end(), nullptr);
     for (auto& meld : mLis) {
         if (meld->mTag < 0) {
@@ -53,11 +48,7 @@ void CalcResult::BuildDic() {
 }
 
 PokeInnerData& CalcResult::NewMeld(int32_t a, int32_t b, int32_t c) {
-    ENGINE_PATCH("CalcResult.NewMeld",
-                 ([](poke::CalcResult& s_, int32_t a0_, int32_t a1_, int32_t a2_) -> decltype(auto) {
-                     return s_.poke::CalcResult::NewMeld(a0_, a1_, a2_);
-                 }),
-                 *this, a, b, c);
+    ENGINE_SLOT(CalcResult, NewMeld, a, b, c);
     std::unique_ptr<PokeInnerData> meld;
     if (mSpare_.empty()) {
         meld = std::make_unique<PokeInnerData>(a, b, c);
@@ -71,10 +62,7 @@ PokeInnerData& CalcResult::NewMeld(int32_t a, int32_t b, int32_t c) {
 }
 
 void CalcResult::RemoveMeld(size_t index) {
-    ENGINE_PATCH("CalcResult.RemoveMeld", ([](poke::CalcResult& s_, size_t a0_) -> decltype(auto) {
-                     return s_.poke::CalcResult::RemoveMeld(a0_);
-                 }),
-                 *this, index);
+    ENGINE_SLOT(CalcResult, RemoveMeld, index);
     if (index >= mLis.size()) {
         return;
     }
@@ -83,9 +71,7 @@ void CalcResult::RemoveMeld(size_t index) {
 }
 
 int32_t CalcResult::GetMax() const {
-    ENGINE_PATCH("CalcResult.GetMax",
-                 ([](const poke::CalcResult& s_) -> decltype(auto) { return s_.poke::CalcResult::GetMax(); }),
-                 *this);
+    ENGINE_SLOT(CalcResult, GetMax);
     int32_t sum = 0;
     for (const auto& p : mMarkedData) {
         if (p->mTag == 0) {
@@ -96,10 +82,7 @@ int32_t CalcResult::GetMax() const {
 }
 
 bool CalcResult::isGen(int32_t p0_ /*value*/) const {
-    ENGINE_PATCH("CalcResult.isGen", ([](const poke::CalcResult& s_, int32_t a0_) -> decltype(auto) {
-                     return s_.poke::CalcResult::isGen(a0_);
-                 }),
-                 *this, p0_);
+    ENGINE_SLOT(CalcResult, isGen, p0_);
     if (mMarkedData.size() < 11) {
         return false;
     }
@@ -109,11 +92,7 @@ bool CalcResult::isGen(int32_t p0_ /*value*/) const {
 }
 
 bool CalcResult::isKike(int32_t& nowValue, int32_t& noTagMaxValue) const {
-    ENGINE_PATCH("CalcResult.isKike",
-                 ([](const poke::CalcResult& s_, int32_t& a0_, int32_t& a1_) -> decltype(auto) {
-                     return s_.poke::CalcResult::isKike(a0_, a1_);
-                 }),
-                 *this, nowValue, noTagMaxValue);
+    ENGINE_SLOT(CalcResult, isKike, nowValue, noTagMaxValue);
     nowValue = 0;
     noTagMaxValue = 0;
     int count = 0;
@@ -128,21 +107,13 @@ bool CalcResult::isKike(int32_t& nowValue, int32_t& noTagMaxValue) const {
 }
 
 bool CalcResult::ThrowCard(int32_t& value, bool removeFromInner) {
-    ENGINE_PATCH("CalcResult.ThrowCard(int32_t,bool)",
-                 ([](poke::CalcResult& s_, int32_t& a0_, bool a1_) -> decltype(auto) {
-                     return s_.poke::CalcResult::ThrowCard(a0_, a1_);
-                 }),
-                 *this, value, removeFromInner);
+    ENGINE_SLOT_OVERLOAD(CalcResult, ThrowCard, "(int32_t,bool)", value, removeFromInner);
     return ThrowCard(mLis, mMarkedData, value, removeFromInner);
 }
 
 bool CalcResult::ThrowCard(std::vector<std::unique_ptr<PokeInnerData>>& innerL, const PokeList& markedArg,
                            int32_t& value, bool removeFromInner) {
-    ENGINE_PATCH(
-        "CalcResult.ThrowCard(vector<unique_ptr<PokeInnerData>>,PokeList,int32_t,bool)",
-        ([](std::vector<std::unique_ptr<PokeInnerData>>& a0_, const poke::PokeList& a1_, int32_t& a2_,
-            bool a3_) -> decltype(auto) { return poke::CalcResult::ThrowCard(a0_, a1_, a2_, a3_); }),
-        innerL, markedArg, value, removeFromInner);
+    ENGINE_SLOT_STATIC_OVERLOAD(CalcResult, ThrowCard, "(vector<unique_ptr<PokeInnerData>>,PokeList,int32_t,bool)", innerL, markedArg, value, removeFromInner);
     if (markedArg.size() < 11) {
         return false;
     }
@@ -182,17 +153,13 @@ bool CalcResult::ThrowCard(std::vector<std::unique_ptr<PokeInnerData>>& innerL, 
 }
 
 void CalcResult::Dispose() {
-    ENGINE_PATCH("CalcResult.Dispose",
-                 ([](poke::CalcResult& s_) -> decltype(auto) { return s_.poke::CalcResult::Dispose(); }),
-                 *this);
+    ENGINE_SLOT(CalcResult, Dispose);
     PokeData::ReleaseAll(mMarkedData);
     ClearMelds();
 }
 
 void CalcResult::ClearMelds() {
-    ENGINE_PATCH("CalcResult.ClearMelds",
-                 ([](poke::CalcResult& s_) -> decltype(auto) { return s_.poke::CalcResult::ClearMelds(); }),
-                 *this);
+    ENGINE_SLOT(CalcResult, ClearMelds);
     while (!mLis.empty()) {
         RemoveMeld(mLis.size() - 1);
     }

@@ -6,7 +6,7 @@
 namespace poke {
 
 CardsCalcInfo::CardsCalcInfo() {
-    ENGINE_PATCH_CTOR("CardsCalcInfo.ctor", *this);
+    ENGINE_SLOT_CTOR(CardsCalcInfo);
     for (auto& row : mSuit2Cards_) {
         row.fill(-1);
     }
@@ -17,10 +17,7 @@ CardsCalcInfo::CardsCalcInfo() {
 }
 
 void CardsCalcInfo::ClearInfo() {
-    ENGINE_PATCH("CardsCalcInfo.ClearInfo", ([](poke::CardsCalcInfo& s_) -> decltype(auto) {
-                     return s_.poke::CardsCalcInfo::ClearInfo();
-                 }),
-                 *this);
+    ENGINE_SLOT(CardsCalcInfo, ClearInfo);
     for (size_t s = 1; s <= 4; ++s) {
         mSuit2Cards_[s].fill(-1);
     }
@@ -31,11 +28,7 @@ void CardsCalcInfo::ClearInfo() {
 }
 
 void CardsCalcInfo::CalcInfo(const std::vector<int32_t>& skin) {
-    ENGINE_PATCH("CardsCalcInfo.CalcInfo",
-                 ([](poke::CardsCalcInfo& s_, const std::vector<int32_t>& a0_) -> decltype(auto) {
-                     return s_.poke::CardsCalcInfo::CalcInfo(a0_);
-                 }),
-                 *this, skin);
+    ENGINE_SLOT(CardsCalcInfo, CalcInfo, skin);
     for (int32_t v : skin) {
         int32_t suit = (v >> 4) & 7;
         if (suit == 0) {

@@ -8,7 +8,7 @@
 namespace poke {
 
 GinJokerInfinite::GinJokerInfinite() {
-    ENGINE_PATCH_CTOR("GinJokerInfinite.ctor", *this);
+    ENGINE_SLOT_CTOR(GinJokerInfinite);
     mWildJoker_.reserve(14);
     mPureJoker_.reserve(14);
     tagNum = 1;
@@ -16,12 +16,7 @@ GinJokerInfinite::GinJokerInfinite() {
 
 void GinJokerInfinite::Calc(std::span<const GinPokeData> datas, bool& isSet, bool& isJoker, bool& isRun, bool& isPure,
                             int32_t& invalidCard) {
-    ENGINE_PATCH("GinJokerInfinite.Calc",
-                 ([](poke::GinJokerInfinite& s_, std::span<const GinPokeData> a0_, bool& a1_, bool& a2_,
-                     bool& a3_, bool& a4_, int32_t& a5_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::Calc(std::move(a0_), a1_, a2_, a3_, a4_, a5_);
-                 }),
-                 *this, datas, isSet, isJoker, isRun, isPure, invalidCard);
+    ENGINE_SLOT(GinJokerInfinite, Calc, datas, isSet, isJoker, isRun, isPure, invalidCard);
     invalidCard = -1;
     isPure = isRun = isJoker = isSet = false;
     if (datas.size() < 3) return;
@@ -31,12 +26,7 @@ void GinJokerInfinite::Calc(std::span<const GinPokeData> datas, bool& isSet, boo
 }
 
 void GinJokerInfinite::CheckRun(std::span<const GinPokeData> datas, bool& isRun, bool& isPure, int32_t& invalidCard) {
-    ENGINE_PATCH("GinJokerInfinite.CheckRun",
-                 ([](poke::GinJokerInfinite& s_, std::span<const GinPokeData> a0_, bool& a1_, bool& a2_,
-                     int32_t& a3_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::CheckRun(std::move(a0_), a1_, a2_, a3_);
-                 }),
-                 *this, datas, isRun, isPure, invalidCard);
+    ENGINE_SLOT(GinJokerInfinite, CheckRun, datas, isRun, isPure, invalidCard);
     invalidCard = -1;
     isPure = isRun = false;
     if (datas.size() < 3) return;
@@ -72,12 +62,7 @@ void GinJokerInfinite::CheckRun(std::span<const GinPokeData> datas, bool& isRun,
 
 void GinJokerInfinite::CalcBitInfo(std::span<const GinPokeData> datas, int32_t& v, int32_t& normalSuit,
                                    int32_t& normalMin, int32_t& normalMax, int32_t& countA) {
-    ENGINE_PATCH("GinJokerInfinite.CalcBitInfo",
-                 ([](poke::GinJokerInfinite& s_, std::span<const GinPokeData> a0_, int32_t& a1_, int32_t& a2_,
-                     int32_t& a3_, int32_t& a4_, int32_t& a5_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::CalcBitInfo(std::move(a0_), a1_, a2_, a3_, a4_, a5_);
-                 }),
-                 *this, datas, v, normalSuit, normalMin, normalMax, countA);
+    ENGINE_SLOT(GinJokerInfinite, CalcBitInfo, datas, v, normalSuit, normalMin, normalMax, countA);
     v = 0;
     normalSuit = -1;
     normalMin = 100;
@@ -104,11 +89,7 @@ void GinJokerInfinite::CalcBitInfo(std::span<const GinPokeData> datas, int32_t& 
 }
 
 void GinJokerInfinite::GetMinZero(int32_t countA, int32_t& v, int32_t& min, int32_t& max) {
-    ENGINE_PATCH("GinJokerInfinite.GetMinZero",
-                 ([](int32_t a0_, int32_t& a1_, int32_t& a2_, int32_t& a3_) -> decltype(auto) {
-                     return poke::GinJokerInfinite::GetMinZero(a0_, a1_, a2_, a3_);
-                 }),
-                 countA, v, min, max);
+    ENGINE_SLOT_STATIC(GinJokerInfinite, GetMinZero, countA, v, min, max);
     if (countA == 2) {
         SetBit(v, 1);
         SetBit(v, 14);
@@ -131,12 +112,7 @@ void GinJokerInfinite::GetMinZero(int32_t countA, int32_t& v, int32_t& min, int3
 
 bool GinJokerInfinite::IsPureCheck(std::span<const GinPokeData> jokers, int32_t suit, int32_t& v, int32_t& min,
                                    int32_t& max) {
-    ENGINE_PATCH("GinJokerInfinite.IsPureCheck",
-                 ([](std::span<const GinPokeData> a0_, int32_t a1_, int32_t& a2_, int32_t& a3_,
-                     int32_t& a4_) -> decltype(auto) {
-                     return poke::GinJokerInfinite::IsPureCheck(std::move(a0_), a1_, a2_, a3_, a4_);
-                 }),
-                 jokers, suit, v, min, max);
+    ENGINE_SLOT_STATIC(GinJokerInfinite, IsPureCheck, jokers, suit, v, min, max);
     if (jokers.empty()) return true;
     if (jokers.size() >= 2) return false;
     const GinPokeData& j = jokers.front();
@@ -157,10 +133,7 @@ bool GinJokerInfinite::IsPureCheck(std::span<const GinPokeData> jokers, int32_t 
 }
 
 bool GinJokerInfinite::SetA(int32_t& v, int32_t& min, int32_t& max) {
-    ENGINE_PATCH("GinJokerInfinite.SetA", ([](int32_t& a0_, int32_t& a1_, int32_t& a2_) -> decltype(auto) {
-                     return poke::GinJokerInfinite::SetA(a0_, a1_, a2_);
-                 }),
-                 v, min, max);
+    ENGINE_SLOT_STATIC(GinJokerInfinite, SetA, v, min, max);
     const bool lowFree = !BitValue(v, 1);
     const bool highFree = !BitValue(v, 14);
     if (!lowFree && !highFree) return false;
@@ -170,10 +143,7 @@ bool GinJokerInfinite::SetA(int32_t& v, int32_t& min, int32_t& max) {
 }
 
 bool GinJokerInfinite::SetAA(int32_t& v, int32_t& min, int32_t& max) {
-    ENGINE_PATCH("GinJokerInfinite.SetAA", ([](int32_t& a0_, int32_t& a1_, int32_t& a2_) -> decltype(auto) {
-                     return poke::GinJokerInfinite::SetAA(a0_, a1_, a2_);
-                 }),
-                 v, min, max);
+    ENGINE_SLOT_STATIC(GinJokerInfinite, SetAA, v, min, max);
     int32_t copy = v;
     if (!safeSetBit(copy, 1) || !safeSetBit(copy, 14)) return false;
     v = copy;
@@ -183,11 +153,7 @@ bool GinJokerInfinite::SetAA(int32_t& v, int32_t& min, int32_t& max) {
 }
 
 bool GinJokerInfinite::BitSetWithCheck(int32_t bit, int32_t& v, int32_t& min, int32_t& max) {
-    ENGINE_PATCH("GinJokerInfinite.BitSetWithCheck",
-                 ([](int32_t a0_, int32_t& a1_, int32_t& a2_, int32_t& a3_) -> decltype(auto) {
-                     return poke::GinJokerInfinite::BitSetWithCheck(a0_, a1_, a2_, a3_);
-                 }),
-                 bit, v, min, max);
+    ENGINE_SLOT_STATIC(GinJokerInfinite, BitSetWithCheck, bit, v, min, max);
     if (!safeSetBit(v, bit)) return false;
     min = std::min(bit, min);
     max = std::max(bit, max);
@@ -195,21 +161,14 @@ bool GinJokerInfinite::BitSetWithCheck(int32_t bit, int32_t& v, int32_t& min, in
 }
 
 bool GinJokerInfinite::safeSetBit(int32_t& v, int32_t bit) {
-    ENGINE_PATCH("GinJokerInfinite.safeSetBit", ([](int32_t& a0_, int32_t a1_) -> decltype(auto) {
-                     return poke::GinJokerInfinite::safeSetBit(a0_, a1_);
-                 }),
-                 v, bit);
+    ENGINE_SLOT_STATIC(GinJokerInfinite, safeSetBit, v, bit);
     if (BitValue(v, bit)) return false;
     SetBit(v, bit);
     return true;
 }
 
 int32_t GinJokerInfinite::BitZeroCount(int32_t v, int32_t min, int32_t max) {
-    ENGINE_PATCH("GinJokerInfinite.BitZeroCount",
-                 ([](int32_t a0_, int32_t a1_, int32_t a2_) -> decltype(auto) {
-                     return poke::GinJokerInfinite::BitZeroCount(a0_, a1_, a2_);
-                 }),
-                 v, min, max);
+    ENGINE_SLOT_STATIC(GinJokerInfinite, BitZeroCount, v, min, max);
     int32_t n = 0;
     for (int32_t b = std::max(min, 0); b <= max && b < 31; ++b)
         if (!BitValue(v, b)) ++n;
@@ -217,22 +176,13 @@ int32_t GinJokerInfinite::BitZeroCount(int32_t v, int32_t min, int32_t max) {
 }
 
 int32_t GinJokerInfinite::GetACount(std::span<const GinPokeData> datas) {
-    ENGINE_PATCH("GinJokerInfinite.GetACount", ([](std::span<const GinPokeData> a0_) -> decltype(auto) {
-                     return poke::GinJokerInfinite::GetACount(std::move(a0_));
-                 }),
-                 datas);
+    ENGINE_SLOT_STATIC(GinJokerInfinite, GetACount, datas);
     return static_cast<int32_t>(std::count_if(datas.begin(), datas.end(), [](const GinPokeData& c) { return c.mRank == 1; }));
 }
 
 void GinJokerInfinite::CheckNormalRuns(std::span<const GinPokeData> nojokers, std::span<const GinPokeData> jokers,
                                        bool& isRun, bool& isPure, int32_t& invalidCard) {
-    ENGINE_PATCH("GinJokerInfinite.CheckNormalRuns",
-                 ([](std::span<const GinPokeData> a0_, std::span<const GinPokeData> a1_, bool& a2_, bool& a3_,
-                     int32_t& a4_) -> decltype(auto) {
-                     return poke::GinJokerInfinite::CheckNormalRuns(std::move(a0_), std::move(a1_), a2_, a3_,
-                                                                    a4_);
-                 }),
-                 nojokers, jokers, isRun, isPure, invalidCard);
+    ENGINE_SLOT_STATIC(GinJokerInfinite, CheckNormalRuns, nojokers, jokers, isRun, isPure, invalidCard);
     isRun = isPure = false;
     invalidCard = -1;
     if (nojokers.empty()) return;
@@ -251,28 +201,18 @@ void GinJokerInfinite::CheckNormalRuns(std::span<const GinPokeData> nojokers, st
 }
 
 void GinJokerInfinite::ChangeFirst2Last(GinPokeList& list) {
-    ENGINE_PATCH("GinJokerInfinite.ChangeFirst2Last", ([](poke::GinPokeList& a0_) -> decltype(auto) {
-                     return poke::GinJokerInfinite::ChangeFirst2Last(a0_);
-                 }),
-                 list);
+    ENGINE_SLOT_STATIC(GinJokerInfinite, ChangeFirst2Last, list);
     if (list.size() < 2) return;
     std::rotate(list.begin(), list.begin() + 1, list.end());
 }
 
 bool GinJokerInfinite::isAllJoker(std::span<const GinPokeData> datas) {
-    ENGINE_PATCH("GinJokerInfinite.isAllJoker", ([](std::span<const GinPokeData> a0_) -> decltype(auto) {
-                     return poke::GinJokerInfinite::isAllJoker(std::move(a0_));
-                 }),
-                 datas);
+    ENGINE_SLOT_STATIC(GinJokerInfinite, isAllJoker, datas);
     return std::all_of(datas.begin(), datas.end(), [](const GinPokeData& c) { return c.mIsJoker(); });
 }
 
 void GinJokerInfinite::SplitWhildJoker_Joker(std::span<const GinPokeData> datas) {
-    ENGINE_PATCH("GinJokerInfinite.SplitWhildJoker_Joker",
-                 ([](poke::GinJokerInfinite& s_, std::span<const GinPokeData> a0_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::SplitWhildJoker_Joker(std::move(a0_));
-                 }),
-                 *this, datas);
+    ENGINE_SLOT(GinJokerInfinite, SplitWhildJoker_Joker, datas);
     mWildJoker_.clear();
     mPureJoker_.clear();
     for (const auto& c : datas) {
@@ -284,12 +224,7 @@ void GinJokerInfinite::SplitWhildJoker_Joker(std::span<const GinPokeData> datas)
 }
 
 void GinJokerInfinite::CheckSet(std::span<const GinPokeData> datas, bool& isSet, int32_t& invalidCard) {
-    ENGINE_PATCH("GinJokerInfinite.CheckSet",
-                 ([](poke::GinJokerInfinite& s_, std::span<const GinPokeData> a0_, bool& a1_,
-                     int32_t& a2_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::CheckSet(std::move(a0_), a1_, a2_);
-                 }),
-                 *this, datas, isSet, invalidCard);
+    ENGINE_SLOT(GinJokerInfinite, CheckSet, datas, isSet, invalidCard);
     invalidCard = -1;
     isSet = false;
     const bool four = datas.size() >= 4;
@@ -305,15 +240,7 @@ void GinJokerInfinite::CheckSet(std::span<const GinPokeData> datas, bool& isSet,
 }
 
 std::optional<GinPokeList> GinJokerInfinite::GroupCalc(const GinPokeList& _groupData, bool& _isInvalid) {
-    ENGINE_PATCH_OVERRIDE(
-        "GinJokerInfinite.GroupCalc",
-        ([](poke::GinJokerInfinite& s_, const poke::GinPokeList& a0_, bool& a1_) -> decltype(auto) {
-            return s_.poke::GinJokerInfinite::GroupCalc(a0_, a1_);
-        }),
-        ([](poke::GinJokerInfinite& s_, const poke::GinPokeList& a0_, bool& a1_) -> decltype(auto) {
-            return s_.poke::GinPokeRuleBase::GroupCalc(a0_, a1_);
-        }),
-        *this, _groupData, _isInvalid);
+    ENGINE_SLOT_OVERRIDE(GinJokerInfinite, poke::GinPokeRuleBase, GroupCalc, _groupData, _isInvalid);
     bool isSet = false, isJoker = false, isRun = false, isPure = false;
     int32_t invalid = -1;
     Calc(_groupData, isSet, isJoker, isRun, isPure, invalid);
@@ -333,11 +260,7 @@ std::optional<GinPokeList> GinJokerInfinite::GroupCalc(const GinPokeList& _group
 }
 
 GinPokeList GinJokerInfinite::SortSetDataInner(const GinPokeList& _dataList) {
-    ENGINE_PATCH("GinJokerInfinite.SortSetDataInner",
-                 ([](poke::GinJokerInfinite& s_, const poke::GinPokeList& a0_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::SortSetDataInner(a0_);
-                 }),
-                 *this, _dataList);
+    ENGINE_SLOT(GinJokerInfinite, SortSetDataInner, _dataList);
     GinPokeList jokers, normals;
     for (const auto& c : _dataList) (c.mIsJoker() ? jokers : normals).push_back(c);
     if (jokers.size() != 1 || normals.empty()) return _dataList;
@@ -346,11 +269,7 @@ GinPokeList GinJokerInfinite::SortSetDataInner(const GinPokeList& _dataList) {
 }
 
 GinPokeList GinJokerInfinite::SortGroupDataInner(const GinPokeList& _dataList) {
-    ENGINE_PATCH("GinJokerInfinite.SortGroupDataInner",
-                 ([](poke::GinJokerInfinite& s_, const poke::GinPokeList& a0_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::SortGroupDataInner(a0_);
-                 }),
-                 *this, _dataList);
+    ENGINE_SLOT(GinJokerInfinite, SortGroupDataInner, _dataList);
     GinPokeList jokers, normals;
     for (const auto& c : _dataList) (c.mIsJoker() ? jokers : normals).push_back(c);
     if (normals.empty()) return _dataList;
@@ -362,11 +281,7 @@ GinPokeList GinJokerInfinite::SortGroupDataInner(const GinPokeList& _dataList) {
 
 std::optional<GinPokeList> GinJokerInfinite::InnerSort(const GinPokeList& _jokList, const GinPokeList& _norList,
                                                        bool _isAscending) {
-    ENGINE_PATCH(
-        "GinJokerInfinite.InnerSort",
-        ([](poke::GinJokerInfinite& s_, const poke::GinPokeList& a0_, const poke::GinPokeList& a1_,
-            bool a2_) -> decltype(auto) { return s_.poke::GinJokerInfinite::InnerSort(a0_, a1_, a2_); }),
-        *this, _jokList, _norList, _isAscending);
+    ENGINE_SLOT(GinJokerInfinite, InnerSort, _jokList, _norList, _isAscending);
     GinPokeList normals = _norList;
     GinPokeList jokers = _jokList;
     // Stable: cards of one rank keep their order.

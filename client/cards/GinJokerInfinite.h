@@ -42,17 +42,11 @@ public:
     static bool BitSetWithCheck(int32_t bit, int32_t& v, int32_t& min, int32_t& max);
     static bool safeSetBit(int32_t& v, int32_t bit);
     static void SetBit(int32_t& v, int32_t bit) {
-        ENGINE_PATCH("GinJokerInfinite.SetBit", ([](int32_t& a0_, int32_t a1_) -> decltype(auto) {
-                         return poke::GinJokerInfinite::SetBit(a0_, a1_);
-                     }),
-                     v, bit);
+        ENGINE_SLOT_STATIC(GinJokerInfinite, SetBit, v, bit);
         v |= 1 << bit;
     }
     static int32_t BitValue(int32_t v, int32_t bit) {
-        ENGINE_PATCH("GinJokerInfinite.BitValue", ([](int32_t a0_, int32_t a1_) -> decltype(auto) {
-                         return poke::GinJokerInfinite::BitValue(a0_, a1_);
-                     }),
-                     v, bit);
+        ENGINE_SLOT_STATIC(GinJokerInfinite, BitValue, v, bit);
         return v & (1 << bit);
     }
     static int32_t BitZeroCount(int32_t v, int32_t min, int32_t max);
@@ -104,21 +98,14 @@ public:
 
 private:
     bool IsCombineJoker(const GinPokeData& c) const {
-        ENGINE_PATCH("GinJokerInfinite.IsCombineJoker",
-                     ([](const poke::GinJokerInfinite& s_, const poke::GinPokeData& a0_) -> decltype(auto) {
-                         return s_.poke::GinJokerInfinite::IsCombineJoker(a0_);
-                     }),
-                     *this, c);
+        ENGINE_SLOT(GinJokerInfinite, IsCombineJoker, c);
         return c.mRank == JokerNum || c.mSuit == 0;
     }
     bool IsRun(std::span<const GinPokeData> cards);
     GinPokeData TakeLastJoker();
     bool StaysMeld(size_t PosInNewCardsList, size_t groupPos, const GinPokeData& card);
     std::array<GinPokeList*, 4> SuitLists() {
-        ENGINE_PATCH("GinJokerInfinite.SuitLists", ([](poke::GinJokerInfinite& s_) -> decltype(auto) {
-                         return s_.poke::GinJokerInfinite::SuitLists();
-                     }),
-                     *this);
+        ENGINE_SLOT(GinJokerInfinite, SuitLists);
         return {&clubCards, &diamondCards, &spadebCards, &heartCards};
     }
     // Each recorded group's stretch of newCardsList: its group list (or none) and length.

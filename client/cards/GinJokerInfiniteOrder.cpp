@@ -13,10 +13,7 @@ bool IsOrderJoker(const GinPokeData& c) { return c.mSuit == 0 || c.mRank == c.mJ
 }  // namespace
 
 void GinJokerInfinite::ClearNewRulesList() {
-    ENGINE_PATCH("GinJokerInfinite.ClearNewRulesList", ([](poke::GinJokerInfinite& s_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::ClearNewRulesList();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinJokerInfinite, ClearNewRulesList);
     newNewCardsList.clear();
     newFinalList.clear();
     tagList.clear();
@@ -28,16 +25,7 @@ void GinJokerInfinite::ClearNewRulesList() {
 
 std::optional<std::vector<GinPokeList>> GinJokerInfinite::NewRuleCombine(
     const GinPokeList& allCardsList, const std::vector<GinPokeList>& p1_) {
-    ENGINE_PATCH_OVERRIDE("GinJokerInfinite.NewRuleCombine",
-                          ([](poke::GinJokerInfinite& s_, const poke::GinPokeList& a0_,
-                              const std::vector<GinPokeList>& a1_) -> decltype(auto) {
-                              return s_.poke::GinJokerInfinite::NewRuleCombine(a0_, a1_);
-                          }),
-                          ([](poke::GinJokerInfinite& s_, const poke::GinPokeList& a0_,
-                              const std::vector<GinPokeList>& a1_) -> decltype(auto) {
-                              return s_.poke::GinPokeRuleBase::NewRuleCombine(a0_, a1_);
-                          }),
-                          *this, allCardsList, p1_);
+    ENGINE_SLOT_OVERRIDE(GinJokerInfinite, poke::GinPokeRuleBase, NewRuleCombine, allCardsList, p1_);
     ClearNewRulesList();
     for (const auto& c : allCardsList) {
         newNewCardsList.push_back(c);
@@ -88,11 +76,7 @@ std::optional<std::vector<GinPokeList>> GinJokerInfinite::NewRuleCombine(
 }
 
 bool GinJokerInfinite::CheckIsSameRankAndIsSameSuit(int32_t num) const {
-    ENGINE_PATCH("GinJokerInfinite.CheckIsSameRankAndIsSameSuit",
-                 ([](const poke::GinJokerInfinite& s_, int32_t a0_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::CheckIsSameRankAndIsSameSuit(a0_);
-                 }),
-                 *this, num);
+    ENGINE_SLOT(GinJokerInfinite, CheckIsSameRankAndIsSameSuit, num);
     for (int32_t k = num; k < num + 3; ++k)
         if (rankList[k] == 0 || suitList[k] == 0 || rankList[k] != rankList[num] || suitList[k] != suitList[num])
             return false;
@@ -100,11 +84,7 @@ bool GinJokerInfinite::CheckIsSameRankAndIsSameSuit(int32_t num) const {
 }
 
 void GinJokerInfinite::CheckNewSameRankAndSameSuit() {
-    ENGINE_PATCH("GinJokerInfinite.CheckNewSameRankAndSameSuit",
-                 ([](poke::GinJokerInfinite& s_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::CheckNewSameRankAndSameSuit();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinJokerInfinite, CheckNewSameRankAndSameSuit);
     const int32_t count = static_cast<int32_t>(newNewCardsList.size());
     for (int32_t p = 0; p < count - 2;) {
         if (CheckIsSameRankAndIsSameSuit(p)) {
@@ -117,11 +97,7 @@ void GinJokerInfinite::CheckNewSameRankAndSameSuit() {
 }
 
 void GinJokerInfinite::CheckNewSequence(int32_t firstNotJokerPos) {
-    ENGINE_PATCH("GinJokerInfinite.CheckNewSequence",
-                 ([](poke::GinJokerInfinite& s_, int32_t a0_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::CheckNewSequence(a0_);
-                 }),
-                 *this, firstNotJokerPos);
+    ENGINE_SLOT(GinJokerInfinite, CheckNewSequence, firstNotJokerPos);
     const int32_t count = static_cast<int32_t>(newNewCardsList.size());
     for (int32_t p = firstNotJokerPos; p + 1 < count; ++p) {
         const int32_t n = p + 1;
@@ -141,11 +117,7 @@ void GinJokerInfinite::CheckNewSequence(int32_t firstNotJokerPos) {
 }
 
 void GinJokerInfinite::TheLatterOneMoreThanFormer(int32_t p) {
-    ENGINE_PATCH("GinJokerInfinite.TheLatterOneMoreThanFormer",
-                 ([](poke::GinJokerInfinite& s_, int32_t a0_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::TheLatterOneMoreThanFormer(a0_);
-                 }),
-                 *this, p);
+    ENGINE_SLOT(GinJokerInfinite, TheLatterOneMoreThanFormer, p);
     if (p > 0 && rankList[p - 1] == 13 && rankList[p] == 1 && suitList[p - 1] == suitList[p]) {
         ++tagNum;  // a run that already ends in an ace played high goes no further
         return;
@@ -154,11 +126,7 @@ void GinJokerInfinite::TheLatterOneMoreThanFormer(int32_t p) {
 }
 
 void GinJokerInfinite::TheABackK(int32_t p) {
-    ENGINE_PATCH("GinJokerInfinite.TheABackK",
-                 ([](poke::GinJokerInfinite& s_, int32_t a0_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::TheABackK(a0_);
-                 }),
-                 *this, p);
+    ENGINE_SLOT(GinJokerInfinite, TheABackK, p);
     if (p > 0 && ((rankList[p - 1] == 12 && suitList[p - 1] == suitList[p]) || rankList[p - 1] == 0)) {
         tagList[p] = tagList[p + 1] = tagNum;
         ReverseCheck(p);
@@ -168,11 +136,7 @@ void GinJokerInfinite::TheABackK(int32_t p) {
 }
 
 void GinJokerInfinite::NextIsJoker(int32_t p) {
-    ENGINE_PATCH("GinJokerInfinite.NextIsJoker",
-                 ([](poke::GinJokerInfinite& s_, int32_t a0_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::NextIsJoker(a0_);
-                 }),
-                 *this, p);
+    ENGINE_SLOT(GinJokerInfinite, NextIsJoker, p);
     const int32_t count = static_cast<int32_t>(newNewCardsList.size());
     const int32_t n = p + 1, q = p + 2, b = p - 1;
     auto give = [&](int32_t x, int32_t rank) {
@@ -219,11 +183,7 @@ void GinJokerInfinite::NextIsJoker(int32_t p) {
 }
 
 void GinJokerInfinite::ReverseCheck(int32_t p) {
-    ENGINE_PATCH("GinJokerInfinite.ReverseCheck",
-                 ([](poke::GinJokerInfinite& s_, int32_t a0_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::ReverseCheck(a0_);
-                 }),
-                 *this, p);
+    ENGINE_SLOT(GinJokerInfinite, ReverseCheck, p);
     int32_t f = p;
     while (f > 0 && tagList[f - 1] == tagList[p]) --f;
     while (f > 0 && rankList[f - 1] == 0) {
@@ -241,10 +201,7 @@ void GinJokerInfinite::ReverseCheck(int32_t p) {
 }
 
 void GinJokerInfinite::CheckNewSet() {
-    ENGINE_PATCH("GinJokerInfinite.CheckNewSet", ([](poke::GinJokerInfinite& s_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::CheckNewSet();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinJokerInfinite, CheckNewSet);
     const int32_t count = static_cast<int32_t>(newNewCardsList.size());
     auto tag = [&](int32_t i) { return tagList[i]; };
     int32_t lastTag = -2;
@@ -287,11 +244,7 @@ void GinJokerInfinite::CheckNewSet() {
 }
 
 void GinJokerInfinite::SetNewRuleGroup(int32_t from, int32_t to) {
-    ENGINE_PATCH("GinJokerInfinite.SetNewRuleGroup",
-                 ([](poke::GinJokerInfinite& s_, int32_t a0_, int32_t a1_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::SetNewRuleGroup(a0_, a1_);
-                 }),
-                 *this, from, to);
+    ENGINE_SLOT(GinJokerInfinite, SetNewRuleGroup, from, to);
     GinPokeList* target = nullptr;
     for (auto& list : newFinalList)
         if (list.empty()) {

@@ -10,10 +10,7 @@
 namespace poke {
 
 void GinJokerInfinite::ClearCombineList() {
-    ENGINE_PATCH("GinJokerInfinite.ClearCombineList", ([](poke::GinJokerInfinite& s_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::ClearCombineList();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinJokerInfinite, ClearCombineList);
     for (GinPokeList* l : {&clubCards, &diamondCards, &spadebCards, &heartCards, &jokerCards, &newCardsList, &Group1,
                            &Group2, &Group3, &Group4, &Group5})
         l->clear();
@@ -22,11 +19,7 @@ void GinJokerInfinite::ClearCombineList() {
 }
 
 bool GinJokerInfinite::IsRun(std::span<const GinPokeData> cards) {
-    ENGINE_PATCH("GinJokerInfinite.IsRun",
-                 ([](poke::GinJokerInfinite& s_, std::span<const GinPokeData> a0_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::IsRun(std::move(a0_));
-                 }),
-                 *this, cards);
+    ENGINE_SLOT(GinJokerInfinite, IsRun, cards);
     bool isRun = false, isPure = false;
     int32_t invalid = -1;
     CheckRun(cards, isRun, isPure, invalid);
@@ -34,21 +27,14 @@ bool GinJokerInfinite::IsRun(std::span<const GinPokeData> cards) {
 }
 
 GinPokeData GinJokerInfinite::TakeLastJoker() {
-    ENGINE_PATCH("GinJokerInfinite.TakeLastJoker", ([](poke::GinJokerInfinite& s_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::TakeLastJoker();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinJokerInfinite, TakeLastJoker);
     GinPokeData j = jokerCards.back();
     jokerCards.pop_back();
     return j;
 }
 
 void GinJokerInfinite::SetNewCardsList(const GinPokeList& groupedList) {
-    ENGINE_PATCH("GinJokerInfinite.SetNewCardsList",
-                 ([](poke::GinJokerInfinite& s_, const poke::GinPokeList& a0_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::SetNewCardsList(a0_);
-                 }),
-                 *this, groupedList);
+    ENGINE_SLOT(GinJokerInfinite, SetNewCardsList, groupedList);
     newCardsList.insert(newCardsList.end(), groupedList.begin(), groupedList.end());
     GinPokeList* target = nullptr;
     for (GinPokeList* g : {&Group1, &Group2, &Group3, &Group4})
@@ -62,10 +48,7 @@ void GinJokerInfinite::SetNewCardsList(const GinPokeList& groupedList) {
 }
 
 void GinJokerInfinite::InsertInGroup(size_t PosInNewCardsList, size_t groupPos, const GinPokeData& card) {
-    ENGINE_PATCH("GinJokerInfinite.InsertInGroup",
-                 ([](poke::GinJokerInfinite& s_, size_t a0_, size_t a1_, const poke::GinPokeData& a2_)
-                      -> decltype(auto) { return s_.poke::GinJokerInfinite::InsertInGroup(a0_, a1_, a2_); }),
-                 *this, PosInNewCardsList, groupPos, card);
+    ENGINE_SLOT(GinJokerInfinite, InsertInGroup, PosInNewCardsList, groupPos, card);
     // groupPos is a position of newCardsList inside the stretch that receives the card.
     size_t start = 0;
     for (auto& [group, length] : mStretches_) {
@@ -83,10 +66,7 @@ void GinJokerInfinite::InsertInGroup(size_t PosInNewCardsList, size_t groupPos, 
 }
 
 bool GinJokerInfinite::StaysMeld(size_t PosInNewCardsList, size_t groupPos, const GinPokeData& card) {
-    ENGINE_PATCH("GinJokerInfinite.StaysMeld",
-                 ([](poke::GinJokerInfinite& s_, size_t a0_, size_t a1_, const poke::GinPokeData& a2_)
-                      -> decltype(auto) { return s_.poke::GinJokerInfinite::StaysMeld(a0_, a1_, a2_); }),
-                 *this, PosInNewCardsList, groupPos, card);
+    ENGINE_SLOT(GinJokerInfinite, StaysMeld, PosInNewCardsList, groupPos, card);
     // The rules above assume each group reads from high to low; a group that
     // does not (an ace-low run recorded as ace, two, joker) would take a card
     // that breaks it. A card joins only when its group stays a meld.
@@ -108,11 +88,7 @@ bool GinJokerInfinite::StaysMeld(size_t PosInNewCardsList, size_t groupPos, cons
 }
 
 void GinJokerInfinite::SortList(GinPokeList& list, bool justSort) {
-    ENGINE_PATCH("GinJokerInfinite.SortList",
-                 ([](poke::GinJokerInfinite& s_, poke::GinPokeList& a0_, bool a1_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::SortList(a0_, a1_);
-                 }),
-                 *this, list, justSort);
+    ENGINE_SLOT(GinJokerInfinite, SortList, list, justSort);
     if (list.size() < 2) return;
     std::stable_sort(list.begin(), list.end(), [](const GinPokeData& a, const GinPokeData& b) {
         return (a.mRank == 1 ? 0 : a.mRank) > (b.mRank == 1 ? 0 : b.mRank);
@@ -133,11 +109,7 @@ void GinJokerInfinite::SortList(GinPokeList& list, bool justSort) {
 }
 
 void GinJokerInfinite::CheckPureCombine(GinPokeList& list) {
-    ENGINE_PATCH("GinJokerInfinite.CheckPureCombine",
-                 ([](poke::GinJokerInfinite& s_, poke::GinPokeList& a0_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::CheckPureCombine(a0_);
-                 }),
-                 *this, list);
+    ENGINE_SLOT(GinJokerInfinite, CheckPureCombine, list);
     if (list.size() < 3) return;
     std::vector<bool> taken(list.size(), false);
     for (size_t i = 0; i + 2 < list.size();) {
@@ -170,10 +142,7 @@ void GinJokerInfinite::CheckPureCombine(GinPokeList& list) {
 }
 
 void GinJokerInfinite::CardsPureComobine() {
-    ENGINE_PATCH("GinJokerInfinite.CardsPureComobine", ([](poke::GinJokerInfinite& s_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::CardsPureComobine();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinJokerInfinite, CardsPureComobine);
     for (GinPokeList* l : SuitLists()) {
         SortList(*l, false);
         CheckPureCombine(*l);
@@ -181,20 +150,14 @@ void GinJokerInfinite::CardsPureComobine() {
 }
 
 bool GinJokerInfinite::CheckIs2AndA(const GinPokeList& cardsList) {
-    ENGINE_PATCH("GinJokerInfinite.CheckIs2AndA", ([](const poke::GinPokeList& a0_) -> decltype(auto) {
-                     return poke::GinJokerInfinite::CheckIs2AndA(a0_);
-                 }),
-                 cardsList);
+    ENGINE_SLOT_STATIC(GinJokerInfinite, CheckIs2AndA, cardsList);
     const bool hasA = std::any_of(cardsList.begin(), cardsList.end(), [](auto& c) { return c.mRank == 1; });
     const bool has2 = std::any_of(cardsList.begin(), cardsList.end(), [](auto& c) { return c.mRank == 2; });
     return hasA && has2;
 }
 
 void GinJokerInfinite::UnSequenceGetIn() {
-    ENGINE_PATCH("GinJokerInfinite.UnSequenceGetIn", ([](poke::GinJokerInfinite& s_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::UnSequenceGetIn();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinJokerInfinite, UnSequenceGetIn);
     for (GinPokeList* l : SuitLists()) {
         const int times = CheckIs2AndA(*l) ? 2 : 1;
         for (int t = 0; t < times; ++t) CheckTheRestNormalCardsIn(*l);
@@ -202,11 +165,7 @@ void GinJokerInfinite::UnSequenceGetIn() {
 }
 
 void GinJokerInfinite::CheckTheRestNormalCardsIn(GinPokeList& list) {
-    ENGINE_PATCH("GinJokerInfinite.CheckTheRestNormalCardsIn",
-                 ([](poke::GinJokerInfinite& s_, poke::GinPokeList& a0_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::CheckTheRestNormalCardsIn(a0_);
-                 }),
-                 *this, list);
+    ENGINE_SLOT(GinJokerInfinite, CheckTheRestNormalCardsIn, list);
     std::vector<bool> placed(list.size(), false);
     for (size_t k = 0; k < list.size(); ++k) {
         const GinPokeData c = list[k];
@@ -250,11 +209,7 @@ void GinJokerInfinite::CheckTheRestNormalCardsIn(GinPokeList& list) {
 }
 
 void GinJokerInfinite::CheckImpureCombine(GinPokeList& list) {
-    ENGINE_PATCH("GinJokerInfinite.CheckImpureCombine",
-                 ([](poke::GinJokerInfinite& s_, poke::GinPokeList& a0_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::CheckImpureCombine(a0_);
-                 }),
-                 *this, list);
+    ENGINE_SLOT(GinJokerInfinite, CheckImpureCombine, list);
     if (jokerCards.empty() || list.size() <= 1) return;
     size_t used = 0;
     std::vector<bool> taken(list.size(), false);
@@ -296,10 +251,7 @@ void GinJokerInfinite::CheckImpureCombine(GinPokeList& list) {
 }
 
 void GinJokerInfinite::CardsImPureComobine() {
-    ENGINE_PATCH("GinJokerInfinite.CardsImPureComobine", ([](poke::GinJokerInfinite& s_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::CardsImPureComobine();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinJokerInfinite, CardsImPureComobine);
     if (jokerCards.empty()) return;
     auto lists = SuitLists();
     for (size_t i = 0; i < 4; ++i)
@@ -309,10 +261,7 @@ void GinJokerInfinite::CardsImPureComobine() {
 }
 
 void GinJokerInfinite::CheckRestCanSet() {
-    ENGINE_PATCH("GinJokerInfinite.CheckRestCanSet", ([](poke::GinJokerInfinite& s_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::CheckRestCanSet();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinJokerInfinite, CheckRestCanSet);
     auto lists = SuitLists();
     for (int32_t rank = 1; rank <= 13; ++rank) {
         std::array<std::ptrdiff_t, 4> at{-1, -1, -1, -1};
@@ -356,11 +305,7 @@ void GinJokerInfinite::CheckRestCanSet() {
 }
 
 void GinJokerInfinite::CheckTwoMoreJokerImpure(GinPokeList& list) {
-    ENGINE_PATCH("GinJokerInfinite.CheckTwoMoreJokerImpure",
-                 ([](poke::GinJokerInfinite& s_, poke::GinPokeList& a0_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::CheckTwoMoreJokerImpure(a0_);
-                 }),
-                 *this, list);
+    ENGINE_SLOT(GinJokerInfinite, CheckTwoMoreJokerImpure, list);
     if (jokerCards.size() < 2 || list.size() < 2) return;
     for (size_t i = 0; i + 1 < list.size();) {
         if (list[i].mRank == list[i + 1].mRank + 2 && jokerCards.size() >= 2) {
@@ -375,11 +320,7 @@ void GinJokerInfinite::CheckTwoMoreJokerImpure(GinPokeList& list) {
 }
 
 void GinJokerInfinite::CheckTwoMoreJokerSet(GinPokeList& list) {
-    ENGINE_PATCH("GinJokerInfinite.CheckTwoMoreJokerSet",
-                 ([](poke::GinJokerInfinite& s_, poke::GinPokeList& a0_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::CheckTwoMoreJokerSet(a0_);
-                 }),
-                 *this, list);
+    ENGINE_SLOT(GinJokerInfinite, CheckTwoMoreJokerSet, list);
     if (jokerCards.size() < 2 || list.empty()) return;
     GinPokeList group = {list.back()};
     list.pop_back();
@@ -389,10 +330,7 @@ void GinJokerInfinite::CheckTwoMoreJokerSet(GinPokeList& list) {
 }
 
 void GinJokerInfinite::GetRestList() {
-    ENGINE_PATCH("GinJokerInfinite.GetRestList", ([](poke::GinJokerInfinite& s_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::GetRestList();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinJokerInfinite, GetRestList);
     for (GinPokeList* l : SuitLists()) {
         SortList(*l, true);
         newCardsList.insert(newCardsList.end(), l->begin(), l->end());
@@ -402,11 +340,7 @@ void GinJokerInfinite::GetRestList() {
 }
 
 void GinJokerInfinite::CheckLeftJokerCanSetIn() {
-    ENGINE_PATCH("GinJokerInfinite.CheckLeftJokerCanSetIn",
-                 ([](poke::GinJokerInfinite& s_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::CheckLeftJokerCanSetIn();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinJokerInfinite, CheckLeftJokerCanSetIn);
     for (GinPokeList* g : {&Group1, &Group2, &Group3, &Group4}) {
         if (jokerCards.empty()) break;
         if (g->empty() || g->size() > 3) continue;
@@ -418,10 +352,7 @@ void GinJokerInfinite::CheckLeftJokerCanSetIn() {
 }
 
 void GinJokerInfinite::PutTheLeftJokerIn() {
-    ENGINE_PATCH("GinJokerInfinite.PutTheLeftJokerIn", ([](poke::GinJokerInfinite& s_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::PutTheLeftJokerIn();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinJokerInfinite, PutTheLeftJokerIn);
     for (GinPokeList* g : {&Group4, &Group3, &Group2, &Group1}) {
         if (jokerCards.empty()) break;
         if (g->empty()) continue;
@@ -435,10 +366,7 @@ void GinJokerInfinite::PutTheLeftJokerIn() {
 }
 
 void GinJokerInfinite::SetFinalList() {
-    ENGINE_PATCH("GinJokerInfinite.SetFinalList", ([](poke::GinJokerInfinite& s_) -> decltype(auto) {
-                     return s_.poke::GinJokerInfinite::SetFinalList();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinJokerInfinite, SetFinalList);
     for (GinPokeList* g : {&Group1, &Group2, &Group3, &Group4})
         if (!g->empty()) finalList.emplace_back(g->rbegin(), g->rend());
     Group5.insert(Group5.end(), jokerCards.begin(), jokerCards.end());
@@ -448,16 +376,7 @@ void GinJokerInfinite::SetFinalList() {
 
 std::optional<std::vector<GinPokeList>> GinJokerInfinite::CombineCards(const GinPokeList& allCardsList,
                                                                        const std::vector<GinPokeList>& PreGroupList) {
-    ENGINE_PATCH_OVERRIDE("GinJokerInfinite.CombineCards",
-                          ([](poke::GinJokerInfinite& s_, const poke::GinPokeList& a0_,
-                              const std::vector<GinPokeList>& a1_) -> decltype(auto) {
-                              return s_.poke::GinJokerInfinite::CombineCards(a0_, a1_);
-                          }),
-                          ([](poke::GinJokerInfinite& s_, const poke::GinPokeList& a0_,
-                              const std::vector<GinPokeList>& a1_) -> decltype(auto) {
-                              return s_.poke::GinPokeRuleBase::CombineCards(a0_, a1_);
-                          }),
-                          *this, allCardsList, PreGroupList);
+    ENGINE_SLOT_OVERRIDE(GinJokerInfinite, poke::GinPokeRuleBase, CombineCards, allCardsList, PreGroupList);
     try {
         size_t expected = 0;
         for (const auto& g : PreGroupList) expected += g.size();

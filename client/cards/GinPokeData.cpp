@@ -22,30 +22,24 @@ GinPokeData::GinPokeData(int32_t value, int32_t joker)
       mRank(GinPokeUtil::GetRank(value)),
       mStack(GinPokeUtil::GetStack(value)),
       mValueNoStack(GinPokeUtil::RemoveStack(value)) {
-    ENGINE_PATCH_CTOR("GinPokeData.ctor(int32_t,int32_t)", *this, value, joker);
+    ENGINE_SLOT_CTOR_OVERLOAD(GinPokeData, "(int32_t,int32_t)", value, joker);
 }
 
 int32_t GinPokeData::GetPoint() const {
-    ENGINE_PATCH("GinPokeData.GetPoint", ([](const poke::GinPokeData& s_) -> decltype(auto) {
-                     return s_.poke::GinPokeData::GetPoint();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinPokeData, GetPoint);
     if (mIsJoker()) return 0;
     if (mRank == 1) return 10;
     return mRank > 10 ? 10 : mRank;
 }
 
 std::unordered_map<int32_t, GinPokeData>& GinPokeData::mGinPokeDatas_() {
-    ENGINE_PATCH("GinPokeData.mGinPokeDatas_",
-                 ([]() -> decltype(auto) { return poke::GinPokeData::mGinPokeDatas_(); }));
+    ENGINE_SLOT_STATIC(GinPokeData, mGinPokeDatas_);
     static std::unordered_map<int32_t, GinPokeData> cache;
     return cache;
 }
 
 GinPokeData GinPokeData::GetUniqueGinPokeData(int32_t value) {
-    ENGINE_PATCH("GinPokeData.GetUniqueGinPokeData",
-                 ([](int32_t a0_) -> decltype(auto) { return poke::GinPokeData::GetUniqueGinPokeData(a0_); }),
-                 value);
+    ENGINE_SLOT_STATIC(GinPokeData, GetUniqueGinPokeData, value);
     auto& cache = mGinPokeDatas_();
     auto it = cache.find(value);
     if (it == cache.end()) it = cache.emplace(value, GinPokeData(value, -1)).first;
@@ -55,10 +49,7 @@ GinPokeData GinPokeData::GetUniqueGinPokeData(int32_t value) {
 }
 
 std::string GinPokeData::ToString() const {
-    ENGINE_PATCH("GinPokeData.ToString", ([](const poke::GinPokeData& s_) -> decltype(auto) {
-                     return s_.poke::GinPokeData::ToString();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinPokeData, ToString);
     std::string s = (mSuit >= 0 && mSuit < static_cast<int32_t>(mSymbolStrs.size())) ? mSymbolStrs[mSuit] : "?";
     s += ':';
     s += (mRank >= 0 && mRank < static_cast<int32_t>(mRankStrs.size())) ? mRankStrs[mRank] : "?";
@@ -66,10 +57,7 @@ std::string GinPokeData::ToString() const {
 }
 
 std::optional<std::string> GinPokeData::GetPokerPath(int32_t suit, int32_t rank) {
-    ENGINE_PATCH("GinPokeData.GetPokerPath", ([](int32_t a0_, int32_t a1_) -> decltype(auto) {
-                     return poke::GinPokeData::GetPokerPath(a0_, a1_);
-                 }),
-                 suit, rank);
+    ENGINE_SLOT_STATIC(GinPokeData, GetPokerPath, suit, rank);
     const auto& paths = pokeSpritePath::mSpritePaths();
     auto it = paths.find(GinPokeUtil::SuitRank2Value(suit, suit == 0 ? 0 : rank));
     // Out-of-range parts can overlap another card's key; check the parts too.
@@ -81,45 +69,34 @@ std::optional<std::string> GinPokeData::GetPokerPath(int32_t suit, int32_t rank)
 }
 
 GinPokeData::SpriteLoader& GinPokeData::spriteLoader() {
-    ENGINE_PATCH("GinPokeData.spriteLoader",
-                 ([]() -> decltype(auto) { return poke::GinPokeData::spriteLoader(); }));
+    ENGINE_SLOT_STATIC(GinPokeData, spriteLoader);
     static SpriteLoader loader;
     return loader;
 }
 
 void GinPokeData::SetSpriteLoader(SpriteLoader loader) {
-    ENGINE_PATCH("GinPokeData.SetSpriteLoader", ([](poke::GinPokeData::SpriteLoader a0_) -> decltype(auto) {
-                     return poke::GinPokeData::SetSpriteLoader(std::move(a0_));
-                 }),
-                 loader);
+    ENGINE_SLOT_STATIC(GinPokeData, SetSpriteLoader, loader);
     spriteLoader() = std::move(loader);
 }
 
 std::optional<std::string> GinPokeData::GetPokerSprite(int32_t suit, int32_t rank) {
-    ENGINE_PATCH("GinPokeData.GetPokerSprite", ([](int32_t a0_, int32_t a1_) -> decltype(auto) {
-                     return poke::GinPokeData::GetPokerSprite(a0_, a1_);
-                 }),
-                 suit, rank);
+    ENGINE_SLOT_STATIC(GinPokeData, GetPokerSprite, suit, rank);
     auto path = GetPokerPath(suit, rank);
     if (!path || !spriteLoader()) return std::nullopt;
     return spriteLoader()(*path);
 }
 
 int32_t GinPokeData::GetDefalutJokerV() {
-    ENGINE_PATCH("GinPokeData.GetDefalutJokerV",
-                 ([]() -> decltype(auto) { return poke::GinPokeData::GetDefalutJokerV(); }));
+    ENGINE_SLOT_STATIC(GinPokeData, GetDefalutJokerV);
     return mDefalutJokerV;
 }
 void GinPokeData::SetDefalutJokerV(int32_t joker) {
-    ENGINE_PATCH("GinPokeData.SetDefalutJokerV",
-                 ([](int32_t a0_) -> decltype(auto) { return poke::GinPokeData::SetDefalutJokerV(a0_); }),
-                 joker);
+    ENGINE_SLOT_STATIC(GinPokeData, SetDefalutJokerV, joker);
     mDefalutJokerV = joker;
 }
 
 const std::unordered_map<int32_t, std::string>& pokeSpritePath::mSpritePaths() {
-    ENGINE_PATCH("pokeSpritePath.mSpritePaths",
-                 ([]() -> decltype(auto) { return poke::pokeSpritePath::mSpritePaths(); }));
+    ENGINE_SLOT_STATIC(pokeSpritePath, mSpritePaths);
     static const std::unordered_map<int32_t, std::string> paths = [] {
         std::unordered_map<int32_t, std::string> m;
         const char* names[] = {"Clubs", "Diamonds", "Spades", "Hearts"};

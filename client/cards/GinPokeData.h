@@ -20,7 +20,7 @@ public:
 
     // joker < 0 takes the default joker rank of this moment.
     GinPokeData(int32_t value, int32_t joker);
-    GinPokeData() : GinPokeData(0, -1) { ENGINE_PATCH_CTOR("GinPokeData.ctor()", *this); }
+    GinPokeData() : GinPokeData(0, -1) { ENGINE_SLOT_CTOR_OVERLOAD(GinPokeData, "()"); }
 
     // Only mJoker may change after construction; the rest derive from mValue.
     int32_t mJoker = 0;
@@ -31,17 +31,11 @@ public:
     int32_t mValueNoStack = 0;
 
     bool mIsPureJoker() const {
-        ENGINE_PATCH("GinPokeData.mIsPureJoker", ([](const poke::GinPokeData& s_) -> decltype(auto) {
-                         return s_.poke::GinPokeData::mIsPureJoker();
-                     }),
-                     *this);
+        ENGINE_SLOT(GinPokeData, mIsPureJoker);
         return mSuit == Joker;
     }
     bool mIsJoker() const {
-        ENGINE_PATCH("GinPokeData.mIsJoker", ([](const poke::GinPokeData& s_) -> decltype(auto) {
-                         return s_.poke::GinPokeData::mIsJoker();
-                     }),
-                     *this);
+        ENGINE_SLOT(GinPokeData, mIsJoker);
         return mSuit == Joker || mRank == mJoker;
     }
 
@@ -54,11 +48,7 @@ public:
     static GinPokeData GetUniqueGinPokeData(int32_t value);
 
     bool Equals(const GinPokeData& other) const {
-        ENGINE_PATCH("GinPokeData.Equals",
-                     ([](const poke::GinPokeData& s_, const poke::GinPokeData& a0_) -> decltype(auto) {
-                         return s_.poke::GinPokeData::Equals(a0_);
-                     }),
-                     *this, other);
+        ENGINE_SLOT(GinPokeData, Equals, other);
         return mValue == other.mValue;
     }
     bool operator==(const GinPokeData& other) const { return Equals(other); }

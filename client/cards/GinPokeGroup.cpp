@@ -8,33 +8,24 @@
 namespace poke {
 
 GinPokeGroup::GinPokeGroup(std::span<const GinPokeData> pokes) {
-    ENGINE_PATCH_CTOR("GinPokeGroup.ctor(span<GinPokeData>)", *this, pokes);
+    ENGINE_SLOT_CTOR_OVERLOAD(GinPokeGroup, "(span<GinPokeData>)", pokes);
     Reset(pokes);
 }
 
 GinPokeGroup::GinPokeGroup(std::span<const GinPokeData> pokes, int32_t seqType) {
-    ENGINE_PATCH_CTOR("GinPokeGroup.ctor(span<GinPokeData>,int32_t)", *this, pokes, seqType);
+    ENGINE_SLOT_CTOR_OVERLOAD(GinPokeGroup, "(span<GinPokeData>,int32_t)", pokes, seqType);
     Reset(pokes, seqType);
 }
 
 void GinPokeGroup::Reset(std::span<const GinPokeData> pokes) {
-    ENGINE_PATCH("GinPokeGroup.Reset(span<GinPokeData>)",
-                 ([](poke::GinPokeGroup& s_, std::span<const GinPokeData> a0_) -> decltype(auto) {
-                     return s_.poke::GinPokeGroup::Reset(std::move(a0_));
-                 }),
-                 *this, pokes);
+    ENGINE_SLOT_OVERLOAD(GinPokeGroup, Reset, "(span<GinPokeData>)", pokes);
     mPokes_.assign(pokes.begin(), pokes.end());
     mInvalidCard_ = -1;
     Calc();
 }
 
 void GinPokeGroup::Reset(std::span<const GinPokeData> pokes, int32_t seqType) {
-    ENGINE_PATCH(
-        "GinPokeGroup.Reset(span<GinPokeData>,int32_t)",
-        ([](poke::GinPokeGroup& s_, std::span<const GinPokeData> a0_, int32_t a1_) -> decltype(auto) {
-            return s_.poke::GinPokeGroup::Reset(std::move(a0_), a1_);
-        }),
-        *this, pokes, seqType);
+    ENGINE_SLOT_OVERLOAD(GinPokeGroup, Reset, "(span<GinPokeData>,int32_t)", pokes, seqType);
     mPokes_.assign(pokes.begin(), pokes.end());
     mIsRun_ = eNGroupType::isRun(seqType);
     mIsSet_ = eNGroupType::isSet(seqType);
@@ -45,9 +36,7 @@ void GinPokeGroup::Reset(std::span<const GinPokeData> pokes, int32_t seqType) {
 }
 
 void GinPokeGroup::Calc() {
-    ENGINE_PATCH("GinPokeGroup.Calc",
-                 ([](poke::GinPokeGroup& s_) -> decltype(auto) { return s_.poke::GinPokeGroup::Calc(); }),
-                 *this);
+    ENGINE_SLOT(GinPokeGroup, Calc);
     IGin13Game* game = IGin13Game::Current();
     GinPokeRuleBase* rules = game ? game->Rules() : nullptr;
     if (!rules) {
@@ -60,10 +49,7 @@ void GinPokeGroup::Calc() {
 }
 
 void GinPokeGroup::GetInvalid() {
-    ENGINE_PATCH("GinPokeGroup.GetInvalid", ([](poke::GinPokeGroup& s_) -> decltype(auto) {
-                     return s_.poke::GinPokeGroup::GetInvalid();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinPokeGroup, GetInvalid);
     mInvalidCard_ = -1;
     if (mPokes_.empty()) return;
     if (mIsRun_) {
@@ -79,21 +65,13 @@ void GinPokeGroup::GetInvalid() {
 }
 
 void GinPokeGroup::AddCard(const GinPokeData& card) {
-    ENGINE_PATCH("GinPokeGroup.AddCard",
-                 ([](poke::GinPokeGroup& s_, const poke::GinPokeData& a0_) -> decltype(auto) {
-                     return s_.poke::GinPokeGroup::AddCard(a0_);
-                 }),
-                 *this, card);
+    ENGINE_SLOT(GinPokeGroup, AddCard, card);
     mPokes_.push_back(card);
     Calc();
 }
 
 void GinPokeGroup::RemoveCard(const GinPokeData& card) {
-    ENGINE_PATCH("GinPokeGroup.RemoveCard",
-                 ([](poke::GinPokeGroup& s_, const poke::GinPokeData& a0_) -> decltype(auto) {
-                     return s_.poke::GinPokeGroup::RemoveCard(a0_);
-                 }),
-                 *this, card);
+    ENGINE_SLOT(GinPokeGroup, RemoveCard, card);
     for (auto it = mPokes_.begin(); it != mPokes_.end(); ++it)
         if (*it == card) {
             mPokes_.erase(it);
@@ -103,30 +81,21 @@ void GinPokeGroup::RemoveCard(const GinPokeData& card) {
 }
 
 int32_t GinPokeGroup::GetRankNumber() const {
-    ENGINE_PATCH("GinPokeGroup.GetRankNumber", ([](const poke::GinPokeGroup& s_) -> decltype(auto) {
-                     return s_.poke::GinPokeGroup::GetRankNumber();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinPokeGroup, GetRankNumber);
     int32_t sum = 0;
     for (const auto& c : mPokes_) sum += c.GetPoint();
     return sum;
 }
 
 std::string GinPokeGroup::ToString() const {
-    ENGINE_PATCH("GinPokeGroup.ToString", ([](const poke::GinPokeGroup& s_) -> decltype(auto) {
-                     return s_.poke::GinPokeGroup::ToString();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinPokeGroup, ToString);
     auto b = [](bool v) { return v ? "True" : "False"; };
     return std::string("isRun:") + b(mIsRun_) + "====isPure:" + b(mIsPure_) + "====isSet:" + b(mIsSet_) +
            "====isJoker:" + b(mIsJoker_);
 }
 
 GinPokeColor GinPokeGroup::GetCircleColor() const {
-    ENGINE_PATCH("GinPokeGroup.GetCircleColor", ([](const poke::GinPokeGroup& s_) -> decltype(auto) {
-                     return s_.poke::GinPokeGroup::GetCircleColor();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinPokeGroup, GetCircleColor);
     if (mIsPure_) return GinPokeGroups::mCircleColors[2];
     if (mIsRun_) return GinPokeGroups::mCircleColors[0];
     if (mIsSet_) return GinPokeGroups::mCircleColors[1];

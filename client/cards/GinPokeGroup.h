@@ -37,60 +37,36 @@ public:
     void RemoveCard(const GinPokeData& card);
 
     bool isSet() const {
-        ENGINE_PATCH("GinPokeGroup.isSet", ([](const poke::GinPokeGroup& s_) -> decltype(auto) {
-                         return s_.poke::GinPokeGroup::isSet();
-                     }),
-                     *this);
+        ENGINE_SLOT(GinPokeGroup, isSet);
         return mIsSet_;
     }
     bool isPure() const {
-        ENGINE_PATCH("GinPokeGroup.isPure", ([](const poke::GinPokeGroup& s_) -> decltype(auto) {
-                         return s_.poke::GinPokeGroup::isPure();
-                     }),
-                     *this);
+        ENGINE_SLOT(GinPokeGroup, isPure);
         return mIsPure_;
     }
     bool isJoker() const {
-        ENGINE_PATCH("GinPokeGroup.isJoker", ([](const poke::GinPokeGroup& s_) -> decltype(auto) {
-                         return s_.poke::GinPokeGroup::isJoker();
-                     }),
-                     *this);
+        ENGINE_SLOT(GinPokeGroup, isJoker);
         return mIsJoker_;
     }
     bool isRun() const {
-        ENGINE_PATCH("GinPokeGroup.isRun", ([](const poke::GinPokeGroup& s_) -> decltype(auto) {
-                         return s_.poke::GinPokeGroup::isRun();
-                     }),
-                     *this);
+        ENGINE_SLOT(GinPokeGroup, isRun);
         return mIsRun_;
     }
     bool isValid() const {
-        ENGINE_PATCH("GinPokeGroup.isValid", ([](const poke::GinPokeGroup& s_) -> decltype(auto) {
-                         return s_.poke::GinPokeGroup::isValid();
-                     }),
-                     *this);
+        ENGINE_SLOT(GinPokeGroup, isValid);
         return mIsJoker_ || mIsSet_ || mIsRun_;
     }
     int32_t InvalidCard() const {
-        ENGINE_PATCH("GinPokeGroup.InvalidCard", ([](const poke::GinPokeGroup& s_) -> decltype(auto) {
-                         return s_.poke::GinPokeGroup::InvalidCard();
-                     }),
-                     *this);
+        ENGINE_SLOT(GinPokeGroup, InvalidCard);
         return mInvalidCard_;
     }
     int32_t mPokeNum() const {
-        ENGINE_PATCH("GinPokeGroup.mPokeNum", ([](const poke::GinPokeGroup& s_) -> decltype(auto) {
-                         return s_.poke::GinPokeGroup::mPokeNum();
-                     }),
-                     *this);
+        ENGINE_SLOT(GinPokeGroup, mPokeNum);
         return static_cast<int32_t>(mPokes_.size());
     }
     const GinPokeData& operator[](size_t i) const { return mPokes_[i]; }
     const GinPokeList& Pokes() const {
-        ENGINE_PATCH("GinPokeGroup.Pokes", ([](const poke::GinPokeGroup& s_) -> decltype(auto) {
-                         return s_.poke::GinPokeGroup::Pokes();
-                     }),
-                     *this);
+        ENGINE_SLOT(GinPokeGroup, Pokes);
         return mPokes_;
     }
 

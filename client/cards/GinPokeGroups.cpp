@@ -9,7 +9,7 @@
 namespace poke {
 
 GinPokeGroups::GinPokeGroups(bool normalGin, int32_t sucValue) : mSucValue_(sucValue), mNormalGin(normalGin) {
-    ENGINE_PATCH_CTOR("GinPokeGroups.ctor(bool,int32_t)", *this, normalGin, sucValue);
+    ENGINE_SLOT_CTOR_OVERLOAD(GinPokeGroups, "(bool,int32_t)", normalGin, sucValue);
     mGroups_.reserve(14);
     mValidSortGroups_.reserve(14);
     mScratch_.reserve(14);
@@ -18,38 +18,25 @@ GinPokeGroups::GinPokeGroups(bool normalGin, int32_t sucValue) : mSucValue_(sucV
 GinPokeGroups::GinPokeGroups(const google::protobuf::RepeatedPtrField<game::CardGroup>& groups, int32_t wildJoker,
                              bool escape)
     : GinPokeGroups(false, 0) {
-    ENGINE_PATCH_CTOR("GinPokeGroups.ctor(RepeatedPtrField<CardGroup>,int32_t,bool)", *this, groups,
-                      wildJoker, escape);
+    ENGINE_SLOT_CTOR_OVERLOAD(GinPokeGroups, "(RepeatedPtrField<CardGroup>,int32_t,bool)", groups, wildJoker, escape);
     SetGroupData(groups, wildJoker, escape);
 }
 
 GinPokeGroup& GinPokeGroups::NextGroup(std::vector<GinPokeGroup>& store, size_t& num) {
-    ENGINE_PATCH("GinPokeGroups.NextGroup",
-                 ([](poke::GinPokeGroups& s_, std::vector<GinPokeGroup>& a0_, size_t& a1_) -> decltype(auto) {
-                     return s_.poke::GinPokeGroups::NextGroup(a0_, a1_);
-                 }),
-                 *this, store, num);
+    ENGINE_SLOT(GinPokeGroups, NextGroup, store, num);
     if (num == store.size()) store.emplace_back();
     return store[num++];
 }
 
 void GinPokeGroups::BeginGroups() {
-    ENGINE_PATCH("GinPokeGroups.BeginGroups", ([](poke::GinPokeGroups& s_) -> decltype(auto) {
-                     return s_.poke::GinPokeGroups::BeginGroups();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinPokeGroups, BeginGroups);
     mTotalCardNum = 0;
     mGroupNum_ = 0;
 }
 
 void GinPokeGroups::SetGroupData(const google::protobuf::RepeatedPtrField<game::CardGroup>& groups, int32_t wildJoker,
                                  bool escape) {
-    ENGINE_PATCH("GinPokeGroups.SetGroupData(RepeatedPtrField<CardGroup>,int32_t,bool)",
-                 ([](poke::GinPokeGroups& s_, const google::protobuf::RepeatedPtrField<game::CardGroup>& a0_,
-                     int32_t a1_, bool a2_) -> decltype(auto) {
-                     return s_.poke::GinPokeGroups::SetGroupData(a0_, a1_, a2_);
-                 }),
-                 *this, groups, wildJoker, escape);
+    ENGINE_SLOT_OVERLOAD(GinPokeGroups, SetGroupData, "(RepeatedPtrField<CardGroup>,int32_t,bool)", groups, wildJoker, escape);
     BeginGroups();
     for (const auto& msg : groups) {
         mScratch_.clear();
@@ -61,11 +48,7 @@ void GinPokeGroups::SetGroupData(const google::protobuf::RepeatedPtrField<game::
 }
 
 void GinPokeGroups::SetGroupData(const GinPokeRuleBase::CardGroupList& groups, int32_t wildJoker, bool escape) {
-    ENGINE_PATCH(
-        "GinPokeGroups.SetGroupData(CardGroupList,int32_t,bool)",
-        ([](poke::GinPokeGroups& s_, const GinPokeRuleBase::CardGroupList& a0_, int32_t a1_,
-            bool a2_) -> decltype(auto) { return s_.poke::GinPokeGroups::SetGroupData(a0_, a1_, a2_); }),
-        *this, groups, wildJoker, escape);
+    ENGINE_SLOT_OVERLOAD(GinPokeGroups, SetGroupData, "(CardGroupList,int32_t,bool)", groups, wildJoker, escape);
     BeginGroups();
     for (const auto& msg : groups) {
         if (!msg) continue;
@@ -79,12 +62,7 @@ void GinPokeGroups::SetGroupData(const GinPokeRuleBase::CardGroupList& groups, i
 
 void GinPokeGroups::SetGroupData(const std::vector<GinPokeList>& groupsData,
                                  std::span<const int32_t> seqTypes, int32_t p2_, bool escape) {
-    ENGINE_PATCH("GinPokeGroups.SetGroupData(vector<GinPokeList>,span<int32_t>,int32_t,bool)",
-                 ([](poke::GinPokeGroups& s_, const std::vector<GinPokeList>& a0_,
-                     std::span<const int32_t> a1_, int32_t a2_, bool a3_) -> decltype(auto) {
-                     return s_.poke::GinPokeGroups::SetGroupData(a0_, std::move(a1_), a2_, a3_);
-                 }),
-                 *this, groupsData, seqTypes, p2_, escape);
+    ENGINE_SLOT_OVERLOAD(GinPokeGroups, SetGroupData, "(vector<GinPokeList>,span<int32_t>,int32_t,bool)", groupsData, seqTypes, p2_, escape);
     BeginGroups();
     for (size_t i = 0; i < groupsData.size(); ++i) {
         const int32_t type = i < seqTypes.size() ? seqTypes[i] : 0;
@@ -96,12 +74,7 @@ void GinPokeGroups::SetGroupData(const std::vector<GinPokeList>& groupsData,
 
 void GinPokeGroups::SetGroupData(std::span<const GinPokeData> pokes, std::span<const NGroupData> groupInfo,
                                  int32_t p2_, bool escape) {
-    ENGINE_PATCH("GinPokeGroups.SetGroupData(span<GinPokeData>,span<NGroupData>,int32_t,bool)",
-                 ([](poke::GinPokeGroups& s_, std::span<const GinPokeData> a0_,
-                     std::span<const NGroupData> a1_, int32_t a2_, bool a3_) -> decltype(auto) {
-                     return s_.poke::GinPokeGroups::SetGroupData(std::move(a0_), std::move(a1_), a2_, a3_);
-                 }),
-                 *this, pokes, groupInfo, p2_, escape);
+    ENGINE_SLOT_OVERLOAD(GinPokeGroups, SetGroupData, "(span<GinPokeData>,span<NGroupData>,int32_t,bool)", pokes, groupInfo, p2_, escape);
     BeginGroups();
     mTotalCardNum = static_cast<int32_t>(pokes.size());
     const int32_t n = mTotalCardNum;
@@ -118,10 +91,7 @@ void GinPokeGroups::SetGroupData(std::span<const GinPokeData> pokes, std::span<c
 }
 
 void GinPokeGroups::RunConditions(bool escape) {
-    ENGINE_PATCH("GinPokeGroups.RunConditions", ([](poke::GinPokeGroups& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::GinPokeGroups::RunConditions(a0_);
-                 }),
-                 *this, escape);
+    ENGINE_SLOT(GinPokeGroups, RunConditions, escape);
     const auto groups = GetGroups();
     mHasValidNotGroup = true;
     int32_t invalidGroups = 0;
@@ -149,19 +119,13 @@ void GinPokeGroups::RunConditions(bool escape) {
 }
 
 bool GinPokeGroups::CanCalcDeclare() const {
-    ENGINE_PATCH("GinPokeGroups.CanCalcDeclare", ([](const poke::GinPokeGroups& s_) -> decltype(auto) {
-                     return s_.poke::GinPokeGroups::CanCalcDeclare();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinPokeGroups, CanCalcDeclare);
     if (mNormalGin) return mHasPure && mHas4Group && mHas2Runs && mHasValidNotGroup;
     return mHasPure && mHas2Runs;
 }
 
 int32_t GinPokeGroups::GetInvalidNum() const {
-    ENGINE_PATCH("GinPokeGroups.GetInvalidNum", ([](const poke::GinPokeGroups& s_) -> decltype(auto) {
-                     return s_.poke::GinPokeGroups::GetInvalidNum();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinPokeGroups, GetInvalidNum);
     int32_t sum = 0;
     if (CanCalcInvalidNum()) {
         for (const auto& g : GetGroups())
@@ -173,19 +137,13 @@ int32_t GinPokeGroups::GetInvalidNum() const {
 }
 
 void GinPokeGroups::CalcResult() {
-    ENGINE_PATCH("GinPokeGroups.CalcResult", ([](poke::GinPokeGroups& s_) -> decltype(auto) {
-                     return s_.poke::GinPokeGroups::CalcResult();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinPokeGroups, CalcResult);
     mInvalidNum = GetInvalidNum();
     CalcGenOrKike();
 }
 
 void GinPokeGroups::CalcGenOrKike() {
-    ENGINE_PATCH("GinPokeGroups.CalcGenOrKike", ([](poke::GinPokeGroups& s_) -> decltype(auto) {
-                     return s_.poke::GinPokeGroups::CalcGenOrKike();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinPokeGroups, CalcGenOrKike);
     mCanKike = false;
     mCanGin = false;
     mDeclareDiscardCard = -1;
@@ -206,10 +164,7 @@ void GinPokeGroups::CalcGenOrKike() {
 }
 
 int32_t GinPokeGroups::GetMaxNoGroupCard() const {
-    ENGINE_PATCH("GinPokeGroups.GetMaxNoGroupCard", ([](const poke::GinPokeGroups& s_) -> decltype(auto) {
-                     return s_.poke::GinPokeGroups::GetMaxNoGroupCard();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinPokeGroups, GetMaxNoGroupCard);
     int32_t best = -1, bestPoint = -1;
     for (const auto& g : GetGroups()) {
         if (g.isValid()) continue;
@@ -225,10 +180,7 @@ int32_t GinPokeGroups::GetMaxNoGroupCard() const {
 }
 
 int32_t GinPokeGroups::Get4CardGroupCard() const {
-    ENGINE_PATCH("GinPokeGroups.Get4CardGroupCard", ([](const poke::GinPokeGroups& s_) -> decltype(auto) {
-                     return s_.poke::GinPokeGroups::Get4CardGroupCard();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinPokeGroups, Get4CardGroupCard);
     int32_t card = -1;
     for (const auto& g : GetGroups())
         if (g.mPokeNum() > 3) card = g.InvalidCard();
@@ -236,10 +188,7 @@ int32_t GinPokeGroups::Get4CardGroupCard() const {
 }
 
 int32_t GinPokeGroups::GetWillThrowCard() const {
-    ENGINE_PATCH("GinPokeGroups.GetWillThrowCard", ([](const poke::GinPokeGroups& s_) -> decltype(auto) {
-                     return s_.poke::GinPokeGroups::GetWillThrowCard();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinPokeGroups, GetWillThrowCard);
     if (mTotalCardNum != 14) return -1;
     const auto groups = GetGroups();
     for (size_t i = groups.size(); i-- > 0;)
@@ -248,18 +197,12 @@ int32_t GinPokeGroups::GetWillThrowCard() const {
 }
 
 int32_t GinPokeGroups::GetGroupWeight(const GinPokeGroup& group) {
-    ENGINE_PATCH("GinPokeGroups.GetGroupWeight", ([](const poke::GinPokeGroup& a0_) -> decltype(auto) {
-                     return poke::GinPokeGroups::GetGroupWeight(a0_);
-                 }),
-                 group);
+    ENGINE_SLOT_STATIC(GinPokeGroups, GetGroupWeight, group);
     return (group.isPure() ? 32 : 0) + (group.isRun() ? 16 : 0) + (group.isSet() ? 8 : 0) + (group.isJoker() ? 4 : 0);
 }
 
 std::span<const GinPokeGroup> GinPokeGroups::GetSortGroups() {
-    ENGINE_PATCH("GinPokeGroups.GetSortGroups", ([](poke::GinPokeGroups& s_) -> decltype(auto) {
-                     return s_.poke::GinPokeGroups::GetSortGroups();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinPokeGroups, GetSortGroups);
     mValidSortNum_ = 0;
     for (const auto& g : GetGroups()) NextGroup(mValidSortGroups_, mValidSortNum_) = g;
     // Insertion sort: stable, in place, no scratch buffer.

@@ -35,10 +35,7 @@ public:
 
     void CalcResult();
     std::span<const GinPokeGroup> GetGroups() const {
-        ENGINE_PATCH("GinPokeGroups.GetGroups", ([](const poke::GinPokeGroups& s_) -> decltype(auto) {
-                         return s_.poke::GinPokeGroups::GetGroups();
-                     }),
-                     *this);
+        ENGINE_SLOT(GinPokeGroups, GetGroups);
         return {mGroups_.data(), mGroupNum_};
     }
     // By weight, highest first; equal weights keep hand order.
@@ -47,10 +44,7 @@ public:
     int32_t GetInvalidNum() const;
     void CalcGenOrKike();
     bool CanCalcInvalidNum() const {
-        ENGINE_PATCH("GinPokeGroups.CanCalcInvalidNum", ([](const poke::GinPokeGroups& s_) -> decltype(auto) {
-                         return s_.poke::GinPokeGroups::CanCalcInvalidNum();
-                     }),
-                     *this);
+        ENGINE_SLOT(GinPokeGroups, CanCalcInvalidNum);
         return mHasPure && mHas2Runs && !mEscape;
     }
     bool CanCalcDeclare() const;
@@ -60,31 +54,19 @@ public:
     static int32_t GetGroupWeight(const GinPokeGroup& group);
 
     bool HasPure() const {
-        ENGINE_PATCH("GinPokeGroups.HasPure", ([](const poke::GinPokeGroups& s_) -> decltype(auto) {
-                         return s_.poke::GinPokeGroups::HasPure();
-                     }),
-                     *this);
+        ENGINE_SLOT(GinPokeGroups, HasPure);
         return mHasPure;
     }
     bool Has2Runs() const {
-        ENGINE_PATCH("GinPokeGroups.Has2Runs", ([](const poke::GinPokeGroups& s_) -> decltype(auto) {
-                         return s_.poke::GinPokeGroups::Has2Runs();
-                     }),
-                     *this);
+        ENGINE_SLOT(GinPokeGroups, Has2Runs);
         return mHas2Runs;
     }
     int32_t mSucValue() const {
-        ENGINE_PATCH("GinPokeGroups.mSucValue", ([](const poke::GinPokeGroups& s_) -> decltype(auto) {
-                         return s_.poke::GinPokeGroups::mSucValue();
-                     }),
-                     *this);
+        ENGINE_SLOT(GinPokeGroups, mSucValue);
         return mSucValue_;
     }
     bool mIsNormalGen() const {
-        ENGINE_PATCH("GinPokeGroups.mIsNormalGen", ([](const poke::GinPokeGroups& s_) -> decltype(auto) {
-                         return s_.poke::GinPokeGroups::mIsNormalGen();
-                     }),
-                     *this);
+        ENGINE_SLOT(GinPokeGroups, mIsNormalGen);
         return mNormalGin;
     }
 

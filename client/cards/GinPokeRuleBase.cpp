@@ -7,7 +7,7 @@
 namespace poke {
 
 GinPokeRuleBase::GinPokeRuleBase() {
-    ENGINE_PATCH_CTOR("GinPokeRuleBase.ctor", *this);
+    ENGINE_SLOT_CTOR(GinPokeRuleBase);
     mNoJokers_.reserve(14);
     mNoJokers2_.reserve(14);
     mJokers_.reserve(14);
@@ -18,63 +18,37 @@ GinPokeRuleBase::GinPokeRuleBase() {
 }
 
 void GinPokeRuleBase::Calc(std::span<const GinPokeData> datas, bool& isSet, bool& isJoker, bool& isRun, bool& isPure) {
-    ENGINE_PATCH("GinPokeRuleBase.Calc",
-                 ([](poke::GinPokeRuleBase& s_, std::span<const GinPokeData> a0_, bool& a1_, bool& a2_,
-                     bool& a3_, bool& a4_) -> decltype(auto) {
-                     return s_.poke::GinPokeRuleBase::Calc(std::move(a0_), a1_, a2_, a3_, a4_);
-                 }),
-                 *this, datas, isSet, isJoker, isRun, isPure);
+    ENGINE_SLOT(GinPokeRuleBase, Calc, datas, isSet, isJoker, isRun, isPure);
     int32_t invalidCard = -1;
     Calc(datas, isSet, isJoker, isRun, isPure, invalidCard);
 }
 
 std::optional<std::vector<GinPokeList>> GinPokeRuleBase::CombineCards(const GinPokeList& p0_,
                                                                       const std::vector<GinPokeList>& p1_) {
-    ENGINE_PATCH("GinPokeRuleBase.CombineCards",
-                 ([](poke::GinPokeRuleBase& s_, const poke::GinPokeList& a0_,
-                     const std::vector<GinPokeList>& a1_) -> decltype(auto) {
-                     return s_.poke::GinPokeRuleBase::CombineCards(a0_, a1_);
-                 }),
-                 *this, p0_, p1_);
+    ENGINE_SLOT(GinPokeRuleBase, CombineCards, p0_, p1_);
     return std::nullopt;
 }
 
 std::optional<std::vector<GinPokeList>> GinPokeRuleBase::NewRuleCombine(const GinPokeList& p0_,
                                                                         const std::vector<GinPokeList>& p1_) {
-    ENGINE_PATCH("GinPokeRuleBase.NewRuleCombine",
-                 ([](poke::GinPokeRuleBase& s_, const poke::GinPokeList& a0_,
-                     const std::vector<GinPokeList>& a1_) -> decltype(auto) {
-                     return s_.poke::GinPokeRuleBase::NewRuleCombine(a0_, a1_);
-                 }),
-                 *this, p0_, p1_);
+    ENGINE_SLOT(GinPokeRuleBase, NewRuleCombine, p0_, p1_);
     return std::nullopt;
 }
 
 std::optional<GinPokeList> GinPokeRuleBase::GroupCalc(const GinPokeList& p0_, bool& _isInvalid) {
-    ENGINE_PATCH("GinPokeRuleBase.GroupCalc",
-                 ([](poke::GinPokeRuleBase& s_, const poke::GinPokeList& a0_, bool& a1_) -> decltype(auto) {
-                     return s_.poke::GinPokeRuleBase::GroupCalc(a0_, a1_);
-                 }),
-                 *this, p0_, _isInvalid);
+    ENGINE_SLOT(GinPokeRuleBase, GroupCalc, p0_, _isInvalid);
     _isInvalid = false;
     return std::nullopt;
 }
 
 const GinPokeRuleBase::CardGroupList& GinPokeRuleBase::GetCardsGroups() {
-    ENGINE_PATCH("GinPokeRuleBase.GetCardsGroups", ([](poke::GinPokeRuleBase& s_) -> decltype(auto) {
-                     return s_.poke::GinPokeRuleBase::GetCardsGroups();
-                 }),
-                 *this);
+    ENGINE_SLOT(GinPokeRuleBase, GetCardsGroups);
     IGin13Game* game = IGin13Game::Current();
     return GetCardsGroupsOf(game ? game->Cards() : std::span<const GinPokeData>{});
 }
 
 const GinPokeRuleBase::CardGroupList& GinPokeRuleBase::GetCardsGroupsOf(std::span<const GinPokeData> hand) {
-    ENGINE_PATCH("GinPokeRuleBase.GetCardsGroupsOf",
-                 ([](poke::GinPokeRuleBase& s_, std::span<const GinPokeData> a0_) -> decltype(auto) {
-                     return s_.poke::GinPokeRuleBase::GetCardsGroupsOf(std::move(a0_));
-                 }),
-                 *this, hand);
+    ENGINE_SLOT(GinPokeRuleBase, GetCardsGroupsOf, hand);
     tmpCards_.clear();
     for (const auto& c : hand) tmpCards_.push_back(c.mValue);
     NGroup::Instance().NewSrategyWithSplit(tmpCards_, mGroupInfo);
@@ -98,32 +72,21 @@ const GinPokeRuleBase::CardGroupList& GinPokeRuleBase::GetCardsGroupsOf(std::spa
 }
 
 bool GinPokeRuleBase::isSameSuit(std::span<const GinPokeData> datas) const {
-    ENGINE_PATCH("GinPokeRuleBase.isSameSuit",
-                 ([](const poke::GinPokeRuleBase& s_, std::span<const GinPokeData> a0_) -> decltype(auto) {
-                     return s_.poke::GinPokeRuleBase::isSameSuit(std::move(a0_));
-                 }),
-                 *this, datas);
+    ENGINE_SLOT(GinPokeRuleBase, isSameSuit, datas);
     for (const auto& c : datas)
         if (c.mSuit != datas.front().mSuit) return false;
     return true;
 }
 
 bool GinPokeRuleBase::isSameRank(std::span<const GinPokeData> datas) const {
-    ENGINE_PATCH("GinPokeRuleBase.isSameRank",
-                 ([](const poke::GinPokeRuleBase& s_, std::span<const GinPokeData> a0_) -> decltype(auto) {
-                     return s_.poke::GinPokeRuleBase::isSameRank(std::move(a0_));
-                 }),
-                 *this, datas);
+    ENGINE_SLOT(GinPokeRuleBase, isSameRank, datas);
     for (const auto& c : datas)
         if (c.mRank != datas.front().mRank) return false;
     return true;
 }
 
 bool GinPokeRuleBase::isUniqueSuit(std::span<const GinPokeData> datas) {
-    ENGINE_PATCH("GinPokeRuleBase.isUniqueSuit", ([](std::span<const GinPokeData> a0_) -> decltype(auto) {
-                     return poke::GinPokeRuleBase::isUniqueSuit(std::move(a0_));
-                 }),
-                 datas);
+    ENGINE_SLOT_STATIC(GinPokeRuleBase, isUniqueSuit, datas);
     uint32_t seen = 0;
     for (const auto& c : datas) {
         const uint32_t bit = 1u << (c.mSuit & 7);
@@ -134,10 +97,7 @@ bool GinPokeRuleBase::isUniqueSuit(std::span<const GinPokeData> datas) {
 }
 
 bool GinPokeRuleBase::isUniqueRank(std::span<const GinPokeData> datas) {
-    ENGINE_PATCH("GinPokeRuleBase.isUniqueRank", ([](std::span<const GinPokeData> a0_) -> decltype(auto) {
-                     return poke::GinPokeRuleBase::isUniqueRank(std::move(a0_));
-                 }),
-                 datas);
+    ENGINE_SLOT_STATIC(GinPokeRuleBase, isUniqueRank, datas);
     uint32_t seen = 0;
     for (const auto& c : datas) {
         const uint32_t bit = 1u << (c.mRank & 15);
@@ -148,21 +108,14 @@ bool GinPokeRuleBase::isUniqueRank(std::span<const GinPokeData> datas) {
 }
 
 bool GinPokeRuleBase::isAllPureJokers(std::span<const GinPokeData> datas) {
-    ENGINE_PATCH("GinPokeRuleBase.isAllPureJokers", ([](std::span<const GinPokeData> a0_) -> decltype(auto) {
-                     return poke::GinPokeRuleBase::isAllPureJokers(std::move(a0_));
-                 }),
-                 datas);
+    ENGINE_SLOT_STATIC(GinPokeRuleBase, isAllPureJokers, datas);
     for (const auto& c : datas)
         if (!c.mIsPureJoker()) return false;
     return true;
 }
 
 bool GinPokeRuleBase::Split2Jokers(std::span<const GinPokeData> datas) {
-    ENGINE_PATCH("GinPokeRuleBase.Split2Jokers",
-                 ([](poke::GinPokeRuleBase& s_, std::span<const GinPokeData> a0_) -> decltype(auto) {
-                     return s_.poke::GinPokeRuleBase::Split2Jokers(std::move(a0_));
-                 }),
-                 *this, datas);
+    ENGINE_SLOT(GinPokeRuleBase, Split2Jokers, datas);
     mNoJokers_.clear();
     mNoJokers2_.clear();
     mJokers_.clear();
@@ -178,10 +131,7 @@ bool GinPokeRuleBase::Split2Jokers(std::span<const GinPokeData> datas) {
 }
 
 GinPokeList& GinPokeRuleBase::RemoveA(GinPokeList& datas) {
-    ENGINE_PATCH("GinPokeRuleBase.RemoveA", ([](poke::GinPokeList& a0_) -> decltype(auto) {
-                     return poke::GinPokeRuleBase::RemoveA(a0_);
-                 }),
-                 datas);
+    ENGINE_SLOT_STATIC(GinPokeRuleBase, RemoveA, datas);
     for (auto it = datas.begin(); it != datas.end(); ++it)
         if (it->mRank == 1) {
             datas.erase(it);

@@ -8,7 +8,7 @@
 namespace poke {
 
 GinPokeRules::GinPokeRules() {
-    ENGINE_PATCH_CTOR("GinPokeRules.ctor", *this);
+    ENGINE_SLOT_CTOR(GinPokeRules);
     mNoJokers.reserve(13);
     mJokers.reserve(13);
     mSetScratch_.reserve(13);
@@ -16,12 +16,7 @@ GinPokeRules::GinPokeRules() {
 
 void GinPokeRules::Calc(std::span<const GinPokeData> datas, bool& isSet, bool& isJoker, bool& isRun, bool& isPure,
                         int32_t& changeJoker) {
-    ENGINE_PATCH("GinPokeRules.Calc",
-                 ([](poke::GinPokeRules& s_, std::span<const GinPokeData> a0_, bool& a1_, bool& a2_,
-                     bool& a3_, bool& a4_, int32_t& a5_) -> decltype(auto) {
-                     return s_.poke::GinPokeRules::Calc(std::move(a0_), a1_, a2_, a3_, a4_, a5_);
-                 }),
-                 *this, datas, isSet, isJoker, isRun, isPure, changeJoker);
+    ENGINE_SLOT(GinPokeRules, Calc, datas, isSet, isJoker, isRun, isPure, changeJoker);
     isSet = isJoker = isRun = isPure = false;
     changeJoker = -1;
     if (datas.size() < 3) return;
@@ -31,29 +26,19 @@ void GinPokeRules::Calc(std::span<const GinPokeData> datas, bool& isSet, bool& i
 }
 
 bool GinPokeRules::IsAllPureJoker(std::span<const GinPokeData> datas) {
-    ENGINE_PATCH("GinPokeRules.IsAllPureJoker", ([](std::span<const GinPokeData> a0_) -> decltype(auto) {
-                     return poke::GinPokeRules::IsAllPureJoker(std::move(a0_));
-                 }),
-                 datas);
+    ENGINE_SLOT_STATIC(GinPokeRules, IsAllPureJoker, datas);
     return std::all_of(datas.begin(), datas.end(), [](const GinPokeData& c) { return c.mIsPureJoker(); });
 }
 
 bool GinPokeRules::IsSameValueSameSuit(std::span<const GinPokeData> datas) {
-    ENGINE_PATCH("GinPokeRules.IsSameValueSameSuit", ([](std::span<const GinPokeData> a0_) -> decltype(auto) {
-                     return poke::GinPokeRules::IsSameValueSameSuit(std::move(a0_));
-                 }),
-                 datas);
+    ENGINE_SLOT_STATIC(GinPokeRules, IsSameValueSameSuit, datas);
     return std::all_of(datas.begin(), datas.end(), [&](const GinPokeData& c) {
         return c.mSuit == datas.front().mSuit && c.mRank == datas.front().mRank;
     });
 }
 
 bool GinPokeRules::Split2JokerOneJokerInNoJokers(std::span<const GinPokeData> datas) {
-    ENGINE_PATCH("GinPokeRules.Split2JokerOneJokerInNoJokers",
-                 ([](poke::GinPokeRules& s_, std::span<const GinPokeData> a0_) -> decltype(auto) {
-                     return s_.poke::GinPokeRules::Split2JokerOneJokerInNoJokers(std::move(a0_));
-                 }),
-                 *this, datas);
+    ENGINE_SLOT(GinPokeRules, Split2JokerOneJokerInNoJokers, datas);
     Split2Jokers(datas);
     if (mNoJokers_.empty()) return false;
     const int32_t suit = mNoJokers_.front().mSuit;
@@ -67,11 +52,7 @@ bool GinPokeRules::Split2JokerOneJokerInNoJokers(std::span<const GinPokeData> da
 }
 
 bool GinPokeRules::Split(std::span<const GinPokeData> datas, bool splitJokers) {
-    ENGINE_PATCH("GinPokeRules.Split",
-                 ([](poke::GinPokeRules& s_, std::span<const GinPokeData> a0_, bool a1_) -> decltype(auto) {
-                     return s_.poke::GinPokeRules::Split(std::move(a0_), a1_);
-                 }),
-                 *this, datas, splitJokers);
+    ENGINE_SLOT(GinPokeRules, Split, datas, splitJokers);
     const bool ok = splitJokers ? Split2Jokers(datas) : Split2JokerOneJokerInNoJokers(datas);
     mNoJokers.assign(mNoJokers_.begin(), mNoJokers_.end());
     mJokers.assign(mJokers_.begin(), mJokers_.end());
@@ -79,12 +60,7 @@ bool GinPokeRules::Split(std::span<const GinPokeData> datas, bool splitJokers) {
 }
 
 void GinPokeRules::CheckRuns(std::span<const GinPokeData> datas, bool& isRun, bool& isPure, int32_t& changeJoker) {
-    ENGINE_PATCH("GinPokeRules.CheckRuns(span<GinPokeData>,bool,bool,int32_t)",
-                 ([](poke::GinPokeRules& s_, std::span<const GinPokeData> a0_, bool& a1_, bool& a2_,
-                     int32_t& a3_) -> decltype(auto) {
-                     return s_.poke::GinPokeRules::CheckRuns(std::move(a0_), a1_, a2_, a3_);
-                 }),
-                 *this, datas, isRun, isPure, changeJoker);
+    ENGINE_SLOT_OVERLOAD(GinPokeRules, CheckRuns, "(span<GinPokeData>,bool,bool,int32_t)", datas, isRun, isPure, changeJoker);
     isRun = isPure = false;
     changeJoker = -1;
     if (datas.empty()) return;
@@ -98,12 +74,7 @@ void GinPokeRules::CheckRuns(std::span<const GinPokeData> datas, bool& isRun, bo
 
 void GinPokeRules::CheckRuns(std::span<const GinPokeData> datas, bool splitJokers, bool& isRun, bool& isPure,
                              int32_t& changeJoker) {
-    ENGINE_PATCH("GinPokeRules.CheckRuns(span<GinPokeData>,bool,bool,bool,int32_t)",
-                 ([](poke::GinPokeRules& s_, std::span<const GinPokeData> a0_, bool a1_, bool& a2_, bool& a3_,
-                     int32_t& a4_) -> decltype(auto) {
-                     return s_.poke::GinPokeRules::CheckRuns(std::move(a0_), a1_, a2_, a3_, a4_);
-                 }),
-                 *this, datas, splitJokers, isRun, isPure, changeJoker);
+    ENGINE_SLOT_OVERLOAD(GinPokeRules, CheckRuns, "(span<GinPokeData>,bool,bool,bool,int32_t)", datas, splitJokers, isRun, isPure, changeJoker);
     isRun = isPure = false;
     changeJoker = -1;
     if (!Split(datas, splitJokers)) return;
@@ -115,12 +86,7 @@ void GinPokeRules::CheckRuns(std::span<const GinPokeData> datas, bool splitJoker
 
 void GinPokeRules::CheckRuns(int32_t suit, const std::array<int32_t, 15>& runs, GinPokeList& jokers, bool& isRun,
                              bool& isPure, int32_t& changeJoker) {
-    ENGINE_PATCH("GinPokeRules.CheckRuns(int32_t,array<int32_t,15>,GinPokeList,bool,bool,int32_t)",
-                 ([](poke::GinPokeRules& s_, int32_t a0_, const std::array<int32_t, 15>& a1_,
-                     poke::GinPokeList& a2_, bool& a3_, bool& a4_, int32_t& a5_) -> decltype(auto) {
-                     return s_.poke::GinPokeRules::CheckRuns(a0_, a1_, a2_, a3_, a4_, a5_);
-                 }),
-                 *this, suit, runs, jokers, isRun, isPure, changeJoker);
+    ENGINE_SLOT_OVERLOAD(GinPokeRules, CheckRuns, "(int32_t,array<int32_t,15>,GinPokeList,bool,bool,int32_t)", suit, runs, jokers, isRun, isPure, changeJoker);
     isRun = isPure = false;
     changeJoker = -1;
     mRunTemps = runs;
@@ -165,12 +131,7 @@ void GinPokeRules::CheckRuns(int32_t suit, const std::array<int32_t, 15>& runs, 
 }
 
 void GinPokeRules::CheckSet(std::span<const GinPokeData> datas, bool& isSet, int32_t& changeJoker) {
-    ENGINE_PATCH("GinPokeRules.CheckSet",
-                 ([](poke::GinPokeRules& s_, std::span<const GinPokeData> a0_, bool& a1_,
-                     int32_t& a2_) -> decltype(auto) {
-                     return s_.poke::GinPokeRules::CheckSet(std::move(a0_), a1_, a2_);
-                 }),
-                 *this, datas, isSet, changeJoker);
+    ENGINE_SLOT(GinPokeRules, CheckSet, datas, isSet, changeJoker);
     isSet = false;
     changeJoker = -1;
     if (datas.size() != 3 && datas.size() != 4) return;
@@ -216,10 +177,7 @@ void GinPokeRules::CheckSet(std::span<const GinPokeData> datas, bool& isSet, int
 }
 
 bool GinPokeRules::isUniqueSuitAndSameRank(GinPokeList* datas) {
-    ENGINE_PATCH("GinPokeRules.isUniqueSuitAndSameRank", ([](poke::GinPokeList* a0_) -> decltype(auto) {
-                     return poke::GinPokeRules::isUniqueSuitAndSameRank(a0_);
-                 }),
-                 datas);
+    ENGINE_SLOT_STATIC(GinPokeRules, isUniqueSuitAndSameRank, datas);
     if (!datas || datas->empty()) return true;
     if (datas->size() > 4) return false;
     std::stable_sort(datas->begin(), datas->end(),
@@ -232,42 +190,28 @@ bool GinPokeRules::isUniqueSuitAndSameRank(GinPokeList* datas) {
 }
 
 int32_t GinPokeRules::FindFirst(std::span<const int32_t> datas, int32_t value) {
-    ENGINE_PATCH("GinPokeRules.FindFirst", ([](std::span<const int32_t> a0_, int32_t a1_) -> decltype(auto) {
-                     return poke::GinPokeRules::FindFirst(std::move(a0_), a1_);
-                 }),
-                 datas, value);
+    ENGINE_SLOT_STATIC(GinPokeRules, FindFirst, datas, value);
     for (size_t i = 0; i < datas.size(); ++i)
         if (datas[i] == value) return static_cast<int32_t>(i);
     return -1;
 }
 
 int32_t GinPokeRules::FindLast(std::span<const int32_t> datas, int32_t value) {
-    ENGINE_PATCH("GinPokeRules.FindLast", ([](std::span<const int32_t> a0_, int32_t a1_) -> decltype(auto) {
-                     return poke::GinPokeRules::FindLast(std::move(a0_), a1_);
-                 }),
-                 datas, value);
+    ENGINE_SLOT_STATIC(GinPokeRules, FindLast, datas, value);
     for (size_t i = datas.size(); i-- > 1;)
         if (datas[i] == value) return static_cast<int32_t>(i);
     return -1;
 }
 
 int32_t GinPokeRules::IndexOf(std::span<const GinPokeData> datas, int32_t suit, int32_t rank) {
-    ENGINE_PATCH("GinPokeRules.IndexOf",
-                 ([](std::span<const GinPokeData> a0_, int32_t a1_, int32_t a2_) -> decltype(auto) {
-                     return poke::GinPokeRules::IndexOf(std::move(a0_), a1_, a2_);
-                 }),
-                 datas, suit, rank);
+    ENGINE_SLOT_STATIC(GinPokeRules, IndexOf, datas, suit, rank);
     for (size_t i = 0; i < datas.size(); ++i)
         if (datas[i].mSuit == suit && datas[i].mRank == rank) return static_cast<int32_t>(i);
     return -1;
 }
 
 int32_t GinPokeRules::SelectIndexOfSuit(std::span<const GinPokeData> datas, int32_t suit) {
-    ENGINE_PATCH("GinPokeRules.SelectIndexOfSuit",
-                 ([](std::span<const GinPokeData> a0_, int32_t a1_) -> decltype(auto) {
-                     return poke::GinPokeRules::SelectIndexOfSuit(std::move(a0_), a1_);
-                 }),
-                 datas, suit);
+    ENGINE_SLOT_STATIC(GinPokeRules, SelectIndexOfSuit, datas, suit);
     if (datas.empty()) return -1;
     for (size_t i = 0; i < datas.size(); ++i)
         if (datas[i].mSuit != suit) return static_cast<int32_t>(i);

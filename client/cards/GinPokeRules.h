@@ -36,11 +36,7 @@ public:
     static int32_t IndexOf(std::span<const GinPokeData> datas, int32_t suit, int32_t rank);
     static int32_t SelectIndexOfSuit(std::span<const GinPokeData> datas, int32_t suit);
     static int32_t SortSuit(const GinPokeData& a, const GinPokeData& b) {
-        ENGINE_PATCH("GinPokeRules.SortSuit",
-                     ([](const poke::GinPokeData& a0_, const poke::GinPokeData& a1_) -> decltype(auto) {
-                         return poke::GinPokeRules::SortSuit(a0_, a1_);
-                     }),
-                     a, b);
+        ENGINE_SLOT_STATIC(GinPokeRules, SortSuit, a, b);
         return a.mSuit - b.mSuit;
     }
 

@@ -18,18 +18,14 @@ RankRow GroupLinkedFactor::mRanks_ = [] {
 }();
 
 void GroupLinkedFactor::ClearInfo() {
-    ENGINE_PATCH("GroupLinkedFactor.ClearInfo",
-                 ([]() -> decltype(auto) { return poke::GroupLinkedFactor::ClearInfo(); }));
+    ENGINE_SLOT_STATIC(GroupLinkedFactor, ClearInfo);
     mSuitCount_.clear();
     mRankCount_.clear();
     mRanks_.fill(-1);
 }
 
 LinkedHandle GroupLinkedFactor::CalcInfo(const std::vector<int32_t>& groupLis) {
-    ENGINE_PATCH("GroupLinkedFactor.CalcInfo", ([](const std::vector<int32_t>& a0_) -> decltype(auto) {
-                     return poke::GroupLinkedFactor::CalcInfo(a0_);
-                 }),
-                 groupLis);
+    ENGINE_SLOT_STATIC(GroupLinkedFactor, CalcInfo, groupLis);
     ClearInfo();
     std::string listed;
     for (int32_t v : groupLis) {

@@ -8,23 +8,18 @@
 namespace poke {
 
 HintCardFrameCal::HintCardFrameCal() {
-    ENGINE_PATCH_CTOR("HintCardFrameCal.ctor", *this);
+    ENGINE_SLOT_CTOR(HintCardFrameCal);
     mHintListTmp_.reserve(10);
 }
 
 engine::Handle<HintCardFrameCal> HintCardFrameCal::GetCalc() {
-    ENGINE_PATCH("HintCardFrameCal.GetCalc",
-                 ([]() -> decltype(auto) { return poke::HintCardFrameCal::GetCalc(); }));
+    ENGINE_SLOT_STATIC(HintCardFrameCal, GetCalc);
     engine::GameObject* object = engine::World::Instance().CreateObject("calc_hint");
     return engine::Handle<HintCardFrameCal>(object->AddComponent<HintCardFrameCal>());
 }
 
 void HintCardFrameCal::InitCalc(std::unique_ptr<IHintCal> cal) {
-    ENGINE_PATCH("HintCardFrameCal.InitCalc",
-                 ([](poke::HintCardFrameCal& s_, std::unique_ptr<IHintCal> a0_) -> decltype(auto) {
-                     return s_.poke::HintCardFrameCal::InitCalc(std::move(a0_));
-                 }),
-                 *this, cal);
+    ENGINE_SLOT(HintCardFrameCal, InitCalc, cal);
     // The running steps belong to the old algorithm.
     mCalc_ = nullptr;
     mHint_ = std::move(cal);
@@ -33,14 +28,7 @@ void HintCardFrameCal::InitCalc(std::unique_ptr<IHintCal> cal) {
 void HintCardFrameCal::Calc(const std::vector<int32_t>& skin, std::shared_ptr<CardLists> res,
                             std::weak_ptr<LinkSlots> links, int32_t resMaxCount,
                             std::function<void()> callBack, const std::vector<int32_t>& obs) {
-    ENGINE_PATCH("HintCardFrameCal.Calc",
-                 ([](poke::HintCardFrameCal& s_, const std::vector<int32_t>& a0_,
-                     std::shared_ptr<CardLists> a1_, std::weak_ptr<LinkSlots> a2_, int32_t a3_,
-                     std::function<void()> a4_, const std::vector<int32_t>& a5_) -> decltype(auto) {
-                     return s_.poke::HintCardFrameCal::Calc(a0_, std::move(a1_), std::move(a2_), a3_,
-                                                            std::move(a4_), a5_);
-                 }),
-                 *this, skin, res, links, resMaxCount, callBack, obs);
+    ENGINE_SLOT(HintCardFrameCal, Calc, skin, res, links, resMaxCount, callBack, obs);
     mCalc_ = nullptr;
     mOuterHintList_ = res ? std::move(res) : std::make_shared<CardLists>();
     mResMaxCount_ = resMaxCount;
@@ -57,10 +45,7 @@ void HintCardFrameCal::Calc(const std::vector<int32_t>& skin, std::shared_ptr<Ca
 }
 
 void HintCardFrameCal::Step() {
-    ENGINE_PATCH("HintCardFrameCal.Step", ([](poke::HintCardFrameCal& s_) -> decltype(auto) {
-                     return s_.poke::HintCardFrameCal::Step();
-                 }),
-                 *this);
+    ENGINE_SLOT(HintCardFrameCal, Step);
     if (!mCalc_) {
         return;
     }
@@ -77,10 +62,7 @@ void HintCardFrameCal::Step() {
 }
 
 void HintCardFrameCal::EndCalc() {
-    ENGINE_PATCH("HintCardFrameCal.EndCalc", ([](poke::HintCardFrameCal& s_) -> decltype(auto) {
-                     return s_.poke::HintCardFrameCal::EndCalc();
-                 }),
-                 *this);
+    ENGINE_SLOT(HintCardFrameCal, EndCalc);
     mCalc_ = nullptr;
     // The callback may start the next search on this driver.
     std::function<void()> callBack = mCallBack_;

@@ -34,29 +34,16 @@ public:
     void EndCalc();
 
     bool IsCalculating() const {
-        ENGINE_PATCH("HintCardFrameCal.IsCalculating",
-                     ([](const poke::HintCardFrameCal& s_) -> decltype(auto) {
-                         return s_.poke::HintCardFrameCal::IsCalculating();
-                     }),
-                     *this);
+        ENGINE_SLOT(HintCardFrameCal, IsCalculating);
         return static_cast<bool>(mCalc_);
     }
     const std::unordered_map<uint64_t, int32_t>& SingleHintDic() const {
-        ENGINE_PATCH("HintCardFrameCal.SingleHintDic",
-                     ([](const poke::HintCardFrameCal& s_) -> decltype(auto) {
-                         return s_.poke::HintCardFrameCal::SingleHintDic();
-                     }),
-                     *this);
+        ENGINE_SLOT(HintCardFrameCal, SingleHintDic);
         return mSingleGet_.GetSingleDic();
     }
 
     void Update() override {
-        ENGINE_PATCH_OVERRIDE(
-            "HintCardFrameCal.Update", ([](poke::HintCardFrameCal& s_) -> decltype(auto) {
-                return s_.poke::HintCardFrameCal::Update();
-            }),
-            ([](poke::HintCardFrameCal& s_) -> decltype(auto) { return s_.engine::Component::Update(); }),
-            *this);
+        ENGINE_SLOT_OVERRIDE(HintCardFrameCal, engine::Component, Update);
         Step();
     }
 

@@ -6,12 +6,7 @@ namespace poke {
 
 HintSteps HintHandCard::Calc(const std::vector<int32_t>& skin, CardLists& res, std::weak_ptr<LinkSlots> links,
                              const std::vector<int32_t>& p3_ /*obs*/) {
-    ENGINE_PATCH("HintHandCard.Calc",
-                 ([](poke::HintHandCard& s_, const std::vector<int32_t>& a0_, poke::CardLists& a1_,
-                     std::weak_ptr<LinkSlots> a2_, const std::vector<int32_t>& a3_) -> decltype(auto) {
-                     return s_.poke::HintHandCard::Calc(a0_, a1_, std::move(a2_), a3_);
-                 }),
-                 *this, skin, res, links, p3_);
+    ENGINE_SLOT(HintHandCard, Calc, skin, res, links, p3_);
     mSkin_ = skin;
     int32_t step = 0;
     return [this, &res, links = std::move(links), step]() mutable -> bool {
@@ -46,11 +41,7 @@ HintSteps HintHandCard::Calc(const std::vector<int32_t>& skin, CardLists& res, s
 }
 
 void HintHandCard::GetJokerLinked(int32_t k, CardLists& res) {
-    ENGINE_PATCH("HintHandCard.GetJokerLinked",
-                 ([](poke::HintHandCard& s_, int32_t a0_, poke::CardLists& a1_) -> decltype(auto) {
-                     return s_.poke::HintHandCard::GetJokerLinked(a0_, a1_);
-                 }),
-                 *this, k, res);
+    ENGINE_SLOT(HintHandCard, GetJokerLinked, k, res);
     for (size_t s = 1; s <= 4; ++s) {
         RankRow& row = mCalcInfo_.mSuit2Cards_[s];
         if (k == 0) {
@@ -71,11 +62,7 @@ void HintHandCard::GetJokerLinked(int32_t k, CardLists& res) {
 }
 
 void HintHandCard::GetRankJokerLinked(int32_t k, CardLists& res) {
-    ENGINE_PATCH("HintHandCard.GetRankJokerLinked",
-                 ([](poke::HintHandCard& s_, int32_t a0_, poke::CardLists& a1_) -> decltype(auto) {
-                     return s_.poke::HintHandCard::GetRankJokerLinked(a0_, a1_);
-                 }),
-                 *this, k, res);
+    ENGINE_SLOT(HintHandCard, GetRankJokerLinked, k, res);
     const size_t need = k == 0 ? 3 : 2;
     const auto jokers = std::min(static_cast<size_t>(k), mCalcInfo_.mJoker_.size());
     for (size_t r = 1; r <= 13; ++r) {
@@ -92,10 +79,7 @@ void HintHandCard::GetRankJokerLinked(int32_t k, CardLists& res) {
 }
 
 void HintHandCard::GetLinkedEat(int32_t k, CardLists& res, LinkSlots* links) {
-    ENGINE_PATCH("HintHandCard.GetLinkedEat",
-                 ([](poke::HintHandCard& s_, int32_t a0_, poke::CardLists& a1_, poke::LinkSlots* a2_)
-                      -> decltype(auto) { return s_.poke::HintHandCard::GetLinkedEat(a0_, a1_, a2_); }),
-                 *this, k, res, links);
+    ENGINE_SLOT(HintHandCard, GetLinkedEat, k, res, links);
     if (links == nullptr) {
         return;
     }

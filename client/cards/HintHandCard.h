@@ -18,10 +18,7 @@ public:
     void GetLinkedEat(int32_t k, CardLists& res, LinkSlots* links);
 
     const CardsCalcInfo& mCalcInfo() const {
-        ENGINE_PATCH("HintHandCard.mCalcInfo", ([](const poke::HintHandCard& s_) -> decltype(auto) {
-                         return s_.poke::HintHandCard::mCalcInfo();
-                     }),
-                     *this);
+        ENGINE_SLOT(HintHandCard, mCalcInfo);
         return mCalcInfo_;
     }
 

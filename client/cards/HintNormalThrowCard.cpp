@@ -8,19 +8,14 @@
 namespace poke {
 
 HintNormalThrowCard::HintNormalThrowCard() {
-    ENGINE_PATCH_CTOR("HintNormalThrowCard.ctor", *this);
+    ENGINE_SLOT_CTOR(HintNormalThrowCard);
     mEmpty_.reserve(4);
     mRanks.fill(-1);
 }
 
 HintSteps HintNormalThrowCard::Calc(const std::vector<int32_t>& skin, CardLists& res,
                                     std::weak_ptr<LinkSlots> links, const std::vector<int32_t>& obs) {
-    ENGINE_PATCH("HintNormalThrowCard.Calc",
-                 ([](poke::HintNormalThrowCard& s_, const std::vector<int32_t>& a0_, poke::CardLists& a1_,
-                     std::weak_ptr<LinkSlots> a2_, const std::vector<int32_t>& a3_) -> decltype(auto) {
-                     return s_.poke::HintNormalThrowCard::Calc(a0_, a1_, std::move(a2_), a3_);
-                 }),
-                 *this, skin, res, links, obs);
+    ENGINE_SLOT(HintNormalThrowCard, Calc, skin, res, links, obs);
     mSkin_ = skin;
     if (obs.empty()) {
         CustomDebug::LogError("failed to search pile hints: no target card");
@@ -41,12 +36,7 @@ HintSteps HintNormalThrowCard::Calc(const std::vector<int32_t>& skin, CardLists&
 }
 
 void HintNormalThrowCard::Run(CardLists& res, LinkSlots* links) {
-    ENGINE_PATCH(
-        "HintNormalThrowCard.Run",
-        ([](poke::HintNormalThrowCard& s_, poke::CardLists& a0_, poke::LinkSlots* a1_) -> decltype(auto) {
-            return s_.poke::HintNormalThrowCard::Run(a0_, a1_);
-        }),
-        *this, res, links);
+    ENGINE_SLOT(HintNormalThrowCard, Run, res, links);
     mInfo_.ClearInfo();
     mInfo_.CalcInfo(mSkin_);
     const int32_t suit = (mCardV_ >> 4) & 7;
@@ -62,11 +52,7 @@ void HintNormalThrowCard::Run(CardLists& res, LinkSlots* links) {
 }
 
 void HintNormalThrowCard::GetEmpty(int32_t card) {
-    ENGINE_PATCH("HintNormalThrowCard.GetEmpty",
-                 ([](poke::HintNormalThrowCard& s_, int32_t a0_) -> decltype(auto) {
-                     return s_.poke::HintNormalThrowCard::GetEmpty(a0_);
-                 }),
-                 *this, card);
+    ENGINE_SLOT(HintNormalThrowCard, GetEmpty, card);
     mEmpty_.clear();
     const auto jokers = mInfo_.mJoker_.size();
     if (jokers == 0) {
@@ -91,12 +77,7 @@ void HintNormalThrowCard::GetEmpty(int32_t card) {
 }
 
 void HintNormalThrowCard::GetRunLinkedInsertJoker(CardLists& res, RankRow& row, int32_t card, Judge judge) {
-    ENGINE_PATCH("HintNormalThrowCard.GetRunLinkedInsertJoker",
-                 ([](poke::HintNormalThrowCard& s_, poke::CardLists& a0_, poke::RankRow& a1_, int32_t a2_,
-                     poke::HintNormalThrowCard::Judge a3_) -> decltype(auto) {
-                     return s_.poke::HintNormalThrowCard::GetRunLinkedInsertJoker(a0_, a1_, a2_, a3_);
-                 }),
-                 *this, res, row, card, judge);
+    ENGINE_SLOT(HintNormalThrowCard, GetRunLinkedInsertJoker, res, row, card, judge);
     GetEmpty(card);
     if (mEmpty_.empty()) {
         (this->*judge)(res, row, card);
@@ -116,11 +97,7 @@ void HintNormalThrowCard::GetRunLinkedInsertJoker(CardLists& res, RankRow& row, 
 }
 
 CardList HintNormalThrowCard::GetRunLinkedInfinite(int32_t card, const RankRow& row) {
-    ENGINE_PATCH("HintNormalThrowCard.GetRunLinkedInfinite",
-                 ([](int32_t a0_, const poke::RankRow& a1_) -> decltype(auto) {
-                     return poke::HintNormalThrowCard::GetRunLinkedInfinite(a0_, a1_);
-                 }),
-                 card, row);
+    ENGINE_SLOT_STATIC(HintNormalThrowCard, GetRunLinkedInfinite, card, row);
     CardList block = ListPool<int32_t>::Get();
     block->push_back(card);
     const int32_t rank = card & 15;
@@ -134,12 +111,7 @@ CardList HintNormalThrowCard::GetRunLinkedInfinite(int32_t card, const RankRow& 
 }
 
 void HintNormalThrowCard::JudgeRunLinked(CardLists& res, const RankRow& row, int32_t card) {
-    ENGINE_PATCH("HintNormalThrowCard.JudgeRunLinked",
-                 ([](poke::HintNormalThrowCard& s_, poke::CardLists& a0_, const poke::RankRow& a1_,
-                     int32_t a2_) -> decltype(auto) {
-                     return s_.poke::HintNormalThrowCard::JudgeRunLinked(a0_, a1_, a2_);
-                 }),
-                 *this, res, row, card);
+    ENGINE_SLOT(HintNormalThrowCard, JudgeRunLinked, res, row, card);
     CardList block = GetRunLinkedInfinite(card, row);
     if (block->size() > 2) {
         res.push_back(std::move(block));
@@ -147,12 +119,7 @@ void HintNormalThrowCard::JudgeRunLinked(CardLists& res, const RankRow& row, int
 }
 
 void HintNormalThrowCard::JudgeRunLinkedRemoveUnuse(CardLists& res, const RankRow& row, int32_t card) {
-    ENGINE_PATCH("HintNormalThrowCard.JudgeRunLinkedRemoveUnuse",
-                 ([](poke::HintNormalThrowCard& s_, poke::CardLists& a0_, const poke::RankRow& a1_,
-                     int32_t a2_) -> decltype(auto) {
-                     return s_.poke::HintNormalThrowCard::JudgeRunLinkedRemoveUnuse(a0_, a1_, a2_);
-                 }),
-                 *this, res, row, card);
+    ENGINE_SLOT(HintNormalThrowCard, JudgeRunLinkedRemoveUnuse, res, row, card);
     CardList block = GetRunLinkedInfinite(card, row);
     if (block->size() < 3) {
         return;
@@ -162,12 +129,7 @@ void HintNormalThrowCard::JudgeRunLinkedRemoveUnuse(CardLists& res, const RankRo
 }
 
 void HintNormalThrowCard::GetLinkedRuns(CardLists& res, LinkSlots* links) {
-    ENGINE_PATCH(
-        "HintNormalThrowCard.GetLinkedRuns",
-        ([](poke::HintNormalThrowCard& s_, poke::CardLists& a0_, poke::LinkSlots* a1_) -> decltype(auto) {
-            return s_.poke::HintNormalThrowCard::GetLinkedRuns(a0_, a1_);
-        }),
-        *this, res, links);
+    ENGINE_SLOT(HintNormalThrowCard, GetLinkedRuns, res, links);
     if (links == nullptr) {
         return;
     }
@@ -197,12 +159,7 @@ void HintNormalThrowCard::GetLinkedRuns(CardLists& res, LinkSlots* links) {
 }
 
 void HintNormalThrowCard::GetSetLinked(CardLists& res, LinkSlots* links) {
-    ENGINE_PATCH(
-        "HintNormalThrowCard.GetSetLinked",
-        ([](poke::HintNormalThrowCard& s_, poke::CardLists& a0_, poke::LinkSlots* a1_) -> decltype(auto) {
-            return s_.poke::HintNormalThrowCard::GetSetLinked(a0_, a1_);
-        }),
-        *this, res, links);
+    ENGINE_SLOT(HintNormalThrowCard, GetSetLinked, res, links);
     mLinkedSets_.clear();
     if (links != nullptr) {
         for (auto& slot : *links) {

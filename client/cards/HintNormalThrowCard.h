@@ -32,11 +32,7 @@ public:
     static CardList GetRunLinkedInfinite(int32_t card, const RankRow& row);
 
     int32_t mCardV() const {
-        ENGINE_PATCH("HintNormalThrowCard.mCardV",
-                     ([](const poke::HintNormalThrowCard& s_) -> decltype(auto) {
-                         return s_.poke::HintNormalThrowCard::mCardV();
-                     }),
-                     *this);
+        ENGINE_SLOT(HintNormalThrowCard, mCardV);
         return mCardV_;
     }
 

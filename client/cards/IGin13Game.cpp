@@ -12,22 +12,17 @@ IGin13Game*& slot() {
 }  // namespace
 
 void IGin13Game::Install(IGin13Game* game) {
-    ENGINE_PATCH("IGin13Game.Install",
-                 ([](poke::IGin13Game* a0_) -> decltype(auto) { return poke::IGin13Game::Install(a0_); }),
-                 game);
+    ENGINE_SLOT_STATIC(IGin13Game, Install, game);
     slot() = game;
 }
 
 void IGin13Game::Uninstall(const IGin13Game* game) {
-    ENGINE_PATCH("IGin13Game.Uninstall", ([](const poke::IGin13Game* a0_) -> decltype(auto) {
-                     return poke::IGin13Game::Uninstall(a0_);
-                 }),
-                 game);
+    ENGINE_SLOT_STATIC(IGin13Game, Uninstall, game);
     if (slot() == game) slot() = nullptr;
 }
 
 IGin13Game* IGin13Game::Current() {
-    ENGINE_PATCH("IGin13Game.Current", ([]() -> decltype(auto) { return poke::IGin13Game::Current(); }));
+    ENGINE_SLOT_STATIC(IGin13Game, Current);
     return slot();
 }
 

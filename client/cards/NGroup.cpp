@@ -9,7 +9,7 @@
 namespace poke {
 
 NGroup::NGroup() {
-    ENGINE_PATCH_CTOR("NGroup.ctor", *this);
+    ENGINE_SLOT_CTOR(NGroup);
     mSpans_.reserve(256);
     mCandidates_.reserve(16);
     groups_.reserve(16);
@@ -27,23 +27,14 @@ NGroup::NGroup() {
 }
 
 int32_t NGroup::NewSpan(int32_t type, int32_t l, int32_t r) {
-    ENGINE_PATCH("NGroup.NewSpan",
-                 ([](poke::NGroup& s_, int32_t a0_, int32_t a1_, int32_t a2_) -> decltype(auto) {
-                     return s_.poke::NGroup::NewSpan(a0_, a1_, a2_);
-                 }),
-                 *this, type, l, r);
+    ENGINE_SLOT(NGroup, NewSpan, type, l, r);
     mSpans_.push_back(NGroupData{type, l, r});
     return static_cast<int32_t>(mSpans_.size()) - 1;
 }
 
 void NGroup::PureGreedy(std::span<const int32_t> cards, int32_t checkIdx, int32_t min, int32_t max, int32_t& type,
                         int32_t& lIdx, int32_t& rIdx) {
-    ENGINE_PATCH("NGroup.PureGreedy",
-                 ([](poke::NGroup& s_, std::span<const int32_t> a0_, int32_t a1_, int32_t a2_, int32_t a3_,
-                     int32_t& a4_, int32_t& a5_, int32_t& a6_) -> decltype(auto) {
-                     return s_.poke::NGroup::PureGreedy(std::move(a0_), a1_, a2_, a3_, a4_, a5_, a6_);
-                 }),
-                 *this, cards, checkIdx, min, max, type, lIdx, rIdx);
+    ENGINE_SLOT(NGroup, PureGreedy, cards, checkIdx, min, max, type, lIdx, rIdx);
     type = 0;
     lIdx = rIdx = checkIdx;
     PureGreedy(cards, checkIdx, min, max, [&](int32_t t, int32_t l, int32_t r) {
@@ -55,16 +46,13 @@ void NGroup::PureGreedy(std::span<const int32_t> cards, int32_t checkIdx, int32_
 }
 
 void NGroup::ClearWeight() {
-    ENGINE_PATCH("NGroup.ClearWeight",
-                 ([](poke::NGroup& s_) -> decltype(auto) { return s_.poke::NGroup::ClearWeight(); }), *this);
+    ENGINE_SLOT(NGroup, ClearWeight);
     for (auto& row : mWeights_) row[0] = 0;
     mWeightRows_ = 0;
 }
 
 int32_t NGroup::ChooseBestSeq() const {
-    ENGINE_PATCH("NGroup.ChooseBestSeq",
-                 ([](const poke::NGroup& s_) -> decltype(auto) { return s_.poke::NGroup::ChooseBestSeq(); }),
-                 *this);
+    ENGINE_SLOT(NGroup, ChooseBestSeq);
     int32_t best = -1;
     for (int32_t i = 0; i < mWeightRows_; ++i) {
         if (mWeights_[i][0] == 0) continue;
@@ -74,50 +62,31 @@ int32_t NGroup::ChooseBestSeq() const {
 }
 
 int32_t NGroup::CheckLeftGroup(const std::vector<int32_t>& groups, int32_t checkIdx) const {
-    ENGINE_PATCH("NGroup.CheckLeftGroup",
-                 ([](const poke::NGroup& s_, const std::vector<int32_t>& a0_, int32_t a1_) -> decltype(auto) {
-                     return s_.poke::NGroup::CheckLeftGroup(a0_, a1_);
-                 }),
-                 *this, groups, checkIdx);
+    ENGINE_SLOT(NGroup, CheckLeftGroup, groups, checkIdx);
     for (int32_t i = checkIdx - 1; i >= 0; --i)
         if (groups[i] >= 0) return groups[i];
     return -1;
 }
 
 int32_t NGroup::CheckRightGroup(const std::vector<int32_t>& groups, int32_t checkIdx) const {
-    ENGINE_PATCH("NGroup.CheckRightGroup",
-                 ([](const poke::NGroup& s_, const std::vector<int32_t>& a0_, int32_t a1_) -> decltype(auto) {
-                     return s_.poke::NGroup::CheckRightGroup(a0_, a1_);
-                 }),
-                 *this, groups, checkIdx);
+    ENGINE_SLOT(NGroup, CheckRightGroup, groups, checkIdx);
     for (int32_t i = checkIdx + 1; i < static_cast<int32_t>(groups.size()); ++i)
         if (groups[i] >= 0) return groups[i];
     return -1;
 }
 
 void NGroup::ClearGroupData(std::vector<int32_t>& data, int32_t n) const {
-    ENGINE_PATCH("NGroup.ClearGroupData",
-                 ([](const poke::NGroup& s_, std::vector<int32_t>& a0_, int32_t a1_) -> decltype(auto) {
-                     return s_.poke::NGroup::ClearGroupData(a0_, a1_);
-                 }),
-                 *this, data, n);
+    ENGINE_SLOT(NGroup, ClearGroupData, data, n);
     data.assign(n, -1);
 }
 
 void NGroup::SetGroupData(std::vector<int32_t>& data, int32_t g) const {
-    ENGINE_PATCH("NGroup.SetGroupData",
-                 ([](const poke::NGroup& s_, std::vector<int32_t>& a0_, int32_t a1_) -> decltype(auto) {
-                     return s_.poke::NGroup::SetGroupData(a0_, a1_);
-                 }),
-                 *this, data, g);
+    ENGINE_SLOT(NGroup, SetGroupData, data, g);
     for (int32_t i = mSpans_[g].lIdx; i <= mSpans_[g].rIdx; ++i) data[i] = g;
 }
 
 void NGroup::BorrowSeq(std::vector<int32_t>& groups, int32_t pureStay, std::span<const int32_t> cards) {
-    ENGINE_PATCH("NGroup.BorrowSeq",
-                 ([](poke::NGroup& s_, std::vector<int32_t>& a0_, int32_t a1_, std::span<const int32_t> a2_)
-                      -> decltype(auto) { return s_.poke::NGroup::BorrowSeq(a0_, a1_, std::move(a2_)); }),
-                 *this, groups, pureStay, cards);
+    ENGINE_SLOT(NGroup, BorrowSeq, groups, pureStay, cards);
     const int32_t n = static_cast<int32_t>(cards.size());
     ClearGroupData(groups, n);
     if (pureStay >= 0) {
@@ -169,10 +138,7 @@ void NGroup::BorrowSeq(std::vector<int32_t>& groups, int32_t pureStay, std::span
 }
 
 void NGroup::BuildSeqTypes(const std::vector<int32_t>& groupInfo, std::vector<NGroupData>& result) const {
-    ENGINE_PATCH("NGroup.BuildSeqTypes",
-                 ([](const poke::NGroup& s_, const std::vector<int32_t>& a0_, std::vector<NGroupData>& a1_)
-                      -> decltype(auto) { return s_.poke::NGroup::BuildSeqTypes(a0_, a1_); }),
-                 *this, groupInfo, result);
+    ENGINE_SLOT(NGroup, BuildSeqTypes, groupInfo, result);
     result.clear();
     const int32_t n = static_cast<int32_t>(groupInfo.size());
     int32_t last = -1;
@@ -192,10 +158,7 @@ void NGroup::BuildSeqTypes(const std::vector<int32_t>& groupInfo, std::vector<NG
 }
 
 void NGroup::BeginSearch(std::span<const int32_t> cards) {
-    ENGINE_PATCH("NGroup.BeginSearch", ([](poke::NGroup& s_, std::span<const int32_t> a0_) -> decltype(auto) {
-                     return s_.poke::NGroup::BeginSearch(std::move(a0_));
-                 }),
-                 *this, cards);
+    ENGINE_SLOT(NGroup, BeginSearch, cards);
     mCards_ = cards.data();
     mSpans_.clear();
     mCandidates_.clear();
@@ -212,18 +175,12 @@ void NGroup::BeginSearch(std::span<const int32_t> cards) {
 }
 
 int32_t NGroup::SearchSteps() const {
-    ENGINE_PATCH("NGroup.SearchSteps",
-                 ([](const poke::NGroup& s_) -> decltype(auto) { return s_.poke::NGroup::SearchSteps(); }),
-                 *this);
+    ENGINE_SLOT(NGroup, SearchSteps);
     return static_cast<int32_t>(std::max<size_t>(1, mCandidates_.size()));
 }
 
 bool NGroup::RunCandidate(std::span<const int32_t> cards, int32_t c) {
-    ENGINE_PATCH("NGroup.RunCandidate",
-                 ([](poke::NGroup& s_, std::span<const int32_t> a0_, int32_t a1_) -> decltype(auto) {
-                     return s_.poke::NGroup::RunCandidate(std::move(a0_), a1_);
-                 }),
-                 *this, cards, c);
+    ENGINE_SLOT(NGroup, RunCandidate, cards, c);
     mCards_ = cards.data();
     auto& slots = groups_[static_cast<size_t>(c)].groupInfo;
     BorrowSeq(slots, mCandidates_.empty() ? -1 : mCandidates_[static_cast<size_t>(c)], cards);
@@ -237,11 +194,7 @@ bool NGroup::RunCandidate(std::span<const int32_t> cards, int32_t c) {
 }
 
 void NGroup::FinishSearch(std::vector<NGroupData>& result) {
-    ENGINE_PATCH("NGroup.FinishSearch",
-                 ([](poke::NGroup& s_, std::vector<NGroupData>& a0_) -> decltype(auto) {
-                     return s_.poke::NGroup::FinishSearch(a0_);
-                 }),
-                 *this, result);
+    ENGINE_SLOT(NGroup, FinishSearch, result);
     if (!mDone_) {
         mChosen_ = 0;
         for (size_t c = 1; c < static_cast<size_t>(SearchSteps()); ++c)
@@ -251,12 +204,7 @@ void NGroup::FinishSearch(std::vector<NGroupData>& result) {
 }
 
 void NGroup::NewStrategy(std::span<const int32_t> cards, std::vector<NGroupData>& result) {
-    ENGINE_PATCH(
-        "NGroup.NewStrategy",
-        ([](poke::NGroup& s_, std::span<const int32_t> a0_, std::vector<NGroupData>& a1_) -> decltype(auto) {
-            return s_.poke::NGroup::NewStrategy(std::move(a0_), a1_);
-        }),
-        *this, cards, result);
+    ENGINE_SLOT(NGroup, NewStrategy, cards, result);
     result.clear();
     if (cards.empty()) return;
     BeginSearch(cards);
@@ -267,14 +215,11 @@ void NGroup::NewStrategy(std::span<const int32_t> cards, std::vector<NGroupData>
 
 NGroup::FrameSearch::FrameSearch(std::span<const int32_t> cards)
     : mGroup(Builder::Build()), mCards(cards.begin(), cards.end()) {
-    ENGINE_PATCH_CTOR("NGroup.FrameSearch.ctor", *this, cards);
+    ENGINE_SLOT_CTOR(NGroup::FrameSearch, cards);
 }
 
 bool NGroup::FrameSearch::Step() {
-    ENGINE_PATCH("NGroup.FrameSearch.Step", ([](poke::NGroup::FrameSearch& s_) -> decltype(auto) {
-                     return s_.poke::NGroup::FrameSearch::Step();
-                 }),
-                 *this);
+    ENGINE_SLOT(NGroup::FrameSearch, Step);
     if (mFinished) return true;
     if (mCards.empty()) {
         mResult.clear();
@@ -291,19 +236,12 @@ bool NGroup::FrameSearch::Step() {
 }
 
 std::unique_ptr<NGroup::FrameSearch> NGroup::FramecalNewStrategy(std::span<const int32_t> cards) {
-    ENGINE_PATCH("NGroup.FramecalNewStrategy", ([](std::span<const int32_t> a0_) -> decltype(auto) {
-                     return poke::NGroup::FramecalNewStrategy(std::move(a0_));
-                 }),
-                 cards);
+    ENGINE_SLOT_STATIC(NGroup, FramecalNewStrategy, cards);
     return std::make_unique<FrameSearch>(cards);
 }
 
 void NGroup::SplitGroup(const NGroupData& group, std::vector<NGroupData>& result) {
-    ENGINE_PATCH("NGroup.SplitGroup",
-                 ([](const poke::NGroupData& a0_, std::vector<NGroupData>& a1_) -> decltype(auto) {
-                     return poke::NGroup::SplitGroup(a0_, a1_);
-                 }),
-                 group, result);
+    ENGINE_SLOT_STATIC(NGroup, SplitGroup, group, result);
     if (group.mSeqType != 0 && group.rIdx - group.lIdx > 4 && !eNGroupType::isSet(group.mSeqType) &&
         eNGroupType::isPure(group.mSeqType)) {
         result.push_back(NGroupData{group.mSeqType, group.lIdx, group.lIdx + 2});
@@ -314,12 +252,7 @@ void NGroup::SplitGroup(const NGroupData& group, std::vector<NGroupData>& result
 }
 
 void NGroup::NewSrategyWithSplit(std::span<const int32_t> cards, std::vector<NGroupData>& result) {
-    ENGINE_PATCH(
-        "NGroup.NewSrategyWithSplit",
-        ([](poke::NGroup& s_, std::span<const int32_t> a0_, std::vector<NGroupData>& a1_) -> decltype(auto) {
-            return s_.poke::NGroup::NewSrategyWithSplit(std::move(a0_), a1_);
-        }),
-        *this, cards, result);
+    ENGINE_SLOT(NGroup, NewSrategyWithSplit, cards, result);
     mGroupTmp.clear();
     NewStrategy(cards, mGroupTmp);
     result.clear();
@@ -327,10 +260,7 @@ void NGroup::NewSrategyWithSplit(std::span<const int32_t> cards, std::vector<NGr
 }
 
 std::vector<NGroupData> NGroup::PreStrategy(std::span<const int32_t> cards) {
-    ENGINE_PATCH("NGroup.PreStrategy", ([](poke::NGroup& s_, std::span<const int32_t> a0_) -> decltype(auto) {
-                     return s_.poke::NGroup::PreStrategy(std::move(a0_));
-                 }),
-                 *this, cards);
+    ENGINE_SLOT(NGroup, PreStrategy, cards);
     std::vector<NGroupData> result;
     const int32_t n = static_cast<int32_t>(cards.size());
     int32_t start = 0;  // first card not yet in a span

@@ -79,11 +79,7 @@ public:
         // True once Result() is ready.
         bool Step();
         const std::vector<NGroupData>& Result() const {
-            ENGINE_PATCH("NGroup.FrameSearch.Result",
-                         ([](const poke::NGroup::FrameSearch& s_) -> decltype(auto) {
-                             return s_.poke::NGroup::FrameSearch::Result();
-                         }),
-                         *this);
+            ENGINE_SLOT(NGroup::FrameSearch, Result);
             return mResult;
         }
 
@@ -102,8 +98,7 @@ public:
     class Builder {
     public:
         static std::unique_ptr<NGroup> Build() {
-            ENGINE_PATCH("NGroup.Builder.Build",
-                         ([]() -> decltype(auto) { return poke::NGroup::Builder::Build(); }));
+            ENGINE_SLOT_STATIC(NGroup::Builder, Build);
             return std::make_unique<NGroup>();
         }
     };

@@ -10,11 +10,7 @@
 namespace poke {
 
 int32_t NGroupAction::normalCount(std::span<const int32_t> card, int32_t min, int32_t max) {
-    ENGINE_PATCH("NGroupAction.normalCount",
-                 ([](std::span<const int32_t> a0_, int32_t a1_, int32_t a2_) -> decltype(auto) {
-                     return poke::NGroupAction::normalCount(std::move(a0_), a1_, a2_);
-                 }),
-                 card, min, max);
+    ENGINE_SLOT_STATIC(NGroupAction, normalCount, card, min, max);
     int32_t n = 0;
     for (int32_t i = min; i <= max; ++i)
         if (!NGroupUtil::IsJokerValue(card[i])) ++n;
@@ -22,11 +18,7 @@ int32_t NGroupAction::normalCount(std::span<const int32_t> card, int32_t min, in
 }
 
 bool NGroupAction::isAllJoker(std::span<const int32_t> card, int32_t min, int32_t max) {
-    ENGINE_PATCH("NGroupAction.isAllJoker",
-                 ([](std::span<const int32_t> a0_, int32_t a1_, int32_t a2_) -> decltype(auto) {
-                     return poke::NGroupAction::isAllJoker(std::move(a0_), a1_, a2_);
-                 }),
-                 card, min, max);
+    ENGINE_SLOT_STATIC(NGroupAction, isAllJoker, card, min, max);
     for (int32_t i = min; i <= max; ++i)
         if (!NGroupUtil::IsJokerValue(card[i])) return false;
     return true;
@@ -34,12 +26,7 @@ bool NGroupAction::isAllJoker(std::span<const int32_t> card, int32_t min, int32_
 
 int32_t NGroupAction::Borrow(std::span<const int32_t> p0_, const NGroupData& d, int32_t b,
                              bool isLeftBorrow) {
-    ENGINE_PATCH("NGroupAction.Borrow",
-                 ([](std::span<const int32_t> a0_, const poke::NGroupData& a1_, int32_t a2_,
-                     bool a3_) -> decltype(auto) {
-                     return poke::NGroupAction::Borrow(std::move(a0_), a1_, a2_, a3_);
-                 }),
-                 p0_, d, b, isLeftBorrow);
+    ENGINE_SLOT_STATIC(NGroupAction, Borrow, p0_, d, b, isLeftBorrow);
     const int32_t size = d.rIdx - d.lIdx + 1;
     if (isLeftBorrow) {
         if (d.lIdx >= b) return d.lIdx;  // the whole neighbour is swallowed
@@ -53,24 +40,14 @@ int32_t NGroupAction::Borrow(std::span<const int32_t> p0_, const NGroupData& d, 
 
 int32_t NGroupAction::PureBorrow(std::span<const int32_t> p0_, const NGroupData& d, int32_t b,
                                  bool isLeftBorrow) {
-    ENGINE_PATCH("NGroupAction.PureBorrow",
-                 ([](std::span<const int32_t> a0_, const poke::NGroupData& a1_, int32_t a2_,
-                     bool a3_) -> decltype(auto) {
-                     return poke::NGroupAction::PureBorrow(std::move(a0_), a1_, a2_, a3_);
-                 }),
-                 p0_, d, b, isLeftBorrow);
+    ENGINE_SLOT_STATIC(NGroupAction, PureBorrow, p0_, d, b, isLeftBorrow);
     const int32_t size = d.rIdx - d.lIdx + 1;
     if (isLeftBorrow) return size == 3 ? d.rIdx + 1 : std::max(d.lIdx + 3, b);
     return size == 3 ? d.lIdx - 1 : std::min(d.rIdx - 3, b);
 }
 
 void NGroupAction::SeqTypeChange(std::span<const int32_t> cards, NGroupData& d, int32_t lIdx, int32_t rIdx) {
-    ENGINE_PATCH(
-        "NGroupAction.SeqTypeChange",
-        ([](std::span<const int32_t> a0_, poke::NGroupData& a1_, int32_t a2_, int32_t a3_) -> decltype(auto) {
-            return poke::NGroupAction::SeqTypeChange(std::move(a0_), a1_, a2_, a3_);
-        }),
-        cards, d, lIdx, rIdx);
+    ENGINE_SLOT_STATIC(NGroupAction, SeqTypeChange, cards, d, lIdx, rIdx);
     if (rIdx - lIdx <= 1) return;
     if (eNGroupType::isRun(d.mSeqType)) {
         if (NGroupUtil::isJokerPure(cards, lIdx, rIdx))

@@ -10,13 +10,7 @@
 namespace poke {
 
 void NGroupUtil::NGroupPara::ParaSet(int32_t min, int32_t max, CardGet get, CardGet pureGet) {
-    ENGINE_PATCH("NGroupUtil.NGroupPara.ParaSet",
-                 ([](poke::NGroupUtil::NGroupPara& s_, int32_t a0_, int32_t a1_,
-                     poke::NGroupUtil::CardGet a2_, poke::NGroupUtil::CardGet a3_) -> decltype(auto) {
-                     return s_.poke::NGroupUtil::NGroupPara::ParaSet(a0_, a1_, std::move(a2_),
-                                                                     std::move(a3_));
-                 }),
-                 *this, min, max, get, pureGet);
+    ENGINE_SLOT(NGroupUtil::NGroupPara, ParaSet, min, max, get, pureGet);
     mMinIdx = min;
     mMaxIdx = max;
     mGet = std::move(get);
@@ -24,10 +18,7 @@ void NGroupUtil::NGroupPara::ParaSet(int32_t min, int32_t max, CardGet get, Card
 }
 
 void NGroupUtil::NGroupPara::CacheInit() {
-    ENGINE_PATCH("NGroupUtil.NGroupPara.CacheInit", ([](poke::NGroupUtil::NGroupPara& s_) -> decltype(auto) {
-                     return s_.poke::NGroupUtil::NGroupPara::CacheInit();
-                 }),
-                 *this);
+    ENGINE_SLOT(NGroupUtil::NGroupPara, CacheInit);
     mMinIdx = 0;
     mMaxIdx = 0;
     mGet = nullptr;
@@ -36,14 +27,7 @@ void NGroupUtil::NGroupPara::CacheInit() {
 
 // Dropping the pool handle is what returns the block; nothing else to undo.
 void NGroupUtil::NGroupPara::CacheDispose() {
-    ENGINE_PATCH_OVERRIDE("NGroupUtil.NGroupPara.CacheDispose",
-                          ([](poke::NGroupUtil::NGroupPara& s_) -> decltype(auto) {
-                              return s_.poke::NGroupUtil::NGroupPara::CacheDispose();
-                          }),
-                          ([](poke::NGroupUtil::NGroupPara& s_) -> decltype(auto) {
-                              return s_.poke::ICustomCache::CacheDispose();
-                          }),
-                          *this);
+    ENGINE_SLOT_OVERRIDE(NGroupUtil::NGroupPara, poke::ICustomCache, CacheDispose);
 }
 
 namespace {
@@ -60,12 +44,7 @@ void extend(Check&& check, Expect&& expect, int32_t idx, int32_t& lIdx, int32_t&
 
 void NGroupUtil::jokerPure(int32_t v, int32_t idx, int32_t& lIdx, int32_t& rIdx, int32_t checkDir,
                            const NGroupPara& para) {
-    ENGINE_PATCH("NGroupUtil.jokerPure",
-                 ([](int32_t a0_, int32_t a1_, int32_t& a2_, int32_t& a3_, int32_t a4_,
-                     const poke::NGroupUtil::NGroupPara& a5_) -> decltype(auto) {
-                     return poke::NGroupUtil::jokerPure(a0_, a1_, a2_, a3_, a4_, a5_);
-                 }),
-                 v, idx, lIdx, rIdx, checkDir, para);
+    ENGINE_SLOT_STATIC(NGroupUtil, jokerPure, v, idx, lIdx, rIdx, checkDir, para);
     lIdx = rIdx = idx;
     if (!IsPrintedJoker(v)) return;
     extend([](int32_t, int32_t x) { return x >= 0 && IsPrintedJoker(x); }, [v](int32_t) { return v; }, idx, lIdx,
@@ -74,12 +53,7 @@ void NGroupUtil::jokerPure(int32_t v, int32_t idx, int32_t& lIdx, int32_t& rIdx,
 
 void NGroupUtil::samePure(int32_t v, int32_t idx, int32_t& lIdx, int32_t& rIdx, int32_t checkDir,
                           const NGroupPara& para) {
-    ENGINE_PATCH("NGroupUtil.samePure",
-                 ([](int32_t a0_, int32_t a1_, int32_t& a2_, int32_t& a3_, int32_t a4_,
-                     const poke::NGroupUtil::NGroupPara& a5_) -> decltype(auto) {
-                     return poke::NGroupUtil::samePure(a0_, a1_, a2_, a3_, a4_, a5_);
-                 }),
-                 v, idx, lIdx, rIdx, checkDir, para);
+    ENGINE_SLOT_STATIC(NGroupUtil, samePure, v, idx, lIdx, rIdx, checkDir, para);
     lIdx = rIdx = idx;
     if (IsPrintedJoker(v)) return;
     const int32_t want = GinPokeUtil::RemoveStack(v);
@@ -90,12 +64,7 @@ void NGroupUtil::samePure(int32_t v, int32_t idx, int32_t& lIdx, int32_t& rIdx, 
 
 void NGroupUtil::RunCheck(int32_t suit, int32_t rank, int32_t idx, int32_t& lIdx, int32_t& rIdx, int32_t checkDir,
                           bool increase, const NGroupPara& para) {
-    ENGINE_PATCH("NGroupUtil.RunCheck(int32_t,int32_t,int32_t,int32_t,int32_t,int32_t,bool,NGroupPara)",
-                 ([](int32_t a0_, int32_t a1_, int32_t a2_, int32_t& a3_, int32_t& a4_, int32_t a5_, bool a6_,
-                     const poke::NGroupUtil::NGroupPara& a7_) -> decltype(auto) {
-                     return poke::NGroupUtil::RunCheck(a0_, a1_, a2_, a3_, a4_, a5_, a6_, a7_);
-                 }),
-                 suit, rank, idx, lIdx, rIdx, checkDir, increase, para);
+    ENGINE_SLOT_STATIC_OVERLOAD(NGroupUtil, RunCheck, "(int32_t,int32_t,int32_t,int32_t,int32_t,int32_t,bool,NGroupPara)", suit, rank, idx, lIdx, rIdx, checkDir, increase, para);
     auto slotAt = [=](int32_t i) { return increase ? rank + (i - idx) : rank + (idx - i); };
     auto expect = [=](int32_t i) {
         const int32_t t = slotAt(i);
@@ -113,12 +82,7 @@ void NGroupUtil::RunCheck(int32_t suit, int32_t rank, int32_t idx, int32_t& lIdx
 
 void NGroupUtil::SetCheck(int32_t v, int32_t idx, int32_t& lIdx, int32_t& rIdx, int32_t checkDir,
                           const NGroupPara& para) {
-    ENGINE_PATCH("NGroupUtil.SetCheck",
-                 ([](int32_t a0_, int32_t a1_, int32_t& a2_, int32_t& a3_, int32_t a4_,
-                     const poke::NGroupUtil::NGroupPara& a5_) -> decltype(auto) {
-                     return poke::NGroupUtil::SetCheck(a0_, a1_, a2_, a3_, a4_, a5_);
-                 }),
-                 v, idx, lIdx, rIdx, checkDir, para);
+    ENGINE_SLOT_STATIC(NGroupUtil, SetCheck, v, idx, lIdx, rIdx, checkDir, para);
     lIdx = rIdx = idx;
     if (IsJokerValue(v)) return;
     const int32_t rank = GinPokeUtil::GetRank(v);
@@ -136,11 +100,7 @@ void NGroupUtil::SetCheck(int32_t v, int32_t idx, int32_t& lIdx, int32_t& rIdx, 
 }
 
 bool NGroupUtil::isJokerPure(std::span<const int32_t> card, int32_t min, int32_t max) {
-    ENGINE_PATCH("NGroupUtil.isJokerPure",
-                 ([](std::span<const int32_t> a0_, int32_t a1_, int32_t a2_) -> decltype(auto) {
-                     return poke::NGroupUtil::isJokerPure(std::move(a0_), a1_, a2_);
-                 }),
-                 card, min, max);
+    ENGINE_SLOT_STATIC(NGroupUtil, isJokerPure, card, min, max);
     if (max - min <= 1) return false;
     for (int32_t i = min; i <= max; ++i)
         if (!IsPrintedJoker(card[i])) return false;
@@ -148,11 +108,7 @@ bool NGroupUtil::isJokerPure(std::span<const int32_t> card, int32_t min, int32_t
 }
 
 bool NGroupUtil::isSamePure(std::span<const int32_t> card, int32_t min, int32_t max) {
-    ENGINE_PATCH("NGroupUtil.isSamePure",
-                 ([](std::span<const int32_t> a0_, int32_t a1_, int32_t a2_) -> decltype(auto) {
-                     return poke::NGroupUtil::isSamePure(std::move(a0_), a1_, a2_);
-                 }),
-                 card, min, max);
+    ENGINE_SLOT_STATIC(NGroupUtil, isSamePure, card, min, max);
     if (max - min <= 1) return false;
     const int32_t first = GinPokeUtil::RemoveStack(card[min]);
     for (int32_t i = min + 1; i <= max; ++i)
@@ -161,7 +117,7 @@ bool NGroupUtil::isSamePure(std::span<const int32_t> card, int32_t min, int32_t 
 }
 
 std::vector<int32_t>& NGroupUtil::mRanksTmp() {
-    ENGINE_PATCH("NGroupUtil.mRanksTmp", ([]() -> decltype(auto) { return poke::NGroupUtil::mRanksTmp(); }));
+    ENGINE_SLOT_STATIC(NGroupUtil, mRanksTmp);
     static std::vector<int32_t> ranks = [] {
         std::vector<int32_t> r;
         r.reserve(2);
@@ -171,21 +127,14 @@ std::vector<int32_t>& NGroupUtil::mRanksTmp() {
 }
 
 void NGroupUtil::FillRanks(std::vector<int32_t>& ranks, int32_t rank) {
-    ENGINE_PATCH("NGroupUtil.FillRanks", ([](std::vector<int32_t>& a0_, int32_t a1_) -> decltype(auto) {
-                     return poke::NGroupUtil::FillRanks(a0_, a1_);
-                 }),
-                 ranks, rank);
+    ENGINE_SLOT_STATIC(NGroupUtil, FillRanks, ranks, rank);
     ranks.clear();
     ranks.push_back(rank);
     if (rank == 1) ranks.push_back(14);
 }
 
 int32_t NGroupUtil::RunCheck(std::span<const int32_t> card, int32_t min, int32_t max) {
-    ENGINE_PATCH("NGroupUtil.RunCheck(span<int32_t>,int32_t,int32_t)",
-                 ([](std::span<const int32_t> a0_, int32_t a1_, int32_t a2_) -> decltype(auto) {
-                     return poke::NGroupUtil::RunCheck(std::move(a0_), a1_, a2_);
-                 }),
-                 card, min, max);
+    ENGINE_SLOT_STATIC_OVERLOAD(NGroupUtil, RunCheck, "(span<int32_t>,int32_t,int32_t)", card, min, max);
     if (max < min) return 0;
     int32_t anchor = -1;
     for (int32_t i = min; i <= max; ++i)

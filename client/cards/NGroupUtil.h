@@ -38,14 +38,11 @@ public:
 
     // A card is a joker by the default joker rank: printed (suit 0) or wild.
     static bool IsJokerValue(int32_t v) {
-        ENGINE_PATCH("NGroupUtil.IsJokerValue",
-                     ([](int32_t a0_) -> decltype(auto) { return poke::NGroupUtil::IsJokerValue(a0_); }), v);
+        ENGINE_SLOT_STATIC(NGroupUtil, IsJokerValue, v);
         return GinPokeUtil::GetSuit(v) == 0 || GinPokeUtil::GetRank(v) == GinPokeData::GetDefalutJokerV();
     }
     static bool IsPrintedJoker(int32_t v) {
-        ENGINE_PATCH("NGroupUtil.IsPrintedJoker",
-                     ([](int32_t a0_) -> decltype(auto) { return poke::NGroupUtil::IsPrintedJoker(a0_); }),
-                     v);
+        ENGINE_SLOT_STATIC(NGroupUtil, IsPrintedJoker, v);
         return GinPokeUtil::GetSuit(v) == 0;
     }
 

@@ -15,7 +15,7 @@ const std::string kEmpty;
 }  // namespace
 
 std::vector<std::unique_ptr<PokeData>>& PokeData::mPools_() {
-    ENGINE_PATCH("PokeData.mPools_", ([]() -> decltype(auto) { return poke::PokeData::mPools_(); }));
+    ENGINE_SLOT_STATIC(PokeData, mPools_);
     static std::vector<std::unique_ptr<PokeData>> pool = [] {
         std::vector<std::unique_ptr<PokeData>> p;
         p.reserve(100);
@@ -25,7 +25,7 @@ std::vector<std::unique_ptr<PokeData>>& PokeData::mPools_() {
 }
 
 std::unique_ptr<PokeData> PokeData::Create() {
-    ENGINE_PATCH("PokeData.Create", ([]() -> decltype(auto) { return poke::PokeData::Create(); }));
+    ENGINE_SLOT_STATIC(PokeData, Create);
     auto& pool = mPools_();
     std::unique_ptr<PokeData> data;
     if (pool.empty()) {
@@ -41,20 +41,14 @@ std::unique_ptr<PokeData> PokeData::Create() {
 }
 
 void PokeData::Release(std::unique_ptr<PokeData> data) {
-    ENGINE_PATCH("PokeData.Release", ([](std::unique_ptr<PokeData> a0_) -> decltype(auto) {
-                     return poke::PokeData::Release(std::move(a0_));
-                 }),
-                 data);
+    ENGINE_SLOT_STATIC(PokeData, Release, data);
     if (data) {
         mPools_().push_back(std::move(data));
     }
 }
 
 void PokeData::ReleaseAll(std::vector<std::unique_ptr<PokeData>>& list) {
-    ENGINE_PATCH("PokeData.ReleaseAll", ([](std::vector<std::unique_ptr<PokeData>>& a0_) -> decltype(auto) {
-                     return poke::PokeData::ReleaseAll(a0_);
-                 }),
-                 list);
+    ENGINE_SLOT_STATIC(PokeData, ReleaseAll, list);
     for (auto& p : list) {
         Release(std::move(p));
     }
@@ -62,15 +56,12 @@ void PokeData::ReleaseAll(std::vector<std::unique_ptr<PokeData>>& list) {
 }
 
 size_t PokeData::PoolSize() {
-    ENGINE_PATCH("PokeData.PoolSize", ([]() -> decltype(auto) { return poke::PokeData::PoolSize(); }));
+    ENGINE_SLOT_STATIC(PokeData, PoolSize);
     return mPools_().size();
 }
 
 std::unique_ptr<PokeData> PokeData::GetPokeDataFromGinPokeData(const GinPokeData& data) {
-    ENGINE_PATCH("PokeData.GetPokeDataFromGinPokeData", ([](const poke::GinPokeData& a0_) -> decltype(auto) {
-                     return poke::PokeData::GetPokeDataFromGinPokeData(a0_);
-                 }),
-                 data);
+    ENGINE_SLOT_STATIC(PokeData, GetPokeDataFromGinPokeData, data);
     auto p = Create();
     p->mGinPokeData = data;
     p->mValue = data.mValueNoStack;
@@ -78,22 +69,17 @@ std::unique_ptr<PokeData> PokeData::GetPokeDataFromGinPokeData(const GinPokeData
 }
 
 int32_t PokeData::suitRank2Value(int32_t suit, int32_t rank) {
-    ENGINE_PATCH("PokeData.suitRank2Value", ([](int32_t a0_, int32_t a1_) -> decltype(auto) {
-                     return poke::PokeData::suitRank2Value(a0_, a1_);
-                 }),
-                 suit, rank);
+    ENGINE_SLOT_STATIC(PokeData, suitRank2Value, suit, rank);
     return std::clamp(rank, 1, 13) | (suit << 4);
 }
 
 const std::string& PokeData::GetSuitStr(int32_t suit) {
-    ENGINE_PATCH("PokeData.GetSuitStr(int32_t)",
-                 ([](int32_t a0_) -> decltype(auto) { return poke::PokeData::GetSuitStr(a0_); }), suit);
+    ENGINE_SLOT_STATIC_OVERLOAD(PokeData, GetSuitStr, "(int32_t)", suit);
     return (suit >= 0 && suit < 5) ? kSuitStrs[static_cast<size_t>(suit)] : kEmpty;
 }
 
 const std::string& PokeData::GetRankStr(int32_t rank) {
-    ENGINE_PATCH("PokeData.GetRankStr(int32_t)",
-                 ([](int32_t a0_) -> decltype(auto) { return poke::PokeData::GetRankStr(a0_); }), rank);
+    ENGINE_SLOT_STATIC_OVERLOAD(PokeData, GetRankStr, "(int32_t)", rank);
     return (rank >= 0 && rank < 14) ? kRankStrs[static_cast<size_t>(rank)] : kEmpty;
 }
 

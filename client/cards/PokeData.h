@@ -21,15 +21,11 @@ public:
     int32_t mTag1 = 0;
 
     int32_t mRank() const {
-        ENGINE_PATCH("PokeData.mRank",
-                     ([](const poke::PokeData& s_) -> decltype(auto) { return s_.poke::PokeData::mRank(); }),
-                     *this);
+        ENGINE_SLOT(PokeData, mRank);
         return mValue & 15;
     }
     int32_t mSuit() const {
-        ENGINE_PATCH("PokeData.mSuit",
-                     ([](const poke::PokeData& s_) -> decltype(auto) { return s_.poke::PokeData::mSuit(); }),
-                     *this);
+        ENGINE_SLOT(PokeData, mSuit);
         return (mValue >> 4) & 7;
     }
 
@@ -43,13 +39,11 @@ public:
     static size_t PoolSize();
 
     static int32_t value2Rank(int32_t value) {
-        ENGINE_PATCH("PokeData.value2Rank",
-                     ([](int32_t a0_) -> decltype(auto) { return poke::PokeData::value2Rank(a0_); }), value);
+        ENGINE_SLOT_STATIC(PokeData, value2Rank, value);
         return value & 15;
     }
     static int32_t value2Suit(int32_t value) {
-        ENGINE_PATCH("PokeData.value2Suit",
-                     ([](int32_t a0_) -> decltype(auto) { return poke::PokeData::value2Suit(a0_); }), value);
+        ENGINE_SLOT_STATIC(PokeData, value2Suit, value);
         return (value >> 4) & 7;
     }
     static int32_t suitRank2Value(int32_t suit, int32_t rank);
@@ -57,39 +51,25 @@ public:
     static const std::string& GetSuitStr(int32_t suit);
     static const std::string& GetRankStr(int32_t rank);
     static const std::string& value2SuitStr(int32_t value) {
-        ENGINE_PATCH("PokeData.value2SuitStr",
-                     ([](int32_t a0_) -> decltype(auto) { return poke::PokeData::value2SuitStr(a0_); }),
-                     value);
+        ENGINE_SLOT_STATIC(PokeData, value2SuitStr, value);
         return GetSuitStr(value2Suit(value));
     }
     static const std::string& value2RankStr(int32_t value) {
-        ENGINE_PATCH("PokeData.value2RankStr",
-                     ([](int32_t a0_) -> decltype(auto) { return poke::PokeData::value2RankStr(a0_); }),
-                     value);
+        ENGINE_SLOT_STATIC(PokeData, value2RankStr, value);
         return GetRankStr(value2Rank(value));
     }
     const std::string& GetSuitStr() const {
-        ENGINE_PATCH("PokeData.GetSuitStr() const", ([](const poke::PokeData& s_) -> decltype(auto) {
-                         return s_.poke::PokeData::GetSuitStr();
-                     }),
-                     *this);
+        ENGINE_SLOT_OVERLOAD(PokeData, GetSuitStr, "() const");
         return GetSuitStr(mSuit());
     }
     const std::string& GetRankStr() const {
-        ENGINE_PATCH("PokeData.GetRankStr() const", ([](const poke::PokeData& s_) -> decltype(auto) {
-                         return s_.poke::PokeData::GetRankStr();
-                     }),
-                     *this);
+        ENGINE_SLOT_OVERLOAD(PokeData, GetRankStr, "() const");
         return GetRankStr(mRank());
     }
 
     bool operator==(int32_t value) const { return mValue == value; }
     bool Equals(const PokeData& other) const {
-        ENGINE_PATCH("PokeData.Equals",
-                     ([](const poke::PokeData& s_, const poke::PokeData& a0_) -> decltype(auto) {
-                         return s_.poke::PokeData::Equals(a0_);
-                     }),
-                     *this, other);
+        ENGINE_SLOT(PokeData, Equals, other);
         return mValue == other.mValue;
     }
 

@@ -20,7 +20,7 @@ int32_t suitOf(int32_t v) {
 PokeInnerData::PokeInnerData() = default;
 
 PokeInnerData::PokeInnerData(std::vector<int32_t> pokes) {
-    ENGINE_PATCH_CTOR("PokeInnerData.ctor(vector<int32_t>)", *this, pokes);
+    ENGINE_SLOT_CTOR_OVERLOAD(PokeInnerData, "(vector<int32_t>)", pokes);
     if (pokes.size() < 2) {
         CustomDebug::LogError("这个搭子长度小于了2");
         return;
@@ -29,24 +29,20 @@ PokeInnerData::PokeInnerData(std::vector<int32_t> pokes) {
 }
 
 PokeInnerData::PokeInnerData(int32_t a, int32_t b) {
-    ENGINE_PATCH_CTOR("PokeInnerData.ctor(int32_t,int32_t)", *this, a, b);
+    ENGINE_SLOT_CTOR_OVERLOAD(PokeInnerData, "(int32_t,int32_t)", a, b);
     mPokes_.reserve(5);
     mPokes_.push_back(a);
     mPokes_.push_back(b);
 }
 
 PokeInnerData::PokeInnerData(int32_t a, int32_t b, int32_t c) {
-    ENGINE_PATCH_CTOR("PokeInnerData.ctor(int32_t,int32_t,int32_t)", *this, a, b, c);
+    ENGINE_SLOT_CTOR_OVERLOAD(PokeInnerData, "(int32_t,int32_t,int32_t)", a, b, c);
     mPokes_.reserve(5);
     Assign(a, b, c);
 }
 
 void PokeInnerData::Assign(int32_t a, int32_t b, int32_t c) {
-    ENGINE_PATCH("PokeInnerData.Assign",
-                 ([](poke::PokeInnerData& s_, int32_t a0_, int32_t a1_, int32_t a2_) -> decltype(auto) {
-                     return s_.poke::PokeInnerData::Assign(a0_, a1_, a2_);
-                 }),
-                 *this, a, b, c);
+    ENGINE_SLOT(PokeInnerData, Assign, a, b, c);
     mPokes_.clear();
     mPokes_.push_back(a);
     mPokes_.push_back(b);
@@ -56,9 +52,7 @@ void PokeInnerData::Assign(int32_t a, int32_t b, int32_t c) {
 }
 
 ePokeConnectType PokeInnerData::mType() {
-    ENGINE_PATCH("PokeInnerData.mType",
-                 ([](poke::PokeInnerData& s_) -> decltype(auto) { return s_.poke::PokeInnerData::mType(); }),
-                 *this);
+    ENGINE_SLOT(PokeInnerData, mType);
     if (mType_ == ePokeConnectType::eNone) {
         if (mPokes_.size() < 2) {
             return ePokeConnectType::eNone;
@@ -70,10 +64,7 @@ ePokeConnectType PokeInnerData::mType() {
 }
 
 bool PokeInnerData::isPreLittle() {
-    ENGINE_PATCH("PokeInnerData.isPreLittle", ([](poke::PokeInnerData& s_) -> decltype(auto) {
-                     return s_.poke::PokeInnerData::isPreLittle();
-                 }),
-                 *this);
+    ENGINE_SLOT(PokeInnerData, isPreLittle);
     if (mType() == ePokeConnectType::eSame || mPokes_.size() < 2) {
         return false;
     }
@@ -81,26 +72,17 @@ bool PokeInnerData::isPreLittle() {
 }
 
 void PokeInnerData::Sort() {
-    ENGINE_PATCH("PokeInnerData.Sort",
-                 ([](poke::PokeInnerData& s_) -> decltype(auto) { return s_.poke::PokeInnerData::Sort(); }),
-                 *this);
+    ENGINE_SLOT(PokeInnerData, Sort);
     std::sort(mPokes_.begin(), mPokes_.end());
 }
 
 bool PokeInnerData::ContainPoke(int32_t value) const {
-    ENGINE_PATCH("PokeInnerData.ContainPoke",
-                 ([](const poke::PokeInnerData& s_, int32_t a0_) -> decltype(auto) {
-                     return s_.poke::PokeInnerData::ContainPoke(a0_);
-                 }),
-                 *this, value);
+    ENGINE_SLOT(PokeInnerData, ContainPoke, value);
     return std::find(mPokes_.begin(), mPokes_.end(), value) != mPokes_.end();
 }
 
 bool PokeInnerData::LeftUnion(int32_t value) {
-    ENGINE_PATCH("PokeInnerData.LeftUnion", ([](poke::PokeInnerData& s_, int32_t a0_) -> decltype(auto) {
-                     return s_.poke::PokeInnerData::LeftUnion(a0_);
-                 }),
-                 *this, value);
+    ENGINE_SLOT(PokeInnerData, LeftUnion, value);
     switch (mType()) {
         case ePokeConnectType::eConnect: {
             int32_t first = mPokes_.front();
@@ -123,10 +105,7 @@ bool PokeInnerData::LeftUnion(int32_t value) {
 }
 
 bool PokeInnerData::RightUnion(int32_t value) {
-    ENGINE_PATCH("PokeInnerData.RightUnion", ([](poke::PokeInnerData& s_, int32_t a0_) -> decltype(auto) {
-                     return s_.poke::PokeInnerData::RightUnion(a0_);
-                 }),
-                 *this, value);
+    ENGINE_SLOT(PokeInnerData, RightUnion, value);
     switch (mType()) {
         case ePokeConnectType::eConnect: {
             int32_t last = mPokes_.back();
@@ -149,10 +128,7 @@ bool PokeInnerData::RightUnion(int32_t value) {
 }
 
 bool PokeInnerData::UnionPoke(int32_t value) {
-    ENGINE_PATCH("PokeInnerData.UnionPoke", ([](poke::PokeInnerData& s_, int32_t a0_) -> decltype(auto) {
-                     return s_.poke::PokeInnerData::UnionPoke(a0_);
-                 }),
-                 *this, value);
+    ENGINE_SLOT(PokeInnerData, UnionPoke, value);
     switch (mType()) {
         case ePokeConnectType::eConnect: {
             int32_t first = mPokes_.front();
@@ -183,20 +159,14 @@ bool PokeInnerData::UnionPoke(int32_t value) {
 }
 
 int32_t PokeInnerData::NeedRank() {
-    ENGINE_PATCH("PokeInnerData.NeedRank", ([](poke::PokeInnerData& s_) -> decltype(auto) {
-                     return s_.poke::PokeInnerData::NeedRank();
-                 }),
-                 *this);
+    ENGINE_SLOT(PokeInnerData, NeedRank);
     return mType() == ePokeConnectType::eSame ? rankOf(mPokes_.front()) : -1;
 }
 
 // At an ace or king end the clamp names the end card itself, which is already
 // tagged and so matches nothing.
 int32_t PokeInnerData::LeftNeedValue() {
-    ENGINE_PATCH("PokeInnerData.LeftNeedValue", ([](poke::PokeInnerData& s_) -> decltype(auto) {
-                     return s_.poke::PokeInnerData::LeftNeedValue();
-                 }),
-                 *this);
+    ENGINE_SLOT(PokeInnerData, LeftNeedValue);
     if (mType() != ePokeConnectType::eConnect) {
         return -1;
     }
@@ -206,10 +176,7 @@ int32_t PokeInnerData::LeftNeedValue() {
 }
 
 int32_t PokeInnerData::RightNeedValue() {
-    ENGINE_PATCH("PokeInnerData.RightNeedValue", ([](poke::PokeInnerData& s_) -> decltype(auto) {
-                     return s_.poke::PokeInnerData::RightNeedValue();
-                 }),
-                 *this);
+    ENGINE_SLOT(PokeInnerData, RightNeedValue);
     if (mType() != ePokeConnectType::eConnect) {
         return -1;
     }
@@ -219,11 +186,7 @@ int32_t PokeInnerData::RightNeedValue() {
 }
 
 void PokeInnerData::UnionListPoke(const std::vector<PokeData*>& remainL) {
-    ENGINE_PATCH("PokeInnerData.UnionListPoke",
-                 ([](poke::PokeInnerData& s_, const std::vector<PokeData*>& a0_) -> decltype(auto) {
-                     return s_.poke::PokeInnerData::UnionListPoke(a0_);
-                 }),
-                 *this, remainL);
+    ENGINE_SLOT(PokeInnerData, UnionListPoke, remainL);
     auto findUntagged = [&remainL](auto match) -> PokeData* {
         for (PokeData* p : remainL) {
             if (p != nullptr && p->mTag == 0 && match(*p)) {
@@ -259,11 +222,7 @@ void PokeInnerData::UnionListPoke(const std::vector<PokeData*>& remainL) {
 }
 
 bool PokeInnerData::UnionInnerData(PokeInnerData& left, PokeInnerData& right) {
-    ENGINE_PATCH("PokeInnerData.UnionInnerData",
-                 ([](poke::PokeInnerData& a0_, poke::PokeInnerData& a1_) -> decltype(auto) {
-                     return poke::PokeInnerData::UnionInnerData(a0_, a1_);
-                 }),
-                 left, right);
+    ENGINE_SLOT_STATIC(PokeInnerData, UnionInnerData, left, right);
     if (left.mPokes_.empty() || right.mPokes_.empty()) {
         return false;
     }

@@ -26,25 +26,15 @@ public:
     void Assign(int32_t a, int32_t b, int32_t c);
 
     std::vector<int32_t>& mPokes() {
-        ENGINE_PATCH("PokeInnerData.mPokes()", ([](poke::PokeInnerData& s_) -> decltype(auto) {
-                         return s_.poke::PokeInnerData::mPokes();
-                     }),
-                     *this);
+        ENGINE_SLOT_OVERLOAD(PokeInnerData, mPokes, "()");
         return mPokes_;
     }
     const std::vector<int32_t>& mPokes() const {
-        ENGINE_PATCH("PokeInnerData.mPokes() const", ([](const poke::PokeInnerData& s_) -> decltype(auto) {
-                         return s_.poke::PokeInnerData::mPokes();
-                     }),
-                     *this);
+        ENGINE_SLOT_OVERLOAD(PokeInnerData, mPokes, "() const");
         return mPokes_;
     }
     void SetPokes(std::vector<int32_t> pokes) {
-        ENGINE_PATCH("PokeInnerData.SetPokes",
-                     ([](poke::PokeInnerData& s_, std::vector<int32_t> a0_) -> decltype(auto) {
-                         return s_.poke::PokeInnerData::SetPokes(std::move(a0_));
-                     }),
-                     *this, pokes);
+        ENGINE_SLOT(PokeInnerData, SetPokes, pokes);
         mPokes_ = std::move(pokes);
     }
     int32_t mTag = 0;
@@ -54,17 +44,11 @@ public:
     ePokeConnectType mType();
     bool isPreLittle();
     int32_t LeftValue() const {
-        ENGINE_PATCH("PokeInnerData.LeftValue", ([](const poke::PokeInnerData& s_) -> decltype(auto) {
-                         return s_.poke::PokeInnerData::LeftValue();
-                     }),
-                     *this);
+        ENGINE_SLOT(PokeInnerData, LeftValue);
         return mPokes_.empty() ? -1 : mPokes_.front();
     }
     int32_t RightValue() const {
-        ENGINE_PATCH("PokeInnerData.RightValue", ([](const poke::PokeInnerData& s_) -> decltype(auto) {
-                         return s_.poke::PokeInnerData::RightValue();
-                     }),
-                     *this);
+        ENGINE_SLOT(PokeInnerData, RightValue);
         return mPokes_.empty() ? -1 : mPokes_.back();
     }
 

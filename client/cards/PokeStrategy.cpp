@@ -16,7 +16,7 @@ int32_t pointOf(const PokeData& p) {
 }  // namespace
 
 PokeStrategy::PokeStrategy(int32_t canKikeVal) : mCanKikeVal(canKikeVal) {
-    ENGINE_PATCH_CTOR("PokeStrategy.ctor", *this, canKikeVal);
+    ENGINE_SLOT_CTOR(PokeStrategy, canKikeVal);
     mOrder_.reserve(16);
     mTaken_.reserve(16);
 }
@@ -24,10 +24,7 @@ PokeStrategy::PokeStrategy(int32_t canKikeVal) : mCanKikeVal(canKikeVal) {
 PokeStrategy::~PokeStrategy() = default;
 
 void PokeStrategy::Begin(PokeList& data) {
-    ENGINE_PATCH("PokeStrategy.Begin", ([](poke::PokeStrategy& s_, poke::PokeList& a0_) -> decltype(auto) {
-                     return s_.poke::PokeStrategy::Begin(a0_);
-                 }),
-                 *this, data);
+    ENGINE_SLOT(PokeStrategy, Begin, data);
     mData_ = &data;
     for (auto& p : data) {
         p->mTag = 0;
@@ -36,16 +33,12 @@ void PokeStrategy::Begin(PokeList& data) {
 }
 
 void PokeStrategy::End() {
-    ENGINE_PATCH("PokeStrategy.End",
-                 ([](poke::PokeStrategy& s_) -> decltype(auto) { return s_.poke::PokeStrategy::End(); }),
-                 *this);
+    ENGINE_SLOT(PokeStrategy, End);
     mData_ = nullptr;
 }
 
 bool PokeStrategy::isGen() {
-    ENGINE_PATCH("PokeStrategy.isGen",
-                 ([](poke::PokeStrategy& s_) -> decltype(auto) { return s_.poke::PokeStrategy::isGen(); }),
-                 *this);
+    ENGINE_SLOT(PokeStrategy, isGen);
     if (mData_ == nullptr || mData_->size() < 11) {
         return false;
     }
@@ -54,11 +47,7 @@ bool PokeStrategy::isGen() {
 }
 
 bool PokeStrategy::isKike(int32_t& kikeNum, int32_t& noTagMaxCard) {
-    ENGINE_PATCH("PokeStrategy.isKike",
-                 ([](poke::PokeStrategy& s_, int32_t& a0_, int32_t& a1_) -> decltype(auto) {
-                     return s_.poke::PokeStrategy::isKike(a0_, a1_);
-                 }),
-                 *this, kikeNum, noTagMaxCard);
+    ENGINE_SLOT(PokeStrategy, isKike, kikeNum, noTagMaxCard);
     noTagMaxCard = 0;
     kikeNum = 0;
     if (mData_ == nullptr) {
@@ -80,10 +69,7 @@ bool PokeStrategy::isKike(int32_t& kikeNum, int32_t& noTagMaxCard) {
 }
 
 GinPokeData PokeStrategy::GetGinOrKikeDiscardCard() {
-    ENGINE_PATCH("PokeStrategy.GetGinOrKikeDiscardCard", ([](poke::PokeStrategy& s_) -> decltype(auto) {
-                     return s_.poke::PokeStrategy::GetGinOrKikeDiscardCard();
-                 }),
-                 *this);
+    ENGINE_SLOT(PokeStrategy, GetGinOrKikeDiscardCard);
     const GinPokeData zeroed(0, 0);
     if (mBestResult_ == nullptr) {
         CustomDebug::LogError("当前没有最有解！");
@@ -114,43 +100,33 @@ GinPokeData PokeStrategy::GetGinOrKikeDiscardCard() {
 }
 
 void PokeStrategy::SortValue(PokeList& list) {
-    ENGINE_PATCH("PokeStrategy.SortValue",
-                 ([](poke::PokeList& a0_) -> decltype(auto) { return poke::PokeStrategy::SortValue(a0_); }),
-                 list);
+    ENGINE_SLOT_STATIC(PokeStrategy, SortValue, list);
     std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->mValue < b->mValue; });
 }
 
 void PokeStrategy::SortRank(PokeList& list) {
-    ENGINE_PATCH("PokeStrategy.SortRank",
-                 ([](poke::PokeList& a0_) -> decltype(auto) { return poke::PokeStrategy::SortRank(a0_); }),
-                 list);
+    ENGINE_SLOT_STATIC(PokeStrategy, SortRank, list);
     std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->mRank() < b->mRank(); });
 }
 
 void PokeStrategy::BeginMark() {
-    ENGINE_PATCH("PokeStrategy.BeginMark",
-                 ([]() -> decltype(auto) { return poke::PokeStrategy::BeginMark(); }));
+    ENGINE_SLOT_STATIC(PokeStrategy, BeginMark);
     mTag_ = 1;
 }
 void PokeStrategy::EndMark() {
-    ENGINE_PATCH("PokeStrategy.EndMark", ([]() -> decltype(auto) { return poke::PokeStrategy::EndMark(); }));
+    ENGINE_SLOT_STATIC(PokeStrategy, EndMark);
     mTag_ = 1;
 }
 
 void PokeStrategy::ClearTag(PokeList& data) {
-    ENGINE_PATCH("PokeStrategy.ClearTag",
-                 ([](poke::PokeList& a0_) -> decltype(auto) { return poke::PokeStrategy::ClearTag(a0_); }),
-                 data);
+    ENGINE_SLOT_STATIC(PokeStrategy, ClearTag, data);
     for (auto& p : data) {
         p->mTag = 0;
     }
 }
 
 void PokeStrategy::CopyOri(PokeList& ori) {
-    ENGINE_PATCH("PokeStrategy.CopyOri", ([](poke::PokeStrategy& s_, poke::PokeList& a0_) -> decltype(auto) {
-                     return s_.poke::PokeStrategy::CopyOri(a0_);
-                 }),
-                 *this, ori);
+    ENGINE_SLOT(PokeStrategy, CopyOri, ori);
     const size_t count = mData_ == nullptr ? 0 : mData_->size();
     // The list's own copies from the previous analysis are refilled in place;
     // any surplus goes back to the pool.
@@ -172,10 +148,7 @@ void PokeStrategy::CopyOri(PokeList& ori) {
 }
 
 void PokeStrategy::MarkTHS(PokeList& poke, CalcResult& info) {
-    ENGINE_PATCH("PokeStrategy.MarkTHS", ([](poke::PokeList& a0_, poke::CalcResult& a1_) -> decltype(auto) {
-                     return poke::PokeStrategy::MarkTHS(a0_, a1_);
-                 }),
-                 poke, info);
+    ENGINE_SLOT_STATIC(PokeStrategy, MarkTHS, poke, info);
     size_t i = 0;
     while (i + 2 < poke.size()) {
         PokeData& a = *poke[i];
@@ -217,10 +190,7 @@ void PokeStrategy::MarkTHS(PokeList& poke, CalcResult& info) {
 }
 
 void PokeStrategy::MarkSame(PokeList& poke, CalcResult& info) {
-    ENGINE_PATCH("PokeStrategy.MarkSame", ([](poke::PokeList& a0_, poke::CalcResult& a1_) -> decltype(auto) {
-                     return poke::PokeStrategy::MarkSame(a0_, a1_);
-                 }),
-                 poke, info);
+    ENGINE_SLOT_STATIC(PokeStrategy, MarkSame, poke, info);
     int inRow = 1;
     for (size_t p = 0; p + 1 < poke.size(); ++p) {
         PokeData& a = *poke[p];
@@ -241,11 +211,7 @@ void PokeStrategy::MarkSame(PokeList& poke, CalcResult& info) {
 }
 
 void PokeStrategy::SetTag(PokeList& data, bool moveToLeft) {
-    ENGINE_PATCH("PokeStrategy.SetTag",
-                 ([](poke::PokeStrategy& s_, poke::PokeList& a0_, bool a1_) -> decltype(auto) {
-                     return s_.poke::PokeStrategy::SetTag(a0_, a1_);
-                 }),
-                 *this, data, moveToLeft);
+    ENGINE_SLOT(PokeStrategy, SetTag, data, moveToLeft);
     if (mData_ == nullptr) {
         return;
     }

@@ -32,10 +32,7 @@ public:
 
     // The winning pass of the last Sort, or none before the first.
     const CalcResult* mBestResult() const {
-        ENGINE_PATCH("PokeStrategy.mBestResult", ([](const poke::PokeStrategy& s_) -> decltype(auto) {
-                         return s_.poke::PokeStrategy::mBestResult();
-                     }),
-                     *this);
+        ENGINE_SLOT(PokeStrategy, mBestResult);
         return mBestResult_;
     }
 
@@ -45,11 +42,7 @@ public:
     static void SortRank(PokeList& list);
 
     static bool isSameValue(const PokeData& p1, const PokeData& p2) {
-        ENGINE_PATCH("PokeStrategy.isSameValue",
-                     ([](const poke::PokeData& a0_, const poke::PokeData& a1_) -> decltype(auto) {
-                         return poke::PokeStrategy::isSameValue(a0_, a1_);
-                     }),
-                     p1, p2);
+        ENGINE_SLOT_STATIC(PokeStrategy, isSameValue, p1, p2);
         return p1.mRank() == p2.mRank();
     }
     static void BeginMark();

@@ -14,39 +14,28 @@ const std::string kEmpty;
 }  // namespace
 
 int32_t PokeUtil::suitRank2Value(int32_t suit, int32_t rank) {
-    ENGINE_PATCH("PokeUtil.suitRank2Value", ([](int32_t a0_, int32_t a1_) -> decltype(auto) {
-                     return poke::PokeUtil::suitRank2Value(a0_, a1_);
-                 }),
-                 suit, rank);
+    ENGINE_SLOT_STATIC(PokeUtil, suitRank2Value, suit, rank);
     return (std::clamp(rank, 1, 13) - 1) | (suit << 4);
 }
 
 // Out-of-table lookups answer with the empty text rather than reading past the tables.
 const std::string& PokeUtil::GetSuitStr(int32_t suit) {
-    ENGINE_PATCH("PokeUtil.GetSuitStr",
-                 ([](int32_t a0_) -> decltype(auto) { return poke::PokeUtil::GetSuitStr(a0_); }), suit);
+    ENGINE_SLOT_STATIC(PokeUtil, GetSuitStr, suit);
     return (suit >= 0 && suit < 4) ? kSuitStrs[static_cast<size_t>(suit)] : kEmpty;
 }
 
 const std::string& PokeUtil::GetRankStr(int32_t rank) {
-    ENGINE_PATCH("PokeUtil.GetRankStr",
-                 ([](int32_t a0_) -> decltype(auto) { return poke::PokeUtil::GetRankStr(a0_); }), rank);
+    ENGINE_SLOT_STATIC(PokeUtil, GetRankStr, rank);
     return (rank >= 0 && rank < 14) ? kRankStrs[static_cast<size_t>(rank)] : kEmpty;
 }
 
 void PokeUtil::EncodeTag(int32_t& value, int32_t tag) {
-    ENGINE_PATCH("PokeUtil.EncodeTag", ([](int32_t& a0_, int32_t a1_) -> decltype(auto) {
-                     return poke::PokeUtil::EncodeTag(a0_, a1_);
-                 }),
-                 value, tag);
+    ENGINE_SLOT_STATIC(PokeUtil, EncodeTag, value, tag);
     value = (value & REMOVETAG) | (tag << 6);
 }
 
 int32_t PokeUtil::DecodeTag(int32_t& value, bool removeTag) {
-    ENGINE_PATCH("PokeUtil.DecodeTag", ([](int32_t& a0_, bool a1_) -> decltype(auto) {
-                     return poke::PokeUtil::DecodeTag(a0_, a1_);
-                 }),
-                 value, removeTag);
+    ENGINE_SLOT_STATIC(PokeUtil, DecodeTag, value, removeTag);
     int32_t tag = (value >> 6) & 3;
     if (removeTag) {
         value &= REMOVETAG;

@@ -16,30 +16,24 @@ public:
     static constexpr int32_t REMOVETAG = -193;
 
     explicit PokeUtil(int32_t value) : mRank_(value2Rank(value)), mSuit_(value2Suit(value)) {
-        ENGINE_PATCH_CTOR("PokeUtil.ctor", *this, value);
+        ENGINE_SLOT_CTOR(PokeUtil, value);
     }
 
     int32_t mRank() const {
-        ENGINE_PATCH("PokeUtil.mRank",
-                     ([](const poke::PokeUtil& s_) -> decltype(auto) { return s_.poke::PokeUtil::mRank(); }),
-                     *this);
+        ENGINE_SLOT(PokeUtil, mRank);
         return mRank_;
     }
     int32_t mSuit() const {
-        ENGINE_PATCH("PokeUtil.mSuit",
-                     ([](const poke::PokeUtil& s_) -> decltype(auto) { return s_.poke::PokeUtil::mSuit(); }),
-                     *this);
+        ENGINE_SLOT(PokeUtil, mSuit);
         return mSuit_;
     }
 
     static int32_t value2Rank(int32_t value) {
-        ENGINE_PATCH("PokeUtil.value2Rank",
-                     ([](int32_t a0_) -> decltype(auto) { return poke::PokeUtil::value2Rank(a0_); }), value);
+        ENGINE_SLOT_STATIC(PokeUtil, value2Rank, value);
         return (value & 15) + 1;
     }
     static int32_t value2Suit(int32_t value) {
-        ENGINE_PATCH("PokeUtil.value2Suit",
-                     ([](int32_t a0_) -> decltype(auto) { return poke::PokeUtil::value2Suit(a0_); }), value);
+        ENGINE_SLOT_STATIC(PokeUtil, value2Suit, value);
         return (value >> 4) & 3;
     }
     static int32_t suitRank2Value(int32_t suit, int32_t rank);
@@ -47,15 +41,11 @@ public:
     static const std::string& GetSuitStr(int32_t suit);
     static const std::string& GetRankStr(int32_t rank);
     static const std::string& value2SuitStr(int32_t value) {
-        ENGINE_PATCH("PokeUtil.value2SuitStr",
-                     ([](int32_t a0_) -> decltype(auto) { return poke::PokeUtil::value2SuitStr(a0_); }),
-                     value);
+        ENGINE_SLOT_STATIC(PokeUtil, value2SuitStr, value);
         return GetSuitStr(value2Suit(value));
     }
     static const std::string& value2RankStr(int32_t value) {
-        ENGINE_PATCH("PokeUtil.value2RankStr",
-                     ([](int32_t a0_) -> decltype(auto) { return poke::PokeUtil::value2RankStr(a0_); }),
-                     value);
+        ENGINE_SLOT_STATIC(PokeUtil, value2RankStr, value);
         return GetRankStr(value2Rank(value));
     }
 

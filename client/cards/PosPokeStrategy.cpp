@@ -8,11 +8,7 @@
 namespace poke {
 
 CalcResult& PosPokeStrategy::Pass(bool setsFirst, bool reverse, CalcResult& ori) {
-    ENGINE_PATCH("PosPokeStrategy.Pass",
-                 ([](poke::PosPokeStrategy& s_, bool a0_, bool a1_, poke::CalcResult& a2_) -> decltype(auto) {
-                     return s_.poke::PosPokeStrategy::Pass(a0_, a1_, a2_);
-                 }),
-                 *this, setsFirst, reverse, ori);
+    ENGINE_SLOT(PosPokeStrategy, Pass, setsFirst, reverse, ori);
     ori.ClearMelds();
     CopyOri(ori.mMarkedData);
     PokeList& copy = ori.mMarkedData;
@@ -34,29 +30,17 @@ CalcResult& PosPokeStrategy::Pass(bool setsFirst, bool reverse, CalcResult& ori)
 }
 
 CalcResult& PosPokeStrategy::ConnectSame(bool reverse, CalcResult& ori) {
-    ENGINE_PATCH("PosPokeStrategy.ConnectSame",
-                 ([](poke::PosPokeStrategy& s_, bool a0_, poke::CalcResult& a1_) -> decltype(auto) {
-                     return s_.poke::PosPokeStrategy::ConnectSame(a0_, a1_);
-                 }),
-                 *this, reverse, ori);
+    ENGINE_SLOT(PosPokeStrategy, ConnectSame, reverse, ori);
     return Pass(false, reverse, ori);
 }
 
 CalcResult& PosPokeStrategy::SameConnect(bool reverse, CalcResult& ori) {
-    ENGINE_PATCH("PosPokeStrategy.SameConnect",
-                 ([](poke::PosPokeStrategy& s_, bool a0_, poke::CalcResult& a1_) -> decltype(auto) {
-                     return s_.poke::PosPokeStrategy::SameConnect(a0_, a1_);
-                 }),
-                 *this, reverse, ori);
+    ENGINE_SLOT(PosPokeStrategy, SameConnect, reverse, ori);
     return Pass(true, reverse, ori);
 }
 
 void PosPokeStrategy::Union(PokeList& l, const CalcResult& info) {
-    ENGINE_PATCH("PosPokeStrategy.Union",
-                 ([](poke::PokeList& a0_, const poke::CalcResult& a1_) -> decltype(auto) {
-                     return poke::PosPokeStrategy::Union(a0_, a1_);
-                 }),
-                 l, info);
+    ENGINE_SLOT_STATIC(PosPokeStrategy, Union, l, info);
     for (size_t i = 1; i < l.size(); ++i) {
         PokeData& prev = *l[i - 1];
         PokeData& cur = *l[i];
@@ -75,10 +59,7 @@ void PosPokeStrategy::Union(PokeList& l, const CalcResult& info) {
 }
 
 std::string PosPokeStrategy::DebugRes(const PokeList& l) {
-    ENGINE_PATCH("PosPokeStrategy.DebugRes", ([](const poke::PokeList& a0_) -> decltype(auto) {
-                     return poke::PosPokeStrategy::DebugRes(a0_);
-                 }),
-                 l);
+    ENGINE_SLOT_STATIC(PosPokeStrategy, DebugRes, l);
     std::string text = ".......step result:";
     for (const auto& p : l) {
         text += std::to_string(p->mTag);
@@ -89,10 +70,7 @@ std::string PosPokeStrategy::DebugRes(const PokeList& l) {
 }
 
 void PosPokeStrategy::Sort(bool moveToLeft) {
-    ENGINE_PATCH("PosPokeStrategy.Sort", ([](poke::PosPokeStrategy& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::PosPokeStrategy::Sort(a0_);
-                 }),
-                 *this, moveToLeft);
+    ENGINE_SLOT(PosPokeStrategy, Sort, moveToLeft);
     mBestResult_ = nullptr;
     CalcResult* passes[] = {&ConnectSame(false, mTmp_[0]), &ConnectSame(true, mTmp_[1]),
                             &SameConnect(false, mTmp_[2]), &SameConnect(true, mTmp_[3])};

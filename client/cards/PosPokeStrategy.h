@@ -13,7 +13,7 @@ namespace poke {
 class PosPokeStrategy : public PokeStrategy {
 public:
     explicit PosPokeStrategy(int32_t cankikeVal) : PokeStrategy(cankikeVal) {
-        ENGINE_PATCH_CTOR("PosPokeStrategy.ctor", *this, cankikeVal);
+        ENGINE_SLOT_CTOR(PosPokeStrategy, cankikeVal);
     }
 
     void Sort(bool moveToLeft) override;

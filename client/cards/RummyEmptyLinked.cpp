@@ -12,15 +12,7 @@ size_t cardCount(const RummySeleData& data) {
 }  // namespace
 
 bool RummyEmptyLinked::selfRun::Connect(RummySeleData& data) {
-    ENGINE_PATCH_OVERRIDE(
-        "RummyEmptyLinked.selfRun.Connect",
-        ([](poke::RummyEmptyLinked::selfRun& s_, poke::RummySeleData& a0_) -> decltype(auto) {
-            return s_.poke::RummyEmptyLinked::selfRun::Connect(a0_);
-        }),
-        ([](poke::RummyEmptyLinked::selfRun& s_, poke::RummySeleData& a0_) -> decltype(auto) {
-            return s_.poke::RunLinked::Connect(a0_);
-        }),
-        *this, data);
+    ENGINE_SLOT_OVERRIDE(RummyEmptyLinked::selfRun, poke::RunLinked, Connect, data);
     if (cardCount(data) < 3 || data.mNormals.empty()) {
         return false;
     }
@@ -29,15 +21,7 @@ bool RummyEmptyLinked::selfRun::Connect(RummySeleData& data) {
 }
 
 bool RummyEmptyLinked::SelfSet::Connect(RummySeleData& data) {
-    ENGINE_PATCH_OVERRIDE(
-        "RummyEmptyLinked.SelfSet.Connect",
-        ([](poke::RummyEmptyLinked::SelfSet& s_, poke::RummySeleData& a0_) -> decltype(auto) {
-            return s_.poke::RummyEmptyLinked::SelfSet::Connect(a0_);
-        }),
-        ([](poke::RummyEmptyLinked::SelfSet& s_, poke::RummySeleData& a0_) -> decltype(auto) {
-            return s_.poke::SetLinked::Connect(a0_);
-        }),
-        *this, data);
+    ENGINE_SLOT_OVERRIDE(RummyEmptyLinked::SelfSet, poke::SetLinked, Connect, data);
     if (cardCount(data) < 3 || data.mNormals.empty()) {
         return false;
     }
@@ -46,32 +30,21 @@ bool RummyEmptyLinked::SelfSet::Connect(RummySeleData& data) {
 }
 
 void RummyEmptyLinked::CacheInit() {
-    ENGINE_PATCH("RummyEmptyLinked.CacheInit", ([](poke::RummyEmptyLinked& s_) -> decltype(auto) {
-                     return s_.poke::RummyEmptyLinked::CacheInit();
-                 }),
-                 *this);
+    ENGINE_SLOT(RummyEmptyLinked, CacheInit);
     mRun_ = TakeLinked<selfRun>();
     mSet_ = TakeLinked<SelfSet>();
     mConnect_ = eConnectType::eNone;
 }
 
 void RummyEmptyLinked::CacheDispose() {
-    ENGINE_PATCH_OVERRIDE(
-        "RummyEmptyLinked.CacheDispose", ([](poke::RummyEmptyLinked& s_) -> decltype(auto) {
-            return s_.poke::RummyEmptyLinked::CacheDispose();
-        }),
-        ([](poke::RummyEmptyLinked& s_) -> decltype(auto) { return s_.poke::ICustomCache::CacheDispose(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(RummyEmptyLinked, poke::ICustomCache, CacheDispose);
     mRun_.reset();
     mSet_.reset();
     mConnect_ = eConnectType::eNone;
 }
 
 IRummyLinked* RummyEmptyLinked::Chosen() const {
-    ENGINE_PATCH("RummyEmptyLinked.Chosen", ([](const poke::RummyEmptyLinked& s_) -> decltype(auto) {
-                     return s_.poke::RummyEmptyLinked::Chosen();
-                 }),
-                 *this);
+    ENGINE_SLOT(RummyEmptyLinked, Chosen);
     switch (mConnect_) {
         case eConnectType::eRun:
             return mRun_.get();
@@ -83,20 +56,13 @@ IRummyLinked* RummyEmptyLinked::Chosen() const {
 }
 
 const std::vector<int32_t>* RummyEmptyLinked::GetInfo() const {
-    ENGINE_PATCH("RummyEmptyLinked.GetInfo", ([](const poke::RummyEmptyLinked& s_) -> decltype(auto) {
-                     return s_.poke::RummyEmptyLinked::GetInfo();
-                 }),
-                 *this);
+    ENGINE_SLOT(RummyEmptyLinked, GetInfo);
     IRummyLinked* inner = Chosen();
     return inner != nullptr ? inner->GetInfo() : nullptr;
 }
 
 bool RummyEmptyLinked::Connect(RummySeleData& data) {
-    ENGINE_PATCH("RummyEmptyLinked.Connect",
-                 ([](poke::RummyEmptyLinked& s_, poke::RummySeleData& a0_) -> decltype(auto) {
-                     return s_.poke::RummyEmptyLinked::Connect(a0_);
-                 }),
-                 *this, data);
+    ENGINE_SLOT(RummyEmptyLinked, Connect, data);
     // Two cards or fewer never make a new meld; the kind of an earlier call stays.
     if (cardCount(data) <= 2 || !mRun_ || !mSet_) {
         return false;
@@ -114,22 +80,14 @@ bool RummyEmptyLinked::Connect(RummySeleData& data) {
 }
 
 void RummyEmptyLinked::Select(RummySeleData& data) {
-    ENGINE_PATCH("RummyEmptyLinked.Select",
-                 ([](poke::RummyEmptyLinked& s_, poke::RummySeleData& a0_) -> decltype(auto) {
-                     return s_.poke::RummyEmptyLinked::Select(a0_);
-                 }),
-                 *this, data);
+    ENGINE_SLOT(RummyEmptyLinked, Select, data);
     if (IRummyLinked* inner = Chosen()) {
         inner->Select(data);
     }
 }
 
 void RummyEmptyLinked::Confire(RummySeleData& data, int32_t idx) {
-    ENGINE_PATCH("RummyEmptyLinked.Confire",
-                 ([](poke::RummyEmptyLinked& s_, poke::RummySeleData& a0_, int32_t a1_) -> decltype(auto) {
-                     return s_.poke::RummyEmptyLinked::Confire(a0_, a1_);
-                 }),
-                 *this, data, idx);
+    ENGINE_SLOT(RummyEmptyLinked, Confire, data, idx);
     if (IRummyLinked* inner = Chosen()) {
         inner->Confire(data, idx);
     }

@@ -15,22 +15,11 @@ public:
     class selfRun : public RunLinked {
     public:
         int32_t mSuit() const override {
-            ENGINE_PATCH("RummyEmptyLinked.selfRun.mSuit",
-                         ([](const poke::RummyEmptyLinked::selfRun& s_) -> decltype(auto) {
-                             return s_.poke::RummyEmptyLinked::selfRun::mSuit();
-                         }),
-                         *this);
+            ENGINE_SLOT(RummyEmptyLinked::selfRun, mSuit);
             return mSuit_;
         }
         void CacheDispose() override {
-            ENGINE_PATCH_OVERRIDE("RummyEmptyLinked.selfRun.CacheDispose",
-                                  ([](poke::RummyEmptyLinked::selfRun& s_) -> decltype(auto) {
-                                      return s_.poke::RummyEmptyLinked::selfRun::CacheDispose();
-                                  }),
-                                  ([](poke::RummyEmptyLinked::selfRun& s_) -> decltype(auto) {
-                                      return s_.poke::ICustomCache::CacheDispose();
-                                  }),
-                                  *this);
+            ENGINE_SLOT_OVERRIDE(RummyEmptyLinked::selfRun, poke::ICustomCache, CacheDispose);
             mSuit_ = -1;
         }
         bool Connect(RummySeleData& data) override;
@@ -43,22 +32,11 @@ public:
     class SelfSet : public SetLinked {
     public:
         int32_t mRank() const override {
-            ENGINE_PATCH("RummyEmptyLinked.SelfSet.mRank",
-                         ([](const poke::RummyEmptyLinked::SelfSet& s_) -> decltype(auto) {
-                             return s_.poke::RummyEmptyLinked::SelfSet::mRank();
-                         }),
-                         *this);
+            ENGINE_SLOT(RummyEmptyLinked::SelfSet, mRank);
             return mRank_;
         }
         void CacheDispose() override {
-            ENGINE_PATCH_OVERRIDE("RummyEmptyLinked.SelfSet.CacheDispose",
-                                  ([](poke::RummyEmptyLinked::SelfSet& s_) -> decltype(auto) {
-                                      return s_.poke::RummyEmptyLinked::SelfSet::CacheDispose();
-                                  }),
-                                  ([](poke::RummyEmptyLinked::SelfSet& s_) -> decltype(auto) {
-                                      return s_.poke::ICustomCache::CacheDispose();
-                                  }),
-                                  *this);
+            ENGINE_SLOT_OVERRIDE(RummyEmptyLinked::SelfSet, poke::ICustomCache, CacheDispose);
             mRank_ = 0;
         }
         bool Connect(RummySeleData& data) override;
@@ -69,10 +47,7 @@ public:
 
     const std::vector<int32_t>* GetInfo() const override;
     eLinkedType GetType() const override {
-        ENGINE_PATCH("RummyEmptyLinked.GetType", ([](const poke::RummyEmptyLinked& s_) -> decltype(auto) {
-                         return s_.poke::RummyEmptyLinked::GetType();
-                     }),
-                     *this);
+        ENGINE_SLOT(RummyEmptyLinked, GetType);
         return eLinkedType::eNone;
     }
     bool Connect(RummySeleData& data) override;
@@ -80,22 +55,13 @@ public:
     void Confire(RummySeleData& data, int32_t idx) override;
     void eatCard(const SuitRankTable& p0_, const RankCards& p1_, const std::vector<int32_t>& p2_, int32_t p3_,
                  CardLists& p4_) override {
-        ENGINE_PATCH(
-            "RummyEmptyLinked.eatCard",
-            ([](poke::RummyEmptyLinked& s_, const poke::SuitRankTable& a0_, const poke::RankCards& a1_,
-                const std::vector<int32_t>& a2_, int32_t a3_, poke::CardLists& a4_) -> decltype(auto) {
-                return s_.poke::RummyEmptyLinked::eatCard(a0_, a1_, a2_, a3_, a4_);
-            }),
-            *this, p0_, p1_, p2_, p3_, p4_);
+        ENGINE_SLOT(RummyEmptyLinked, eatCard, p0_, p1_, p2_, p3_, p4_);
     }
     void CacheInit() override;
     void CacheDispose() override;
 
     eConnectType mConnect() const {
-        ENGINE_PATCH("RummyEmptyLinked.mConnect", ([](const poke::RummyEmptyLinked& s_) -> decltype(auto) {
-                         return s_.poke::RummyEmptyLinked::mConnect();
-                     }),
-                     *this);
+        ENGINE_SLOT(RummyEmptyLinked, mConnect);
         return mConnect_;
     }
 

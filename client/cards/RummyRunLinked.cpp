@@ -8,15 +8,12 @@
 namespace poke {
 
 RummyRunLinked::RummyRunLinked() {
-    ENGINE_PATCH_CTOR("RummyRunLinked.ctor", *this);
+    ENGINE_SLOT_CTOR(RummyRunLinked);
     mOri_.reserve(13);
 }
 
 void RummyRunLinked::CacheInit() {
-    ENGINE_PATCH_OVERRIDE(
-        "RummyRunLinked.CacheInit",
-        ([](poke::RummyRunLinked& s_) -> decltype(auto) { return s_.poke::RummyRunLinked::CacheInit(); }),
-        ([](poke::RummyRunLinked& s_) -> decltype(auto) { return s_.poke::RunLinked::CacheInit(); }), *this);
+    ENGINE_SLOT_OVERRIDE(RummyRunLinked, poke::RunLinked, CacheInit);
     RunLinked::CacheInit();
     mOri_.clear();
     mLinkMin = mLinkMax = 0;
@@ -24,23 +21,12 @@ void RummyRunLinked::CacheInit() {
 }
 
 void RummyRunLinked::CacheDispose() {
-    ENGINE_PATCH_OVERRIDE(
-        "RummyRunLinked.CacheDispose",
-        ([](poke::RummyRunLinked& s_) -> decltype(auto) { return s_.poke::RummyRunLinked::CacheDispose(); }),
-        ([](poke::RummyRunLinked& s_) -> decltype(auto) { return s_.poke::ICustomCache::CacheDispose(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(RummyRunLinked, poke::ICustomCache, CacheDispose);
     mOri_.clear();
 }
 
 bool RummyRunLinked::Connect(RummySeleData& data) {
-    ENGINE_PATCH_OVERRIDE("RummyRunLinked.Connect",
-                          ([](poke::RummyRunLinked& s_, poke::RummySeleData& a0_) -> decltype(auto) {
-                              return s_.poke::RummyRunLinked::Connect(a0_);
-                          }),
-                          ([](poke::RummyRunLinked& s_, poke::RummySeleData& a0_) -> decltype(auto) {
-                              return s_.poke::RunLinked::Connect(a0_);
-                          }),
-                          *this, data);
+    ENGINE_SLOT_OVERRIDE(RummyRunLinked, poke::RunLinked, Connect, data);
     if (!data.mSuitCount.empty() &&
         (data.mSuitCount.size() != 1 || data.mSuitCount.begin()->first != mSuit_)) {
         return false;
@@ -49,19 +35,12 @@ bool RummyRunLinked::Connect(RummySeleData& data) {
 }
 
 void RummyRunLinked::Sort(std::vector<int32_t>& data) {
-    ENGINE_PATCH(
-        "RummyRunLinked.Sort",
-        ([](std::vector<int32_t>& a0_) -> decltype(auto) { return poke::RummyRunLinked::Sort(a0_); }), data);
+    ENGINE_SLOT_STATIC(RummyRunLinked, Sort, data);
     std::sort(data.begin(), data.end(), [](int32_t a, int32_t b) { return getRank(a) < getRank(b); });
 }
 
 void RummyRunLinked::SetData(int32_t suit, const RankRow& rankArr, const std::vector<int32_t>& data) {
-    ENGINE_PATCH("RummyRunLinked.SetData",
-                 ([](poke::RummyRunLinked& s_, int32_t a0_, const poke::RankRow& a1_,
-                     const std::vector<int32_t>& a2_) -> decltype(auto) {
-                     return s_.poke::RummyRunLinked::SetData(a0_, a1_, a2_);
-                 }),
-                 *this, suit, rankArr, data);
+    ENGINE_SLOT(RummyRunLinked, SetData, suit, rankArr, data);
     mRankArr_ = rankArr;
     mOri_.assign(data.begin(), data.end());
     Sort(mOri_);
@@ -74,17 +53,7 @@ void RummyRunLinked::SetData(int32_t suit, const RankRow& rankArr, const std::ve
 
 void RummyRunLinked::eatCard(const SuitRankTable& suitRank, const RankCards& p1_ /*rankCount*/,
                              const std::vector<int32_t>& jokers, int32_t jokerCount, CardLists& list) {
-    ENGINE_PATCH_OVERRIDE(
-        "RummyRunLinked.eatCard",
-        ([](poke::RummyRunLinked& s_, const poke::SuitRankTable& a0_, const poke::RankCards& a1_,
-            const std::vector<int32_t>& a2_, int32_t a3_, poke::CardLists& a4_) -> decltype(auto) {
-            return s_.poke::RummyRunLinked::eatCard(a0_, a1_, a2_, a3_, a4_);
-        }),
-        ([](poke::RummyRunLinked& s_, const poke::SuitRankTable& a0_, const poke::RankCards& a1_,
-            const std::vector<int32_t>& a2_, int32_t a3_, poke::CardLists& a4_) -> decltype(auto) {
-            return s_.poke::RunLinked::eatCard(a0_, a1_, a2_, a3_, a4_);
-        }),
-        *this, suitRank, p1_, jokers, jokerCount, list);
+    ENGINE_SLOT_OVERRIDE(RummyRunLinked, poke::RunLinked, eatCard, suitRank, p1_, jokers, jokerCount, list);
     if (mSuit_ < 1 || mSuit_ > 4) {
         return;
     }

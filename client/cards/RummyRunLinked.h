@@ -12,21 +12,13 @@ public:
 
     bool Connect(RummySeleData& data) override;
     const std::vector<int32_t>* GetInfo() const override {
-        ENGINE_PATCH_OVERRIDE(
-            "RummyRunLinked.GetInfo", ([](const poke::RummyRunLinked& s_) -> decltype(auto) {
-                return s_.poke::RummyRunLinked::GetInfo();
-            }),
-            ([](const poke::RummyRunLinked& s_) -> decltype(auto) { return s_.poke::RunLinked::GetInfo(); }),
-            *this);
+        ENGINE_SLOT_OVERRIDE(RummyRunLinked, poke::RunLinked, GetInfo);
         return &mOri_;
     }
     void CacheInit() override;
     void CacheDispose() override;
     int32_t mSuit() const override {
-        ENGINE_PATCH("RummyRunLinked.mSuit", ([](const poke::RummyRunLinked& s_) -> decltype(auto) {
-                         return s_.poke::RummyRunLinked::mSuit();
-                     }),
-                     *this);
+        ENGINE_SLOT(RummyRunLinked, mSuit);
         return mSuit_;
     }
     void eatCard(const SuitRankTable& suitRank, const RankCards& rankCount,
@@ -34,8 +26,7 @@ public:
     virtual void SetData(int32_t suit, const RankRow& rankArr, const std::vector<int32_t>& data);
 
     static int32_t getRank(int32_t v) {
-        ENGINE_PATCH("RummyRunLinked.getRank",
-                     ([](int32_t a0_) -> decltype(auto) { return poke::RummyRunLinked::getRank(a0_); }), v);
+        ENGINE_SLOT_STATIC(RummyRunLinked, getRank, v);
         return RunLinked::getRank(v);
     }
     // By real rank, ascending.

@@ -5,7 +5,7 @@
 namespace poke {
 
 RummySeleData::RummySeleData() {
-    ENGINE_PATCH_CTOR("RummySeleData.ctor", *this);
+    ENGINE_SLOT_CTOR(RummySeleData);
     mJokers.reserve(2);
     mNormals.reserve(13);
     for (auto& c : mChooseJoker) {
@@ -14,17 +14,12 @@ RummySeleData::RummySeleData() {
 }
 
 std::unique_ptr<RummySeleData> RummySeleData::InnerGeter::GetData() {
-    ENGINE_PATCH("RummySeleData.InnerGeter.GetData",
-                 ([]() -> decltype(auto) { return poke::RummySeleData::InnerGeter::GetData(); }));
+    ENGINE_SLOT_STATIC(RummySeleData::InnerGeter, GetData);
     return std::unique_ptr<RummySeleData>(new RummySeleData());
 }
 
 void RummySeleData::Init(const std::vector<int32_t>& data) {
-    ENGINE_PATCH("RummySeleData.Init",
-                 ([](poke::RummySeleData& s_, const std::vector<int32_t>& a0_) -> decltype(auto) {
-                     return s_.poke::RummySeleData::Init(a0_);
-                 }),
-                 *this, data);
+    ENGINE_SLOT(RummySeleData, Init, data);
     ClearInfo();
     for (int32_t v : data) {
         int32_t suit = (v >> 4) & 7;
@@ -40,10 +35,7 @@ void RummySeleData::Init(const std::vector<int32_t>& data) {
 }
 
 void RummySeleData::ClearInfo() {
-    ENGINE_PATCH("RummySeleData.ClearInfo", ([](poke::RummySeleData& s_) -> decltype(auto) {
-                     return s_.poke::RummySeleData::ClearInfo();
-                 }),
-                 *this);
+    ENGINE_SLOT(RummySeleData, ClearInfo);
     mSuitCount.clear();
     mRankCount.clear();
     mJokers.clear();
@@ -52,20 +44,14 @@ void RummySeleData::ClearInfo() {
 }
 
 void RummySeleData::ClearJokerChoose() {
-    ENGINE_PATCH("RummySeleData.ClearJokerChoose", ([](poke::RummySeleData& s_) -> decltype(auto) {
-                     return s_.poke::RummySeleData::ClearJokerChoose();
-                 }),
-                 *this);
+    ENGINE_SLOT(RummySeleData, ClearJokerChoose);
     for (auto& c : mChooseJoker) {
         c.clear();
     }
 }
 
 std::vector<int32_t> RummySeleData::GetDatas() const {
-    ENGINE_PATCH("RummySeleData.GetDatas", ([](const poke::RummySeleData& s_) -> decltype(auto) {
-                     return s_.poke::RummySeleData::GetDatas();
-                 }),
-                 *this);
+    ENGINE_SLOT(RummySeleData, GetDatas);
     std::vector<int32_t> out;
     out.reserve(mNormals.size() + mJokers.size());
     out.insert(out.end(), mNormals.begin(), mNormals.end());

@@ -28,19 +28,11 @@ public:
     void ClearInfo();
     void ClearJokerChoose();
     void SetGroupIdx(int32_t idx) {
-        ENGINE_PATCH("RummySeleData.SetGroupIdx",
-                     ([](poke::RummySeleData& s_, int32_t a0_) -> decltype(auto) {
-                         return s_.poke::RummySeleData::SetGroupIdx(a0_);
-                     }),
-                     *this, idx);
+        ENGINE_SLOT(RummySeleData, SetGroupIdx, idx);
         mSelectGroup = idx;
     }
     void SetJokersIdx(int32_t idx) {
-        ENGINE_PATCH("RummySeleData.SetJokersIdx",
-                     ([](poke::RummySeleData& s_, int32_t a0_) -> decltype(auto) {
-                         return s_.poke::RummySeleData::SetJokersIdx(a0_);
-                     }),
-                     *this, idx);
+        ENGINE_SLOT(RummySeleData, SetJokersIdx, idx);
         mSelectJokders = idx;
     }
     // A new list: the natural cards, then the jokers with what Confire wrote into them.

@@ -8,19 +8,12 @@
 namespace poke {
 
 RummySetLinked::RummySetLinked() {
-    ENGINE_PATCH_CTOR("RummySetLinked.ctor", *this);
+    ENGINE_SLOT_CTOR(RummySetLinked);
     mOri_.reserve(10);
 }
 
 bool RummySetLinked::Connect(RummySeleData& data) {
-    ENGINE_PATCH_OVERRIDE("RummySetLinked.Connect",
-                          ([](poke::RummySetLinked& s_, poke::RummySeleData& a0_) -> decltype(auto) {
-                              return s_.poke::RummySetLinked::Connect(a0_);
-                          }),
-                          ([](poke::RummySetLinked& s_, poke::RummySeleData& a0_) -> decltype(auto) {
-                              return s_.poke::SetLinked::Connect(a0_);
-                          }),
-                          *this, data);
+    ENGINE_SLOT_OVERRIDE(RummySetLinked, poke::SetLinked, Connect, data);
     if (data.mRankCount.size() > 1) {
         return false;
     }
@@ -31,27 +24,14 @@ bool RummySetLinked::Connect(RummySeleData& data) {
 }
 
 void RummySetLinked::SetData(const std::vector<int32_t>& ori, int32_t rank) {
-    ENGINE_PATCH("RummySetLinked.SetData",
-                 ([](poke::RummySetLinked& s_, const std::vector<int32_t>& a0_,
-                     int32_t a1_) -> decltype(auto) { return s_.poke::RummySetLinked::SetData(a0_, a1_); }),
-                 *this, ori, rank);
+    ENGINE_SLOT(RummySetLinked, SetData, ori, rank);
     mRank_ = rank;
     mOri_.assign(ori.begin(), ori.end());
 }
 
 void RummySetLinked::eatCard(const SuitRankTable& p0_ /*suitRank*/, const RankCards& rankCount,
                              const std::vector<int32_t>& jokers, int32_t jokerCount, CardLists& list) {
-    ENGINE_PATCH_OVERRIDE(
-        "RummySetLinked.eatCard",
-        ([](poke::RummySetLinked& s_, const poke::SuitRankTable& a0_, const poke::RankCards& a1_,
-            const std::vector<int32_t>& a2_, int32_t a3_, poke::CardLists& a4_) -> decltype(auto) {
-            return s_.poke::RummySetLinked::eatCard(a0_, a1_, a2_, a3_, a4_);
-        }),
-        ([](poke::RummySetLinked& s_, const poke::SuitRankTable& a0_, const poke::RankCards& a1_,
-            const std::vector<int32_t>& a2_, int32_t a3_, poke::CardLists& a4_) -> decltype(auto) {
-            return s_.poke::SetLinked::eatCard(a0_, a1_, a2_, a3_, a4_);
-        }),
-        *this, p0_, rankCount, jokers, jokerCount, list);
+    ENGINE_SLOT_OVERRIDE(RummySetLinked, poke::SetLinked, eatCard, p0_, rankCount, jokers, jokerCount, list);
     if (mRank_ < 1 || mRank_ > 13) {
         return;
     }

@@ -11,30 +11,16 @@ public:
     RummySetLinked();
 
     int32_t mRank() const override {
-        ENGINE_PATCH("RummySetLinked.mRank", ([](const poke::RummySetLinked& s_) -> decltype(auto) {
-                         return s_.poke::RummySetLinked::mRank();
-                     }),
-                     *this);
+        ENGINE_SLOT(RummySetLinked, mRank);
         return mRank_;
     }
     void CacheDispose() override {
-        ENGINE_PATCH_OVERRIDE("RummySetLinked.CacheDispose", ([](poke::RummySetLinked& s_) -> decltype(auto) {
-                                  return s_.poke::RummySetLinked::CacheDispose();
-                              }),
-                              ([](poke::RummySetLinked& s_) -> decltype(auto) {
-                                  return s_.poke::ICustomCache::CacheDispose();
-                              }),
-                              *this);
+        ENGINE_SLOT_OVERRIDE(RummySetLinked, poke::ICustomCache, CacheDispose);
         mOri_.clear();
     }
     bool Connect(RummySeleData& data) override;
     const std::vector<int32_t>* GetInfo() const override {
-        ENGINE_PATCH_OVERRIDE(
-            "RummySetLinked.GetInfo", ([](const poke::RummySetLinked& s_) -> decltype(auto) {
-                return s_.poke::RummySetLinked::GetInfo();
-            }),
-            ([](const poke::RummySetLinked& s_) -> decltype(auto) { return s_.poke::SetLinked::GetInfo(); }),
-            *this);
+        ENGINE_SLOT_OVERRIDE(RummySetLinked, poke::SetLinked, GetInfo);
         return &mOri_;
     }
     void eatCard(const SuitRankTable& suitRank, const RankCards& rankCount,

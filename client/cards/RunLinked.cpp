@@ -6,37 +6,28 @@
 namespace poke {
 
 RunLinked::RunLinked() {
-    ENGINE_PATCH_CTOR("RunLinked.ctor", *this);
+    ENGINE_SLOT_CTOR(RunLinked);
     mRankArr_.fill(-1);
     mEmpty_.reserve(13);
 }
 
 void RunLinked::CacheInit() {
-    ENGINE_PATCH("RunLinked.CacheInit",
-                 ([](poke::RunLinked& s_) -> decltype(auto) { return s_.poke::RunLinked::CacheInit(); }),
-                 *this);
+    ENGINE_SLOT(RunLinked, CacheInit);
     mRankArr_.fill(-1);
 }
 
 void RunLinked::SetData(const RankRow& rankArr, const std::vector<int32_t>& p1_ /*data*/) {
-    ENGINE_PATCH("RunLinked.SetData",
-                 ([](poke::RunLinked& s_, const poke::RankRow& a0_, const std::vector<int32_t>& a1_)
-                      -> decltype(auto) { return s_.poke::RunLinked::SetData(a0_, a1_); }),
-                 *this, rankArr, p1_);
+    ENGINE_SLOT(RunLinked, SetData, rankArr, p1_);
     mRankArr_ = rankArr;
 }
 
 int32_t RunLinked::getRank(int32_t v) {
-    ENGINE_PATCH("RunLinked.getRank",
-                 ([](int32_t a0_) -> decltype(auto) { return poke::RunLinked::getRank(a0_); }), v);
+    ENGINE_SLOT_STATIC(RunLinked, getRank, v);
     return strategyUtil::GetRealRank(v);
 }
 
 bool RunLinked::Connect(RummySeleData& data) {
-    ENGINE_PATCH("RunLinked.Connect", ([](poke::RunLinked& s_, poke::RummySeleData& a0_) -> decltype(auto) {
-                     return s_.poke::RunLinked::Connect(a0_);
-                 }),
-                 *this, data);
+    ENGINE_SLOT(RunLinked, Connect, data);
     if (data.mSuitCount.size() > 1) {
         return false;
     }
@@ -49,10 +40,7 @@ bool RunLinked::Connect(RummySeleData& data) {
 }
 
 void RunLinked::Select(RummySeleData& data) {
-    ENGINE_PATCH("RunLinked.Select", ([](poke::RunLinked& s_, poke::RummySeleData& a0_) -> decltype(auto) {
-                     return s_.poke::RunLinked::Select(a0_);
-                 }),
-                 *this, data);
+    ENGINE_SLOT(RunLinked, Select, data);
     data.ClearJokerChoose();
     auto remain = static_cast<int32_t>(data.mJokers.size()) - static_cast<int32_t>(mEmpty_.size());
     if (remain > 0) {
@@ -61,11 +49,7 @@ void RunLinked::Select(RummySeleData& data) {
 }
 
 void RunLinked::SetJokerReplace(int32_t remainJoker, RummySeleData& data) {
-    ENGINE_PATCH("RunLinked.SetJokerReplace",
-                 ([](poke::RunLinked& s_, int32_t a0_, poke::RummySeleData& a1_) -> decltype(auto) {
-                     return s_.poke::RunLinked::SetJokerReplace(a0_, a1_);
-                 }),
-                 *this, remainJoker, data);
+    ENGINE_SLOT(RunLinked, SetJokerReplace, remainJoker, data);
     const int64_t r = remainJoker;
     // Candidates: r ranks below the low end, then r above the high end.
     auto candidate = [&](int64_t pos) -> int64_t {
@@ -89,11 +73,7 @@ void RunLinked::SetJokerReplace(int32_t remainJoker, RummySeleData& data) {
 }
 
 void RunLinked::Confire(RummySeleData& data, int32_t idx) {
-    ENGINE_PATCH("RunLinked.Confire",
-                 ([](poke::RunLinked& s_, poke::RummySeleData& a0_, int32_t a1_) -> decltype(auto) {
-                     return s_.poke::RunLinked::Confire(a0_, a1_);
-                 }),
-                 *this, data, idx);
+    ENGINE_SLOT(RunLinked, Confire, data, idx);
     auto& jokers = data.mJokers;
     size_t k = 0;
     if (idx >= 0 && idx < static_cast<int32_t>(data.mChooseJoker.size()) &&

@@ -6,19 +6,12 @@
 namespace poke {
 
 void SetLinked::Select(RummySeleData& data) {
-    ENGINE_PATCH("SetLinked.Select", ([](poke::SetLinked& s_, poke::RummySeleData& a0_) -> decltype(auto) {
-                     return s_.poke::SetLinked::Select(a0_);
-                 }),
-                 *this, data);
+    ENGINE_SLOT(SetLinked, Select, data);
     data.ClearJokerChoose();
 }
 
 void SetLinked::Confire(RummySeleData& data, int32_t p1_ /*idx*/) {
-    ENGINE_PATCH("SetLinked.Confire",
-                 ([](poke::SetLinked& s_, poke::RummySeleData& a0_, int32_t a1_) -> decltype(auto) {
-                     return s_.poke::SetLinked::Confire(a0_, a1_);
-                 }),
-                 *this, data, p1_);
+    ENGINE_SLOT(SetLinked, Confire, data, p1_);
     const int32_t clubs = 1 * 16 + mRank();
     for (int32_t& joker : data.mJokers) {
         joker = strategyUtil::AddExtensionData(strategyUtil::RemoveExtensionData(joker), clubs);
@@ -26,10 +19,7 @@ void SetLinked::Confire(RummySeleData& data, int32_t p1_ /*idx*/) {
 }
 
 bool SetLinked::Connect(RummySeleData& data) {
-    ENGINE_PATCH("SetLinked.Connect", ([](poke::SetLinked& s_, poke::RummySeleData& a0_) -> decltype(auto) {
-                     return s_.poke::SetLinked::Connect(a0_);
-                 }),
-                 *this, data);
+    ENGINE_SLOT(SetLinked, Connect, data);
     return data.mRankCount.size() == 1;
 }
 

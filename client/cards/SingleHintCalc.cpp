@@ -5,11 +5,7 @@
 namespace poke {
 
 void SingleHintCalc::CalcSingle(CardLists& res, CardLists& outer) {
-    ENGINE_PATCH("SingleHintCalc.CalcSingle",
-                 ([](poke::SingleHintCalc& s_, poke::CardLists& a0_, poke::CardLists& a1_) -> decltype(auto) {
-                     return s_.poke::SingleHintCalc::CalcSingle(a0_, a1_);
-                 }),
-                 *this, res, outer);
+    ENGINE_SLOT(SingleHintCalc, CalcSingle, res, outer);
     int32_t kept = 0;
     for (auto& list : res) {
         if (!list) {

@@ -12,7 +12,7 @@ namespace poke {
 class SingleHintCalc {
 public:
     SingleHintCalc() {
-        ENGINE_PATCH_CTOR("SingleHintCalc.ctor", *this);
+        ENGINE_SLOT_CTOR(SingleHintCalc);
         mSingleDic_.reserve(10);
     }
 
@@ -21,17 +21,11 @@ public:
     // once per search whatever the step.
     void CalcSingle(CardLists& res, CardLists& outer);
     const std::unordered_map<uint64_t, int32_t>& GetSingleDic() const {
-        ENGINE_PATCH("SingleHintCalc.GetSingleDic", ([](const poke::SingleHintCalc& s_) -> decltype(auto) {
-                         return s_.poke::SingleHintCalc::GetSingleDic();
-                     }),
-                     *this);
+        ENGINE_SLOT(SingleHintCalc, GetSingleDic);
         return mSingleDic_;
     }
     void Clear() {
-        ENGINE_PATCH("SingleHintCalc.Clear", ([](poke::SingleHintCalc& s_) -> decltype(auto) {
-                         return s_.poke::SingleHintCalc::Clear();
-                     }),
-                     *this);
+        ENGINE_SLOT(SingleHintCalc, Clear);
         mSingleDic_.clear();
     }
 

@@ -15,10 +15,7 @@ RankRow strategyUtil::mRankArr = [] {
 CardLists strategyUtil::mLinkEmpty_;
 
 std::vector<int32_t>* strategyUtil::RemoveExtensionDatas(std::vector<int32_t>* list) {
-    ENGINE_PATCH("strategyUtil.RemoveExtensionDatas", ([](std::vector<int32_t>* a0_) -> decltype(auto) {
-                     return poke::strategyUtil::RemoveExtensionDatas(a0_);
-                 }),
-                 list);
+    ENGINE_SLOT_STATIC(strategyUtil, RemoveExtensionDatas, list);
     if (list == nullptr) {
         return nullptr;
     }
@@ -29,16 +26,12 @@ std::vector<int32_t>* strategyUtil::RemoveExtensionDatas(std::vector<int32_t>* l
 }
 
 int32_t strategyUtil::GetRealPreData(int32_t v) {
-    ENGINE_PATCH("strategyUtil.GetRealPreData",
-                 ([](int32_t a0_) -> decltype(auto) { return poke::strategyUtil::GetRealPreData(a0_); }), v);
+    ENGINE_SLOT_STATIC(strategyUtil, GetRealPreData, v);
     return ((v >> 4) & 7) != 0 ? v : GetExtensionData(v);
 }
 
 GinPokeData strategyUtil::GetRealPrePokeData(const GinPokeData& record) {
-    ENGINE_PATCH("strategyUtil.GetRealPrePokeData", ([](const poke::GinPokeData& a0_) -> decltype(auto) {
-                     return poke::strategyUtil::GetRealPrePokeData(a0_);
-                 }),
-                 record);
+    ENGINE_SLOT_STATIC(strategyUtil, GetRealPrePokeData, record);
     if (record.mSuit != 0) {
         return GinPokeData(record.mValue, -1);
     }
@@ -46,33 +39,24 @@ GinPokeData strategyUtil::GetRealPrePokeData(const GinPokeData& record) {
 }
 
 int32_t strategyUtil::GetRealRank(int32_t value) {
-    ENGINE_PATCH("strategyUtil.GetRealRank(int32_t)",
-                 ([](int32_t a0_) -> decltype(auto) { return poke::strategyUtil::GetRealRank(a0_); }), value);
+    ENGINE_SLOT_STATIC_OVERLOAD(strategyUtil, GetRealRank, "(int32_t)", value);
     return GetRealPreData(value) & 15;
 }
 int32_t strategyUtil::GetRealSuit(int32_t value) {
-    ENGINE_PATCH("strategyUtil.GetRealSuit(int32_t)",
-                 ([](int32_t a0_) -> decltype(auto) { return poke::strategyUtil::GetRealSuit(a0_); }), value);
+    ENGINE_SLOT_STATIC_OVERLOAD(strategyUtil, GetRealSuit, "(int32_t)", value);
     return (GetRealPreData(value) >> 4) & 7;
 }
 int32_t strategyUtil::GetRealRank(const GinPokeData& record) {
-    ENGINE_PATCH(
-        "strategyUtil.GetRealRank(GinPokeData)",
-        ([](const poke::GinPokeData& a0_) -> decltype(auto) { return poke::strategyUtil::GetRealRank(a0_); }),
-        record);
+    ENGINE_SLOT_STATIC_OVERLOAD(strategyUtil, GetRealRank, "(GinPokeData)", record);
     return GetRealRank(record.mValue);
 }
 int32_t strategyUtil::GetRealSuit(const GinPokeData& record) {
-    ENGINE_PATCH(
-        "strategyUtil.GetRealSuit(GinPokeData)",
-        ([](const poke::GinPokeData& a0_) -> decltype(auto) { return poke::strategyUtil::GetRealSuit(a0_); }),
-        record);
+    ENGINE_SLOT_STATIC_OVERLOAD(strategyUtil, GetRealSuit, "(GinPokeData)", record);
     return GetRealSuit(record.mValue);
 }
 
 int32_t strategyUtil::mCardMove_(int32_t card) {
-    ENGINE_PATCH("strategyUtil.mCardMove_",
-                 ([](int32_t a0_) -> decltype(auto) { return poke::strategyUtil::mCardMove_(a0_); }), card);
+    ENGINE_SLOT_STATIC(strategyUtil, mCardMove_, card);
     if (card == 1 || card == 2) {
         return card - 1;
     }
@@ -85,9 +69,7 @@ int32_t strategyUtil::mCardMove_(int32_t card) {
 }
 
 uint64_t strategyUtil::GetCardMoveMask(int32_t card) {
-    ENGINE_PATCH("strategyUtil.GetCardMoveMask",
-                 ([](int32_t a0_) -> decltype(auto) { return poke::strategyUtil::GetCardMoveMask(a0_); }),
-                 card);
+    ENGINE_SLOT_STATIC(strategyUtil, GetCardMoveMask, card);
     int32_t bit = mCardMove_(card & 511);
     if (bit < 0) {
         CustomDebug::LogError("不存在这样的卡牌:" + std::to_string(card));
@@ -97,10 +79,7 @@ uint64_t strategyUtil::GetCardMoveMask(int32_t card) {
 }
 
 uint64_t strategyUtil::GetListId(const std::vector<int32_t>* list) {
-    ENGINE_PATCH("strategyUtil.GetListId", ([](const std::vector<int32_t>* a0_) -> decltype(auto) {
-                     return poke::strategyUtil::GetListId(a0_);
-                 }),
-                 list);
+    ENGINE_SLOT_STATIC(strategyUtil, GetListId, list);
     if (list == nullptr) {
         return 0;
     }
@@ -113,12 +92,7 @@ uint64_t strategyUtil::GetListId(const std::vector<int32_t>* list) {
 
 bool strategyUtil::SetRankArray(RankRow& rankArr, const RankRow& linked_rank,
                                 const std::vector<int32_t>& normal, int32_t& min, int32_t& max) {
-    ENGINE_PATCH("strategyUtil.SetRankArray",
-                 ([](poke::RankRow& a0_, const poke::RankRow& a1_, const std::vector<int32_t>& a2_,
-                     int32_t& a3_, int32_t& a4_) -> decltype(auto) {
-                     return poke::strategyUtil::SetRankArray(a0_, a1_, a2_, a3_, a4_);
-                 }),
-                 rankArr, linked_rank, normal, min, max);
+    ENGINE_SLOT_STATIC(strategyUtil, SetRankArray, rankArr, linked_rank, normal, min, max);
     min = INT_MAX;
     max = INT_MIN;
     rankArr[0] = -1;
@@ -142,11 +116,7 @@ bool strategyUtil::SetRankArray(RankRow& rankArr, const RankRow& linked_rank,
 }
 
 std::vector<int32_t>& strategyUtil::CheckInnerEmpty(const RankRow& skin, std::vector<int32_t>& list) {
-    ENGINE_PATCH("strategyUtil.CheckInnerEmpty",
-                 ([](const poke::RankRow& a0_, std::vector<int32_t>& a1_) -> decltype(auto) {
-                     return poke::strategyUtil::CheckInnerEmpty(a0_, a1_);
-                 }),
-                 skin, list);
+    ENGINE_SLOT_STATIC(strategyUtil, CheckInnerEmpty, skin, list);
     bool seenTaken = false;
     size_t stretchStart = list.size();
     for (int32_t r = 1; r <= 13; ++r) {
@@ -166,11 +136,7 @@ std::vector<int32_t>& strategyUtil::CheckInnerEmpty(const RankRow& skin, std::ve
 }
 
 void strategyUtil::GetLinked(const RankRow& skin, CardLists& list, int32_t sucInt) {
-    ENGINE_PATCH("strategyUtil.GetLinked",
-                 ([](const poke::RankRow& a0_, poke::CardLists& a1_, int32_t a2_) -> decltype(auto) {
-                     return poke::strategyUtil::GetLinked(a0_, a1_, a2_);
-                 }),
-                 skin, list, sucInt);
+    ENGINE_SLOT_STATIC(strategyUtil, GetLinked, skin, list, sucInt);
     CardList run = ListPool<int32_t>::Get();
     auto emit = [&]() {
         if (static_cast<int32_t>(run->size()) >= sucInt && !run->empty()) {
@@ -194,10 +160,7 @@ void strategyUtil::GetLinked(const RankRow& skin, CardLists& list, int32_t sucIn
 }
 
 const CardLists& strategyUtil::Insert2Empty(const RankRow& skin, int32_t count) {
-    ENGINE_PATCH("strategyUtil.Insert2Empty", ([](const poke::RankRow& a0_, int32_t a1_) -> decltype(auto) {
-                     return poke::strategyUtil::Insert2Empty(a0_, a1_);
-                 }),
-                 skin, count);
+    ENGINE_SLOT_STATIC(strategyUtil, Insert2Empty, skin, count);
     mLinkEmpty_.clear();
     static std::vector<int32_t> empties = [] {
         std::vector<int32_t> e;
@@ -240,10 +203,7 @@ const CardLists& strategyUtil::Insert2Empty(const RankRow& skin, int32_t count) 
 }
 
 void strategyUtil::ReleaseListListInnerList(CardLists* list) {
-    ENGINE_PATCH("strategyUtil.ReleaseListListInnerList", ([](poke::CardLists* a0_) -> decltype(auto) {
-                     return poke::strategyUtil::ReleaseListListInnerList(a0_);
-                 }),
-                 list);
+    ENGINE_SLOT_STATIC(strategyUtil, ReleaseListListInnerList, list);
     if (list != nullptr) {
         list->clear();
     }

@@ -21,42 +21,32 @@ const bool kBasesSet = [] { return true; }();
 }  // namespace
 
 void AudioMgr::SetSoundTable(SoundTable table) {
-    ENGINE_PATCH("AudioMgr.SetSoundTable", ([](poke::AudioMgr::SoundTable a0_) -> decltype(auto) {
-                     return poke::AudioMgr::SetSoundTable(std::move(a0_));
-                 }),
-                 table);
+    ENGINE_SLOT_STATIC(AudioMgr, SetSoundTable, table);
     gSoundTable = std::move(table);
 }
 void AudioMgr::SetAssetLoader(AssetLoader loader) {
-    ENGINE_PATCH("AudioMgr.SetAssetLoader", ([](poke::AudioMgr::AssetLoader a0_) -> decltype(auto) {
-                     return poke::AudioMgr::SetAssetLoader(std::move(a0_));
-                 }),
-                 loader);
+    ENGINE_SLOT_STATIC(AudioMgr, SetAssetLoader, loader);
     gAssetLoader = std::move(loader);
 }
 void AudioMgr::SetSystemSetting(Settings settings) {
-    ENGINE_PATCH("AudioMgr.SetSystemSetting", ([](poke::AudioMgr::Settings a0_) -> decltype(auto) {
-                     return poke::AudioMgr::SetSystemSetting(std::move(a0_));
-                 }),
-                 settings);
+    ENGINE_SLOT_STATIC(AudioMgr, SetSystemSetting, settings);
     gSettings = std::move(settings);
 }
 
 bool AudioMgr::SoundOn() {
-    ENGINE_PATCH("AudioMgr.SoundOn", ([]() -> decltype(auto) { return poke::AudioMgr::SoundOn(); }));
+    ENGINE_SLOT_STATIC(AudioMgr, SoundOn);
     ISystemSetting* s = gSettings ? gSettings() : nullptr;
     return !s || s->Sound();
 }
 
 bool AudioMgr::MusicOn() {
-    ENGINE_PATCH("AudioMgr.MusicOn", ([]() -> decltype(auto) { return poke::AudioMgr::MusicOn(); }));
+    ENGINE_SLOT_STATIC(AudioMgr, MusicOn);
     ISystemSetting* s = gSettings ? gSettings() : nullptr;
     return !s || s->Music();
 }
 
 std::shared_ptr<engine::AudioClip> AudioMgr::GetAudio(int key) {
-    ENGINE_PATCH("AudioMgr.GetAudio",
-                 ([](int a0_) -> decltype(auto) { return poke::AudioMgr::GetAudio(a0_); }), key);
+    ENGINE_SLOT_STATIC(AudioMgr, GetAudio, key);
     if (key <= 0) return nullptr;
     std::shared_ptr<lua_table_interface> table = gSoundTable ? gSoundTable() : nullptr;
     if (!table) return nullptr;
@@ -72,9 +62,7 @@ std::shared_ptr<engine::AudioClip> AudioMgr::GetAudio(int key) {
 }
 
 void AudioMgr::Awake() {
-    ENGINE_PATCH_OVERRIDE(
-        "AudioMgr.Awake", ([](poke::AudioMgr& s_) -> decltype(auto) { return s_.poke::AudioMgr::Awake(); }),
-        ([](poke::AudioMgr& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
+    ENGINE_SLOT_OVERRIDE(AudioMgr, engine::Component, Awake);
     auto& world = engine::World::Instance();
     mBackGroundSound_ =
         world.CreateObject("global_backgroundsound", gameObject())->AddComponent<engine::AudioSource>();
@@ -83,11 +71,7 @@ void AudioMgr::Awake() {
 }
 
 void AudioMgr::Play(engine::AudioSource* source, std::shared_ptr<engine::AudioClip> clip, bool loop) {
-    ENGINE_PATCH(
-        "AudioMgr.Play(AudioSourceptr,shared_ptr<AudioClip>,bool)",
-        ([](poke::AudioMgr& s_, engine::AudioSource* a0_, std::shared_ptr<engine::AudioClip> a1_,
-            bool a2_) -> decltype(auto) { return s_.poke::AudioMgr::Play(a0_, std::move(a1_), a2_); }),
-        *this, source, clip, loop);
+    ENGINE_SLOT_OVERLOAD(AudioMgr, Play, "(AudioSourceptr,shared_ptr<AudioClip>,bool)", source, clip, loop);
     if (!source) return;
     source->SetClip(std::move(clip));
     if (!MusicOn()) return;
@@ -96,56 +80,34 @@ void AudioMgr::Play(engine::AudioSource* source, std::shared_ptr<engine::AudioCl
 }
 
 void AudioMgr::Play(engine::AudioSource* source, int key, bool loop) {
-    ENGINE_PATCH("AudioMgr.Play(AudioSourceptr,int,bool)",
-                 ([](poke::AudioMgr& s_, engine::AudioSource* a0_, int a1_, bool a2_) -> decltype(auto) {
-                     return s_.poke::AudioMgr::Play(a0_, a1_, a2_);
-                 }),
-                 *this, source, key, loop);
+    ENGINE_SLOT_OVERLOAD(AudioMgr, Play, "(AudioSourceptr,int,bool)", source, key, loop);
     if (auto clip = GetAudio(key)) Play(source, std::move(clip), loop);
 }
 
 void AudioMgr::Play(int key, bool loop) {
-    ENGINE_PATCH("AudioMgr.Play(int,bool)", ([](poke::AudioMgr& s_, int a0_, bool a1_) -> decltype(auto) {
-                     return s_.poke::AudioMgr::Play(a0_, a1_);
-                 }),
-                 *this, key, loop);
+    ENGINE_SLOT_OVERLOAD(AudioMgr, Play, "(int,bool)", key, loop);
     Play(mBackGroundSound_.Get(), key, loop);
 }
 
 void AudioMgr::PlayOneShot(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip) {
-    ENGINE_PATCH("AudioMgr.PlayOneShot(AudioSourceptr,shared_ptr<AudioClip>)",
-                 ([](poke::AudioMgr& s_, engine::AudioSource* a0_,
-                     const std::shared_ptr<engine::AudioClip>& a1_) -> decltype(auto) {
-                     return s_.poke::AudioMgr::PlayOneShot(a0_, a1_);
-                 }),
-                 *this, source, clip);
+    ENGINE_SLOT_OVERLOAD(AudioMgr, PlayOneShot, "(AudioSourceptr,shared_ptr<AudioClip>)", source, clip);
     if (!source || !SoundOn()) return;
     source->PlayOneShot(clip);
 }
 
 void AudioMgr::PlayOneShot(engine::AudioSource* source, int key) {
-    ENGINE_PATCH("AudioMgr.PlayOneShot(AudioSourceptr,int)",
-                 ([](poke::AudioMgr& s_, engine::AudioSource* a0_, int a1_) -> decltype(auto) {
-                     return s_.poke::AudioMgr::PlayOneShot(a0_, a1_);
-                 }),
-                 *this, source, key);
+    ENGINE_SLOT_OVERLOAD(AudioMgr, PlayOneShot, "(AudioSourceptr,int)", source, key);
     if (!SoundOn()) return;
     if (auto clip = GetAudio(key)) PlayOneShot(source, clip);
 }
 
 void AudioMgr::PlayOneShot(int key) {
-    ENGINE_PATCH("AudioMgr.PlayOneShot(int)", ([](poke::AudioMgr& s_, int a0_) -> decltype(auto) {
-                     return s_.poke::AudioMgr::PlayOneShot(a0_);
-                 }),
-                 *this, key);
+    ENGINE_SLOT_OVERLOAD(AudioMgr, PlayOneShot, "(int)", key);
     PlayOneShot(mEffectSound_.Get(), key);
 }
 
 void AudioMgr::EnableEffectSound(bool enable) {
-    ENGINE_PATCH("AudioMgr.EnableEffectSound", ([](poke::AudioMgr& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::AudioMgr::EnableEffectSound(a0_);
-                 }),
-                 *this, enable);
+    ENGINE_SLOT(AudioMgr, EnableEffectSound, enable);
     if (enable) return;
     if (auto* effect = mEffectSound_.Get()) effect->Stop();
     std::erase_if(mAudios_, [](const engine::Handle<engine::AudioSource>& h) { return !h.IsAlive(); });
@@ -153,10 +115,7 @@ void AudioMgr::EnableEffectSound(bool enable) {
 }
 
 void AudioMgr::EnableBackgroundSound(bool enable) {
-    ENGINE_PATCH("AudioMgr.EnableBackgroundSound", ([](poke::AudioMgr& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::AudioMgr::EnableBackgroundSound(a0_);
-                 }),
-                 *this, enable);
+    ENGINE_SLOT(AudioMgr, EnableBackgroundSound, enable);
     engine::AudioSource* music = mBackGroundSound_.Get();
     if (!music) return;
     if (!enable) {
@@ -173,10 +132,7 @@ void AudioMgr::EnableBackgroundSound(bool enable) {
 }
 
 engine::Tween AudioMgr::FadeMusicTo(float volume, float time) {
-    ENGINE_PATCH("AudioMgr.FadeMusicTo", ([](poke::AudioMgr& s_, float a0_, float a1_) -> decltype(auto) {
-                     return s_.poke::AudioMgr::FadeMusicTo(a0_, a1_);
-                 }),
-                 *this, volume, time);
+    ENGINE_SLOT(AudioMgr, FadeMusicTo, volume, time);
     engine::Handle<engine::AudioSource> music = mBackGroundSound_;
     auto tween = engine::Tweens::To([music] { return music ? music->volume() : 0.0f; },
                                     [music](float v) {
@@ -188,11 +144,7 @@ engine::Tween AudioMgr::FadeMusicTo(float volume, float time) {
 }
 
 void AudioMgr::FadeHideBackGroundSoundPlayOther(float time, int other) {
-    ENGINE_PATCH("AudioMgr.FadeHideBackGroundSoundPlayOther",
-                 ([](poke::AudioMgr& s_, float a0_, int a1_) -> decltype(auto) {
-                     return s_.poke::AudioMgr::FadeHideBackGroundSoundPlayOther(a0_, a1_);
-                 }),
-                 *this, time, other);
+    ENGINE_SLOT(AudioMgr, FadeHideBackGroundSoundPlayOther, time, other);
     engine::AudioSource* music = mBackGroundSound_.Get();
     if (!music) return;
     engine::Handle<AudioMgr> self(this);
@@ -206,31 +158,21 @@ void AudioMgr::FadeHideBackGroundSoundPlayOther(float time, int other) {
 }
 
 void AudioMgr::FadeHideBackGroundSound(float time) {
-    ENGINE_PATCH("AudioMgr.FadeHideBackGroundSound", ([](poke::AudioMgr& s_, float a0_) -> decltype(auto) {
-                     return s_.poke::AudioMgr::FadeHideBackGroundSound(a0_);
-                 }),
-                 *this, time);
+    ENGINE_SLOT(AudioMgr, FadeHideBackGroundSound, time);
     if (!mBackGroundSound_) return;
     mFade_.Kill(false);
     mFade_ = FadeMusicTo(0, time);
 }
 
 void AudioMgr::FadeShowBackGroundSound(float time) {
-    ENGINE_PATCH("AudioMgr.FadeShowBackGroundSound", ([](poke::AudioMgr& s_, float a0_) -> decltype(auto) {
-                     return s_.poke::AudioMgr::FadeShowBackGroundSound(a0_);
-                 }),
-                 *this, time);
+    ENGINE_SLOT(AudioMgr, FadeShowBackGroundSound, time);
     if (!mBackGroundSound_) return;
     mFade_.Kill(false);
     mFade_ = FadeMusicTo(1, time);
 }
 
 engine::AudioSource* AudioMgr::CreateAudioSource(const std::string& audioName, bool autoManager) {
-    ENGINE_PATCH("AudioMgr.CreateAudioSource",
-                 ([](poke::AudioMgr& s_, const std::string& a0_, bool a1_) -> decltype(auto) {
-                     return s_.poke::AudioMgr::CreateAudioSource(a0_, a1_);
-                 }),
-                 *this, audioName, autoManager);
+    ENGINE_SLOT(AudioMgr, CreateAudioSource, audioName, autoManager);
     auto* source =
         engine::World::Instance().CreateObject(audioName, gameObject())->AddComponent<engine::AudioSource>();
     if (autoManager) mAudios_.emplace_back(source);
@@ -238,11 +180,7 @@ engine::AudioSource* AudioMgr::CreateAudioSource(const std::string& audioName, b
 }
 
 void AudioMgr::ReleaseAudioSource(engine::AudioSource* audio) {
-    ENGINE_PATCH("AudioMgr.ReleaseAudioSource",
-                 ([](poke::AudioMgr& s_, engine::AudioSource* a0_) -> decltype(auto) {
-                     return s_.poke::AudioMgr::ReleaseAudioSource(a0_);
-                 }),
-                 *this, audio);
+    ENGINE_SLOT(AudioMgr, ReleaseAudioSource, audio);
     if (!audio || audio->IsDestroying()) return;
     engine::Handle<engine::AudioSource> gone(audio);
     std::erase_if(mAudios_,

@@ -41,13 +41,7 @@ public:
 
     void Awake() override;
     void ReleaseIns() override {
-        ENGINE_PATCH_OVERRIDE("AudioMgr.ReleaseIns", ([](poke::AudioMgr& s_) -> decltype(auto) {
-                                  return s_.poke::AudioMgr::ReleaseIns();
-                              }),
-                              ([](poke::AudioMgr& s_) -> decltype(auto) {
-                                  return s_.poke::MonoSingleton<poke::AudioMgr>::ReleaseIns();
-                              }),
-                              *this);
+        ENGINE_SLOT_OVERRIDE(AudioMgr, poke::MonoSingleton<poke::AudioMgr>, ReleaseIns);
     }
 
     void Play(engine::AudioSource* source, std::shared_ptr<engine::AudioClip> clip, bool loop);
@@ -68,17 +62,11 @@ public:
     void ReleaseAudioSource(engine::AudioSource* audio);
 
     engine::AudioSource* BackGroundSound() const {
-        ENGINE_PATCH("AudioMgr.BackGroundSound", ([](const poke::AudioMgr& s_) -> decltype(auto) {
-                         return s_.poke::AudioMgr::BackGroundSound();
-                     }),
-                     *this);
+        ENGINE_SLOT(AudioMgr, BackGroundSound);
         return mBackGroundSound_.Get();
     }
     engine::AudioSource* EffectSound() const {
-        ENGINE_PATCH("AudioMgr.EffectSound", ([](const poke::AudioMgr& s_) -> decltype(auto) {
-                         return s_.poke::AudioMgr::EffectSound();
-                     }),
-                     *this);
+        ENGINE_SLOT(AudioMgr, EffectSound);
         return mEffectSound_.Get();
     }
 

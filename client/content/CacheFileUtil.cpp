@@ -43,10 +43,7 @@ bool SafeName(const std::string& name) {
 }  // namespace
 
 std::optional<fs::path> CacheFileUtil::getSavePath(const std::string& path) {
-    ENGINE_PATCH("CacheFileUtil.getSavePath", ([](const std::string& a0_) -> decltype(auto) {
-                     return poke::CacheFileUtil::getSavePath(a0_);
-                 }),
-                 path);
+    ENGINE_SLOT_STATIC(CacheFileUtil, getSavePath, path);
     if (!SafeName(path)) {
         CustomDebug::LogError("failed to use cache file \"" + path +
                               "\": not a plain name inside the cache folder");
@@ -56,9 +53,7 @@ std::optional<fs::path> CacheFileUtil::getSavePath(const std::string& path) {
 }
 
 std::optional<std::string> CacheFileUtil::ReadText(const fs::path& full) {
-    ENGINE_PATCH("CacheFileUtil.ReadText",
-                 ([](const fs::path& a0_) -> decltype(auto) { return poke::CacheFileUtil::ReadText(a0_); }),
-                 full);
+    ENGINE_SLOT_STATIC(CacheFileUtil, ReadText, full);
     std::error_code ec;
     if (!fs::exists(full, ec)) return std::nullopt;
     if (fs::is_directory(full, ec)) {
@@ -76,11 +71,7 @@ std::optional<std::string> CacheFileUtil::ReadText(const fs::path& full) {
 }
 
 void CacheFileUtil::WriteText(const fs::path& full, const std::string& text) {
-    ENGINE_PATCH("CacheFileUtil.WriteText",
-                 ([](const fs::path& a0_, const std::string& a1_) -> decltype(auto) {
-                     return poke::CacheFileUtil::WriteText(a0_, a1_);
-                 }),
-                 full, text);
+    ENGINE_SLOT_STATIC(CacheFileUtil, WriteText, full, text);
     std::error_code ec;
     fs::create_directories(full.parent_path(), ec);
     if (ec) {
@@ -109,10 +100,7 @@ void CacheFileUtil::WriteText(const fs::path& full, const std::string& text) {
 }
 
 void CacheFileUtil::DeleteFile(const std::string& path) {
-    ENGINE_PATCH("CacheFileUtil.DeleteFile", ([](const std::string& a0_) -> decltype(auto) {
-                     return poke::CacheFileUtil::DeleteFile(a0_);
-                 }),
-                 path);
+    ENGINE_SLOT_STATIC(CacheFileUtil, DeleteFile, path);
     auto full = getSavePath(path);
     if (!full) return;
     std::error_code ec;
@@ -122,14 +110,12 @@ void CacheFileUtil::DeleteFile(const std::string& path) {
 }
 
 double CacheFileUtil::GetSaveTime(int day) {
-    ENGINE_PATCH("CacheFileUtil.GetSaveTime",
-                 ([](int a0_) -> decltype(auto) { return poke::CacheFileUtil::GetSaveTime(a0_); }), day);
+    ENGINE_SLOT_STATIC(CacheFileUtil, GetSaveTime, day);
     return double(engine::Clock::Instance().UtcNowMs()) / 1000.0 + double(day) * 86400.0;
 }
 
 std::chrono::system_clock::time_point CacheFileUtil::GetDate(double time) {
-    ENGINE_PATCH("CacheFileUtil.GetDate",
-                 ([](double a0_) -> decltype(auto) { return poke::CacheFileUtil::GetDate(a0_); }), time);
+    ENGINE_SLOT_STATIC(CacheFileUtil, GetDate, time);
     using Clock = std::chrono::system_clock;
     if (std::isnan(time)) return Clock::time_point{};
     // Clamped inside what the clock's tick count holds, so the cast is defined.
@@ -139,26 +125,17 @@ std::chrono::system_clock::time_point CacheFileUtil::GetDate(double time) {
 }
 
 void CacheFileUtil::LogReadFailure(const fs::path& full, const std::string& why) {
-    ENGINE_PATCH("CacheFileUtil.LogReadFailure",
-                 ([](const fs::path& a0_, const std::string& a1_) -> decltype(auto) {
-                     return poke::CacheFileUtil::LogReadFailure(a0_, a1_);
-                 }),
-                 full, why);
+    ENGINE_SLOT_STATIC(CacheFileUtil, LogReadFailure, full, why);
     CustomDebug::LogError("file:" + full.string() + "," + why);
 }
 
 void CacheFileUtil::LogWriteFailure(const fs::path& full, const std::string& why) {
-    ENGINE_PATCH("CacheFileUtil.LogWriteFailure",
-                 ([](const fs::path& a0_, const std::string& a1_) -> decltype(auto) {
-                     return poke::CacheFileUtil::LogWriteFailure(a0_, a1_);
-                 }),
-                 full, why);
+    ENGINE_SLOT_STATIC(CacheFileUtil, LogWriteFailure, full, why);
     CustomDebug::LogError("failed to save file:" + full.string() + "," + why);
 }
 
 void CacheFileUtil::LogNullRecord() {
-    ENGINE_PATCH("CacheFileUtil.LogNullRecord",
-                 ([]() -> decltype(auto) { return poke::CacheFileUtil::LogNullRecord(); }));
+    ENGINE_SLOT_STATIC(CacheFileUtil, LogNullRecord);
     CustomDebug::LogError("need save type is null !");
 }
 

@@ -7,30 +7,19 @@ namespace poke {
 std::map<std::string, std::shared_ptr<engine::AudioClip>> PreloadAudioClips::mClipDic_;
 
 void PreloadAudioClips::Awake() {
-    ENGINE_PATCH_OVERRIDE(
-        "PreloadAudioClips.Awake",
-        ([](poke::PreloadAudioClips& s_) -> decltype(auto) { return s_.poke::PreloadAudioClips::Awake(); }),
-        ([](poke::PreloadAudioClips& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
+    ENGINE_SLOT_OVERRIDE(PreloadAudioClips, engine::Component, Awake);
     for (auto& clip : mClips)
         if (clip) mClipDic_[clip->name()] = clip;
 }
 
 void PreloadAudioClips::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE(
-        "PreloadAudioClips.OnDestroy", ([](poke::PreloadAudioClips& s_) -> decltype(auto) {
-            return s_.poke::PreloadAudioClips::OnDestroy();
-        }),
-        ([](poke::PreloadAudioClips& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(PreloadAudioClips, engine::Component, OnDestroy);
     for (auto& clip : mClips)
         if (clip) mClipDic_.erase(clip->name());
 }
 
 std::shared_ptr<engine::AudioClip> PreloadAudioClips::GetClip(const std::string& name) {
-    ENGINE_PATCH("PreloadAudioClips.GetClip", ([](const std::string& a0_) -> decltype(auto) {
-                     return poke::PreloadAudioClips::GetClip(a0_);
-                 }),
-                 name);
+    ENGINE_SLOT_STATIC(PreloadAudioClips, GetClip, name);
     if (mClipDic_.empty()) return nullptr;
     // The extension of the last path element, taken out wherever it occurs.
     std::string key = name;

@@ -18,7 +18,7 @@ public:
     PreloadAudioClips() = default;
     explicit PreloadAudioClips(std::vector<std::shared_ptr<engine::AudioClip>> clips)
         : mClips(std::move(clips)) {
-        ENGINE_PATCH_CTOR("PreloadAudioClips.ctor", *this, mClips);
+        ENGINE_SLOT_CTOR(PreloadAudioClips, mClips);
     }
 
     // A held clip for a sound file name ("click.wav" finds the clip "click").

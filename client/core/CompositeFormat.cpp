@@ -5,11 +5,7 @@
 namespace poke {
 
 std::string CompositeFormat(std::string_view pattern, const std::vector<std::string>& args) {
-    ENGINE_PATCH("poke.CompositeFormat",
-                 ([](std::string_view a0_, const std::vector<std::string>& a1_) -> decltype(auto) {
-                     return poke::CompositeFormat(std::move(a0_), a1_);
-                 }),
-                 pattern, args);
+    ENGINE_SLOT_STATIC(poke, CompositeFormat, pattern, args);
     std::string out;
     out.reserve(pattern.size() + 16);
     size_t i = 0;

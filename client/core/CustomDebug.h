@@ -29,10 +29,7 @@ public:
     static void LogException(std::string_view what);
     // Assertions are not logged.
     static void LogAssertion(std::string_view p0_) {
-        ENGINE_PATCH("CustomDebug.LogAssertion(string_view)", ([](std::string_view a0_) -> decltype(auto) {
-                         return poke::CustomDebug::LogAssertion(std::move(a0_));
-                     }),
-                     p0_);
+        ENGINE_SLOT_STATIC_OVERLOAD(CustomDebug, LogAssertion, "(string_view)", p0_);
     }
 
     // A message is any value; its text form is logged.
@@ -54,35 +51,19 @@ public:
 
     // The context forms name a scene object; the log does not use it.
     static void Log(std::string_view message, const engine::GameObject* p1_) {
-        ENGINE_PATCH("CustomDebug.Log(string_view,GameObjectptr)",
-                     ([](std::string_view a0_, const engine::GameObject* a1_) -> decltype(auto) {
-                         return poke::CustomDebug::Log(std::move(a0_), a1_);
-                     }),
-                     message, p1_);
+        ENGINE_SLOT_STATIC_OVERLOAD(CustomDebug, Log, "(string_view,GameObjectptr)", message, p1_);
         Log(message);
     }
     static void LogWarning(std::string_view message, const engine::GameObject* p1_) {
-        ENGINE_PATCH("CustomDebug.LogWarning(string_view,GameObjectptr)",
-                     ([](std::string_view a0_, const engine::GameObject* a1_) -> decltype(auto) {
-                         return poke::CustomDebug::LogWarning(std::move(a0_), a1_);
-                     }),
-                     message, p1_);
+        ENGINE_SLOT_STATIC_OVERLOAD(CustomDebug, LogWarning, "(string_view,GameObjectptr)", message, p1_);
         LogWarning(message);
     }
     static void LogError(std::string_view message, const engine::GameObject* p1_) {
-        ENGINE_PATCH("CustomDebug.LogError(string_view,GameObjectptr)",
-                     ([](std::string_view a0_, const engine::GameObject* a1_) -> decltype(auto) {
-                         return poke::CustomDebug::LogError(std::move(a0_), a1_);
-                     }),
-                     message, p1_);
+        ENGINE_SLOT_STATIC_OVERLOAD(CustomDebug, LogError, "(string_view,GameObjectptr)", message, p1_);
         LogError(message);
     }
     static void LogException(const std::exception& e, const engine::GameObject* p1_) {
-        ENGINE_PATCH("CustomDebug.LogException(exception,GameObjectptr)",
-                     ([](const std::exception& a0_, const engine::GameObject* a1_) -> decltype(auto) {
-                         return poke::CustomDebug::LogException(a0_, a1_);
-                     }),
-                     e, p1_);
+        ENGINE_SLOT_STATIC_OVERLOAD(CustomDebug, LogException, "(exception,GameObjectptr)", e, p1_);
         LogException(e);
     }
 
@@ -115,11 +96,7 @@ public:
         LogErrorFormat(format, args...);
     }
     static void LogAssertion(std::string_view p0_, const engine::GameObject* p1_) {
-        ENGINE_PATCH("CustomDebug.LogAssertion(string_view,GameObjectptr)",
-                     ([](std::string_view a0_, const engine::GameObject* a1_) -> decltype(auto) {
-                         return poke::CustomDebug::LogAssertion(std::move(a0_), a1_);
-                     }),
-                     p0_, p1_);
+        ENGINE_SLOT_STATIC_OVERLOAD(CustomDebug, LogAssertion, "(string_view,GameObjectptr)", p0_, p1_);
     }
 };
 

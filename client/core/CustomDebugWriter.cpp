@@ -58,10 +58,7 @@ CustomDebugWriter::~CustomDebugWriter() {
 }
 
 void CustomDebugWriter::Init() {
-    ENGINE_PATCH_OVERRIDE(
-        "CustomDebugWriter.Init",
-        ([](poke::CustomDebugWriter& s_) -> decltype(auto) { return s_.poke::CustomDebugWriter::Init(); }),
-        ([](poke::CustomDebugWriter& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }), *this);
+    ENGINE_SLOT_OVERRIDE(CustomDebugWriter, poke::SingleBase, Init);
     Singleton::Init();
     mSaveDir = engine::Paths::PersistentDataPath() + "/Log/";
     mLogs_.reserve(maxLogCount_);
@@ -76,17 +73,12 @@ void CustomDebugWriter::Init() {
 }
 
 int64_t CustomDebugWriter::GetBeiJingTimeMs() {
-    ENGINE_PATCH("CustomDebugWriter.GetBeiJingTimeMs",
-                 ([]() -> decltype(auto) { return poke::CustomDebugWriter::GetBeiJingTimeMs(); }));
+    ENGINE_SLOT_STATIC(CustomDebugWriter, GetBeiJingTimeMs);
     return engine::Clock::Instance().UtcNowMs() + kBeiJingOffsetMs;
 }
 
 std::string CustomDebugWriter::FormatBeiJing(int64_t beijingMs, const std::string& pattern) {
-    ENGINE_PATCH("CustomDebugWriter.FormatBeiJing",
-                 ([](int64_t a0_, const std::string& a1_) -> decltype(auto) {
-                     return poke::CustomDebugWriter::FormatBeiJing(a0_, a1_);
-                 }),
-                 beijingMs, pattern);
+    ENGINE_SLOT_STATIC(CustomDebugWriter, FormatBeiJing, beijingMs, pattern);
     sys_time<milliseconds> tp{milliseconds{beijingMs}};
     sys_days dayPoint = floor<days>(tp);
     year_month_day ymd{dayPoint};
@@ -128,10 +120,7 @@ std::string CustomDebugWriter::FormatBeiJing(int64_t beijingMs, const std::strin
 
 std::string CustomDebugWriter::BuildLine(int64_t beijingMs, const std::string& condition,
                                          const std::string& stackTrace, LogType type) {
-    ENGINE_PATCH("CustomDebugWriter.BuildLine",
-                 ([](int64_t a0_, const std::string& a1_, const std::string& a2_, poke::LogType a3_)
-                      -> decltype(auto) { return poke::CustomDebugWriter::BuildLine(a0_, a1_, a2_, a3_); }),
-                 beijingMs, condition, stackTrace, type);
+    ENGINE_SLOT_STATIC(CustomDebugWriter, BuildLine, beijingMs, condition, stackTrace, type);
     std::string line = "[" + FormatBeiJing(beijingMs, "yy/MM/dd  HH:mm:ss") + "]\t";
     line += LogTypeName(type);
     line += ':';
@@ -144,11 +133,7 @@ std::string CustomDebugWriter::BuildLine(int64_t beijingMs, const std::string& c
 }
 
 bool CustomDebugWriter::ContainSpecialContent(const std::vector<std::string>& special, const std::string& content) {
-    ENGINE_PATCH("CustomDebugWriter.ContainSpecialContent",
-                 ([](const std::vector<std::string>& a0_, const std::string& a1_) -> decltype(auto) {
-                     return poke::CustomDebugWriter::ContainSpecialContent(a0_, a1_);
-                 }),
-                 special, content);
+    ENGINE_SLOT_STATIC(CustomDebugWriter, ContainSpecialContent, special, content);
     for (const std::string& s : special) {
         if (content.find(s) != std::string::npos) return true;
     }
@@ -156,10 +141,7 @@ bool CustomDebugWriter::ContainSpecialContent(const std::vector<std::string>& sp
 }
 
 std::string CustomDebugWriter::FileRoleId(const std::string& roleId) {
-    ENGINE_PATCH("CustomDebugWriter.FileRoleId", ([](const std::string& a0_) -> decltype(auto) {
-                     return poke::CustomDebugWriter::FileRoleId(a0_);
-                 }),
-                 roleId);
+    ENGINE_SLOT_STATIC(CustomDebugWriter, FileRoleId, roleId);
     std::string out = roleId;
     for (char& c : out) {
         bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
@@ -169,51 +151,32 @@ std::string CustomDebugWriter::FileRoleId(const std::string& roleId) {
 }
 
 void CustomDebugWriter::SetRoleId(const std::string& roleId) {
-    ENGINE_PATCH("CustomDebugWriter.SetRoleId",
-                 ([](poke::CustomDebugWriter& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::CustomDebugWriter::SetRoleId(a0_);
-                 }),
-                 *this, roleId);
+    ENGINE_SLOT(CustomDebugWriter, SetRoleId, roleId);
     std::lock_guard lock(writeSynchro);
     mRoleId = roleId;
 }
 
 std::string CustomDebugWriter::SaveFileLocked(int64_t beijingMs) const {
-    ENGINE_PATCH("CustomDebugWriter.SaveFileLocked",
-                 ([](const poke::CustomDebugWriter& s_, int64_t a0_) -> decltype(auto) {
-                     return s_.poke::CustomDebugWriter::SaveFileLocked(a0_);
-                 }),
-                 *this, beijingMs);
+    ENGINE_SLOT(CustomDebugWriter, SaveFileLocked, beijingMs);
     const std::string role = mRoleId.empty() ? "000" : FileRoleId(mRoleId);
     return "log_" + role + "_" + FormatBeiJing(beijingMs, "yyyyMMdd") + ".txt";
 }
 
 std::string CustomDebugWriter::saveFile() {
-    ENGINE_PATCH("CustomDebugWriter.saveFile", ([](poke::CustomDebugWriter& s_) -> decltype(auto) {
-                     return s_.poke::CustomDebugWriter::saveFile();
-                 }),
-                 *this);
+    ENGINE_SLOT(CustomDebugWriter, saveFile);
     std::lock_guard lock(writeSynchro);
     return SaveFileLocked(GetBeiJingTimeMs());
 }
 
 std::string CustomDebugWriter::GetErroFileName() {
-    ENGINE_PATCH("CustomDebugWriter.GetErroFileName", ([](poke::CustomDebugWriter& s_) -> decltype(auto) {
-                     return s_.poke::CustomDebugWriter::GetErroFileName();
-                 }),
-                 *this);
+    ENGINE_SLOT(CustomDebugWriter, GetErroFileName);
     std::lock_guard lock(writeSynchro);
     const std::string role = mRoleId.empty() ? "000" : FileRoleId(mRoleId);
     return FormatBeiJing(GetBeiJingTimeMs(), "yyyyMMddHHmmss_") + "_" + role + ".txt";
 }
 
 void CustomDebugWriter::LogCallBack(const std::string& condition, const std::string& stackTrace, LogType type) {
-    ENGINE_PATCH("CustomDebugWriter.LogCallBack",
-                 ([](poke::CustomDebugWriter& s_, const std::string& a0_, const std::string& a1_,
-                     poke::LogType a2_) -> decltype(auto) {
-                     return s_.poke::CustomDebugWriter::LogCallBack(a0_, a1_, a2_);
-                 }),
-                 *this, condition, stackTrace, type);
+    ENGINE_SLOT(CustomDebugWriter, LogCallBack, condition, stackTrace, type);
     const std::string line = BuildLine(GetBeiJingTimeMs(), condition, stackTrace, type);
     std::string uploadText;
     std::string failure;
@@ -242,12 +205,7 @@ void CustomDebugWriter::LogCallBack(const std::string& condition, const std::str
 }
 
 void CustomDebugWriter::AddErrorLog(const std::string& content, std::string& uploadText) {
-    ENGINE_PATCH(
-        "CustomDebugWriter.AddErrorLog",
-        ([](poke::CustomDebugWriter& s_, const std::string& a0_, std::string& a1_) -> decltype(auto) {
-            return s_.poke::CustomDebugWriter::AddErrorLog(a0_, a1_);
-        }),
-        *this, content, uploadText);
+    ENGINE_SLOT(CustomDebugWriter, AddErrorLog, content, uploadText);
     mErrorIdx_ = (mErrorIdx_ + 1) % kRingSize;
     mErrorUpdateLogs_[static_cast<size_t>(mErrorIdx_)] = content;
     if (ContainSpecialContent(mExceptionString, content) && !ContainSpecialContent(mNotContainString, content)) {
@@ -256,11 +214,7 @@ void CustomDebugWriter::AddErrorLog(const std::string& content, std::string& upl
 }
 
 std::string CustomDebugWriter::SendErrorLog(const std::array<std::string, kRingSize>& logs, int idx) {
-    ENGINE_PATCH(
-        "CustomDebugWriter.SendErrorLog",
-        ([](poke::CustomDebugWriter& s_, const std::array<std::string, kRingSize>& a0_,
-            int a1_) -> decltype(auto) { return s_.poke::CustomDebugWriter::SendErrorLog(a0_, a1_); }),
-        *this, logs, idx);
+    ENGINE_SLOT(CustomDebugWriter, SendErrorLog, logs, idx);
     std::string text;
     // Newest first from the line before the trigger, wrapping round, the trigger last.
     for (int step = 1; step <= kRingSize; ++step) {
@@ -277,10 +231,7 @@ std::string CustomDebugWriter::SendErrorLog(const std::array<std::string, kRingS
 }
 
 std::string CustomDebugWriter::WriteLocked() {
-    ENGINE_PATCH("CustomDebugWriter.WriteLocked", ([](poke::CustomDebugWriter& s_) -> decltype(auto) {
-                     return s_.poke::CustomDebugWriter::WriteLocked();
-                 }),
-                 *this);
+    ENGINE_SLOT(CustomDebugWriter, WriteLocked);
     if (mLogs_.empty()) return {};
     std::string text;
     for (const std::string& l : mLogs_) {
@@ -298,10 +249,7 @@ std::string CustomDebugWriter::WriteLocked() {
 }
 
 void CustomDebugWriter::Write2Tex() {
-    ENGINE_PATCH("CustomDebugWriter.Write2Tex", ([](poke::CustomDebugWriter& s_) -> decltype(auto) {
-                     return s_.poke::CustomDebugWriter::Write2Tex();
-                 }),
-                 *this);
+    ENGINE_SLOT(CustomDebugWriter, Write2Tex);
     std::string failure;
     bool warn = false;
     {
@@ -316,26 +264,19 @@ void CustomDebugWriter::Write2Tex() {
 }
 
 std::vector<std::string> CustomDebugWriter::BufferedLines() {
-    ENGINE_PATCH("CustomDebugWriter.BufferedLines", ([](poke::CustomDebugWriter& s_) -> decltype(auto) {
-                     return s_.poke::CustomDebugWriter::BufferedLines();
-                 }),
-                 *this);
+    ENGINE_SLOT(CustomDebugWriter, BufferedLines);
     std::lock_guard lock(writeSynchro);
     return mLogs_;
 }
 
 bool CustomDebugWriter::ErrorUploadStarted() {
-    ENGINE_PATCH("CustomDebugWriter.ErrorUploadStarted", ([](poke::CustomDebugWriter& s_) -> decltype(auto) {
-                     return s_.poke::CustomDebugWriter::ErrorUploadStarted();
-                 }),
-                 *this);
+    ENGINE_SLOT(CustomDebugWriter, ErrorUploadStarted);
     std::lock_guard lock(writeSynchro);
     return isWriteError_;
 }
 
 std::string CustomDebugWriter::UploadUrl() {
-    ENGINE_PATCH("CustomDebugWriter.UploadUrl",
-                 ([]() -> decltype(auto) { return poke::CustomDebugWriter::UploadUrl(); }));
+    ENGINE_SLOT_STATIC(CustomDebugWriter, UploadUrl);
     const std::string host = engine::Config::GetString("log.uploadHost", "127.0.0.1");
     const int port = engine::Config::GetInt("log.uploadPort", 18091);
     const std::string path = engine::Config::GetString("log.uploadPath", "/api/upload/real");
@@ -344,12 +285,7 @@ std::string CustomDebugWriter::UploadUrl() {
 
 engine::HttpRequest CustomDebugWriter::BuildUploadRequest(const std::string& url, const std::string& fileName,
                                                           const std::string& content) {
-    ENGINE_PATCH(
-        "CustomDebugWriter.BuildUploadRequest",
-        ([](const std::string& a0_, const std::string& a1_, const std::string& a2_) -> decltype(auto) {
-            return poke::CustomDebugWriter::BuildUploadRequest(a0_, a1_, a2_);
-        }),
-        url, fileName, content);
+    ENGINE_SLOT_STATIC(CustomDebugWriter, BuildUploadRequest, url, fileName, content);
     engine::HttpRequest request;
     request.method = engine::HttpMethod::Post;
     request.url = url;
@@ -359,11 +295,7 @@ engine::HttpRequest CustomDebugWriter::BuildUploadRequest(const std::string& url
 }
 
 void CustomDebugWriter::StartUpload(std::string fileName, std::string content) {
-    ENGINE_PATCH("CustomDebugWriter.StartUpload",
-                 ([](poke::CustomDebugWriter& s_, std::string a0_, std::string a1_) -> decltype(auto) {
-                     return s_.poke::CustomDebugWriter::StartUpload(std::move(a0_), std::move(a1_));
-                 }),
-                 *this, fileName, content);
+    ENGINE_SLOT(CustomDebugWriter, StartUpload, fileName, content);
     // Uploads run on the main thread; the line that asks may come from any.
     MainThreadActionHandle::AddAction([fileName = std::move(fileName), content = std::move(content)]() mutable {
         if (!HasInstance()) return;
@@ -376,6 +308,7 @@ void CustomDebugWriter::StartUpload(std::string fileName, std::string content) {
 
 engine::Routine CustomDebugWriter::SendContent(std::shared_ptr<engine::HttpClient> client, std::string url,
                                                std::string fileName, std::string content) {
+    ENGINE_SLOT_ROUTINE_STATIC(CustomDebugWriter, SendContent, client, url, fileName, content);
     if (fileName.empty() || content.empty()) co_return;
     struct State {
         bool done = false;
@@ -404,12 +337,7 @@ engine::Routine CustomDebugWriter::SendContent(std::shared_ptr<engine::HttpClien
 }
 
 void CustomDebugWriter::UploadLogFile(const std::string& roleId, const std::string& date) {
-    ENGINE_PATCH(
-        "CustomDebugWriter.UploadLogFile",
-        ([](poke::CustomDebugWriter& s_, const std::string& a0_, const std::string& a1_) -> decltype(auto) {
-            return s_.poke::CustomDebugWriter::UploadLogFile(a0_, a1_);
-        }),
-        *this, roleId, date);
+    ENGINE_SLOT(CustomDebugWriter, UploadLogFile, roleId, date);
     // Server text never moves a path: the same role-id mapping as the file
     // names, and the date keeps its digits only.
     const std::string day = Digits(date);
@@ -418,11 +346,7 @@ void CustomDebugWriter::UploadLogFile(const std::string& roleId, const std::stri
 }
 
 void CustomDebugWriter::SendFile(const std::string& fileName) {
-    ENGINE_PATCH("CustomDebugWriter.SendFile",
-                 ([](poke::CustomDebugWriter& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::CustomDebugWriter::SendFile(a0_);
-                 }),
-                 *this, fileName);
+    ENGINE_SLOT(CustomDebugWriter, SendFile, fileName);
     const std::string path = engine::Paths::PersistentDataPath() + "/Log/" + fileName;
     std::error_code ec;
     if (!fs::exists(path, ec)) {
@@ -453,10 +377,7 @@ void CustomDebugWriter::SendFile(const std::string& fileName) {
 }
 
 void CustomDebugWriter::DelatePreLogFile() {
-    ENGINE_PATCH("CustomDebugWriter.DelatePreLogFile", ([](poke::CustomDebugWriter& s_) -> decltype(auto) {
-                     return s_.poke::CustomDebugWriter::DelatePreLogFile();
-                 }),
-                 *this);
+    ENGINE_SLOT(CustomDebugWriter, DelatePreLogFile);
     std::error_code ec;
     if (!fs::is_directory(mSaveDir, ec)) return;
     const std::optional<sys_days> today = ParseDay(FormatBeiJing(GetBeiJingTimeMs(), "yyyyMMdd"));

@@ -34,14 +34,7 @@ public:
 
     void Init() override;
     void ReleaseIns() override {
-        ENGINE_PATCH_OVERRIDE("CustomDebugWriter.ReleaseIns",
-                              ([](poke::CustomDebugWriter& s_) -> decltype(auto) {
-                                  return s_.poke::CustomDebugWriter::ReleaseIns();
-                              }),
-                              ([](poke::CustomDebugWriter& s_) -> decltype(auto) {
-                                  return s_.poke::Singleton<poke::CustomDebugWriter>::ReleaseIns();
-                              }),
-                              *this);
+        ENGINE_SLOT_OVERRIDE(CustomDebugWriter, poke::Singleton<poke::CustomDebugWriter>, ReleaseIns);
     }
 
     // Deletes log files more than 5 calendar days old (UTC+8 dates).
@@ -65,10 +58,7 @@ public:
     std::string saveFile();
     std::string GetErroFileName();
     const std::string& SaveDir() const {
-        ENGINE_PATCH("CustomDebugWriter.SaveDir", ([](const poke::CustomDebugWriter& s_) -> decltype(auto) {
-                         return s_.poke::CustomDebugWriter::SaveDir();
-                     }),
-                     *this);
+        ENGINE_SLOT(CustomDebugWriter, SaveDir);
         return mSaveDir;
     }
 

@@ -16,12 +16,7 @@ public:
     virtual ~GameEntity() = default;
     // A handler of a bus event addressed to this entity.
     virtual bool HandleMsg(int32_t p0_ /*sender*/, eMsg p1_ /*ms*/, const std::any& p2_ /*extra*/) {
-        ENGINE_PATCH(
-            "GameEntity.HandleMsg",
-            ([](poke::GameEntity& s_, int32_t a0_, poke::eMsg a1_, const std::any& a2_) -> decltype(auto) {
-                return s_.poke::GameEntity::HandleMsg(a0_, a1_, a2_);
-            }),
-            *this, p0_, p1_, p2_);
+        ENGINE_SLOT(GameEntity, HandleMsg, p0_, p1_, p2_);
         return false;
     }
 };

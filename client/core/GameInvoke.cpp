@@ -7,8 +7,7 @@
 namespace poke {
 
 void GameShareFunction::DoReleaseAction() {
-    ENGINE_PATCH("GameShareFunction.DoReleaseAction",
-                 ([]() -> decltype(auto) { return poke::GameShareFunction::DoReleaseAction(); }));
+    ENGINE_SLOT_STATIC(GameShareFunction, DoReleaseAction);
     std::shared_ptr<GameInvoke> invoke = GlobalData::Instance().GetData<GameInvoke>(
         static_cast<int32_t>(eGlobalData::eGameInvoke));
     if (!invoke) return;

@@ -12,14 +12,11 @@ namespace poke {
 class GameInvoke : public IGlobalData {
 public:
     GameInvoke() {
-        ENGINE_PATCH_CTOR("GameInvoke.ctor", *this);
+        ENGINE_SLOT_CTOR(GameInvoke);
         mReleaseAc.reserve(5);
     }
     int32_t getGlobalDataKey() override {
-        ENGINE_PATCH("GameInvoke.getGlobalDataKey", ([](poke::GameInvoke& s_) -> decltype(auto) {
-                         return s_.poke::GameInvoke::getGlobalDataKey();
-                     }),
-                     *this);
+        ENGINE_SLOT(GameInvoke, getGlobalDataKey);
         return static_cast<int32_t>(eGlobalData::eGameInvoke);
     }
 

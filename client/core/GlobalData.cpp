@@ -5,11 +5,7 @@
 namespace poke {
 
 void GlobalData::AddOrFreshGlobalData(const std::shared_ptr<IGlobalData>& data) {
-    ENGINE_PATCH("GlobalData.AddOrFreshGlobalData",
-                 ([](poke::GlobalData& s_, const std::shared_ptr<IGlobalData>& a0_) -> decltype(auto) {
-                     return s_.poke::GlobalData::AddOrFreshGlobalData(a0_);
-                 }),
-                 *this, data);
+    ENGINE_SLOT(GlobalData, AddOrFreshGlobalData, data);
     if (!data) {
         CustomDebug::LogError("Add null Global Data");
         return;
@@ -18,21 +14,14 @@ void GlobalData::AddOrFreshGlobalData(const std::shared_ptr<IGlobalData>& data) 
 }
 
 int GlobalData::SetData(const std::shared_ptr<IGlobalData>& data) {
-    ENGINE_PATCH("GlobalData.SetData",
-                 ([](poke::GlobalData& s_, const std::shared_ptr<IGlobalData>& a0_) -> decltype(auto) {
-                     return s_.poke::GlobalData::SetData(a0_);
-                 }),
-                 *this, data);
+    ENGINE_SLOT(GlobalData, SetData, data);
     if (!data) return -1;
     mGlobalData_[data->getGlobalDataKey()] = data;
     return 0;
 }
 
 std::shared_ptr<IGlobalData> GlobalData::GetData(int32_t key) const {
-    ENGINE_PATCH("GlobalData.GetData", ([](const poke::GlobalData& s_, int32_t a0_) -> decltype(auto) {
-                     return s_.poke::GlobalData::GetData(a0_);
-                 }),
-                 *this, key);
+    ENGINE_SLOT(GlobalData, GetData, key);
     auto it = mGlobalData_.find(key);
     return it == mGlobalData_.end() ? nullptr : it->second;
 }

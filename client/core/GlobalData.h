@@ -55,16 +55,13 @@ public:
     }
 
     size_t Count() const {
-        ENGINE_PATCH("GlobalData.Count", ([](const poke::GlobalData& s_) -> decltype(auto) {
-                         return s_.poke::GlobalData::Count();
-                     }),
-                     *this);
+        ENGINE_SLOT(GlobalData, Count);
         return mGlobalData_.size();
     }
 
 private:
     GlobalData() {
-        ENGINE_PATCH_CTOR("GlobalData.ctor", *this);
+        ENGINE_SLOT_CTOR(GlobalData);
         mGlobalData_.reserve(50);
     }
     std::unordered_map<int32_t, std::shared_ptr<IGlobalData>> mGlobalData_;

@@ -12,10 +12,7 @@ public:
     virtual ~ICustomCache() = default;
     virtual void CacheInit() = 0;
     virtual void CacheDispose() {
-        ENGINE_PATCH("ICustomCache.CacheDispose", ([](poke::ICustomCache& s_) -> decltype(auto) {
-                         return s_.poke::ICustomCache::CacheDispose();
-                     }),
-                     *this);
+        ENGINE_SLOT(ICustomCache, CacheDispose);
     }
 };
 

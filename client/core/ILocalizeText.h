@@ -19,10 +19,7 @@ public:
     virtual void SetLocalizedText(const std::string& text) = 0;
 
     std::weak_ptr<ILocalizeText*> TextHandle() const {
-        ENGINE_PATCH("ILocalizeText.TextHandle", ([](const poke::ILocalizeText& s_) -> decltype(auto) {
-                         return s_.poke::ILocalizeText::TextHandle();
-                     }),
-                     *this);
+        ENGINE_SLOT(ILocalizeText, TextHandle);
         return mAlive;
     }
 

@@ -23,9 +23,7 @@ public:
     virtual bool HandleMsg(int32_t sender, eMsg ms, const std::any& extra) = 0;
 
     std::weak_ptr<IMsg*> MsgHandle() const {
-        ENGINE_PATCH("IMsg.MsgHandle",
-                     ([](const poke::IMsg& s_) -> decltype(auto) { return s_.poke::IMsg::MsgHandle(); }),
-                     *this);
+        ENGINE_SLOT(IMsg, MsgHandle);
         return mAlive;
     }
 

@@ -21,18 +21,12 @@ public:
 }  // namespace
 
 std::string Localization::ReloadChunk(const std::string& modulePath) {
-    ENGINE_PATCH("Localization.ReloadChunk", ([](const std::string& a0_) -> decltype(auto) {
-                     return poke::Localization::ReloadChunk(a0_);
-                 }),
-                 modulePath);
+    ENGINE_SLOT_STATIC(Localization, ReloadChunk, modulePath);
     return CompositeFormat("package.loaded['{0}'] = nil;require '{1}'", {modulePath, modulePath});
 }
 
 bool Localization::ChangeLanguage(const std::string& name) {
-    ENGINE_PATCH("Localization.ChangeLanguage", ([](const std::string& a0_) -> decltype(auto) {
-                     return poke::Localization::ChangeLanguage(a0_);
-                 }),
-                 name);
+    ENGINE_SLOT_STATIC(Localization, ChangeLanguage, name);
     Localization& self = Instance();
     if (self.ChangeLanguageIns(name)) {
         if (!self.mHost) self.mHost = std::make_shared<DefaultHost>();
@@ -45,11 +39,7 @@ bool Localization::ChangeLanguage(const std::string& name) {
 }
 
 bool Localization::ChangeLanguageIns(const std::string& name) {
-    ENGINE_PATCH("Localization.ChangeLanguageIns",
-                 ([](poke::Localization& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::Localization::ChangeLanguageIns(a0_);
-                 }),
-                 *this, name);
+    ENGINE_SLOT(Localization, ChangeLanguageIns, name);
     if (!mSource) return false;
     const std::string modulePath = CompositeFormat(local_path, {name});
     if (!mSource->HasAsset("Assets/client_res/" + modulePath + ".txt")) return false;
@@ -61,29 +51,18 @@ bool Localization::ChangeLanguageIns(const std::string& name) {
 }
 
 std::string Localization::GetStringIns(const std::string& key) {
-    ENGINE_PATCH("Localization.GetStringIns",
-                 ([](poke::Localization& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::Localization::GetStringIns(a0_);
-                 }),
-                 *this, key);
+    ENGINE_SLOT(Localization, GetStringIns, key);
     if (!mLua_) return {};
     return mLua_->GetStr(key, "val");
 }
 
 void Localization::Purge() {
-    ENGINE_PATCH("Localization.Purge",
-                 ([](poke::Localization& s_) -> decltype(auto) { return s_.poke::Localization::Purge(); }),
-                 *this);
+    ENGINE_SLOT(Localization, Purge);
     std::erase_if(mTxtDic_, [](const TextEntry& e) { return e.alive.expired(); });
 }
 
 void Localization::SetTxtIns(ILocalizeText* t, const std::string& key) {
-    ENGINE_PATCH(
-        "Localization.SetTxtIns",
-        ([](poke::Localization& s_, poke::ILocalizeText* a0_, const std::string& a1_) -> decltype(auto) {
-            return s_.poke::Localization::SetTxtIns(a0_, a1_);
-        }),
-        *this, t, key);
+    ENGINE_SLOT(Localization, SetTxtIns, t, key);
     if (!t) return;
     Purge();
     auto it = std::find_if(mTxtDic_.begin(), mTxtDic_.end(), [t](const TextEntry& e) { return e.key == t; });
@@ -96,21 +75,14 @@ void Localization::SetTxtIns(ILocalizeText* t, const std::string& key) {
 }
 
 void Localization::RemoveTxtIns(ILocalizeText* t) {
-    ENGINE_PATCH("Localization.RemoveTxtIns",
-                 ([](poke::Localization& s_, poke::ILocalizeText* a0_) -> decltype(auto) {
-                     return s_.poke::Localization::RemoveTxtIns(a0_);
-                 }),
-                 *this, t);
+    ENGINE_SLOT(Localization, RemoveTxtIns, t);
     if (!t) return;
     Purge();
     std::erase_if(mTxtDic_, [t](const TextEntry& e) { return e.key == t; });
 }
 
 void Localization::SetAllText() {
-    ENGINE_PATCH("Localization.SetAllText", ([](poke::Localization& s_) -> decltype(auto) {
-                     return s_.poke::Localization::SetAllText();
-                 }),
-                 *this);
+    ENGINE_SLOT(Localization, SetAllText);
     Purge();
     // Copied: a widget may register or go away while its text is set.
     std::vector<TextEntry> entries = mTxtDic_;
@@ -121,10 +93,7 @@ void Localization::SetAllText() {
 }
 
 size_t Localization::RegisteredCount() {
-    ENGINE_PATCH("Localization.RegisteredCount", ([](poke::Localization& s_) -> decltype(auto) {
-                     return s_.poke::Localization::RegisteredCount();
-                 }),
-                 *this);
+    ENGINE_SLOT(Localization, RegisteredCount);
     Purge();
     return mTxtDic_.size();
 }

@@ -20,25 +20,16 @@ public:
     static constexpr const char* local_path = "lua_table/language_{0}/localization";
 
     static std::string GetStr(const std::string& key) {
-        ENGINE_PATCH(
-            "Localization.GetStr",
-            ([](const std::string& a0_) -> decltype(auto) { return poke::Localization::GetStr(a0_); }), key);
+        ENGINE_SLOT_STATIC(Localization, GetStr, key);
         return Instance().GetStringIns(key);
     }
     static bool ChangeLanguage(const std::string& name);
     static void SetTxt(ILocalizeText* t, const std::string& key) {
-        ENGINE_PATCH("Localization.SetTxt",
-                     ([](poke::ILocalizeText* a0_, const std::string& a1_) -> decltype(auto) {
-                         return poke::Localization::SetTxt(a0_, a1_);
-                     }),
-                     t, key);
+        ENGINE_SLOT_STATIC(Localization, SetTxt, t, key);
         Instance().SetTxtIns(t, key);
     }
     static void RemoveTxt(ILocalizeText* t) {
-        ENGINE_PATCH("Localization.RemoveTxt", ([](poke::ILocalizeText* a0_) -> decltype(auto) {
-                         return poke::Localization::RemoveTxt(a0_);
-                     }),
-                     t);
+        ENGINE_SLOT_STATIC(Localization, RemoveTxt, t);
         Instance().RemoveTxtIns(t);
     }
 
@@ -50,28 +41,16 @@ public:
 
     // Wiring: where tables come from, where the choice is stored.
     void SetTableSource(std::shared_ptr<ILanguageTableSource> source) {
-        ENGINE_PATCH(
-            "Localization.SetTableSource",
-            ([](poke::Localization& s_, std::shared_ptr<ILanguageTableSource> a0_) -> decltype(auto) {
-                return s_.poke::Localization::SetTableSource(std::move(a0_));
-            }),
-            *this, source);
+        ENGINE_SLOT(Localization, SetTableSource, source);
         mSource = std::move(source);
     }
     void SetHost(std::shared_ptr<ILocalizationHost> host) {
-        ENGINE_PATCH("Localization.SetHost",
-                     ([](poke::Localization& s_, std::shared_ptr<ILocalizationHost> a0_) -> decltype(auto) {
-                         return s_.poke::Localization::SetHost(std::move(a0_));
-                     }),
-                     *this, host);
+        ENGINE_SLOT(Localization, SetHost, host);
         mHost = std::move(host);
     }
 
     bool HasLanguage() const {
-        ENGINE_PATCH("Localization.HasLanguage", ([](const poke::Localization& s_) -> decltype(auto) {
-                         return s_.poke::Localization::HasLanguage();
-                     }),
-                     *this);
+        ENGINE_SLOT(Localization, HasLanguage);
         return mLua_ != nullptr;
     }
     size_t RegisteredCount();
@@ -80,13 +59,7 @@ public:
     static std::string ReloadChunk(const std::string& modulePath);
 
     void ReleaseIns() override {
-        ENGINE_PATCH_OVERRIDE("Localization.ReleaseIns", ([](poke::Localization& s_) -> decltype(auto) {
-                                  return s_.poke::Localization::ReleaseIns();
-                              }),
-                              ([](poke::Localization& s_) -> decltype(auto) {
-                                  return s_.poke::Singleton<poke::Localization>::ReleaseIns();
-                              }),
-                              *this);
+        ENGINE_SLOT_OVERRIDE(Localization, poke::Singleton<poke::Localization>, ReleaseIns);
     }
 
 private:

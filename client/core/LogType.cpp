@@ -5,8 +5,7 @@
 namespace poke {
 
 const char* LogTypeName(LogType type) {
-    ENGINE_PATCH("poke.LogTypeName",
-                 ([](poke::LogType a0_) -> decltype(auto) { return poke::LogTypeName(a0_); }), type);
+    ENGINE_SLOT_STATIC(poke, LogTypeName, type);
     switch (type) {
         case LogType::Error: return "Error";
         case LogType::Assert: return "Assert";
@@ -18,8 +17,7 @@ const char* LogTypeName(LogType type) {
 }
 
 LogType FromEngine(engine::LogType type) {
-    ENGINE_PATCH("poke.FromEngine",
-                 ([](engine::LogType a0_) -> decltype(auto) { return poke::FromEngine(a0_); }), type);
+    ENGINE_SLOT_STATIC(poke, FromEngine, type);
     switch (type) {
         case engine::LogType::Log: return LogType::Log;
         case engine::LogType::Warning: return LogType::Warning;
@@ -30,8 +28,7 @@ LogType FromEngine(engine::LogType type) {
 }
 
 engine::LogType ToEngine(LogType type) {
-    ENGINE_PATCH("poke.ToEngine", ([](poke::LogType a0_) -> decltype(auto) { return poke::ToEngine(a0_); }),
-                 type);
+    ENGINE_SLOT_STATIC(poke, ToEngine, type);
     switch (type) {
         case LogType::Error:
         case LogType::Assert: return engine::LogType::Error;

@@ -6,15 +6,13 @@
 namespace poke {
 
 std::recursive_mutex& MainThreadActionHandle::actionMultex() {
-    ENGINE_PATCH("MainThreadActionHandle.actionMultex",
-                 ([]() -> decltype(auto) { return poke::MainThreadActionHandle::actionMultex(); }));
+    ENGINE_SLOT_STATIC(MainThreadActionHandle, actionMultex);
     static std::recursive_mutex m;
     return m;
 }
 
 std::vector<MainThreadActionHandle::Action>& MainThreadActionHandle::mAcs_() {
-    ENGINE_PATCH("MainThreadActionHandle.mAcs_",
-                 ([]() -> decltype(auto) { return poke::MainThreadActionHandle::mAcs_(); }));
+    ENGINE_SLOT_STATIC(MainThreadActionHandle, mAcs_);
     static std::vector<Action> queue = [] {
         std::vector<Action> v;
         v.reserve(30);
@@ -24,57 +22,37 @@ std::vector<MainThreadActionHandle::Action>& MainThreadActionHandle::mAcs_() {
 }
 
 void MainThreadActionHandle::AddAction(Action ac) {
-    ENGINE_PATCH("MainThreadActionHandle.AddAction",
-                 ([](poke::MainThreadActionHandle::Action a0_) -> decltype(auto) {
-                     return poke::MainThreadActionHandle::AddAction(std::move(a0_));
-                 }),
-                 ac);
+    ENGINE_SLOT_STATIC(MainThreadActionHandle, AddAction, ac);
     if (!ac) return;
     std::lock_guard lock(actionMultex());
     mAcs_().push_back(std::move(ac));
 }
 
 size_t MainThreadActionHandle::PendingCount() {
-    ENGINE_PATCH("MainThreadActionHandle.PendingCount",
-                 ([]() -> decltype(auto) { return poke::MainThreadActionHandle::PendingCount(); }));
+    ENGINE_SLOT_STATIC(MainThreadActionHandle, PendingCount);
     std::lock_guard lock(actionMultex());
     return mAcs_().size();
 }
 
 void MainThreadActionHandle::ClearForTest() {
-    ENGINE_PATCH("MainThreadActionHandle.ClearForTest",
-                 ([]() -> decltype(auto) { return poke::MainThreadActionHandle::ClearForTest(); }));
     std::lock_guard lock(actionMultex());
     mAcs_().clear();
 }
 
 void MainThreadActionHandle::Start() {
-    ENGINE_PATCH_OVERRIDE(
-        "MainThreadActionHandle.Start", ([](poke::MainThreadActionHandle& s_) -> decltype(auto) {
-            return s_.poke::MainThreadActionHandle::Start();
-        }),
-        ([](poke::MainThreadActionHandle& s_) -> decltype(auto) { return s_.engine::Component::Start(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(MainThreadActionHandle, engine::Component, Start);
     // Start runs in the update phase, so the first drain is the next frame's.
     mHook = engine::Engine::Instance().AddHook(engine::FramePhase::ActionQueue, [] { Drain(); });
 }
 
 void MainThreadActionHandle::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE("MainThreadActionHandle.OnDestroy",
-                          ([](poke::MainThreadActionHandle& s_) -> decltype(auto) {
-                              return s_.poke::MainThreadActionHandle::OnDestroy();
-                          }),
-                          ([](poke::MainThreadActionHandle& s_) -> decltype(auto) {
-                              return s_.engine::Component::OnDestroy();
-                          }),
-                          *this);
+    ENGINE_SLOT_OVERRIDE(MainThreadActionHandle, engine::Component, OnDestroy);
     if (mHook) engine::Engine::Instance().RemoveHook(mHook);
     mHook = 0;
 }
 
 void MainThreadActionHandle::Drain() {
-    ENGINE_PATCH("MainThreadActionHandle.Drain",
-                 ([]() -> decltype(auto) { return poke::MainThreadActionHandle::Drain(); }));
+    ENGINE_SLOT_STATIC(MainThreadActionHandle, Drain);
     // Held for the whole pass: a worker posting now waits and its action runs
     // next frame; the main thread (re-entrant) may post into this pass.
     std::lock_guard lock(actionMultex());

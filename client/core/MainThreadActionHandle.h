@@ -25,14 +25,7 @@ public:
     static void ClearForTest();
 
     void ReleaseIns() override {
-        ENGINE_PATCH_OVERRIDE("MainThreadActionHandle.ReleaseIns",
-                              ([](poke::MainThreadActionHandle& s_) -> decltype(auto) {
-                                  return s_.poke::MainThreadActionHandle::ReleaseIns();
-                              }),
-                              ([](poke::MainThreadActionHandle& s_) -> decltype(auto) {
-                                  return s_.poke::MonoSingleton<poke::MainThreadActionHandle>::ReleaseIns();
-                              }),
-                              *this);
+        ENGINE_SLOT_OVERRIDE(MainThreadActionHandle, poke::MonoSingleton<poke::MainThreadActionHandle>, ReleaseIns);
     }
     void Start() override;
     void OnDestroy() override;

@@ -9,8 +9,7 @@
 namespace poke {
 
 std::vector<engine::Handle<MonoSingletonBase>>& MonoSingletonBase::Singles() {
-    ENGINE_PATCH("MonoSingletonBase.Singles",
-                 ([]() -> decltype(auto) { return poke::MonoSingletonBase::Singles(); }));
+    ENGINE_SLOT_STATIC(MonoSingletonBase, Singles);
     static std::vector<engine::Handle<MonoSingletonBase>> mSingles_ = [] {
         std::vector<engine::Handle<MonoSingletonBase>> v;
         v.reserve(10);
@@ -20,20 +19,14 @@ std::vector<engine::Handle<MonoSingletonBase>>& MonoSingletonBase::Singles() {
 }
 
 bool MonoSingletonBase::Alive(const MonoSingletonBase* single) {
-    ENGINE_PATCH("MonoSingletonBase.Alive", ([](const poke::MonoSingletonBase* a0_) -> decltype(auto) {
-                     return poke::MonoSingletonBase::Alive(a0_);
-                 }),
-                 single);
+    ENGINE_SLOT_STATIC(MonoSingletonBase, Alive, single);
     if (!single || single->IsDestroying()) return false;
     const engine::GameObject* ob = single->gameObject();
     return ob && !ob->IsDestroying();
 }
 
 void MonoSingletonBase::Register(MonoSingletonBase* single) {
-    ENGINE_PATCH("MonoSingletonBase.Register", ([](poke::MonoSingletonBase* a0_) -> decltype(auto) {
-                     return poke::MonoSingletonBase::Register(a0_);
-                 }),
-                 single);
+    ENGINE_SLOT_STATIC(MonoSingletonBase, Register, single);
     auto& list = Singles();
     for (const auto& h : list) {
         if (h.Get() == single) return;
@@ -42,18 +35,14 @@ void MonoSingletonBase::Register(MonoSingletonBase* single) {
 }
 
 void MonoSingletonBase::Unregister(const MonoSingletonBase* single) {
-    ENGINE_PATCH("MonoSingletonBase.Unregister", ([](const poke::MonoSingletonBase* a0_) -> decltype(auto) {
-                     return poke::MonoSingletonBase::Unregister(a0_);
-                 }),
-                 single);
+    ENGINE_SLOT_STATIC(MonoSingletonBase, Unregister, single);
     auto& list = Singles();
     auto it = std::find_if(list.begin(), list.end(), [single](const auto& h) { return h.Get() == single; });
     if (it != list.end()) list.erase(it);
 }
 
 void MonoSingletonBase::ReleaseAll() {
-    ENGINE_PATCH("MonoSingletonBase.ReleaseAll",
-                 ([]() -> decltype(auto) { return poke::MonoSingletonBase::ReleaseAll(); }));
+    ENGINE_SLOT_STATIC(MonoSingletonBase, ReleaseAll);
     std::vector<uint64_t> visited;
     std::vector<uint64_t> failed;
     for (;;) {
@@ -85,8 +74,7 @@ void MonoSingletonBase::ReleaseAll() {
 }
 
 std::vector<std::string> MonoSingletonBase::RegisteredNames() {
-    ENGINE_PATCH("MonoSingletonBase.RegisteredNames",
-                 ([]() -> decltype(auto) { return poke::MonoSingletonBase::RegisteredNames(); }));
+    ENGINE_SLOT_STATIC(MonoSingletonBase, RegisteredNames);
     std::vector<std::string> names;
     for (const auto& h : Singles()) {
         if (MonoSingletonBase* s = h.Get(); s && Alive(s)) names.push_back(s->Name());
@@ -95,14 +83,12 @@ std::vector<std::string> MonoSingletonBase::RegisteredNames() {
 }
 
 size_t MonoSingletonBase::RegisteredCount() {
-    ENGINE_PATCH("MonoSingletonBase.RegisteredCount",
-                 ([]() -> decltype(auto) { return poke::MonoSingletonBase::RegisteredCount(); }));
+    ENGINE_SLOT_STATIC(MonoSingletonBase, RegisteredCount);
     return RegisteredNames().size();
 }
 
 void MonoSingletonBase::DropAll() {
-    ENGINE_PATCH("MonoSingletonBase.DropAll",
-                 ([]() -> decltype(auto) { return poke::MonoSingletonBase::DropAll(); }));
+    ENGINE_SLOT_STATIC(MonoSingletonBase, DropAll);
     Singles().clear();
 }
 

@@ -15,23 +15,14 @@ namespace poke {
 class MonoSingletonBase : public engine::Component {
 public:
     virtual void ReleaseIns() {
-        ENGINE_PATCH("MonoSingletonBase.ReleaseIns", ([](poke::MonoSingletonBase& s_) -> decltype(auto) {
-                         return s_.poke::MonoSingletonBase::ReleaseIns();
-                     }),
-                     *this);
+        ENGINE_SLOT(MonoSingletonBase, ReleaseIns);
     }
     virtual std::string Name() {
-        ENGINE_PATCH("MonoSingletonBase.Name", ([](poke::MonoSingletonBase& s_) -> decltype(auto) {
-                         return s_.poke::MonoSingletonBase::Name();
-                     }),
-                     *this);
+        ENGINE_SLOT(MonoSingletonBase, Name);
         return "MonoSingletonBase";
     }
     virtual bool isRelease() {
-        ENGINE_PATCH("MonoSingletonBase.isRelease", ([](poke::MonoSingletonBase& s_) -> decltype(auto) {
-                         return s_.poke::MonoSingletonBase::isRelease();
-                     }),
-                     *this);
+        ENGINE_SLOT(MonoSingletonBase, isRelease);
         return false;
     }
 

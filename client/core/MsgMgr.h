@@ -36,13 +36,7 @@ public:
     int SubscriberCount(eMsg ms) const;
 
     void ReleaseIns() override {
-        ENGINE_PATCH_OVERRIDE("MsgMgr.ReleaseIns", ([](poke::MsgMgr& s_) -> decltype(auto) {
-                                  return s_.poke::MsgMgr::ReleaseIns();
-                              }),
-                              ([](poke::MsgMgr& s_) -> decltype(auto) {
-                                  return s_.poke::Singleton<poke::MsgMgr>::ReleaseIns();
-                              }),
-                              *this);
+        ENGINE_SLOT_OVERRIDE(MsgMgr, poke::Singleton<poke::MsgMgr>, ReleaseIns);
     }
 
 private:

@@ -8,7 +8,7 @@
 namespace poke {
 
 std::vector<std::shared_ptr<SingleBase>>& SingleBase::Singles() {
-    ENGINE_PATCH("SingleBase.Singles", ([]() -> decltype(auto) { return poke::SingleBase::Singles(); }));
+    ENGINE_SLOT_STATIC(SingleBase, Singles);
     static std::vector<std::shared_ptr<SingleBase>> mSingles_ = [] {
         std::vector<std::shared_ptr<SingleBase>> v;
         v.reserve(10);
@@ -18,27 +18,19 @@ std::vector<std::shared_ptr<SingleBase>>& SingleBase::Singles() {
 }
 
 void SingleBase::Register(std::shared_ptr<SingleBase> single) {
-    ENGINE_PATCH("SingleBase.Register", ([](std::shared_ptr<SingleBase> a0_) -> decltype(auto) {
-                     return poke::SingleBase::Register(std::move(a0_));
-                 }),
-                 single);
+    ENGINE_SLOT_STATIC(SingleBase, Register, single);
     Singles().push_back(std::move(single));
 }
 
 void SingleBase::Unregister(const SingleBase* single) {
-    ENGINE_PATCH("SingleBase.Unregister", ([](const poke::SingleBase* a0_) -> decltype(auto) {
-                     return poke::SingleBase::Unregister(a0_);
-                 }),
-                 single);
+    ENGINE_SLOT_STATIC(SingleBase, Unregister, single);
     auto& list = Singles();
     auto it = std::find_if(list.begin(), list.end(), [single](const auto& s) { return s.get() == single; });
     if (it != list.end()) list.erase(it);
 }
 
 bool SingleBase::ReleaseOne(SingleBase& single) {
-    ENGINE_PATCH("SingleBase.ReleaseOne",
-                 ([](poke::SingleBase& a0_) -> decltype(auto) { return poke::SingleBase::ReleaseOne(a0_); }),
-                 single);
+    ENGINE_SLOT_STATIC(SingleBase, ReleaseOne, single);
     const std::string boundary = "release " + single.Name();
     bool ok = GuardedCall(boundary, [&] { single.ReleaseIns(); });
     if (!ok) single.ClearInstance();
@@ -46,8 +38,7 @@ bool SingleBase::ReleaseOne(SingleBase& single) {
 }
 
 void SingleBase::ReleaseAll() {
-    ENGINE_PATCH("SingleBase.ReleaseAll",
-                 ([]() -> decltype(auto) { return poke::SingleBase::ReleaseAll(); }));
+    ENGINE_SLOT_STATIC(SingleBase, ReleaseAll);
     // Visit by identity, not index: releases may create or remove entries,
     // and each singleton is asked exactly once.
     std::vector<std::shared_ptr<SingleBase>> visited;
@@ -76,21 +67,19 @@ void SingleBase::ReleaseAll() {
 }
 
 std::vector<std::string> SingleBase::RegisteredNames() {
-    ENGINE_PATCH("SingleBase.RegisteredNames",
-                 ([]() -> decltype(auto) { return poke::SingleBase::RegisteredNames(); }));
+    ENGINE_SLOT_STATIC(SingleBase, RegisteredNames);
     std::vector<std::string> names;
     for (const auto& s : Singles()) names.push_back(s->Name());
     return names;
 }
 
 size_t SingleBase::RegisteredCount() {
-    ENGINE_PATCH("SingleBase.RegisteredCount",
-                 ([]() -> decltype(auto) { return poke::SingleBase::RegisteredCount(); }));
+    ENGINE_SLOT_STATIC(SingleBase, RegisteredCount);
     return Singles().size();
 }
 
 void SingleBase::DropAll() {
-    ENGINE_PATCH("SingleBase.DropAll", ([]() -> decltype(auto) { return poke::SingleBase::DropAll(); }));
+    ENGINE_SLOT_STATIC(SingleBase, DropAll);
     std::vector<std::shared_ptr<SingleBase>> all;
     all.swap(Singles());
     for (const auto& s : all) s->ClearInstance();

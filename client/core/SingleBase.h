@@ -16,28 +16,19 @@ public:
 
     // Runs once right after creation.
     virtual void Init() {
-        ENGINE_PATCH("SingleBase.Init",
-                     ([](poke::SingleBase& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }),
-                     *this);
+        ENGINE_SLOT(SingleBase, Init);
     }
     // Whether the singleton has given up its instance.
     virtual bool IsRelease() {
-        ENGINE_PATCH(
-            "SingleBase.IsRelease",
-            ([](poke::SingleBase& s_) -> decltype(auto) { return s_.poke::SingleBase::IsRelease(); }), *this);
+        ENGINE_SLOT(SingleBase, IsRelease);
         return false;
     }
     // The release operation; survivors override it with an empty body.
     virtual void ReleaseIns() {
-        ENGINE_PATCH("SingleBase.ReleaseIns", ([](poke::SingleBase& s_) -> decltype(auto) {
-                         return s_.poke::SingleBase::ReleaseIns();
-                     }),
-                     *this);
+        ENGINE_SLOT(SingleBase, ReleaseIns);
     }
     virtual std::string Name() {
-        ENGINE_PATCH("SingleBase.Name",
-                     ([](poke::SingleBase& s_) -> decltype(auto) { return s_.poke::SingleBase::Name(); }),
-                     *this);
+        ENGINE_SLOT(SingleBase, Name);
         return "SingleBase";
     }
 

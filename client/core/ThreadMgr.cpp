@@ -46,23 +46,18 @@ ThreadData::~ThreadData() {
 }
 
 ThreadMgr::ThreadMgr() {
-    ENGINE_PATCH_CTOR("ThreadMgr.ctor", *this);
+    ENGINE_SLOT_CTOR(ThreadMgr);
     mThreadData.reserve(20);
     mDic.reserve(20);
 }
 
 void ThreadMgr::Init() {
-    ENGINE_PATCH_OVERRIDE(
-        "ThreadMgr.Init", ([](poke::ThreadMgr& s_) -> decltype(auto) { return s_.poke::ThreadMgr::Init(); }),
-        ([](poke::ThreadMgr& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }), *this);
+    ENGINE_SLOT_OVERRIDE(ThreadMgr, poke::SingleBase, Init);
     engine::Routines::Start(CoroutineUtil::Instance(), MakeWatch());
 }
 
 std::shared_ptr<ThreadData> ThreadMgr::CreateThread(ThreadData::Start start) {
-    ENGINE_PATCH("ThreadMgr.CreateThread", ([](poke::ThreadMgr& s_, ThreadData::Start a0_) -> decltype(auto) {
-                     return s_.poke::ThreadMgr::CreateThread(std::move(a0_));
-                 }),
-                 *this, start);
+    ENGINE_SLOT(ThreadMgr, CreateThread, start);
     std::lock_guard lock(mLock);
     auto th = std::make_shared<ThreadData>();
     {
@@ -76,12 +71,7 @@ std::shared_ptr<ThreadData> ThreadMgr::CreateThread(ThreadData::Start start) {
 }
 
 void ThreadMgr::StartThread(const std::shared_ptr<ThreadData>& th, std::any other) {
-    ENGINE_PATCH(
-        "ThreadMgr.StartThread",
-        ([](poke::ThreadMgr& s_, const std::shared_ptr<ThreadData>& a0_, std::any a1_) -> decltype(auto) {
-            return s_.poke::ThreadMgr::StartThread(a0_, std::move(a1_));
-        }),
-        *this, th, other);
+    ENGINE_SLOT(ThreadMgr, StartThread, th, other);
     if (!th || th->mThread.joinable() || !th->mStart) return;
     ThreadPara para{th, std::move(other)};
     th->mThread = std::thread([para = std::move(para)]() mutable {
@@ -95,19 +85,12 @@ void ThreadMgr::StartThread(const std::shared_ptr<ThreadData>& th, std::any othe
 }
 
 bool ThreadMgr::IsNeedBreak(const ThreadData& th) {
-    ENGINE_PATCH("ThreadMgr.IsNeedBreak(ThreadData)",
-                 ([](poke::ThreadMgr& s_, const poke::ThreadData& a0_) -> decltype(auto) {
-                     return s_.poke::ThreadMgr::IsNeedBreak(a0_);
-                 }),
-                 *this, th);
+    ENGINE_SLOT_OVERLOAD(ThreadMgr, IsNeedBreak, "(ThreadData)", th);
     return IsNeedBreak(th.mThreadID);
 }
 
 bool ThreadMgr::IsNeedBreak(uint64_t threadId) {
-    ENGINE_PATCH("ThreadMgr.IsNeedBreak(uint64_t)", ([](poke::ThreadMgr& s_, uint64_t a0_) -> decltype(auto) {
-                     return s_.poke::ThreadMgr::IsNeedBreak(a0_);
-                 }),
-                 *this, threadId);
+    ENGINE_SLOT_OVERLOAD(ThreadMgr, IsNeedBreak, "(uint64_t)", threadId);
     std::lock_guard lock(mLock);
     if (mDic.empty()) return true;
     auto it = mDic.find(threadId);
@@ -115,11 +98,7 @@ bool ThreadMgr::IsNeedBreak(uint64_t threadId) {
 }
 
 void ThreadMgr::AbortThread(const std::shared_ptr<ThreadData>& th) {
-    ENGINE_PATCH("ThreadMgr.AbortThread",
-                 ([](poke::ThreadMgr& s_, const std::shared_ptr<ThreadData>& a0_) -> decltype(auto) {
-                     return s_.poke::ThreadMgr::AbortThread(a0_);
-                 }),
-                 *this, th);
+    ENGINE_SLOT(ThreadMgr, AbortThread, th);
     if (!th) return;
     std::shared_ptr<ThreadData> dropped;
     {
@@ -136,19 +115,13 @@ void ThreadMgr::AbortThread(const std::shared_ptr<ThreadData>& th) {
 }
 
 bool ThreadMgr::SleepFor(const ThreadData& th, double seconds) {
-    ENGINE_PATCH("ThreadMgr.SleepFor",
-                 ([](poke::ThreadMgr& s_, const poke::ThreadData& a0_, double a1_) -> decltype(auto) {
-                     return s_.poke::ThreadMgr::SleepFor(a0_, a1_);
-                 }),
-                 *this, th, seconds);
+    ENGINE_SLOT(ThreadMgr, SleepFor, th, seconds);
     const uint64_t id = th.mThreadID;
     return engine::Clock::Instance().SleepFor(seconds, [this, id] { return IsNeedBreak(id); });
 }
 
 void ThreadMgr::ClearAll() {
-    ENGINE_PATCH("ThreadMgr.ClearAll",
-                 ([](poke::ThreadMgr& s_) -> decltype(auto) { return s_.poke::ThreadMgr::ClearAll(); }),
-                 *this);
+    ENGINE_SLOT(ThreadMgr, ClearAll);
     std::unordered_map<uint64_t, std::shared_ptr<ThreadData>> dropped;
     {
         std::lock_guard lock(mLock);
@@ -159,16 +132,12 @@ void ThreadMgr::ClearAll() {
 }
 
 size_t ThreadMgr::LiveCount() {
-    ENGINE_PATCH("ThreadMgr.LiveCount",
-                 ([](poke::ThreadMgr& s_) -> decltype(auto) { return s_.poke::ThreadMgr::LiveCount(); }),
-                 *this);
+    ENGINE_SLOT(ThreadMgr, LiveCount);
     std::lock_guard lock(mLock);
     return mThreadData.size();
 }
 
 void ThreadMgr::ResetIdsForTest() {
-    ENGINE_PATCH("ThreadMgr.ResetIdsForTest",
-                 ([]() -> decltype(auto) { return poke::ThreadMgr::ResetIdsForTest(); }));
     std::lock_guard idLock(IdLock());
     mThreadId_ = 100;
 }

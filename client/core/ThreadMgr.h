@@ -64,23 +64,11 @@ public:
     size_t LiveCount();
 
     bool IsRelease() override {
-        ENGINE_PATCH_OVERRIDE("ThreadMgr.IsRelease", ([](poke::ThreadMgr& s_) -> decltype(auto) {
-                                  return s_.poke::ThreadMgr::IsRelease();
-                              }),
-                              ([](poke::ThreadMgr& s_) -> decltype(auto) {
-                                  return s_.poke::Singleton<poke::ThreadMgr>::IsRelease();
-                              }),
-                              *this);
+        ENGINE_SLOT_OVERRIDE(ThreadMgr, poke::Singleton<poke::ThreadMgr>, IsRelease);
         return false;
     }
     void ReleaseIns() override {
-        ENGINE_PATCH_OVERRIDE("ThreadMgr.ReleaseIns", ([](poke::ThreadMgr& s_) -> decltype(auto) {
-                                  return s_.poke::ThreadMgr::ReleaseIns();
-                              }),
-                              ([](poke::ThreadMgr& s_) -> decltype(auto) {
-                                  return s_.poke::Singleton<poke::ThreadMgr>::ReleaseIns();
-                              }),
-                              *this);
+        ENGINE_SLOT_OVERRIDE(ThreadMgr, poke::Singleton<poke::ThreadMgr>, ReleaseIns);
     }
     void Init() override;
 

@@ -9,7 +9,7 @@
 namespace poke {
 
 TimerNew& TimerNew::Ensure() {
-    ENGINE_PATCH("TimerNew.Ensure", ([]() -> decltype(auto) { return poke::TimerNew::Ensure(); }));
+    ENGINE_SLOT_STATIC(TimerNew, Ensure);
     if (TimerNew* live = mInstance__.Get(); live && !live->IsDestroying()) return *live;
     auto& world = engine::World::Instance();
     engine::GameObject* ob = world.CreateObject("TimerNew______");
@@ -20,35 +20,25 @@ TimerNew& TimerNew::Ensure() {
 }
 
 bool TimerNew::Exists() {
-    ENGINE_PATCH("TimerNew.Exists", ([]() -> decltype(auto) { return poke::TimerNew::Exists(); }));
+    ENGINE_SLOT_STATIC(TimerNew, Exists);
     TimerNew* live = mInstance__.Get();
     return live && !live->IsDestroying();
 }
 
 int TimerNew::PendingCount() {
-    ENGINE_PATCH("TimerNew.PendingCount",
-                 ([]() -> decltype(auto) { return poke::TimerNew::PendingCount(); }));
+    ENGINE_SLOT_STATIC(TimerNew, PendingCount);
     return Exists() ? mInstance__->mDatas_.Count() : 0;
 }
 
 int32_t TimerNew::Comparer(const TimerData& left, const TimerData& right) {
-    ENGINE_PATCH(
-        "TimerNew.Comparer",
-        ([](const poke::TimerNew::TimerData& a0_, const poke::TimerNew::TimerData& a1_) -> decltype(auto) {
-            return poke::TimerNew::Comparer(a0_, a1_);
-        }),
-        left, right);
+    ENGINE_SLOT_STATIC(TimerNew, Comparer, left, right);
     if (left.mTimeStamp < right.mTimeStamp) return 1;
     if (left.mTimeStamp == right.mTimeStamp) return 0;
     return -1;
 }
 
 uint64_t TimerNew::AddTimer(float mDelay, std::function<void()> ac, int32_t repeat) {
-    ENGINE_PATCH("TimerNew.AddTimer",
-                 ([](float a0_, std::function<void()> a1_, int32_t a2_) -> decltype(auto) {
-                     return poke::TimerNew::AddTimer(a0_, std::move(a1_), a2_);
-                 }),
-                 mDelay, ac, repeat);
+    ENGINE_SLOT_STATIC(TimerNew, AddTimer, mDelay, ac, repeat);
     TimerNew& timer = Ensure();
     TimerData data;
     data.mId = mId_;
@@ -60,8 +50,7 @@ uint64_t TimerNew::AddTimer(float mDelay, std::function<void()> ac, int32_t repe
 }
 
 void TimerNew::RemoveTimer(uint64_t& id) {
-    ENGINE_PATCH("TimerNew.RemoveTimer",
-                 ([](uint64_t& a0_) -> decltype(auto) { return poke::TimerNew::RemoveTimer(a0_); }), id);
+    ENGINE_SLOT_STATIC(TimerNew, RemoveTimer, id);
     if (id == kNoTimer) return;
     TimerNew& timer = Ensure();
     timer.mRemoveId_ = id;
@@ -70,31 +59,25 @@ void TimerNew::RemoveTimer(uint64_t& id) {
 }
 
 void TimerNew::ClearAll() {
-    ENGINE_PATCH("TimerNew.ClearAll", ([]() -> decltype(auto) { return poke::TimerNew::ClearAll(); }));
+    ENGINE_SLOT_STATIC(TimerNew, ClearAll);
     if (!Exists()) return;
     mInstance__->mDatas_.Clear();
 }
 
 void TimerNew::Awake() {
-    ENGINE_PATCH_OVERRIDE(
-        "TimerNew.Awake", ([](poke::TimerNew& s_) -> decltype(auto) { return s_.poke::TimerNew::Awake(); }),
-        ([](poke::TimerNew& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
+    ENGINE_SLOT_OVERRIDE(TimerNew, engine::Component, Awake);
     // Timers fire in the frame's timer phase, before components update.
     mHook = engine::Engine::Instance().AddHook(engine::FramePhase::Timers, [this] { Fire(); });
 }
 
 void TimerNew::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE(
-        "TimerNew.OnDestroy",
-        ([](poke::TimerNew& s_) -> decltype(auto) { return s_.poke::TimerNew::OnDestroy(); }),
-        ([](poke::TimerNew& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
+    ENGINE_SLOT_OVERRIDE(TimerNew, engine::Component, OnDestroy);
     engine::Engine::Instance().RemoveHook(mHook);
     mHook = 0;
 }
 
 void TimerNew::Fire() {
-    ENGINE_PATCH("TimerNew.Fire",
-                 ([](poke::TimerNew& s_) -> decltype(auto) { return s_.poke::TimerNew::Fire(); }), *this);
+    ENGINE_SLOT(TimerNew, Fire);
     // An action that throws ends this frame's loop; what is still due fires
     // next frame.
     GuardedCall("timer", [this] {

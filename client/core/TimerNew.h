@@ -36,8 +36,6 @@ public:
     static bool Exists();
     // Tests: ids start at 0 again.
     static void ResetIdsForTest() {
-        ENGINE_PATCH("TimerNew.ResetIdsForTest",
-                     ([]() -> decltype(auto) { return poke::TimerNew::ResetIdsForTest(); }));
         mId_ = 0;
     }
     static int PendingCount();

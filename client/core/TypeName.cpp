@@ -10,8 +10,7 @@
 namespace poke {
 
 std::string FullTypeName(const std::type_info& type) {
-    ENGINE_PATCH("poke.FullTypeName",
-                 ([](const std::type_info& a0_) -> decltype(auto) { return poke::FullTypeName(a0_); }), type);
+    ENGINE_SLOT_STATIC(poke, FullTypeName, type);
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);
@@ -30,9 +29,7 @@ std::string FullTypeName(const std::type_info& type) {
 }
 
 std::string SimpleTypeName(const std::type_info& type) {
-    ENGINE_PATCH("poke.SimpleTypeName",
-                 ([](const std::type_info& a0_) -> decltype(auto) { return poke::SimpleTypeName(a0_); }),
-                 type);
+    ENGINE_SLOT_STATIC(poke, SimpleTypeName, type);
     std::string full = FullTypeName(type);
     size_t dot = full.rfind('.');
     return dot == std::string::npos ? full : full.substr(dot + 1);

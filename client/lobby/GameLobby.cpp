@@ -44,28 +44,18 @@ GameLobby::~GameLobby() {
 }
 
 void GameLobby::Init() {
-    ENGINE_PATCH_OVERRIDE(
-        "GameLobby.Init", ([](poke::GameLobby& s_) -> decltype(auto) { return s_.poke::GameLobby::Init(); }),
-        ([](poke::GameLobby& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }), *this);
+    ENGINE_SLOT_OVERRIDE(GameLobby, poke::SingleBase, Init);
     RegistHandlers();
 }
 
 void GameLobby::ReleaseIns() {
-    ENGINE_PATCH_OVERRIDE("GameLobby.ReleaseIns", ([](poke::GameLobby& s_) -> decltype(auto) {
-                              return s_.poke::GameLobby::ReleaseIns();
-                          }),
-                          ([](poke::GameLobby& s_) -> decltype(auto) {
-                              return s_.poke::Singleton<poke::GameLobby>::ReleaseIns();
-                          }),
-                          *this);
+    ENGINE_SLOT_OVERRIDE(GameLobby, poke::Singleton<poke::GameLobby>, ReleaseIns);
     UnRegistHandlers();
     Singleton<GameLobby>::ReleaseIns();
 }
 
 void GameLobby::RegistHandlers() {
-    ENGINE_PATCH("GameLobby.RegistHandlers",
-                 ([](poke::GameLobby& s_) -> decltype(auto) { return s_.poke::GameLobby::RegistHandlers(); }),
-                 *this);
+    ENGINE_SLOT(GameLobby, RegistHandlers);
     NetMgr& net = NetMgr::Instance();
     net.RegistHandle(eMsgId::CMD_S2C_ROLE_BROAD_TOP_MESSAGE,
                      NetHandler(this, kTopHandler,
@@ -83,10 +73,7 @@ void GameLobby::RegistHandlers() {
 }
 
 void GameLobby::UnRegistHandlers() {
-    ENGINE_PATCH("GameLobby.UnRegistHandlers", ([](poke::GameLobby& s_) -> decltype(auto) {
-                     return s_.poke::GameLobby::UnRegistHandlers();
-                 }),
-                 *this);
+    ENGINE_SLOT(GameLobby, UnRegistHandlers);
     if (!mHandlersRegistered_) return;
     mHandlersRegistered_ = false;
     if (NetMgr::isRelaseIns()) return;
@@ -96,31 +83,18 @@ void GameLobby::UnRegistHandlers() {
 }
 
 void GameLobby::SetLobbyWeb(std::shared_ptr<IWebFuction> web) {
-    ENGINE_PATCH("GameLobby.SetLobbyWeb",
-                 ([](poke::GameLobby& s_, std::shared_ptr<IWebFuction> a0_) -> decltype(auto) {
-                     return s_.poke::GameLobby::SetLobbyWeb(std::move(a0_));
-                 }),
-                 *this, web);
+    ENGINE_SLOT(GameLobby, SetLobbyWeb, web);
     mLobbyWeb_ = std::move(web);
 }
 
 void GameLobby::SendNetMsg(eMsgId ms, const google::protobuf::Message* ob) {
-    ENGINE_PATCH(
-        "GameLobby.SendNetMsg(eMsgId,Messageptr)",
-        ([](poke::GameLobby& s_, poke::eMsgId a0_, const google::protobuf::Message* a1_) -> decltype(auto) {
-            return s_.poke::GameLobby::SendNetMsg(a0_, a1_);
-        }),
-        *this, ms, ob);
+    ENGINE_SLOT_OVERLOAD(GameLobby, SendNetMsg, "(eMsgId,Messageptr)", ms, ob);
     if (!mLobbyWeb_) return;
     mLobbyWeb_->SendMsg(ms, ob);
 }
 
 void GameLobby::SendNetMsg(uint16_t id, std::string bytes) {
-    ENGINE_PATCH("GameLobby.SendNetMsg(uint16_t,string)",
-                 ([](poke::GameLobby& s_, uint16_t a0_, std::string a1_) -> decltype(auto) {
-                     return s_.poke::GameLobby::SendNetMsg(a0_, std::move(a1_));
-                 }),
-                 *this, id, bytes);
+    ENGINE_SLOT_OVERLOAD(GameLobby, SendNetMsg, "(uint16_t,string)", id, bytes);
     if (!mLobbyWeb_) return;
     const auto ms = static_cast<eMsgId>(id);
     if (auto* web = dynamic_cast<WebSocketConnect*>(mLobbyWeb_.get())) {
@@ -141,11 +115,7 @@ void GameLobby::SendNetMsg(uint16_t id, std::string bytes) {
 }
 
 void GameLobby::ResponseBroadTopMsg(const S2CMsgData& data) {
-    ENGINE_PATCH("GameLobby.ResponseBroadTopMsg",
-                 ([](poke::GameLobby& s_, const poke::S2CMsgData& a0_) -> decltype(auto) {
-                     return s_.poke::GameLobby::ResponseBroadTopMsg(a0_);
-                 }),
-                 *this, data);
+    ENGINE_SLOT(GameLobby, ResponseBroadTopMsg, data);
     auto decoded = MsgCodec::Decode<role::BroadTopMessage>(data.ms, data.ob.Span());
     if (!decoded) return;
     const role::BroadTopMessage& msg = decoded.Value();
@@ -156,11 +126,7 @@ void GameLobby::ResponseBroadTopMsg(const S2CMsgData& data) {
 }
 
 void GameLobby::ResponseBroadRewardMsg(const S2CMsgData& data) {
-    ENGINE_PATCH("GameLobby.ResponseBroadRewardMsg",
-                 ([](poke::GameLobby& s_, const poke::S2CMsgData& a0_) -> decltype(auto) {
-                     return s_.poke::GameLobby::ResponseBroadRewardMsg(a0_);
-                 }),
-                 *this, data);
+    ENGINE_SLOT(GameLobby, ResponseBroadRewardMsg, data);
     auto decoded = MsgCodec::Decode<role::BroadPramInfo>(data.ms, data.ob.Span());
     if (!decoded) return;
     const role::BroadPramInfo& msg = decoded.Value();

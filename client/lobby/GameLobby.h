@@ -31,10 +31,7 @@ public:
     // The lobby connection; none until the lobby has connected.
     void SetLobbyWeb(std::shared_ptr<IWebFuction> web);
     std::shared_ptr<IWebFuction> GetLobbyWeb() const {
-        ENGINE_PATCH("GameLobby.GetLobbyWeb", ([](const poke::GameLobby& s_) -> decltype(auto) {
-                         return s_.poke::GameLobby::GetLobbyWeb();
-                     }),
-                     *this);
+        ENGINE_SLOT(GameLobby, GetLobbyWeb);
         return mLobbyWeb_;
     }
 

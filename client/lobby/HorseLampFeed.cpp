@@ -9,10 +9,7 @@
 namespace poke {
 
 std::vector<std::string> HorseLampFeed::TakeHorseLampCons() {
-    ENGINE_PATCH("HorseLampFeed.TakeHorseLampCons", ([](poke::HorseLampFeed& s_) -> decltype(auto) {
-                     return s_.poke::HorseLampFeed::TakeHorseLampCons();
-                 }),
-                 *this);
+    ENGINE_SLOT(HorseLampFeed, TakeHorseLampCons);
     // The marquee may outlive the session (logout): then nothing is waiting.
     if (!GameLobby::HasInstance()) return {};
     std::vector<std::string> taken;
@@ -22,12 +19,7 @@ std::vector<std::string> HorseLampFeed::TakeHorseLampCons() {
 
 std::unique_ptr<IHorseLampItem> HorseLampFeed::MakeItem(const std::string& content, engine::Text* text,
                                                         float bgWidth) {
-    ENGINE_PATCH(
-        "HorseLampFeed.MakeItem",
-        ([](poke::HorseLampFeed& s_, const std::string& a0_, engine::Text* a1_, float a2_) -> decltype(auto) {
-            return s_.poke::HorseLampFeed::MakeItem(a0_, a1_, a2_);
-        }),
-        *this, content, text, bgWidth);
+    ENGINE_SLOT(HorseLampFeed, MakeItem, content, text, bgWidth);
     return std::make_unique<horseLampItem>(content, text, bgWidth);
 }
 

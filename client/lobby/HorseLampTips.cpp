@@ -13,9 +13,7 @@ namespace poke {
 namespace {}
 
 void HorseLampTips::Open(const std::string& con) {
-    ENGINE_PATCH("HorseLampTips.Open",
-                 ([](const std::string& a0_) -> decltype(auto) { return poke::HorseLampTips::Open(a0_); }),
-                 con);
+    ENGINE_SLOT_STATIC(HorseLampTips, Open, con);
     GameLobby::Instance().mHorseLampCons.push_back(con);
     // When the view cannot open, the text waits for the next broadcast.
     auto* view = dynamic_cast<horseLamp_view*>(UIManager::Instance().GetHorseView());

@@ -19,14 +19,11 @@ engine::RectTransform* RectOf(const engine::Handle<engine::Text>& text) {
 
 horseLampItem::horseLampItem(std::string content, engine::Text* text, float width)
     : mContent(std::move(content)), mText(text), mBGWidth(width) {
-    ENGINE_PATCH_CTOR("horseLampItem.ctor", *this, mContent, text, width);
+    ENGINE_SLOT_CTOR(horseLampItem, mContent, text, width);
 }
 
 void horseLampItem::StartAni() {
-    ENGINE_PATCH("horseLampItem.StartAni", ([](poke::horseLampItem& s_) -> decltype(auto) {
-                     return s_.poke::horseLampItem::StartAni();
-                 }),
-                 *this);
+    ENGINE_SLOT(horseLampItem, StartAni);
     IsStart = true;
     engine::Text* widget = mText.Get();
     engine::RectTransform* rect = RectOf(mText);
@@ -42,9 +39,7 @@ void horseLampItem::StartAni() {
 }
 
 void horseLampItem::MoveAni() {
-    ENGINE_PATCH(
-        "horseLampItem.MoveAni",
-        ([](poke::horseLampItem& s_) -> decltype(auto) { return s_.poke::horseLampItem::MoveAni(); }), *this);
+    ENGINE_SLOT(horseLampItem, MoveAni);
     engine::RectTransform* rect = RectOf(mText);
     if (!rect || rect->anchoredPosition.x <= mTarget_x) {
         EndAni();
@@ -54,9 +49,7 @@ void horseLampItem::MoveAni() {
 }
 
 void horseLampItem::EndAni() {
-    ENGINE_PATCH("horseLampItem.EndAni",
-                 ([](poke::horseLampItem& s_) -> decltype(auto) { return s_.poke::horseLampItem::EndAni(); }),
-                 *this);
+    ENGINE_SLOT(horseLampItem, EndAni);
     IsEnd = true;
 }
 

@@ -21,17 +21,11 @@ public:
     horseLampItem(std::string content, engine::Text* text, float width);
 
     bool Started() const override {
-        ENGINE_PATCH("horseLampItem.Started", ([](const poke::horseLampItem& s_) -> decltype(auto) {
-                         return s_.poke::horseLampItem::Started();
-                     }),
-                     *this);
+        ENGINE_SLOT(horseLampItem, Started);
         return IsStart;
     }
     bool Ended() const override {
-        ENGINE_PATCH("horseLampItem.Ended", ([](const poke::horseLampItem& s_) -> decltype(auto) {
-                         return s_.poke::horseLampItem::Ended();
-                     }),
-                     *this);
+        ENGINE_SLOT(horseLampItem, Ended);
         return IsEnd;
     }
     void StartAni() override;

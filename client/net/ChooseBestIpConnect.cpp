@@ -14,25 +14,14 @@ ChooseBestIpConnect::~ChooseBestIpConnect() {
 }
 
 void ChooseBestIpConnect::Init() {
-    ENGINE_PATCH_OVERRIDE(
-        "ChooseBestIpConnect.Init", ([](poke::ChooseBestIpConnect& s_) -> decltype(auto) {
-            return s_.poke::ChooseBestIpConnect::Init();
-        }),
-        ([](poke::ChooseBestIpConnect& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }), *this);
+    ENGINE_SLOT_OVERRIDE(ChooseBestIpConnect, poke::SingleBase, Init);
     SingleBase::Init();
     ip2Time_.reserve(3);
     MsgMgr::Instance().Regist(eMsg::eLoginSuc, this);
 }
 
 void ChooseBestIpConnect::ReleaseIns() {
-    ENGINE_PATCH_OVERRIDE("ChooseBestIpConnect.ReleaseIns",
-                          ([](poke::ChooseBestIpConnect& s_) -> decltype(auto) {
-                              return s_.poke::ChooseBestIpConnect::ReleaseIns();
-                          }),
-                          ([](poke::ChooseBestIpConnect& s_) -> decltype(auto) {
-                              return s_.poke::Singleton<poke::ChooseBestIpConnect>::ReleaseIns();
-                          }),
-                          *this);
+    ENGINE_SLOT_OVERRIDE(ChooseBestIpConnect, poke::Singleton<poke::ChooseBestIpConnect>, ReleaseIns);
     Singleton<ChooseBestIpConnect>::ReleaseIns();
     MsgMgr::Instance().UnRegist(eMsg::eLoginSuc, this);
     if (mDelay_) engine::DelayedCall::Kill(mDelay_);
@@ -40,19 +29,13 @@ void ChooseBestIpConnect::ReleaseIns() {
 }
 
 bool ChooseBestIpConnect::HandleMsg(int32_t p0_, eMsg p1_, const std::any& p2_) {
-    ENGINE_PATCH("ChooseBestIpConnect.HandleMsg",
-                 ([](poke::ChooseBestIpConnect& s_, int32_t a0_, poke::eMsg a1_, const std::any& a2_)
-                      -> decltype(auto) { return s_.poke::ChooseBestIpConnect::HandleMsg(a0_, a1_, a2_); }),
-                 *this, p0_, p1_, p2_);
+    ENGINE_SLOT(ChooseBestIpConnect, HandleMsg, p0_, p1_, p2_);
     CheckTime();
     return false;
 }
 
 void ChooseBestIpConnect::CheckTime() {
-    ENGINE_PATCH("ChooseBestIpConnect.CheckTime", ([](poke::ChooseBestIpConnect& s_) -> decltype(auto) {
-                     return s_.poke::ChooseBestIpConnect::CheckTime();
-                 }),
-                 *this);
+    ENGINE_SLOT(ChooseBestIpConnect, CheckTime);
     auto tables = NetMgr::ServerTables();
     mIpCount = tables ? static_cast<int>(tables->ServerIpKeys().size()) : 0;
     if (mDelay_) engine::DelayedCall::Kill(mDelay_);
@@ -63,10 +46,7 @@ void ChooseBestIpConnect::CheckTime() {
 }
 
 void ChooseBestIpConnect::RunTest() {
-    ENGINE_PATCH("ChooseBestIpConnect.RunTest", ([](poke::ChooseBestIpConnect& s_) -> decltype(auto) {
-                     return s_.poke::ChooseBestIpConnect::RunTest();
-                 }),
-                 *this);
+    ENGINE_SLOT(ChooseBestIpConnect, RunTest);
     ip2Time_.clear();
     mPings_.clear();
     auto tables = NetMgr::ServerTables();
@@ -90,10 +70,7 @@ void ChooseBestIpConnect::RunTest() {
 }
 
 void ChooseBestIpConnect::CheckDown() {
-    ENGINE_PATCH("ChooseBestIpConnect.CheckDown", ([](poke::ChooseBestIpConnect& s_) -> decltype(auto) {
-                     return s_.poke::ChooseBestIpConnect::CheckDown();
-                 }),
-                 *this);
+    ENGINE_SLOT(ChooseBestIpConnect, CheckDown);
     const double now = engine::Clock::Instance().Now();
     for (size_t i = 0; i < mPings_.size();) {
         Ping& ping = mPings_[i];
@@ -119,11 +96,7 @@ void ChooseBestIpConnect::CheckDown() {
 }
 
 void ChooseBestIpConnect::SetIp2Time(int ip, float time) {
-    ENGINE_PATCH("ChooseBestIpConnect.SetIp2Time",
-                 ([](poke::ChooseBestIpConnect& s_, int a0_, float a1_) -> decltype(auto) {
-                     return s_.poke::ChooseBestIpConnect::SetIp2Time(a0_, a1_);
-                 }),
-                 *this, ip, time);
+    ENGINE_SLOT(ChooseBestIpConnect, SetIp2Time, ip, time);
     ip2Time_.emplace_back(ip, time);
     if (static_cast<int>(ip2Time_.size()) == mIpCount) {
         int best = selectMin(ip2Time_);
@@ -132,11 +105,7 @@ void ChooseBestIpConnect::SetIp2Time(int ip, float time) {
 }
 
 int ChooseBestIpConnect::selectMin(const std::vector<std::pair<int, float>>& reported) {
-    ENGINE_PATCH("ChooseBestIpConnect.selectMin",
-                 ([](const std::vector<std::pair<int, float>>& a0_) -> decltype(auto) {
-                     return poke::ChooseBestIpConnect::selectMin(a0_);
-                 }),
-                 reported);
+    ENGINE_SLOT_STATIC(ChooseBestIpConnect, selectMin, reported);
     int best = -1;
     float bestScore = 0;
     for (const auto& [key, score] : reported) {

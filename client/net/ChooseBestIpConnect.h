@@ -35,19 +35,11 @@ public:
     static int selectMin(const std::vector<std::pair<int, float>>& reported);
 
     const std::vector<std::pair<int, float>>& ip2Time() const {
-        ENGINE_PATCH("ChooseBestIpConnect.ip2Time",
-                     ([](const poke::ChooseBestIpConnect& s_) -> decltype(auto) {
-                         return s_.poke::ChooseBestIpConnect::ip2Time();
-                     }),
-                     *this);
+        ENGINE_SLOT(ChooseBestIpConnect, ip2Time);
         return ip2Time_;
     }
     bool Testing() const {
-        ENGINE_PATCH("ChooseBestIpConnect.Testing",
-                     ([](const poke::ChooseBestIpConnect& s_) -> decltype(auto) {
-                         return s_.poke::ChooseBestIpConnect::Testing();
-                     }),
-                     *this);
+        ENGINE_SLOT(ChooseBestIpConnect, Testing);
         return !mPings_.empty();
     }
 

@@ -16,9 +16,7 @@ namespace poke {
 namespace {}  // namespace
 
 void GlobalGameUtil::ShowCommonError(int error) {
-    ENGINE_PATCH("GlobalGameUtil.ShowCommonError",
-                 ([](int a0_) -> decltype(auto) { return poke::GlobalGameUtil::ShowCommonError(a0_); }),
-                 error);
+    ENGINE_SLOT_STATIC(GlobalGameUtil, ShowCommonError, error);
     try {
         std::string text = NetErrorCode::GetNetErrorStr(error);
         if (auto tips = NetUi::Tips()) tips->OpenTips(text, kErrorToastSeconds);
@@ -30,21 +28,14 @@ void GlobalGameUtil::ShowCommonError(int error) {
 }
 
 bool GlobalGameUtil::SwitchTableErrorHandle(const S2CMsgData& data) {
-    ENGINE_PATCH("GlobalGameUtil.SwitchTableErrorHandle", ([](const poke::S2CMsgData& a0_) -> decltype(auto) {
-                     return poke::GlobalGameUtil::SwitchTableErrorHandle(a0_);
-                 }),
-                 data);
+    ENGINE_SLOT_STATIC(GlobalGameUtil, SwitchTableErrorHandle, data);
     if (data.errorCode == 0) return false;
     ShowCommonError(data.errorCode);
     return true;
 }
 
 void GlobalGameUtil::ServerMaintainHandle(S2CMsgData data, const std::function<void()>& handle) {
-    ENGINE_PATCH("GlobalGameUtil.ServerMaintainHandle(S2CMsgData,function<void()>)",
-                 ([](poke::S2CMsgData a0_, const std::function<void()>& a1_) -> decltype(auto) {
-                     return poke::GlobalGameUtil::ServerMaintainHandle(std::move(a0_), a1_);
-                 }),
-                 data, handle);
+    ENGINE_SLOT_STATIC_OVERLOAD(GlobalGameUtil, ServerMaintainHandle, "(S2CMsgData,function<void()>)", data, handle);
     if (handle) handle();
     if (data.errorCode == 169) {
         auto info = MsgCodec::Decode<game::MaintenanceInfo>(data.ms, data.ob.Span());
@@ -57,10 +48,7 @@ void GlobalGameUtil::ServerMaintainHandle(S2CMsgData data, const std::function<v
 }
 
 void GlobalGameUtil::ServerMaintainHandle(int64_t time) {
-    ENGINE_PATCH("GlobalGameUtil.ServerMaintainHandle(int64_t)", ([](int64_t a0_) -> decltype(auto) {
-                     return poke::GlobalGameUtil::ServerMaintainHandle(a0_);
-                 }),
-                 time);
+    ENGINE_SLOT_STATIC_OVERLOAD(GlobalGameUtil, ServerMaintainHandle, "(int64_t)", time);
     const int64_t minutes = time / 60;
     auto tips = NetUi::Tips();
     if (!tips) return;
@@ -72,10 +60,7 @@ void GlobalGameUtil::ServerMaintainHandle(int64_t time) {
 }
 
 std::string GlobalGameUtil::GetJsonStr(const google::protobuf::Message& ob) {
-    ENGINE_PATCH("GlobalGameUtil.GetJsonStr", ([](const google::protobuf::Message& a0_) -> decltype(auto) {
-                     return poke::GlobalGameUtil::GetJsonStr(a0_);
-                 }),
-                 ob);
+    ENGINE_SLOT_STATIC(GlobalGameUtil, GetJsonStr, ob);
     std::string out;
     google::protobuf::util::JsonPrintOptions options;
     options.add_whitespace = true;
@@ -85,10 +70,7 @@ std::string GlobalGameUtil::GetJsonStr(const google::protobuf::Message& ob) {
 }
 
 void GlobalGameUtil::PrintJson(const google::protobuf::Message& ob) {
-    ENGINE_PATCH("GlobalGameUtil.PrintJson", ([](const google::protobuf::Message& a0_) -> decltype(auto) {
-                     return poke::GlobalGameUtil::PrintJson(a0_);
-                 }),
-                 ob);
+    ENGINE_SLOT_STATIC(GlobalGameUtil, PrintJson, ob);
     CustomDebug::LogWarning(GetJsonStr(ob));
 }
 

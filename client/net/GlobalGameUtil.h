@@ -30,18 +30,10 @@ public:
     static void PrintJson(const google::protobuf::Message& ob);
     // Recording hooks; empty unless a patch fills them.
     static void SaveStr(const std::string& p0_) {
-        ENGINE_PATCH("GlobalGameUtil.SaveStr(string)", ([](const std::string& a0_) -> decltype(auto) {
-                         return poke::GlobalGameUtil::SaveStr(a0_);
-                     }),
-                     p0_);
+        ENGINE_SLOT_STATIC_OVERLOAD(GlobalGameUtil, SaveStr, "(string)", p0_);
     }
     static void SaveStr(const S2CMsgData& p0_, const google::protobuf::Message* p1_) {
-        ENGINE_PATCH(
-            "GlobalGameUtil.SaveStr(S2CMsgData,Messageptr)",
-            ([](const poke::S2CMsgData& a0_, const google::protobuf::Message* a1_) -> decltype(auto) {
-                return poke::GlobalGameUtil::SaveStr(a0_, a1_);
-            }),
-            p0_, p1_);
+        ENGINE_SLOT_STATIC_OVERLOAD(GlobalGameUtil, SaveStr, "(S2CMsgData,Messageptr)", p0_, p1_);
     }
 };
 

@@ -14,11 +14,7 @@ namespace poke {
 namespace {}  // namespace
 
 void HeartBase::SetWebSocketConnect(WebSocketConnect* connect) {
-    ENGINE_PATCH("HeartBase.SetWebSocketConnect",
-                 ([](poke::HeartBase& s_, poke::WebSocketConnect* a0_) -> decltype(auto) {
-                     return s_.poke::HeartBase::SetWebSocketConnect(a0_);
-                 }),
-                 *this, connect);
+    ENGINE_SLOT(HeartBase, SetWebSocketConnect, connect);
     mWeb_ = connect;
     mWebAlive_ = connect ? connect->AliveToken() : std::weak_ptr<void>();
     mPauseTime_ = engine::Clock::Instance().Now();
@@ -29,61 +25,37 @@ void HeartBase::SetWebSocketConnect(WebSocketConnect* connect) {
 }
 
 void HeartBase::HeartCycle(const ThreadPara& ob) {
-    ENGINE_PATCH("HeartBase.HeartCycle",
-                 ([](poke::HeartBase& s_, const poke::ThreadPara& a0_) -> decltype(auto) {
-                     return s_.poke::HeartBase::HeartCycle(a0_);
-                 }),
-                 *this, ob);
+    ENGINE_SLOT(HeartBase, HeartCycle, ob);
     if (mCore_) mCore_->Cycle(ob);
 }
 
 void HeartBase::HeartCallBack(const S2CMsgData& obj) {
-    ENGINE_PATCH("HeartBase.HeartCallBack",
-                 ([](poke::HeartBase& s_, const poke::S2CMsgData& a0_) -> decltype(auto) {
-                     return s_.poke::HeartBase::HeartCallBack(a0_);
-                 }),
-                 *this, obj);
+    ENGINE_SLOT(HeartBase, HeartCallBack, obj);
     if (mCore_) mCore_->OnReply(obj);
 }
 
 void HeartBase::SetSession(uint32_t v) {
-    ENGINE_PATCH("HeartBase.SetSession", ([](poke::HeartBase& s_, uint32_t a0_) -> decltype(auto) {
-                     return s_.poke::HeartBase::SetSession(a0_);
-                 }),
-                 *this, v);
+    ENGINE_SLOT(HeartBase, SetSession, v);
     if (mCore_) mCore_->SetSession(v);
 }
 
 uint32_t HeartBase::GetSession() {
-    ENGINE_PATCH("HeartBase.GetSession",
-                 ([](poke::HeartBase& s_) -> decltype(auto) { return s_.poke::HeartBase::GetSession(); }),
-                 *this);
+    ENGINE_SLOT(HeartBase, GetSession);
     return mCore_ ? mCore_->GetSession() : 0;
 }
 
 void HeartBase::SimuHeartBreak() {
-    ENGINE_PATCH("HeartBase.SimuHeartBreak",
-                 ([](poke::HeartBase& s_) -> decltype(auto) { return s_.poke::HeartBase::SimuHeartBreak(); }),
-                 *this);
+    ENGINE_SLOT(HeartBase, SimuHeartBreak);
     if (mCore_) mCore_->SimuHeartBreak();
 }
 
 void HeartBase::SessionUnEqual() {
-    ENGINE_PATCH("HeartBase.SessionUnEqual",
-                 ([](poke::HeartBase& s_) -> decltype(auto) { return s_.poke::HeartBase::SessionUnEqual(); }),
-                 *this);
+    ENGINE_SLOT(HeartBase, SessionUnEqual);
     if (mWeb_ && !mWebAlive_.expired()) mWeb_->ReConnect();
 }
 
 void HeartBase::OnApplicationPause(bool paused) {
-    ENGINE_PATCH_OVERRIDE("HeartBase.OnApplicationPause",
-                          ([](poke::HeartBase& s_, bool a0_) -> decltype(auto) {
-                              return s_.poke::HeartBase::OnApplicationPause(a0_);
-                          }),
-                          ([](poke::HeartBase& s_, bool a0_) -> decltype(auto) {
-                              return s_.engine::Component::OnApplicationPause(a0_);
-                          }),
-                          *this, paused);
+    ENGINE_SLOT_OVERRIDE(HeartBase, engine::Component, OnApplicationPause, paused);
     CustomDebug::LogFormat("Application Pause:{0}....................", paused ? "True" : "False");
     engine::Clock& clock = engine::Clock::Instance();
     if (paused) {
@@ -114,10 +86,7 @@ void HeartBase::OnApplicationPause(bool paused) {
 }
 
 void HeartBase::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE(
-        "HeartBase.OnDestroy",
-        ([](poke::HeartBase& s_) -> decltype(auto) { return s_.poke::HeartBase::OnDestroy(); }),
-        ([](poke::HeartBase& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
+    ENGINE_SLOT_OVERRIDE(HeartBase, engine::Component, OnDestroy);
     if (mApplicationPauseReconnect_) engine::DelayedCall::Kill(mApplicationPauseReconnect_);
     mApplicationPauseReconnect_ = 0;
 }

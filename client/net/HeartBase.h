@@ -28,22 +28,16 @@ public:
     // Asks the connection to reconnect; not called by the client itself.
     void SessionUnEqual();
     static double GetUtcTime() {
-        ENGINE_PATCH("HeartBase.GetUtcTime",
-                     ([]() -> decltype(auto) { return poke::HeartBase::GetUtcTime(); }));
+        ENGINE_SLOT_STATIC(HeartBase, GetUtcTime);
         return HeartCore::GetUtcTime();
     }
 
     const std::shared_ptr<HeartCore>& Core() const {
-        ENGINE_PATCH("HeartBase.Core",
-                     ([](const poke::HeartBase& s_) -> decltype(auto) { return s_.poke::HeartBase::Core(); }),
-                     *this);
+        ENGINE_SLOT(HeartBase, Core);
         return mCore_;
     }
     double CumulatedPause() const {
-        ENGINE_PATCH("HeartBase.CumulatedPause", ([](const poke::HeartBase& s_) -> decltype(auto) {
-                         return s_.poke::HeartBase::CumulatedPause();
-                     }),
-                     *this);
+        ENGINE_SLOT(HeartBase, CumulatedPause);
         return mCumuTime_;
     }
 
@@ -68,17 +62,11 @@ private:
 class LobbyHeart : public HeartBase {
 protected:
     eMsgId BeatId() const override {
-        ENGINE_PATCH("LobbyHeart.BeatId", ([](const poke::LobbyHeart& s_) -> decltype(auto) {
-                         return s_.poke::LobbyHeart::BeatId();
-                     }),
-                     *this);
+        ENGINE_SLOT(LobbyHeart, BeatId);
         return eMsgId::CMD_C2S_ROLE_KEEPALIVE;
     }
     bool MeasuresQuality() const override {
-        ENGINE_PATCH("LobbyHeart.MeasuresQuality", ([](const poke::LobbyHeart& s_) -> decltype(auto) {
-                         return s_.poke::LobbyHeart::MeasuresQuality();
-                     }),
-                     *this);
+        ENGINE_SLOT(LobbyHeart, MeasuresQuality);
         return false;
     }
 };
@@ -87,24 +75,17 @@ protected:
 class GameHeart : public HeartBase {
 public:
     static eNetQuality GetQuality(double span) {
-        ENGINE_PATCH("GameHeart.GetQuality",
-                     ([](double a0_) -> decltype(auto) { return poke::GameHeart::GetQuality(a0_); }), span);
+        ENGINE_SLOT_STATIC(GameHeart, GetQuality, span);
         return HeartCore::GetQuality(span);
     }
 
 protected:
     eMsgId BeatId() const override {
-        ENGINE_PATCH("GameHeart.BeatId", ([](const poke::GameHeart& s_) -> decltype(auto) {
-                         return s_.poke::GameHeart::BeatId();
-                     }),
-                     *this);
+        ENGINE_SLOT(GameHeart, BeatId);
         return eMsgId::CMD_C2S_GAME_KEEPALIVE;
     }
     bool MeasuresQuality() const override {
-        ENGINE_PATCH("GameHeart.MeasuresQuality", ([](const poke::GameHeart& s_) -> decltype(auto) {
-                         return s_.poke::GameHeart::MeasuresQuality();
-                     }),
-                     *this);
+        ENGINE_SLOT(GameHeart, MeasuresQuality);
         return true;
     }
 };

@@ -17,34 +17,28 @@ HeartCore::HeartCore(eMsgId beatId, bool measuresQuality, std::shared_ptr<Socket
       mMeasuresQuality(measuresQuality),
       mSocket(std::move(socket)),
       mHooks(std::move(hooks)) {
-    ENGINE_PATCH_CTOR("HeartCore.ctor", *this, beatId, measuresQuality, mSocket, mHooks);
+    ENGINE_SLOT_CTOR(HeartCore, beatId, measuresQuality, mSocket, mHooks);
 }
 
 void HeartCore::SetSession(uint32_t v) {
-    ENGINE_PATCH("HeartCore.SetSession", ([](poke::HeartCore& s_, uint32_t a0_) -> decltype(auto) {
-                     return s_.poke::HeartCore::SetSession(a0_);
-                 }),
-                 *this, v);
+    ENGINE_SLOT(HeartCore, SetSession, v);
     std::lock_guard lock(mSessionMul_);
     mPreSession_ = v;
 }
 
 uint32_t HeartCore::GetSession() {
-    ENGINE_PATCH("HeartCore.GetSession",
-                 ([](poke::HeartCore& s_) -> decltype(auto) { return s_.poke::HeartCore::GetSession(); }),
-                 *this);
+    ENGINE_SLOT(HeartCore, GetSession);
     std::lock_guard lock(mSessionMul_);
     return mPreSession_;
 }
 
 double HeartCore::GetUtcTime() {
-    ENGINE_PATCH("HeartCore.GetUtcTime", ([]() -> decltype(auto) { return poke::HeartCore::GetUtcTime(); }));
+    ENGINE_SLOT_STATIC(HeartCore, GetUtcTime);
     return static_cast<double>(engine::Clock::Instance().UtcNowMs());
 }
 
 eNetQuality HeartCore::GetQuality(double span) {
-    ENGINE_PATCH("HeartCore.GetQuality",
-                 ([](double a0_) -> decltype(auto) { return poke::HeartCore::GetQuality(a0_); }), span);
+    ENGINE_SLOT_STATIC(HeartCore, GetQuality, span);
     if (span < 500) return eNetQuality::eGood;
     if (span < 1000) return eNetQuality::eNormal;
     if (span < 2000) return eNetQuality::eBad;
@@ -52,28 +46,19 @@ eNetQuality HeartCore::GetQuality(double span) {
 }
 
 void HeartCore::MarkStarted() {
-    ENGINE_PATCH("HeartCore.MarkStarted",
-                 ([](poke::HeartCore& s_) -> decltype(auto) { return s_.poke::HeartCore::MarkStarted(); }),
-                 *this);
+    ENGINE_SLOT(HeartCore, MarkStarted);
     std::lock_guard lock(mRunMutex_);
     mRunning_ = true;
 }
 
 bool HeartCore::WaitStopped(std::chrono::milliseconds limit) {
-    ENGINE_PATCH("HeartCore.WaitStopped",
-                 ([](poke::HeartCore& s_, std::chrono::milliseconds a0_) -> decltype(auto) {
-                     return s_.poke::HeartCore::WaitStopped(std::move(a0_));
-                 }),
-                 *this, limit);
+    ENGINE_SLOT(HeartCore, WaitStopped, limit);
     std::unique_lock lock(mRunMutex_);
     return mRunCv_.wait_for(lock, limit, [this] { return !mRunning_; });
 }
 
 void HeartCore::Cycle(const ThreadPara& para) {
-    ENGINE_PATCH("HeartCore.Cycle", ([](poke::HeartCore& s_, const poke::ThreadPara& a0_) -> decltype(auto) {
-                     return s_.poke::HeartCore::Cycle(a0_);
-                 }),
-                 *this, para);
+    ENGINE_SLOT(HeartCore, Cycle, para);
     struct Ended {
         HeartCore& core;
         ~Ended() {
@@ -110,9 +95,7 @@ void HeartCore::Cycle(const ThreadPara& para) {
 }
 
 void HeartCore::SendHeart() {
-    ENGINE_PATCH("HeartCore.SendHeart",
-                 ([](poke::HeartCore& s_) -> decltype(auto) { return s_.poke::HeartCore::SendHeart(); }),
-                 *this);
+    ENGINE_SLOT(HeartCore, SendHeart);
     if (!mSocket) return;
     common::KeepAlive beat;
     beat.set_client_utc_time(static_cast<uint64_t>(GetUtcTime()));
@@ -120,10 +103,7 @@ void HeartCore::SendHeart() {
 }
 
 void HeartCore::HeartCheck(int res) {
-    ENGINE_PATCH("HeartCore.HeartCheck", ([](poke::HeartCore& s_, int a0_) -> decltype(auto) {
-                     return s_.poke::HeartCore::HeartCheck(a0_);
-                 }),
-                 *this, res);
+    ENGINE_SLOT(HeartCore, HeartCheck, res);
     if (!mMeasuresQuality) return;
     if (res == 1) {
         SetQuality(eNetQuality::eLost);
@@ -133,11 +113,7 @@ void HeartCore::HeartCheck(int res) {
 }
 
 void HeartCore::OnReply(const S2CMsgData& reply) {
-    ENGINE_PATCH("HeartCore.OnReply",
-                 ([](poke::HeartCore& s_, const poke::S2CMsgData& a0_) -> decltype(auto) {
-                     return s_.poke::HeartCore::OnReply(a0_);
-                 }),
-                 *this, reply);
+    ENGINE_SLOT(HeartCore, OnReply, reply);
     {
         std::lock_guard lock(mSessionMul_);
         if (reply.session == mPreSession_) {
@@ -150,10 +126,7 @@ void HeartCore::OnReply(const S2CMsgData& reply) {
 }
 
 void HeartCore::SetQuality(eNetQuality qa) {
-    ENGINE_PATCH("HeartCore.SetQuality", ([](poke::HeartCore& s_, poke::eNetQuality a0_) -> decltype(auto) {
-                     return s_.poke::HeartCore::SetQuality(a0_);
-                 }),
-                 *this, qa);
+    ENGINE_SLOT(HeartCore, SetQuality, qa);
     MainThreadActionHandle::AddAction([qa] { netQuality::Shared()->SetQuality(qa); });
 }
 

@@ -40,28 +40,19 @@ public:
     void SetSession(uint32_t v);
     uint32_t GetSession();
     void SimuHeartBreak() {
-        ENGINE_PATCH("HeartCore.SimuHeartBreak", ([](poke::HeartCore& s_) -> decltype(auto) {
-                         return s_.poke::HeartCore::SimuHeartBreak();
-                     }),
-                     *this);
+        ENGINE_SLOT(HeartCore, SimuHeartBreak);
         mSimuHeartBreak_.store(true);
     }
     static double GetUtcTime();
     static eNetQuality GetQuality(double span);
 
     eMsgId BeatId() const {
-        ENGINE_PATCH("HeartCore.BeatId", ([](const poke::HeartCore& s_) -> decltype(auto) {
-                         return s_.poke::HeartCore::BeatId();
-                     }),
-                     *this);
+        ENGINE_SLOT(HeartCore, BeatId);
         return mBeatId;
     }
     // Checks the thread has finished, for diagnostics and tests that step the clock.
     int Checks() const {
-        ENGINE_PATCH("HeartCore.Checks", ([](const poke::HeartCore& s_) -> decltype(auto) {
-                         return s_.poke::HeartCore::Checks();
-                     }),
-                     *this);
+        ENGINE_SLOT(HeartCore, Checks);
         return mChecks_.load();
     }
 

@@ -10,8 +10,7 @@ namespace poke {
 namespace {}  // namespace
 
 const std::vector<eMsgId>& NetErrorCode::mNeedHandleError() {
-    ENGINE_PATCH("NetErrorCode.mNeedHandleError",
-                 ([]() -> decltype(auto) { return poke::NetErrorCode::mNeedHandleError(); }));
+    ENGINE_SLOT_STATIC(NetErrorCode, mNeedHandleError);
     static const std::vector<eMsgId> list = {
         eMsgId::CMD_S2C_GAME_PICK,          eMsgId::CMD_S2C_GAME_ENTER,        eMsgId::CMD_S2C_ROLE_MATCH,
         eMsgId::CMD_S2C_ROLE_GIN_MATCH_RET, eMsgId::CMD_S2C_ROLE_LOGIN,        eMsgId::CMD_S2C_GAME_SWITCH_TABLE,
@@ -21,8 +20,7 @@ const std::vector<eMsgId>& NetErrorCode::mNeedHandleError() {
 }
 
 const std::map<int, std::string>& NetErrorCode::mErrorCode() {
-    ENGINE_PATCH("NetErrorCode.mErrorCode",
-                 ([]() -> decltype(auto) { return poke::NetErrorCode::mErrorCode(); }));
+    ENGINE_SLOT_STATIC(NetErrorCode, mErrorCode);
     static const std::map<int, std::string> table = {
         {0, " 成功"},
         {1, "认证失败"},
@@ -108,22 +106,18 @@ const std::map<int, std::string>& NetErrorCode::mErrorCode() {
 }
 
 bool NetErrorCode::NeedHandleError(eMsgId id) {
-    ENGINE_PATCH(
-        "NetErrorCode.NeedHandleError",
-        ([](poke::eMsgId a0_) -> decltype(auto) { return poke::NetErrorCode::NeedHandleError(a0_); }), id);
+    ENGINE_SLOT_STATIC(NetErrorCode, NeedHandleError, id);
     const auto& list = mNeedHandleError();
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
 std::string NetErrorCode::ErrorKey(int error) {
-    ENGINE_PATCH("NetErrorCode.ErrorKey",
-                 ([](int a0_) -> decltype(auto) { return poke::NetErrorCode::ErrorKey(a0_); }), error);
+    ENGINE_SLOT_STATIC(NetErrorCode, ErrorKey, error);
     return "SERVER_ERROR_" + std::to_string(error);
 }
 
 std::string NetErrorCode::GetNetErrorStr(int error) {
-    ENGINE_PATCH("NetErrorCode.GetNetErrorStr",
-                 ([](int a0_) -> decltype(auto) { return poke::NetErrorCode::GetNetErrorStr(a0_); }), error);
+    ENGINE_SLOT_STATIC(NetErrorCode, GetNetErrorStr, error);
     return NetUi::Text(ErrorKey(error));
 }
 

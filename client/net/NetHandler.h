@@ -32,22 +32,15 @@ struct NetHandler {
     NetHandler() = default;
     NetHandler(const void* owner, std::string operation, Fn f)
         : key{owner, std::move(operation)}, fn(f ? std::make_shared<const Fn>(std::move(f)) : nullptr) {
-        ENGINE_PATCH_CTOR("NetHandler.ctor", *this, owner, key.operation, fn);
+        ENGINE_SLOT_CTOR(NetHandler, owner, key.operation, fn);
     }
 
     bool IsMissing() const {
-        ENGINE_PATCH("NetHandler.IsMissing", ([](const poke::NetHandler& s_) -> decltype(auto) {
-                         return s_.poke::NetHandler::IsMissing();
-                     }),
-                     *this);
+        ENGINE_SLOT(NetHandler, IsMissing);
         return !fn;
     }
     bool SameAs(const NetHandler& other) const {
-        ENGINE_PATCH("NetHandler.SameAs",
-                     ([](const poke::NetHandler& s_, const poke::NetHandler& a0_) -> decltype(auto) {
-                         return s_.poke::NetHandler::SameAs(a0_);
-                     }),
-                     *this, other);
+        ENGINE_SLOT(NetHandler, SameAs, other);
         return key == other.key;
     }
 };

@@ -38,38 +38,30 @@ std::string IdName(eMsgId id) {
 }  // namespace
 
 void NetMgr::SetEnvironment(std::shared_ptr<INetEnvironment> env) {
-    ENGINE_PATCH("NetMgr.SetEnvironment", ([](std::shared_ptr<INetEnvironment> a0_) -> decltype(auto) {
-                     return poke::NetMgr::SetEnvironment(std::move(a0_));
-                 }),
-                 env);
+    ENGINE_SLOT_STATIC(NetMgr, SetEnvironment, env);
     std::lock_guard lock(WiringMutex());
     EnvSlot() = std::move(env);
 }
 
 void NetMgr::SetServerTables(std::shared_ptr<ILoginServerTables> tables) {
-    ENGINE_PATCH("NetMgr.SetServerTables", ([](std::shared_ptr<ILoginServerTables> a0_) -> decltype(auto) {
-                     return poke::NetMgr::SetServerTables(std::move(a0_));
-                 }),
-                 tables);
+    ENGINE_SLOT_STATIC(NetMgr, SetServerTables, tables);
     std::lock_guard lock(WiringMutex());
     TablesSlot() = std::move(tables);
 }
 
 std::shared_ptr<INetEnvironment> NetMgr::Environment() {
-    ENGINE_PATCH("NetMgr.Environment", ([]() -> decltype(auto) { return poke::NetMgr::Environment(); }));
+    ENGINE_SLOT_STATIC(NetMgr, Environment);
     std::lock_guard lock(WiringMutex());
     return EnvSlot();
 }
 
 std::shared_ptr<ILoginServerTables> NetMgr::ServerTables() {
-    ENGINE_PATCH("NetMgr.ServerTables", ([]() -> decltype(auto) { return poke::NetMgr::ServerTables(); }));
+    ENGINE_SLOT_STATIC(NetMgr, ServerTables);
     std::lock_guard lock(WiringMutex());
     return TablesSlot();
 }
 
 void NetMgr::ResetStaticsForTests() {
-    ENGINE_PATCH("NetMgr.ResetStaticsForTests",
-                 ([]() -> decltype(auto) { return poke::NetMgr::ResetStaticsForTests(); }));
     mSessionId_.store(200);
     std::lock_guard lock(WiringMutex());
     EnvSlot().reset();
@@ -77,9 +69,7 @@ void NetMgr::ResetStaticsForTests() {
 }
 
 void NetMgr::Awake() {
-    ENGINE_PATCH_OVERRIDE(
-        "NetMgr.Awake", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::Awake(); }),
-        ([](poke::NetMgr& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
+    ENGINE_SLOT_OVERRIDE(NetMgr, engine::Component, Awake);
     saveaddr = engine::Paths::PersistentDataPath() + "/updateaddr.txt";
     mMessages_.reserve(200);
     mGameWebCloseAcs.reserve(10);
@@ -106,9 +96,7 @@ void NetMgr::Awake() {
 }
 
 void NetMgr::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE(
-        "NetMgr.OnDestroy", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::OnDestroy(); }),
-        ([](poke::NetMgr& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
+    ENGINE_SLOT_OVERRIDE(NetMgr, engine::Component, OnDestroy);
     auto& engine = engine::Engine::Instance();
     if (mHttpHook_) engine.RemoveHook(mHttpHook_);
     if (mDispatchHook_) engine.RemoveHook(mDispatchHook_);
@@ -120,8 +108,7 @@ void NetMgr::OnDestroy() {
 }
 
 engine::HttpClient& NetMgr::Http() {
-    ENGINE_PATCH("NetMgr.Http", ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::Http(); }),
-                 *this);
+    ENGINE_SLOT(NetMgr, Http);
     if (!mHttp_) mHttp_ = std::make_unique<engine::HttpClient>();
     return *mHttp_;
 }
@@ -129,11 +116,7 @@ engine::HttpClient& NetMgr::Http() {
 // --- handler registry ---
 
 void NetMgr::RegistHandle(eMsgId id, NetHandler handler, bool singleRegist) {
-    ENGINE_PATCH("NetMgr.RegistHandle",
-                 ([](poke::NetMgr& s_, poke::eMsgId a0_, poke::NetHandler a1_, bool a2_) -> decltype(auto) {
-                     return s_.poke::NetMgr::RegistHandle(a0_, std::move(a1_), a2_);
-                 }),
-                 *this, id, handler, singleRegist);
+    ENGINE_SLOT(NetMgr, RegistHandle, id, handler, singleRegist);
     auto& list = mHandleDic_[static_cast<uint16_t>(id)];
     if (singleRegist) {
         list.clear();
@@ -151,20 +134,12 @@ void NetMgr::RegistHandle(eMsgId id, NetHandler handler, bool singleRegist) {
 }
 
 void NetMgr::UnRegistHandle(eMsgId id, const NetHandler& handler) {
-    ENGINE_PATCH("NetMgr.UnRegistHandle(eMsgId,NetHandler)",
-                 ([](poke::NetMgr& s_, poke::eMsgId a0_, const poke::NetHandler& a1_) -> decltype(auto) {
-                     return s_.poke::NetMgr::UnRegistHandle(a0_, a1_);
-                 }),
-                 *this, id, handler);
+    ENGINE_SLOT_OVERLOAD(NetMgr, UnRegistHandle, "(eMsgId,NetHandler)", id, handler);
     UnRegistHandle(id, handler.key);
 }
 
 void NetMgr::UnRegistHandle(eMsgId id, const NetHandleKey& key) {
-    ENGINE_PATCH("NetMgr.UnRegistHandle(eMsgId,NetHandleKey)",
-                 ([](poke::NetMgr& s_, poke::eMsgId a0_, const poke::NetHandleKey& a1_) -> decltype(auto) {
-                     return s_.poke::NetMgr::UnRegistHandle(a0_, a1_);
-                 }),
-                 *this, id, key);
+    ENGINE_SLOT_OVERLOAD(NetMgr, UnRegistHandle, "(eMsgId,NetHandleKey)", id, key);
     auto it = mHandleDic_.find(static_cast<uint16_t>(id));
     if (it == mHandleDic_.end()) return;
     auto& list = it->second;
@@ -173,37 +148,24 @@ void NetMgr::UnRegistHandle(eMsgId id, const NetHandleKey& key) {
 }
 
 void NetMgr::UnRegistLuaHandle(eMsgId id, const NetHandler& p1_) {
-    ENGINE_PATCH("NetMgr.UnRegistLuaHandle",
-                 ([](poke::NetMgr& s_, poke::eMsgId a0_, const poke::NetHandler& a1_) -> decltype(auto) {
-                     return s_.poke::NetMgr::UnRegistLuaHandle(a0_, a1_);
-                 }),
-                 *this, id, p1_);
+    ENGINE_SLOT(NetMgr, UnRegistLuaHandle, id, p1_);
     auto it = mHandleDic_.find(static_cast<uint16_t>(id));
     if (it != mHandleDic_.end()) it->second.clear();
 }
 
 size_t NetMgr::HandlerCount(eMsgId id) const {
-    ENGINE_PATCH("NetMgr.HandlerCount", ([](const poke::NetMgr& s_, poke::eMsgId a0_) -> decltype(auto) {
-                     return s_.poke::NetMgr::HandlerCount(a0_);
-                 }),
-                 *this, id);
+    ENGINE_SLOT(NetMgr, HandlerCount, id);
     auto it = mHandleDic_.find(static_cast<uint16_t>(id));
     return it == mHandleDic_.end() ? 0 : it->second.size();
 }
 
 void NetMgr::AddServerMsg(const S2CMsgData& ms) {
-    ENGINE_PATCH("NetMgr.AddServerMsg", ([](poke::NetMgr& s_, const poke::S2CMsgData& a0_) -> decltype(auto) {
-                     return s_.poke::NetMgr::AddServerMsg(a0_);
-                 }),
-                 *this, ms);
+    ENGINE_SLOT(NetMgr, AddServerMsg, ms);
     mMessages_.push_back(ms);
 }
 
 void NetMgr::HandleMsg(const S2CMsgData& data) {
-    ENGINE_PATCH("NetMgr.HandleMsg", ([](poke::NetMgr& s_, const poke::S2CMsgData& a0_) -> decltype(auto) {
-                     return s_.poke::NetMgr::HandleMsg(a0_);
-                 }),
-                 *this, data);
+    ENGINE_SLOT(NetMgr, HandleMsg, data);
     auto it = mHandleDic_.find(static_cast<uint16_t>(data.ms));
     if (it == mHandleDic_.end()) return;
     // Walk by position over the live list: handlers may change it as they run.
@@ -222,9 +184,7 @@ void NetMgr::HandleMsg(const S2CMsgData& data) {
 }
 
 void NetMgr::HandleServerMsgStep() {
-    ENGINE_PATCH("NetMgr.HandleServerMsgStep",
-                 ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::HandleServerMsgStep(); }),
-                 *this);
+    ENGINE_SLOT(NetMgr, HandleServerMsgStep);
     if (!mBatchActive_) {
         if (mMessages_.empty()) return;
         mBatch_.swap(mMessages_);
@@ -243,10 +203,7 @@ void NetMgr::HandleServerMsgStep() {
 }
 
 void NetMgr::CreateStopResumeHandleMsgSwitch() {
-    ENGINE_PATCH("NetMgr.CreateStopResumeHandleMsgSwitch", ([](poke::NetMgr& s_) -> decltype(auto) {
-                     return s_.poke::NetMgr::CreateStopResumeHandleMsgSwitch();
-                 }),
-                 *this);
+    ENGINE_SLOT(NetMgr, CreateStopResumeHandleMsgSwitch);
     struct Registry {
         uint64_t next = 100;
         std::unordered_map<uint64_t, std::string> keys;
@@ -267,70 +224,51 @@ void NetMgr::CreateStopResumeHandleMsgSwitch() {
 }
 
 uint64_t NetMgr::StopHandleMsg(const std::string& stopTip) {
-    ENGINE_PATCH("NetMgr.StopHandleMsg", ([](poke::NetMgr& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::NetMgr::StopHandleMsg(a0_);
-                 }),
-                 *this, stopTip);
+    ENGINE_SLOT(NetMgr, StopHandleMsg, stopTip);
     return mStopHandleMsg ? mStopHandleMsg(stopTip) : 0;
 }
 
 void NetMgr::ResumeHandleMsg(uint64_t id) {
-    ENGINE_PATCH("NetMgr.ResumeHandleMsg", ([](poke::NetMgr& s_, uint64_t a0_) -> decltype(auto) {
-                     return s_.poke::NetMgr::ResumeHandleMsg(a0_);
-                 }),
-                 *this, id);
+    ENGINE_SLOT(NetMgr, ResumeHandleMsg, id);
     if (mResumeHandleMsg) mResumeHandleMsg(id);
 }
 
 bool NetMgr::CanHandleMsg() const {
-    ENGINE_PATCH("NetMgr.CanHandleMsg",
-                 ([](const poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::CanHandleMsg(); }),
-                 *this);
+    ENGINE_SLOT(NetMgr, CanHandleMsg);
     return !mCanHandleMsg || mCanHandleMsg();
 }
 
 // --- sessions and pairs ---
 
 uint32_t NetMgr::GetSessionId() {
-    ENGINE_PATCH("NetMgr.GetSessionId", ([]() -> decltype(auto) { return poke::NetMgr::GetSessionId(); }));
+    ENGINE_SLOT_STATIC(NetMgr, GetSessionId);
     return mSessionId_.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 void NetMgr::SetSessionForTests(uint32_t value) {
-    ENGINE_PATCH("NetMgr.SetSessionForTests",
-                 ([](uint32_t a0_) -> decltype(auto) { return poke::NetMgr::SetSessionForTests(a0_); }),
-                 value);
     mSessionId_.store(value);
 }
 
 bool NetMgr::ContainPairMsg(eMsgId ms) {
-    ENGINE_PATCH("NetMgr.ContainPairMsg",
-                 ([](poke::eMsgId a0_) -> decltype(auto) { return poke::NetMgr::ContainPairMsg(a0_); }), ms);
+    ENGINE_SLOT_STATIC(NetMgr, ContainPairMsg, ms);
     return MsgIdTable::ContainPair(ms);
 }
 
 eMsgId NetMgr::GetPairSeverMs(eMsgId client) {
-    ENGINE_PATCH("NetMgr.GetPairSeverMs",
-                 ([](poke::eMsgId a0_) -> decltype(auto) { return poke::NetMgr::GetPairSeverMs(a0_); }),
-                 client);
+    ENGINE_SLOT_STATIC(NetMgr, GetPairSeverMs, client);
     return MsgIdTable::PairReplyOf(client);
 }
 
 // --- game connection slot ---
 
 void NetMgr::SetGameWeb(std::shared_ptr<IWebFuction> web) {
-    ENGINE_PATCH("NetMgr.SetGameWeb",
-                 ([](poke::NetMgr& s_, std::shared_ptr<IWebFuction> a0_) -> decltype(auto) {
-                     return s_.poke::NetMgr::SetGameWeb(std::move(a0_));
-                 }),
-                 *this, web);
+    ENGINE_SLOT(NetMgr, SetGameWeb, web);
     CloseGameWeb();
     mGameWeb_ = std::move(web);
 }
 
 void NetMgr::CloseGameWeb() {
-    ENGINE_PATCH("NetMgr.CloseGameWeb",
-                 ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::CloseGameWeb(); }), *this);
+    ENGINE_SLOT(NetMgr, CloseGameWeb);
     if (mGameWeb_) {
         std::shared_ptr<IWebFuction> web = mGameWeb_;
         web->AsyClose();
@@ -342,11 +280,7 @@ void NetMgr::CloseGameWeb() {
 }
 
 void NetMgr::AddGameWebCloseAc(std::function<void()> ac) {
-    ENGINE_PATCH("NetMgr.AddGameWebCloseAc",
-                 ([](poke::NetMgr& s_, std::function<void()> a0_) -> decltype(auto) {
-                     return s_.poke::NetMgr::AddGameWebCloseAc(std::move(a0_));
-                 }),
-                 *this, ac);
+    ENGINE_SLOT(NetMgr, AddGameWebCloseAc, ac);
     if (ac) mGameWebCloseAcs.push_back(std::move(ac));
 }
 

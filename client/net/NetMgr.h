@@ -59,19 +59,11 @@ public:
         bool isTimeOut(int retryCount) const;
         // The attempt in flight has finished (either way).
         bool IsDone() const {
-            ENGINE_PATCH("NetMgr.wwwRequestData.IsDone",
-                         ([](const poke::NetMgr::wwwRequestData& s_) -> decltype(auto) {
-                             return s_.poke::NetMgr::wwwRequestData::IsDone();
-                         }),
-                         *this);
+            ENGINE_SLOT(NetMgr::wwwRequestData, IsDone);
             return mReply_ && mReply_->done;
         }
         const engine::HttpResult* Result() const {
-            ENGINE_PATCH("NetMgr.wwwRequestData.Result",
-                         ([](const poke::NetMgr::wwwRequestData& s_) -> decltype(auto) {
-                             return s_.poke::NetMgr::wwwRequestData::Result();
-                         }),
-                         *this);
+            ENGINE_SLOT(NetMgr::wwwRequestData, Result);
             return IsDone() ? &mReply_->result : nullptr;
         }
         void Dispose();
@@ -114,9 +106,7 @@ public:
     bool CanHandleMsg() const;
     size_t HandlerCount(eMsgId id) const;
     size_t QueuedCount() const {
-        ENGINE_PATCH(
-            "NetMgr.QueuedCount",
-            ([](const poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::QueuedCount(); }), *this);
+        ENGINE_SLOT(NetMgr, QueuedCount);
         return mMessages_.size();
     }
     // One dispatch step, as the frame runs it.
@@ -132,15 +122,11 @@ public:
     void SetGameWeb(std::shared_ptr<IWebFuction> web);
     void CloseGameWeb();
     std::shared_ptr<IWebFuction> GetGameWeb() const {
-        ENGINE_PATCH("NetMgr.GetGameWeb",
-                     ([](const poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::GetGameWeb(); }),
-                     *this);
+        ENGINE_SLOT(NetMgr, GetGameWeb);
         return mGameWeb_;
     }
     bool isInGame() const {
-        ENGINE_PATCH("NetMgr.isInGame",
-                     ([](const poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::isInGame(); }),
-                     *this);
+        ENGINE_SLOT(NetMgr, isInGame);
         return mGameWeb_ != nullptr;
     }
     void AddGameWebCloseAc(std::function<void()> ac);
@@ -152,10 +138,7 @@ public:
     // One step of the HTTP routine, as the frame runs it.
     void WWWMsgSendStep();
     size_t PendingHttpCount() const {
-        ENGINE_PATCH("NetMgr.PendingHttpCount", ([](const poke::NetMgr& s_) -> decltype(auto) {
-                         return s_.poke::NetMgr::PendingHttpCount();
-                     }),
-                     *this);
+        ENGINE_SLOT(NetMgr, PendingHttpCount);
         return mData_.size() + (mCurrentWWW_ ? 1 : 0);
     }
     engine::HttpClient& Http();
@@ -186,13 +169,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void ReleaseIns() override {
-        ENGINE_PATCH_OVERRIDE("NetMgr.ReleaseIns", ([](poke::NetMgr& s_) -> decltype(auto) {
-                                  return s_.poke::NetMgr::ReleaseIns();
-                              }),
-                              ([](poke::NetMgr& s_) -> decltype(auto) {
-                                  return s_.poke::MonoSingleton<poke::NetMgr>::ReleaseIns();
-                              }),
-                              *this);
+        ENGINE_SLOT_OVERRIDE(NetMgr, poke::MonoSingleton<poke::NetMgr>, ReleaseIns);
     }
 
     std::string saveaddr;

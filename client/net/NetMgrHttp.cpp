@@ -83,7 +83,7 @@ std::optional<std::string> LinksAddress(const std::string& json) {
 // --- wwwRequestData ---
 
 NetMgr::wwwRequestData::wwwRequestData(eMsgId id, const google::protobuf::Message* ob) : mId(id) {
-    ENGINE_PATCH_CTOR("NetMgr.wwwRequestData.ctor", *this, id, ob);
+    ENGINE_SLOT_CTOR(NetMgr::wwwRequestData, id, ob);
     mSessionId = NetMgr::GetSessionId();
     mHeader_["cmd"] = std::to_string(static_cast<int>(id));
     mHeader_["sessionID"] = std::to_string(mSessionId);
@@ -96,31 +96,21 @@ NetMgr::wwwRequestData::wwwRequestData(eMsgId id, const google::protobuf::Messag
 NetMgr::wwwRequestData::~wwwRequestData() { Dispose(); }
 
 void NetMgr::wwwRequestData::Dispose() {
-    ENGINE_PATCH("NetMgr.wwwRequestData.Dispose", ([](poke::NetMgr::wwwRequestData& s_) -> decltype(auto) {
-                     return s_.poke::NetMgr::wwwRequestData::Dispose();
-                 }),
-                 *this);
+    ENGINE_SLOT(NetMgr::wwwRequestData, Dispose);
     if (mRequest_ != 0 && !NetMgr::isRelaseIns()) NetMgr::Instance().Http().Cancel(mRequest_);
     mRequest_ = 0;
     mReply_.reset();
 }
 
 void NetMgr::wwwRequestData::Send() {
-    ENGINE_PATCH("NetMgr.wwwRequestData.Send", ([](poke::NetMgr::wwwRequestData& s_) -> decltype(auto) {
-                     return s_.poke::NetMgr::wwwRequestData::Send();
-                 }),
-                 *this);
+    ENGINE_SLOT(NetMgr::wwwRequestData, Send);
     mBeginTime = engine::Clock::Instance().Now();
     Dispose();
     BuildWWW(NetMgr::Instance().GetHost());
 }
 
 void NetMgr::wwwRequestData::BuildWWW(const std::string& url) {
-    ENGINE_PATCH("NetMgr.wwwRequestData.BuildWWW",
-                 ([](poke::NetMgr::wwwRequestData& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::NetMgr::wwwRequestData::BuildWWW(a0_);
-                 }),
-                 *this, url);
+    ENGINE_SLOT(NetMgr::wwwRequestData, BuildWWW, url);
     Dispose();
     engine::HttpRequest request = engine::HttpRequest::Post(url, mData_, kTransferBackstopSeconds);
     for (const auto& [name, value] : mHeader_) request.headers.Set(name, value);
@@ -133,19 +123,14 @@ void NetMgr::wwwRequestData::BuildWWW(const std::string& url) {
 }
 
 bool NetMgr::wwwRequestData::isTimeOut(int retryCount) const {
-    ENGINE_PATCH("NetMgr.wwwRequestData.isTimeOut",
-                 ([](const poke::NetMgr::wwwRequestData& s_, int a0_) -> decltype(auto) {
-                     return s_.poke::NetMgr::wwwRequestData::isTimeOut(a0_);
-                 }),
-                 *this, retryCount);
+    ENGINE_SLOT(NetMgr::wwwRequestData, isTimeOut, retryCount);
     return engine::Clock::Instance().Now() - mBeginTime > static_cast<double>(TIMEOUT) + retryCount;
 }
 
 // --- requests ---
 
 std::string NetMgr::GetHost() {
-    ENGINE_PATCH("NetMgr.GetHost",
-                 ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::GetHost(); }), *this);
+    ENGINE_SLOT(NetMgr, GetHost);
     eNetConnectType env = eNetConnectType::eInternet;
     if (auto e = Environment()) env = e->NetConnectType();
     std::string host;
@@ -156,10 +141,7 @@ std::string NetMgr::GetHost() {
 }
 
 void NetMgr::SendHttpRequest(eMsgId ms, const google::protobuf::Message* ob, bool showHide) {
-    ENGINE_PATCH("NetMgr.SendHttpRequest",
-                 ([](poke::NetMgr& s_, poke::eMsgId a0_, const google::protobuf::Message* a1_,
-                     bool a2_) -> decltype(auto) { return s_.poke::NetMgr::SendHttpRequest(a0_, a1_, a2_); }),
-                 *this, ms, ob, showHide);
+    ENGINE_SLOT(NetMgr, SendHttpRequest, ms, ob, showHide);
     if (showHide) NetUi::ShowMask(mHideViewId, mHideViewId, true);
     auto request = std::make_shared<wwwRequestData>(ms, ob);
     request->Send();
@@ -167,11 +149,7 @@ void NetMgr::SendHttpRequest(eMsgId ms, const google::protobuf::Message* ob, boo
 }
 
 void NetMgr::HandleWWWCallback(eMsgId ms, const engine::HttpResult& reply) {
-    ENGINE_PATCH("NetMgr.HandleWWWCallback",
-                 ([](poke::NetMgr& s_, poke::eMsgId a0_, const engine::HttpResult& a1_) -> decltype(auto) {
-                     return s_.poke::NetMgr::HandleWWWCallback(a0_, a1_);
-                 }),
-                 *this, ms, reply);
+    ENGINE_SLOT(NetMgr, HandleWWWCallback, ms, reply);
     if (reply.body.empty()) {
         CustomDebug::LogError("Msg:" + IdName(ms) + "返回的data是空");
         return;
@@ -199,9 +177,7 @@ void NetMgr::HandleWWWCallback(eMsgId ms, const engine::HttpResult& reply) {
 }
 
 void NetMgr::WWWMsgSendStep() {
-    ENGINE_PATCH("NetMgr.WWWMsgSendStep",
-                 ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::WWWMsgSendStep(); }),
-                 *this);
+    ENGINE_SLOT(NetMgr, WWWMsgSendStep);
     if (mHttp_) mHttp_->Poll();
     StepDownloads();
     if (!mWWWStarted_) {
@@ -248,17 +224,13 @@ void NetMgr::WWWMsgSendStep() {
 // --- update links ---
 
 std::string NetMgr::ResourceLinksUrl() const {
-    ENGINE_PATCH("NetMgr.ResourceLinksUrl", ([](const poke::NetMgr& s_) -> decltype(auto) {
-                     return s_.poke::NetMgr::ResourceLinksUrl();
-                 }),
-                 *this);
+    ENGINE_SLOT(NetMgr, ResourceLinksUrl);
     return "http://" + engine::Config::GetString("net.resHost", "127.0.0.1") + ":" +
            std::to_string(engine::Config::GetInt("net.resPort", 18000)) + "/html/update_links.json";
 }
 
 void NetMgr::needUpdate() {
-    ENGINE_PATCH("NetMgr.needUpdate",
-                 ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::needUpdate(); }), *this);
+    ENGINE_SLOT(NetMgr, needUpdate);
     std::error_code ec;
     if (std::filesystem::exists(saveaddr, ec)) {
         std::ifstream in(saveaddr, std::ios::binary);
@@ -276,10 +248,7 @@ void NetMgr::needUpdate() {
 }
 
 void NetMgr::Down(const std::string& downloadingUrl, std::function<void(const std::string&)> action) {
-    ENGINE_PATCH("NetMgr.Down",
-                 ([](poke::NetMgr& s_, const std::string& a0_, std::function<void(const std::string&)> a1_)
-                      -> decltype(auto) { return s_.poke::NetMgr::Down(a0_, std::move(a1_)); }),
-                 *this, downloadingUrl, action);
+    ENGINE_SLOT(NetMgr, Down, downloadingUrl, action);
     auto reply = std::make_shared<wwwRequestData::Reply>();
     Download d;
     d.begin = engine::Clock::Instance().Now();
@@ -310,9 +279,7 @@ void NetMgr::Down(const std::string& downloadingUrl, std::function<void(const st
 }
 
 void NetMgr::StepDownloads() {
-    ENGINE_PATCH("NetMgr.StepDownloads",
-                 ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::StepDownloads(); }),
-                 *this);
+    ENGINE_SLOT(NetMgr, StepDownloads);
     const double now = engine::Clock::Instance().Now();
     for (size_t i = 0; i < mDownloads_.size();) {
         Download& d = mDownloads_[i];
@@ -333,10 +300,7 @@ void NetMgr::StepDownloads() {
 }
 
 void NetMgr::OpenUpdataByJson(const std::string& json) {
-    ENGINE_PATCH("NetMgr.OpenUpdataByJson", ([](poke::NetMgr& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::NetMgr::OpenUpdataByJson(a0_);
-                 }),
-                 *this, json);
+    ENGINE_SLOT(NetMgr, OpenUpdataByJson, json);
     std::optional<std::string> addr = LinksAddress(json);
     if (!addr) return;
     CustomDebug::LogWarning("addr = " + *addr);

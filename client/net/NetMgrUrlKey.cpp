@@ -9,9 +9,7 @@ namespace poke {
 namespace {}  // namespace
 
 void NetMgr::CalcNetInitInfo() {
-    ENGINE_PATCH("NetMgr.CalcNetInitInfo",
-                 ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::CalcNetInitInfo(); }),
-                 *this);
+    ENGINE_SLOT(NetMgr, CalcNetInitInfo);
     auto env = Environment();
     const bool internet = !env || env->NetConnectType() == eNetConnectType::eInternet;
     mCurrentUrlKey = internet ? GetUrlKey() : INTERNETDEFAULT_URLKEY;
@@ -19,8 +17,7 @@ void NetMgr::CalcNetInitInfo() {
 }
 
 int NetMgr::GetUrlKey() {
-    ENGINE_PATCH("NetMgr.GetUrlKey",
-                 ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::GetUrlKey(); }), *this);
+    ENGINE_SLOT(NetMgr, GetUrlKey);
     int candidate = -1;
     if (engine::Settings::HasKey(minLoginServer)) {
         candidate = engine::Settings::GetInt(minLoginServer, -1);
@@ -40,18 +37,13 @@ int NetMgr::GetUrlKey() {
 }
 
 std::string NetMgr::GetCountry() {
-    ENGINE_PATCH("NetMgr.GetCountry",
-                 ([](poke::NetMgr& s_) -> decltype(auto) { return s_.poke::NetMgr::GetCountry(); }), *this);
+    ENGINE_SLOT(NetMgr, GetCountry);
     auto env = Environment();
     return env ? env->Country() : std::string();
 }
 
 int NetMgr::GetURLKeyFromCountry(const std::string& v) {
-    ENGINE_PATCH("NetMgr.GetURLKeyFromCountry",
-                 ([](poke::NetMgr& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::NetMgr::GetURLKeyFromCountry(a0_);
-                 }),
-                 *this, v);
+    ENGINE_SLOT(NetMgr, GetURLKeyFromCountry, v);
     if (v.empty()) return -1;
     auto tables = ServerTables();
     if (!tables) return -1;
@@ -59,10 +51,7 @@ int NetMgr::GetURLKeyFromCountry(const std::string& v) {
 }
 
 int NetMgr::GetURLKeyFromLanguage(int v) {
-    ENGINE_PATCH("NetMgr.GetURLKeyFromLanguage", ([](poke::NetMgr& s_, int a0_) -> decltype(auto) {
-                     return s_.poke::NetMgr::GetURLKeyFromLanguage(a0_);
-                 }),
-                 *this, v);
+    ENGINE_SLOT(NetMgr, GetURLKeyFromLanguage, v);
     auto tables = ServerTables();
     if (!tables) return -1;
     std::optional<std::string> country = tables->LanguageCountry(v);
@@ -71,10 +60,7 @@ int NetMgr::GetURLKeyFromLanguage(int v) {
 }
 
 void NetMgr::SetMiniTime(int urlKey) {
-    ENGINE_PATCH("NetMgr.SetMiniTime", ([](poke::NetMgr& s_, int a0_) -> decltype(auto) {
-                     return s_.poke::NetMgr::SetMiniTime(a0_);
-                 }),
-                 *this, urlKey);
+    ENGINE_SLOT(NetMgr, SetMiniTime, urlKey);
     engine::Settings::SetInt(minLoginServer, urlKey);
 }
 

@@ -6,11 +6,7 @@ namespace poke {
 namespace {}  // namespace
 
 bool NetReconnectControl::CanReconnect(const std::string& name) {
-    ENGINE_PATCH("NetReconnectControl.CanReconnect",
-                 ([](poke::NetReconnectControl& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::NetReconnectControl::CanReconnect(a0_);
-                 }),
-                 *this, name);
+    ENGINE_SLOT(NetReconnectControl, CanReconnect, name);
     int& count = mReconnectCount_[name];
     ++count;
     if (count < 3) return true;
@@ -19,11 +15,7 @@ bool NetReconnectControl::CanReconnect(const std::string& name) {
 }
 
 void NetReconnectControl::ConnectSuc(const std::string& name) {
-    ENGINE_PATCH("NetReconnectControl.ConnectSuc",
-                 ([](poke::NetReconnectControl& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::NetReconnectControl::ConnectSuc(a0_);
-                 }),
-                 *this, name);
+    ENGINE_SLOT(NetReconnectControl, ConnectSuc, name);
     mReconnectCount_[name] = 0;
 }
 

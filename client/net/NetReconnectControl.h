@@ -19,7 +19,7 @@ public:
 
 private:
     NetReconnectControl() {
-        ENGINE_PATCH_CTOR("NetReconnectControl.ctor", *this);
+        ENGINE_SLOT_CTOR(NetReconnectControl);
         mReconnectCount_.reserve(10);
     }
     std::unordered_map<std::string, int> mReconnectCount_;

@@ -29,20 +29,13 @@ struct SocketShared {
     // Read once per received frame; swapped on the main thread. Shared, so
     // a read costs a reference count and no copy of the function.
     void SetReceiver(Receiver r) {
-        ENGINE_PATCH("SocketShared.SetReceiver",
-                     ([](poke::SocketShared& s_, poke::SocketShared::Receiver a0_) -> decltype(auto) {
-                         return s_.poke::SocketShared::SetReceiver(std::move(a0_));
-                     }),
-                     *this, r);
+        ENGINE_SLOT(SocketShared, SetReceiver, r);
         auto next = r ? std::make_shared<const Receiver>(std::move(r)) : nullptr;
         std::lock_guard lock(mReceiverMutex);
         mOnMessage.swap(next);
     }
     std::shared_ptr<const Receiver> GetReceiver() {
-        ENGINE_PATCH("SocketShared.GetReceiver", ([](poke::SocketShared& s_) -> decltype(auto) {
-                         return s_.poke::SocketShared::GetReceiver();
-                     }),
-                     *this);
+        ENGINE_SLOT(SocketShared, GetReceiver);
         std::lock_guard lock(mReceiverMutex);
         return mOnMessage;
     }
@@ -59,14 +52,12 @@ struct WebHooks {
     IWebFuction::SendMsgHook send;
 
     IWebFuction::GetMsgHook Get() {
-        ENGINE_PATCH("WebHooks.Get",
-                     ([](poke::WebHooks& s_) -> decltype(auto) { return s_.poke::WebHooks::Get(); }), *this);
+        ENGINE_SLOT(WebHooks, Get);
         std::lock_guard lock(mutex);
         return get;
     }
     IWebFuction::SendMsgHook Send() {
-        ENGINE_PATCH("WebHooks.Send",
-                     ([](poke::WebHooks& s_) -> decltype(auto) { return s_.poke::WebHooks::Send(); }), *this);
+        ENGINE_SLOT(WebHooks, Send);
         std::lock_guard lock(mutex);
         return send;
     }

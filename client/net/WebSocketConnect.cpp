@@ -27,7 +27,7 @@ constexpr const char* kPairInfo = "webSoket";
 }  // namespace
 
 WebSocketConnect::WebSocketConnect(IWebConfig* config) : mWebConfig_(config), mHooks_(std::make_shared<WebHooks>()) {
-    ENGINE_PATCH_CTOR("WebSocketConnect.ctor", *this, config);
+    ENGINE_SLOT_CTOR(WebSocketConnect, config);
     if (!config) CustomDebug::LogError("初始化WebSocketConnect的时候传入的IWebConfig为空");
     mMessages_ = std::make_shared<InboundQueue>();
     mHook_ = engine::Engine::Instance().AddHook(engine::FramePhase::Routines, [this] { Step(); });
@@ -41,10 +41,7 @@ WebSocketConnect::~WebSocketConnect() {
 }
 
 const std::string& WebSocketConnect::mId() {
-    ENGINE_PATCH("WebSocketConnect.mId", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::mId();
-                 }),
-                 *this);
+    ENGINE_SLOT(WebSocketConnect, mId);
     if (mId_.empty()) {
         std::string name = mWebConfig_ ? mWebConfig_->GetWebUniqueName() : std::string();
         mId_ = name + "buildConnect" + std::to_string(Now());
@@ -53,20 +50,12 @@ const std::string& WebSocketConnect::mId() {
 }
 
 void WebSocketConnect::ShowBuildMask(bool show) {
-    ENGINE_PATCH("WebSocketConnect.ShowBuildMask",
-                 ([](poke::WebSocketConnect& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::ShowBuildMask(a0_);
-                 }),
-                 *this, show);
+    ENGINE_SLOT(WebSocketConnect, ShowBuildMask, show);
     NetUi::ShowMask(mId(), mId(), show);
 }
 
 void WebSocketConnect::ShowPairMask(bool show) {
-    ENGINE_PATCH("WebSocketConnect.ShowPairMask",
-                 ([](poke::WebSocketConnect& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::ShowPairMask(a0_);
-                 }),
-                 *this, show);
+    ENGINE_SLOT(WebSocketConnect, ShowPairMask, show);
     if (!mWebConfig_) return;
     // The owner's name is fixed; asked once, it is kept for the frames that hide the mask.
     if (mUniqueName_.empty()) mUniqueName_ = mWebConfig_->GetWebUniqueName();
@@ -74,18 +63,12 @@ void WebSocketConnect::ShowPairMask(bool show) {
 }
 
 void WebSocketConnect::ReportState(int state) {
-    ENGINE_PATCH("WebSocketConnect.ReportState", ([](poke::WebSocketConnect& s_, int a0_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::ReportState(a0_);
-                 }),
-                 *this, state);
+    ENGINE_SLOT(WebSocketConnect, ReportState, state);
     if (auto* cb = dynamic_cast<IWebStateCallBack*>(mWebConfig_)) cb->CallState(state);
 }
 
 void WebSocketConnect::Connect() {
-    ENGINE_PATCH("WebSocketConnect.Connect", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::Connect();
-                 }),
-                 *this);
+    ENGINE_SLOT(WebSocketConnect, Connect);
     if (!mWebConfig_) return;
     ++mNowTry_;
     mBuildConnectCheck_ = Now() + mBuildConnectTimeOut_;
@@ -104,10 +87,7 @@ void WebSocketConnect::Connect() {
 }
 
 void WebSocketConnect::Step() {
-    ENGINE_PATCH("WebSocketConnect.Step", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::Step();
-                 }),
-                 *this);
+    ENGINE_SLOT(WebSocketConnect, Step);
     std::weak_ptr<void> alive = mAlive_;
     if (mBuildConnectCheck_ && Now() >= *mBuildConnectCheck_) {
         mBuildConnectCheck_.reset();
@@ -132,10 +112,7 @@ void WebSocketConnect::Step() {
 }
 
 void WebSocketConnect::ConnectSuc() {
-    ENGINE_PATCH("WebSocketConnect.ConnectSuc", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::ConnectSuc();
-                 }),
-                 *this);
+    ENGINE_SLOT(WebSocketConnect, ConnectSuc);
     {
         std::lock_guard lock(mMessages_->mMul_);
         mMessages_->items.clear();
@@ -170,10 +147,7 @@ void WebSocketConnect::ConnectSuc() {
 }
 
 void WebSocketConnect::TimeOutAction() {
-    ENGINE_PATCH("WebSocketConnect.TimeOutAction", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::TimeOutAction();
-                 }),
-                 *this);
+    ENGINE_SLOT(WebSocketConnect, TimeOutAction);
     if (!mWebConfig_) return;
     std::weak_ptr<void> alive = mAlive_;
     if (mNowTry_ > mTryTime_) {
@@ -194,10 +168,7 @@ void WebSocketConnect::TimeOutAction() {
 }
 
 bool WebSocketConnect::BeginHeart() {
-    ENGINE_PATCH("WebSocketConnect.BeginHeart", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::BeginHeart();
-                 }),
-                 *this);
+    ENGINE_SLOT(WebSocketConnect, BeginHeart);
     mNowTry_ = 0;
     ReportState(0);
     mBuildConnectCheck_.reset();
@@ -214,11 +185,7 @@ bool WebSocketConnect::BeginHeart() {
 }
 
 void WebSocketConnect::AttachHeart(HeartBase* heart) {
-    ENGINE_PATCH("WebSocketConnect.AttachHeart",
-                 ([](poke::WebSocketConnect& s_, poke::HeartBase* a0_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::AttachHeart(a0_);
-                 }),
-                 *this, heart);
+    ENGINE_SLOT(WebSocketConnect, AttachHeart, heart);
     mHeart_ = engine::Handle<HeartBase>(heart);
     heart->SetWebSocketConnect(this);
     if (auto slot = mHeartSlot_.lock()) {
@@ -229,32 +196,19 @@ void WebSocketConnect::AttachHeart(HeartBase* heart) {
 }
 
 void WebSocketConnect::SendMsg(eMsgId ms, const google::protobuf::Message* ob) {
-    ENGINE_PATCH("WebSocketConnect.SendMsg(eMsgId,Messageptr)",
-                 ([](poke::WebSocketConnect& s_, poke::eMsgId a0_, const google::protobuf::Message* a1_)
-                      -> decltype(auto) { return s_.poke::WebSocketConnect::SendMsg(a0_, a1_); }),
-                 *this, ms, ob);
+    ENGINE_SLOT_OVERLOAD(WebSocketConnect, SendMsg, "(eMsgId,Messageptr)", ms, ob);
     SendMsg(ms, ob, 1, {});
 }
 
 void WebSocketConnect::SendMsg(eMsgId ms, const google::protobuf::Message* ob, int tryTime,
                                std::function<void()> failCallBack) {
-    ENGINE_PATCH("WebSocketConnect.SendMsg(eMsgId,Messageptr,int,function<void()>)",
-                 ([](poke::WebSocketConnect& s_, poke::eMsgId a0_, const google::protobuf::Message* a1_,
-                     int a2_, std::function<void()> a3_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::SendMsg(a0_, a1_, a2_, std::move(a3_));
-                 }),
-                 *this, ms, ob, tryTime, failCallBack);
+    ENGINE_SLOT_OVERLOAD(WebSocketConnect, SendMsg, "(eMsgId,Messageptr,int,function<void()>)", ms, ob, tryTime, failCallBack);
     SendMsg(ms, ob, NetMgr::GetSessionId(), tryTime, std::move(failCallBack));
 }
 
 void WebSocketConnect::SendMsg(eMsgId ms, const google::protobuf::Message* ob, uint32_t session, int tryTime,
                                std::function<void()> failCallBack) {
-    ENGINE_PATCH("WebSocketConnect.SendMsg(eMsgId,Messageptr,uint32_t,int,function<void()>)",
-                 ([](poke::WebSocketConnect& s_, poke::eMsgId a0_, const google::protobuf::Message* a1_,
-                     uint32_t a2_, int a3_, std::function<void()> a4_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::SendMsg(a0_, a1_, a2_, a3_, std::move(a4_));
-                 }),
-                 *this, ms, ob, session, tryTime, failCallBack);
+    ENGINE_SLOT_OVERLOAD(WebSocketConnect, SendMsg, "(eMsgId,Messageptr,uint32_t,int,function<void()>)", ms, ob, session, tryTime, failCallBack);
     WebSocketMono* web = mWeb_.Get();
     if (!web) return;
     if (ob && !NetMgr::ContainPairMsg(ms)) {
@@ -267,24 +221,13 @@ void WebSocketConnect::SendMsg(eMsgId ms, const google::protobuf::Message* ob, u
 }
 
 void WebSocketConnect::SendMsg(eMsgId ms, const std::vector<uint8_t>& bts) {
-    ENGINE_PATCH(
-        "WebSocketConnect.SendMsg(eMsgId,vector<uint8_t>)",
-        ([](poke::WebSocketConnect& s_, poke::eMsgId a0_, const std::vector<uint8_t>& a1_) -> decltype(auto) {
-            return s_.poke::WebSocketConnect::SendMsg(a0_, a1_);
-        }),
-        *this, ms, bts);
+    ENGINE_SLOT_OVERLOAD(WebSocketConnect, SendMsg, "(eMsgId,vector<uint8_t>)", ms, bts);
     SendBytes(ms, bts, NetMgr::GetSessionId(), 1, {});
 }
 
 void WebSocketConnect::SendBytes(eMsgId ms, std::vector<uint8_t> bts, uint32_t session, int tryTime,
                                  std::function<void()> failCallBack) {
-    ENGINE_PATCH("WebSocketConnect.SendBytes",
-                 ([](poke::WebSocketConnect& s_, poke::eMsgId a0_, std::vector<uint8_t> a1_, uint32_t a2_,
-                     int a3_, std::function<void()> a4_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::SendBytes(a0_, std::move(a1_), a2_, a3_,
-                                                                 std::move(a4_));
-                 }),
-                 *this, ms, bts, session, tryTime, failCallBack);
+    ENGINE_SLOT(WebSocketConnect, SendBytes, ms, bts, session, tryTime, failCallBack);
     WebSocketMono* web = mWeb_.Get();
     if (!web) return;
     if (NetMgr::ContainPairMsg(ms)) {
@@ -303,10 +246,7 @@ void WebSocketConnect::SendBytes(eMsgId ms, std::vector<uint8_t> bts, uint32_t s
 }
 
 void WebSocketConnect::ReSendStep() {
-    ENGINE_PATCH("WebSocketConnect.ReSendStep", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::ReSendStep();
-                 }),
-                 *this);
+    ENGINE_SLOT(WebSocketConnect, ReSendStep);
     std::weak_ptr<void> alive = mAlive_;
     while (!mPairMsg_.empty() && mPairMsg_.front().mRemainTryTime <= 0) {
         PairMsgData dropped = std::move(mPairMsg_.front());
@@ -330,19 +270,12 @@ void WebSocketConnect::ReSendStep() {
 }
 
 void WebSocketConnect::RemovePair(eMsgId id) {
-    ENGINE_PATCH("WebSocketConnect.RemovePair",
-                 ([](poke::WebSocketConnect& s_, poke::eMsgId a0_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::RemovePair(a0_);
-                 }),
-                 *this, id);
+    ENGINE_SLOT(WebSocketConnect, RemovePair, id);
     if (!mPairMsg_.empty() && mPairMsg_.front().mS2C == id) mPairMsg_.erase(mPairMsg_.begin());
 }
 
 void WebSocketConnect::DoMessageStep() {
-    ENGINE_PATCH("WebSocketConnect.DoMessageStep", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::DoMessageStep();
-                 }),
-                 *this);
+    ENGINE_SLOT(WebSocketConnect, DoMessageStep);
     if (mMessages_->queued.load(std::memory_order_acquire) == 0) return;
     std::vector<S2CMsgData>& frames = mMessages_->spare;
     {
@@ -360,18 +293,12 @@ void WebSocketConnect::DoMessageStep() {
 }
 
 void WebSocketConnect::StopHeartThreadNow() {
-    ENGINE_PATCH("WebSocketConnect.StopHeartThreadNow", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::StopHeartThreadNow();
-                 }),
-                 *this);
+    ENGINE_SLOT(WebSocketConnect, StopHeartThreadNow);
     if (WebSocketMono* web = mWeb_.Get()) web->StopHeart();
 }
 
 void WebSocketConnect::AsyClose() {
-    ENGINE_PATCH("WebSocketConnect.AsyClose", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::AsyClose();
-                 }),
-                 *this);
+    ENGINE_SLOT(WebSocketConnect, AsyClose);
     mBuildConnectCheck_.reset();
     ShowBuildMask(false);
     WebSocketMono* web = mWeb_.Get();
@@ -397,20 +324,14 @@ void WebSocketConnect::AsyClose() {
 }
 
 void WebSocketConnect::Close() {
-    ENGINE_PATCH("WebSocketConnect.Close", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::Close();
-                 }),
-                 *this);
+    ENGINE_SLOT(WebSocketConnect, Close);
     mBuildConnectCheck_.reset();
     ShowBuildMask(false);
     CloseWeb();
 }
 
 void WebSocketConnect::CloseWeb() {
-    ENGINE_PATCH("WebSocketConnect.CloseWeb", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::CloseWeb();
-                 }),
-                 *this);
+    ENGINE_SLOT(WebSocketConnect, CloseWeb);
     WebSocketMono* web = mWeb_.Get();
     if (!web) return;
     mCheckConnect_ = mCheckHeart_ = false;
@@ -423,10 +344,7 @@ void WebSocketConnect::CloseWeb() {
 }
 
 void WebSocketConnect::ReConnect() {
-    ENGINE_PATCH("WebSocketConnect.ReConnect", ([](poke::WebSocketConnect& s_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::ReConnect();
-                 }),
-                 *this);
+    ENGINE_SLOT(WebSocketConnect, ReConnect);
     CustomDebug::Log((mWebConfig_ ? mWebConfig_->GetWebUniqueName() : std::string()) + ":重新连接");
     mPairMsg_.clear();
     Close();
@@ -435,48 +353,29 @@ void WebSocketConnect::ReConnect() {
 }
 
 bool WebSocketConnect::NeedMaskControl() const {
-    ENGINE_PATCH("WebSocketConnect.NeedMaskControl", ([](const poke::WebSocketConnect& s_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::NeedMaskControl();
-                 }),
-                 *this);
+    ENGINE_SLOT(WebSocketConnect, NeedMaskControl);
     WebSocketMono* web = mWeb_.Get();
     return !web || !web->IsConnect() || !mPairMsg_.empty();
 }
 
 IWebFuction::GetMsgHook WebSocketConnect::mGetMsgHook() const {
-    ENGINE_PATCH("WebSocketConnect.mGetMsgHook() const",
-                 ([](const poke::WebSocketConnect& s_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::mGetMsgHook();
-                 }),
-                 *this);
+    ENGINE_SLOT_OVERLOAD(WebSocketConnect, mGetMsgHook, "() const");
     return mHooks_->Get();
 }
 
 void WebSocketConnect::mGetMsgHook(GetMsgHook hook) {
-    ENGINE_PATCH("WebSocketConnect.mGetMsgHook(GetMsgHook)",
-                 ([](poke::WebSocketConnect& s_, poke::IWebFuction::GetMsgHook a0_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::mGetMsgHook(std::move(a0_));
-                 }),
-                 *this, hook);
+    ENGINE_SLOT_OVERLOAD(WebSocketConnect, mGetMsgHook, "(GetMsgHook)", hook);
     std::lock_guard lock(mHooks_->mutex);
     mHooks_->get = std::move(hook);
 }
 
 IWebFuction::SendMsgHook WebSocketConnect::mSendMsgHook() const {
-    ENGINE_PATCH("WebSocketConnect.mSendMsgHook() const",
-                 ([](const poke::WebSocketConnect& s_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::mSendMsgHook();
-                 }),
-                 *this);
+    ENGINE_SLOT_OVERLOAD(WebSocketConnect, mSendMsgHook, "() const");
     return mHooks_->Send();
 }
 
 void WebSocketConnect::mSendMsgHook(SendMsgHook hook) {
-    ENGINE_PATCH("WebSocketConnect.mSendMsgHook(SendMsgHook)",
-                 ([](poke::WebSocketConnect& s_, poke::IWebFuction::SendMsgHook a0_) -> decltype(auto) {
-                     return s_.poke::WebSocketConnect::mSendMsgHook(std::move(a0_));
-                 }),
-                 *this, hook);
+    ENGINE_SLOT_OVERLOAD(WebSocketConnect, mSendMsgHook, "(SendMsgHook)", hook);
     std::lock_guard lock(mHooks_->mutex);
     mHooks_->send = std::move(hook);
 }

@@ -74,47 +74,28 @@ public:
 
     // The current socket object, or none.
     WebSocketMono* Web() const {
-        ENGINE_PATCH("WebSocketConnect.Web", ([](const poke::WebSocketConnect& s_) -> decltype(auto) {
-                         return s_.poke::WebSocketConnect::Web();
-                     }),
-                     *this);
+        ENGINE_SLOT(WebSocketConnect, Web);
         return mWeb_.Get();
     }
     HeartBase* Heart() const {
-        ENGINE_PATCH("WebSocketConnect.Heart", ([](const poke::WebSocketConnect& s_) -> decltype(auto) {
-                         return s_.poke::WebSocketConnect::Heart();
-                     }),
-                     *this);
+        ENGINE_SLOT(WebSocketConnect, Heart);
         return mHeart_.Get();
     }
     const std::vector<PairMsgData>& PendingPairs() const {
-        ENGINE_PATCH("WebSocketConnect.PendingPairs",
-                     ([](const poke::WebSocketConnect& s_) -> decltype(auto) {
-                         return s_.poke::WebSocketConnect::PendingPairs();
-                     }),
-                     *this);
+        ENGINE_SLOT(WebSocketConnect, PendingPairs);
         return mPairMsg_;
     }
     int NowTry() const {
-        ENGINE_PATCH("WebSocketConnect.NowTry", ([](const poke::WebSocketConnect& s_) -> decltype(auto) {
-                         return s_.poke::WebSocketConnect::NowTry();
-                     }),
-                     *this);
+        ENGINE_SLOT(WebSocketConnect, NowTry);
         return mNowTry_;
     }
     const std::string& mId();
     std::weak_ptr<void> AliveToken() const {
-        ENGINE_PATCH("WebSocketConnect.AliveToken", ([](const poke::WebSocketConnect& s_) -> decltype(auto) {
-                         return s_.poke::WebSocketConnect::AliveToken();
-                     }),
-                     *this);
+        ENGINE_SLOT(WebSocketConnect, AliveToken);
         return mAlive_;
     }
     const std::shared_ptr<WebHooks>& Hooks() const {
-        ENGINE_PATCH("WebSocketConnect.Hooks", ([](const poke::WebSocketConnect& s_) -> decltype(auto) {
-                         return s_.poke::WebSocketConnect::Hooks();
-                     }),
-                     *this);
+        ENGINE_SLOT(WebSocketConnect, Hooks);
         return mHooks_;
     }
     // One display frame of the connection's routines and its time-out.

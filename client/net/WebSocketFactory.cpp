@@ -19,17 +19,13 @@ WebSocketFactory::Maker& Slot() {
 }  // namespace
 
 void WebSocketFactory::Set(Maker maker) {
-    ENGINE_PATCH("WebSocketFactory.Set", ([](poke::WebSocketFactory::Maker a0_) -> decltype(auto) {
-                     return poke::WebSocketFactory::Set(std::move(a0_));
-                 }),
-                 maker);
+    ENGINE_SLOT_STATIC(WebSocketFactory, Set, maker);
     std::lock_guard lock(FactoryMutex());
     Slot() = std::move(maker);
 }
 
 std::shared_ptr<engine::IWebSocketTransport> WebSocketFactory::Make() {
-    ENGINE_PATCH("WebSocketFactory.Make",
-                 ([]() -> decltype(auto) { return poke::WebSocketFactory::Make(); }));
+    ENGINE_SLOT_STATIC(WebSocketFactory, Make);
     Maker maker;
     {
         std::lock_guard lock(FactoryMutex());
@@ -40,8 +36,6 @@ std::shared_ptr<engine::IWebSocketTransport> WebSocketFactory::Make() {
 }
 
 void WebSocketFactory::ResetForTests() {
-    ENGINE_PATCH("WebSocketFactory.ResetForTests",
-                 ([]() -> decltype(auto) { return poke::WebSocketFactory::ResetForTests(); }));
     Set({});
 }
 

@@ -27,11 +27,7 @@ std::string IdName(eMsgId id) {
 }  // namespace
 
 void WebSocketMono::Init(const std::string& host, int32_t id) {
-    ENGINE_PATCH("WebSocketMono.Init",
-                 ([](poke::WebSocketMono& s_, const std::string& a0_, int32_t a1_) -> decltype(auto) {
-                     return s_.poke::WebSocketMono::Init(a0_, a1_);
-                 }),
-                 *this, host, id);
+    ENGINE_SLOT(WebSocketMono, Init, host, id);
     mId_ = id;
     mHost_ = host;
     if (mShared_) return;
@@ -53,9 +49,7 @@ void WebSocketMono::Init(const std::string& host, int32_t id) {
 }
 
 void WebSocketMono::Connect() {
-    ENGINE_PATCH(
-        "WebSocketMono.Connect",
-        ([](poke::WebSocketMono& s_) -> decltype(auto) { return s_.poke::WebSocketMono::Connect(); }), *this);
+    ENGINE_SLOT(WebSocketMono, Connect);
     if (mConnectStarted_ || !mShared_) return;
     mConnectStarted_ = true;
     auto timeout = std::chrono::milliseconds(static_cast<int64_t>(kConnectTimeoutSeconds * 1000));
@@ -66,11 +60,7 @@ void WebSocketMono::Connect() {
 
 void WebSocketMono::SendOn(SocketShared& shared, WebHooks* hooks, eMsgId ms, const std::vector<uint8_t>& bts,
                            uint32_t sessionID) {
-    ENGINE_PATCH(
-        "WebSocketMono.SendOn",
-        ([](poke::SocketShared& a0_, poke::WebHooks* a1_, poke::eMsgId a2_, const std::vector<uint8_t>& a3_,
-            uint32_t a4_) -> decltype(auto) { return poke::WebSocketMono::SendOn(a0_, a1_, a2_, a3_, a4_); }),
-        shared, hooks, ms, bts, sessionID);
+    ENGINE_SLOT_STATIC(WebSocketMono, SendOn, shared, hooks, ms, bts, sessionID);
     std::lock_guard lock(shared.mSendMutex);
     if (hooks) {
         if (auto hook = hooks->Send()) hook(ms);
@@ -82,12 +72,7 @@ void WebSocketMono::SendOn(SocketShared& shared, WebHooks* hooks, eMsgId ms, con
 }
 
 void WebSocketMono::SendFrameOn(SocketShared& shared, WebHooks* hooks, eMsgId ms, std::vector<uint8_t> frame) {
-    ENGINE_PATCH("WebSocketMono.SendFrameOn",
-                 ([](poke::SocketShared& a0_, poke::WebHooks* a1_, poke::eMsgId a2_,
-                     std::vector<uint8_t> a3_) -> decltype(auto) {
-                     return poke::WebSocketMono::SendFrameOn(a0_, a1_, a2_, std::move(a3_));
-                 }),
-                 shared, hooks, ms, frame);
+    ENGINE_SLOT_STATIC(WebSocketMono, SendFrameOn, shared, hooks, ms, frame);
     std::lock_guard lock(shared.mSendMutex);
     if (hooks) {
         if (auto hook = hooks->Send()) hook(ms);
@@ -98,10 +83,7 @@ void WebSocketMono::SendFrameOn(SocketShared& shared, WebHooks* hooks, eMsgId ms
 }
 
 void WebSocketMono::Send(eMsgId ms, const std::vector<uint8_t>& bts, uint32_t sessionID) {
-    ENGINE_PATCH("WebSocketMono.Send",
-                 ([](poke::WebSocketMono& s_, poke::eMsgId a0_, const std::vector<uint8_t>& a1_,
-                     uint32_t a2_) -> decltype(auto) { return s_.poke::WebSocketMono::Send(a0_, a1_, a2_); }),
-                 *this, ms, bts, sessionID);
+    ENGINE_SLOT(WebSocketMono, Send, ms, bts, sessionID);
     if (!mShared_) {
         CustomDebug::LogWarningFormat("web is not open:{0} not send", IdName(ms));
         return;
@@ -110,11 +92,7 @@ void WebSocketMono::Send(eMsgId ms, const std::vector<uint8_t>& bts, uint32_t se
 }
 
 void WebSocketMono::OnMessage(SocketShared& shared, std::vector<uint8_t>&& bytes) {
-    ENGINE_PATCH("WebSocketMono.OnMessage",
-                 ([](poke::SocketShared& a0_, std::vector<uint8_t>&& a1_) -> decltype(auto) {
-                     return poke::WebSocketMono::OnMessage(a0_, std::move(a1_));
-                 }),
-                 shared, bytes);
+    ENGINE_SLOT_STATIC(WebSocketMono, OnMessage, shared, bytes);
     TcpConnectPack::PackResult cut;
     {
         std::lock_guard lock(shared.mLockPack_);
@@ -144,20 +122,12 @@ void WebSocketMono::OnMessage(SocketShared& shared, std::vector<uint8_t>&& bytes
 }
 
 void WebSocketMono::SetOnMessage(SocketShared::Receiver receiver) {
-    ENGINE_PATCH("WebSocketMono.SetOnMessage",
-                 ([](poke::WebSocketMono& s_, SocketShared::Receiver a0_) -> decltype(auto) {
-                     return s_.poke::WebSocketMono::SetOnMessage(std::move(a0_));
-                 }),
-                 *this, receiver);
+    ENGINE_SLOT(WebSocketMono, SetOnMessage, receiver);
     if (mShared_) mShared_->SetReceiver(std::move(receiver));
 }
 
 void WebSocketMono::AddHeart(std::shared_ptr<HeartCore> heart) {
-    ENGINE_PATCH("WebSocketMono.AddHeart",
-                 ([](poke::WebSocketMono& s_, std::shared_ptr<HeartCore> a0_) -> decltype(auto) {
-                     return s_.poke::WebSocketMono::AddHeart(std::move(a0_));
-                 }),
-                 *this, heart);
+    ENGINE_SLOT(WebSocketMono, AddHeart, heart);
     StopHeart();
     ThreadMgr& threads = ThreadMgr::Instance();
     mHeartCore_ = heart;
@@ -167,10 +137,7 @@ void WebSocketMono::AddHeart(std::shared_ptr<HeartCore> heart) {
 }
 
 void WebSocketMono::StopHeart() {
-    ENGINE_PATCH("WebSocketMono.StopHeart", ([](poke::WebSocketMono& s_) -> decltype(auto) {
-                     return s_.poke::WebSocketMono::StopHeart();
-                 }),
-                 *this);
+    ENGINE_SLOT(WebSocketMono, StopHeart);
     if (mHeartThread_) ThreadMgr::Instance().AbortThread(mHeartThread_);
     // The loop wakes at once on its stop flag; waiting keeps it from outliving the socket.
     if (mHeartCore_ && !mHeartCore_->WaitStopped(std::chrono::seconds(5))) {
@@ -181,37 +148,26 @@ void WebSocketMono::StopHeart() {
 }
 
 bool WebSocketMono::IsConnect() const {
-    ENGINE_PATCH("WebSocketMono.IsConnect", ([](const poke::WebSocketMono& s_) -> decltype(auto) {
-                     return s_.poke::WebSocketMono::IsConnect();
-                 }),
-                 *this);
+    ENGINE_SLOT(WebSocketMono, IsConnect);
     if (!mShared_ || !mShared_->transport) return false;
     auto state = mShared_->transport->State();
     return state == engine::WebSocketState::Open || state == engine::WebSocketState::Closing;
 }
 
 void WebSocketMono::Close() {
-    ENGINE_PATCH("WebSocketMono.Close",
-                 ([](poke::WebSocketMono& s_) -> decltype(auto) { return s_.poke::WebSocketMono::Close(); }),
-                 *this);
+    ENGINE_SLOT(WebSocketMono, Close);
     SetOnMessage({});
     // Outside a frame the destroy is immediate, so this must be the last use of the object.
     if (gameObject() && !gameObject()->IsDestroying()) engine::World::Instance().Destroy(gameObject());
 }
 
 void WebSocketMono::CloseOnMessage() {
-    ENGINE_PATCH("WebSocketMono.CloseOnMessage", ([](poke::WebSocketMono& s_) -> decltype(auto) {
-                     return s_.poke::WebSocketMono::CloseOnMessage();
-                 }),
-                 *this);
+    ENGINE_SLOT(WebSocketMono, CloseOnMessage);
     if (mShared_ && mShared_->transport) mShared_->transport->SetMessageHandler({});
 }
 
 void WebSocketMono::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE(
-        "WebSocketMono.OnDestroy",
-        ([](poke::WebSocketMono& s_) -> decltype(auto) { return s_.poke::WebSocketMono::OnDestroy(); }),
-        ([](poke::WebSocketMono& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
+    ENGINE_SLOT_OVERRIDE(WebSocketMono, engine::Component, OnDestroy);
     StopHeart();
     if (mShared_) {
         CloseOnMessage();

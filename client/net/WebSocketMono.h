@@ -36,31 +36,19 @@ public:
     // Sets the receiver; none drops what arrives.
     void SetOnMessage(SocketShared::Receiver receiver);
     const std::shared_ptr<SocketShared>& Shared() const {
-        ENGINE_PATCH("WebSocketMono.Shared", ([](const poke::WebSocketMono& s_) -> decltype(auto) {
-                         return s_.poke::WebSocketMono::Shared();
-                     }),
-                     *this);
+        ENGINE_SLOT(WebSocketMono, Shared);
         return mShared_;
     }
     bool HeartWrong() const {
-        ENGINE_PATCH("WebSocketMono.HeartWrong", ([](const poke::WebSocketMono& s_) -> decltype(auto) {
-                         return s_.poke::WebSocketMono::HeartWrong();
-                     }),
-                     *this);
+        ENGINE_SLOT(WebSocketMono, HeartWrong);
         return mShared_ && mShared_->mHeartWrong.load();
     }
     void SetHeartWrong() {
-        ENGINE_PATCH("WebSocketMono.SetHeartWrong", ([](poke::WebSocketMono& s_) -> decltype(auto) {
-                         return s_.poke::WebSocketMono::SetHeartWrong();
-                     }),
-                     *this);
+        ENGINE_SLOT(WebSocketMono, SetHeartWrong);
         if (mShared_) mShared_->mHeartWrong.store(true);
     }
     int32_t mId() const {
-        ENGINE_PATCH("WebSocketMono.mId", ([](const poke::WebSocketMono& s_) -> decltype(auto) {
-                         return s_.poke::WebSocketMono::mId();
-                     }),
-                     *this);
+        ENGINE_SLOT(WebSocketMono, mId);
         return mId_;
     }
 

@@ -22,10 +22,7 @@ public:
     static const std::shared_ptr<netQuality>& Shared();
 
     eNetQuality getQuality() const override {
-        ENGINE_PATCH("netQuality.getQuality", ([](const poke::netQuality& s_) -> decltype(auto) {
-                         return s_.poke::netQuality::getQuality();
-                     }),
-                     *this);
+        ENGINE_SLOT(netQuality, getQuality);
         return mQuality_;
     }
     // Stores the quality and announces it on the bus.

@@ -17,10 +17,7 @@ public:
     IUIFre* GetUiModule(int i) const;
     void SetUi(int i, std::unique_ptr<IUIFre> _ui);
     int GetUiModuleEleCount() const {
-        ENGINE_PATCH("FuncUiBase.GetUiModuleEleCount", ([](const poke::FuncUiBase& s_) -> decltype(auto) {
-                         return s_.poke::FuncUiBase::GetUiModuleEleCount();
-                     }),
-                     *this);
+        ENGINE_SLOT(FuncUiBase, GetUiModuleEleCount);
         return static_cast<int>(_Uis.size());
     }
 

@@ -49,39 +49,29 @@ void SetScale(engine::GameObject* go, float s) {
 }  // namespace
 
 void MsgHideView::MsgHideData::SetShow(bool show) {
-    ENGINE_PATCH("MsgHideView.MsgHideData.SetShow",
-                 ([](poke::MsgHideView::MsgHideData& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::MsgHideView::MsgHideData::SetShow(a0_);
-                 }),
-                 *this, show);
+    ENGINE_SLOT(MsgHideView::MsgHideData, SetShow, show);
     mNeedShow_ = show;
     mTime_ = engine::Clock::Instance().Now();
 }
 
 bool MsgHideView::MsgHideData::NeedShow() const {
-    ENGINE_PATCH("MsgHideView.MsgHideData.NeedShow",
-                 ([](const poke::MsgHideView::MsgHideData& s_) -> decltype(auto) {
-                     return s_.poke::MsgHideView::MsgHideData::NeedShow();
-                 }),
-                 *this);
+    ENGINE_SLOT(MsgHideView::MsgHideData, NeedShow);
     return mNeedShow_ && (engine::Clock::Instance().Now() - mTime_) < mTimeOut_;
 }
 
 MsgHideView* MsgHideView::Instance() {
-    ENGINE_PATCH("MsgHideView.Instance", ([]() -> decltype(auto) { return poke::MsgHideView::Instance(); }));
+    ENGINE_SLOT_STATIC(MsgHideView, Instance);
     return InstanceRef().Get();
 }
 
 void MsgHideView::ResetForTests() {
-    ENGINE_PATCH("MsgHideView.ResetForTests",
-                 ([]() -> decltype(auto) { return poke::MsgHideView::ResetForTests(); }));
     std::lock_guard<std::mutex> lock(State().multiOb_);
     State().mHideControl_.clear();
     InstanceRef().Reset();
 }
 
 void MsgHideView::Create() {
-    ENGINE_PATCH("MsgHideView.Create", ([]() -> decltype(auto) { return poke::MsgHideView::Create(); }));
+    ENGINE_SLOT_STATIC(MsgHideView, Create);
     if (InstanceRef()) return;
     State().mainThread.store(std::this_thread::get_id());
     auto& world = engine::World::Instance();
@@ -119,9 +109,7 @@ void MsgHideView::Create() {
 }
 
 void MsgHideView::Init() {
-    ENGINE_PATCH("MsgHideView.Init",
-                 ([](poke::MsgHideView& s_) -> decltype(auto) { return s_.poke::MsgHideView::Init(); }),
-                 *this);
+    ENGINE_SLOT(MsgHideView, Init);
     auto* root = gameObject();
     mBack_ = engine::Handle<engine::Image>(ViewParts::Find<engine::Image>(root, "back"));
     mTopImg_ = engine::Handle<engine::Image>(ViewParts::Find<engine::Image>(root, "back/topHide"));
@@ -131,11 +119,7 @@ void MsgHideView::Init() {
 }
 
 void MsgHideView::SetShow(const std::string& id, const std::string& info, bool Needshow) {
-    ENGINE_PATCH("MsgHideView.SetShow",
-                 ([](const std::string& a0_, const std::string& a1_, bool a2_) -> decltype(auto) {
-                     return poke::MsgHideView::SetShow(a0_, a1_, a2_);
-                 }),
-                 id, info, Needshow);
+    ENGINE_SLOT_STATIC(MsgHideView, SetShow, id, info, Needshow);
     {
         std::lock_guard<std::mutex> lock(State().multiOb_);
         auto& table = State().mHideControl_;
@@ -157,7 +141,7 @@ void MsgHideView::SetShow(const std::string& id, const std::string& info, bool N
 }
 
 bool MsgHideView::AnyWants() {
-    ENGINE_PATCH("MsgHideView.AnyWants", ([]() -> decltype(auto) { return poke::MsgHideView::AnyWants(); }));
+    ENGINE_SLOT_STATIC(MsgHideView, AnyWants);
     std::lock_guard<std::mutex> lock(State().multiOb_);
     for (auto& e : State().mHideControl_)
         if (e->NeedShow()) return true;
@@ -165,8 +149,7 @@ bool MsgHideView::AnyWants() {
 }
 
 void MsgHideView::CheckShow() {
-    ENGINE_PATCH("MsgHideView.CheckShow",
-                 ([]() -> decltype(auto) { return poke::MsgHideView::CheckShow(); }));
+    ENGINE_SLOT_STATIC(MsgHideView, CheckShow);
     const bool want = AnyWants();
     MsgHideView* view = Instance();
     if (!view) {
@@ -189,9 +172,7 @@ void MsgHideView::CheckShow() {
 }
 
 void MsgHideView::Show() {
-    ENGINE_PATCH("MsgHideView.Show",
-                 ([](poke::MsgHideView& s_) -> decltype(auto) { return s_.poke::MsgHideView::Show(); }),
-                 *this);
+    ENGINE_SLOT(MsgHideView, Show);
     if (auto* back = mBack_.Get()) back->SetColor(engine::Color{0.f, 0.f, 0.f, 160.f / 255.f});
     InitType();
     if (auto* spinner = mTopImg_.Get()) {
@@ -213,9 +194,7 @@ void MsgHideView::Show() {
 }
 
 void MsgHideView::InitType() {
-    ENGINE_PATCH("MsgHideView.InitType",
-                 ([](poke::MsgHideView& s_) -> decltype(auto) { return s_.poke::MsgHideView::InitType(); }),
-                 *this);
+    ENGINE_SLOT(MsgHideView, InitType);
     const bool portrait = engine::UIScreen::width() < engine::UIScreen::height();
     const float scale = portrait ? 2.f : 1.f;
     if (auto* spinner = mTopImg_.Get()) SetScale(spinner->gameObject(), scale);
@@ -227,9 +206,7 @@ void MsgHideView::InitType() {
 }
 
 void MsgHideView::Hide() {
-    ENGINE_PATCH("MsgHideView.Hide",
-                 ([](poke::MsgHideView& s_) -> decltype(auto) { return s_.poke::MsgHideView::Hide(); }),
-                 *this);
+    ENGINE_SLOT(MsgHideView, Hide);
     if (auto* back = mBack_.Get()) back->SetColor(engine::Color{0.f, 0.f, 0.f, 0.f});
     if (auto* spinner = mTopImg_.Get()) {
         SetScale(spinner->gameObject(), 0.f);
@@ -242,10 +219,7 @@ void MsgHideView::Hide() {
 }
 
 void MsgHideView::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE(
-        "MsgHideView.OnDestroy",
-        ([](poke::MsgHideView& s_) -> decltype(auto) { return s_.poke::MsgHideView::OnDestroy(); }),
-        ([](poke::MsgHideView& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
+    ENGINE_SLOT_OVERRIDE(MsgHideView, engine::Component, OnDestroy);
     if (mCheckTimer) engine::Tweens::Kill(mCheckTimer);
     mCheckTimer = 0;
 }

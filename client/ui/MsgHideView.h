@@ -38,23 +38,15 @@ public:
     class MsgHideData : public IControlHide {
     public:
         MsgHideData(std::string id, std::string info) : mId_(std::move(id)), mInfo_(std::move(info)) {
-            ENGINE_PATCH_CTOR("MsgHideView.MsgHideData.ctor", *this, mId_, mInfo_);
+            ENGINE_SLOT_CTOR(MsgHideView::MsgHideData, mId_, mInfo_);
         }
         void SetShow(bool show);
         const std::string& mId() const override {
-            ENGINE_PATCH("MsgHideView.MsgHideData.mId",
-                         ([](const poke::MsgHideView::MsgHideData& s_) -> decltype(auto) {
-                             return s_.poke::MsgHideView::MsgHideData::mId();
-                         }),
-                         *this);
+            ENGINE_SLOT(MsgHideView::MsgHideData, mId);
             return mId_;
         }
         const std::string& mInfo() const override {
-            ENGINE_PATCH("MsgHideView.MsgHideData.mInfo",
-                         ([](const poke::MsgHideView::MsgHideData& s_) -> decltype(auto) {
-                             return s_.poke::MsgHideView::MsgHideData::mInfo();
-                         }),
-                         *this);
+            ENGINE_SLOT(MsgHideView::MsgHideData, mInfo);
             return mInfo_;
         }
         bool NeedShow() const override;
@@ -84,10 +76,7 @@ public:
     void Show();
     void Hide();
     bool IsDrawn() const {
-        ENGINE_PATCH("MsgHideView.IsDrawn", ([](const poke::MsgHideView& s_) -> decltype(auto) {
-                         return s_.poke::MsgHideView::IsDrawn();
-                     }),
-                     *this);
+        ENGINE_SLOT(MsgHideView, IsDrawn);
         return mDrawn;
     }
     void OnDestroy() override;

@@ -9,9 +9,7 @@
 namespace poke {
 
 MultiAnimation* MultiAnimation::Get(engine::GameObject* ob) {
-    ENGINE_PATCH("MultiAnimation.Get",
-                 ([](engine::GameObject* a0_) -> decltype(auto) { return poke::MultiAnimation::Get(a0_); }),
-                 ob);
+    ENGINE_SLOT_STATIC(MultiAnimation, Get, ob);
     if (!ob) return nullptr;
     for (auto* single : ob->GetComponents<SingleAnimation>()) {
         if (single->IsDestroying()) continue;
@@ -24,28 +22,17 @@ MultiAnimation* MultiAnimation::Get(engine::GameObject* ob) {
 }
 
 void MultiAnimation::ShowAni(engine::Tween t, bool p1_) {
-    ENGINE_PATCH("MultiAnimation.ShowAni(Tween,bool)",
-                 ([](poke::MultiAnimation& s_, engine::Tween a0_, bool a1_) -> decltype(auto) {
-                     return s_.poke::MultiAnimation::ShowAni(std::move(a0_), a1_);
-                 }),
-                 *this, t, p1_);
+    ENGINE_SLOT_OVERLOAD(MultiAnimation, ShowAni, "(Tween,bool)", t, p1_);
     mAnis_.push_back(t);
 }
 
 void MultiAnimation::ShowAni(engine::Routine ani) {
-    ENGINE_PATCH("MultiAnimation.ShowAni(Routine)",
-                 ([](poke::MultiAnimation& s_, engine::Routine a0_) -> decltype(auto) {
-                     return s_.poke::MultiAnimation::ShowAni(std::move(a0_));
-                 }),
-                 *this, ani);
+    ENGINE_SLOT_OVERLOAD(MultiAnimation, ShowAni, "(Routine)", ani);
     if (ani.valid()) engine::Routines::Start(*this, std::move(ani));
 }
 
 void MultiAnimation::ClearAni(bool needComplate) {
-    ENGINE_PATCH("MultiAnimation.ClearAni", ([](poke::MultiAnimation& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::MultiAnimation::ClearAni(a0_);
-                 }),
-                 *this, needComplate);
+    ENGINE_SLOT(MultiAnimation, ClearAni, needComplate);
     // The count is read afresh: completion callbacks may hand over more tweens.
     for (size_t i = 0; i < mAnis_.size(); ++i) {
         engine::Tween t = mAnis_[i];
@@ -56,11 +43,7 @@ void MultiAnimation::ClearAni(bool needComplate) {
 }
 
 void MultiAnimation::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE(
-        "MultiAnimation.OnDestroy",
-        ([](poke::MultiAnimation& s_) -> decltype(auto) { return s_.poke::MultiAnimation::OnDestroy(); }),
-        ([](poke::MultiAnimation& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(MultiAnimation, engine::Component, OnDestroy);
     ClearAni(false);
 }
 

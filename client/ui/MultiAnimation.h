@@ -27,10 +27,7 @@ public:
     void OnDestroy() override;
 
     size_t HeldCount() const {
-        ENGINE_PATCH("MultiAnimation.HeldCount", ([](const poke::MultiAnimation& s_) -> decltype(auto) {
-                         return s_.poke::MultiAnimation::HeldCount();
-                     }),
-                     *this);
+        ENGINE_SLOT(MultiAnimation, HeldCount);
         return mAnis_.size();
     }
 

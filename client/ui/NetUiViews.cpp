@@ -10,35 +10,23 @@
 namespace poke {
 
 void NetUiViews::SetShow(const std::string& id, const std::string& info, bool show) {
-    ENGINE_PATCH("NetUiViews.SetShow",
-                 ([](poke::NetUiViews& s_, const std::string& a0_, const std::string& a1_,
-                     bool a2_) -> decltype(auto) { return s_.poke::NetUiViews::SetShow(a0_, a1_, a2_); }),
-                 *this, id, info, show);
+    ENGINE_SLOT(NetUiViews, SetShow, id, info, show);
     MsgHideView::SetShow(id, info, show);
 }
 
 void NetUiViews::OpenTips(const std::string& content, float time) {
-    ENGINE_PATCH("NetUiViews.OpenTips",
-                 ([](poke::NetUiViews& s_, const std::string& a0_, float a1_) -> decltype(auto) {
-                     return s_.poke::NetUiViews::OpenTips(a0_, a1_);
-                 }),
-                 *this, content, time);
+    ENGINE_SLOT(NetUiViews, OpenTips, content, time);
     TipsMessage::Open(content, time);
 }
 
 void NetUiViews::OpenMessageBox(const std::string& title, const std::string& content,
                                 const std::string& confirm) {
-    ENGINE_PATCH("NetUiViews.OpenMessageBox",
-                 ([](poke::NetUiViews& s_, const std::string& a0_, const std::string& a1_,
-                     const std::string& a2_) -> decltype(auto) {
-                     return s_.poke::NetUiViews::OpenMessageBox(a0_, a1_, a2_);
-                 }),
-                 *this, title, content, confirm);
+    ENGINE_SLOT(NetUiViews, OpenMessageBox, title, content, confirm);
     UIManager::Instance().OpenMessageBox(title, content, nullptr, confirm, nullptr, "", nullptr);
 }
 
 void NetUiViews::Install() {
-    ENGINE_PATCH("NetUiViews.Install", ([]() -> decltype(auto) { return poke::NetUiViews::Install(); }));
+    ENGINE_SLOT_STATIC(NetUiViews, Install);
     auto views = std::make_shared<NetUiViews>();
     NetUi::SetWaitMask(views);
     NetUi::SetTips(views);

@@ -35,8 +35,7 @@ std::string Grouped(uint64_t m) {
 }  // namespace
 
 Decimal Decimal::FromInt(int64_t whole) {
-    ENGINE_PATCH("Decimal.FromInt",
-                 ([](int64_t a0_) -> decltype(auto) { return poke::Decimal::FromInt(a0_); }), whole);
+    ENGINE_SLOT_STATIC(Decimal, FromInt, whole);
     if (whole > kMax / kScale) return Decimal(kMax);
     if (whole < kMin / kScale) return Decimal(kMin);
     return Decimal(whole * kScale);
@@ -57,9 +56,7 @@ Decimal Decimal::operator-(Decimal other) const {
 }
 
 std::string Decimal::ToString() const {
-    ENGINE_PATCH("Decimal.ToString",
-                 ([](const poke::Decimal& s_) -> decltype(auto) { return s_.poke::Decimal::ToString(); }),
-                 *this);
+    ENGINE_SLOT(Decimal, ToString);
     const uint64_t m = Magnitude(mThousandths);
     std::string text = (mThousandths < 0 ? "-" : "") + std::to_string(m / kScale);
     uint64_t frac = m % kScale;
@@ -72,11 +69,7 @@ std::string Decimal::ToString() const {
 }
 
 std::string NumberShow::GetShowNumber(int64_t num, bool showBM, bool showK) {
-    ENGINE_PATCH("NumberShow.GetShowNumber(int64_t,bool,bool)",
-                 ([](int64_t a0_, bool a1_, bool a2_) -> decltype(auto) {
-                     return poke::NumberShow::GetShowNumber(a0_, a1_, a2_);
-                 }),
-                 num, showBM, showK);
+    ENGINE_SLOT_STATIC_OVERLOAD(NumberShow, GetShowNumber, "(int64_t,bool,bool)", num, showBM, showK);
     if (num == 0) return "0";
     const std::string sign = num < 0 ? "-" : "";
     uint64_t m = Magnitude(num);
@@ -103,11 +96,7 @@ std::string NumberShow::GetShowNumber(int64_t num, bool showBM, bool showK) {
 }
 
 std::string NumberShow::GetShowNumber(Decimal num, bool p1_, bool p2_, bool _showFlag) {
-    ENGINE_PATCH("NumberShow.GetShowNumber(Decimal,bool,bool,bool)",
-                 ([](poke::Decimal a0_, bool a1_, bool a2_, bool a3_) -> decltype(auto) {
-                     return poke::NumberShow::GetShowNumber(std::move(a0_), a1_, a2_, a3_);
-                 }),
-                 num, p1_, p2_, _showFlag);
+    ENGINE_SLOT_STATIC_OVERLOAD(NumberShow, GetShowNumber, "(Decimal,bool,bool,bool)", num, p1_, p2_, _showFlag);
     const int64_t t = num.Thousandths();
     const uint64_t m = Magnitude(t);
     if (m >= 1'000'000ull * Decimal::kScale) return GetShowNumber(num.TruncateToInt(), true, false);
@@ -121,10 +110,7 @@ std::string NumberShow::GetShowNumber(Decimal num, bool p1_, bool p2_, bool _sho
 }
 
 Decimal NumberShow::NudgeKeep2(Decimal diff) {
-    ENGINE_PATCH("NumberShow.NudgeKeep2", ([](poke::Decimal a0_) -> decltype(auto) {
-                     return poke::NumberShow::NudgeKeep2(std::move(a0_));
-                 }),
-                 diff);
+    ENGINE_SLOT_STATIC(NumberShow, NudgeKeep2, diff);
     // Exact form of "nudge by 0.001 away from zero, then cut to two decimals":
     // work on thousandths so no amount loses digits to single precision.
     const int64_t t = diff.Thousandths();
@@ -139,10 +125,7 @@ Decimal NumberShow::NudgeKeep2(Decimal diff) {
 }
 
 std::string NumberShow::GetShowDiff(Decimal from, Decimal to) {
-    ENGINE_PATCH("NumberShow.GetShowDiff", ([](poke::Decimal a0_, poke::Decimal a1_) -> decltype(auto) {
-                     return poke::NumberShow::GetShowDiff(std::move(a0_), std::move(a1_));
-                 }),
-                 from, to);
+    ENGINE_SLOT_STATIC(NumberShow, GetShowDiff, from, to);
     const Decimal d = to - from;
     const std::string plus = d > Decimal() ? "+" : "";
     if (to.HasFraction()) return plus + GetShowNumber(NudgeKeep2(d), true, false, false);

@@ -57,9 +57,7 @@ engine::Text* CopyOf(engine::GameObject& own, const engine::Text& number) {
 }  // namespace
 
 NumberShowAni* NumberShowAni::Get(engine::GameObject* ob) {
-    ENGINE_PATCH("NumberShowAni.Get",
-                 ([](engine::GameObject* a0_) -> decltype(auto) { return poke::NumberShowAni::Get(a0_); }),
-                 ob);
+    ENGINE_SLOT_STATIC(NumberShowAni, Get, ob);
     if (!ob) {
         CustomDebug::LogError("failed to get a rolling number: no object");
         return nullptr;
@@ -70,8 +68,7 @@ NumberShowAni* NumberShowAni::Get(engine::GameObject* ob) {
 }
 
 void NumberShowAni::RegisterTemplateType() {
-    ENGINE_PATCH("NumberShowAni.RegisterTemplateType",
-                 ([]() -> decltype(auto) { return poke::NumberShowAni::RegisterTemplateType(); }));
+    ENGINE_SLOT_STATIC(NumberShowAni, RegisterTemplateType);
     engine::TemplateComponents::RegisterType(
         engine::TemplateComponentType<NumberShowAni>("NumberShowAni")
             .Property<engine::Color>("mPositiveCol_",
@@ -82,98 +79,61 @@ void NumberShowAni::RegisterTemplateType() {
 }
 
 void NumberShowAni::Awake() {
-    ENGINE_PATCH_OVERRIDE(
-        "NumberShowAni.Awake",
-        ([](poke::NumberShowAni& s_) -> decltype(auto) { return s_.poke::NumberShowAni::Awake(); }),
-        ([](poke::NumberShowAni& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
+    ENGINE_SLOT_OVERRIDE(NumberShowAni, engine::Component, Awake);
     NowText();
 }
 
 engine::Text* NumberShowAni::NowText() {
-    ENGINE_PATCH(
-        "NumberShowAni.NowText",
-        ([](poke::NumberShowAni& s_) -> decltype(auto) { return s_.poke::NumberShowAni::NowText(); }), *this);
+    ENGINE_SLOT(NumberShowAni, NowText);
     if (!mNowText_ && gameObject()) mNowText_ = gameObject()->GetComponent<engine::Text>();
     return mNowText_.Get();
 }
 
 void NumberShowAni::Write(const std::string& text) {
-    ENGINE_PATCH("NumberShowAni.Write",
-                 ([](poke::NumberShowAni& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::NumberShowAni::Write(a0_);
-                 }),
-                 *this, text);
+    ENGINE_SLOT(NumberShowAni, Write, text);
     if (auto* t = NowText()) t->SetText(text);
 }
 
 void NumberShowAni::InitFromNum(int32_t num) {
-    ENGINE_PATCH("NumberShowAni.InitFromNum(int32_t)",
-                 ([](poke::NumberShowAni& s_, int32_t a0_) -> decltype(auto) {
-                     return s_.poke::NumberShowAni::InitFromNum(a0_);
-                 }),
-                 *this, num);
+    ENGINE_SLOT_OVERLOAD(NumberShowAni, InitFromNum, "(int32_t)", num);
     mFromNum_ = mToNum_ = Decimal::FromInt(num);
     Write(NumberShow::GetShowNumber(int64_t{num}, true, false));
 }
 
 void NumberShowAni::InitFromNum(Decimal num) {
-    ENGINE_PATCH("NumberShowAni.InitFromNum(Decimal)",
-                 ([](poke::NumberShowAni& s_, poke::Decimal a0_) -> decltype(auto) {
-                     return s_.poke::NumberShowAni::InitFromNum(std::move(a0_));
-                 }),
-                 *this, num);
+    ENGINE_SLOT_OVERLOAD(NumberShowAni, InitFromNum, "(Decimal)", num);
     mFromNum_ = mToNum_ = num;
     Write(MoneyText(num));
 }
 
 void NumberShowAni::SetToNum(int32_t num) {
-    ENGINE_PATCH("NumberShowAni.SetToNum(int32_t)",
-                 ([](poke::NumberShowAni& s_, int32_t a0_) -> decltype(auto) {
-                     return s_.poke::NumberShowAni::SetToNum(a0_);
-                 }),
-                 *this, num);
+    ENGINE_SLOT_OVERLOAD(NumberShowAni, SetToNum, "(int32_t)", num);
     mToNum_ = Decimal::FromInt(num);
 }
 
 void NumberShowAni::SetToNum(Decimal num) {
-    ENGINE_PATCH("NumberShowAni.SetToNum(Decimal)",
-                 ([](poke::NumberShowAni& s_, poke::Decimal a0_) -> decltype(auto) {
-                     return s_.poke::NumberShowAni::SetToNum(std::move(a0_));
-                 }),
-                 *this, num);
+    ENGINE_SLOT_OVERLOAD(NumberShowAni, SetToNum, "(Decimal)", num);
     mToNum_ = num;
 }
 
 void NumberShowAni::SetCurrentAddNum(int32_t subNum) {
-    ENGINE_PATCH("NumberShowAni.SetCurrentAddNum(int32_t)",
-                 ([](poke::NumberShowAni& s_, int32_t a0_) -> decltype(auto) {
-                     return s_.poke::NumberShowAni::SetCurrentAddNum(a0_);
-                 }),
-                 *this, subNum);
+    ENGINE_SLOT_OVERLOAD(NumberShowAni, SetCurrentAddNum, "(int32_t)", subNum);
     SetCurrentAddNum(Decimal::FromInt(subNum));
 }
 
 void NumberShowAni::SetCurrentAddNum(Decimal subNum) {
-    ENGINE_PATCH("NumberShowAni.SetCurrentAddNum(Decimal)",
-                 ([](poke::NumberShowAni& s_, poke::Decimal a0_) -> decltype(auto) {
-                     return s_.poke::NumberShowAni::SetCurrentAddNum(std::move(a0_));
-                 }),
-                 *this, subNum);
+    ENGINE_SLOT_OVERLOAD(NumberShowAni, SetCurrentAddNum, "(Decimal)", subNum);
     mToNum_ = std::max(Decimal(), mFromNum_ + subNum);
 }
 
 float NumberShowAni::Keep2(float value) {
-    ENGINE_PATCH("NumberShowAni.Keep2",
-                 ([](float a0_) -> decltype(auto) { return poke::NumberShowAni::Keep2(a0_); }), value);
+    ENGINE_SLOT_STATIC(NumberShowAni, Keep2, value);
     // std::trunc stays in float: no integer conversion to overflow.
     return std::trunc(value * 100.f) / 100.f;
 }
 
 float NumberShowAni::ShowAni(bool isFloat) {
-    ENGINE_PATCH("NumberShowAni.ShowAni(bool)", ([](poke::NumberShowAni& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::NumberShowAni::ShowAni(a0_);
-                 }),
-                 *this, isFloat);
+    ENGINE_SLOT_OVERLOAD(NumberShowAni, ShowAni, "(bool)", isFloat);
     NowText();
     if (mFromNum_ == mToNum_) return 0.f;
     ShowLabel();
@@ -182,11 +142,7 @@ float NumberShowAni::ShowAni(bool isFloat) {
 }
 
 void NumberShowAni::ShowAni(float time, bool isFloat) {
-    ENGINE_PATCH("NumberShowAni.ShowAni(float,bool)",
-                 ([](poke::NumberShowAni& s_, float a0_, bool a1_) -> decltype(auto) {
-                     return s_.poke::NumberShowAni::ShowAni(a0_, a1_);
-                 }),
-                 *this, time, isFloat);
+    ENGINE_SLOT_OVERLOAD(NumberShowAni, ShowAni, "(float,bool)", time, isFloat);
     if (!gameObject()) return;
     engine::Handle<NumberShowAni> self(this);
     auto seq = engine::Tweens::NewSequence();
@@ -198,20 +154,14 @@ void NumberShowAni::ShowAni(float time, bool isFloat) {
 }
 
 void NumberShowAni::ShowAniOnlyNumber(bool isFloat) {
-    ENGINE_PATCH("NumberShowAni.ShowAniOnlyNumber", ([](poke::NumberShowAni& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::NumberShowAni::ShowAniOnlyNumber(a0_);
-                 }),
-                 *this, isFloat);
+    ENGINE_SLOT(NumberShowAni, ShowAniOnlyNumber, isFloat);
     NowText();
     if (mFromNum_ == mToNum_) return;
     StartRoll(isFloat, 0);
 }
 
 void NumberShowAni::ShowLabel() {
-    ENGINE_PATCH("NumberShowAni.ShowLabel", ([](poke::NumberShowAni& s_) -> decltype(auto) {
-                     return s_.poke::NumberShowAni::ShowLabel();
-                 }),
-                 *this);
+    ENGINE_SLOT(NumberShowAni, ShowLabel);
     engine::Text* number = NowText();
     engine::GameObject* own = gameObject();
     // Without a text there is nothing to copy; the roll still consumes the target.
@@ -247,11 +197,7 @@ void NumberShowAni::ShowLabel() {
 }
 
 void NumberShowAni::StartRoll(bool isFloat, double wait) {
-    ENGINE_PATCH("NumberShowAni.StartRoll",
-                 ([](poke::NumberShowAni& s_, bool a0_, double a1_) -> decltype(auto) {
-                     return s_.poke::NumberShowAni::StartRoll(a0_, a1_);
-                 }),
-                 *this, isFloat, wait);
+    ENGINE_SLOT(NumberShowAni, StartRoll, isFloat, wait);
     const Decimal from = mFromNum_;
     const Decimal to = mToNum_;
     mFromNum_ = mToNum_;
@@ -273,12 +219,7 @@ void NumberShowAni::StartRoll(bool isFloat, double wait) {
 }
 
 void NumberShowAni::WriteRolled(Decimal from, Decimal to, float v, bool isFloat) {
-    ENGINE_PATCH("NumberShowAni.WriteRolled",
-                 ([](poke::NumberShowAni& s_, poke::Decimal a0_, poke::Decimal a1_, float a2_,
-                     bool a3_) -> decltype(auto) {
-                     return s_.poke::NumberShowAni::WriteRolled(std::move(a0_), std::move(a1_), a2_, a3_);
-                 }),
-                 *this, from, to, v, isFloat);
+    ENGINE_SLOT(NumberShowAni, WriteRolled, from, to, v, isFloat);
     // Exact on thousandths: only the step scales the difference, so amounts
     // beyond what a float holds roll through correct digits and money beyond
     // the 32-bit range of thousandths does not wrap.
@@ -288,10 +229,7 @@ void NumberShowAni::WriteRolled(Decimal from, Decimal to, float v, bool isFloat)
 }
 
 void NumberShowAni::WriteFinal(bool isFloat) {
-    ENGINE_PATCH("NumberShowAni.WriteFinal", ([](poke::NumberShowAni& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::NumberShowAni::WriteFinal(a0_);
-                 }),
-                 *this, isFloat);
+    ENGINE_SLOT(NumberShowAni, WriteFinal, isFloat);
     Write(isFloat ? MoneyText(mFromNum_) : WholeText(mFromNum_));
 }
 

@@ -46,17 +46,11 @@ public:
     void SetCurrentAddNum(int32_t subNum);
     void SetCurrentAddNum(Decimal subNum);
     Decimal GetToNum() const {
-        ENGINE_PATCH("NumberShowAni.GetToNum", ([](const poke::NumberShowAni& s_) -> decltype(auto) {
-                         return s_.poke::NumberShowAni::GetToNum();
-                     }),
-                     *this);
+        ENGINE_SLOT(NumberShowAni, GetToNum);
         return mToNum_;
     }
     Decimal GetFromNum() const {
-        ENGINE_PATCH("NumberShowAni.GetFromNum", ([](const poke::NumberShowAni& s_) -> decltype(auto) {
-                         return s_.poke::NumberShowAni::GetFromNum();
-                     }),
-                     *this);
+        ENGINE_SLOT(NumberShowAni, GetFromNum);
         return mFromNum_;
     }
 
@@ -73,10 +67,7 @@ public:
 
     // The label copy of the last ShowAni, null once it is gone.
     engine::Text* CopyText() const {
-        ENGINE_PATCH("NumberShowAni.CopyText", ([](const poke::NumberShowAni& s_) -> decltype(auto) {
-                         return s_.poke::NumberShowAni::CopyText();
-                     }),
-                     *this);
+        ENGINE_SLOT(NumberShowAni, CopyText);
         return mCopyText_.Get();
     }
 

@@ -25,11 +25,7 @@ engine::Tween ScaleTo(engine::RectTransform* rt, glm::vec3 end, double duration)
 }  // namespace
 
 engine::CanvasGroup* PopUIAnimation::InitAnimation(engine::GameObject* _node) {
-    ENGINE_PATCH("PopUIAnimation.InitAnimation",
-                 ([](poke::PopUIAnimation& s_, engine::GameObject* a0_) -> decltype(auto) {
-                     return s_.poke::PopUIAnimation::InitAnimation(a0_);
-                 }),
-                 *this, _node);
+    ENGINE_SLOT(PopUIAnimation, InitAnimation, _node);
     if (!_node) return nullptr;
     auto it = groupDic.find(_node->InstanceId());
     if (it != groupDic.end() && it->second) return it->second.Get();
@@ -40,21 +36,12 @@ engine::CanvasGroup* PopUIAnimation::InitAnimation(engine::GameObject* _node) {
 }
 
 bool PopUIAnimation::IsRecorded(const engine::GameObject* _node) const {
-    ENGINE_PATCH("PopUIAnimation.IsRecorded",
-                 ([](const poke::PopUIAnimation& s_, const engine::GameObject* a0_) -> decltype(auto) {
-                     return s_.poke::PopUIAnimation::IsRecorded(a0_);
-                 }),
-                 *this, _node);
+    ENGINE_SLOT(PopUIAnimation, IsRecorded, _node);
     return _node && groupDic.count(_node->InstanceId()) > 0;
 }
 
 Result<void> PopUIAnimation::OpenAnimation(engine::GameObject* _node, Action _callback) {
-    ENGINE_PATCH("PopUIAnimation.OpenAnimation",
-                 ([](poke::PopUIAnimation& s_, engine::GameObject* a0_,
-                     poke::PopUIAnimation::Action a1_) -> decltype(auto) {
-                     return s_.poke::PopUIAnimation::OpenAnimation(a0_, std::move(a1_));
-                 }),
-                 *this, _node, _callback);
+    ENGINE_SLOT(PopUIAnimation, OpenAnimation, _node, _callback);
     if (!_node) return Result<void>::Error("failed to open a panel: no object");
     auto* content = engine::RectTransform::Of(_node->Find(kContent));
     if (!content) return Result<void>::Error("failed to open " + _node->name() + ": no " + kContent);
@@ -68,12 +55,7 @@ Result<void> PopUIAnimation::OpenAnimation(engine::GameObject* _node, Action _ca
 }
 
 Result<void> PopUIAnimation::CloseAnimation(engine::GameObject* _node, Action callBack) {
-    ENGINE_PATCH("PopUIAnimation.CloseAnimation",
-                 ([](poke::PopUIAnimation& s_, engine::GameObject* a0_,
-                     poke::PopUIAnimation::Action a1_) -> decltype(auto) {
-                     return s_.poke::PopUIAnimation::CloseAnimation(a0_, std::move(a1_));
-                 }),
-                 *this, _node, callBack);
+    ENGINE_SLOT(PopUIAnimation, CloseAnimation, _node, callBack);
     if (!_node) return {};
     auto it = groupDic.find(_node->InstanceId());
     if (it == groupDic.end()) return {};

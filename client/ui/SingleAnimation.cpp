@@ -20,9 +20,7 @@ T* LiveHolder(engine::GameObject* ob) {
 }  // namespace
 
 SingleAnimation& SingleAnimation::Get(engine::GameObject* ob) {
-    ENGINE_PATCH("SingleAnimation.Get",
-                 ([](engine::GameObject* a0_) -> decltype(auto) { return poke::SingleAnimation::Get(a0_); }),
-                 ob);
+    ENGINE_SLOT_STATIC(SingleAnimation, Get, ob);
     if (!ob) {
         CustomDebug::LogError("failed to get an animation holder: no object");
         // Never attached and never freed, so nothing it is handed runs.
@@ -42,11 +40,7 @@ SingleAnimation& SingleAnimation::Get(engine::GameObject* ob) {
 }
 
 void SingleAnimation::ShowAni(engine::Tween t, bool needComplate) {
-    ENGINE_PATCH("SingleAnimation.ShowAni(Tween,bool)",
-                 ([](poke::SingleAnimation& s_, engine::Tween a0_, bool a1_) -> decltype(auto) {
-                     return s_.poke::SingleAnimation::ShowAni(std::move(a0_), a1_);
-                 }),
-                 *this, t, needComplate);
+    ENGINE_SLOT_OVERLOAD(SingleAnimation, ShowAni, "(Tween,bool)", t, needComplate);
     if (mInert) {
         t.Kill(false);
         return;
@@ -56,11 +50,7 @@ void SingleAnimation::ShowAni(engine::Tween t, bool needComplate) {
 }
 
 void SingleAnimation::ShowAni(engine::Routine ani, bool needComplate) {
-    ENGINE_PATCH("SingleAnimation.ShowAni(Routine,bool)",
-                 ([](poke::SingleAnimation& s_, engine::Routine a0_, bool a1_) -> decltype(auto) {
-                     return s_.poke::SingleAnimation::ShowAni(std::move(a0_), a1_);
-                 }),
-                 *this, ani, needComplate);
+    ENGINE_SLOT_OVERLOAD(SingleAnimation, ShowAni, "(Routine,bool)", ani, needComplate);
     if (mInert) return;  // the routine is dropped unstarted
     ClearAni(needComplate);
     if (!ani.valid() || !gameObject()) return;
@@ -69,10 +59,7 @@ void SingleAnimation::ShowAni(engine::Routine ani, bool needComplate) {
 }
 
 void SingleAnimation::ClearAni(bool needComplate) {
-    ENGINE_PATCH("SingleAnimation.ClearAni", ([](poke::SingleAnimation& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::SingleAnimation::ClearAni(a0_);
-                 }),
-                 *this, needComplate);
+    ENGINE_SLOT(SingleAnimation, ClearAni, needComplate);
     if (!mInert) engine::Routines::StopAll(*this);
     mAni_ = 0;
     // Forgotten first: a completion callback may hand this holder a new tween.
@@ -85,11 +72,7 @@ void SingleAnimation::ClearAni(bool needComplate) {
 }
 
 void SingleAnimation::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE(
-        "SingleAnimation.OnDestroy",
-        ([](poke::SingleAnimation& s_) -> decltype(auto) { return s_.poke::SingleAnimation::OnDestroy(); }),
-        ([](poke::SingleAnimation& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(SingleAnimation, engine::Component, OnDestroy);
     ClearAni(false);
 }
 

@@ -27,17 +27,11 @@ public:
     void OnDestroy() override;
 
     const engine::Tween& RunningTween() const {
-        ENGINE_PATCH("SingleAnimation.RunningTween", ([](const poke::SingleAnimation& s_) -> decltype(auto) {
-                         return s_.poke::SingleAnimation::RunningTween();
-                     }),
-                     *this);
+        ENGINE_SLOT(SingleAnimation, RunningTween);
         return mTween_;
     }
     bool IsInert() const {
-        ENGINE_PATCH("SingleAnimation.IsInert", ([](const poke::SingleAnimation& s_) -> decltype(auto) {
-                         return s_.poke::SingleAnimation::IsInert();
-                     }),
-                     *this);
+        ENGINE_SLOT(SingleAnimation, IsInert);
         return mInert;
     }
 

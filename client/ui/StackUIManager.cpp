@@ -9,53 +9,33 @@
 namespace poke {
 
 void StackUIManager::AddUi(const std::string& _name, bool p1_, const ViewArgs& _objs) {
-    ENGINE_PATCH("StackUIManager.AddUi",
-                 ([](poke::StackUIManager& s_, const std::string& a0_, bool a1_, const poke::ViewArgs& a2_)
-                      -> decltype(auto) { return s_.poke::StackUIManager::AddUi(a0_, a1_, a2_); }),
-                 *this, _name, p1_, _objs);
+    ENGINE_SLOT(StackUIManager, AddUi, _name, p1_, _objs);
     if (GetUI(_name)) return;
     mUis.push_back(StackUI{_name, _objs, false});
 }
 
 void StackUIManager::RemoveUi(const std::string& _name) {
-    ENGINE_PATCH("StackUIManager.RemoveUi",
-                 ([](poke::StackUIManager& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::StackUIManager::RemoveUi(a0_);
-                 }),
-                 *this, _name);
+    ENGINE_SLOT(StackUIManager, RemoveUi, _name);
     auto it = std::find_if(mUis.begin(), mUis.end(), [&](const StackUI& e) { return e.name_ == _name; });
     if (it != mUis.end()) mUis.erase(it);
 }
 
 const StackUI* StackUIManager::GetUI(const std::string& _name) const {
-    ENGINE_PATCH("StackUIManager.GetUI",
-                 ([](const poke::StackUIManager& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::StackUIManager::GetUI(a0_);
-                 }),
-                 *this, _name);
+    ENGINE_SLOT(StackUIManager, GetUI, _name);
     for (auto& e : mUis)
         if (e.name_ == _name) return &e;
     return nullptr;
 }
 
 std::map<std::string, std::vector<StackUIManager::Call>>* StackUIManager::ListOf(eStackUIEvent type) {
-    ENGINE_PATCH("StackUIManager.ListOf",
-                 ([](poke::StackUIManager& s_, poke::eStackUIEvent a0_) -> decltype(auto) {
-                     return s_.poke::StackUIManager::ListOf(a0_);
-                 }),
-                 *this, type);
+    ENGINE_SLOT(StackUIManager, ListOf, type);
     if (type == eStackUIEvent::eCreate) return &mCreateCalls;
     if (type == eStackUIEvent::eHide) return &mHideCalls;
     return nullptr;
 }
 
 StackUIManager::CallId StackUIManager::Regist(eStackUIEvent _type, const std::string& _name, Action _call) {
-    ENGINE_PATCH("StackUIManager.Regist",
-                 ([](poke::StackUIManager& s_, poke::eStackUIEvent a0_, const std::string& a1_,
-                     poke::StackUIManager::Action a2_) -> decltype(auto) {
-                     return s_.poke::StackUIManager::Regist(a0_, a1_, std::move(a2_));
-                 }),
-                 *this, _type, _name, _call);
+    ENGINE_SLOT(StackUIManager, Regist, _type, _name, _call);
     auto* lists = ListOf(_type);
     if (!lists) return 0;
     const CallId id = ++mNextCall;
@@ -64,12 +44,7 @@ StackUIManager::CallId StackUIManager::Regist(eStackUIEvent _type, const std::st
 }
 
 void StackUIManager::UnRegist(eStackUIEvent _type, const std::string& _name, CallId _call) {
-    ENGINE_PATCH("StackUIManager.UnRegist",
-                 ([](poke::StackUIManager& s_, poke::eStackUIEvent a0_, const std::string& a1_,
-                     poke::StackUIManager::CallId a2_) -> decltype(auto) {
-                     return s_.poke::StackUIManager::UnRegist(a0_, a1_, a2_);
-                 }),
-                 *this, _type, _name, _call);
+    ENGINE_SLOT(StackUIManager, UnRegist, _type, _name, _call);
     auto* lists = ListOf(_type);
     if (!lists) return;
     auto found = lists->find(_name);
@@ -80,12 +55,7 @@ void StackUIManager::UnRegist(eStackUIEvent _type, const std::string& _name, Cal
 }
 
 void StackUIManager::RunCalls(eStackUIEvent _type, const std::string& _name) {
-    ENGINE_PATCH(
-        "StackUIManager.RunCalls",
-        ([](poke::StackUIManager& s_, poke::eStackUIEvent a0_, const std::string& a1_) -> decltype(auto) {
-            return s_.poke::StackUIManager::RunCalls(a0_, a1_);
-        }),
-        *this, _type, _name);
+    ENGINE_SLOT(StackUIManager, RunCalls, _type, _name);
     auto& lists = _type == eStackUIEvent::eCreate ? mCreateCalls : mHideCalls;
     auto found = lists.find(_name);
     if (found == lists.end()) return;
@@ -96,10 +66,7 @@ void StackUIManager::RunCalls(eStackUIEvent _type, const std::string& _name) {
 }
 
 void StackUIManager::Update() {
-    ENGINE_PATCH_OVERRIDE(
-        "StackUIManager.Update",
-        ([](poke::StackUIManager& s_) -> decltype(auto) { return s_.poke::StackUIManager::Update(); }),
-        ([](poke::StackUIManager& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
+    ENGINE_SLOT_OVERRIDE(StackUIManager, engine::Component, Update);
     if (mUis.empty() || mUis.front().state_) return;
     StackUI& first = mUis.front();
     first.state_ = true;

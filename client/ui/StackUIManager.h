@@ -32,10 +32,7 @@ public:
     void RemoveUi(const std::string& _name);
     const StackUI* GetUI(const std::string& _name) const;
     size_t QueuedCount() const {
-        ENGINE_PATCH("StackUIManager.QueuedCount", ([](const poke::StackUIManager& s_) -> decltype(auto) {
-                         return s_.poke::StackUIManager::QueuedCount();
-                     }),
-                     *this);
+        ENGINE_SLOT(StackUIManager, QueuedCount);
         return mUis.size();
     }
 
@@ -46,13 +43,7 @@ public:
     void RunCalls(eStackUIEvent _type, const std::string& _name);
 
     void ReleaseIns() override {
-        ENGINE_PATCH_OVERRIDE("StackUIManager.ReleaseIns", ([](poke::StackUIManager& s_) -> decltype(auto) {
-                                  return s_.poke::StackUIManager::ReleaseIns();
-                              }),
-                              ([](poke::StackUIManager& s_) -> decltype(auto) {
-                                  return s_.poke::MonoSingleton<poke::StackUIManager>::ReleaseIns();
-                              }),
-                              *this);
+        ENGINE_SLOT_OVERRIDE(StackUIManager, poke::MonoSingleton<poke::StackUIManager>, ReleaseIns);
     }
     void Update() override;
 

@@ -30,12 +30,11 @@ engine::Tween MoveLocalY(engine::GameObject* node, float y, double duration) {
 
 TipsItem::TipsItem(std::string content, float height, engine::GameObject* node, engine::Text* label)
     : tipsContent(std::move(content)), orgHeight(height), viewNode(node), textLabel(label) {
-    ENGINE_PATCH_CTOR("TipsItem.ctor", *this, tipsContent, height, node, label);
+    ENGINE_SLOT_CTOR(TipsItem, tipsContent, height, node, label);
 }
 
 void TipsItem::Start() {
-    ENGINE_PATCH("TipsItem.Start",
-                 ([](poke::TipsItem& s_) -> decltype(auto) { return s_.poke::TipsItem::Start(); }), *this);
+    ENGINE_SLOT(TipsItem, Start);
     UiSound::Play(kSlideSound);
     IsDone = false;
     auto* node = viewNode.Get();
@@ -52,8 +51,7 @@ void TipsItem::Start() {
 }
 
 void TipsItem::End() {
-    ENGINE_PATCH("TipsItem.End",
-                 ([](poke::TipsItem& s_) -> decltype(auto) { return s_.poke::TipsItem::End(); }), *this);
+    ENGINE_SLOT(TipsItem, End);
     waitStart = false;
     auto* node = viewNode.Get();
     if (!node) {

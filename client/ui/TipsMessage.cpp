@@ -14,19 +14,12 @@ namespace poke {
 namespace {}  // namespace
 
 void TipsMessage::Open(const std::string& content, float time) {
-    ENGINE_PATCH("TipsMessage.Open", ([](const std::string& a0_, float a1_) -> decltype(auto) {
-                     return poke::TipsMessage::Open(a0_, a1_);
-                 }),
-                 content, time);
+    ENGINE_SLOT_STATIC(TipsMessage, Open, content, time);
     Instance().OpenIns(content, time);
 }
 
 void TipsMessage::OpenIns(const std::string& content, float time) {
-    ENGINE_PATCH("TipsMessage.OpenIns",
-                 ([](poke::TipsMessage& s_, const std::string& a0_, float a1_) -> decltype(auto) {
-                     return s_.poke::TipsMessage::OpenIns(a0_, a1_);
-                 }),
-                 *this, content, time);
+    ENGINE_SLOT(TipsMessage, OpenIns, content, time);
     if (!IsHas(content)) contentItemQueue->push_back(MsgTipsItem{content, time});
     auto* top = dynamic_cast<top_view*>(UIManager::Instance().GetTopView());
     if (!top) return;
@@ -53,26 +46,17 @@ void TipsMessage::OpenIns(const std::string& content, float time) {
 }
 
 void TipsMessage::ClearTips() {
-    ENGINE_PATCH("TipsMessage.ClearTips",
-                 ([](poke::TipsMessage& s_) -> decltype(auto) { return s_.poke::TipsMessage::ClearTips(); }),
-                 *this);
+    ENGINE_SLOT(TipsMessage, ClearTips);
     contentItemQueue->clear();
 }
 
 engine::GameObject* TipsMessage::CreateTipsMessage() {
-    ENGINE_PATCH("TipsMessage.CreateTipsMessage", ([](poke::TipsMessage& s_) -> decltype(auto) {
-                     return s_.poke::TipsMessage::CreateTipsMessage();
-                 }),
-                 *this);
+    ENGINE_SLOT(TipsMessage, CreateTipsMessage);
     return UIManager::Instance().CreateUI("tipsMessage");
 }
 
 bool TipsMessage::IsHas(const std::string& _con) const {
-    ENGINE_PATCH("TipsMessage.IsHas",
-                 ([](const poke::TipsMessage& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::TipsMessage::IsHas(a0_);
-                 }),
-                 *this, _con);
+    ENGINE_SLOT(TipsMessage, IsHas, _con);
     return std::any_of(contentItemQueue->begin(), contentItemQueue->end(),
                        [&](const MsgTipsItem& e) { return e._content == _con; });
 }

@@ -36,17 +36,11 @@ public:
     bool IsHas(const std::string& _con) const;
 
     const TipsQueue& Queue() const {
-        ENGINE_PATCH("TipsMessage.Queue", ([](const poke::TipsMessage& s_) -> decltype(auto) {
-                         return s_.poke::TipsMessage::Queue();
-                     }),
-                     *this);
+        ENGINE_SLOT(TipsMessage, Queue);
         return *contentItemQueue;
     }
     tips_msg* Bar() const {
-        ENGINE_PATCH("TipsMessage.Bar", ([](const poke::TipsMessage& s_) -> decltype(auto) {
-                         return s_.poke::TipsMessage::Bar();
-                     }),
-                     *this);
+        ENGINE_SLOT(TipsMessage, Bar);
         return tipsMsg.Get();
     }
 

@@ -33,52 +33,38 @@ void Step(const char* what, Fn&& fn) {
 }  // namespace
 
 void UIBase::SetUiPlaneDistance(float distance) {
-    ENGINE_PATCH("UIBase.SetUiPlaneDistance",
-                 ([](float a0_) -> decltype(auto) { return poke::UIBase::SetUiPlaneDistance(a0_); }),
-                 distance);
+    ENGINE_SLOT_STATIC(UIBase, SetUiPlaneDistance, distance);
     PlaneDistance() = distance;
 }
 float UIBase::UiPlaneDistance() {
-    ENGINE_PATCH("UIBase.UiPlaneDistance",
-                 ([]() -> decltype(auto) { return poke::UIBase::UiPlaneDistance(); }));
+    ENGINE_SLOT_STATIC(UIBase, UiPlaneDistance);
     return PlaneDistance();
 }
 
 bool UIBase::IsPresent(const UIBase* view) {
-    ENGINE_PATCH("UIBase.IsPresent",
-                 ([](const poke::UIBase* a0_) -> decltype(auto) { return poke::UIBase::IsPresent(a0_); }),
-                 view);
+    ENGINE_SLOT_STATIC(UIBase, IsPresent, view);
     return view != nullptr && !view->IsDestroying() && view->gameObject() != nullptr &&
            !view->gameObject()->IsDestroying();
 }
 
 bool UIBase::IsFullScreenView() {
-    ENGINE_PATCH("UIBase.IsFullScreenView",
-                 ([](poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::IsFullScreenView(); }),
-                 *this);
+    ENGINE_SLOT(UIBase, IsFullScreenView);
     return true;
 }
 void UIBase::SetChildSortingOrder(int p0_) {
-    ENGINE_PATCH("UIBase.SetChildSortingOrder", ([](poke::UIBase& s_, int a0_) -> decltype(auto) {
-                     return s_.poke::UIBase::SetChildSortingOrder(a0_);
-                 }),
-                 *this, p0_);
+    ENGINE_SLOT(UIBase, SetChildSortingOrder, p0_);
 }
 ViewType UIBase::GetViewType() {
-    ENGINE_PATCH("UIBase.GetViewType",
-                 ([](poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::GetViewType(); }), *this);
+    ENGINE_SLOT(UIBase, GetViewType);
     return ViewType::Normal;
 }
 bool UIBase::IsAutoDisable() {
-    ENGINE_PATCH("UIBase.IsAutoDisable",
-                 ([](poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::IsAutoDisable(); }),
-                 *this);
+    ENGINE_SLOT(UIBase, IsAutoDisable);
     return true;
 }
 
 engine::Canvas* UIBase::RootCanvas() {
-    ENGINE_PATCH("UIBase.RootCanvas",
-                 ([](poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::RootCanvas(); }), *this);
+    ENGINE_SLOT(UIBase, RootCanvas);
     auto* go = gameObject();
     if (!go) return nullptr;
     auto* canvas = go->GetComponent<engine::Canvas>();
@@ -88,8 +74,7 @@ engine::Canvas* UIBase::RootCanvas() {
 }
 
 void UIBase::OnCreate() {
-    ENGINE_PATCH("UIBase.OnCreate",
-                 ([](poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::OnCreate(); }), *this);
+    ENGINE_SLOT(UIBase, OnCreate);
     Step("create the view", [&] {
         isInit = true;
         auto* go = gameObject();
@@ -110,10 +95,7 @@ void UIBase::OnCreate() {
 }
 
 void UIBase::OnShow(const ViewArgs& p0_) {
-    ENGINE_PATCH("UIBase.OnShow", ([](poke::UIBase& s_, const poke::ViewArgs& a0_) -> decltype(auto) {
-                     return s_.poke::UIBase::OnShow(a0_);
-                 }),
-                 *this, p0_);
+    ENGINE_SLOT(UIBase, OnShow, p0_);
     Step("show the view", [&] {
         if (!isInit) OnCreate();
         SetSortOrder();
@@ -123,8 +105,7 @@ void UIBase::OnShow(const ViewArgs& p0_) {
 }
 
 void UIBase::SetSortOrder() {
-    ENGINE_PATCH("UIBase.SetSortOrder",
-                 ([](poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::SetSortOrder(); }), *this);
+    ENGINE_SLOT(UIBase, SetSortOrder);
     Step("set the view's sort order", [&] {
         const int rootOrder = UIManager::Instance().GetSortOrder(GetViewType());
         if (auto* canvas = RootCanvas()) canvas->sortingOrder = rootOrder;
@@ -133,8 +114,7 @@ void UIBase::SetSortOrder() {
 }
 
 void UIBase::OnHide() {
-    ENGINE_PATCH("UIBase.OnHide",
-                 ([](poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::OnHide(); }), *this);
+    ENGINE_SLOT(UIBase, OnHide);
     Step("hide the view", [&] {
         auto* go = gameObject();
         if (!go) return;
@@ -145,8 +125,7 @@ void UIBase::OnHide() {
 }
 
 void UIBase::OnRelease() {
-    ENGINE_PATCH("UIBase.OnRelease",
-                 ([](poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::OnRelease(); }), *this);
+    ENGINE_SLOT(UIBase, OnRelease);
     Step("release the view", [&] {
         isInit = false;
         // Outside a frame the object goes at once, this component with it.
@@ -155,25 +134,21 @@ void UIBase::OnRelease() {
 }
 
 void UIBase::ShowOnly() {
-    ENGINE_PATCH("UIBase.ShowOnly",
-                 ([](poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::ShowOnly(); }), *this);
+    ENGINE_SLOT(UIBase, ShowOnly);
     Step("show the view's object", [&] {
         if (auto* go = gameObject()) go->SetActive(true);
     });
 }
 
 void UIBase::HideOnly() {
-    ENGINE_PATCH("UIBase.HideOnly",
-                 ([](poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::HideOnly(); }), *this);
+    ENGINE_SLOT(UIBase, HideOnly);
     Step("hide the view's object", [&] {
         if (auto* go = gameObject()) go->SetActive(false);
     });
 }
 
 int UIBase::GetSortingOrder() {
-    ENGINE_PATCH("UIBase.GetSortingOrder",
-                 ([](poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::GetSortingOrder(); }),
-                 *this);
+    ENGINE_SLOT(UIBase, GetSortingOrder);
     int order = 0;
     Step("read the view's sort order", [&] {
         if (auto* go = gameObject())
@@ -183,8 +158,7 @@ int UIBase::GetSortingOrder() {
 }
 
 void UIBase::BackBefore() {
-    ENGINE_PATCH("UIBase.BackBefore",
-                 ([](poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::BackBefore(); }), *this);
+    ENGINE_SLOT(UIBase, BackBefore);
     // A copy: closing releases this view, and its name with it.
     const std::string name = mViewName;
     Step("run the back key", [&] { UIManager::Instance().CloseView(name, this); });

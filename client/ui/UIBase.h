@@ -41,16 +41,11 @@ public:
 
     // The view's name: its class name without the prefix, and its template's name.
     const std::string& ViewName() const {
-        ENGINE_PATCH("UIBase.ViewName",
-                     ([](const poke::UIBase& s_) -> decltype(auto) { return s_.poke::UIBase::ViewName(); }),
-                     *this);
+        ENGINE_SLOT(UIBase, ViewName);
         return mViewName;
     }
     void SetViewName(std::string name) {
-        ENGINE_PATCH("UIBase.SetViewName", ([](poke::UIBase& s_, std::string a0_) -> decltype(auto) {
-                         return s_.poke::UIBase::SetViewName(std::move(a0_));
-                     }),
-                     *this, name);
+        ENGINE_SLOT(UIBase, SetViewName, name);
         mViewName = std::move(name);
     }
 

@@ -38,17 +38,12 @@ UIManager::TemplateSource& Source() {
 }  // namespace
 
 void UIManager::SetTemplateSource(TemplateSource source) {
-    ENGINE_PATCH("UIManager.SetTemplateSource", ([](poke::UIManager::TemplateSource a0_) -> decltype(auto) {
-                     return poke::UIManager::SetTemplateSource(std::move(a0_));
-                 }),
-                 source);
+    ENGINE_SLOT_STATIC(UIManager, SetTemplateSource, source);
     Source() = std::move(source);
 }
 
 void UIManager::Init() {
-    ENGINE_PATCH_OVERRIDE(
-        "UIManager.Init", ([](poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::Init(); }),
-        ([](poke::UIManager& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }), *this);
+    ENGINE_SLOT_OVERRIDE(UIManager, poke::SingleBase, Init);
     Singleton<UIManager>::Init();
     auto& world = engine::World::Instance();
     mUiParent = engine::Handle<engine::GameObject>(world.FindObject("UGUI/Root"));
@@ -60,13 +55,7 @@ void UIManager::Init() {
 }
 
 void UIManager::ReleaseIns() {
-    ENGINE_PATCH_OVERRIDE("UIManager.ReleaseIns", ([](poke::UIManager& s_) -> decltype(auto) {
-                              return s_.poke::UIManager::ReleaseIns();
-                          }),
-                          ([](poke::UIManager& s_) -> decltype(auto) {
-                              return s_.poke::Singleton<poke::UIManager>::ReleaseIns();
-                          }),
-                          *this);
+    ENGINE_SLOT_OVERRIDE(UIManager, poke::Singleton<poke::UIManager>, ReleaseIns);
     // Views first: their hide steps reach the manager, which must not be
     // rebuilt half-way through the logout.
     CloseAll();
@@ -74,82 +63,55 @@ void UIManager::ReleaseIns() {
 }
 
 UIBase* UIManager::Present(const ViewRef& ref) {
-    ENGINE_PATCH("UIManager.Present", ([](const poke::UIManager::ViewRef& a0_) -> decltype(auto) {
-                     return poke::UIManager::Present(a0_);
-                 }),
-                 ref);
+    ENGINE_SLOT_STATIC(UIManager, Present, ref);
     UIBase* ui = ref.Get();
     return UIBase::IsPresent(ui) ? ui : nullptr;
 }
 
 UIBase* UIManager::CurNormalView() const {
-    ENGINE_PATCH("UIManager.CurNormalView", ([](const poke::UIManager& s_) -> decltype(auto) {
-                     return s_.poke::UIManager::CurNormalView();
-                 }),
-                 *this);
+    ENGINE_SLOT(UIManager, CurNormalView);
     return Present(mCurNormalView);
 }
 UIBase* UIManager::TopView() const {
-    ENGINE_PATCH("UIManager.TopView",
-                 ([](const poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::TopView(); }),
-                 *this);
+    ENGINE_SLOT(UIManager, TopView);
     return Present(mTopView);
 }
 
 std::vector<UIBase*> UIManager::NormalStack() const {
-    ENGINE_PATCH("UIManager.NormalStack", ([](const poke::UIManager& s_) -> decltype(auto) {
-                     return s_.poke::UIManager::NormalStack();
-                 }),
-                 *this);
+    ENGINE_SLOT(UIManager, NormalStack);
     std::vector<UIBase*> out;
     for (auto& r : mNormalUiStack) out.push_back(Present(r));
     return out;
 }
 std::vector<UIBase*> UIManager::PopViews() const {
-    ENGINE_PATCH("UIManager.PopViews",
-                 ([](const poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::PopViews(); }),
-                 *this);
+    ENGINE_SLOT(UIManager, PopViews);
     std::vector<UIBase*> out;
     for (auto& r : mPopUiList) out.push_back(Present(r));
     return out;
 }
 std::vector<UIBase*> UIManager::NoticeViews() const {
-    ENGINE_PATCH("UIManager.NoticeViews", ([](const poke::UIManager& s_) -> decltype(auto) {
-                     return s_.poke::UIManager::NoticeViews();
-                 }),
-                 *this);
+    ENGINE_SLOT(UIManager, NoticeViews);
     std::vector<UIBase*> out;
     for (auto& r : mNoticeUiList) out.push_back(Present(r));
     return out;
 }
 
 UIManager::ViewRef* UIManager::FindCached(const std::string& name) {
-    ENGINE_PATCH("UIManager.FindCached", ([](poke::UIManager& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::UIManager::FindCached(a0_);
-                 }),
-                 *this, name);
+    ENGINE_SLOT(UIManager, FindCached, name);
     for (auto& [n, ref] : mNormalViewCache)
         if (n == name) return &ref;
     return nullptr;
 }
 
 UIBase* UIManager::CachedView(const std::string& name) const {
-    ENGINE_PATCH("UIManager.CachedView",
-                 ([](const poke::UIManager& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::UIManager::CachedView(a0_);
-                 }),
-                 *this, name);
+    ENGINE_SLOT(UIManager, CachedView, name);
     for (auto& [n, ref] : mNormalViewCache)
         if (n == name) return Present(ref);
     return nullptr;
 }
 
 void UIManager::StoreCached(const std::string& name, UIBase* ui) {
-    ENGINE_PATCH("UIManager.StoreCached",
-                 ([](poke::UIManager& s_, const std::string& a0_, poke::UIBase* a1_) -> decltype(auto) {
-                     return s_.poke::UIManager::StoreCached(a0_, a1_);
-                 }),
-                 *this, name, ui);
+    ENGINE_SLOT(UIManager, StoreCached, name, ui);
     if (auto* ref = FindCached(name)) {
         *ref = ViewRef(ui);
         return;
@@ -158,20 +120,14 @@ void UIManager::StoreCached(const std::string& name, UIBase* ui) {
 }
 
 engine::GameObject* UIManager::CreateUI(const std::string& _uiName) {
-    ENGINE_PATCH("UIManager.CreateUI", ([](poke::UIManager& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::UIManager::CreateUI(a0_);
-                 }),
-                 *this, _uiName);
+    ENGINE_SLOT(UIManager, CreateUI, _uiName);
     engine::GameObject* go = Source() ? Source()(_uiName) : FromAssets(_uiName);
     if (go) go->SetName(_uiName);
     return go;
 }
 
 Result<UIBase*> UIManager::OpenView(const std::string& _uiName, bool isLua, const ViewArgs& objs) {
-    ENGINE_PATCH("UIManager.OpenView",
-                 ([](poke::UIManager& s_, const std::string& a0_, bool a1_, const poke::ViewArgs& a2_)
-                      -> decltype(auto) { return s_.poke::UIManager::OpenView(a0_, a1_, a2_); }),
-                 *this, _uiName, isLua, objs);
+    ENGINE_SLOT(UIManager, OpenView, _uiName, isLua, objs);
     const std::string className = std::string(mConstPrefix) + (isLua ? "UILua" : _uiName);
     if (auto* ref = FindCached(_uiName); ref && Present(*ref)) {
         UIBase* ui = Present(*ref);
@@ -215,12 +171,7 @@ Result<UIBase*> UIManager::OpenView(const std::string& _uiName, bool isLua, cons
 
 // With `objs` null the show step is left out (a Lua view shows itself).
 void UIManager::OpenNormal(UIBase* ui, const std::string& name, const ViewArgs* objs) {
-    ENGINE_PATCH("UIManager.OpenNormal",
-                 ([](poke::UIManager& s_, poke::UIBase* a0_, const std::string& a1_,
-                     const poke::ViewArgs* a2_) -> decltype(auto) {
-                     return s_.poke::UIManager::OpenNormal(a0_, a1_, a2_);
-                 }),
-                 *this, ui, name, objs);
+    ENGINE_SLOT(UIManager, OpenNormal, ui, name, objs);
     UIBase* current = Present(mCurNormalView);
     if (ui == current) return;
     auto it = std::find_if(mNormalUiStack.begin(), mNormalUiStack.end(),
@@ -238,11 +189,7 @@ void UIManager::OpenNormal(UIBase* ui, const std::string& name, const ViewArgs* 
 }
 
 void UIManager::OpenLayered(UIBase* ui, ViewType type, const ViewArgs& objs, bool show) {
-    ENGINE_PATCH(
-        "UIManager.OpenLayered",
-        ([](poke::UIManager& s_, poke::UIBase* a0_, poke::ViewType a1_, const poke::ViewArgs& a2_,
-            bool a3_) -> decltype(auto) { return s_.poke::UIManager::OpenLayered(a0_, a1_, a2_, a3_); }),
-        *this, ui, type, objs, show);
+    ENGINE_SLOT(UIManager, OpenLayered, ui, type, objs, show);
     auto& list = type == ViewType::Pop ? mPopUiList : mNoticeUiList;
     int& sort = type == ViewType::Pop ? mCurPopSort : mCurNoticeSort;
     sort = static_cast<int>(type);
@@ -253,10 +200,7 @@ void UIManager::OpenLayered(UIBase* ui, ViewType type, const ViewArgs& objs, boo
 }
 
 void UIManager::OpenTop(UIBase* ui, const ViewArgs& objs, bool show) {
-    ENGINE_PATCH("UIManager.OpenTop",
-                 ([](poke::UIManager& s_, poke::UIBase* a0_, const poke::ViewArgs& a1_,
-                     bool a2_) -> decltype(auto) { return s_.poke::UIManager::OpenTop(a0_, a1_, a2_); }),
-                 *this, ui, objs, show);
+    ENGINE_SLOT(UIManager, OpenTop, ui, objs, show);
     UIBase* top = Present(mTopView);
     if (!top) {
         mTopView = ViewRef(ui);
@@ -270,10 +214,7 @@ void UIManager::OpenTop(UIBase* ui, const ViewArgs& objs, bool show) {
 }
 
 void UIManager::SetLuaViewType(ViewType viewType, UIBase* _ui, const std::string& _uiName) {
-    ENGINE_PATCH("UIManager.SetLuaViewType",
-                 ([](poke::UIManager& s_, poke::ViewType a0_, poke::UIBase* a1_, const std::string& a2_)
-                      -> decltype(auto) { return s_.poke::UIManager::SetLuaViewType(a0_, a1_, a2_); }),
-                 *this, viewType, _ui, _uiName);
+    ENGINE_SLOT(UIManager, SetLuaViewType, viewType, _ui, _uiName);
     if (!_ui) return;
     switch (viewType) {
         case ViewType::Pop:
@@ -291,10 +232,7 @@ void UIManager::SetLuaViewType(ViewType viewType, UIBase* _ui, const std::string
 }
 
 int UIManager::GetSortOrder(ViewType _classType) {
-    ENGINE_PATCH("UIManager.GetSortOrder", ([](poke::UIManager& s_, poke::ViewType a0_) -> decltype(auto) {
-                     return s_.poke::UIManager::GetSortOrder(a0_);
-                 }),
-                 *this, _classType);
+    ENGINE_SLOT(UIManager, GetSortOrder, _classType);
     switch (_classType) {
         case ViewType::Pop:
             return ++mCurPopSort;
@@ -308,28 +246,16 @@ int UIManager::GetSortOrder(ViewType _classType) {
 }
 
 void UIManager::HideView(const std::string& _uiName, UIBase* _ui) {
-    ENGINE_PATCH("UIManager.HideView",
-                 ([](poke::UIManager& s_, const std::string& a0_, poke::UIBase* a1_) -> decltype(auto) {
-                     return s_.poke::UIManager::HideView(a0_, a1_);
-                 }),
-                 *this, _uiName, _ui);
+    ENGINE_SLOT(UIManager, HideView, _uiName, _ui);
     HideOrCloseView(_uiName, _ui, false);
 }
 void UIManager::CloseView(const std::string& _uiName, UIBase* _ui) {
-    ENGINE_PATCH("UIManager.CloseView",
-                 ([](poke::UIManager& s_, const std::string& a0_, poke::UIBase* a1_) -> decltype(auto) {
-                     return s_.poke::UIManager::CloseView(a0_, a1_);
-                 }),
-                 *this, _uiName, _ui);
+    ENGINE_SLOT(UIManager, CloseView, _uiName, _ui);
     HideOrCloseView(_uiName, _ui, true);
 }
 
 bool UIManager::ClosePopOrNotice(std::vector<ViewRef>& list, UIBase* ui) {
-    ENGINE_PATCH("UIManager.ClosePopOrNotice",
-                 ([](poke::UIManager& s_, std::vector<ViewRef>& a0_, poke::UIBase* a1_) -> decltype(auto) {
-                     return s_.poke::UIManager::ClosePopOrNotice(a0_, a1_);
-                 }),
-                 *this, list, ui);
+    ENGINE_SLOT(UIManager, ClosePopOrNotice, list, ui);
     auto it = std::find_if(list.begin(), list.end(), [&](const ViewRef& r) { return r.Get() == ui; });
     if (it == list.end()) return false;
     list.erase(it);
@@ -341,12 +267,7 @@ bool UIManager::ClosePopOrNotice(std::vector<ViewRef>& list, UIBase* ui) {
 }
 
 void UIManager::HideOrCloseView(const std::string& name, UIBase* ui, bool isClose) {
-    ENGINE_PATCH(
-        "UIManager.HideOrCloseView",
-        ([](poke::UIManager& s_, const std::string& a0_, poke::UIBase* a1_, bool a2_) -> decltype(auto) {
-            return s_.poke::UIManager::HideOrCloseView(a0_, a1_, a2_);
-        }),
-        *this, name, ui, isClose);
+    ENGINE_SLOT(UIManager, HideOrCloseView, name, ui, isClose);
     if (ViewRef* cached = FindCached(name)) {
         UIBase* item = Present(*cached);
         if (isClose) {
@@ -395,9 +316,7 @@ void UIManager::HideOrCloseView(const std::string& name, UIBase* ui, bool isClos
 }
 
 void UIManager::CloseAll() {
-    ENGINE_PATCH("UIManager.CloseAll",
-                 ([](poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::CloseAll(); }),
-                 *this);
+    ENGINE_SLOT(UIManager, CloseAll);
     MsgMgr::Instance().SendMsg(0, eMsg::eCloseAllUI);
     ViewRef top = mTopView;
     auto pops = std::move(mPopUiList);
@@ -421,9 +340,7 @@ void UIManager::CloseAll() {
 }
 
 void UIManager::HideAll() {
-    ENGINE_PATCH("UIManager.HideAll",
-                 ([](poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::HideAll(); }),
-                 *this);
+    ENGINE_SLOT(UIManager, HideAll);
     hideUiList.clear();
     auto hide = [&](const ViewRef& r) {
         UIBase* ui = Present(r);
@@ -438,28 +355,20 @@ void UIManager::HideAll() {
 }
 
 void UIManager::RecoverAllWhenCancelInvite() {
-    ENGINE_PATCH("UIManager.RecoverAllWhenCancelInvite", ([](poke::UIManager& s_) -> decltype(auto) {
-                     return s_.poke::UIManager::RecoverAllWhenCancelInvite();
-                 }),
-                 *this);
+    ENGINE_SLOT(UIManager, RecoverAllWhenCancelInvite);
     for (auto& r : hideUiList)
         if (UIBase* ui = Present(r)) ui->ShowOnly();
     hideUiList.clear();
 }
 
 void UIManager::RecoverAllWhenEnterGame() {
-    ENGINE_PATCH("UIManager.RecoverAllWhenEnterGame", ([](poke::UIManager& s_) -> decltype(auto) {
-                     return s_.poke::UIManager::RecoverAllWhenEnterGame();
-                 }),
-                 *this);
+    ENGINE_SLOT(UIManager, RecoverAllWhenEnterGame);
     hideUiList.clear();
     CloseAll();
 }
 
 void UIManager::BackBefore() {
-    ENGINE_PATCH("UIManager.BackBefore",
-                 ([](poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::BackBefore(); }),
-                 *this);
+    ENGINE_SLOT(UIManager, BackBefore);
     UIBase* chosen = nullptr;
     if (!mPopUiList.empty()) {
         chosen = Present(mPopUiList.back());
@@ -475,9 +384,7 @@ void UIManager::BackBefore() {
 }
 
 UIBase* UIManager::GetTopView() {
-    ENGINE_PATCH("UIManager.GetTopView",
-                 ([](poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::GetTopView(); }),
-                 *this);
+    ENGINE_SLOT(UIManager, GetTopView);
     if (UIBase* top = Present(mTopView)) return top;
     auto opened = OpenView(kTopViewName);
     if (!opened) {
@@ -488,9 +395,7 @@ UIBase* UIManager::GetTopView() {
 }
 
 UIBase* UIManager::GetHorseView() {
-    ENGINE_PATCH("UIManager.GetHorseView",
-                 ([](poke::UIManager& s_) -> decltype(auto) { return s_.poke::UIManager::GetHorseView(); }),
-                 *this);
+    ENGINE_SLOT(UIManager, GetHorseView);
     if (UIBase* horse = Present(mHorseView)) return horse;
     auto opened = OpenView(mHorseViewName);
     if (!opened) {
@@ -501,26 +406,14 @@ UIBase* UIManager::GetHorseView() {
 }
 
 void UIManager::ExcuteStackUIAction(eStackUIEvent _type, const std::string& _name) {
-    ENGINE_PATCH("UIManager.ExcuteStackUIAction",
-                 ([](poke::UIManager& s_, poke::eStackUIEvent a0_, const std::string& a1_) -> decltype(auto) {
-                     return s_.poke::UIManager::ExcuteStackUIAction(a0_, a1_);
-                 }),
-                 *this, _type, _name);
+    ENGINE_SLOT(UIManager, ExcuteStackUIAction, _type, _name);
     StackUIManager::Instance().RunCalls(_type, _name);
 }
 
 void UIManager::OpenMessageBox(const std::string& title_str, const std::string& content_str,
                                Action sure_action, const std::string& btnSure_str, Action cancel_action,
                                const std::string& btnCancel_str, Action close_action) {
-    ENGINE_PATCH("UIManager.OpenMessageBox",
-                 ([](poke::UIManager& s_, const std::string& a0_, const std::string& a1_,
-                     poke::UIManager::Action a2_, const std::string& a3_, poke::UIManager::Action a4_,
-                     const std::string& a5_, poke::UIManager::Action a6_) -> decltype(auto) {
-                     return s_.poke::UIManager::OpenMessageBox(a0_, a1_, std::move(a2_), a3_, std::move(a4_),
-                                                               a5_, std::move(a6_));
-                 }),
-                 *this, title_str, content_str, sure_action, btnSure_str, cancel_action, btnCancel_str,
-                 close_action);
+    ENGINE_SLOT(UIManager, OpenMessageBox, title_str, content_str, sure_action, btnSure_str, cancel_action, btnCancel_str, close_action);
     ViewArgs args{title_str,
                   content_str,
                   std::move(sure_action),
@@ -536,17 +429,7 @@ void UIManager::OpenMessageBoxExtention(const std::string& title_str, const std:
                                         Action sure_action, const std::string& btnSure_str,
                                         Action cancel_action, const std::string& btnCancel_str,
                                         Action close_action, BoxAction show_ac, BoxAction close_ac) {
-    ENGINE_PATCH("UIManager.OpenMessageBoxExtention",
-                 ([](poke::UIManager& s_, const std::string& a0_, const std::string& a1_,
-                     poke::UIManager::Action a2_, const std::string& a3_, poke::UIManager::Action a4_,
-                     const std::string& a5_, poke::UIManager::Action a6_, poke::UIManager::BoxAction a7_,
-                     poke::UIManager::BoxAction a8_) -> decltype(auto) {
-                     return s_.poke::UIManager::OpenMessageBoxExtention(a0_, a1_, std::move(a2_), a3_,
-                                                                        std::move(a4_), a5_, std::move(a6_),
-                                                                        std::move(a7_), std::move(a8_));
-                 }),
-                 *this, title_str, content_str, sure_action, btnSure_str, cancel_action, btnCancel_str,
-                 close_action, show_ac, close_ac);
+    ENGINE_SLOT(UIManager, OpenMessageBoxExtention, title_str, content_str, sure_action, btnSure_str, cancel_action, btnCancel_str, close_action, show_ac, close_ac);
     ViewArgs args{title_str,
                   content_str,
                   std::move(sure_action),

@@ -77,17 +77,11 @@ public:
                                  BoxAction close_ac);
 
     engine::GameObject* UiParent() const {
-        ENGINE_PATCH("UIManager.UiParent", ([](const poke::UIManager& s_) -> decltype(auto) {
-                         return s_.poke::UIManager::UiParent();
-                     }),
-                     *this);
+        ENGINE_SLOT(UIManager, UiParent);
         return mUiParent.Get();
     }
     engine::Camera* UiCamera() const {
-        ENGINE_PATCH("UIManager.UiCamera", ([](const poke::UIManager& s_) -> decltype(auto) {
-                         return s_.poke::UIManager::UiCamera();
-                     }),
-                     *this);
+        ENGINE_SLOT(UIManager, UiCamera);
         return mUiCamera.Get();
     }
 
@@ -99,10 +93,7 @@ public:
     std::vector<UIBase*> NoticeViews() const;
     UIBase* CachedView(const std::string& name) const;
     int CurNormalSort() const {
-        ENGINE_PATCH("UIManager.CurNormalSort", ([](const poke::UIManager& s_) -> decltype(auto) {
-                         return s_.poke::UIManager::CurNormalSort();
-                     }),
-                     *this);
+        ENGINE_SLOT(UIManager, CurNormalSort);
         return mCurNormalSort;
     }
 

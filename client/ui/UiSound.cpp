@@ -13,15 +13,12 @@ UiSound::Player& Current() {
 }  // namespace
 
 void UiSound::SetPlayer(Player player) {
-    ENGINE_PATCH("UiSound.SetPlayer", ([](poke::UiSound::Player a0_) -> decltype(auto) {
-                     return poke::UiSound::SetPlayer(std::move(a0_));
-                 }),
-                 player);
+    ENGINE_SLOT_STATIC(UiSound, SetPlayer, player);
     Current() = std::move(player);
 }
 
 void UiSound::Play(int id) {
-    ENGINE_PATCH("UiSound.Play", ([](int a0_) -> decltype(auto) { return poke::UiSound::Play(a0_); }), id);
+    ENGINE_SLOT_STATIC(UiSound, Play, id);
     if (Current()) {
         Current()(id);
         return;

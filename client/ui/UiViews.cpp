@@ -9,7 +9,7 @@
 namespace poke {
 
 void RegisterUiViews() {
-    ENGINE_PATCH("poke.RegisterUiViews", ([]() -> decltype(auto) { return poke::RegisterUiViews(); }));
+    ENGINE_SLOT_STATIC(poke, RegisterUiViews);
     UIManager::RegisterView<top_view>("top_view");
     UIManager::RegisterView<comPopWindow_view>("comPopWindow_view");
     UIManager::RegisterView<horseLamp_view>(UIManager::mHorseViewName);

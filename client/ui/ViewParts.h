@@ -27,10 +27,7 @@ T* Find(engine::GameObject* root, const std::string& path) {
 }
 
 inline engine::GameObject* Node(engine::GameObject* root, const std::string& path) {
-    ENGINE_PATCH("ViewParts.Node", ([](engine::GameObject* a0_, const std::string& a1_) -> decltype(auto) {
-                     return poke::ViewParts::Node(a0_, a1_);
-                 }),
-                 root, path);
+    ENGINE_SLOT_STATIC(ViewParts, Node, root, path);
     engine::GameObject* node = root ? root->Find(path) : nullptr;
     if (!node)
         CustomDebug::LogError("failed to find " + path + ": missing in " + (root ? root->name() : "none"));
@@ -51,11 +48,7 @@ T Arg(const ViewArgs& objs, size_t i) {
 
 // The node's button (one is added when it has none) with `onClick` as a listener.
 inline engine::Button* OnClick(engine::GameObject* node, std::function<void()> onClick) {
-    ENGINE_PATCH("ViewParts.OnClick",
-                 ([](engine::GameObject* a0_, std::function<void()> a1_) -> decltype(auto) {
-                     return poke::ViewParts::OnClick(a0_, std::move(a1_));
-                 }),
-                 node, onClick);
+    ENGINE_SLOT_STATIC(ViewParts, OnClick, node, onClick);
     if (!node) return nullptr;
     auto* button = node->GetComponent<engine::Button>();
     if (!button) button = node->AddComponent<engine::Button>();

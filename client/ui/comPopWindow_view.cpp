@@ -44,11 +44,7 @@ void SetLabel(engine::Text* label, const std::string& text) {
 }  // namespace
 
 void comPopWindow_view::OnCreate() {
-    ENGINE_PATCH_OVERRIDE(
-        "comPopWindow_view.OnCreate", ([](poke::comPopWindow_view& s_) -> decltype(auto) {
-            return s_.poke::comPopWindow_view::OnCreate();
-        }),
-        ([](poke::comPopWindow_view& s_) -> decltype(auto) { return s_.poke::UIBase::OnCreate(); }), *this);
+    ENGINE_SLOT_OVERRIDE(comPopWindow_view, poke::UIBase, OnCreate);
     UIBase::OnCreate();
     Init();
     ViewParts::OnClick(bgmask_tr, [this] { OnClickClose(); });
@@ -58,10 +54,7 @@ void comPopWindow_view::OnCreate() {
 }
 
 void comPopWindow_view::Init() {
-    ENGINE_PATCH("comPopWindow_view.Init", ([](poke::comPopWindow_view& s_) -> decltype(auto) {
-                     return s_.poke::comPopWindow_view::Init();
-                 }),
-                 *this);
+    ENGINE_SLOT(comPopWindow_view, Init);
     auto* root = gameObject();
     bgmask_tr = ViewParts::Node(root, "bgmask_tr");
     ViewNode_tr = ViewParts::Node(root, "ViewNode_tr");
@@ -75,14 +68,7 @@ void comPopWindow_view::Init() {
 }
 
 void comPopWindow_view::OnShow(const ViewArgs& objs) {
-    ENGINE_PATCH_OVERRIDE("comPopWindow_view.OnShow",
-                          ([](poke::comPopWindow_view& s_, const poke::ViewArgs& a0_) -> decltype(auto) {
-                              return s_.poke::comPopWindow_view::OnShow(a0_);
-                          }),
-                          ([](poke::comPopWindow_view& s_, const poke::ViewArgs& a0_) -> decltype(auto) {
-                              return s_.poke::UIBase::OnShow(a0_);
-                          }),
-                          *this, objs);
+    ENGINE_SLOT_OVERRIDE(comPopWindow_view, poke::UIBase, OnShow, objs);
     UIBase::OnShow({});
     InitData(objs);
     auto opened = PopUIAnimation::Instance().OpenAnimation(gameObject(), nullptr);
@@ -91,11 +77,7 @@ void comPopWindow_view::OnShow(const ViewArgs& objs) {
 }
 
 void comPopWindow_view::InitData(const ViewArgs& objs) {
-    ENGINE_PATCH("comPopWindow_view.InitData",
-                 ([](poke::comPopWindow_view& s_, const poke::ViewArgs& a0_) -> decltype(auto) {
-                     return s_.poke::comPopWindow_view::InitData(a0_);
-                 }),
-                 *this, objs);
+    ENGINE_SLOT(comPopWindow_view, InitData, objs);
     sureAction = ViewParts::Arg<Action>(objs, 2);
     cancelAction = ViewParts::Arg<Action>(objs, 4);
     closeAction = ViewParts::Arg<Action>(objs, 6);
@@ -120,10 +102,7 @@ void comPopWindow_view::InitData(const ViewArgs& objs) {
 }
 
 void comPopWindow_view::CloseAnimated() {
-    ENGINE_PATCH("comPopWindow_view.CloseAnimated", ([](poke::comPopWindow_view& s_) -> decltype(auto) {
-                     return s_.poke::comPopWindow_view::CloseAnimated();
-                 }),
-                 *this);
+    ENGINE_SLOT(comPopWindow_view, CloseAnimated);
     engine::Handle<comPopWindow_view> self(this);
     auto closing = PopUIAnimation::Instance().CloseAnimation(gameObject(), [self] {
         if (auto* box = self.Get()) UIManager::Instance().CloseView(kName, box);
@@ -135,10 +114,7 @@ void comPopWindow_view::CloseAnimated() {
 }
 
 void comPopWindow_view::OnClickSure() {
-    ENGINE_PATCH("comPopWindow_view.OnClickSure", ([](poke::comPopWindow_view& s_) -> decltype(auto) {
-                     return s_.poke::comPopWindow_view::OnClickSure();
-                 }),
-                 *this);
+    ENGINE_SLOT(comPopWindow_view, OnClickSure);
     if (mClicked) return;
     mClicked = true;
     UiSound::Play(kButtonSound);
@@ -147,10 +123,7 @@ void comPopWindow_view::OnClickSure() {
 }
 
 void comPopWindow_view::OnClickCancel() {
-    ENGINE_PATCH("comPopWindow_view.OnClickCancel", ([](poke::comPopWindow_view& s_) -> decltype(auto) {
-                     return s_.poke::comPopWindow_view::OnClickCancel();
-                 }),
-                 *this);
+    ENGINE_SLOT(comPopWindow_view, OnClickCancel);
     if (mClicked) return;
     mClicked = true;
     UiSound::Play(kButtonSound);
@@ -159,10 +132,7 @@ void comPopWindow_view::OnClickCancel() {
 }
 
 void comPopWindow_view::OnClickClose() {
-    ENGINE_PATCH("comPopWindow_view.OnClickClose", ([](poke::comPopWindow_view& s_) -> decltype(auto) {
-                     return s_.poke::comPopWindow_view::OnClickClose();
-                 }),
-                 *this);
+    ENGINE_SLOT(comPopWindow_view, OnClickClose);
     if (mClicked) return;
     mClicked = true;
     if (closeAction) closeAction();
@@ -171,11 +141,7 @@ void comPopWindow_view::OnClickClose() {
 }
 
 void comPopWindow_view::OnRelease() {
-    ENGINE_PATCH_OVERRIDE(
-        "comPopWindow_view.OnRelease", ([](poke::comPopWindow_view& s_) -> decltype(auto) {
-            return s_.poke::comPopWindow_view::OnRelease();
-        }),
-        ([](poke::comPopWindow_view& s_) -> decltype(auto) { return s_.poke::UIBase::OnRelease(); }), *this);
+    ENGINE_SLOT_OVERRIDE(comPopWindow_view, poke::UIBase, OnRelease);
     BoxAction closeAc = std::move(mCloseAc_);
     mCloseAc_ = nullptr;
     RunCallback(closeAc, this, "destroy");

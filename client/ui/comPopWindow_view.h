@@ -27,23 +27,11 @@ public:
     void OnCreate() override;
     void OnShow(const ViewArgs& objs) override;
     bool IsFullScreenView() override {
-        ENGINE_PATCH_OVERRIDE("comPopWindow_view.IsFullScreenView",
-                              ([](poke::comPopWindow_view& s_) -> decltype(auto) {
-                                  return s_.poke::comPopWindow_view::IsFullScreenView();
-                              }),
-                              ([](poke::comPopWindow_view& s_) -> decltype(auto) {
-                                  return s_.poke::UIBase::IsFullScreenView();
-                              }),
-                              *this);
+        ENGINE_SLOT_OVERRIDE(comPopWindow_view, poke::UIBase, IsFullScreenView);
         return false;
     }
     ViewType GetViewType() override {
-        ENGINE_PATCH_OVERRIDE(
-            "comPopWindow_view.GetViewType", ([](poke::comPopWindow_view& s_) -> decltype(auto) {
-                return s_.poke::comPopWindow_view::GetViewType();
-            }),
-            ([](poke::comPopWindow_view& s_) -> decltype(auto) { return s_.poke::UIBase::GetViewType(); }),
-            *this);
+        ENGINE_SLOT_OVERRIDE(comPopWindow_view, poke::UIBase, GetViewType);
         return ViewType::Notice;
     }
     void OnRelease() override;

@@ -27,28 +27,17 @@ void ViewStep(const char* what, Fn&& fn) {
 }  // namespace
 
 bool horseLamp_view::IsFullScreenView() {
-    ENGINE_PATCH_OVERRIDE(
-        "horseLamp_view.IsFullScreenView", ([](poke::horseLamp_view& s_) -> decltype(auto) {
-            return s_.poke::horseLamp_view::IsFullScreenView();
-        }),
-        ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::UIBase::IsFullScreenView(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(horseLamp_view, poke::UIBase, IsFullScreenView);
     return false;
 }
 
 ViewType horseLamp_view::GetViewType() {
-    ENGINE_PATCH_OVERRIDE(
-        "horseLamp_view.GetViewType",
-        ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::horseLamp_view::GetViewType(); }),
-        ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::UIBase::GetViewType(); }), *this);
+    ENGINE_SLOT_OVERRIDE(horseLamp_view, poke::UIBase, GetViewType);
     return ViewType::Pop;
 }
 
 void horseLamp_view::OnCreate() {
-    ENGINE_PATCH_OVERRIDE(
-        "horseLamp_view.OnCreate",
-        ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::horseLamp_view::OnCreate(); }),
-        ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::UIBase::OnCreate(); }), *this);
+    ENGINE_SLOT_OVERRIDE(horseLamp_view, poke::UIBase, OnCreate);
     UIBase::OnCreate();
     Init();
     if (auto* text = content_txt.Get()) mLabel = engine::RectTransform::Of(text->gameObject());
@@ -61,9 +50,7 @@ void horseLamp_view::OnCreate() {
 }
 
 void horseLamp_view::Init() {
-    ENGINE_PATCH("horseLamp_view.Init",
-                 ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::horseLamp_view::Init(); }),
-                 *this);
+    ENGINE_SLOT(horseLamp_view, Init);
     engine::GameObject* root = gameObject();
     rect_tr = ViewParts::Find<engine::RectTransform>(root, "rect_tr");
     mask_tr = ViewParts::Find<engine::RectTransform>(root, "rect_tr/mask_tr");
@@ -71,40 +58,25 @@ void horseLamp_view::Init() {
 }
 
 void horseLamp_view::OnShow(const ViewArgs& objs) {
-    ENGINE_PATCH_OVERRIDE("horseLamp_view.OnShow",
-                          ([](poke::horseLamp_view& s_, const poke::ViewArgs& a0_) -> decltype(auto) {
-                              return s_.poke::horseLamp_view::OnShow(a0_);
-                          }),
-                          ([](poke::horseLamp_view& s_, const poke::ViewArgs& a0_) -> decltype(auto) {
-                              return s_.poke::UIBase::OnShow(a0_);
-                          }),
-                          *this, objs);
+    ENGINE_SLOT_OVERRIDE(horseLamp_view, poke::UIBase, OnShow, objs);
     UIBase::OnShow(objs);
     // Invisible until a text arrives.
     SetAlpha(0.f);
 }
 
 void horseLamp_view::Open() {
-    ENGINE_PATCH("horseLamp_view.Open",
-                 ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::horseLamp_view::Open(); }),
-                 *this);
+    ENGINE_SLOT(horseLamp_view, Open);
     BeginAni();
 }
 
 void horseLamp_view::BeginAni() {
-    ENGINE_PATCH("horseLamp_view.BeginAni", ([](poke::horseLamp_view& s_) -> decltype(auto) {
-                     return s_.poke::horseLamp_view::BeginAni();
-                 }),
-                 *this);
+    ENGINE_SLOT(horseLamp_view, BeginAni);
     if (Alpha() != 1.f) SetAlpha(1.f);
     SetAniData();
 }
 
 void horseLamp_view::SetAniData() {
-    ENGINE_PATCH("horseLamp_view.SetAniData", ([](poke::horseLamp_view& s_) -> decltype(auto) {
-                     return s_.poke::horseLamp_view::SetAniData();
-                 }),
-                 *this);
+    ENGINE_SLOT(horseLamp_view, SetAniData);
     if (!mFeed_) return;
     std::vector<std::string> pending = mFeed_->TakeHorseLampCons();
     if (pending.empty()) return;
@@ -120,28 +92,19 @@ void horseLamp_view::SetAniData() {
 }
 
 void horseLamp_view::EndAni() {
-    ENGINE_PATCH("horseLamp_view.EndAni", ([](poke::horseLamp_view& s_) -> decltype(auto) {
-                     return s_.poke::horseLamp_view::EndAni();
-                 }),
-                 *this);
+    ENGINE_SLOT(horseLamp_view, EndAni);
     isBegin = false;
     SetAlpha(0.f);
 }
 
 void horseLamp_view::Update() {
-    ENGINE_PATCH_OVERRIDE(
-        "horseLamp_view.Update",
-        ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.poke::horseLamp_view::Update(); }),
-        ([](poke::horseLamp_view& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
+    ENGINE_SLOT_OVERRIDE(horseLamp_view, engine::Component, Update);
     if (!isBegin) return;
     ViewStep("step the marquee", [this] { StepQueue(); });
 }
 
 void horseLamp_view::StepQueue() {
-    ENGINE_PATCH("horseLamp_view.StepQueue", ([](poke::horseLamp_view& s_) -> decltype(auto) {
-                     return s_.poke::horseLamp_view::StepQueue();
-                 }),
-                 *this);
+    ENGINE_SLOT(horseLamp_view, StepQueue);
     if (mHorseQueue.empty()) {
         EndAni();
         return;
@@ -158,19 +121,13 @@ void horseLamp_view::StepQueue() {
 }
 
 float horseLamp_view::Alpha() const {
-    ENGINE_PATCH("horseLamp_view.Alpha", ([](const poke::horseLamp_view& s_) -> decltype(auto) {
-                     return s_.poke::horseLamp_view::Alpha();
-                 }),
-                 *this);
+    ENGINE_SLOT(horseLamp_view, Alpha);
     const engine::CanvasGroup* group = mAlphaNode.Get();
     return group ? group->alpha : 0.f;
 }
 
 void horseLamp_view::SetAlpha(float alpha) {
-    ENGINE_PATCH("horseLamp_view.SetAlpha", ([](poke::horseLamp_view& s_, float a0_) -> decltype(auto) {
-                     return s_.poke::horseLamp_view::SetAlpha(a0_);
-                 }),
-                 *this, alpha);
+    ENGINE_SLOT(horseLamp_view, SetAlpha, alpha);
     if (auto* group = mAlphaNode.Get()) group->alpha = alpha;
 }
 

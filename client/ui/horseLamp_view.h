@@ -60,25 +60,15 @@ public:
     void EndAni();
 
     void SetFeed(std::shared_ptr<IHorseLampFeed> feed) {
-        ENGINE_PATCH("horseLamp_view.SetFeed",
-                     ([](poke::horseLamp_view& s_, std::shared_ptr<IHorseLampFeed> a0_) -> decltype(auto) {
-                         return s_.poke::horseLamp_view::SetFeed(std::move(a0_));
-                     }),
-                     *this, feed);
+        ENGINE_SLOT(horseLamp_view, SetFeed, feed);
         mFeed_ = std::move(feed);
     }
     bool HasFeed() const {
-        ENGINE_PATCH("horseLamp_view.HasFeed", ([](const poke::horseLamp_view& s_) -> decltype(auto) {
-                         return s_.poke::horseLamp_view::HasFeed();
-                     }),
-                     *this);
+        ENGINE_SLOT(horseLamp_view, HasFeed);
         return mFeed_ != nullptr;
     }
     size_t QueueCount() const {
-        ENGINE_PATCH("horseLamp_view.QueueCount", ([](const poke::horseLamp_view& s_) -> decltype(auto) {
-                         return s_.poke::horseLamp_view::QueueCount();
-                     }),
-                     *this);
+        ENGINE_SLOT(horseLamp_view, QueueCount);
         return mHorseQueue.size();
     }
     // The group alpha of the bar, 0 when it has none.

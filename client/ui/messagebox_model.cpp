@@ -9,10 +9,7 @@
 namespace poke {
 
 engine::GameObject* messagebox_model::CreateOb(engine::GameObject* parent) {
-    ENGINE_PATCH("messagebox_model.CreateOb", ([](engine::GameObject* a0_) -> decltype(auto) {
-                     return poke::messagebox_model::CreateOb(a0_);
-                 }),
-                 parent);
+    ENGINE_SLOT_STATIC(messagebox_model, CreateOb, parent);
     engine::GameObject* go = UIManager::Instance().CreateUI("messagebox_model");
     if (!go) {
         CustomDebug::LogError("failed to build messagebox_model: no template");
@@ -23,10 +20,7 @@ engine::GameObject* messagebox_model::CreateOb(engine::GameObject* parent) {
 }
 
 void messagebox_model::Init() {
-    ENGINE_PATCH("messagebox_model.Init", ([](poke::messagebox_model& s_) -> decltype(auto) {
-                     return s_.poke::messagebox_model::Init();
-                 }),
-                 *this);
+    ENGINE_SLOT(messagebox_model, Init);
     auto* root = gameObject();
     back_tr = ViewParts::Node(root, "back_tr");
     ViewNode_tr = ViewParts::Node(root, "ViewNode_tr");

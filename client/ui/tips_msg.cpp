@@ -16,8 +16,7 @@ constexpr int kClickSound = 2;
 }
 
 void tips_msg::BindCom() {
-    ENGINE_PATCH("tips_msg.BindCom",
-                 ([](poke::tips_msg& s_) -> decltype(auto) { return s_.poke::tips_msg::BindCom(); }), *this);
+    ENGINE_SLOT(tips_msg, BindCom);
     auto* root = gameObject();
     bg_img = engine::Handle<engine::Image>(ViewParts::Find<engine::Image>(root, "transNode/bg_img"));
     btnClose_tr = engine::Handle<engine::GameObject>(ViewParts::Node(root, "transNode/btnClose_tr"));
@@ -25,10 +24,7 @@ void tips_msg::BindCom() {
 }
 
 void tips_msg::InitData(std::shared_ptr<TipsQueue> queue, engine::RectTransform* parent) {
-    ENGINE_PATCH("tips_msg.InitData",
-                 ([](poke::tips_msg& s_, std::shared_ptr<TipsQueue> a0_, engine::RectTransform* a1_)
-                      -> decltype(auto) { return s_.poke::tips_msg::InitData(std::move(a0_), a1_); }),
-                 *this, queue, parent);
+    ENGINE_SLOT(tips_msg, InitData, queue, parent);
     BindCom();
     auto* go = gameObject();
     if (parent) go->SetParent(parent->gameObject());
@@ -56,18 +52,14 @@ void tips_msg::InitData(std::shared_ptr<TipsQueue> queue, engine::RectTransform*
 }
 
 void tips_msg::OnClickClose() {
-    ENGINE_PATCH("tips_msg.OnClickClose",
-                 ([](poke::tips_msg& s_) -> decltype(auto) { return s_.poke::tips_msg::OnClickClose(); }),
-                 *this);
+    ENGINE_SLOT(tips_msg, OnClickClose);
     if (!curItem) return;
     mulWaitTime = 0.f;
     curItem->End();
 }
 
 void tips_msg::Update() {
-    ENGINE_PATCH_OVERRIDE(
-        "tips_msg.Update", ([](poke::tips_msg& s_) -> decltype(auto) { return s_.poke::tips_msg::Update(); }),
-        ([](poke::tips_msg& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
+    ENGINE_SLOT_OVERRIDE(tips_msg, engine::Component, Update);
     if (!contentItemQueue || contentItemQueue->empty() || !IsInited) return;
     if (!curItem) {
         const MsgTipsItem& head = contentItemQueue->front();

@@ -27,23 +27,15 @@ public:
     void Update() override;
 
     const TipsItem* CurItem() const {
-        ENGINE_PATCH(
-            "tips_msg.CurItem",
-            ([](const poke::tips_msg& s_) -> decltype(auto) { return s_.poke::tips_msg::CurItem(); }), *this);
+        ENGINE_SLOT(tips_msg, CurItem);
         return curItem.get();
     }
     engine::GameObject* ViewNode() const {
-        ENGINE_PATCH("tips_msg.ViewNode", ([](const poke::tips_msg& s_) -> decltype(auto) {
-                         return s_.poke::tips_msg::ViewNode();
-                     }),
-                     *this);
+        ENGINE_SLOT(tips_msg, ViewNode);
         return viewNode.Get();
     }
     float TransHeight() const {
-        ENGINE_PATCH("tips_msg.TransHeight", ([](const poke::tips_msg& s_) -> decltype(auto) {
-                         return s_.poke::tips_msg::TransHeight();
-                     }),
-                     *this);
+        ENGINE_SLOT(tips_msg, TransHeight);
         return transHeight;
     }
 

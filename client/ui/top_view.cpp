@@ -17,18 +17,12 @@ std::function<void()>& PanelCloser() {
 }  // namespace
 
 void top_view::SetPanelCloser(std::function<void()> closer) {
-    ENGINE_PATCH("top_view.SetPanelCloser", ([](std::function<void()> a0_) -> decltype(auto) {
-                     return poke::top_view::SetPanelCloser(std::move(a0_));
-                 }),
-                 closer);
+    ENGINE_SLOT_STATIC(top_view, SetPanelCloser, closer);
     PanelCloser() = std::move(closer);
 }
 
 void top_view::OnRelease() {
-    ENGINE_PATCH_OVERRIDE(
-        "top_view.OnRelease",
-        ([](poke::top_view& s_) -> decltype(auto) { return s_.poke::top_view::OnRelease(); }),
-        ([](poke::top_view& s_) -> decltype(auto) { return s_.poke::UIBase::OnRelease(); }), *this);
+    ENGINE_SLOT_OVERRIDE(top_view, poke::UIBase, OnRelease);
     if (TipsMessage::HasInstance()) TipsMessage::Instance().ClearTips();
     if (PanelCloser()) {
         try {
@@ -41,11 +35,7 @@ void top_view::OnRelease() {
 }
 
 engine::RectTransform* top_view::GetNewChildRoot(const std::string& name) {
-    ENGINE_PATCH("top_view.GetNewChildRoot",
-                 ([](poke::top_view& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::top_view::GetNewChildRoot(a0_);
-                 }),
-                 *this, name);
+    ENGINE_SLOT(top_view, GetNewChildRoot, name);
     auto* child = engine::World::Instance().CreateObject(name, gameObject());
     auto* rt = engine::RectTransform::Of(child);
     if (!rt) rt = child->AddComponent<engine::RectTransform>();

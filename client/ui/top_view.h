@@ -17,10 +17,7 @@ namespace poke {
 class top_view : public UIBase {
 public:
     ViewType GetViewType() override {
-        ENGINE_PATCH_OVERRIDE(
-            "top_view.GetViewType",
-            ([](poke::top_view& s_) -> decltype(auto) { return s_.poke::top_view::GetViewType(); }),
-            ([](poke::top_view& s_) -> decltype(auto) { return s_.poke::UIBase::GetViewType(); }), *this);
+        ENGINE_SLOT_OVERRIDE(top_view, poke::UIBase, GetViewType);
         return ViewType::Top;
     }
     void OnRelease() override;

@@ -41,8 +41,12 @@ private:
 template <>
 class PatchCallResult<void> {
 public:
-    explicit operator bool() const { return true; }
+    explicit operator bool() const { return mRan; }
+    void Set() { mRan = true; }
     void Take() {}
+
+private:
+    bool mRan = false;
 };
 
 // What an installed patch is to the operation it replaces: something that
@@ -89,6 +93,7 @@ public:
         PatchCallResult<R> out;
         if constexpr (std::is_void_v<R>) {
             (void)ok;
+            out.Set();  // the patch ran instead of the body, whatever it gave
         } else if constexpr (std::is_reference_v<R>) {
             using U = std::remove_reference_t<R>;
             using B = std::remove_cv_t<U>;

@@ -18,6 +18,17 @@
 
 namespace engine {
 
+// Nonzero while any patch is installed or waits for its slot. Every slot
+// line reads it first, so an operation without a patch anywhere pays one
+// relaxed load and a branch, and the slot itself is not touched.
+extern std::atomic<int> gPatchesLive;
+inline bool PatchesLive() noexcept {
+    return gPatchesLive.load(std::memory_order_relaxed) != 0;
+}
+
+// "Outer::Inner" and "Op" give "Outer.Inner.Op".
+std::string SlotName(std::string_view owner, std::string_view op);
+
 namespace patch_detail {
 
 template <class T>
@@ -121,7 +132,7 @@ struct PatchBase {
 
 // The patch slot of one operation, named "Class.Operation" (overloads get
 // their parameter types, constructors are "Class.ctor"). Each operation
-// starts with one ENGINE_PATCH line that declares its slot and hands the
+// starts with one ENGINE_SLOT line that declares its slot and hands the
 // call to an installed patch; while the slot is empty that line costs one
 // predictable branch. Members hand the patch their object first.
 class PatchSlot {
@@ -228,52 +239,199 @@ public:
     template <class P>
     PatchOp(std::string name, F base, P parent)
         : PatchSlot(std::move(name), MakeBase(std::move(base)), MakeBase(std::move(parent))) {}
+
+    // What the installed patch gave, or nothing when the body is to run.
+    template <class... A>
+    PatchCallResult<Result> Dispatch(const A&... args) {
+        if (auto* h = Installed()) return h->template TryCall<Result>(args...);
+        return {};
+    }
 };
 
 }  // namespace engine
 
-// First line of a patched operation: hands the call to the installed patch.
+
+// ---------------------------------------------------------------------------
+// The slot line. Every operation of the client starts with one of these:
+//
+//   int32_t NGroup::NewSpan(int32_t type, int32_t l, int32_t r) {
+//       ENGINE_SLOT(NGroup, NewSpan, type, l, r);
+//
+// The slot is named "NGroup.NewSpan"; the macro hands the patch the object
+// first, then the arguments, and builds the base call (`patch.base`) from
+// the arguments' declared types. Forms:
+//   ENGINE_SLOT(Owner, Op, args...)                       member
+//   ENGINE_SLOT_OVERLOAD(Owner, Op, "(int,bool)", args...) member overload; the text follows the name
+//   ENGINE_SLOT_STATIC(Owner, Op, args...)                static member or free function (Owner: its namespace)
+//   ENGINE_SLOT_STATIC_OVERLOAD(Owner, Op, "(...)", args...)
+//   ENGINE_SLOT_OVERRIDE(Owner, Parent, Op, args...)      override; `patch.parent` runs Parent::Op
+//   ENGINE_SLOT_OVERRIDE_OVERLOAD(Owner, Parent, Op, "(...)", args...)
+//   ENGINE_SLOT_CTOR(Owner, members...)                   constructor ("Owner.ctor"), after the initialisers
+//   ENGINE_SLOT_CTOR_OVERLOAD(Owner, "(...)", members...)
+//   ENGINE_SLOT_ROUTINE(Owner, Op, args...)               member routine: a patch runs instead, the routine ends
+//   ENGINE_SLOT_ROUTINE_STATIC(Owner, Op, args...)
+// Operations that must never be patched carry ENGINE_NO_SLOT("why") instead.
+//
+// While no patch is installed anywhere the line is one relaxed load and a
+// branch; the slot object, its registration and the call live in a cold,
+// out-of-line lambda, so small operations still inline.
+
+#define ENGINE_NO_SLOT(why)
+
+#if defined(ENGINE_NO_PATCH_SLOTS)
+
+#define ENGINE_SLOT(Owner, Op, ...)
+#define ENGINE_SLOT_OVERLOAD(Owner, Op, Sig, ...)
+#define ENGINE_SLOT_STATIC(Owner, Op, ...)
+#define ENGINE_SLOT_STATIC_OVERLOAD(Owner, Op, Sig, ...)
+#define ENGINE_SLOT_OVERRIDE(Owner, Parent, Op, ...)
+#define ENGINE_SLOT_OVERRIDE_OVERLOAD(Owner, Parent, Op, Sig, ...)
+#define ENGINE_SLOT_CTOR(Owner, ...)
+#define ENGINE_SLOT_CTOR_OVERLOAD(Owner, Sig, ...)
+#define ENGINE_SLOT_ROUTINE(Owner, Op, ...)
+#define ENGINE_SLOT_ROUTINE_STATIC(Owner, Op, ...)
+
+#else
+
+#define ENGINE_SLOT_CAT_(a, b) a##b
+#define ENGINE_SLOT_CAT(a, b) ENGINE_SLOT_CAT_(a, b)
+#define ENGINE_SLOT_COUNT_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, N, ...) N
+#define ENGINE_SLOT_COUNT(...) \
+    ENGINE_SLOT_COUNT_(__VA_ARGS__ __VA_OPT__(, ) 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0)
+
+// The base's parameters, typed as the operation declares its arguments.
+#define ENGINE_SLOT_P0()
+#define ENGINE_SLOT_P1(a) , decltype(a) engine_p0_
+#define ENGINE_SLOT_P2(a, b) ENGINE_SLOT_P1(a), decltype(b) engine_p1_
+#define ENGINE_SLOT_P3(a, b, c) ENGINE_SLOT_P2(a, b), decltype(c) engine_p2_
+#define ENGINE_SLOT_P4(a, b, c, d) ENGINE_SLOT_P3(a, b, c), decltype(d) engine_p3_
+#define ENGINE_SLOT_P5(a, b, c, d, e) ENGINE_SLOT_P4(a, b, c, d), decltype(e) engine_p4_
+#define ENGINE_SLOT_P6(a, b, c, d, e, f) ENGINE_SLOT_P5(a, b, c, d, e), decltype(f) engine_p5_
+#define ENGINE_SLOT_P7(a, b, c, d, e, f, g) ENGINE_SLOT_P6(a, b, c, d, e, f), decltype(g) engine_p6_
+#define ENGINE_SLOT_P8(a, b, c, d, e, f, g, h) ENGINE_SLOT_P7(a, b, c, d, e, f, g), decltype(h) engine_p7_
+#define ENGINE_SLOT_P9(a, b, c, d, e, f, g, h, i) ENGINE_SLOT_P8(a, b, c, d, e, f, g, h), decltype(i) engine_p8_
+#define ENGINE_SLOT_P10(a, b, c, d, e, f, g, h, i, j) \
+    ENGINE_SLOT_P9(a, b, c, d, e, f, g, h, i), decltype(j) engine_p9_
+#define ENGINE_SLOT_P11(a, b, c, d, e, f, g, h, i, j, k) \
+    ENGINE_SLOT_P10(a, b, c, d, e, f, g, h, i, j), decltype(k) engine_p10_
+#define ENGINE_SLOT_P12(a, b, c, d, e, f, g, h, i, j, k, l) \
+    ENGINE_SLOT_P11(a, b, c, d, e, f, g, h, i, j, k), decltype(l) engine_p11_
+#define ENGINE_SLOT_P13(a, b, c, d, e, f, g, h, i, j, k, l, m) \
+    ENGINE_SLOT_P12(a, b, c, d, e, f, g, h, i, j, k, l), decltype(m) engine_p12_
+#define ENGINE_SLOT_P14(a, b, c, d, e, f, g, h, i, j, k, l, m, n) \
+    ENGINE_SLOT_P13(a, b, c, d, e, f, g, h, i, j, k, l, m), decltype(n) engine_p13_
+#define ENGINE_SLOT_P15(a, b, c, d, e, f, g, h, i, j, k, l, m, n, o) \
+    ENGINE_SLOT_P14(a, b, c, d, e, f, g, h, i, j, k, l, m, n), decltype(o) engine_p14_
+#define ENGINE_SLOT_P16(a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p) \
+    ENGINE_SLOT_P15(a, b, c, d, e, f, g, h, i, j, k, l, m, n, o), decltype(p) engine_p15_
+#define ENGINE_SLOT_PARAMS(...) ENGINE_SLOT_CAT(ENGINE_SLOT_P, ENGINE_SLOT_COUNT(__VA_ARGS__))(__VA_ARGS__)
+
+// The base's call: each parameter passed on as declared (values moved).
+#define ENGINE_SLOT_FW(n) static_cast<decltype(engine_p##n##_)&&>(engine_p##n##_)
+#define ENGINE_SLOT_F0
+#define ENGINE_SLOT_F1 ENGINE_SLOT_FW(0)
+#define ENGINE_SLOT_F2 ENGINE_SLOT_F1, ENGINE_SLOT_FW(1)
+#define ENGINE_SLOT_F3 ENGINE_SLOT_F2, ENGINE_SLOT_FW(2)
+#define ENGINE_SLOT_F4 ENGINE_SLOT_F3, ENGINE_SLOT_FW(3)
+#define ENGINE_SLOT_F5 ENGINE_SLOT_F4, ENGINE_SLOT_FW(4)
+#define ENGINE_SLOT_F6 ENGINE_SLOT_F5, ENGINE_SLOT_FW(5)
+#define ENGINE_SLOT_F7 ENGINE_SLOT_F6, ENGINE_SLOT_FW(6)
+#define ENGINE_SLOT_F8 ENGINE_SLOT_F7, ENGINE_SLOT_FW(7)
+#define ENGINE_SLOT_F9 ENGINE_SLOT_F8, ENGINE_SLOT_FW(8)
+#define ENGINE_SLOT_F10 ENGINE_SLOT_F9, ENGINE_SLOT_FW(9)
+#define ENGINE_SLOT_F11 ENGINE_SLOT_F10, ENGINE_SLOT_FW(10)
+#define ENGINE_SLOT_F12 ENGINE_SLOT_F11, ENGINE_SLOT_FW(11)
+#define ENGINE_SLOT_F13 ENGINE_SLOT_F12, ENGINE_SLOT_FW(12)
+#define ENGINE_SLOT_F14 ENGINE_SLOT_F13, ENGINE_SLOT_FW(13)
+#define ENGINE_SLOT_F15 ENGINE_SLOT_F14, ENGINE_SLOT_FW(14)
+#define ENGINE_SLOT_F16 ENGINE_SLOT_F15, ENGINE_SLOT_FW(15)
+#define ENGINE_SLOT_FWDS(...) ENGINE_SLOT_CAT(ENGINE_SLOT_F, ENGINE_SLOT_COUNT(__VA_ARGS__))
+
+#if defined(__GNUC__)
+#define ENGINE_SLOT_COLD_ __attribute__((noinline, cold))
+#else
+#define ENGINE_SLOT_COLD_
+#endif
+
+#define ENGINE_SLOT_SELF_ std::remove_pointer_t<decltype(this)>& engine_s_
+
+// A member's own body, called on the class itself, never an override.
+#define ENGINE_SLOT_MEMBER_BASE_(Owner, Op, ...)                                   \
+    [](ENGINE_SLOT_SELF_ ENGINE_SLOT_PARAMS(__VA_ARGS__)) -> decltype(auto) {       \
+        return engine_s_.Owner::Op(ENGINE_SLOT_FWDS(__VA_ARGS__));                  \
+    }
+#define ENGINE_SLOT_STATIC_PARAMS_(...) ENGINE_SLOT_STATIC_STRIP_(ENGINE_SLOT_PARAMS(__VA_ARGS__))
+#define ENGINE_SLOT_STATIC_STRIP_(...) __VA_OPT__(ENGINE_SLOT_STATIC_STRIP2_(__VA_ARGS__))
+#define ENGINE_SLOT_STATIC_STRIP2_(empty, ...) __VA_ARGS__
+#define ENGINE_SLOT_STATIC_BASE_(Owner, Op, ...)                                             \
+    [](ENGINE_SLOT_STATIC_PARAMS_(__VA_ARGS__)) -> decltype(auto) {                          \
+        return Owner::Op(ENGINE_SLOT_FWDS(__VA_ARGS__));                                     \
+    }
+
+#define ENGINE_SLOT(Owner, Op, ...)                                                              \
+    ENGINE_SLOT_MEMBER_(::engine::SlotName(#Owner, #Op), ENGINE_SLOT_MEMBER_BASE_(Owner, Op, __VA_ARGS__), \
+                        *this __VA_OPT__(, ) __VA_ARGS__)
+#define ENGINE_SLOT_OVERLOAD(Owner, Op, Sig, ...)                                                     \
+    ENGINE_SLOT_MEMBER_(::engine::SlotName(#Owner, #Op) + Sig, ENGINE_SLOT_MEMBER_BASE_(Owner, Op, __VA_ARGS__), \
+                        *this __VA_OPT__(, ) __VA_ARGS__)
+#define ENGINE_SLOT_STATIC(Owner, Op, ...)                                                         \
+    ENGINE_SLOT_MEMBER_(::engine::SlotName(#Owner, #Op), ENGINE_SLOT_STATIC_BASE_(Owner, Op, __VA_ARGS__), \
+                        __VA_ARGS__)
+#define ENGINE_SLOT_STATIC_OVERLOAD(Owner, Op, Sig, ...)                                                 \
+    ENGINE_SLOT_MEMBER_(::engine::SlotName(#Owner, #Op) + Sig, ENGINE_SLOT_STATIC_BASE_(Owner, Op, __VA_ARGS__), \
+                        __VA_ARGS__)
+#define ENGINE_SLOT_OVERRIDE(Owner, Parent, Op, ...)                                                   \
+    ENGINE_SLOT_OVERRIDE_(::engine::SlotName(#Owner, #Op), ENGINE_SLOT_MEMBER_BASE_(Owner, Op, __VA_ARGS__), \
+                          ENGINE_SLOT_MEMBER_BASE_(Parent, Op, __VA_ARGS__), *this __VA_OPT__(, ) __VA_ARGS__)
+#define ENGINE_SLOT_OVERRIDE_OVERLOAD(Owner, Parent, Op, Sig, ...)                                    \
+    ENGINE_SLOT_OVERRIDE_(::engine::SlotName(#Owner, #Op) + Sig,                                       \
+                          ENGINE_SLOT_MEMBER_BASE_(Owner, Op, __VA_ARGS__),                            \
+                          ENGINE_SLOT_MEMBER_BASE_(Parent, Op, __VA_ARGS__), *this __VA_OPT__(, ) __VA_ARGS__)
+
+#define ENGINE_SLOT_MEMBER_(name, base, ...)                                                  \
+    if (::engine::PatchesLive()) [[unlikely]] {                                               \
+        if (auto engine_r_ = [&]() ENGINE_SLOT_COLD_ {                                        \
+                static ::engine::PatchOp engine_slot_{name, base};                            \
+                return engine_slot_.Dispatch(__VA_ARGS__);                                    \
+            }())                                                                              \
+            return engine_r_.Take();                                                          \
+    }
+#define ENGINE_SLOT_OVERRIDE_(name, base, parent, ...)                                        \
+    if (::engine::PatchesLive()) [[unlikely]] {                                               \
+        if (auto engine_r_ = [&]() ENGINE_SLOT_COLD_ {                                        \
+                static ::engine::PatchOp engine_slot_{name, base, parent};                    \
+                return engine_slot_.Dispatch(__VA_ARGS__);                                    \
+            }())                                                                              \
+            return engine_r_.Take();                                                          \
+    }
+
+// Runs an installed patch with no base; true when one ran.
+#define ENGINE_SLOT_BARE_(name, ...)                                            \
+    (::engine::PatchesLive() && [&]() ENGINE_SLOT_COLD_ {                       \
+        static ::engine::PatchSlot engine_slot_{name};                          \
+        auto* engine_patch_ = engine_slot_.Installed();                         \
+        if (engine_patch_ != nullptr) engine_patch_->Call<void>(__VA_ARGS__);   \
+        return engine_patch_ != nullptr;                                        \
+    }())
+
+// Constructors run their members' initialisers, then a patch instead of
+// their body.
+#define ENGINE_SLOT_CTOR(Owner, ...) \
+    if (ENGINE_SLOT_BARE_(::engine::SlotName(#Owner, "ctor"), *this __VA_OPT__(, ) __VA_ARGS__)) [[unlikely]] return
+#define ENGINE_SLOT_CTOR_OVERLOAD(Owner, Sig, ...)                                                          \
+    if (ENGINE_SLOT_BARE_(::engine::SlotName(#Owner, "ctor") + Sig, *this __VA_OPT__(, ) __VA_ARGS__)) [[unlikely]] \
+    return
+// Routines: a patch runs instead of the routine, which then ends at once.
+#define ENGINE_SLOT_ROUTINE(Owner, Op, ...) \
+    if (ENGINE_SLOT_BARE_(::engine::SlotName(#Owner, #Op), *this __VA_OPT__(, ) __VA_ARGS__)) [[unlikely]] co_return
+#define ENGINE_SLOT_ROUTINE_STATIC(Owner, Op, ...) \
+    if (ENGINE_SLOT_BARE_(::engine::SlotName(#Owner, #Op) __VA_OPT__(, ) __VA_ARGS__)) [[unlikely]] co_return
+
+#endif  // ENGINE_NO_PATCH_SLOTS
+
+// A slot object of one's own (tests, file-scope slots):
 //   ENGINE_PATCH_SLOT(kSlotBar, int, x, y);   // in int Foo::Bar(int x, int y)
 #define ENGINE_PATCH_SLOT(slot, R, ...)                          \
     if (auto* engine_patch_ = (slot).Installed()) [[unlikely]] { \
         return engine_patch_->Call<R>(__VA_ARGS__);              \
-    }
-
-// The slot line of an operation, with its own body for `patch.base`:
-//   int Foo::Bar(int x) const {
-//       ENGINE_PATCH("Foo.Bar", ([](const Foo& self, int x) -> decltype(auto) { return self.Foo::Bar(x); }),
-//                    *this, x);
-// The base calls the class's own body, never an override.
-#define ENGINE_PATCH(name, base, ...)                                                                 \
-    static ::engine::PatchOp engine_slot_{name, base};                                                \
-    if (auto* engine_patch_ = engine_slot_.Installed()) [[unlikely]] {                                \
-        if (auto engine_result_ =                                                                     \
-                engine_patch_->TryCall<::engine::PatchResultOf<decltype(engine_slot_)>>(__VA_ARGS__)) \
-            return engine_result_.Take();                                                             \
-    }
-
-// An override: also the operation it overrides, for `patch.parent`.
-#define ENGINE_PATCH_OVERRIDE(name, base, parent, ...)                                                \
-    static ::engine::PatchOp engine_slot_{name, base, parent};                                        \
-    if (auto* engine_patch_ = engine_slot_.Installed()) [[unlikely]] {                                \
-        if (auto engine_result_ =                                                                     \
-                engine_patch_->TryCall<::engine::PatchResultOf<decltype(engine_slot_)>>(__VA_ARGS__)) \
-            return engine_result_.Take();                                                             \
-    }
-
-// Constructors run their members' initialisers, then a patch instead of
-// their body.
-#define ENGINE_PATCH_CTOR(name, ...)                                   \
-    static ::engine::PatchSlot engine_slot_{name};                     \
-    if (auto* engine_patch_ = engine_slot_.Installed()) [[unlikely]] { \
-        engine_patch_->Call<void>(__VA_ARGS__);                        \
-        return;                                                        \
-    }
-
-// Routines: a patch runs instead of the routine, which then ends at once.
-#define ENGINE_PATCH_ROUTINE(name, ...)                                \
-    static ::engine::PatchSlot engine_slot_{name};                     \
-    if (auto* engine_patch_ = engine_slot_.Installed()) [[unlikely]] { \
-        engine_patch_->Call<void>(__VA_ARGS__);                        \
-        co_return;                                                     \
     }

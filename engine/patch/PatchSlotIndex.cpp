@@ -22,6 +22,7 @@ void PatchSlotIndex::Register(PatchSlot* slot) {
     if (waiting != mWaiting.end()) {
         slot->Install(std::move(waiting->second.handler), waiting->second.thread);
         mWaiting.erase(waiting);
+        gPatchesLive.fetch_sub(1, std::memory_order_relaxed);
     }
 }
 
@@ -58,7 +59,8 @@ void PatchSlotIndex::Install(std::string_view name, std::shared_ptr<PatchHandler
         it->second->Install(std::move(handler));
         return;
     }
-    mWaiting[std::string(name)] = Waiting{std::move(handler), std::this_thread::get_id()};
+    auto [slot, added] = mWaiting.insert_or_assign(std::string(name), Waiting{std::move(handler), std::this_thread::get_id()});
+    if (added) gPatchesLive.fetch_add(1, std::memory_order_relaxed);
 }
 
 bool PatchSlotIndex::Remove(std::string_view name) {
@@ -72,6 +74,7 @@ bool PatchSlotIndex::Remove(std::string_view name) {
     auto waiting = mWaiting.find(name);
     if (waiting != mWaiting.end()) {
         mWaiting.erase(waiting);
+        gPatchesLive.fetch_sub(1, std::memory_order_relaxed);
         had = true;
     }
     return had;
@@ -86,8 +89,14 @@ bool PatchSlotIndex::IsInstalled(std::string_view name) const {
 
 void PatchSlotIndex::DropWaiting(const std::function<bool(const PatchHandler&)>& drop) {
     std::lock_guard lock(mMutex);
-    for (auto it = mWaiting.begin(); it != mWaiting.end();)
-        it = drop(*it->second.handler) ? mWaiting.erase(it) : std::next(it);
+    for (auto it = mWaiting.begin(); it != mWaiting.end();) {
+        if (drop(*it->second.handler)) {
+            it = mWaiting.erase(it);
+            gPatchesLive.fetch_sub(1, std::memory_order_relaxed);
+        } else {
+            ++it;
+        }
+    }
 }
 
 }  // namespace engine

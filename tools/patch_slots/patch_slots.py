@@ -1,17 +1,26 @@
 #!/usr/bin/env python3
 """Keeps the patch-slot line at the top of every operation of the client.
 
-  patch_slots.py --check ROOT BUILD_DIR   lists operations without a slot and
-                                          slot names used twice; exit 1 if any
+  patch_slots.py --check ROOT BUILD_DIR [FILE.cpp ...]
+        lists operations without a slot, slots whose name does not match their
+        class and operation, slots in the older multi-line form, slot names
+        used twice and slotless operations (ENGINE_NO_SLOT) that gained a
+        slot; exit 1 if any
   patch_slots.py --fix ROOT BUILD_DIR [FILE.cpp ...]
-                                          adds the missing lines (to the given
-                                          translation units and the client
-                                          headers they include; all of client/
-                                          when none are given)
+        writes the missing slot lines and turns older multi-line slots into
+        the one-line form, keeping every name (to the given translation units
+        and the client headers they include; all of client/ when none given)
+  patch_slots.py --names ROOT BUILD_DIR
+        prints every slot name, one a line, sorted
+
+A file the build does not compile is read as plain C++20 with the folders
+given by --include DIR (after BUILD_DIR); the checker's own tests use this.
 
 Operations are read with libclang (Debian: python3-clang-14) from the build's
 compile_commands.json, so the build's generated headers must exist. No slot:
-templates (and their specializations), file-local helpers, the Lua glue (*_lua.cpp, *_lua.h, client/cards/lua), copy and move constructors,
+templates (and their specializations), file-local helpers, test helpers
+(named ...ForTest or ...ForTests), the Lua glue (*_lua.cpp, *_lua.h,
+client/cards/lua), copy and move constructors,
 destructors, operators, constexpr functions and functions with a deduced
 result type.
 """
@@ -123,9 +132,34 @@ def simplify(t):
     return re.sub(r'\s+', '', t)
 
 
+SLOT_RE = re.compile(r'ENGINE_(PATCH|SLOT|NO_SLOT)[A-Z_]*$')
+
+
+def find_body(c):
+    """The compound statement of a function, also through a coroutine body."""
+    for b in c.get_children():
+        if b.kind == K.COMPOUND_STMT:
+            return b
+    for b in c.get_children():
+        try:
+            # libclang shows a coroutine's body as an unexposed statement
+            # that starts at the body's brace.
+            if b.kind == K.UNEXPOSED_STMT:
+                first = next(b.get_tokens(), None)
+                if first is not None and first.spelling == '{':
+                    return b
+        except ValueError:
+            continue
+    return None
+
+
 def analyse(c, body, path):
     name = c.spelling
     if name.startswith('operator') or name == 'main':
+        return None
+    # Test helpers (ResetForTests, ClearForTest, ...) are not the system's
+    # operations: nothing may patch them.
+    if re.search(r'ForTests?$', name):
         return None
     if in_template(c) or file_local(c):
         return None
@@ -156,8 +190,8 @@ def analyse(c, body, path):
         'classType': c.semantic_parent.type.spelling if classes else None,
         'params': params,
         'coroutine': any(t in ('co_await', 'co_return', 'co_yield') for t in btoks),
-        'slotted': len(btoks) > 1 and btoks[1].startswith('ENGINE_PATCH'),
-        'slotName': btoks[3].strip('"') if len(btoks) > 3 and btoks[1].startswith('ENGINE_PATCH') else None,
+        'slotTok': btoks[1] if len(btoks) > 1 and SLOT_RE.match(btoks[1]) else None,
+        'laterSlot': any(t.startswith('ENGINE_SLOT') or t.startswith('ENGINE_PATCH') for t in btoks[2:]),
         'override': overridden(c) if c.kind == K.CXX_METHOD and c.is_virtual_method() else [],
     }
 
@@ -188,7 +222,7 @@ def parse_unit(job):
                 continue
             if not allowed(path):
                 continue
-            body = next((b for b in ch.get_children() if b.kind == K.COMPOUND_STMT), None)
+            body = find_body(ch)
             if body is None:
                 continue
             info = analyse(ch, body, path)
@@ -199,12 +233,20 @@ def parse_unit(job):
     return f, errors, found
 
 
+INCLUDES = []
+
+
 def compile_jobs(build_dir, files):
-    db = ci.CompilationDatabase.fromDirectory(build_dir)
+    db = None
+    if os.path.exists(os.path.join(build_dir, 'compile_commands.json')):
+        db = ci.CompilationDatabase.fromDirectory(build_dir)
     jobs = []
     for f in files:
-        cmds = list(db.getCompileCommands(f))
+        cmds = list(db.getCompileCommands(f) or []) if db else []
         if not cmds:
+            # Not built here (the checker's own fixtures): plain C++20.
+            if INCLUDES:
+                jobs.append((f, ['--driver-mode=g++', '-std=c++20'] + ['-I' + i for i in INCLUDES]))
             continue
         out = []
         it = iter(list(cmds[0].arguments)[1:])
@@ -247,108 +289,297 @@ def name_slots(ops):
                 o['slot'] += '@' + str(o['line'])
 
 
-def arg_expr(p, i):
-    n = 'a%d_' % i
-    by_value_class = (p['canon'] in (T.RECORD.value, T.ELABORATED.value, T.UNEXPOSED.value) and
-                      p['kind'] not in (T.LVALUEREFERENCE.value, T.RVALUEREFERENCE.value, T.POINTER.value))
-    return 'std::move(%s)' % n if p['kind'] == T.RVALUEREFERENCE.value or by_value_class else n
+def scan_statement(data, pos):
+    """(start, end, macro, args) of the slot statement that starts at or after
+    `pos` (after white space and comments), or None. `end` is past its ';'."""
+    n = len(data)
+    i = pos
+    while i < n:
+        if data[i] in ' \t\r\n':
+            i += 1
+        elif data.startswith('//', i):
+            i = data.find('\n', i)
+            i = n if i < 0 else i
+        elif data.startswith('/*', i):
+            i = data.find('*/', i) + 2
+        else:
+            break
+    m = re.compile(r'(ENGINE_(?:PATCH|SLOT|NO_SLOT)[A-Z_]*)\s*\(').match(data, i)
+    if not m:
+        return None
+    start, j, depth = i, m.end(), 1
+    args, cur = [], []
+    while j < n and depth:
+        ch = data[j]
+        if ch in '"\'':
+            q = ch
+            k = j + 1
+            while k < n and data[k] != q:
+                k += 2 if data[k] == '\\' else 1
+            cur.append(data[j:k + 1])
+            j = k + 1
+            continue
+        if ch in '([{':
+            depth += 1
+        elif ch in ')]}':
+            depth -= 1
+            if depth == 0:
+                break
+        if ch == ',' and depth == 1:
+            args.append(''.join(cur).strip())
+            cur = []
+        else:
+            cur.append(ch)
+        j += 1
+    tail = ''.join(cur).strip()
+    if tail or args:
+        args.append(tail)
+    k = j + 1
+    while k < n and data[k] in ' \t':
+        k += 1
+    if k < n and data[k] == ';':
+        k += 1
+    return start, k, m.group(1), [re.sub(r'\s+', ' ', a) for a in args]
 
 
-def slot_line(o, names):
-    slot = '"' + o['slot'] + '"'
-    call_args = (['*this'] if o['member'] else []) + names
-    tail = (', ' + ', '.join(call_args)) if call_args else ''
-    if o['kind'] == 'CONSTRUCTOR':
-        return 'ENGINE_PATCH_CTOR(%s%s);' % (slot, tail)
-    if o['coroutine']:
-        return 'ENGINE_PATCH_ROUTINE(%s%s);' % (slot, tail)
-    lparams = ([('const ' if o['const'] else '') + o['classType'] + '& s_'] if o['member'] else [])
-    lparams += ['%s a%d_' % (p['type'], i) for i, p in enumerate(o['params'])]
-    largs = ', '.join(arg_expr(p, i) for i, p in enumerate(o['params']))
-    fq = o['classType'] if o['classes'] else '::'.join(o['ns'])
-    if o['member']:
-        callee = 's_.%s::%s(%s)' % (fq, o['name'], largs)
-    else:
-        callee = '%s::%s(%s)' % (fq, o['name'], largs) if fq else '::%s(%s)' % (o['name'], largs)
-    base = '([](%s) -> decltype(auto) { return %s; })' % (', '.join(lparams), callee)
+def owner_of(o):
+    if o['classes']:
+        return '::'.join(o['classes'])
+    return o['ns'][-1] if o['ns'] else 'global'
+
+
+def base_name(o):
+    return owner_of(o).replace('::', '.') + '.' + ('ctor' if o['kind'] == 'CONSTRUCTOR' else o['name'])
+
+
+def parent_of(o):
     for (ptype, pure, access) in o['override']:
         if not pure and access != 'PRIVATE':
-            parent = '([](%s) -> decltype(auto) { return s_.%s::%s(%s); })' % (
-                ', '.join(lparams), ptype, o['name'], largs)
-            return 'ENGINE_PATCH_OVERRIDE(%s, %s, %s%s);' % (slot, base, parent, tail)
-    return 'ENGINE_PATCH(%s, %s%s);' % (slot, base, tail)
+            return ptype
+    return None
+
+
+def old_slot(macro, args):
+    """(name, call arguments) of an older multi-line slot statement."""
+    name = args[0].strip('"') if args else ''
+    skip = {'ENGINE_PATCH': 2, 'ENGINE_PATCH_OVERRIDE': 3}.get(macro, 1)
+    return name, args[skip:]
+
+
+def new_slot(macro, args, o):
+    """The name a one-line slot statement gives its slot; None if the form
+    does not fit the operation."""
+    if macro == 'ENGINE_SLOT_CTOR':
+        return SlotNameOf(args[0], 'ctor')
+    if macro == 'ENGINE_SLOT_CTOR_OVERLOAD':
+        return SlotNameOf(args[0], 'ctor') + args[1].strip('"')
+    if macro in ('ENGINE_SLOT_OVERRIDE', 'ENGINE_SLOT_OVERRIDE_OVERLOAD'):
+        nm = SlotNameOf(args[0], args[2])
+        return nm + args[3].strip('"') if macro.endswith('OVERLOAD') else nm
+    nm = SlotNameOf(args[0], args[1] if len(args) > 1 else '')
+    return nm + args[2].strip('"') if macro.endswith('OVERLOAD') else nm
+
+
+def SlotNameOf(owner, op):
+    return owner.replace(' ', '').replace('::', '.') + '.' + op
+
+
+def expected_form(o):
+    if o['kind'] == 'CONSTRUCTOR':
+        return 'ENGINE_SLOT_CTOR'
+    if o['coroutine']:
+        return 'ENGINE_SLOT_ROUTINE' if o['member'] else 'ENGINE_SLOT_ROUTINE_STATIC'
+    if not o['member']:
+        return 'ENGINE_SLOT_STATIC'
+    return 'ENGINE_SLOT_OVERRIDE' if parent_of(o) else 'ENGINE_SLOT'
+
+
+def slot_line(o, name, call_args):
+    """The one-line slot statement of `o` for slot `name`."""
+    owner = owner_of(o)
+    sig = name[len(base_name(o)):]
+    form = expected_form(o)
+    args = [a for a in call_args if a != '*this']
+    if form == 'ENGINE_SLOT_CTOR':
+        head = [owner] + (['"%s"' % sig] if sig else [])
+        form += '_OVERLOAD' if sig else ''
+    elif form.startswith('ENGINE_SLOT_ROUTINE'):
+        head = [owner, o['name']]
+    elif form == 'ENGINE_SLOT_OVERRIDE':
+        head = [owner, parent_of(o), o['name']] + (['"%s"' % sig] if sig else [])
+        form += '_OVERLOAD' if sig else ''
+    else:
+        head = [owner, o['name']] + (['"%s"' % sig] if sig else [])
+        form += '_OVERLOAD' if sig else ''
+    return '%s(%s);' % (form, ', '.join(head + args))
+
+
+def missing_args(o, data, edits):
+    names = []
+    for i, p in enumerate(o['params']):
+        if not p['name']:
+            p['name'] = 'p%d_' % i
+            edits.append((p['end'], p['end'], ' ' + p['name']))
+        names.append(p['name'])
+    if o['kind'] == 'CONSTRUCTOR':
+        # An argument an initialiser moved from reaches the patch as the
+        # member it went into.
+        inits = data[o['fnStart']:o['body']]
+        for i, n in enumerate(names):
+            m = re.search(r'(\w+)\s*[({]\s*std::move\(\s*%s\s*\)\s*[)}]' % re.escape(n), inits)
+            if m:
+                names[i] = m.group(1)
+    return names
+
+
+def read(path):
+    return open(path, 'rb').read().decode('utf-8')
+
+
+def statements(ops):
+    """Each operation with its slot statement as written, if any."""
+    byfile = collections.defaultdict(list)
+    for o in ops.values():
+        byfile[o['path']].append(o)
+    for path, lst in byfile.items():
+        data = read(path)
+        bmap = utf8_offsets(data)
+        for o in lst:
+            o['bodyChar'] = bmap[o['body']]
+            o['fnChar'] = bmap[o['fnStart']]
+            st = scan_statement(data, o['bodyChar'] + 1) if data[o['bodyChar']:o['bodyChar'] + 1] == '{' else None
+            o['stmt'] = st
+        yield path, data, lst
+
+
+def utf8_offsets(text):
+    """Byte offset -> character offset."""
+    out = {}
+    b = 0
+    for i, ch in enumerate(text):
+        out[b] = i
+        b += len(ch.encode('utf-8'))
+    out[b] = len(text)
+    return out
 
 
 def fix(ops):
-    byfile = collections.defaultdict(list)
-    for o in ops.values():
-        if not o['slotted']:
-            byfile[o['path']].append(o)
-    for path, lst in byfile.items():
-        data = open(path, 'rb').read()
+    for path, data, lst in statements(ops):
         edits = []
         for o in lst:
-            if data[o['body']:o['body'] + 1] != b'{':
+            st = o['stmt']
+            if data[o['bodyChar']:o['bodyChar'] + 1] != '{':
                 continue
-            names = []
-            for i, p in enumerate(o['params']):
-                if not p['name']:
-                    p['name'] = 'p%d_' % i
-                    edits.append((p['end'], (' ' + p['name']).encode()))
-                names.append(p['name'])
-            if o['kind'] == 'CONSTRUCTOR':
-                # An argument an initialiser moved from reaches the patch as
-                # the member it went into.
-                inits = data[o['fnStart']:o['body']].decode(errors='replace')
-                for i, n in enumerate(names):
-                    m = re.search(r'(\w+)\s*[({]\s*std::move\(\s*%s\s*\)\s*[)}]' % re.escape(n), inits)
-                    if m:
-                        names[i] = m.group(1)
-            line_start = data.rfind(b'\n', 0, o['fnStart']) + 1
-            indent = re.match(rb'[ \t]*', data[line_start:]).group(0).decode()
-            text = '\n' + indent + '    ' + slot_line(o, names)
-            if data[o['body'] + 1:o['body'] + 2] != b'\n':
+            if st and st[2] == 'ENGINE_NO_SLOT':
+                continue
+            if st and st[2].startswith('ENGINE_SLOT'):
+                continue
+            if st and st[2].startswith('ENGINE_PATCH'):
+                name, call_args = old_slot(st[2], st[3])
+                if not name.startswith(base_name(o)):
+                    print('patch_slots: %s:%d: slot "%s" is not named for %s; left as it is' % (
+                        os.path.relpath(path, ROOT), o['line'], name, base_name(o)), file=sys.stderr)
+                    continue
+                edits.append((st[0], st[1], slot_line(o, name, call_args)))
+                continue
+            byte_edits = []
+            names = missing_args(o, data, byte_edits)
+            for (b0, b1, txt) in byte_edits:
+                c = utf8_offsets(data)[b0]
+                edits.append((c, c, txt))
+            line_start = data.rfind('\n', 0, o['fnChar']) + 1
+            indent = re.match(r'[ \t]*', data[line_start:]).group(0)
+            text = '\n' + indent + '    ' + slot_line(o, o['slot'], (['*this'] if o['member'] else []) + names)
+            if data[o['bodyChar'] + 1:o['bodyChar'] + 2] != '\n':
                 text += '\n' + indent + '    '
-            edits.append((o['body'] + 1, text.encode()))
-        for off, txt in sorted(edits, key=lambda e: -e[0]):
-            data = data[:off] + txt + data[off:]
-        inc = b'#include "engine/patch/PatchSlot.h"'
+            edits.append((o['bodyChar'] + 1, o['bodyChar'] + 1, text))
+        if not edits:
+            continue
+        for (a, b, txt) in sorted(edits, key=lambda e: -e[0]):
+            data = data[:a] + txt + data[b:]
+        inc = '#include "engine/patch/PatchSlot.h"'
         if inc not in data:
-            incs = list(re.finditer(rb'^#include [<"].*$', data, re.M))
+            incs = list(re.finditer(r'^#include [<"].*$', data, re.M))
             pos = incs[-1].end() if incs else 0
-            data = data[:pos] + b'\n' + inc + data[pos:]
-        open(path, 'wb').write(data)
-        print('patch_slots: %d slot lines added to %s' % (len(lst), os.path.relpath(path, ROOT)))
+            data = data[:pos] + '\n' + inc + data[pos:]
+        open(path, 'wb').write(data.encode('utf-8'))
+        print('patch_slots: %d slot lines written in %s' % (len(edits), os.path.relpath(path, ROOT)))
+
+
+def slot_names(ops):
+    """(name, where) of every written slot."""
+    out = []
+    for path, data, lst in statements(ops):
+        for o in lst:
+            st = o['stmt']
+            if not st or st[2] == 'ENGINE_NO_SLOT':
+                continue
+            where = '%s:%d' % (os.path.relpath(path, ROOT), o['line'])
+            if st[2].startswith('ENGINE_PATCH'):
+                out.append((old_slot(st[2], st[3])[0], where, o, st))
+            else:
+                out.append((new_slot(st[2], st[3], o), where, o, st))
+    return out
+
+
+def check(ops):
+    problems = []
+    named = slot_names(ops)
+    seen = {id(o) for (_, _, o, _) in named}
+    for o in sorted(ops.values(), key=lambda o: (o['path'], o['line'])):
+        where = '%s:%d' % (os.path.relpath(o['path'], ROOT), o['line'])
+        st = o['stmt']
+        if st and st[2] == 'ENGINE_NO_SLOT':
+            if o['laterSlot']:
+                problems.append('%s: %s is marked slotless but has a slot' % (where, o['name']))
+            continue
+        if id(o) not in seen:
+            problems.append('%s: %s has no patch slot (expected "%s")' % (where, o['name'], o['slot']))
+    used = collections.defaultdict(list)
+    for name, where, o, st in named:
+        used[name].append(where)
+        if st[2].startswith('ENGINE_PATCH'):
+            problems.append('%s: slot "%s" is in the older multi-line form (run --fix)' % (where, name))
+            continue
+        want = expected_form(o)
+        form = st[2][:-len('_OVERLOAD')] if st[2].endswith('_OVERLOAD') else st[2]
+        if form != want:
+            problems.append('%s: %s takes %s, not %s' % (where, o['name'], want, st[2]))
+        if not name.startswith(base_name(o)) or (len(name) > len(base_name(o)) and name[len(base_name(o))] not in '( '):
+            problems.append('%s: slot "%s" is not named for %s' % (where, name, base_name(o)))
+    for n, where in sorted(used.items()):
+        if len(where) > 1:
+            problems.append('patch slot "%s" is used by %s' % (n, ', '.join(where)))
+    return problems
 
 
 def main(argv):
     global ROOT
-    if len(argv) < 3 or argv[0] not in ('--check', '--fix'):
+    if len(argv) < 3 or argv[0] not in ('--check', '--fix', '--names'):
         print(__doc__, file=sys.stderr)
         return 2
     ROOT = os.path.abspath(argv[1])
     build_dir = argv[2]
-    files = [os.path.abspath(f) for f in argv[3:]] or sorted(
+    rest = argv[3:]
+    while len(rest) >= 2 and rest[0] == '--include':
+        INCLUDES.append(os.path.abspath(rest[1]))
+        rest = rest[2:]
+    files = [os.path.abspath(f) for f in rest] or sorted(
         f for f in glob.glob(ROOT + '/client/**/*.cpp', recursive=True) if allowed(f))
     ops = collect(build_dir, files)
     name_slots(ops)
     if argv[0] == '--fix':
         fix(ops)
-        print('patch_slots: run clang-format on the changed lines (clang-format-diff) before committing')
         return 0
-    missing = sorted((o for o in ops.values() if not o['slotted']), key=lambda o: (o['path'], o['line']))
-    for o in missing:
-        print('%s:%d: %s has no patch slot (expected "%s")' % (os.path.relpath(o['path'], ROOT), o['line'],
-                                                               o['name'], o['slot']))
-    used = collections.defaultdict(list)
-    for o in ops.values():
-        if o['slotName']:
-            used[o['slotName']].append('%s:%d' % (os.path.relpath(o['path'], ROOT), o['line']))
-    twice = {n: w for n, w in used.items() if len(w) > 1}
-    for n, where in sorted(twice.items()):
-        print('patch slot "%s" is used by %s' % (n, ', '.join(where)))
-    print('patch_slots: %d operations, %d without a slot, %d names used twice' % (len(ops), len(missing), len(twice)))
-    return 1 if missing or twice else 0
+    if argv[0] == '--names':
+        for n in sorted(n for (n, _, _, _) in slot_names(ops)):
+            print(n)
+        return 0
+    problems = check(ops)
+    for p in problems:
+        print(p)
+    print('patch_slots: %d operations, %d problems' % (len(ops), len(problems)))
+    return 1 if problems else 0
 
 
 if __name__ == '__main__':

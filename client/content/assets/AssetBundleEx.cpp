@@ -6,9 +6,7 @@
 namespace poke {
 
 bool AssetBundleEx::Release() {
-    ENGINE_PATCH(
-        "AssetBundleEx.Release",
-        ([](poke::AssetBundleEx& s_) -> decltype(auto) { return s_.poke::AssetBundleEx::Release(); }), *this);
+    ENGINE_SLOT(AssetBundleEx, Release);
     --refCount;
     if (refCount > 0) return false;
     // The table may hold the last owner.
@@ -20,21 +18,13 @@ bool AssetBundleEx::Release() {
 }
 
 std::shared_ptr<engine::Asset> AssetBundleEx::LoadAsset(const std::string& assetName) {
-    ENGINE_PATCH("AssetBundleEx.LoadAsset",
-                 ([](poke::AssetBundleEx& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::AssetBundleEx::LoadAsset(a0_);
-                 }),
-                 *this, assetName);
+    ENGINE_SLOT(AssetBundleEx, LoadAsset, assetName);
     if (!mBundle) return nullptr;
     return mBundle->LoadAsset(assetName);
 }
 
 std::shared_ptr<engine::AssetRequest> AssetBundleEx::LoadAssetAsync(const std::string& assetName) {
-    ENGINE_PATCH("AssetBundleEx.LoadAssetAsync",
-                 ([](poke::AssetBundleEx& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::AssetBundleEx::LoadAssetAsync(a0_);
-                 }),
-                 *this, assetName);
+    ENGINE_SLOT(AssetBundleEx, LoadAssetAsync, assetName);
     if (!mBundle) return nullptr;
     return mBundle->LoadAssetAsync(assetName);
 }

@@ -14,28 +14,19 @@ namespace poke {
 class AssetBundleEx : public std::enable_shared_from_this<AssetBundleEx> {
 public:
     explicit AssetBundleEx(std::unique_ptr<engine::AssetBundle> bundle) : mBundle(std::move(bundle)) {
-        ENGINE_PATCH_CTOR("AssetBundleEx.ctor", *this, mBundle);
+        ENGINE_SLOT_CTOR(AssetBundleEx, mBundle);
     }
 
     engine::AssetBundle* Bundle() const {
-        ENGINE_PATCH("AssetBundleEx.Bundle", ([](const poke::AssetBundleEx& s_) -> decltype(auto) {
-                         return s_.poke::AssetBundleEx::Bundle();
-                     }),
-                     *this);
+        ENGINE_SLOT(AssetBundleEx, Bundle);
         return mBundle.get();
     }
     int RefCount() const {
-        ENGINE_PATCH("AssetBundleEx.RefCount", ([](const poke::AssetBundleEx& s_) -> decltype(auto) {
-                         return s_.poke::AssetBundleEx::RefCount();
-                     }),
-                     *this);
+        ENGINE_SLOT(AssetBundleEx, RefCount);
         return refCount;
     }
     void Append() {
-        ENGINE_PATCH("AssetBundleEx.Append", ([](poke::AssetBundleEx& s_) -> decltype(auto) {
-                         return s_.poke::AssetBundleEx::Append();
-                     }),
-                     *this);
+        ENGINE_SLOT(AssetBundleEx, Append);
         ++refCount;
     }
     // True once the last reference is gone: the entry leaves the manager's

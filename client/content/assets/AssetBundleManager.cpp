@@ -16,55 +16,36 @@ std::function<void(const std::string&)> gDownloadErrorTips;
 }  // namespace
 
 void AssetBundleManager::SetResBundleProgress(std::function<void(float)> report) {
-    ENGINE_PATCH("AssetBundleManager.SetResBundleProgress",
-                 ([](std::function<void(float)> a0_) -> decltype(auto) {
-                     return poke::AssetBundleManager::SetResBundleProgress(std::move(a0_));
-                 }),
-                 report);
+    ENGINE_SLOT_STATIC(AssetBundleManager, SetResBundleProgress, report);
     gResBundleProgress = std::move(report);
 }
 void AssetBundleManager::SetDownloadErrorTips(std::function<void(const std::string&)> show) {
-    ENGINE_PATCH("AssetBundleManager.SetDownloadErrorTips",
-                 ([](std::function<void(const std::string&)> a0_) -> decltype(auto) {
-                     return poke::AssetBundleManager::SetDownloadErrorTips(std::move(a0_));
-                 }),
-                 show);
+    ENGINE_SLOT_STATIC(AssetBundleManager, SetDownloadErrorTips, show);
     gDownloadErrorTips = std::move(show);
 }
 void AssetBundleManager::ReportResBundleProgress(float progress) {
-    ENGINE_PATCH("AssetBundleManager.ReportResBundleProgress", ([](float a0_) -> decltype(auto) {
-                     return poke::AssetBundleManager::ReportResBundleProgress(a0_);
-                 }),
-                 progress);
+    ENGINE_SLOT_STATIC(AssetBundleManager, ReportResBundleProgress, progress);
     if (gResBundleProgress) gResBundleProgress(progress);
 }
 void AssetBundleManager::ReportDownloadError(const std::string& bundleName) {
-    ENGINE_PATCH("AssetBundleManager.ReportDownloadError", ([](const std::string& a0_) -> decltype(auto) {
-                     return poke::AssetBundleManager::ReportDownloadError(a0_);
-                 }),
-                 bundleName);
+    ENGINE_SLOT_STATIC(AssetBundleManager, ReportDownloadError, bundleName);
     CustomDebug::LogError("failed to open bundle " + bundleName + ": the file gave no bundle");
     if (gDownloadErrorTips) gDownloadErrorTips(bundleName);
 }
 
 std::string AssetBundleManager::CutName(const std::string& name) {
-    ENGINE_PATCH("AssetBundleManager.CutName", ([](const std::string& a0_) -> decltype(auto) {
-                     return poke::AssetBundleManager::CutName(a0_);
-                 }),
-                 name);
+    ENGINE_SLOT_STATIC(AssetBundleManager, CutName, name);
     auto cut = name.rfind('_');
     return cut == std::string::npos ? name : name.substr(0, cut);
 }
 
 void AssetBundleManager::Initialize() {
-    ENGINE_PATCH("AssetBundleManager.Initialize", ([](poke::AssetBundleManager& s_) -> decltype(auto) {
-                     return s_.poke::AssetBundleManager::Initialize();
-                 }),
-                 *this);
+    ENGINE_SLOT(AssetBundleManager, Initialize);
     engine::Routines::Start(*this, LoadMainifest(ResUtil::DependenceBundleName));
 }
 
 engine::Routine AssetBundleManager::LoadMainifest(std::string _mainifestName) {
+    ENGINE_SLOT_ROUTINE(AssetBundleManager, LoadMainifest, _mainifestName);
     auto request = engine::AssetBundle::OpenAsync(ResUtil::bundleReadPath() + "/" + _mainifestName);
     while (!request->isDone()) co_await engine::NextFrame{};
     dependenceContainer.clear();
@@ -95,10 +76,7 @@ engine::Routine AssetBundleManager::LoadMainifest(std::string _mainifestName) {
 }
 
 void AssetBundleManager::LoadAllBundles() {
-    ENGINE_PATCH("AssetBundleManager.LoadAllBundles", ([](poke::AssetBundleManager& s_) -> decltype(auto) {
-                     return s_.poke::AssetBundleManager::LoadAllBundles();
-                 }),
-                 *this);
+    ENGINE_SLOT(AssetBundleManager, LoadAllBundles);
     LoadBundleAsync(ResUtil::resBundleName);
     LoadBundleAsync(ResUtil::configBundleName);
     LoadBundleAsync(ResUtil::sceneBundleName);
@@ -108,12 +86,7 @@ void AssetBundleManager::LoadAllBundles() {
 }
 
 const std::vector<std::string>* AssetBundleManager::DependenciesOf(const std::string& name, const char* what) const {
-    ENGINE_PATCH(
-        "AssetBundleManager.DependenciesOf",
-        ([](const poke::AssetBundleManager& s_, const std::string& a0_, const char* a1_) -> decltype(auto) {
-            return s_.poke::AssetBundleManager::DependenciesOf(a0_, a1_);
-        }),
-        *this, name, what);
+    ENGINE_SLOT(AssetBundleManager, DependenciesOf, name, what);
     auto it = dependenceContainer.find(name);
     if (it != dependenceContainer.end()) return &it->second;
     // A name the manifest does not list is opened without dependencies; a
@@ -125,20 +98,13 @@ const std::vector<std::string>* AssetBundleManager::DependenciesOf(const std::st
 }
 
 void AssetBundleManager::LoadBundleAsync(const std::string& _bundleName) {
-    ENGINE_PATCH("AssetBundleManager.LoadBundleAsync(string)",
-                 ([](poke::AssetBundleManager& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::AssetBundleManager::LoadBundleAsync(a0_);
-                 }),
-                 *this, _bundleName);
+    ENGINE_SLOT_OVERLOAD(AssetBundleManager, LoadBundleAsync, "(string)", _bundleName);
     std::set<std::string> visiting;
     LoadBundleAsync(_bundleName, visiting);
 }
 
 void AssetBundleManager::LoadBundleAsync(const std::string& name, std::set<std::string>& visiting) {
-    ENGINE_PATCH("AssetBundleManager.LoadBundleAsync(string,set<string>)",
-                 ([](poke::AssetBundleManager& s_, const std::string& a0_, std::set<std::string>& a1_)
-                      -> decltype(auto) { return s_.poke::AssetBundleManager::LoadBundleAsync(a0_, a1_); }),
-                 *this, name, visiting);
+    ENGINE_SLOT_OVERLOAD(AssetBundleManager, LoadBundleAsync, "(string,set<string>)", name, visiting);
     // A dependency cycle in the manifest ends where it closes.
     if (!visiting.insert(name).second) return;
     if (const auto* deps = DependenciesOf(name, "queue")) {
@@ -155,21 +121,14 @@ void AssetBundleManager::LoadBundleAsync(const std::string& name, std::set<std::
 }
 
 std::shared_ptr<AssetBundleEx> AssetBundleManager::LoadBundle(const std::string& _bundleName) {
-    ENGINE_PATCH("AssetBundleManager.LoadBundle(string)",
-                 ([](poke::AssetBundleManager& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::AssetBundleManager::LoadBundle(a0_);
-                 }),
-                 *this, _bundleName);
+    ENGINE_SLOT_OVERLOAD(AssetBundleManager, LoadBundle, "(string)", _bundleName);
     std::set<std::string> visiting;
     return LoadBundle(_bundleName, visiting);
 }
 
 std::shared_ptr<AssetBundleEx> AssetBundleManager::LoadBundle(const std::string& name,
                                                               std::set<std::string>& visiting) {
-    ENGINE_PATCH("AssetBundleManager.LoadBundle(string,set<string>)",
-                 ([](poke::AssetBundleManager& s_, const std::string& a0_, std::set<std::string>& a1_)
-                      -> decltype(auto) { return s_.poke::AssetBundleManager::LoadBundle(a0_, a1_); }),
-                 *this, name, visiting);
+    ENGINE_SLOT_OVERLOAD(AssetBundleManager, LoadBundle, "(string,set<string>)", name, visiting);
     if (!visiting.insert(name).second) return GetBundleExItem(name);
     if (const auto* deps = DependenciesOf(name, "open")) {
         for (const auto& dep : *deps) {
@@ -192,24 +151,14 @@ std::shared_ptr<AssetBundleEx> AssetBundleManager::LoadBundle(const std::string&
 
 std::shared_ptr<engine::Asset> AssetBundleManager::LoadAsset(const std::string& _bundleName,
                                                              const std::string& _assetName) {
-    ENGINE_PATCH(
-        "AssetBundleManager.LoadAsset",
-        ([](poke::AssetBundleManager& s_, const std::string& a0_, const std::string& a1_) -> decltype(auto) {
-            return s_.poke::AssetBundleManager::LoadAsset(a0_, a1_);
-        }),
-        *this, _bundleName, _assetName);
+    ENGINE_SLOT(AssetBundleManager, LoadAsset, _bundleName, _assetName);
     auto ex = GetBundleExItem(_bundleName);
     if (!ex) ex = LoadBundle(_bundleName);
     return ex ? ex->LoadAsset(_assetName) : nullptr;
 }
 
 void AssetBundleManager::LoadAssetAsync(std::shared_ptr<BundleAssetItem> _item, ResLoadAsyncCallBack _callBack) {
-    ENGINE_PATCH("AssetBundleManager.LoadAssetAsync",
-                 ([](poke::AssetBundleManager& s_, std::shared_ptr<BundleAssetItem> a0_,
-                     poke::ResLoadAsyncCallBack a1_) -> decltype(auto) {
-                     return s_.poke::AssetBundleManager::LoadAssetAsync(std::move(a0_), std::move(a1_));
-                 }),
-                 *this, _item, _callBack);
+    ENGINE_SLOT(AssetBundleManager, LoadAssetAsync, _item, _callBack);
     if (!_item) return;
     if (GetBundleExItem(_item->GetBundleName())) {
         bundleExistLoaders.push_back(std::make_unique<BundleAssetAsyncLoader>(std::move(_item), std::move(_callBack)));
@@ -227,11 +176,7 @@ void AssetBundleManager::LoadAssetAsync(std::shared_ptr<BundleAssetItem> _item, 
 }
 
 void AssetBundleManager::UnLoadBundleEx(const std::string& _bundleName) {
-    ENGINE_PATCH("AssetBundleManager.UnLoadBundleEx",
-                 ([](poke::AssetBundleManager& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::AssetBundleManager::UnLoadBundleEx(a0_);
-                 }),
-                 *this, _bundleName);
+    ENGINE_SLOT(AssetBundleManager, UnLoadBundleEx, _bundleName);
     auto it = dependenceContainer.find(_bundleName);
     if (it == dependenceContainer.end()) {
         CustomDebug::LogError("not exist bundle named by :" + _bundleName);
@@ -243,22 +188,12 @@ void AssetBundleManager::UnLoadBundleEx(const std::string& _bundleName) {
 }
 
 void AssetBundleManager::AddBundleToLocalContainer(const std::string& _key, std::shared_ptr<AssetBundleEx> _bundleEx) {
-    ENGINE_PATCH("AssetBundleManager.AddBundleToLocalContainer",
-                 ([](poke::AssetBundleManager& s_, const std::string& a0_,
-                     std::shared_ptr<AssetBundleEx> a1_) -> decltype(auto) {
-                     return s_.poke::AssetBundleManager::AddBundleToLocalContainer(a0_, std::move(a1_));
-                 }),
-                 *this, _key, _bundleEx);
+    ENGINE_SLOT(AssetBundleManager, AddBundleToLocalContainer, _key, _bundleEx);
     loadedAssetBundleContainer[_key] = std::move(_bundleEx);
 }
 
 void AssetBundleManager::RemoveBundleFromLocalContainer(const std::shared_ptr<AssetBundleEx>& _bundleEx) {
-    ENGINE_PATCH(
-        "AssetBundleManager.RemoveBundleFromLocalContainer",
-        ([](poke::AssetBundleManager& s_, const std::shared_ptr<AssetBundleEx>& a0_) -> decltype(auto) {
-            return s_.poke::AssetBundleManager::RemoveBundleFromLocalContainer(a0_);
-        }),
-        *this, _bundleEx);
+    ENGINE_SLOT(AssetBundleManager, RemoveBundleFromLocalContainer, _bundleEx);
     for (auto it = loadedAssetBundleContainer.begin(); it != loadedAssetBundleContainer.end(); ++it) {
         if (it->second == _bundleEx) {
             loadedAssetBundleContainer.erase(it);
@@ -269,20 +204,13 @@ void AssetBundleManager::RemoveBundleFromLocalContainer(const std::shared_ptr<As
 }
 
 std::shared_ptr<AssetBundleEx> AssetBundleManager::GetBundleExItem(const std::string& _bundleName) const {
-    ENGINE_PATCH("AssetBundleManager.GetBundleExItem",
-                 ([](const poke::AssetBundleManager& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::AssetBundleManager::GetBundleExItem(a0_);
-                 }),
-                 *this, _bundleName);
+    ENGINE_SLOT(AssetBundleManager, GetBundleExItem, _bundleName);
     auto it = loadedAssetBundleContainer.find(_bundleName);
     return it == loadedAssetBundleContainer.end() ? nullptr : it->second;
 }
 
 bool AssetBundleManager::Visit(size_t index) {
-    ENGINE_PATCH("AssetBundleManager.Visit", ([](poke::AssetBundleManager& s_, size_t a0_) -> decltype(auto) {
-                     return s_.poke::AssetBundleManager::Visit(a0_);
-                 }),
-                 *this, index);
+    ENGINE_SLOT(AssetBundleManager, Visit, index);
     auto loader = bundleNotExistLoaders[index];
     if (!loader->IsStart()) loader->Start();
     if (loader->IsDone()) {
@@ -300,6 +228,7 @@ bool AssetBundleManager::Visit(size_t index) {
 }
 
 engine::Routine AssetBundleManager::LoadBundleBegin(std::function<void()> callback) {
+    ENGINE_SLOT_ROUTINE(AssetBundleManager, LoadBundleBegin, callback);
     while (!bundleNotExistLoaders.empty()) {
         for (size_t i = 0; i < bundleNotExistLoaders.size();) {
             co_await engine::EndOfFrame();
@@ -311,6 +240,7 @@ engine::Routine AssetBundleManager::LoadBundleBegin(std::function<void()> callba
 }
 
 engine::Routine AssetBundleManager::Go(std::function<void()> callback) {
+    ENGINE_SLOT_ROUTINE(AssetBundleManager, Go, callback);
     while (!bundleNotExistLoaders.empty()) {
         co_await engine::EndOfFrame();
         if (bundleNotExistLoaders.empty()) break;
@@ -320,23 +250,13 @@ engine::Routine AssetBundleManager::Go(std::function<void()> callback) {
 }
 
 void AssetBundleManager::Update() {
-    ENGINE_PATCH_OVERRIDE(
-        "AssetBundleManager.Update", ([](poke::AssetBundleManager& s_) -> decltype(auto) {
-            return s_.poke::AssetBundleManager::Update();
-        }),
-        ([](poke::AssetBundleManager& s_) -> decltype(auto) { return s_.engine::Component::Update(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(AssetBundleManager, engine::Component, Update);
     if (bundleExistLoaders.empty()) return;
     AsyncLoader::RunPass(bundleExistLoaders, _endIndexList);
 }
 
 void AssetBundleManager::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE(
-        "AssetBundleManager.OnDestroy", ([](poke::AssetBundleManager& s_) -> decltype(auto) {
-            return s_.poke::AssetBundleManager::OnDestroy();
-        }),
-        ([](poke::AssetBundleManager& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(AssetBundleManager, engine::Component, OnDestroy);
     bundleExistLoaders.clear();
     bundleNotExistLoaders.clear();
     for (auto& [name, ex] : loadedAssetBundleContainer)

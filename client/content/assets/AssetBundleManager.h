@@ -35,14 +35,7 @@ public:
 
     // Keeps the manager, its dependency map and its open bundles.
     void ReleaseIns() override {
-        ENGINE_PATCH_OVERRIDE("AssetBundleManager.ReleaseIns",
-                              ([](poke::AssetBundleManager& s_) -> decltype(auto) {
-                                  return s_.poke::AssetBundleManager::ReleaseIns();
-                              }),
-                              ([](poke::AssetBundleManager& s_) -> decltype(auto) {
-                                  return s_.poke::MonoSingleton<poke::AssetBundleManager>::ReleaseIns();
-                              }),
-                              *this);
+        ENGINE_SLOT_OVERRIDE(AssetBundleManager, poke::MonoSingleton<poke::AssetBundleManager>, ReleaseIns);
     }
 
     // "res_bundle_<hash>" -> "res_bundle".
@@ -57,35 +50,19 @@ public:
 
     // For checks.
     const std::map<std::string, std::vector<std::string>>& Dependencies() const {
-        ENGINE_PATCH("AssetBundleManager.Dependencies",
-                     ([](const poke::AssetBundleManager& s_) -> decltype(auto) {
-                         return s_.poke::AssetBundleManager::Dependencies();
-                     }),
-                     *this);
+        ENGINE_SLOT(AssetBundleManager, Dependencies);
         return dependenceContainer;
     }
     const std::vector<std::shared_ptr<AsyncBundleOnlyLoader>>& BundleQueue() const {
-        ENGINE_PATCH("AssetBundleManager.BundleQueue",
-                     ([](const poke::AssetBundleManager& s_) -> decltype(auto) {
-                         return s_.poke::AssetBundleManager::BundleQueue();
-                     }),
-                     *this);
+        ENGINE_SLOT(AssetBundleManager, BundleQueue);
         return bundleNotExistLoaders;
     }
     size_t PendingAssetLoads() const {
-        ENGINE_PATCH("AssetBundleManager.PendingAssetLoads",
-                     ([](const poke::AssetBundleManager& s_) -> decltype(auto) {
-                         return s_.poke::AssetBundleManager::PendingAssetLoads();
-                     }),
-                     *this);
+        ENGINE_SLOT(AssetBundleManager, PendingAssetLoads);
         return bundleExistLoaders.size();
     }
     size_t OpenCount() const {
-        ENGINE_PATCH("AssetBundleManager.OpenCount",
-                     ([](const poke::AssetBundleManager& s_) -> decltype(auto) {
-                         return s_.poke::AssetBundleManager::OpenCount();
-                     }),
-                     *this);
+        ENGINE_SLOT(AssetBundleManager, OpenCount);
         return loadedAssetBundleContainer.size();
     }
 

@@ -16,31 +16,19 @@ public:
     virtual ~AssetItem() = default;
 
     ResSource GetResType() const {
-        ENGINE_PATCH("AssetItem.GetResType", ([](const poke::AssetItem& s_) -> decltype(auto) {
-                         return s_.poke::AssetItem::GetResType();
-                     }),
-                     *this);
+        ENGINE_SLOT(AssetItem, GetResType);
         return resType;
     }
     const std::string& GetResName() const {
-        ENGINE_PATCH("AssetItem.GetResName", ([](const poke::AssetItem& s_) -> decltype(auto) {
-                         return s_.poke::AssetItem::GetResName();
-                     }),
-                     *this);
+        ENGINE_SLOT(AssetItem, GetResName);
         return resName;
     }
     const std::string& GetAssetPath() const {
-        ENGINE_PATCH("AssetItem.GetAssetPath", ([](const poke::AssetItem& s_) -> decltype(auto) {
-                         return s_.poke::AssetItem::GetAssetPath();
-                     }),
-                     *this);
+        ENGINE_SLOT(AssetItem, GetAssetPath);
         return assetPath;
     }
     engine::AssetType GetAssetType() const {
-        ENGINE_PATCH("AssetItem.GetAssetType", ([](const poke::AssetItem& s_) -> decltype(auto) {
-                         return s_.poke::AssetItem::GetAssetType();
-                     }),
-                     *this);
+        ENGINE_SLOT(AssetItem, GetAssetType);
         return assetType;
     }
 
@@ -56,10 +44,7 @@ class BundleAssetItem : public AssetItem {
 public:
     BundleAssetItem(ResSource resType, engine::AssetType assetType, std::string resName, std::string bundleName);
     const std::string& GetBundleName() const {
-        ENGINE_PATCH("BundleAssetItem.GetBundleName", ([](const poke::BundleAssetItem& s_) -> decltype(auto) {
-                         return s_.poke::BundleAssetItem::GetBundleName();
-                     }),
-                     *this);
+        ENGINE_SLOT(BundleAssetItem, GetBundleName);
         return bundleName;
     }
 

@@ -38,10 +38,7 @@ public:
                                                const std::string& _bundleName, bool takeBundleName);
 
     size_t PendingCount() const {
-        ENGINE_PATCH("AssetManager.PendingCount", ([](const poke::AssetManager& s_) -> decltype(auto) {
-                         return s_.poke::AssetManager::PendingCount();
-                     }),
-                     *this);
+        ENGINE_SLOT(AssetManager, PendingCount);
         return mAyncTasksList.size();
     }
 

@@ -11,21 +11,14 @@ std::string BundleFile(const std::string& name) { return ResUtil::bundleReadPath
 }  // namespace
 
 void AsyncBundleLoader::Start() {
-    ENGINE_PATCH_OVERRIDE(
-        "AsyncBundleLoader.Start",
-        ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncBundleLoader::Start(); }),
-        ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::Start(); }), *this);
+    ENGINE_SLOT_OVERRIDE(AsyncBundleLoader, poke::AsyncLoader, Start);
     AsyncLoader::Start();
     mBundleAssetItem = std::dynamic_pointer_cast<BundleAssetItem>(mItem);
     if (mBundleAssetItem) mRequest = engine::AssetBundle::OpenAsync(BundleFile(mBundleAssetItem->GetBundleName()));
 }
 
 void AsyncBundleLoader::Update() {
-    ENGINE_PATCH_OVERRIDE(
-        "AsyncBundleLoader.Update",
-        ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncBundleLoader::Update(); }),
-        ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::Update(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(AsyncBundleLoader, poke::AsyncLoader, Update);
     AsyncLoader::Update();
     if (!mOpened) {
         if (mRequest && !mRequest->isDone()) return;
@@ -42,10 +35,7 @@ void AsyncBundleLoader::Update() {
 }
 
 void AsyncBundleLoader::End() {
-    ENGINE_PATCH_OVERRIDE(
-        "AsyncBundleLoader.End",
-        ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncBundleLoader::End(); }),
-        ([](poke::AsyncBundleLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::End(); }), *this);
+    ENGINE_SLOT_OVERRIDE(AsyncBundleLoader, poke::AsyncLoader, End);
     AsyncLoader::End();
     Call(request ? request->asset() : nullptr);
     mRequest.reset();

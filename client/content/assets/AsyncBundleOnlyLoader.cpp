@@ -11,10 +11,7 @@ std::string BundleFile(const std::string& name) { return ResUtil::bundleReadPath
 }  // namespace
 
 void AsyncBundleOnlyLoader::Start() {
-    ENGINE_PATCH("AsyncBundleOnlyLoader.Start", ([](poke::AsyncBundleOnlyLoader& s_) -> decltype(auto) {
-                     return s_.poke::AsyncBundleOnlyLoader::Start();
-                 }),
-                 *this);
+    ENGINE_SLOT(AsyncBundleOnlyLoader, Start);
     isStart = true;
     mRequest = engine::AssetBundle::OpenAsync(BundleFile(mBundleName));
     if (mBundleName == ResUtil::resBundleName) {
@@ -24,19 +21,12 @@ void AsyncBundleOnlyLoader::Start() {
 }
 
 void AsyncBundleOnlyLoader::Report(float progress) {
-    ENGINE_PATCH("AsyncBundleOnlyLoader.Report",
-                 ([](poke::AsyncBundleOnlyLoader& s_, float a0_) -> decltype(auto) {
-                     return s_.poke::AsyncBundleOnlyLoader::Report(a0_);
-                 }),
-                 *this, progress);
+    ENGINE_SLOT(AsyncBundleOnlyLoader, Report, progress);
     if (stageItem) AssetBundleManager::ReportResBundleProgress(progress);
 }
 
 void AsyncBundleOnlyLoader::Update() {
-    ENGINE_PATCH("AsyncBundleOnlyLoader.Update", ([](poke::AsyncBundleOnlyLoader& s_) -> decltype(auto) {
-                     return s_.poke::AsyncBundleOnlyLoader::Update();
-                 }),
-                 *this);
+    ENGINE_SLOT(AsyncBundleOnlyLoader, Update);
     if (!mRequest || mRequest->isDone()) {
         Report(1.0f);
         End();
@@ -46,10 +36,7 @@ void AsyncBundleOnlyLoader::Update() {
 }
 
 void AsyncBundleOnlyLoader::End() {
-    ENGINE_PATCH("AsyncBundleOnlyLoader.End", ([](poke::AsyncBundleOnlyLoader& s_) -> decltype(auto) {
-                     return s_.poke::AsyncBundleOnlyLoader::End();
-                 }),
-                 *this);
+    ENGINE_SLOT(AsyncBundleOnlyLoader, End);
     isDone = true;
     if (!mRequest || !mRequest->bundle()) {
         AssetBundleManager::ReportDownloadError(mBundleName);

@@ -13,7 +13,7 @@ namespace poke {
 class AsyncBundleOnlyLoader {
 public:
     explicit AsyncBundleOnlyLoader(std::string bundleName) : mBundleName(std::move(bundleName)) {
-        ENGINE_PATCH_CTOR("AsyncBundleOnlyLoader.ctor", *this, mBundleName);
+        ENGINE_SLOT_CTOR(AsyncBundleOnlyLoader, mBundleName);
     }
 
     void Start();
@@ -21,27 +21,15 @@ public:
     void End();
 
     const std::string& BundleName() const {
-        ENGINE_PATCH("AsyncBundleOnlyLoader.BundleName",
-                     ([](const poke::AsyncBundleOnlyLoader& s_) -> decltype(auto) {
-                         return s_.poke::AsyncBundleOnlyLoader::BundleName();
-                     }),
-                     *this);
+        ENGINE_SLOT(AsyncBundleOnlyLoader, BundleName);
         return mBundleName;
     }
     bool IsStart() const {
-        ENGINE_PATCH("AsyncBundleOnlyLoader.IsStart",
-                     ([](const poke::AsyncBundleOnlyLoader& s_) -> decltype(auto) {
-                         return s_.poke::AsyncBundleOnlyLoader::IsStart();
-                     }),
-                     *this);
+        ENGINE_SLOT(AsyncBundleOnlyLoader, IsStart);
         return isStart;
     }
     bool IsDone() const {
-        ENGINE_PATCH("AsyncBundleOnlyLoader.IsDone",
-                     ([](const poke::AsyncBundleOnlyLoader& s_) -> decltype(auto) {
-                         return s_.poke::AsyncBundleOnlyLoader::IsDone();
-                     }),
-                     *this);
+        ENGINE_SLOT(AsyncBundleOnlyLoader, IsDone);
         return isDone;
     }
 

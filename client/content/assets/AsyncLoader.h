@@ -19,25 +19,19 @@ class AsyncLoader {
 public:
     AsyncLoader(std::shared_ptr<AssetItem> item, ResLoadAsyncCallBack callBack)
         : mItem(std::move(item)), mCallBack(std::move(callBack)) {
-        ENGINE_PATCH_CTOR("AsyncLoader.ctor", *this, mItem, mCallBack);
+        ENGINE_SLOT_CTOR(AsyncLoader, mItem, mCallBack);
     }
     virtual ~AsyncLoader() = default;
 
     virtual void Start() {
-        ENGINE_PATCH("AsyncLoader.Start",
-                     ([](poke::AsyncLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::Start(); }),
-                     *this);
+        ENGINE_SLOT(AsyncLoader, Start);
         isStart = true;
     }
     virtual void Update() {
-        ENGINE_PATCH("AsyncLoader.Update",
-                     ([](poke::AsyncLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::Update(); }),
-                     *this);
+        ENGINE_SLOT(AsyncLoader, Update);
     }
     virtual void End() {
-        ENGINE_PATCH("AsyncLoader.End",
-                     ([](poke::AsyncLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::End(); }),
-                     *this);
+        ENGINE_SLOT(AsyncLoader, End);
         isDone = true;
     }
 
@@ -45,12 +39,7 @@ public:
     // ones, and removes those done. Callbacks may append loaders; those wait
     // for the next pass.
     static void RunPass(std::vector<std::unique_ptr<AsyncLoader>>& loaders, std::vector<int>& endIndexList) {
-        ENGINE_PATCH(
-            "AsyncLoader.RunPass",
-            ([](std::vector<std::unique_ptr<AsyncLoader>>& a0_, std::vector<int>& a1_) -> decltype(auto) {
-                return poke::AsyncLoader::RunPass(a0_, a1_);
-            }),
-            loaders, endIndexList);
+        ENGINE_SLOT_STATIC(AsyncLoader, RunPass, loaders, endIndexList);
         endIndexList.clear();
         const size_t count = loaders.size();
         for (size_t i = 0; i < count; ++i) {
@@ -66,34 +55,21 @@ public:
     }
 
     const std::shared_ptr<AssetItem>& Item() const {
-        ENGINE_PATCH("AsyncLoader.Item", ([](const poke::AsyncLoader& s_) -> decltype(auto) {
-                         return s_.poke::AsyncLoader::Item();
-                     }),
-                     *this);
+        ENGINE_SLOT(AsyncLoader, Item);
         return mItem;
     }
     bool IsStart() const {
-        ENGINE_PATCH("AsyncLoader.IsStart", ([](const poke::AsyncLoader& s_) -> decltype(auto) {
-                         return s_.poke::AsyncLoader::IsStart();
-                     }),
-                     *this);
+        ENGINE_SLOT(AsyncLoader, IsStart);
         return isStart;
     }
     bool IsDone() const {
-        ENGINE_PATCH("AsyncLoader.IsDone", ([](const poke::AsyncLoader& s_) -> decltype(auto) {
-                         return s_.poke::AsyncLoader::IsDone();
-                     }),
-                     *this);
+        ENGINE_SLOT(AsyncLoader, IsDone);
         return isDone;
     }
 
 protected:
     void Call(std::shared_ptr<engine::Asset> asset) {
-        ENGINE_PATCH("AsyncLoader.Call",
-                     ([](poke::AsyncLoader& s_, std::shared_ptr<engine::Asset> a0_) -> decltype(auto) {
-                         return s_.poke::AsyncLoader::Call(std::move(a0_));
-                     }),
-                     *this, asset);
+        ENGINE_SLOT(AsyncLoader, Call, asset);
         if (mCallBack) mCallBack(std::move(asset));
     }
 

@@ -12,16 +12,13 @@
 namespace poke {
 
 AvatorSetUtil::AvatorSetUtil() : _mCachePath(engine::Paths::PersistentDataPath() + "/avators/") {
-    ENGINE_PATCH_CTOR("AvatorSetUtil.ctor", *this);
+    ENGINE_SLOT_CTOR(AvatorSetUtil);
     _mNoSave = CreateLoader(false);
     _mSave = CreateLoader(true);
 }
 
 std::shared_ptr<ILoadAvator> AvatorSetUtil::CreateLoader(bool save) {
-    ENGINE_PATCH("AvatorSetUtil.CreateLoader", ([](poke::AvatorSetUtil& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::AvatorSetUtil::CreateLoader(a0_);
-                 }),
-                 *this, save);
+    ENGINE_SLOT(AvatorSetUtil, CreateLoader, save);
     std::shared_ptr<ILoadAvator> inner = std::make_shared<LimitWWWLoadAvatorLink>();
     if (save) inner = std::make_shared<SaveLoadAvator>(inner, _mCachePath);
     inner = std::make_shared<UseCacheLoadAvator>(inner, _mCachePath);
@@ -29,11 +26,7 @@ std::shared_ptr<ILoadAvator> AvatorSetUtil::CreateLoader(bool save) {
 }
 
 void AvatorSetUtil::SetImage(IHeadImage* img, int icon, const std::string& url, bool saveImg) {
-    ENGINE_PATCH(
-        "AvatorSetUtil.SetImage(IHeadImageptr,int,string,bool)",
-        ([](poke::AvatorSetUtil& s_, poke::IHeadImage* a0_, int a1_, const std::string& a2_,
-            bool a3_) -> decltype(auto) { return s_.poke::AvatorSetUtil::SetImage(a0_, a1_, a2_, a3_); }),
-        *this, img, icon, url, saveImg);
+    ENGINE_SLOT_OVERLOAD(AvatorSetUtil, SetImage, "(IHeadImageptr,int,string,bool)", img, icon, url, saveImg);
     if (!img) return;
     if (url.empty()) {
         // A built-in icon ends any wait, so a late download cannot replace it.
@@ -54,30 +47,18 @@ void AvatorSetUtil::SetImage(IHeadImage* img, int icon, const std::string& url, 
 }
 
 void AvatorSetUtil::SetLocalImage(IHeadImage* img, int icon) {
-    ENGINE_PATCH("AvatorSetUtil.SetLocalImage",
-                 ([](poke::AvatorSetUtil& s_, poke::IHeadImage* a0_, int a1_) -> decltype(auto) {
-                     return s_.poke::AvatorSetUtil::SetLocalImage(a0_, a1_);
-                 }),
-                 *this, img, icon);
+    ENGINE_SLOT(AvatorSetUtil, SetLocalImage, img, icon);
     if (!img) return;
     img->SetHeadSprite(HeadFactory::GetSprite(icon));
 }
 
 bool AvatorSetUtil::IsInLoading(const std::string& url) const {
-    ENGINE_PATCH("AvatorSetUtil.IsInLoading",
-                 ([](const poke::AvatorSetUtil& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::AvatorSetUtil::IsInLoading(a0_);
-                 }),
-                 *this, url);
+    ENGINE_SLOT(AvatorSetUtil, IsInLoading, url);
     return _mIsLoading.count(url) > 0;
 }
 
 void AvatorSetUtil::LoadImg(const std::string& url, bool saveImg) {
-    ENGINE_PATCH("AvatorSetUtil.LoadImg",
-                 ([](poke::AvatorSetUtil& s_, const std::string& a0_, bool a1_) -> decltype(auto) {
-                     return s_.poke::AvatorSetUtil::LoadImg(a0_, a1_);
-                 }),
-                 *this, url, saveImg);
+    ENGINE_SLOT(AvatorSetUtil, LoadImg, url, saveImg);
     auto& chain = saveImg ? _mSave : _mNoSave;
     std::weak_ptr<bool> alive = mAlive_;
     chain->LoadAvator(url, [this, alive](std::shared_ptr<engine::Texture> tex, const std::string& u) {
@@ -86,10 +67,7 @@ void AvatorSetUtil::LoadImg(const std::string& url, bool saveImg) {
 }
 
 void AvatorSetUtil::Completed(const std::string& url, std::shared_ptr<engine::Texture> texture) {
-    ENGINE_PATCH("AvatorSetUtil.Completed",
-                 ([](poke::AvatorSetUtil& s_, const std::string& a0_, std::shared_ptr<engine::Texture> a1_)
-                      -> decltype(auto) { return s_.poke::AvatorSetUtil::Completed(a0_, std::move(a1_)); }),
-                 *this, url, texture);
+    ENGINE_SLOT(AvatorSetUtil, Completed, url, texture);
     _mIsLoading.erase(url);
     if (!texture) return;
     engine::SpriteInfo info;
@@ -100,11 +78,7 @@ void AvatorSetUtil::Completed(const std::string& url, std::shared_ptr<engine::Te
 }
 
 void AvatorSetUtil::SetImage(const std::shared_ptr<engine::SpriteAsset>& picture, const std::string& n) {
-    ENGINE_PATCH(
-        "AvatorSetUtil.SetImage(shared_ptr<SpriteAsset>,string)",
-        ([](poke::AvatorSetUtil& s_, const std::shared_ptr<engine::SpriteAsset>& a0_,
-            const std::string& a1_) -> decltype(auto) { return s_.poke::AvatorSetUtil::SetImage(a0_, a1_); }),
-        *this, picture, n);
+    ENGINE_SLOT_OVERLOAD(AvatorSetUtil, SetImage, "(shared_ptr<SpriteAsset>,string)", picture, n);
     _mImgTmps.clear();
     for (const auto& [id, entry] : _mImg2str)
         if (entry.second == n && entry.first) _mImgTmps.push_back(entry.first);
@@ -116,22 +90,14 @@ void AvatorSetUtil::SetImage(const std::shared_ptr<engine::SpriteAsset>& picture
 }
 
 std::string AvatorSetUtil::WaitingFor(const IHeadImage* img) const {
-    ENGINE_PATCH("AvatorSetUtil.WaitingFor",
-                 ([](const poke::AvatorSetUtil& s_, const poke::IHeadImage* a0_) -> decltype(auto) {
-                     return s_.poke::AvatorSetUtil::WaitingFor(a0_);
-                 }),
-                 *this, img);
+    ENGINE_SLOT(AvatorSetUtil, WaitingFor, img);
     if (!img) return {};
     auto it = _mImg2str.find(img->InstanceId());
     return it == _mImg2str.end() ? std::string() : it->second.second;
 }
 
 void AvatorSetUtil::CancelWait(const IHeadImage* img) {
-    ENGINE_PATCH("AvatorSetUtil.CancelWait",
-                 ([](poke::AvatorSetUtil& s_, const poke::IHeadImage* a0_) -> decltype(auto) {
-                     return s_.poke::AvatorSetUtil::CancelWait(a0_);
-                 }),
-                 *this, img);
+    ENGINE_SLOT(AvatorSetUtil, CancelWait, img);
     if (img) _mImg2str.erase(img->InstanceId());
 }
 

@@ -35,10 +35,7 @@ public:
     // The image no longer waits for a download.
     void CancelWait(const IHeadImage* img);
     const std::string& CachePath() const {
-        ENGINE_PATCH("AvatorSetUtil.CachePath", ([](const poke::AvatorSetUtil& s_) -> decltype(auto) {
-                         return s_.poke::AvatorSetUtil::CachePath();
-                     }),
-                     *this);
+        ENGINE_SLOT(AvatorSetUtil, CachePath);
         return _mCachePath;
     }
 

@@ -7,12 +7,7 @@
 namespace poke {
 
 void BundleAssetAsyncLoader::Start() {
-    ENGINE_PATCH_OVERRIDE(
-        "BundleAssetAsyncLoader.Start", ([](poke::BundleAssetAsyncLoader& s_) -> decltype(auto) {
-            return s_.poke::BundleAssetAsyncLoader::Start();
-        }),
-        ([](poke::BundleAssetAsyncLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::Start(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(BundleAssetAsyncLoader, poke::AsyncLoader, Start);
     AsyncLoader::Start();
     _bundleItem = std::dynamic_pointer_cast<BundleAssetItem>(mItem);
     if (_bundleItem) _bundleEx = AssetBundleManager::Instance().GetBundleExItem(_bundleItem->GetBundleName());
@@ -20,24 +15,14 @@ void BundleAssetAsyncLoader::Start() {
 }
 
 void BundleAssetAsyncLoader::Update() {
-    ENGINE_PATCH_OVERRIDE(
-        "BundleAssetAsyncLoader.Update", ([](poke::BundleAssetAsyncLoader& s_) -> decltype(auto) {
-            return s_.poke::BundleAssetAsyncLoader::Update();
-        }),
-        ([](poke::BundleAssetAsyncLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::Update(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(BundleAssetAsyncLoader, poke::AsyncLoader, Update);
     AsyncLoader::Update();
     // A bundle that closed before the load began gives nothing.
     if (!_request || _request->isDone()) End();
 }
 
 void BundleAssetAsyncLoader::End() {
-    ENGINE_PATCH_OVERRIDE(
-        "BundleAssetAsyncLoader.End", ([](poke::BundleAssetAsyncLoader& s_) -> decltype(auto) {
-            return s_.poke::BundleAssetAsyncLoader::End();
-        }),
-        ([](poke::BundleAssetAsyncLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::End(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(BundleAssetAsyncLoader, poke::AsyncLoader, End);
     AsyncLoader::End();
     Call(_request ? _request->asset() : nullptr);
 }

@@ -7,10 +7,7 @@
 namespace poke {
 
 std::string HashStrCreator::Hash(std::string_view str) {
-    ENGINE_PATCH("HashStrCreator.Hash", ([](std::string_view a0_) -> decltype(auto) {
-                     return poke::HashStrCreator::Hash(std::move(a0_));
-                 }),
-                 str);
+    ENGINE_SLOT_STATIC(HashStrCreator, Hash, str);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (!EVP_Digest(str.data(), str.size(), digest, &length, EVP_sha1(), nullptr)) return {};

@@ -30,11 +30,7 @@ struct State {
 }  // namespace
 
 std::shared_ptr<engine::Texture> HeadDownload::DecodeTexture(const std::string& bytes, const std::string& url) {
-    ENGINE_PATCH("HeadDownload.DecodeTexture",
-                 ([](const std::string& a0_, const std::string& a1_) -> decltype(auto) {
-                     return poke::HeadDownload::DecodeTexture(a0_, a1_);
-                 }),
-                 bytes, url);
+    ENGINE_SLOT_STATIC(HeadDownload, DecodeTexture, bytes, url);
     auto image = engine::PngCodec::Decode(bytes);
     if (!image) {
         CustomDebug::LogWarning("failed to decode head image " + url + ": " + image.error().message);
@@ -45,14 +41,12 @@ std::shared_ptr<engine::Texture> HeadDownload::DecodeTexture(const std::string& 
 }
 
 bool HeadDownload::IsAllowedAddress(const std::string& url) {
-    ENGINE_PATCH("HeadDownload.IsAllowedAddress", ([](const std::string& a0_) -> decltype(auto) {
-                     return poke::HeadDownload::IsAllowedAddress(a0_);
-                 }),
-                 url);
+    ENGINE_NO_SLOT("the scheme allow-list of head-image downloads");
     return (StartsWithNoCase(url, "http://") && url.size() > 7) || (StartsWithNoCase(url, "https://") && url.size() > 8);
 }
 
 engine::Routine HeadDownload::Run(engine::HttpClient& http, std::string url, AvatorDown down) {
+    ENGINE_SLOT_ROUTINE_STATIC(HeadDownload, Run, http, url, down);
     co_await engine::NextFrame();
     if (!IsAllowedAddress(url)) {
         CustomDebug::LogWarning("failed to download head image " + url + ": only http and https addresses are loaded");

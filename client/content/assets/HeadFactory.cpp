@@ -7,14 +7,12 @@
 namespace poke {
 
 std::string HeadFactory::SpriteKey(int index) {
-    ENGINE_PATCH("HeadFactory.SpriteKey",
-                 ([](int a0_) -> decltype(auto) { return poke::HeadFactory::SpriteKey(a0_); }), index);
+    ENGINE_SLOT_STATIC(HeadFactory, SpriteKey, index);
     return "Assets/client_res/ui_atlas/headImage/photoimg_" + std::to_string(index + 1) + ".asset";
 }
 
 std::shared_ptr<engine::SpriteAsset> HeadFactory::GetSprite(int index) {
-    ENGINE_PATCH("HeadFactory.GetSprite",
-                 ([](int a0_) -> decltype(auto) { return poke::HeadFactory::GetSprite(a0_); }), index);
+    ENGINE_SLOT_STATIC(HeadFactory, GetSprite, index);
     auto sprite = std::dynamic_pointer_cast<engine::SpriteAsset>(
         AssetManager::Instance().LoadAsset(engine::AssetType::Sprite, SpriteKey(index), ""));
     if (!sprite) CustomDebug::LogErrorFormat("本地没有index:{0}的icon", index);

@@ -7,10 +7,7 @@
 namespace poke {
 
 void HeadImgLoad::FreshHead(const data& d) {
-    ENGINE_PATCH("HeadImgLoad.FreshHead", ([](const poke::HeadImgLoad::data& a0_) -> decltype(auto) {
-                     return poke::HeadImgLoad::FreshHead(a0_);
-                 }),
-                 d);
+    ENGINE_SLOT_STATIC(HeadImgLoad, FreshHead, d);
     if (!d.mImg) return;
     if (d.mEmpty) {
         if (!mNoUserSp_ || mNoUserSp_->IsUnloaded())

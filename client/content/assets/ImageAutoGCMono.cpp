@@ -7,12 +7,7 @@
 namespace poke {
 
 void ImageAutoGCMono::Set(IHeadImage* img, const ImageAction& initAc, ImageAction destroyAc) {
-    ENGINE_PATCH("ImageAutoGCMono.Set",
-                 ([](poke::IHeadImage* a0_, const poke::ImageAutoGCMono::ImageAction& a1_,
-                     poke::ImageAutoGCMono::ImageAction a2_) -> decltype(auto) {
-                     return poke::ImageAutoGCMono::Set(a0_, a1_, std::move(a2_));
-                 }),
-                 img, initAc, destroyAc);
+    ENGINE_SLOT_STATIC(ImageAutoGCMono, Set, img, initAc, destroyAc);
     if (!img || !img->gameObject()) return;
     auto* mono = img->gameObject()->GetComponent<ImageAutoGCMono>();
     if (!mono) mono = img->gameObject()->AddComponent<ImageAutoGCMono>();
@@ -23,11 +18,7 @@ void ImageAutoGCMono::Set(IHeadImage* img, const ImageAction& initAc, ImageActio
 }
 
 void ImageAutoGCMono::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE(
-        "ImageAutoGCMono.OnDestroy",
-        ([](poke::ImageAutoGCMono& s_) -> decltype(auto) { return s_.poke::ImageAutoGCMono::OnDestroy(); }),
-        ([](poke::ImageAutoGCMono& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(ImageAutoGCMono, engine::Component, OnDestroy);
     if (auto* img = _mImage.Get()) img->SetHeadSprite(nullptr);
     if (_mDestroyAc) _mDestroyAc(_mImage);
     if (ImageHolder::HasInstance()) ImageHolder::Instance().UnregistImage(_mImage.Id());

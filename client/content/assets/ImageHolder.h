@@ -22,10 +22,7 @@ public:
     std::vector<IHeadImage*> GetNowImages();
     void RemoveNullImgs();
     size_t Count() const {
-        ENGINE_PATCH("ImageHolder.Count", ([](const poke::ImageHolder& s_) -> decltype(auto) {
-                         return s_.poke::ImageHolder::Count();
-                     }),
-                     *this);
+        ENGINE_SLOT(ImageHolder, Count);
         return _mImages.size();
     }
 

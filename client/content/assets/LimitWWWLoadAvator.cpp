@@ -6,12 +6,7 @@
 namespace poke {
 
 void LimitWWWLoadAvator::LoadAvator(const std::string& url, AvatorDown down) {
-    ENGINE_PATCH(
-        "LimitWWWLoadAvator.LoadAvator",
-        ([](poke::LimitWWWLoadAvator& s_, const std::string& a0_, poke::AvatorDown a1_) -> decltype(auto) {
-            return s_.poke::LimitWWWLoadAvator::LoadAvator(a0_, std::move(a1_));
-        }),
-        *this, url, down);
+    ENGINE_SLOT(LimitWWWLoadAvator, LoadAvator, url, down);
     if (mCount_ > mMaxDownLoad_) {
         mWillLoadTask_.push_back(loadInfo{url, std::move(down)});
         return;
@@ -28,10 +23,7 @@ void LimitWWWLoadAvator::LoadAvator(const std::string& url, AvatorDown down) {
 }
 
 void LimitWWWLoadAvator::CheckLoad() {
-    ENGINE_PATCH("LimitWWWLoadAvator.CheckLoad", ([](poke::LimitWWWLoadAvator& s_) -> decltype(auto) {
-                     return s_.poke::LimitWWWLoadAvator::CheckLoad();
-                 }),
-                 *this);
+    ENGINE_SLOT(LimitWWWLoadAvator, CheckLoad);
     if (mWillLoadTask_.empty()) return;
     loadInfo next = std::move(mWillLoadTask_.back());
     mWillLoadTask_.pop_back();

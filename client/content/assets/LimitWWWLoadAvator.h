@@ -26,17 +26,11 @@ public:
     void CheckLoad();
 
     int Running() const {
-        ENGINE_PATCH("LimitWWWLoadAvator.Running", ([](const poke::LimitWWWLoadAvator& s_) -> decltype(auto) {
-                         return s_.poke::LimitWWWLoadAvator::Running();
-                     }),
-                     *this);
+        ENGINE_SLOT(LimitWWWLoadAvator, Running);
         return mCount_;
     }
     size_t Waiting() const {
-        ENGINE_PATCH("LimitWWWLoadAvator.Waiting", ([](const poke::LimitWWWLoadAvator& s_) -> decltype(auto) {
-                         return s_.poke::LimitWWWLoadAvator::Waiting();
-                     }),
-                     *this);
+        ENGINE_SLOT(LimitWWWLoadAvator, Waiting);
         return mWillLoadTask_.size();
     }
 
@@ -52,12 +46,7 @@ private:
 class LimitWWWLoadAvatorLink : public ILoadAvator {
 public:
     void LoadAvator(const std::string& url, AvatorDown down) override {
-        ENGINE_PATCH("LimitWWWLoadAvatorLink.LoadAvator",
-                     ([](poke::LimitWWWLoadAvatorLink& s_, const std::string& a0_,
-                         poke::AvatorDown a1_) -> decltype(auto) {
-                         return s_.poke::LimitWWWLoadAvatorLink::LoadAvator(a0_, std::move(a1_));
-                     }),
-                     *this, url, down);
+        ENGINE_SLOT(LimitWWWLoadAvatorLink, LoadAvator, url, down);
         LimitWWWLoadAvator::Instance().LoadAvator(url, std::move(down));
     }
 };

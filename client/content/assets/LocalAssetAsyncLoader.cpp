@@ -5,23 +5,13 @@
 namespace poke {
 
 void LocalAssetAsyncLoader::Update() {
-    ENGINE_PATCH_OVERRIDE(
-        "LocalAssetAsyncLoader.Update", ([](poke::LocalAssetAsyncLoader& s_) -> decltype(auto) {
-            return s_.poke::LocalAssetAsyncLoader::Update();
-        }),
-        ([](poke::LocalAssetAsyncLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::Update(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(LocalAssetAsyncLoader, poke::AsyncLoader, Update);
     AsyncLoader::Update();
     End();
 }
 
 void LocalAssetAsyncLoader::End() {
-    ENGINE_PATCH_OVERRIDE(
-        "LocalAssetAsyncLoader.End", ([](poke::LocalAssetAsyncLoader& s_) -> decltype(auto) {
-            return s_.poke::LocalAssetAsyncLoader::End();
-        }),
-        ([](poke::LocalAssetAsyncLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::End(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(LocalAssetAsyncLoader, poke::AsyncLoader, End);
     AsyncLoader::End();
     Call(asset);
 }

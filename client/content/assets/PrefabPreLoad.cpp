@@ -13,37 +13,23 @@ PrefabPreLoad::Instantiator gInstantiator;
 }
 
 void PrefabPreLoad::SetInstantiator(Instantiator instantiator) {
-    ENGINE_PATCH("PrefabPreLoad.SetInstantiator",
-                 ([](poke::PrefabPreLoad::Instantiator a0_) -> decltype(auto) {
-                     return poke::PrefabPreLoad::SetInstantiator(std::move(a0_));
-                 }),
-                 instantiator);
+    ENGINE_SLOT_STATIC(PrefabPreLoad, SetInstantiator, instantiator);
     gInstantiator = std::move(instantiator);
 }
 
 void PrefabPreLoad::Awake() {
-    ENGINE_PATCH_OVERRIDE(
-        "PrefabPreLoad.Awake",
-        ([](poke::PrefabPreLoad& s_) -> decltype(auto) { return s_.poke::PrefabPreLoad::Awake(); }),
-        ([](poke::PrefabPreLoad& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
+    ENGINE_SLOT_OVERRIDE(PrefabPreLoad, engine::Component, Awake);
     mPreLoad_.reserve(10);
     AddPrefab();
 }
 
 void PrefabPreLoad::AddPrefab() {
-    ENGINE_PATCH("PrefabPreLoad.AddPrefab", ([](poke::PrefabPreLoad& s_) -> decltype(auto) {
-                     return s_.poke::PrefabPreLoad::AddPrefab();
-                 }),
-                 *this);
+    ENGINE_SLOT(PrefabPreLoad, AddPrefab);
     engine::Routines::Start(*this, PreLoadPrefab({{kCardKey, kCardCount}}));
 }
 
 engine::GameObject* PrefabPreLoad::Instantiate(const std::shared_ptr<engine::Asset>& asset) {
-    ENGINE_PATCH("PrefabPreLoad.Instantiate",
-                 ([](poke::PrefabPreLoad& s_, const std::shared_ptr<engine::Asset>& a0_) -> decltype(auto) {
-                     return s_.poke::PrefabPreLoad::Instantiate(a0_);
-                 }),
-                 *this, asset);
+    ENGINE_SLOT(PrefabPreLoad, Instantiate, asset);
     auto json = std::dynamic_pointer_cast<engine::JsonAsset>(asset);
     if (!json || json->IsUnloaded()) return nullptr;
     if (gInstantiator) return gInstantiator(*json, gameObject());
@@ -51,6 +37,7 @@ engine::GameObject* PrefabPreLoad::Instantiate(const std::shared_ptr<engine::Ass
 }
 
 engine::Routine PrefabPreLoad::PreLoadPrefab(std::vector<std::pair<std::string, int>> dic) {
+    ENGINE_SLOT_ROUTINE(PrefabPreLoad, PreLoadPrefab, dic);
     co_await engine::NextFrame();
     for (const auto& [key, count] : dic) {
         auto& list = mPreLoad_[key];
@@ -68,20 +55,12 @@ engine::Routine PrefabPreLoad::PreLoadPrefab(std::vector<std::pair<std::string, 
 }
 
 void PrefabPreLoad::AddGameobject2Cache(engine::GameObject* ob) {
-    ENGINE_PATCH("PrefabPreLoad.AddGameobject2Cache",
-                 ([](poke::PrefabPreLoad& s_, engine::GameObject* a0_) -> decltype(auto) {
-                     return s_.poke::PrefabPreLoad::AddGameobject2Cache(a0_);
-                 }),
-                 *this, ob);
+    ENGINE_SLOT(PrefabPreLoad, AddGameobject2Cache, ob);
     if (ob) ob->SetParent(gameObject());
 }
 
 engine::GameObject* PrefabPreLoad::GetPrefab(const std::string& path) {
-    ENGINE_PATCH("PrefabPreLoad.GetPrefab",
-                 ([](poke::PrefabPreLoad& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::PrefabPreLoad::GetPrefab(a0_);
-                 }),
-                 *this, path);
+    ENGINE_SLOT(PrefabPreLoad, GetPrefab, path);
     auto it = mPreLoad_.find(path);
     if (it != mPreLoad_.end()) {
         auto& list = it->second;
@@ -96,23 +75,14 @@ engine::GameObject* PrefabPreLoad::GetPrefab(const std::string& path) {
 }
 
 void PrefabPreLoad::SavePrefab(engine::GameObject* ob, const std::string& path) {
-    ENGINE_PATCH(
-        "PrefabPreLoad.SavePrefab",
-        ([](poke::PrefabPreLoad& s_, engine::GameObject* a0_, const std::string& a1_) -> decltype(auto) {
-            return s_.poke::PrefabPreLoad::SavePrefab(a0_, a1_);
-        }),
-        *this, ob, path);
+    ENGINE_SLOT(PrefabPreLoad, SavePrefab, ob, path);
     if (!ob) return;
     if (auto it = mPreLoad_.find(path); it != mPreLoad_.end()) it->second.push_back(ob->handle());
     AddGameobject2Cache(ob);
 }
 
 size_t PrefabPreLoad::ParkedCount(const std::string& path) const {
-    ENGINE_PATCH("PrefabPreLoad.ParkedCount",
-                 ([](const poke::PrefabPreLoad& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::PrefabPreLoad::ParkedCount(a0_);
-                 }),
-                 *this, path);
+    ENGINE_SLOT(PrefabPreLoad, ParkedCount, path);
     auto it = mPreLoad_.find(path);
     if (it == mPreLoad_.end()) return 0;
     size_t n = 0;

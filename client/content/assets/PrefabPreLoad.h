@@ -39,13 +39,7 @@ public:
     size_t ParkedCount(const std::string& path) const;
 
     void ReleaseIns() override {
-        ENGINE_PATCH_OVERRIDE("PrefabPreLoad.ReleaseIns", ([](poke::PrefabPreLoad& s_) -> decltype(auto) {
-                                  return s_.poke::PrefabPreLoad::ReleaseIns();
-                              }),
-                              ([](poke::PrefabPreLoad& s_) -> decltype(auto) {
-                                  return s_.poke::MonoSingleton<poke::PrefabPreLoad>::ReleaseIns();
-                              }),
-                              *this);
+        ENGINE_SLOT_OVERRIDE(PrefabPreLoad, poke::MonoSingleton<poke::PrefabPreLoad>, ReleaseIns);
     }
     void Awake() override;
 

@@ -9,14 +9,11 @@ PublishType gPublishType = PublishType::MobileAssetBundle;
 }
 
 PublishType PublishTypeHolder::Get() {
-    ENGINE_PATCH("PublishTypeHolder.Get",
-                 ([]() -> decltype(auto) { return poke::PublishTypeHolder::Get(); }));
+    ENGINE_SLOT_STATIC(PublishTypeHolder, Get);
     return gPublishType;
 }
 void PublishTypeHolder::Set(PublishType type) {
-    ENGINE_PATCH("PublishTypeHolder.Set",
-                 ([](poke::PublishType a0_) -> decltype(auto) { return poke::PublishTypeHolder::Set(a0_); }),
-                 type);
+    ENGINE_SLOT_STATIC(PublishTypeHolder, Set, type);
     gPublishType = type;
 }
 

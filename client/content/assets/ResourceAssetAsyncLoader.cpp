@@ -6,34 +6,19 @@
 namespace poke {
 
 void ResourceAssetAsyncLoader::Start() {
-    ENGINE_PATCH_OVERRIDE(
-        "ResourceAssetAsyncLoader.Start", ([](poke::ResourceAssetAsyncLoader& s_) -> decltype(auto) {
-            return s_.poke::ResourceAssetAsyncLoader::Start();
-        }),
-        ([](poke::ResourceAssetAsyncLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::Start(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(ResourceAssetAsyncLoader, poke::AsyncLoader, Start);
     AsyncLoader::Start();
     request = AssetManager::BuiltinRes().LoadAsync(mItem->GetAssetPath(), mItem->GetAssetType());
 }
 
 void ResourceAssetAsyncLoader::Update() {
-    ENGINE_PATCH_OVERRIDE(
-        "ResourceAssetAsyncLoader.Update", ([](poke::ResourceAssetAsyncLoader& s_) -> decltype(auto) {
-            return s_.poke::ResourceAssetAsyncLoader::Update();
-        }),
-        ([](poke::ResourceAssetAsyncLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::Update(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(ResourceAssetAsyncLoader, poke::AsyncLoader, Update);
     AsyncLoader::Update();
     if (!request || request->isDone()) End();
 }
 
 void ResourceAssetAsyncLoader::End() {
-    ENGINE_PATCH_OVERRIDE(
-        "ResourceAssetAsyncLoader.End", ([](poke::ResourceAssetAsyncLoader& s_) -> decltype(auto) {
-            return s_.poke::ResourceAssetAsyncLoader::End();
-        }),
-        ([](poke::ResourceAssetAsyncLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::End(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(ResourceAssetAsyncLoader, poke::AsyncLoader, End);
     AsyncLoader::End();
     Call(request ? request->asset() : nullptr);
 }

@@ -13,19 +13,14 @@ namespace poke {
 
 SaveLoadAvator::SaveLoadAvator(std::shared_ptr<ILoadAvator> next, std::string path)
     : mLoadAvator(std::move(next)), mSavePath(std::move(path)) {
-    ENGINE_PATCH_CTOR("SaveLoadAvator.ctor", *this, mLoadAvator, mSavePath);
+    ENGINE_SLOT_CTOR(SaveLoadAvator, mLoadAvator, mSavePath);
     std::error_code ec;
     std::filesystem::create_directories(mSavePath, ec);
     if (ec) CustomDebug::LogWarning("failed to create head cache folder " + mSavePath + ": " + ec.message());
 }
 
 void SaveLoadAvator::LoadAvator(const std::string& url, AvatorDown down) {
-    ENGINE_PATCH(
-        "SaveLoadAvator.LoadAvator",
-        ([](poke::SaveLoadAvator& s_, const std::string& a0_, poke::AvatorDown a1_) -> decltype(auto) {
-            return s_.poke::SaveLoadAvator::LoadAvator(a0_, std::move(a1_));
-        }),
-        *this, url, down);
+    ENGINE_SLOT(SaveLoadAvator, LoadAvator, url, down);
     mLoadAvator->LoadAvator(url, [path = mSavePath, down = std::move(down)](std::shared_ptr<engine::Texture> tex,
                                                                             const std::string& u) {
         if (tex) {

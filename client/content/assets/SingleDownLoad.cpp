@@ -9,31 +9,20 @@
 namespace poke {
 
 void SingleDownLoad::Awake() {
-    ENGINE_PATCH_OVERRIDE(
-        "SingleDownLoad.Awake",
-        ([](poke::SingleDownLoad& s_) -> decltype(auto) { return s_.poke::SingleDownLoad::Awake(); }),
-        ([](poke::SingleDownLoad& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
+    ENGINE_SLOT_OVERRIDE(SingleDownLoad, engine::Component, Awake);
     mDownAction_.reserve(10);
     mDownState_.reserve(10);
     mDownCallBack_.reserve(10);
 }
 
 void SingleDownLoad::DownLoad(const std::string& path, DownAction downAc) {
-    ENGINE_PATCH("SingleDownLoad.DownLoad",
-                 ([](poke::SingleDownLoad& s_, const std::string& a0_, poke::SingleDownLoad::DownAction a1_)
-                      -> decltype(auto) { return s_.poke::SingleDownLoad::DownLoad(a0_, std::move(a1_)); }),
-                 *this, path, downAc);
+    ENGINE_SLOT(SingleDownLoad, DownLoad, path, downAc);
     mDownAction_[path] = std::move(downAc);
     engine::Routines::Start(*this, DoDownLoad(path));
 }
 
 void SingleDownLoad::RegistDownCallBack(const std::string& path, const DownCallBack& down) {
-    ENGINE_PATCH("SingleDownLoad.RegistDownCallBack",
-                 ([](poke::SingleDownLoad& s_, const std::string& a0_,
-                     const poke::SingleDownLoad::DownCallBack& a1_) -> decltype(auto) {
-                     return s_.poke::SingleDownLoad::RegistDownCallBack(a0_, a1_);
-                 }),
-                 *this, path, down);
+    ENGINE_SLOT(SingleDownLoad, RegistDownCallBack, path, down);
     if (!down) return;
     auto& list = mDownCallBack_[path];
     list.erase(std::remove(list.begin(), list.end(), down), list.end());
@@ -41,12 +30,7 @@ void SingleDownLoad::RegistDownCallBack(const std::string& path, const DownCallB
 }
 
 void SingleDownLoad::UnregistDownCallBack(const std::string& path, const DownCallBack& down) {
-    ENGINE_PATCH("SingleDownLoad.UnregistDownCallBack",
-                 ([](poke::SingleDownLoad& s_, const std::string& a0_,
-                     const poke::SingleDownLoad::DownCallBack& a1_) -> decltype(auto) {
-                     return s_.poke::SingleDownLoad::UnregistDownCallBack(a0_, a1_);
-                 }),
-                 *this, path, down);
+    ENGINE_SLOT(SingleDownLoad, UnregistDownCallBack, path, down);
     auto it = mDownCallBack_.find(path);
     if (it == mDownCallBack_.end()) return;
     auto& list = it->second;
@@ -54,16 +38,13 @@ void SingleDownLoad::UnregistDownCallBack(const std::string& path, const DownCal
 }
 
 size_t SingleDownLoad::CallBackCount(const std::string& path) const {
-    ENGINE_PATCH("SingleDownLoad.CallBackCount",
-                 ([](const poke::SingleDownLoad& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::SingleDownLoad::CallBackCount(a0_);
-                 }),
-                 *this, path);
+    ENGINE_SLOT(SingleDownLoad, CallBackCount, path);
     auto it = mDownCallBack_.find(path);
     return it == mDownCallBack_.end() ? 0 : it->second.size();
 }
 
 engine::Routine SingleDownLoad::DoDownLoad(std::string path) {
+    ENGINE_SLOT_ROUTINE(SingleDownLoad, DoDownLoad, path);
     if (!mHttp) mHttp = std::make_unique<engine::HttpClient>();
     struct State {
         bool done = false;
@@ -98,19 +79,12 @@ engine::Routine SingleDownLoad::DoDownLoad(std::string path) {
 }
 
 void SingleDownLoad::Update() {
-    ENGINE_PATCH_OVERRIDE(
-        "SingleDownLoad.Update",
-        ([](poke::SingleDownLoad& s_) -> decltype(auto) { return s_.poke::SingleDownLoad::Update(); }),
-        ([](poke::SingleDownLoad& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
+    ENGINE_SLOT_OVERRIDE(SingleDownLoad, engine::Component, Update);
     if (mHttp) mHttp->Poll();
 }
 
 void SingleDownLoad::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE(
-        "SingleDownLoad.OnDestroy",
-        ([](poke::SingleDownLoad& s_) -> decltype(auto) { return s_.poke::SingleDownLoad::OnDestroy(); }),
-        ([](poke::SingleDownLoad& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(SingleDownLoad, engine::Component, OnDestroy);
     engine::Routines::StopAll(*this);
     mHttp.reset();
 }

@@ -7,8 +7,7 @@
 namespace poke {
 
 void TextureGC::GC(float textureUseTime) {
-    ENGINE_PATCH("TextureGC.GC", ([](float a0_) -> decltype(auto) { return poke::TextureGC::GC(a0_); }),
-                 textureUseTime);
+    ENGINE_SLOT_STATIC(TextureGC, GC, textureUseTime);
     _mNowUseTex.clear();
     for (IHeadImage* img : ImageHolder::Instance().GetNowImages()) {
         if (!img) continue;

@@ -6,12 +6,7 @@
 namespace poke {
 
 void TextureHolder::RegistTexture(const std::string& name, std::shared_ptr<engine::Texture> tex) {
-    ENGINE_PATCH("TextureHolder.RegistTexture",
-                 ([](poke::TextureHolder& s_, const std::string& a0_,
-                     std::shared_ptr<engine::Texture> a1_) -> decltype(auto) {
-                     return s_.poke::TextureHolder::RegistTexture(a0_, std::move(a1_));
-                 }),
-                 *this, name, tex);
+    ENGINE_SLOT(TextureHolder, RegistTexture, name, tex);
     if (!tex || _mName2Idx.count(name) || _mTex2Idx.count(tex.get())) return;
     int index = static_cast<int>(_mData.size());
     _mTex2Idx[tex.get()] = index;
@@ -20,11 +15,7 @@ void TextureHolder::RegistTexture(const std::string& name, std::shared_ptr<engin
 }
 
 std::shared_ptr<engine::Texture> TextureHolder::GetTexture(const std::string& name) {
-    ENGINE_PATCH("TextureHolder.GetTexture",
-                 ([](poke::TextureHolder& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::TextureHolder::GetTexture(a0_);
-                 }),
-                 *this, name);
+    ENGINE_SLOT(TextureHolder, GetTexture, name);
     auto it = _mName2Idx.find(name);
     if (it == _mName2Idx.end()) return nullptr;
     auto& entry = _mData[static_cast<size_t>(it->second)];
@@ -33,11 +24,7 @@ std::shared_ptr<engine::Texture> TextureHolder::GetTexture(const std::string& na
 }
 
 void TextureHolder::removeTex(const engine::Texture* tex) {
-    ENGINE_PATCH("TextureHolder.removeTex",
-                 ([](poke::TextureHolder& s_, const engine::Texture* a0_) -> decltype(auto) {
-                     return s_.poke::TextureHolder::removeTex(a0_);
-                 }),
-                 *this, tex);
+    ENGINE_SLOT(TextureHolder, removeTex, tex);
     auto it = _mTex2Idx.find(tex);
     if (it == _mTex2Idx.end()) return;
     const size_t i = static_cast<size_t>(it->second);
@@ -53,12 +40,7 @@ void TextureHolder::removeTex(const engine::Texture* tex) {
 }
 
 void TextureHolder::RemoveUnmarked(double time, const std::function<bool(const engine::Texture*)>& marked) {
-    ENGINE_PATCH("TextureHolder.RemoveUnmarked",
-                 ([](poke::TextureHolder& s_, double a0_,
-                     const std::function<bool(const engine::Texture*)>& a1_) -> decltype(auto) {
-                     return s_.poke::TextureHolder::RemoveUnmarked(a0_, a1_);
-                 }),
-                 *this, time, marked);
+    ENGINE_SLOT(TextureHolder, RemoveUnmarked, time, marked);
     const double now = engine::Time::realtimeSinceStartup();
     size_t i = 0;
     while (i < _mData.size()) {

@@ -32,10 +32,7 @@ public:
     void RemoveUnmarked(double time, const std::function<bool(const engine::Texture*)>& marked);
 
     size_t Count() const {
-        ENGINE_PATCH("TextureHolder.Count", ([](const poke::TextureHolder& s_) -> decltype(auto) {
-                         return s_.poke::TextureHolder::Count();
-                     }),
-                     *this);
+        ENGINE_SLOT(TextureHolder, Count);
         return _mData.size();
     }
 

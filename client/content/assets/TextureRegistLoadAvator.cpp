@@ -6,12 +6,7 @@
 namespace poke {
 
 void TextureRegistLoadAvator::LoadAvator(const std::string& url, AvatorDown down) {
-    ENGINE_PATCH("TextureRegistLoadAvator.LoadAvator",
-                 ([](poke::TextureRegistLoadAvator& s_, const std::string& a0_,
-                     poke::AvatorDown a1_) -> decltype(auto) {
-                     return s_.poke::TextureRegistLoadAvator::LoadAvator(a0_, std::move(a1_));
-                 }),
-                 *this, url, down);
+    ENGINE_SLOT(TextureRegistLoadAvator, LoadAvator, url, down);
     if (auto tex = TextureHolder::Instance().GetTexture(url)) {
         down(std::move(tex), url);
         return;

@@ -12,7 +12,7 @@ namespace poke {
 class TextureRegistLoadAvator : public ILoadAvator {
 public:
     explicit TextureRegistLoadAvator(std::shared_ptr<ILoadAvator> next) : _mLoad(std::move(next)) {
-        ENGINE_PATCH_CTOR("TextureRegistLoadAvator.ctor", *this, _mLoad);
+        ENGINE_SLOT_CTOR(TextureRegistLoadAvator, _mLoad);
     }
     void LoadAvator(const std::string& url, AvatorDown down) override;
 

@@ -12,12 +12,7 @@
 namespace poke {
 
 void UseCacheLoadAvator::LoadAvator(const std::string& url, AvatorDown down) {
-    ENGINE_PATCH(
-        "UseCacheLoadAvator.LoadAvator",
-        ([](poke::UseCacheLoadAvator& s_, const std::string& a0_, poke::AvatorDown a1_) -> decltype(auto) {
-            return s_.poke::UseCacheLoadAvator::LoadAvator(a0_, std::move(a1_));
-        }),
-        *this, url, down);
+    ENGINE_SLOT(UseCacheLoadAvator, LoadAvator, url, down);
     const std::string file = mPath_ + HashStrCreator::Hash(url);
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec)) {

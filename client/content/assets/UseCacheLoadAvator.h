@@ -13,7 +13,7 @@ class UseCacheLoadAvator : public ILoadAvator {
 public:
     UseCacheLoadAvator(std::shared_ptr<ILoadAvator> next, std::string path)
         : mLoad_(std::move(next)), mPath_(std::move(path)) {
-        ENGINE_PATCH_CTOR("UseCacheLoadAvator.ctor", *this, mLoad_, mPath_);
+        ENGINE_SLOT_CTOR(UseCacheLoadAvator, mLoad_, mPath_);
     }
     void LoadAvator(const std::string& url, AvatorDown down) override;
 

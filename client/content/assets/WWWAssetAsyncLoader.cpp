@@ -11,12 +11,7 @@ WWWAssetAsyncLoader::~WWWAssetAsyncLoader() {
 }
 
 void WWWAssetAsyncLoader::Start() {
-    ENGINE_PATCH_OVERRIDE(
-        "WWWAssetAsyncLoader.Start", ([](poke::WWWAssetAsyncLoader& s_) -> decltype(auto) {
-            return s_.poke::WWWAssetAsyncLoader::Start();
-        }),
-        ([](poke::WWWAssetAsyncLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::Start(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(WWWAssetAsyncLoader, poke::AsyncLoader, Start);
     AsyncLoader::Start();
     mDownload = std::make_shared<Download>();
     std::weak_ptr<Download> weak = mDownload;
@@ -29,21 +24,13 @@ void WWWAssetAsyncLoader::Start() {
 }
 
 void WWWAssetAsyncLoader::Update() {
-    ENGINE_PATCH_OVERRIDE(
-        "WWWAssetAsyncLoader.Update", ([](poke::WWWAssetAsyncLoader& s_) -> decltype(auto) {
-            return s_.poke::WWWAssetAsyncLoader::Update();
-        }),
-        ([](poke::WWWAssetAsyncLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::Update(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(WWWAssetAsyncLoader, poke::AsyncLoader, Update);
     AsyncLoader::Update();
     if (mDownload && mDownload->done) End();
 }
 
 void WWWAssetAsyncLoader::End() {
-    ENGINE_PATCH_OVERRIDE(
-        "WWWAssetAsyncLoader.End",
-        ([](poke::WWWAssetAsyncLoader& s_) -> decltype(auto) { return s_.poke::WWWAssetAsyncLoader::End(); }),
-        ([](poke::WWWAssetAsyncLoader& s_) -> decltype(auto) { return s_.poke::AsyncLoader::End(); }), *this);
+    ENGINE_SLOT_OVERRIDE(WWWAssetAsyncLoader, poke::AsyncLoader, End);
     AsyncLoader::End();
     if (mItem->GetResType() == ResSource::Net && mDownload) {
         auto type = mItem->GetAssetType();
@@ -58,12 +45,7 @@ void WWWAssetAsyncLoader::End() {
 
 std::shared_ptr<engine::Asset> WWWAssetAsyncLoader::MakeAsset(engine::AssetType type, const std::string& url,
                                                               const engine::HttpResult& result) {
-    ENGINE_PATCH(
-        "WWWAssetAsyncLoader.MakeAsset",
-        ([](engine::AssetType a0_, const std::string& a1_, const engine::HttpResult& a2_) -> decltype(auto) {
-            return poke::WWWAssetAsyncLoader::MakeAsset(a0_, a1_, a2_);
-        }),
-        type, url, result);
+    ENGINE_SLOT_STATIC(WWWAssetAsyncLoader, MakeAsset, type, url, result);
     if (!result.Succeeded()) {
         // An error page is never handed on as the content.
         CustomDebug::LogWarning("failed to download " + url + ": " +

@@ -15,7 +15,7 @@ public:
     WWWAssetAsyncLoader(std::shared_ptr<AssetItem> item, ResLoadAsyncCallBack callBack,
                         engine::HttpClient& http)
         : AsyncLoader(std::move(item), std::move(callBack)), mHttp(http) {
-        ENGINE_PATCH_CTOR("WWWAssetAsyncLoader.ctor", *this, mItem, mCallBack, http);
+        ENGINE_SLOT_CTOR(WWWAssetAsyncLoader, mItem, mCallBack, http);
     }
     ~WWWAssetAsyncLoader() override;
     void Start() override;

@@ -19,12 +19,7 @@ constexpr std::string_view kPrefix = "Assets/";
 std::shared_ptr<engine::Asset> BuiltinAssetLoader::LoadAsset(engine::AssetType type,
                                                              const std::string& assetName,
                                                              const std::string& p2_) {
-    ENGINE_PATCH("BuiltinAssetLoader.LoadAsset",
-                 ([](poke::BuiltinAssetLoader& s_, engine::AssetType a0_, const std::string& a1_,
-                     const std::string& a2_) -> decltype(auto) {
-                     return s_.poke::BuiltinAssetLoader::LoadAsset(a0_, a1_, a2_);
-                 }),
-                 *this, type, assetName, p2_);
+    ENGINE_SLOT(BuiltinAssetLoader, LoadAsset, type, assetName, p2_);
     if (type != engine::AssetType::Text && type != engine::AssetType::Bytes) return nullptr;
     if (assetName.compare(0, kPrefix.size(), kPrefix) != 0) return nullptr;
     const std::string relative = assetName.substr(kPrefix.size());
@@ -43,8 +38,7 @@ std::shared_ptr<engine::Asset> BuiltinAssetLoader::LoadAsset(engine::AssetType t
 }
 
 std::vector<std::string> BuiltinAssetLoader::DevelopmentRoots() {
-    ENGINE_PATCH("BuiltinAssetLoader.DevelopmentRoots",
-                 ([]() -> decltype(auto) { return poke::BuiltinAssetLoader::DevelopmentRoots(); }));
+    ENGINE_SLOT_STATIC(BuiltinAssetLoader, DevelopmentRoots);
     return {POKE_SOURCE_ASSETS_DIR, POKE_BUILD_ASSETS_DIR};
 }
 

@@ -17,7 +17,7 @@ namespace poke {
 class BuiltinAssetLoader : public IAssetLoader {
 public:
     explicit BuiltinAssetLoader(std::vector<std::string> roots) : mRoots(std::move(roots)) {
-        ENGINE_PATCH_CTOR("BuiltinAssetLoader.ctor", *this, mRoots);
+        ENGINE_SLOT_CTOR(BuiltinAssetLoader, mRoots);
     }
 
     std::shared_ptr<engine::Asset> LoadAsset(engine::AssetType type, const std::string& assetName,

@@ -24,7 +24,7 @@ namespace poke {
 class LuaTableAccessor : public lua_table_interface {
 public:
     explicit LuaTableAccessor(engine::LuaRef table) : mTable(std::move(table)) {
-        ENGINE_PATCH_CTOR("LuaTableAccessor.ctor", *this, mTable);
+        ENGINE_SLOT_CTOR(LuaTableAccessor, mTable);
     }
     bool ContainKey_int(int key1) override;
     int GetInt(int key1, const std::string& key2) override;
@@ -34,10 +34,7 @@ public:
     std::vector<int> GetKeys() override;
     int GetLength() override;
     const engine::LuaRef& Table() const {
-        ENGINE_PATCH("LuaTableAccessor.Table", ([](const poke::LuaTableAccessor& s_) -> decltype(auto) {
-                         return s_.poke::LuaTableAccessor::Table();
-                     }),
-                     *this);
+        ENGINE_SLOT(LuaTableAccessor, Table);
         return mTable;
     }
 
@@ -48,16 +45,12 @@ private:
 class LuaSingleValueAccessor : public singleValue_interface {
 public:
     explicit LuaSingleValueAccessor(engine::LuaRef table) : mTable(std::move(table)) {
-        ENGINE_PATCH_CTOR("LuaSingleValueAccessor.ctor", *this, mTable);
+        ENGINE_SLOT_CTOR(LuaSingleValueAccessor, mTable);
     }
     bool ContainKey_str(const std::string& key1) override;
     int GetInt(const std::string& key1, const std::string& key2) override;
     const engine::LuaRef& Table() const {
-        ENGINE_PATCH("LuaSingleValueAccessor.Table",
-                     ([](const poke::LuaSingleValueAccessor& s_) -> decltype(auto) {
-                         return s_.poke::LuaSingleValueAccessor::Table();
-                     }),
-                     *this);
+        ENGINE_SLOT(LuaSingleValueAccessor, Table);
         return mTable;
     }
 
@@ -68,7 +61,7 @@ private:
 class LuaViewEffectAccessor : public view_effect {
 public:
     explicit LuaViewEffectAccessor(engine::LuaRef table) : mTable(std::move(table)) {
-        ENGINE_PATCH_CTOR("LuaViewEffectAccessor.ctor", *this, mTable);
+        ENGINE_SLOT_CTOR(LuaViewEffectAccessor, mTable);
     }
     int GetDropNumber(bool pickCard) override;
     float GetFloat(const std::string& name) override;
@@ -77,11 +70,7 @@ public:
     // The result is a table {x=, y=, z=} or {x, y, z}.
     glm::vec3 GetVector3(const std::string& name) override;
     const engine::LuaRef& Table() const {
-        ENGINE_PATCH("LuaViewEffectAccessor.Table",
-                     ([](const poke::LuaViewEffectAccessor& s_) -> decltype(auto) {
-                         return s_.poke::LuaViewEffectAccessor::Table();
-                     }),
-                     *this);
+        ENGINE_SLOT(LuaViewEffectAccessor, Table);
         return mTable;
     }
 
@@ -92,7 +81,7 @@ private:
 class LuaNotifyServer : public INotifyServerLua {
 public:
     explicit LuaNotifyServer(engine::LuaRef server) : mServer(std::move(server)) {
-        ENGINE_PATCH_CTOR("LuaNotifyServer.ctor", *this, mServer);
+        ENGINE_SLOT_CTOR(LuaNotifyServer, mServer);
     }
     bool Client2Server(const std::string& id, int ms) override;
     bool Init(const engine::LuaRef& outer) override;
@@ -106,15 +95,11 @@ private:
 class LuaServerListAccessor : public IGetServerLua {
 public:
     explicit LuaServerListAccessor(engine::LuaRef table) : mTable(std::move(table)) {
-        ENGINE_PATCH_CTOR("LuaServerListAccessor.ctor", *this, mTable);
+        ENGINE_SLOT_CTOR(LuaServerListAccessor, mTable);
     }
     std::shared_ptr<INotifyServerLua> GetLuaServer(const std::string& name) override;
     const engine::LuaRef& Table() const {
-        ENGINE_PATCH("LuaServerListAccessor.Table",
-                     ([](const poke::LuaServerListAccessor& s_) -> decltype(auto) {
-                         return s_.poke::LuaServerListAccessor::Table();
-                     }),
-                     *this);
+        ENGINE_SLOT(LuaServerListAccessor, Table);
         return mTable;
     }
 
@@ -125,7 +110,7 @@ private:
 class LuaLocalizationAccessor : public localization_interface {
 public:
     explicit LuaLocalizationAccessor(engine::LuaRef table) : mTable(std::move(table)) {
-        ENGINE_PATCH_CTOR("LuaLocalizationAccessor.ctor", *this, mTable);
+        ENGINE_SLOT_CTOR(LuaLocalizationAccessor, mTable);
     }
     std::string GetStr(const std::string& key1, const std::string& key2) override;
 

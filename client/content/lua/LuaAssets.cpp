@@ -15,23 +15,17 @@ std::shared_ptr<IAssetLoader>& Slot() {
 }  // namespace
 
 void LuaAssets::SetLoader(std::shared_ptr<IAssetLoader> loader) {
-    ENGINE_PATCH("LuaAssets.SetLoader", ([](std::shared_ptr<IAssetLoader> a0_) -> decltype(auto) {
-                     return poke::LuaAssets::SetLoader(std::move(a0_));
-                 }),
-                 loader);
+    ENGINE_SLOT_STATIC(LuaAssets, SetLoader, loader);
     Slot() = std::move(loader);
 }
 
 std::shared_ptr<IAssetLoader> LuaAssets::Loader() {
-    ENGINE_PATCH("LuaAssets.Loader", ([]() -> decltype(auto) { return poke::LuaAssets::Loader(); }));
+    ENGINE_SLOT_STATIC(LuaAssets, Loader);
     return Slot();
 }
 
 std::optional<std::string> LuaAssets::ReadText(std::string_view assetKey) {
-    ENGINE_PATCH("LuaAssets.ReadText", ([](std::string_view a0_) -> decltype(auto) {
-                     return poke::LuaAssets::ReadText(std::move(a0_));
-                 }),
-                 assetKey);
+    ENGINE_SLOT_STATIC(LuaAssets, ReadText, assetKey);
     std::shared_ptr<IAssetLoader> loader = Slot();
     if (!loader) return std::nullopt;
     auto asset = loader->LoadAsset(engine::AssetType::Text, std::string(assetKey), "");

@@ -7,14 +7,12 @@
 namespace poke {
 
 std::shared_ptr<lua_table_interface> LuaAudioTables::SoundEffects() {
-    ENGINE_PATCH("LuaAudioTables.SoundEffects",
-                 ([]() -> decltype(auto) { return poke::LuaAudioTables::SoundEffects(); }));
+    ENGINE_SLOT_STATIC(LuaAudioTables, SoundEffects);
     return XLuaMgr::HasInstance() ? XLuaMgr::Instance().sound_effects() : nullptr;
 }
 
 void LuaAudioTables::Install() {
-    ENGINE_PATCH("LuaAudioTables.Install",
-                 ([]() -> decltype(auto) { return poke::LuaAudioTables::Install(); }));
+    ENGINE_SLOT_STATIC(LuaAudioTables, Install);
     AudioMgr::SetSoundTable(&LuaAudioTables::SoundEffects);
 }
 

@@ -28,11 +28,7 @@ bool IsLanguageChunk(const std::string& chunk) {
 }  // namespace
 
 bool LuaLanguageSource::HasAsset(const std::string& assetKey) {
-    ENGINE_PATCH("LuaLanguageSource.HasAsset",
-                 ([](poke::LuaLanguageSource& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::LuaLanguageSource::HasAsset(a0_);
-                 }),
-                 *this, assetKey);
+    ENGINE_SLOT(LuaLanguageSource, HasAsset, assetKey);
     if (!std::regex_match(assetKey, LanguageKey())) {
         CustomDebug::LogError("failed to find language table " + assetKey + ": not a language name of a-z and _");
         return false;
@@ -41,11 +37,7 @@ bool LuaLanguageSource::HasAsset(const std::string& assetKey) {
 }
 
 std::shared_ptr<localization_interface> LuaLanguageSource::RunAndBind(const std::string& chunk) {
-    ENGINE_PATCH("LuaLanguageSource.RunAndBind",
-                 ([](poke::LuaLanguageSource& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::LuaLanguageSource::RunAndBind(a0_);
-                 }),
-                 *this, chunk);
+    ENGINE_SLOT(LuaLanguageSource, RunAndBind, chunk);
     if (!IsLanguageChunk(chunk)) {
         CustomDebug::LogError("failed to load language: refused a chunk that is not a language reload");
         return nullptr;
@@ -61,8 +53,7 @@ std::shared_ptr<localization_interface> LuaLanguageSource::RunAndBind(const std:
 }
 
 void LuaLanguageSource::Install() {
-    ENGINE_PATCH("LuaLanguageSource.Install",
-                 ([]() -> decltype(auto) { return poke::LuaLanguageSource::Install(); }));
+    ENGINE_SLOT_STATIC(LuaLanguageSource, Install);
     Localization::Instance().SetTableSource(std::make_shared<LuaLanguageSource>());
 }
 

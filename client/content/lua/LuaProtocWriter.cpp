@@ -21,14 +21,11 @@ std::string ProtocFolder() {
 }  // namespace
 
 LuaProtocWriter::LuaProtocWriter() : protocFileSavePath_(ProtocFolder()) {
-    ENGINE_PATCH_CTOR("LuaProtocWriter.ctor", *this);
+    ENGINE_SLOT_CTOR(LuaProtocWriter);
 }
 
 void LuaProtocWriter::Init() {
-    ENGINE_PATCH_OVERRIDE(
-        "LuaProtocWriter.Init",
-        ([](poke::LuaProtocWriter& s_) -> decltype(auto) { return s_.poke::LuaProtocWriter::Init(); }),
-        ([](poke::LuaProtocWriter& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }), *this);
+    ENGINE_SLOT_OVERRIDE(LuaProtocWriter, poke::SingleBase, Init);
     Singleton<LuaProtocWriter>::Init();
     // What patch.base runs: the operation's own body.
     mSaveDir_ = ProtocFolder();
@@ -38,10 +35,7 @@ void LuaProtocWriter::Init() {
 }
 
 bool LuaProtocWriter::ProtocInit() {
-    ENGINE_PATCH("LuaProtocWriter.ProtocInit", ([](poke::LuaProtocWriter& s_) -> decltype(auto) {
-                     return s_.poke::LuaProtocWriter::ProtocInit();
-                 }),
-                 *this);
+    ENGINE_SLOT(LuaProtocWriter, ProtocInit);
     bool all = true;
     for (const char* name : {"common", "game", "role"}) {
         auto text = LuaAssets::ReadText(std::string("Assets/client_res/lua_txt/lua_proto/") + name + ".proto.txt");
@@ -51,10 +45,7 @@ bool LuaProtocWriter::ProtocInit() {
 }
 
 bool LuaProtocWriter::SetFile(const std::string& saveFilename, const std::optional<std::string>& asset) {
-    ENGINE_PATCH("LuaProtocWriter.SetFile",
-                 ([](poke::LuaProtocWriter& s_, const std::string& a0_, const std::optional<std::string>& a1_)
-                      -> decltype(auto) { return s_.poke::LuaProtocWriter::SetFile(a0_, a1_); }),
-                 *this, saveFilename, asset);
+    ENGINE_SLOT(LuaProtocWriter, SetFile, saveFilename, asset);
     if (!asset) {
         CustomDebug::LogError("目标文件错误");
         return false;

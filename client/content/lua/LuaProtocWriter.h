@@ -27,18 +27,11 @@ public:
     bool SetFile(const std::string& saveFilename, const std::optional<std::string>& asset);
 
     const std::string& mSaveDir() const {
-        ENGINE_PATCH("LuaProtocWriter.mSaveDir", ([](const poke::LuaProtocWriter& s_) -> decltype(auto) {
-                         return s_.poke::LuaProtocWriter::mSaveDir();
-                     }),
-                     *this);
+        ENGINE_SLOT(LuaProtocWriter, mSaveDir);
         return mSaveDir_;
     }
     const std::string& protocFileSavePath() const {
-        ENGINE_PATCH("LuaProtocWriter.protocFileSavePath",
-                     ([](const poke::LuaProtocWriter& s_) -> decltype(auto) {
-                         return s_.poke::LuaProtocWriter::protocFileSavePath();
-                     }),
-                     *this);
+        ENGINE_SLOT(LuaProtocWriter, protocFileSavePath);
         return protocFileSavePath_;
     }
 

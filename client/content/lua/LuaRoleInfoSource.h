@@ -20,7 +20,7 @@ public:
     using LobbyGold = std::function<std::optional<int64_t>()>;
 
     explicit LuaRoleInfoSource(LobbyGold lobbyGold = {}) : mLobbyGold(std::move(lobbyGold)) {
-        ENGINE_PATCH_CTOR("LuaRoleInfoSource.ctor", *this, mLobbyGold);
+        ENGINE_SLOT_CTOR(LuaRoleInfoSource, mLobbyGold);
     }
 
     std::optional<int64_t> GetLobbyGold() override;

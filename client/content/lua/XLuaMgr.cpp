@@ -39,9 +39,7 @@ engine::LuaLibraryOpeners& LibraryOpeners() {
 }  // namespace
 
 void XLuaMgr::Init() {
-    ENGINE_PATCH_OVERRIDE(
-        "XLuaMgr.Init", ([](poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::Init(); }),
-        ([](poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }), *this);
+    ENGINE_SLOT_OVERRIDE(XLuaMgr, poke::SingleBase, Init);
     Singleton<XLuaMgr>::Init();
     // What patch.base runs: the operation's own body.
     mEnv_ = std::make_unique<engine::LuaState>();
@@ -72,24 +70,19 @@ void XLuaMgr::Init() {
 }
 
 void XLuaMgr::AddLibraryOpener(LibraryOpener opener) {
-    ENGINE_PATCH("XLuaMgr.AddLibraryOpener", ([](poke::XLuaMgr::LibraryOpener a0_) -> decltype(auto) {
-                     return poke::XLuaMgr::AddLibraryOpener(a0_);
-                 }),
-                 opener);
+    ENGINE_SLOT_STATIC(XLuaMgr, AddLibraryOpener, opener);
     if (!LibraryOpeners().Add(opener)) return;
     // Late: the boot has run without it, later scripts still get it.
     if (HasInstance() && Instance().mEnv_ && Instance().mEnv_->IsOpen()) opener(*Instance().mEnv_);
 }
 
 void XLuaMgr::ClearLibraryOpeners() {
-    ENGINE_PATCH("XLuaMgr.ClearLibraryOpeners",
-                 ([]() -> decltype(auto) { return poke::XLuaMgr::ClearLibraryOpeners(); }));
+    ENGINE_SLOT_STATIC(XLuaMgr, ClearLibraryOpeners);
     LibraryOpeners().Clear();
 }
 
 void XLuaMgr::LoadLua() {
-    ENGINE_PATCH("XLuaMgr.LoadLua",
-                 ([](poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::LoadLua(); }), *this);
+    ENGINE_SLOT(XLuaMgr, LoadLua);
     try {
         auto booted = mEnv_->DoString("require 'lua_txt/luamain'", "chunk");
         if (!booted) {
@@ -103,8 +96,7 @@ void XLuaMgr::LoadLua() {
 }
 
 void XLuaMgr::ReloadLua() {
-    ENGINE_PATCH("XLuaMgr.ReloadLua",
-                 ([](poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::ReloadLua(); }), *this);
+    ENGINE_SLOT(XLuaMgr, ReloadLua);
     auto forgot = mEnv_->DoString(kForgetContentModules, "chunk");
     if (!forgot) {
         CustomDebug::LogErrorFormat("lua do string wrong!{0}", forgot.error().message);
@@ -114,10 +106,7 @@ void XLuaMgr::ReloadLua() {
 }
 
 void XLuaMgr::LoadStoreConfig(bool isGold) {
-    ENGINE_PATCH("XLuaMgr.LoadStoreConfig", ([](poke::XLuaMgr& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::XLuaMgr::LoadStoreConfig(a0_);
-                 }),
-                 *this, isGold);
+    ENGINE_SLOT(XLuaMgr, LoadStoreConfig, isGold);
     const char* module = isGold ? "lua_table/buy_gold/buy_gold" : "lua_table/buy_diamonds/buying_diamonds";
     auto loaded = mEnv_->Require(module);
     if (!loaded) {
@@ -131,17 +120,12 @@ void XLuaMgr::LoadStoreConfig(bool isGold) {
 }
 
 std::shared_ptr<lua_table_interface> XLuaMgr::BindTable(std::string_view global) const {
-    ENGINE_PATCH("XLuaMgr.BindTable", ([](const poke::XLuaMgr& s_, std::string_view a0_) -> decltype(auto) {
-                     return s_.poke::XLuaMgr::BindTable(std::move(a0_));
-                 }),
-                 *this, global);
+    ENGINE_SLOT(XLuaMgr, BindTable, global);
     return std::make_shared<LuaTableAccessor>(mEnv_->Global(global));
 }
 
 void XLuaMgr::LuaInterfaceInit() {
-    ENGINE_PATCH("XLuaMgr.LuaInterfaceInit",
-                 ([](poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::LuaInterfaceInit(); }),
-                 *this);
+    ENGINE_SLOT(XLuaMgr, LuaInterfaceInit);
     // In the order of the fields; a missing global binds as a table whose
     // reads fail (and are logged) one by one.
     mViewEffect_ = std::make_shared<LuaViewEffectAccessor>(mEnv_->Global("view_effect"));

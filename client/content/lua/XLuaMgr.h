@@ -27,13 +27,7 @@ class XLuaMgr : public Singleton<XLuaMgr> {
 public:
     void Init() override;
     void ReleaseIns() override {
-        ENGINE_PATCH_OVERRIDE("XLuaMgr.ReleaseIns", ([](poke::XLuaMgr& s_) -> decltype(auto) {
-                                  return s_.poke::XLuaMgr::ReleaseIns();
-                              }),
-                              ([](poke::XLuaMgr& s_) -> decltype(auto) {
-                                  return s_.poke::Singleton<poke::XLuaMgr>::ReleaseIns();
-                              }),
-                              *this);
+        ENGINE_SLOT_OVERRIDE(XLuaMgr, poke::Singleton<poke::XLuaMgr>, ReleaseIns);
     }
 
     void LoadLua();
@@ -53,223 +47,136 @@ public:
     static void ClearLibraryOpeners();
 
     static engine::LuaState& env() {
-        ENGINE_PATCH("XLuaMgr.env", ([]() -> decltype(auto) { return poke::XLuaMgr::env(); }));
+        ENGINE_SLOT_STATIC(XLuaMgr, env);
         return Instance().mEnv();
     }
 
     engine::LuaState& mEnv() const {
-        ENGINE_PATCH("XLuaMgr.mEnv",
-                     ([](const poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::mEnv(); }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, mEnv);
         return *mEnv_;
     }
     std::shared_ptr<view_effect> mViewEffect() const {
-        ENGINE_PATCH("XLuaMgr.mViewEffect", ([](const poke::XLuaMgr& s_) -> decltype(auto) {
-                         return s_.poke::XLuaMgr::mViewEffect();
-                     }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, mViewEffect);
         return mViewEffect_;
     }
     std::shared_ptr<lua_table_interface> sevendays_reward() const {
-        ENGINE_PATCH("XLuaMgr.sevendays_reward", ([](const poke::XLuaMgr& s_) -> decltype(auto) {
-                         return s_.poke::XLuaMgr::sevendays_reward();
-                     }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, sevendays_reward);
         return sevendays_reward_;
     }
     std::shared_ptr<lua_table_interface> buying_diamonds() const {
-        ENGINE_PATCH("XLuaMgr.buying_diamonds", ([](const poke::XLuaMgr& s_) -> decltype(auto) {
-                         return s_.poke::XLuaMgr::buying_diamonds();
-                     }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, buying_diamonds);
         return buying_diamonds_;
     }
     std::shared_ptr<lua_table_interface> buy_gold() const {
-        ENGINE_PATCH("XLuaMgr.buy_gold",
-                     ([](const poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::buy_gold(); }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, buy_gold);
         return buy_gold_;
     }
     std::shared_ptr<lua_table_interface> sound_effects() const {
-        ENGINE_PATCH("XLuaMgr.sound_effects", ([](const poke::XLuaMgr& s_) -> decltype(auto) {
-                         return s_.poke::XLuaMgr::sound_effects();
-                     }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, sound_effects);
         return sound_effects_;
     }
     std::shared_ptr<lua_table_interface> phrase_chat() const {
-        ENGINE_PATCH("XLuaMgr.phrase_chat", ([](const poke::XLuaMgr& s_) -> decltype(auto) {
-                         return s_.poke::XLuaMgr::phrase_chat();
-                     }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, phrase_chat);
         return phrase_chat_;
     }
     std::shared_ptr<lua_table_interface> lvup_reward() const {
-        ENGINE_PATCH("XLuaMgr.lvup_reward", ([](const poke::XLuaMgr& s_) -> decltype(auto) {
-                         return s_.poke::XLuaMgr::lvup_reward();
-                     }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, lvup_reward);
         return lvup_reward_;
     }
     std::shared_ptr<lua_table_interface> item() const {
-        ENGINE_PATCH("XLuaMgr.item",
-                     ([](const poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::item(); }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, item);
         return item_;
     }
     std::shared_ptr<lua_table_interface> emoji() const {
-        ENGINE_PATCH("XLuaMgr.emoji",
-                     ([](const poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::emoji(); }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, emoji);
         return emoji_;
     }
     std::shared_ptr<lua_table_interface> animation_emoji() const {
-        ENGINE_PATCH("XLuaMgr.animation_emoji", ([](const poke::XLuaMgr& s_) -> decltype(auto) {
-                         return s_.poke::XLuaMgr::animation_emoji();
-                     }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, animation_emoji);
         return animation_emoji_;
     }
     std::shared_ptr<lua_table_interface> spin_condition() const {
-        ENGINE_PATCH("XLuaMgr.spin_condition", ([](const poke::XLuaMgr& s_) -> decltype(auto) {
-                         return s_.poke::XLuaMgr::spin_condition();
-                     }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, spin_condition);
         return spin_condition_;
     }
     std::shared_ptr<lua_table_interface> spin_reward() const {
-        ENGINE_PATCH("XLuaMgr.spin_reward", ([](const poke::XLuaMgr& s_) -> decltype(auto) {
-                         return s_.poke::XLuaMgr::spin_reward();
-                     }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, spin_reward);
         return spin_reward_;
     }
     std::shared_ptr<lua_table_interface> activity_open() const {
-        ENGINE_PATCH("XLuaMgr.activity_open", ([](const poke::XLuaMgr& s_) -> decltype(auto) {
-                         return s_.poke::XLuaMgr::activity_open();
-                     }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, activity_open);
         return activity_open_;
     }
     std::shared_ptr<lua_table_interface> detail() const {
-        ENGINE_PATCH("XLuaMgr.detail",
-                     ([](const poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::detail(); }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, detail);
         return detail_;
     }
     std::shared_ptr<singleValue_interface> detsingle_valueail() const {
-        ENGINE_PATCH("XLuaMgr.detsingle_valueail", ([](const poke::XLuaMgr& s_) -> decltype(auto) {
-                         return s_.poke::XLuaMgr::detsingle_valueail();
-                     }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, detsingle_valueail);
         return detsingle_valueail_;
     }
     std::shared_ptr<lua_table_interface> buyPrivateChat() const {
-        ENGINE_PATCH("XLuaMgr.buyPrivateChat", ([](const poke::XLuaMgr& s_) -> decltype(auto) {
-                         return s_.poke::XLuaMgr::buyPrivateChat();
-                     }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, buyPrivateChat);
         return buyPrivateChat_;
     }
     std::shared_ptr<lua_table_interface> online_reward() const {
-        ENGINE_PATCH("XLuaMgr.online_reward", ([](const poke::XLuaMgr& s_) -> decltype(auto) {
-                         return s_.poke::XLuaMgr::online_reward();
-                     }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, online_reward);
         return online_reward_;
     }
     std::shared_ptr<lua_table_interface> exchange_gold() const {
-        ENGINE_PATCH("XLuaMgr.exchange_gold", ([](const poke::XLuaMgr& s_) -> decltype(auto) {
-                         return s_.poke::XLuaMgr::exchange_gold();
-                     }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, exchange_gold);
         return exchange_gold_;
     }
     std::shared_ptr<lua_table_interface> special_offer() const {
-        ENGINE_PATCH("XLuaMgr.special_offer", ([](const poke::XLuaMgr& s_) -> decltype(auto) {
-                         return s_.poke::XLuaMgr::special_offer();
-                     }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, special_offer);
         return special_offer_;
     }
     std::shared_ptr<lua_table_interface> season() const {
-        ENGINE_PATCH("XLuaMgr.season",
-                     ([](const poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::season(); }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, season);
         return season_;
     }
     std::shared_ptr<lua_table_interface> prix() const {
-        ENGINE_PATCH("XLuaMgr.prix",
-                     ([](const poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::prix(); }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, prix);
         return prix_;
     }
     std::shared_ptr<lua_table_interface> details_gold() const {
-        ENGINE_PATCH("XLuaMgr.details_gold", ([](const poke::XLuaMgr& s_) -> decltype(auto) {
-                         return s_.poke::XLuaMgr::details_gold();
-                     }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, details_gold);
         return details_gold_;
     }
     std::shared_ptr<lua_table_interface> details_gems() const {
-        ENGINE_PATCH("XLuaMgr.details_gems", ([](const poke::XLuaMgr& s_) -> decltype(auto) {
-                         return s_.poke::XLuaMgr::details_gems();
-                     }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, details_gems);
         return details_gems_;
     }
     std::shared_ptr<lua_table_interface> area() const {
-        ENGINE_PATCH("XLuaMgr.area",
-                     ([](const poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::area(); }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, area);
         return area_;
     }
     std::shared_ptr<lua_table_interface> all_active() const {
-        ENGINE_PATCH("XLuaMgr.all_active", ([](const poke::XLuaMgr& s_) -> decltype(auto) {
-                         return s_.poke::XLuaMgr::all_active();
-                     }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, all_active);
         return all_active_;
     }
     std::shared_ptr<lua_table_interface> ads_interface() const {
-        ENGINE_PATCH("XLuaMgr.ads_interface", ([](const poke::XLuaMgr& s_) -> decltype(auto) {
-                         return s_.poke::XLuaMgr::ads_interface();
-                     }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, ads_interface);
         return ads_interface_;
     }
     std::shared_ptr<lua_table_interface> language_country() const {
-        ENGINE_PATCH("XLuaMgr.language_country", ([](const poke::XLuaMgr& s_) -> decltype(auto) {
-                         return s_.poke::XLuaMgr::language_country();
-                     }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, language_country);
         return language_country_;
     }
     std::shared_ptr<lua_table_interface> server_ip() const {
-        ENGINE_PATCH(
-            "XLuaMgr.server_ip",
-            ([](const poke::XLuaMgr& s_) -> decltype(auto) { return s_.poke::XLuaMgr::server_ip(); }), *this);
+        ENGINE_SLOT(XLuaMgr, server_ip);
         return server_ip_;
     }
     std::shared_ptr<lua_table_interface> season_rank_award() const {
-        ENGINE_PATCH("XLuaMgr.season_rank_award", ([](const poke::XLuaMgr& s_) -> decltype(auto) {
-                         return s_.poke::XLuaMgr::season_rank_award();
-                     }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, season_rank_award);
         return season_rank_award_;
     }
     std::shared_ptr<singleValue_interface> country_server() const {
-        ENGINE_PATCH("XLuaMgr.country_server", ([](const poke::XLuaMgr& s_) -> decltype(auto) {
-                         return s_.poke::XLuaMgr::country_server();
-                     }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, country_server);
         return country_server_;
     }
     std::shared_ptr<IGetServerLua> local_server_lua() const {
-        ENGINE_PATCH("XLuaMgr.local_server_lua", ([](const poke::XLuaMgr& s_) -> decltype(auto) {
-                         return s_.poke::XLuaMgr::local_server_lua();
-                     }),
-                     *this);
+        ENGINE_SLOT(XLuaMgr, local_server_lua);
         return local_server_lua_;
     }
 

@@ -61,20 +61,13 @@ namespace {
 }  // namespace
 
 std::string LuaHelper::RichText(const std::optional<std::string>& message, std::string_view color) {
-    ENGINE_PATCH("LuaHelper.RichText",
-                 ([](const std::optional<std::string>& a0_, std::string_view a1_) -> decltype(auto) {
-                     return poke::LuaHelper::RichText(a0_, std::move(a1_));
-                 }),
-                 message, color);
+    ENGINE_SLOT_STATIC(LuaHelper, RichText, message, color);
     if (!message) return {};
     return *message;
 }
 
 std::string LuaHelper::BodyToText(std::string_view body) {
-    ENGINE_PATCH("LuaHelper.BodyToText", ([](std::string_view a0_) -> decltype(auto) {
-                     return poke::LuaHelper::BodyToText(std::move(a0_));
-                 }),
-                 body);
+    ENGINE_SLOT_STATIC(LuaHelper, BodyToText, body);
     std::string out;
     for (std::size_t i = 0; i < body.size(); ++i) {
         if (i != 0) out += '-';
@@ -84,10 +77,7 @@ std::string LuaHelper::BodyToText(std::string_view body) {
 }
 
 int32_t LuaHelper::StringToHash(std::string_view str) {
-    ENGINE_PATCH("LuaHelper.StringToHash", ([](std::string_view a0_) -> decltype(auto) {
-                     return poke::LuaHelper::StringToHash(std::move(a0_));
-                 }),
-                 str);
+    ENGINE_SLOT_STATIC(LuaHelper, StringToHash, str);
     return engine::StringToHash(str);
 }
 
@@ -106,9 +96,7 @@ bool IsUnder(const fs::path& root, const fs::path& p) {
 }  // namespace
 
 std::optional<std::string> LuaHelper::ResolveInData(const std::string& path) {
-    ENGINE_PATCH(
-        "LuaHelper.ResolveInData",
-        ([](const std::string& a0_) -> decltype(auto) { return poke::LuaHelper::ResolveInData(a0_); }), path);
+    ENGINE_NO_SLOT("the folder jail the file helpers trust: a patch must not widen it");
     std::error_code ec;
     fs::path root = fs::weakly_canonical(engine::Paths::PersistentDataPath(), ec);
     if (ec || root.empty()) {
@@ -133,9 +121,7 @@ std::optional<std::string> LuaHelper::ResolveInData(const std::string& path) {
 }
 
 bool LuaHelper::CreateFolder(const std::string& str) {
-    ENGINE_PATCH(
-        "LuaHelper.CreateFolder",
-        ([](const std::string& a0_) -> decltype(auto) { return poke::LuaHelper::CreateFolder(a0_); }), str);
+    ENGINE_SLOT_STATIC(LuaHelper, CreateFolder, str);
     auto where = ResolveInData(str);
     if (!where) return false;
     std::error_code ec;
@@ -149,9 +135,7 @@ bool LuaHelper::CreateFolder(const std::string& str) {
 }
 
 std::optional<std::string> LuaHelper::ReadAllText(const std::string& path) {
-    ENGINE_PATCH("LuaHelper.ReadAllText",
-                 ([](const std::string& a0_) -> decltype(auto) { return poke::LuaHelper::ReadAllText(a0_); }),
-                 path);
+    ENGINE_SLOT_STATIC(LuaHelper, ReadAllText, path);
     auto where = ResolveInData(path);
     if (!where) return std::nullopt;
     auto text = engine::AssetFiles::ReadFile(*where);
@@ -163,13 +147,7 @@ std::optional<std::string> LuaHelper::ReadAllText(const std::string& path) {
 }
 
 LuaHelper::Vec2 LuaHelper::ScrollToCenter(Vec2 current, Vec2 d, Vec2 contentSize, Vec2 viewportSize) {
-    ENGINE_PATCH("LuaHelper.ScrollToCenter",
-                 ([](poke::LuaHelper::Vec2 a0_, poke::LuaHelper::Vec2 a1_, poke::LuaHelper::Vec2 a2_,
-                     poke::LuaHelper::Vec2 a3_) -> decltype(auto) {
-                     return poke::LuaHelper::ScrollToCenter(std::move(a0_), std::move(a1_), std::move(a2_),
-                                                            std::move(a3_));
-                 }),
-                 current, d, contentSize, viewportSize);
+    ENGINE_SLOT_STATIC(LuaHelper, ScrollToCenter, current, d, contentSize, viewportSize);
     auto axis = [](float cur, float delta, float content, float view) {
         float extent = content - view;
         if (extent == 0.0f) return cur;
@@ -180,32 +158,21 @@ LuaHelper::Vec2 LuaHelper::ScrollToCenter(Vec2 current, Vec2 d, Vec2 contentSize
 }
 
 LuaHelper::Vec2 LuaHelper::DesignPosition(Vec2 screenPoint, int screenWidth) {
-    ENGINE_PATCH("LuaHelper.DesignPosition", ([](poke::LuaHelper::Vec2 a0_, int a1_) -> decltype(auto) {
-                     return poke::LuaHelper::DesignPosition(std::move(a0_), a1_);
-                 }),
-                 screenPoint, screenWidth);
+    ENGINE_SLOT_STATIC(LuaHelper, DesignPosition, screenPoint, screenWidth);
     if (screenWidth <= 0) return {0, 0};
     float r = static_cast<float>(DesignWidth) / static_cast<float>(screenWidth);
     return {screenPoint.x * r, screenPoint.y * r + 50.0f};
 }
 
 bool LuaHelper::PlayMovie(std::string_view assetpath) {
-    ENGINE_PATCH("LuaHelper.PlayMovie", ([](std::string_view a0_) -> decltype(auto) {
-                     return poke::LuaHelper::PlayMovie(std::move(a0_));
-                 }),
-                 assetpath);
+    ENGINE_SLOT_STATIC(LuaHelper, PlayMovie, assetpath);
     CustomDebug::LogWarning("failed to play movie " + std::string(assetpath) + ": no video player");
     return false;
 }
 
 std::optional<engine::RaycastHit> LuaHelper::Raycast(const engine::Ray& ray,
                                                      const std::optional<std::vector<std::string>>& vlayer) {
-    ENGINE_PATCH(
-        "LuaHelper.Raycast",
-        ([](const engine::Ray& a0_, const std::optional<std::vector<std::string>>& a1_) -> decltype(auto) {
-            return poke::LuaHelper::Raycast(a0_, a1_);
-        }),
-        ray, vlayer);
+    ENGINE_SLOT_STATIC(LuaHelper, Raycast, ray, vlayer);
     if (vlayer && !vlayer->empty()) return engine::Physics::Raycast(ray, 9999.f, engine::Layers::GetMask(*vlayer));
     return engine::Physics::Raycast(ray);
 }
@@ -213,11 +180,7 @@ std::optional<engine::RaycastHit> LuaHelper::Raycast(const engine::Ray& ray,
 // --- widget events ---
 
 void LuaHelper::OnBtnClick(engine::GameObject* o, std::function<void()> cb, bool IsEvent) {
-    ENGINE_PATCH("LuaHelper.OnBtnClick",
-                 ([](engine::GameObject* a0_, std::function<void()> a1_, bool a2_) -> decltype(auto) {
-                     return poke::LuaHelper::OnBtnClick(a0_, std::move(a1_), a2_);
-                 }),
-                 o, cb, IsEvent);
+    ENGINE_SLOT_STATIC(LuaHelper, OnBtnClick, o, cb, IsEvent);
     if (!o) return;
     // The pointer data and object of the click are not handed on.
     PointerHandler handler;
@@ -230,9 +193,7 @@ void LuaHelper::OnBtnClick(engine::GameObject* o, std::function<void()> cb, bool
 }
 
 std::shared_ptr<ButtonWarp> LuaHelper::GetButtonWarp(engine::GameObject* o) {
-    ENGINE_PATCH(
-        "LuaHelper.GetButtonWarp",
-        ([](engine::GameObject* a0_) -> decltype(auto) { return poke::LuaHelper::GetButtonWarp(a0_); }), o);
+    ENGINE_SLOT_STATIC(LuaHelper, GetButtonWarp, o);
     if (o) {
         auto it = buttons.find(o->InstanceId());
         if (it != buttons.end() && it->second) return it->second;
@@ -241,10 +202,7 @@ std::shared_ptr<ButtonWarp> LuaHelper::GetButtonWarp(engine::GameObject* o) {
 }
 
 void LuaHelper::SetBtnState(engine::GameObject* o, int state) {
-    ENGINE_PATCH("LuaHelper.SetBtnState", ([](engine::GameObject* a0_, int a1_) -> decltype(auto) {
-                     return poke::LuaHelper::SetBtnState(a0_, a1_);
-                 }),
-                 o, state);
+    ENGINE_SLOT_STATIC(LuaHelper, SetBtnState, o, state);
     if (state != ButtonWarp::eNormal && state != ButtonWarp::eDisable) {
         CustomDebug::LogWarning("failed to set button state " + std::to_string(state) + ": no such state");
         return;
@@ -253,10 +211,7 @@ void LuaHelper::SetBtnState(engine::GameObject* o, int state) {
 }
 
 void LuaHelper::SetButtonEnable(engine::Button* btn, bool benable) {
-    ENGINE_PATCH("LuaHelper.SetButtonEnable", ([](engine::Button* a0_, bool a1_) -> decltype(auto) {
-                     return poke::LuaHelper::SetButtonEnable(a0_, a1_);
-                 }),
-                 btn, benable);
+    ENGINE_SLOT_STATIC(LuaHelper, SetButtonEnable, btn, benable);
     if (btn) btn->SetEnabled(benable);
 }
 
@@ -274,49 +229,28 @@ void ReplaceValueListener(engine::GameObject* o, std::function<void(Value)> cb) 
 }  // namespace
 
 void LuaHelper::OnToggleClick(engine::GameObject* o, std::function<void(bool)> cb) {
-    ENGINE_PATCH("LuaHelper.OnToggleClick",
-                 ([](engine::GameObject* a0_, std::function<void(bool)> a1_) -> decltype(auto) {
-                     return poke::LuaHelper::OnToggleClick(a0_, std::move(a1_));
-                 }),
-                 o, cb);
+    ENGINE_SLOT_STATIC(LuaHelper, OnToggleClick, o, cb);
     ReplaceValueListener<engine::Toggle, bool>(o, std::move(cb));
 }
 
 void LuaHelper::OnSliderClick(engine::GameObject* o, std::function<void(float)> cb) {
-    ENGINE_PATCH("LuaHelper.OnSliderClick",
-                 ([](engine::GameObject* a0_, std::function<void(float)> a1_) -> decltype(auto) {
-                     return poke::LuaHelper::OnSliderClick(a0_, std::move(a1_));
-                 }),
-                 o, cb);
+    ENGINE_SLOT_STATIC(LuaHelper, OnSliderClick, o, cb);
     ReplaceValueListener<engine::Slider, float>(o, std::move(cb));
 }
 
 void LuaHelper::OnScrollbarClick(engine::GameObject* o, std::function<void(float)> cb) {
-    ENGINE_PATCH("LuaHelper.OnScrollbarClick",
-                 ([](engine::GameObject* a0_, std::function<void(float)> a1_) -> decltype(auto) {
-                     return poke::LuaHelper::OnScrollbarClick(a0_, std::move(a1_));
-                 }),
-                 o, cb);
+    ENGINE_SLOT_STATIC(LuaHelper, OnScrollbarClick, o, cb);
     ReplaceValueListener<engine::Scrollbar, float>(o, std::move(cb));
 }
 
 void LuaHelper::OnDropDownValueChanged(engine::GameObject* o, std::function<void(int)> cb) {
-    ENGINE_PATCH("LuaHelper.OnDropDownValueChanged",
-                 ([](engine::GameObject* a0_, std::function<void(int)> a1_) -> decltype(auto) {
-                     return poke::LuaHelper::OnDropDownValueChanged(a0_, std::move(a1_));
-                 }),
-                 o, cb);
+    ENGINE_SLOT_STATIC(LuaHelper, OnDropDownValueChanged, o, cb);
     ReplaceValueListener<engine::Dropdown, int>(o, std::move(cb));
 }
 
 void LuaHelper::AddScrollListLoadListener(engine::RecyclingList* list,
                                           std::function<void(engine::GameObject*, int)> action) {
-    ENGINE_PATCH(
-        "LuaHelper.AddScrollListLoadListener",
-        ([](engine::RecyclingList* a0_, std::function<void(engine::GameObject*, int)> a1_) -> decltype(auto) {
-            return poke::LuaHelper::AddScrollListLoadListener(a0_, std::move(a1_));
-        }),
-        list, action);
+    ENGINE_SLOT_STATIC(LuaHelper, AddScrollListLoadListener, list, action);
     if (!list || !action) return;
     list->onItemLoad.AddListener(std::move(action));
 }
@@ -324,12 +258,7 @@ void LuaHelper::AddScrollListLoadListener(engine::RecyclingList* list,
 // --- views and effects ---
 
 void LuaHelper::CloseView(const std::string& str, bool isAmin, UIBase* ui, engine::GameObject* obj) {
-    ENGINE_PATCH(
-        "LuaHelper.CloseView",
-        ([](const std::string& a0_, bool a1_, poke::UIBase* a2_, engine::GameObject* a3_) -> decltype(auto) {
-            return poke::LuaHelper::CloseView(a0_, a1_, a2_, a3_);
-        }),
-        str, isAmin, ui, obj);
+    ENGINE_SLOT_STATIC(LuaHelper, CloseView, str, isAmin, ui, obj);
     UiSound::Play(40);
     if (isAmin && obj) {
         engine::Handle<UIBase> view(ui);
@@ -346,52 +275,34 @@ void LuaHelper::CloseView(const std::string& str, bool isAmin, UIBase* ui, engin
 }
 
 void LuaHelper::OpenAnimation(engine::GameObject* _node, std::function<void()> callback) {
-    ENGINE_PATCH("LuaHelper.OpenAnimation",
-                 ([](engine::GameObject* a0_, std::function<void()> a1_) -> decltype(auto) {
-                     return poke::LuaHelper::OpenAnimation(a0_, std::move(a1_));
-                 }),
-                 _node, callback);
+    ENGINE_SLOT_STATIC(LuaHelper, OpenAnimation, _node, callback);
     if (!_node) return;
     auto done = PopUIAnimation::Instance().OpenAnimation(_node, std::move(callback));
     if (!done.Ok()) CustomDebug::LogWarning(done.Error());
 }
 
 void LuaHelper::PlayParticleAni(engine::GameObject* p0_, bool p1_, float p2_) {
-    ENGINE_PATCH("LuaHelper.PlayParticleAni",
-                 ([](engine::GameObject* a0_, bool a1_, float a2_) -> decltype(auto) {
-                     return poke::LuaHelper::PlayParticleAni(a0_, a1_, a2_);
-                 }),
-                 p0_, p1_, p2_);
+    ENGINE_SLOT_STATIC(LuaHelper, PlayParticleAni, p0_, p1_, p2_);
 }
 
 // --- servers ---
 
 void LuaHelper::SendNetMsg(uint16_t id, std::string bytes) {
-    ENGINE_PATCH("LuaHelper.SendNetMsg", ([](uint16_t a0_, std::string a1_) -> decltype(auto) {
-                     return poke::LuaHelper::SendNetMsg(a0_, std::move(a1_));
-                 }),
-                 id, bytes);
+    ENGINE_SLOT_STATIC(LuaHelper, SendNetMsg, id, bytes);
     GameLobby::Instance().SendNetMsg(id, std::move(bytes));
 }
 
 // --- images ---
 
 void LuaHelper::SetAvatorImage(engine::GameObject* _head, int icon, const std::string& url, bool saveImg) {
-    ENGINE_PATCH("LuaHelper.SetAvatorImage",
-                 ([](engine::GameObject* a0_, int a1_, const std::string& a2_, bool a3_) -> decltype(auto) {
-                     return poke::LuaHelper::SetAvatorImage(a0_, a1_, a2_, a3_);
-                 }),
-                 _head, icon, url, saveImg);
+    ENGINE_SLOT_STATIC(LuaHelper, SetAvatorImage, _head, icon, url, saveImg);
     IHeadImage* img = ToolboxHeadImage::For(_head);
     if (!img) return;
     AvatorSetUtil::Instance().SetImage(img, icon, url, saveImg);
 }
 
 std::string LuaHelper::IconFile(const std::string& url, const std::string& path) {
-    ENGINE_PATCH("LuaHelper.IconFile", ([](const std::string& a0_, const std::string& a1_) -> decltype(auto) {
-                     return poke::LuaHelper::IconFile(a0_, a1_);
-                 }),
-                 url, path);
+    ENGINE_SLOT_STATIC(LuaHelper, IconFile, url, path);
     return path + HashStrCreator::Hash(url);
 }
 
@@ -410,12 +321,7 @@ std::function<IAssetLoader*()>& AssetLoader() {
 }  // namespace
 
 bool LuaHelper::GetLocalIcon(const std::string& url, engine::GameObject* transImg, const std::string& path) {
-    ENGINE_PATCH(
-        "LuaHelper.GetLocalIcon",
-        ([](const std::string& a0_, engine::GameObject* a1_, const std::string& a2_) -> decltype(auto) {
-            return poke::LuaHelper::GetLocalIcon(a0_, a1_, a2_);
-        }),
-        url, transImg, path);
+    ENGINE_SLOT_STATIC(LuaHelper, GetLocalIcon, url, transImg, path);
     CreateFolder(path);
     auto file = ResolveInData(IconFile(url, path));
     if (!file) return false;
@@ -438,12 +344,7 @@ bool LuaHelper::GetLocalIcon(const std::string& url, engine::GameObject* transIm
 
 void LuaHelper::DownIcon(const std::string& url, engine::GameObject* transImg, bool isSave,
                          const std::string& path, std::function<void()> fail) {
-    ENGINE_PATCH("LuaHelper.DownIcon",
-                 ([](const std::string& a0_, engine::GameObject* a1_, bool a2_, const std::string& a3_,
-                     std::function<void()> a4_) -> decltype(auto) {
-                     return poke::LuaHelper::DownIcon(a0_, a1_, a2_, a3_, std::move(a4_));
-                 }),
-                 url, transImg, isSave, path, fail);
+    ENGINE_SLOT_STATIC(LuaHelper, DownIcon, url, transImg, isSave, path, fail);
     if (GetLocalIcon(url, transImg, path)) return;
     engine::ObjectRef target(transImg);
     AvatorDown done = [target, isSave, path, fail](std::shared_ptr<engine::Texture> texture,
@@ -477,17 +378,12 @@ void LuaHelper::DownIcon(const std::string& url, engine::GameObject* transImg, b
 }
 
 void LuaHelper::SetIconDownloader(IconDownloader downloader) {
-    ENGINE_PATCH("LuaHelper.SetIconDownloader", ([](poke::LuaHelper::IconDownloader a0_) -> decltype(auto) {
-                     return poke::LuaHelper::SetIconDownloader(std::move(a0_));
-                 }),
-                 downloader);
+    ENGINE_SLOT_STATIC(LuaHelper, SetIconDownloader, downloader);
     Downloader() = std::move(downloader);
 }
 
 std::shared_ptr<engine::SpriteAsset> LuaHelper::LoadAsset(const std::string& path) {
-    ENGINE_PATCH("LuaHelper.LoadAsset",
-                 ([](const std::string& a0_) -> decltype(auto) { return poke::LuaHelper::LoadAsset(a0_); }),
-                 path);
+    ENGINE_SLOT_STATIC(LuaHelper, LoadAsset, path);
     IAssetLoader* loader = AssetLoader() ? AssetLoader()() : &AssetManager::Instance();
     if (!loader) return nullptr;
     return std::dynamic_pointer_cast<engine::SpriteAsset>(
@@ -495,19 +391,12 @@ std::shared_ptr<engine::SpriteAsset> LuaHelper::LoadAsset(const std::string& pat
 }
 
 void LuaHelper::SetAssetLoader(std::function<IAssetLoader*()> loader) {
-    ENGINE_PATCH("LuaHelper.SetAssetLoader", ([](std::function<IAssetLoader*()> a0_) -> decltype(auto) {
-                     return poke::LuaHelper::SetAssetLoader(std::move(a0_));
-                 }),
-                 loader);
+    ENGINE_SLOT_STATIC(LuaHelper, SetAssetLoader, loader);
     AssetLoader() = std::move(loader);
 }
 
 void LuaHelper::SetSprite(engine::GameObject* trans, const std::shared_ptr<engine::Texture>& texture) {
-    ENGINE_PATCH("LuaHelper.SetSprite(GameObjectptr,shared_ptr<Texture>)",
-                 ([](engine::GameObject* a0_, const std::shared_ptr<engine::Texture>& a1_) -> decltype(auto) {
-                     return poke::LuaHelper::SetSprite(a0_, a1_);
-                 }),
-                 trans, texture);
+    ENGINE_SLOT_STATIC_OVERLOAD(LuaHelper, SetSprite, "(GameObjectptr,shared_ptr<Texture>)", trans, texture);
     if (!trans || !texture) return;
     if (auto* raw = trans->GetComponent<engine::RawImage>()) {
         raw->SetTexture(ToolboxSprites::UiTexture(texture));
@@ -518,29 +407,20 @@ void LuaHelper::SetSprite(engine::GameObject* trans, const std::shared_ptr<engin
 }
 
 void LuaHelper::SetSprite(engine::GameObject* trans, const std::shared_ptr<engine::SpriteAsset>& sprite) {
-    ENGINE_PATCH(
-        "LuaHelper.SetSprite(GameObjectptr,shared_ptr<SpriteAsset>)",
-        ([](engine::GameObject* a0_, const std::shared_ptr<engine::SpriteAsset>& a1_) -> decltype(auto) {
-            return poke::LuaHelper::SetSprite(a0_, a1_);
-        }),
-        trans, sprite);
+    ENGINE_SLOT_STATIC_OVERLOAD(LuaHelper, SetSprite, "(GameObjectptr,shared_ptr<SpriteAsset>)", trans, sprite);
     if (!trans || !sprite) return;
     if (auto* image = trans->GetComponent<engine::Image>())
         image->SetSprite(ToolboxSprites::FromAsset(sprite));
 }
 
 void LuaHelper::ClearSprite(engine::GameObject* trans) {
-    ENGINE_PATCH(
-        "LuaHelper.ClearSprite",
-        ([](engine::GameObject* a0_) -> decltype(auto) { return poke::LuaHelper::ClearSprite(a0_); }), trans);
+    ENGINE_SLOT_STATIC(LuaHelper, ClearSprite, trans);
     if (!trans) return;
     if (auto* image = trans->GetComponent<engine::Image>()) image->SetSprite(nullptr);
 }
 
 void LuaHelper::ResetShader(engine::GameObject* obj) {
-    ENGINE_PATCH(
-        "LuaHelper.ResetShader",
-        ([](engine::GameObject* a0_) -> decltype(auto) { return poke::LuaHelper::ResetShader(a0_); }), obj);
+    ENGINE_SLOT_STATIC(LuaHelper, ResetShader, obj);
     if (!obj) return;
     // Shaders are known by name alone here, so looking one up again always
     // finds the same shader; set it back as the material asks.
@@ -554,10 +434,7 @@ void LuaHelper::ResetShader(engine::GameObject* obj) {
 // --- scene objects and components ---
 
 engine::GameObject* LuaHelper::CreateSceneObject(const std::string& objName) {
-    ENGINE_PATCH("LuaHelper.CreateSceneObject", ([](const std::string& a0_) -> decltype(auto) {
-                     return poke::LuaHelper::CreateSceneObject(a0_);
-                 }),
-                 objName);
+    ENGINE_SLOT_STATIC(LuaHelper, CreateSceneObject, objName);
     engine::GameObject* ob = engine::World::Instance().CreateObject(objName);
     ob->AddComponent<engine::RectTransform>();
     return ob;
@@ -565,13 +442,7 @@ engine::GameObject* LuaHelper::CreateSceneObject(const std::string& objName) {
 
 engine::GameObject* LuaHelper::Instantiate(engine::GameObject* parent, engine::GameObject* tmpl,
                                            glm::vec3 pos, glm::vec3 scale, glm::vec3 eluer) {
-    ENGINE_PATCH("LuaHelper.Instantiate",
-                 ([](engine::GameObject* a0_, engine::GameObject* a1_, glm::vec3 a2_, glm::vec3 a3_,
-                     glm::vec3 a4_) -> decltype(auto) {
-                     return poke::LuaHelper::Instantiate(a0_, a1_, std::move(a2_), std::move(a3_),
-                                                         std::move(a4_));
-                 }),
-                 parent, tmpl, pos, scale, eluer);
+    ENGINE_SLOT_STATIC(LuaHelper, Instantiate, parent, tmpl, pos, scale, eluer);
     if (!parent || !tmpl) return nullptr;
     engine::GameObject* copy = engine::ObjectCopy::Copy(*tmpl, parent);
     copy->SetActive(true);
@@ -584,28 +455,18 @@ engine::GameObject* LuaHelper::Instantiate(engine::GameObject* parent, engine::G
 }
 
 void LuaHelper::SetLayer(engine::GameObject* transform, int layer) {
-    ENGINE_PATCH("LuaHelper.SetLayer", ([](engine::GameObject* a0_, int a1_) -> decltype(auto) {
-                     return poke::LuaHelper::SetLayer(a0_, a1_);
-                 }),
-                 transform, layer);
+    ENGINE_SLOT_STATIC(LuaHelper, SetLayer, transform, layer);
     engine::Layers::SetLayerRecursively(transform, layer);
 }
 
 int32_t LuaHelper::GetLayerMask(const std::optional<std::vector<std::string>>& args) {
-    ENGINE_PATCH("LuaHelper.GetLayerMask",
-                 ([](const std::optional<std::vector<std::string>>& a0_) -> decltype(auto) {
-                     return poke::LuaHelper::GetLayerMask(a0_);
-                 }),
-                 args);
+    ENGINE_SLOT_STATIC(LuaHelper, GetLayerMask, args);
     if (!args || args->empty()) return -1;
     return engine::Layers::GetMask(*args);
 }
 
 std::optional<std::string> LuaHelper::GetClassType(const std::optional<std::string>& classname) {
-    ENGINE_PATCH("LuaHelper.GetClassType", ([](const std::optional<std::string>& a0_) -> decltype(auto) {
-                     return poke::LuaHelper::GetClassType(a0_);
-                 }),
-                 classname);
+    ENGINE_SLOT_STATIC(LuaHelper, GetClassType, classname);
     if (!classname || classname->empty()) return std::nullopt;
     engine::RegisterEngineClasses();
     if (engine::LuaClassRegistry::Instance().Find(*classname) != nullptr) return *classname;
@@ -652,51 +513,31 @@ std::vector<engine::Component*> Find(engine::GameObject* obj, const std::string&
 }  // namespace
 
 engine::Component* LuaHelper::GetComponent(engine::GameObject* obj, const std::string& classname) {
-    ENGINE_PATCH("LuaHelper.GetComponent",
-                 ([](engine::GameObject* a0_, const std::string& a1_) -> decltype(auto) {
-                     return poke::LuaHelper::GetComponent(a0_, a1_);
-                 }),
-                 obj, classname);
+    ENGINE_SLOT_STATIC(LuaHelper, GetComponent, obj, classname);
     auto found = Find(obj, classname, false, true);
     return found.empty() ? nullptr : found.front();
 }
 
 engine::Component* LuaHelper::GetComponentInChildren(engine::GameObject* obj, const std::string& classname) {
-    ENGINE_PATCH("LuaHelper.GetComponentInChildren",
-                 ([](engine::GameObject* a0_, const std::string& a1_) -> decltype(auto) {
-                     return poke::LuaHelper::GetComponentInChildren(a0_, a1_);
-                 }),
-                 obj, classname);
+    ENGINE_SLOT_STATIC(LuaHelper, GetComponentInChildren, obj, classname);
     auto found = Find(obj, classname, true, true);
     return found.empty() ? nullptr : found.front();
 }
 
 std::vector<engine::Component*> LuaHelper::GetComponents(engine::GameObject* obj,
                                                          const std::string& classname) {
-    ENGINE_PATCH("LuaHelper.GetComponents",
-                 ([](engine::GameObject* a0_, const std::string& a1_) -> decltype(auto) {
-                     return poke::LuaHelper::GetComponents(a0_, a1_);
-                 }),
-                 obj, classname);
+    ENGINE_SLOT_STATIC(LuaHelper, GetComponents, obj, classname);
     return Find(obj, classname, false, false);
 }
 
 std::vector<engine::Component*> LuaHelper::GetComponentsInChildren(engine::GameObject* obj,
                                                                    const std::string& classname) {
-    ENGINE_PATCH("LuaHelper.GetComponentsInChildren",
-                 ([](engine::GameObject* a0_, const std::string& a1_) -> decltype(auto) {
-                     return poke::LuaHelper::GetComponentsInChildren(a0_, a1_);
-                 }),
-                 obj, classname);
+    ENGINE_SLOT_STATIC(LuaHelper, GetComponentsInChildren, obj, classname);
     return Find(obj, classname, true, false);
 }
 
 engine::Component* LuaHelper::AddComponent(engine::GameObject* obj, const std::string& classname) {
-    ENGINE_PATCH("LuaHelper.AddComponent",
-                 ([](engine::GameObject* a0_, const std::string& a1_) -> decltype(auto) {
-                     return poke::LuaHelper::AddComponent(a0_, a1_);
-                 }),
-                 obj, classname);
+    ENGINE_SLOT_STATIC(LuaHelper, AddComponent, obj, classname);
     if (!obj || !GetClassType(classname)) return nullptr;
     if (auto* existing = GetComponent(obj, classname)) return existing;
     if (!engine::ComponentRegistry::IsRegistered(classname)) {
@@ -708,34 +549,22 @@ engine::Component* LuaHelper::AddComponent(engine::GameObject* obj, const std::s
 }
 
 void LuaHelper::RemoveComponent(engine::GameObject* obj, const std::string& classname) {
-    ENGINE_PATCH("LuaHelper.RemoveComponent(GameObjectptr,string)",
-                 ([](engine::GameObject* a0_, const std::string& a1_) -> decltype(auto) {
-                     return poke::LuaHelper::RemoveComponent(a0_, a1_);
-                 }),
-                 obj, classname);
+    ENGINE_SLOT_STATIC_OVERLOAD(LuaHelper, RemoveComponent, "(GameObjectptr,string)", obj, classname);
     RemoveComponent(GetComponent(obj, classname));
 }
 
 void LuaHelper::RemoveComponent(engine::Component* comp) {
-    ENGINE_PATCH("LuaHelper.RemoveComponent(Componentptr)", ([](engine::Component* a0_) -> decltype(auto) {
-                     return poke::LuaHelper::RemoveComponent(a0_);
-                 }),
-                 comp);
+    ENGINE_SLOT_STATIC_OVERLOAD(LuaHelper, RemoveComponent, "(Componentptr)", comp);
     if (comp) engine::World::Instance().Destroy(comp);
 }
 
 void LuaHelper::SetBehaviourEnabled(engine::Component* behaviour, bool enabled) {
-    ENGINE_PATCH("LuaHelper.SetBehaviourEnabled", ([](engine::Component* a0_, bool a1_) -> decltype(auto) {
-                     return poke::LuaHelper::SetBehaviourEnabled(a0_, a1_);
-                 }),
-                 behaviour, enabled);
+    ENGINE_SLOT_STATIC(LuaHelper, SetBehaviourEnabled, behaviour, enabled);
     if (behaviour) behaviour->SetEnabled(enabled);
 }
 
 std::vector<engine::GameObject*> LuaHelper::GetAllChild(engine::GameObject* obj) {
-    ENGINE_PATCH(
-        "LuaHelper.GetAllChild",
-        ([](engine::GameObject* a0_) -> decltype(auto) { return poke::LuaHelper::GetAllChild(a0_); }), obj);
+    ENGINE_SLOT_STATIC(LuaHelper, GetAllChild, obj);
     if (!obj) return {};
     return obj->children();
 }
@@ -744,12 +573,7 @@ std::vector<engine::GameObject*> LuaHelper::GetAllChild(engine::GameObject* obj)
 
 void LuaHelper::GetObjUIPosition(engine::RectTransform* obj, engine::RectTransform* transform,
                                  engine::Camera* cam) {
-    ENGINE_PATCH(
-        "LuaHelper.GetObjUIPosition",
-        ([](engine::RectTransform* a0_, engine::RectTransform* a1_, engine::Camera* a2_) -> decltype(auto) {
-            return poke::LuaHelper::GetObjUIPosition(a0_, a1_, a2_);
-        }),
-        obj, transform, cam);
+    ENGINE_SLOT_STATIC(LuaHelper, GetObjUIPosition, obj, transform, cam);
     if (!obj || !transform) return;
     glm::vec2 screen = engine::RectTransformUtility::WorldToScreenPoint(cam, obj->position());
     Vec2 placed = DesignPosition({screen.x, screen.y}, engine::UIScreen::width());
@@ -757,10 +581,7 @@ void LuaHelper::GetObjUIPosition(engine::RectTransform* obj, engine::RectTransfo
 }
 
 glm::vec3 LuaHelper::GetWidgetWorldPoint(const engine::RectTransform& target) {
-    ENGINE_PATCH("LuaHelper.GetWidgetWorldPoint", ([](const engine::RectTransform& a0_) -> decltype(auto) {
-                     return poke::LuaHelper::GetWidgetWorldPoint(a0_);
-                 }),
-                 target);
+    ENGINE_SLOT_STATIC(LuaHelper, GetWidgetWorldPoint, target);
     engine::Rect r = target.rect();
     glm::vec3 local = target.localPosition() +
                       glm::vec3((0.5f - target.pivot.x) * r.width, (0.5f - target.pivot.y) * r.height, 0.f);
@@ -769,23 +590,14 @@ glm::vec3 LuaHelper::GetWidgetWorldPoint(const engine::RectTransform& target) {
 }
 
 glm::vec3 LuaHelper::GetWorldPointInWidget(const engine::RectTransform& target, glm::vec3 worldPoint) {
-    ENGINE_PATCH("LuaHelper.GetWorldPointInWidget",
-                 ([](const engine::RectTransform& a0_, glm::vec3 a1_) -> decltype(auto) {
-                     return poke::LuaHelper::GetWorldPointInWidget(a0_, std::move(a1_));
-                 }),
-                 target, worldPoint);
+    ENGINE_SLOT_STATIC(LuaHelper, GetWorldPointInWidget, target, worldPoint);
     return target.InverseTransformPoint(worldPoint);
 }
 
 glm::vec2 LuaHelper::MoveScrollRectToCenter(engine::ScrollRect* scrollRect, engine::RectTransform* _target,
                                             engine::RectTransform* _contentTransform,
                                             engine::RectTransform* _viewPointTransform) {
-    ENGINE_PATCH("LuaHelper.MoveScrollRectToCenter",
-                 ([](engine::ScrollRect* a0_, engine::RectTransform* a1_, engine::RectTransform* a2_,
-                     engine::RectTransform* a3_) -> decltype(auto) {
-                     return poke::LuaHelper::MoveScrollRectToCenter(a0_, a1_, a2_, a3_);
-                 }),
-                 scrollRect, _target, _contentTransform, _viewPointTransform);
+    ENGINE_SLOT_STATIC(LuaHelper, MoveScrollRectToCenter, scrollRect, _target, _contentTransform, _viewPointTransform);
     if (!scrollRect) return {0.f, 0.f};
     glm::vec2 current = scrollRect->normalizedPosition();
     auto* own = engine::RectTransform::Of(scrollRect->gameObject());
@@ -801,19 +613,14 @@ glm::vec2 LuaHelper::MoveScrollRectToCenter(engine::ScrollRect* scrollRect, engi
 }
 
 glm::vec3 LuaHelper::ScreenToWorld(engine::RectTransform* rt, glm::vec2 vec2, engine::Camera* ca) {
-    ENGINE_PATCH("LuaHelper.ScreenToWorld",
-                 ([](engine::RectTransform* a0_, glm::vec2 a1_, engine::Camera* a2_) -> decltype(auto) {
-                     return poke::LuaHelper::ScreenToWorld(a0_, std::move(a1_), a2_);
-                 }),
-                 rt, vec2, ca);
+    ENGINE_SLOT_STATIC(LuaHelper, ScreenToWorld, rt, vec2, ca);
     if (!rt) return glm::vec3(0.f);
     return engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*rt, vec2, ca)
         .value_or(glm::vec3(0.f));
 }
 
 glm::vec2 LuaHelper::touchPosition() {
-    ENGINE_PATCH("LuaHelper.touchPosition",
-                 ([]() -> decltype(auto) { return poke::LuaHelper::touchPosition(); }));
+    ENGINE_SLOT_STATIC(LuaHelper, touchPosition);
     return {0.f, 0.f};
 }
 

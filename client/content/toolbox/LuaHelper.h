@@ -141,17 +141,11 @@ public:
     static std::string BodyToText(std::string_view body);
 
     static std::string GetUTF8String(std::string_view bytes) {
-        ENGINE_PATCH("LuaHelper.GetUTF8String", ([](std::string_view a0_) -> decltype(auto) {
-                         return poke::LuaHelper::GetUTF8String(std::move(a0_));
-                     }),
-                     bytes);
+        ENGINE_SLOT_STATIC(LuaHelper, GetUTF8String, bytes);
         return std::string(bytes);
     }
     static std::string GetBytes(std::string_view utf8Str) {
-        ENGINE_PATCH("LuaHelper.GetBytes", ([](std::string_view a0_) -> decltype(auto) {
-                         return poke::LuaHelper::GetBytes(std::move(a0_));
-                     }),
-                     utf8Str);
+        ENGINE_SLOT_STATIC(LuaHelper, GetBytes, utf8Str);
         return std::string(utf8Str);
     }
     static int32_t StringToHash(std::string_view str);

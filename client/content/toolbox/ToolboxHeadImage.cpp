@@ -8,9 +8,7 @@
 namespace poke {
 
 IHeadImage* ToolboxHeadImage::For(engine::GameObject* object) {
-    ENGINE_PATCH("ToolboxHeadImage.For",
-                 ([](engine::GameObject* a0_) -> decltype(auto) { return poke::ToolboxHeadImage::For(a0_); }),
-                 object);
+    ENGINE_SLOT_STATIC(ToolboxHeadImage, For, object);
     if (!object) return nullptr;
     if (auto* own = object->GetComponent<IHeadImage>()) return own;
     if (!object->GetComponent<engine::Image>()) return nullptr;
@@ -18,11 +16,7 @@ IHeadImage* ToolboxHeadImage::For(engine::GameObject* object) {
 }
 
 void ToolboxHeadImage::SetHeadSprite(std::shared_ptr<engine::SpriteAsset> sprite) {
-    ENGINE_PATCH("ToolboxHeadImage.SetHeadSprite",
-                 ([](poke::ToolboxHeadImage& s_, std::shared_ptr<engine::SpriteAsset> a0_) -> decltype(auto) {
-                     return s_.poke::ToolboxHeadImage::SetHeadSprite(std::move(a0_));
-                 }),
-                 *this, sprite);
+    ENGINE_SLOT(ToolboxHeadImage, SetHeadSprite, sprite);
     mSprite = std::move(sprite);
     if (!gameObject()) return;
     if (auto* image = gameObject()->GetComponent<engine::Image>())

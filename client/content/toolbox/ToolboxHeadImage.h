@@ -17,10 +17,7 @@ public:
 
     void SetHeadSprite(std::shared_ptr<engine::SpriteAsset> sprite) override;
     std::shared_ptr<engine::SpriteAsset> HeadSprite() const override {
-        ENGINE_PATCH("ToolboxHeadImage.HeadSprite", ([](const poke::ToolboxHeadImage& s_) -> decltype(auto) {
-                         return s_.poke::ToolboxHeadImage::HeadSprite();
-                     }),
-                     *this);
+        ENGINE_SLOT(ToolboxHeadImage, HeadSprite);
         return mSprite;
     }
 

@@ -12,11 +12,7 @@
 namespace poke {
 
 std::shared_ptr<engine::ITexture> ToolboxSprites::UiTexture(const std::shared_ptr<engine::Texture>& texture) {
-    ENGINE_PATCH("ToolboxSprites.UiTexture",
-                 ([](const std::shared_ptr<engine::Texture>& a0_) -> decltype(auto) {
-                     return poke::ToolboxSprites::UiTexture(a0_);
-                 }),
-                 texture);
+    ENGINE_SLOT_STATIC(ToolboxSprites, UiTexture, texture);
     if (!texture || texture->IsUnloaded()) return nullptr;
     engine::RgbaImage image{texture->Width(), texture->Height(), texture->Pixels()};
     return std::make_shared<engine::PixelTexture>(texture->Name(), std::move(image));
@@ -24,11 +20,7 @@ std::shared_ptr<engine::ITexture> ToolboxSprites::UiTexture(const std::shared_pt
 
 std::shared_ptr<engine::Sprite> ToolboxSprites::WholeTexture(const std::shared_ptr<engine::Texture>& texture,
                                                              glm::vec2 pivot) {
-    ENGINE_PATCH("ToolboxSprites.WholeTexture",
-                 ([](const std::shared_ptr<engine::Texture>& a0_, glm::vec2 a1_) -> decltype(auto) {
-                     return poke::ToolboxSprites::WholeTexture(a0_, std::move(a1_));
-                 }),
-                 texture, pivot);
+    ENGINE_SLOT_STATIC(ToolboxSprites, WholeTexture, texture, pivot);
     auto ui = UiTexture(texture);
     if (!ui) return nullptr;
     return engine::Sprite::Create(texture->Name(), std::move(ui), pivot);
@@ -36,11 +28,7 @@ std::shared_ptr<engine::Sprite> ToolboxSprites::WholeTexture(const std::shared_p
 
 std::shared_ptr<engine::Sprite> ToolboxSprites::FromAsset(
     const std::shared_ptr<engine::SpriteAsset>& sprite) {
-    ENGINE_PATCH("ToolboxSprites.FromAsset",
-                 ([](const std::shared_ptr<engine::SpriteAsset>& a0_) -> decltype(auto) {
-                     return poke::ToolboxSprites::FromAsset(a0_);
-                 }),
-                 sprite);
+    ENGINE_SLOT_STATIC(ToolboxSprites, FromAsset, sprite);
     if (!sprite || sprite->IsUnloaded()) return nullptr;
     auto ui = UiTexture(sprite->GetTexture());
     if (!ui) return nullptr;
@@ -56,11 +44,7 @@ std::shared_ptr<engine::Sprite> ToolboxSprites::FromAsset(
 }
 
 bool ToolboxSprites::ShowIcon(engine::GameObject* object, const std::shared_ptr<engine::Texture>& texture) {
-    ENGINE_PATCH("ToolboxSprites.ShowIcon",
-                 ([](engine::GameObject* a0_, const std::shared_ptr<engine::Texture>& a1_) -> decltype(auto) {
-                     return poke::ToolboxSprites::ShowIcon(a0_, a1_);
-                 }),
-                 object, texture);
+    ENGINE_SLOT_STATIC(ToolboxSprites, ShowIcon, object, texture);
     if (!object || !texture) return false;
     auto* image = object->GetComponent<engine::Image>();
     if (!image) return false;

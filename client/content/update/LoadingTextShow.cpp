@@ -25,38 +25,27 @@ constexpr std::array<std::pair<const char*, const char*>, 9> kBuiltin = {{
 }  // namespace
 
 std::string LoadingTextShow::GetString(const std::string& _key) {
-    ENGINE_PATCH("LoadingTextShow.GetString", ([](const std::string& a0_) -> decltype(auto) {
-                     return poke::LoadingTextShow::GetString(a0_);
-                 }),
-                 _key);
+    ENGINE_SLOT_STATIC(LoadingTextShow, GetString, _key);
     if (!_key.empty() && engine::Settings::HasKey(_key)) return engine::Settings::GetString(_key);
     return InnerGetNoLocal(_key);
 }
 
 std::string LoadingTextShow::InnerGetNoLocal(const std::string& _key) {
-    ENGINE_PATCH("LoadingTextShow.InnerGetNoLocal", ([](const std::string& a0_) -> decltype(auto) {
-                     return poke::LoadingTextShow::InnerGetNoLocal(a0_);
-                 }),
-                 _key);
+    ENGINE_SLOT_STATIC(LoadingTextShow, InnerGetNoLocal, _key);
     for (const auto& [key, text] : kBuiltin)
         if (_key == key) return text;
     return {};
 }
 
 std::vector<std::string> LoadingTextShow::GetStaticStrs() {
-    ENGINE_PATCH("LoadingTextShow.GetStaticStrs",
-                 ([]() -> decltype(auto) { return poke::LoadingTextShow::GetStaticStrs(); }));
+    ENGINE_SLOT_STATIC(LoadingTextShow, GetStaticStrs);
     std::vector<std::string> keys;
     for (const auto& entry : kBuiltin) keys.emplace_back(entry.first);
     return keys;
 }
 
 void LoadingTextShow::SetStaticStr(const std::string& _key, const std::string& _value) {
-    ENGINE_PATCH("LoadingTextShow.SetStaticStr",
-                 ([](const std::string& a0_, const std::string& a1_) -> decltype(auto) {
-                     return poke::LoadingTextShow::SetStaticStr(a0_, a1_);
-                 }),
-                 _key, _value);
+    ENGINE_SLOT_STATIC(LoadingTextShow, SetStaticStr, _key, _value);
     engine::Settings::SetString(_key, _value);
 }
 

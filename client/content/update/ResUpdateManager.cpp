@@ -62,6 +62,7 @@ bool WriteReplacing(const std::string& path, const std::string& bytes, std::stri
 // ---- downloadItem ----
 
 engine::Routine ResUpdateManager::downloadItem::Start(std::shared_ptr<downloadItem> self, ResUpdateManager& owner) {
+    ENGINE_SLOT_ROUTINE_STATIC(ResUpdateManager::downloadItem, Start, self, owner);
     self->isStart = true;
     self->request = owner.BeginFetch(ResUtil::remoteUrlPath() + self->mName);
     auto request = self->request;
@@ -69,11 +70,7 @@ engine::Routine ResUpdateManager::downloadItem::Start(std::shared_ptr<downloadIt
 }
 
 const std::string& ResUpdateManager::downloadItem::Bytes() const {
-    ENGINE_PATCH("ResUpdateManager.downloadItem.Bytes",
-                 ([](const poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) {
-                     return s_.poke::ResUpdateManager::downloadItem::Bytes();
-                 }),
-                 *this);
+    ENGINE_SLOT(ResUpdateManager::downloadItem, Bytes);
     static const std::string kNone;
     return request ? request->body : kNone;
 }
@@ -81,8 +78,7 @@ const std::string& ResUpdateManager::downloadItem::Bytes() const {
 // ---- the updater ----
 
 ResUpdateManager& ResUpdateManager::Instance() {
-    ENGINE_PATCH("ResUpdateManager.Instance",
-                 ([]() -> decltype(auto) { return poke::ResUpdateManager::Instance(); }));
+    ENGINE_SLOT_STATIC(ResUpdateManager, Instance);
     ResUpdateManager* live = sInstance.Get();
     if (!live || live->IsDestroying()) {
         auto& world = engine::World::Instance();
@@ -95,42 +91,27 @@ ResUpdateManager& ResUpdateManager::Instance() {
 }
 
 void ResUpdateManager::SetUpdateDownHook(std::function<void()> hook) {
-    ENGINE_PATCH("ResUpdateManager.SetUpdateDownHook", ([](std::function<void()> a0_) -> decltype(auto) {
-                     return poke::ResUpdateManager::SetUpdateDownHook(std::move(a0_));
-                 }),
-                 hook);
+    ENGINE_SLOT_STATIC(ResUpdateManager, SetUpdateDownHook, hook);
     sUpdateDown = std::move(hook);
 }
 
 std::string ResUpdateManager::VersionFilePath() {
-    ENGINE_PATCH("ResUpdateManager.VersionFilePath",
-                 ([]() -> decltype(auto) { return poke::ResUpdateManager::VersionFilePath(); }));
+    ENGINE_SLOT_STATIC(ResUpdateManager, VersionFilePath);
     return engine::Paths::PersistentDataPath() + "/" + ResUtil::versionName_1;
 }
 
 void ResUpdateManager::Update() {
-    ENGINE_PATCH_OVERRIDE(
-        "ResUpdateManager.Update",
-        ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::Update(); }),
-        ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
+    ENGINE_SLOT_OVERRIDE(ResUpdateManager, engine::Component, Update);
     if (mHttp) mHttp->Poll();
 }
 
 void ResUpdateManager::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE(
-        "ResUpdateManager.OnDestroy",
-        ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.poke::ResUpdateManager::OnDestroy(); }),
-        ([](poke::ResUpdateManager& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(ResUpdateManager, engine::Component, OnDestroy);
     mHttp.reset();
 }
 
 std::shared_ptr<ResUpdateManager::Fetch> ResUpdateManager::BeginFetch(const std::string& url) {
-    ENGINE_PATCH("ResUpdateManager.BeginFetch",
-                 ([](poke::ResUpdateManager& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::ResUpdateManager::BeginFetch(a0_);
-                 }),
-                 *this, url);
+    ENGINE_SLOT(ResUpdateManager, BeginFetch, url);
     if (!mHttp) mHttp = std::make_unique<engine::HttpClient>();
     auto fetch = std::make_shared<Fetch>();
     auto request =
@@ -154,22 +135,13 @@ std::shared_ptr<ResUpdateManager::Fetch> ResUpdateManager::BeginFetch(const std:
 }
 
 void ResUpdateManager::Report(ResUpdateStage stage, int count, const std::shared_ptr<StageItem>& item) {
-    ENGINE_PATCH("ResUpdateManager.Report",
-                 ([](poke::ResUpdateManager& s_, poke::ResUpdateStage a0_, int a1_,
-                     const std::shared_ptr<StageItem>& a2_) -> decltype(auto) {
-                     return s_.poke::ResUpdateManager::Report(a0_, a1_, a2_);
-                 }),
-                 *this, stage, count, item);
+    ENGINE_SLOT(ResUpdateManager, Report, stage, count, item);
     if (loading_view* view = mLoadingView.Get(); view && !view->IsDestroying())
         view->UpdateProgress(ResUpdateStageItem(stage, count, item));
 }
 
 void ResUpdateManager::ShowPrompt(StaticErrorType kind, const std::string& why) {
-    ENGINE_PATCH("ResUpdateManager.ShowPrompt",
-                 ([](poke::StaticErrorType a0_, const std::string& a1_) -> decltype(auto) {
-                     return poke::ResUpdateManager::ShowPrompt(a0_, a1_);
-                 }),
-                 kind, why);
+    ENGINE_SLOT_STATIC(ResUpdateManager, ShowPrompt, kind, why);
     engine::Log::Warning("update stopped: " + why);
     globalTipsNode* tips = globalTipsNode::Instance();
     if (!tips) {
@@ -184,10 +156,7 @@ void ResUpdateManager::ShowPrompt(StaticErrorType kind, const std::string& why) 
 }
 
 void ResUpdateManager::Initialize() {
-    ENGINE_PATCH("ResUpdateManager.Initialize", ([](poke::ResUpdateManager& s_) -> decltype(auto) {
-                     return s_.poke::ResUpdateManager::Initialize();
-                 }),
-                 *this);
+    ENGINE_SLOT(ResUpdateManager, Initialize);
     // A restart drops whatever the previous run left going.
     engine::Routines::StopAll(*this);
     mHttp.reset();
@@ -196,10 +165,7 @@ void ResUpdateManager::Initialize() {
 }
 
 void ResUpdateManager::CheckFirstBegin() {
-    ENGINE_PATCH("ResUpdateManager.CheckFirstBegin", ([](poke::ResUpdateManager& s_) -> decltype(auto) {
-                     return s_.poke::ResUpdateManager::CheckFirstBegin();
-                 }),
-                 *this);
+    ENGINE_SLOT(ResUpdateManager, CheckFirstBegin);
     const bool isUnzip = IsNeedUnzip();
     const bool isUpdate = IsNeedUpdate();
     if (loading_view* view = mLoadingView.Get(); view && !view->IsDestroying()) view->InitWightData(isUnzip, isUpdate);
@@ -207,10 +173,7 @@ void ResUpdateManager::CheckFirstBegin() {
 }
 
 bool ResUpdateManager::IsNeedUnzip() {
-    ENGINE_PATCH("ResUpdateManager.IsNeedUnzip", ([](poke::ResUpdateManager& s_) -> decltype(auto) {
-                     return s_.poke::ResUpdateManager::IsNeedUnzip();
-                 }),
-                 *this);
+    ENGINE_SLOT(ResUpdateManager, IsNeedUnzip);
     auto text = AssetManager::BuiltinRes().LoadText(ResUtil::bigVerFileReadPath);
     std::string trimmed = text ? *text : std::string();
     while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.back()))) trimmed.pop_back();
@@ -227,19 +190,12 @@ bool ResUpdateManager::IsNeedUnzip() {
 }
 
 bool ResUpdateManager::IsNeedUpdate() {
-    ENGINE_PATCH("ResUpdateManager.IsNeedUpdate", ([](poke::ResUpdateManager& s_) -> decltype(auto) {
-                     return s_.poke::ResUpdateManager::IsNeedUpdate();
-                 }),
-                 *this);
+    ENGINE_SLOT(ResUpdateManager, IsNeedUpdate);
     return engine::Settings::HasKey(ResUtil::updateLaunchKey) && engine::Settings::GetInt(ResUtil::updateLaunchKey) != 0;
 }
 
 void ResUpdateManager::UnzipCheck(bool _isUnzip, bool _isUpdate) {
-    ENGINE_PATCH("ResUpdateManager.UnzipCheck",
-                 ([](poke::ResUpdateManager& s_, bool a0_, bool a1_) -> decltype(auto) {
-                     return s_.poke::ResUpdateManager::UnzipCheck(a0_, a1_);
-                 }),
-                 *this, _isUnzip, _isUpdate);
+    ENGINE_SLOT(ResUpdateManager, UnzipCheck, _isUnzip, _isUpdate);
     engine::Handle<ResUpdateManager> self(this);
     engine::Routines::Start(*this, UnzipBundleToLocal(_isUnzip, ResUtil::androidBundleExportPath(), [self, _isUpdate] {
         ResUpdateManager* updater = self.Get();
@@ -255,11 +211,7 @@ void ResUpdateManager::UnzipCheck(bool _isUnzip, bool _isUpdate) {
 }
 
 void ResUpdateManager::CheckBigVerUpdate(bool _isUpdate, std::function<void(bool)> _callback) {
-    ENGINE_PATCH("ResUpdateManager.CheckBigVerUpdate",
-                 ([](poke::ResUpdateManager& s_, bool a0_, std::function<void(bool)> a1_) -> decltype(auto) {
-                     return s_.poke::ResUpdateManager::CheckBigVerUpdate(a0_, std::move(a1_));
-                 }),
-                 *this, _isUpdate, _callback);
+    ENGINE_SLOT(ResUpdateManager, CheckBigVerUpdate, _isUpdate, _callback);
     if (_isUpdate && mLocalBigVerNum < mBigVerNum) {
         ShowPrompt(StaticErrorType::NeedUpdate, "the content needs a newer package");
         return;
@@ -268,11 +220,7 @@ void ResUpdateManager::CheckBigVerUpdate(bool _isUpdate, std::function<void(bool
 }
 
 void ResUpdateManager::CheckUpdateLaunch(bool _isUpdate) {
-    ENGINE_PATCH("ResUpdateManager.CheckUpdateLaunch",
-                 ([](poke::ResUpdateManager& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::ResUpdateManager::CheckUpdateLaunch(a0_);
-                 }),
-                 *this, _isUpdate);
+    ENGINE_SLOT(ResUpdateManager, CheckUpdateLaunch, _isUpdate);
     if (_isUpdate)
         engine::Routines::Start(*this, CompareAndDownLoadRes());
     else
@@ -280,10 +228,7 @@ void ResUpdateManager::CheckUpdateLaunch(bool _isUpdate) {
 }
 
 void ResUpdateManager::EndUpdate() {
-    ENGINE_PATCH("ResUpdateManager.EndUpdate", ([](poke::ResUpdateManager& s_) -> decltype(auto) {
-                     return s_.poke::ResUpdateManager::EndUpdate();
-                 }),
-                 *this);
+    ENGINE_SLOT(ResUpdateManager, EndUpdate);
     if (sUpdateDown)
         sUpdateDown();
     else
@@ -293,12 +238,7 @@ void ResUpdateManager::EndUpdate() {
 bool ResUpdateManager::IsChange(const std::string& bundleName,
                                 const std::vector<engine::BundleHashItem>& _oldHashList,
                                 const std::vector<engine::BundleHashItem>& _newHashList) {
-    ENGINE_PATCH("ResUpdateManager.IsChange",
-                 ([](const std::string& a0_, const std::vector<engine::BundleHashItem>& a1_,
-                     const std::vector<engine::BundleHashItem>& a2_) -> decltype(auto) {
-                     return poke::ResUpdateManager::IsChange(a0_, a1_, a2_);
-                 }),
-                 bundleName, _oldHashList, _newHashList);
+    ENGINE_SLOT_STATIC(ResUpdateManager, IsChange, bundleName, _oldHashList, _newHashList);
     const engine::BundleHashItem* old = Find(_oldHashList, bundleName);
     const std::string oldHash = old ? old->hashCode : std::string();
     if (const engine::BundleHashItem* now = Find(_newHashList, bundleName)) return now->hashCode != oldHash;
@@ -307,12 +247,7 @@ bool ResUpdateManager::IsChange(const std::string& bundleName,
 
 float ResUpdateManager::CalcDownloadWeight(downloadTaskType _type, bool _isContainRes, bool _isContainScene,
                                            int _otherFileNum) const {
-    ENGINE_PATCH("ResUpdateManager.CalcDownloadWeight",
-                 ([](const poke::ResUpdateManager& s_, poke::ResUpdateManager::downloadTaskType a0_, bool a1_,
-                     bool a2_, int a3_) -> decltype(auto) {
-                     return s_.poke::ResUpdateManager::CalcDownloadWeight(a0_, a1_, a2_, a3_);
-                 }),
-                 *this, _type, _isContainRes, _isContainScene, _otherFileNum);
+    ENGINE_SLOT(ResUpdateManager, CalcDownloadWeight, _type, _isContainRes, _isContainScene, _otherFileNum);
     float res = 0, scene = 0, other = 1.0f;
     if (_isContainRes && _isContainScene) res = 0.6f, scene = 0.3f, other = 0.1f;
     else if (_isContainRes) res = 0.9f, other = 0.1f;
@@ -327,17 +262,12 @@ float ResUpdateManager::CalcDownloadWeight(downloadTaskType _type, bool _isConta
 }
 
 void ResUpdateManager::SetUpdateFlag(bool _isupdate) {
-    ENGINE_PATCH("ResUpdateManager.SetUpdateFlag",
-                 ([](bool a0_) -> decltype(auto) { return poke::ResUpdateManager::SetUpdateFlag(a0_); }),
-                 _isupdate);
+    ENGINE_SLOT_STATIC(ResUpdateManager, SetUpdateFlag, _isupdate);
     engine::Settings::SetInt(ResUtil::updateLaunchKey, _isupdate ? 1 : 0);
 }
 
 std::string ResUpdateManager::Sha256Hex(const std::string& bytes) {
-    ENGINE_PATCH("ResUpdateManager.Sha256Hex", ([](const std::string& a0_) -> decltype(auto) {
-                     return poke::ResUpdateManager::Sha256Hex(a0_);
-                 }),
-                 bytes);
+    ENGINE_NO_SLOT("the digest a downloaded bundle is checked against");
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) return {};
@@ -352,6 +282,7 @@ std::string ResUpdateManager::Sha256Hex(const std::string& bytes) {
 
 engine::Routine ResUpdateManager::UnzipBundleToLocal(bool _isUzip, std::string _bundlePath,
                                                      std::function<void()> _callback) {
+    ENGINE_SLOT_ROUTINE(ResUpdateManager, UnzipBundleToLocal, _isUzip, _bundlePath, _callback);
     if (!_isUzip) {
         _callback();
         co_return;
@@ -409,6 +340,7 @@ engine::Routine ResUpdateManager::UnzipBundleToLocal(bool _isUzip, std::string _
 }
 
 engine::Routine ResUpdateManager::CheckUpdate(bool _isUpdate, std::function<void(bool)> _callback) {
+    ENGINE_SLOT_ROUTINE(ResUpdateManager, CheckUpdate, _isUpdate, _callback);
     if (!_isUpdate) {
         _callback(false);
         co_return;
@@ -448,11 +380,7 @@ engine::Routine ResUpdateManager::CheckUpdate(bool _isUpdate, std::function<void
 
 ResUpdateManager::VersionChange ResUpdateManager::CompareVersions(const engine::VersionFile& remote,
                                                                   const engine::VersionFile& local) {
-    ENGINE_PATCH("ResUpdateManager.CompareVersions",
-                 ([](const engine::VersionFile& a0_, const engine::VersionFile& a1_) -> decltype(auto) {
-                     return poke::ResUpdateManager::CompareVersions(a0_, a1_);
-                 }),
-                 remote, local);
+    ENGINE_SLOT_STATIC(ResUpdateManager, CompareVersions, remote, local);
     VersionChange change;
     if (remote.mVersionNum == local.mVersionNum) return change;
     change.text = true;
@@ -469,12 +397,7 @@ ResUpdateManager::VersionChange ResUpdateManager::CompareVersions(const engine::
 ResUpdateManager::DownloadPlan ResUpdateManager::PlanDownloads(const VersionChange& change,
                                                                const engine::VersionFile& remote,
                                                                const engine::VersionFile& local) {
-    ENGINE_PATCH("ResUpdateManager.PlanDownloads",
-                 ([](const poke::ResUpdateManager::VersionChange& a0_, const engine::VersionFile& a1_,
-                     const engine::VersionFile& a2_) -> decltype(auto) {
-                     return poke::ResUpdateManager::PlanDownloads(a0_, a1_, a2_);
-                 }),
-                 change, remote, local);
+    ENGINE_SLOT_STATIC(ResUpdateManager, PlanDownloads, change, remote, local);
     DownloadPlan plan;
     if (!change.text) return plan;
     auto add = [&](const char* name, downloadTaskType type) {
@@ -503,10 +426,7 @@ ResUpdateManager::DownloadPlan ResUpdateManager::PlanDownloads(const VersionChan
 }
 
 bool ResUpdateManager::VerifyDownload(const downloadItem& item, const engine::VersionFile& remote) {
-    ENGINE_PATCH("ResUpdateManager.VerifyDownload",
-                 ([](const poke::ResUpdateManager::downloadItem& a0_, const engine::VersionFile& a1_)
-                      -> decltype(auto) { return poke::ResUpdateManager::VerifyDownload(a0_, a1_); }),
-                 item, remote);
+    ENGINE_NO_SLOT("the check a downloaded bundle passes before it is used");
     if (!item.GetErrorInfo().empty()) {
         ShowPrompt(StaticErrorType::NetError, "cannot download " + item.mName);
         return false;
@@ -526,12 +446,7 @@ bool ResUpdateManager::VerifyDownload(const downloadItem& item, const engine::Ve
 
 ResUpdateManager::DownloadStep ResUpdateManager::AdvanceDownloads(DownloadPlan& plan,
                                                                   const engine::VersionFile& remote) {
-    ENGINE_PATCH("ResUpdateManager.AdvanceDownloads",
-                 ([](poke::ResUpdateManager& s_, poke::ResUpdateManager::DownloadPlan& a0_,
-                     const engine::VersionFile& a1_) -> decltype(auto) {
-                     return s_.poke::ResUpdateManager::AdvanceDownloads(a0_, a1_);
-                 }),
-                 *this, plan, remote);
+    ENGINE_SLOT(ResUpdateManager, AdvanceDownloads, plan, remote);
     DownloadStep step;
     float sum = 0;
     for (size_t i = 0; i < plan.items.size(); ++i) {
@@ -557,11 +472,7 @@ ResUpdateManager::DownloadStep ResUpdateManager::AdvanceDownloads(DownloadPlan& 
 }
 
 bool ResUpdateManager::InstallDownloads(DownloadPlan& plan, bool writeVersion) {
-    ENGINE_PATCH(
-        "ResUpdateManager.InstallDownloads",
-        ([](poke::ResUpdateManager& s_, poke::ResUpdateManager::DownloadPlan& a0_,
-            bool a1_) -> decltype(auto) { return s_.poke::ResUpdateManager::InstallDownloads(a0_, a1_); }),
-        *this, plan, writeVersion);
+    ENGINE_SLOT(ResUpdateManager, InstallDownloads, plan, writeVersion);
     // The version file is renamed into place after every bundle: a cut in
     // between keeps the old version file, so the next start fetches again.
     const std::string readPath = ResUtil::bundleReadPath();
@@ -582,6 +493,7 @@ bool ResUpdateManager::InstallDownloads(DownloadPlan& plan, bool writeVersion) {
 }
 
 engine::Routine ResUpdateManager::CompareAndDownLoadRes() {
+    ENGINE_SLOT_ROUTINE(ResUpdateManager, CompareAndDownLoadRes);
     std::error_code ec;
     std::filesystem::create_directories(ResUtil::bundleReadPath(), ec);
     if (mVersions.size() < 2) {

@@ -37,49 +37,29 @@ public:
     class downloadItem {
     public:
         downloadItem(std::string name, downloadTaskType type) : mName(std::move(name)), mTaskType(type) {
-            ENGINE_PATCH_CTOR("ResUpdateManager.downloadItem.ctor", *this, mName, type);
+            ENGINE_SLOT_CTOR(ResUpdateManager::downloadItem, mName, type);
         }
 
         // Begins the GET of the bundle and waits for it.
         static engine::Routine Start(std::shared_ptr<downloadItem> self, ResUpdateManager& owner);
         bool IsStart() const {
-            ENGINE_PATCH("ResUpdateManager.downloadItem.IsStart",
-                         ([](const poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) {
-                             return s_.poke::ResUpdateManager::downloadItem::IsStart();
-                         }),
-                         *this);
+            ENGINE_SLOT(ResUpdateManager::downloadItem, IsStart);
             return isStart;
         }
         bool IsFinish() const {
-            ENGINE_PATCH("ResUpdateManager.downloadItem.IsFinish",
-                         ([](const poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) {
-                             return s_.poke::ResUpdateManager::downloadItem::IsFinish();
-                         }),
-                         *this);
+            ENGINE_SLOT(ResUpdateManager::downloadItem, IsFinish);
             return request && request->done;
         }
         float GetProgress() const {
-            ENGINE_PATCH("ResUpdateManager.downloadItem.GetProgress",
-                         ([](const poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) {
-                             return s_.poke::ResUpdateManager::downloadItem::GetProgress();
-                         }),
-                         *this);
+            ENGINE_SLOT(ResUpdateManager::downloadItem, GetProgress);
             return request ? request->progress : 0.0f;
         }
         std::string GetErrorInfo() const {
-            ENGINE_PATCH("ResUpdateManager.downloadItem.GetErrorInfo",
-                         ([](const poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) {
-                             return s_.poke::ResUpdateManager::downloadItem::GetErrorInfo();
-                         }),
-                         *this);
+            ENGINE_SLOT(ResUpdateManager::downloadItem, GetErrorInfo);
             return IsFinish() ? request->error : std::string();
         }
         void Release() {
-            ENGINE_PATCH("ResUpdateManager.downloadItem.Release",
-                         ([](poke::ResUpdateManager::downloadItem& s_) -> decltype(auto) {
-                             return s_.poke::ResUpdateManager::downloadItem::Release();
-                         }),
-                         *this);
+            ENGINE_SLOT(ResUpdateManager::downloadItem, Release);
             request.reset();
         }
         const std::string& Bytes() const;
@@ -112,11 +92,7 @@ public:
         bool config = false;
         bool res = false;
         bool PartChanged() const {
-            ENGINE_PATCH("ResUpdateManager.VersionChange.PartChanged",
-                         ([](const poke::ResUpdateManager::VersionChange& s_) -> decltype(auto) {
-                             return s_.poke::ResUpdateManager::VersionChange::PartChanged();
-                         }),
-                         *this);
+            ENGINE_SLOT(ResUpdateManager::VersionChange, PartChanged);
             return logic || config || res;
         }
     };
@@ -160,25 +136,15 @@ public:
     static std::string Sha256Hex(const std::string& bytes);
 
     const std::vector<engine::VersionFile>& Versions() const {
-        ENGINE_PATCH("ResUpdateManager.Versions", ([](const poke::ResUpdateManager& s_) -> decltype(auto) {
-                         return s_.poke::ResUpdateManager::Versions();
-                     }),
-                     *this);
+        ENGINE_SLOT(ResUpdateManager, Versions);
         return mVersions;
     }
     int BigVerNum() const {
-        ENGINE_PATCH("ResUpdateManager.BigVerNum", ([](const poke::ResUpdateManager& s_) -> decltype(auto) {
-                         return s_.poke::ResUpdateManager::BigVerNum();
-                     }),
-                     *this);
+        ENGINE_SLOT(ResUpdateManager, BigVerNum);
         return mBigVerNum;
     }
     int LocalBigVerNum() const {
-        ENGINE_PATCH("ResUpdateManager.LocalBigVerNum",
-                     ([](const poke::ResUpdateManager& s_) -> decltype(auto) {
-                         return s_.poke::ResUpdateManager::LocalBigVerNum();
-                     }),
-                     *this);
+        ENGINE_SLOT(ResUpdateManager, LocalBigVerNum);
         return mLocalBigVerNum;
     }
 

@@ -15,7 +15,7 @@ struct ResUpdateStageItem {
     ResUpdateStageItem() = default;
     ResUpdateStageItem(ResUpdateStage stage, int count, std::shared_ptr<StageItem> item)
         : resUpdateStage(stage), fileCount(count), bundleStageItem(std::move(item)) {
-        ENGINE_PATCH_CTOR("ResUpdateStageItem.ctor", *this, stage, count, bundleStageItem);
+        ENGINE_SLOT_CTOR(ResUpdateStageItem, stage, count, bundleStageItem);
     }
 
     ResUpdateStage resUpdateStage = ResUpdateStage::FirstUnzip;

@@ -8,17 +8,11 @@ namespace poke {
 class StageItem {
 public:
     void SetProgress(float value) {
-        ENGINE_PATCH("StageItem.SetProgress", ([](poke::StageItem& s_, float a0_) -> decltype(auto) {
-                         return s_.poke::StageItem::SetProgress(a0_);
-                     }),
-                     *this, value);
+        ENGINE_SLOT(StageItem, SetProgress, value);
         progress = value;
     }
     float GetProgress() const {
-        ENGINE_PATCH("StageItem.GetProgress", ([](const poke::StageItem& s_) -> decltype(auto) {
-                         return s_.poke::StageItem::GetProgress();
-                     }),
-                     *this);
+        ENGINE_SLOT(StageItem, GetProgress);
         return progress;
     }
 

@@ -7,23 +7,18 @@
 namespace poke {
 
 engine::VersionFile VersionManager::NullVersion() {
-    ENGINE_PATCH("VersionManager.NullVersion",
-                 ([]() -> decltype(auto) { return poke::VersionManager::NullVersion(); }));
+    ENGINE_SLOT_STATIC(VersionManager, NullVersion);
     return engine::VersionFile::Empty(
         {ResUtil::delBundleName, ResUtil::configBundleName, ResUtil::resBundleName});
 }
 
 std::string VersionManager::CreateNullVersionFile() {
-    ENGINE_PATCH("VersionManager.CreateNullVersionFile",
-                 ([]() -> decltype(auto) { return poke::VersionManager::CreateNullVersionFile(); }));
+    ENGINE_SLOT_STATIC(VersionManager, CreateNullVersionFile);
     return NullVersion().ToJson();
 }
 
 engine::VersionFile VersionManager::ReadOrNull(std::string_view text) {
-    ENGINE_PATCH("VersionManager.ReadOrNull", ([](std::string_view a0_) -> decltype(auto) {
-                     return poke::VersionManager::ReadOrNull(std::move(a0_));
-                 }),
-                 text);
+    ENGINE_SLOT_STATIC(VersionManager, ReadOrNull, text);
     auto parsed = engine::VersionFile::Parse(text);
     if (parsed) return *parsed;
     engine::Log::Warning("failed to read version file: " + parsed.error().message);

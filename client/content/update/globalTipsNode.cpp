@@ -22,14 +22,11 @@ namespace {
 }  // namespace
 
 globalTipsNode::globalTipsNode(std::unique_ptr<ITipsPrompt> prompt) : mPrompt(std::move(prompt)) {
-    ENGINE_PATCH_CTOR("globalTipsNode.ctor", *this, mPrompt);
+    ENGINE_SLOT_CTOR(globalTipsNode, mPrompt);
 }
 
 globalTipsNode& globalTipsNode::Create(std::unique_ptr<ITipsPrompt> prompt) {
-    ENGINE_PATCH("globalTipsNode.Create", ([](std::unique_ptr<ITipsPrompt> a0_) -> decltype(auto) {
-                     return poke::globalTipsNode::Create(std::move(a0_));
-                 }),
-                 prompt);
+    ENGINE_SLOT_STATIC(globalTipsNode, Create, prompt);
     auto& world = engine::World::Instance();
     engine::GameObject* object = world.CreateObject("globalTipsNode");
     world.DontDestroyOnLoad(object);
@@ -39,68 +36,47 @@ globalTipsNode& globalTipsNode::Create(std::unique_ptr<ITipsPrompt> prompt) {
 }
 
 globalTipsNode* globalTipsNode::Instance() {
-    ENGINE_PATCH("globalTipsNode.Instance",
-                 ([]() -> decltype(auto) { return poke::globalTipsNode::Instance(); }));
+    ENGINE_SLOT_STATIC(globalTipsNode, Instance);
     globalTipsNode* node = sInstance.Get();
     return node && !node->IsDestroying() ? node : nullptr;
 }
 
 void globalTipsNode::ListenBundleLoads() {
-    ENGINE_PATCH("globalTipsNode.ListenBundleLoads",
-                 ([]() -> decltype(auto) { return poke::globalTipsNode::ListenBundleLoads(); }));
+    ENGINE_SLOT_STATIC(globalTipsNode, ListenBundleLoads);
     AssetBundleManager::SetDownloadErrorTips([](const std::string&) {
         if (globalTipsNode* tips = Instance()) tips->ShowDownloadResErrorTips();
     });
 }
 
 void globalTipsNode::Awake() {
-    ENGINE_PATCH_OVERRIDE(
-        "globalTipsNode.Awake",
-        ([](poke::globalTipsNode& s_) -> decltype(auto) { return s_.poke::globalTipsNode::Awake(); }),
-        ([](poke::globalTipsNode& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
+    ENGINE_SLOT_OVERRIDE(globalTipsNode, engine::Component, Awake);
     SetShown(false);
 }
 
 void globalTipsNode::SetShown(bool shown) {
-    ENGINE_PATCH("globalTipsNode.SetShown", ([](poke::globalTipsNode& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::globalTipsNode::SetShown(a0_);
-                 }),
-                 *this, shown);
+    ENGINE_SLOT(globalTipsNode, SetShown, shown);
     mShown = shown;
     if (mPrompt) mPrompt->SetVisible(shown);
 }
 
 void globalTipsNode::ShowNetErrorTips() {
-    ENGINE_PATCH("globalTipsNode.ShowNetErrorTips", ([](poke::globalTipsNode& s_) -> decltype(auto) {
-                     return s_.poke::globalTipsNode::ShowNetErrorTips();
-                 }),
-                 *this);
+    ENGINE_SLOT(globalTipsNode, ShowNetErrorTips);
     SetTipData(StaticErrorType::NetError);
 }
 
 void globalTipsNode::ShowBigVerTips() {
-    ENGINE_PATCH("globalTipsNode.ShowBigVerTips", ([](poke::globalTipsNode& s_) -> decltype(auto) {
-                     return s_.poke::globalTipsNode::ShowBigVerTips();
-                 }),
-                 *this);
+    ENGINE_SLOT(globalTipsNode, ShowBigVerTips);
     SetTipData(StaticErrorType::NeedUpdate);
 }
 
 void globalTipsNode::ShowDownloadResErrorTips() {
-    ENGINE_PATCH("globalTipsNode.ShowDownloadResErrorTips", ([](poke::globalTipsNode& s_) -> decltype(auto) {
-                     return s_.poke::globalTipsNode::ShowDownloadResErrorTips();
-                 }),
-                 *this);
+    ENGINE_SLOT(globalTipsNode, ShowDownloadResErrorTips);
     SetTipData(StaticErrorType::DownloadError);
 }
 
 
 void globalTipsNode::SetTipData(StaticErrorType _netError) {
-    ENGINE_PATCH("globalTipsNode.SetTipData",
-                 ([](poke::globalTipsNode& s_, poke::StaticErrorType a0_) -> decltype(auto) {
-                     return s_.poke::globalTipsNode::SetTipData(a0_);
-                 }),
-                 *this, _netError);
+    ENGINE_SLOT(globalTipsNode, SetTipData, _netError);
     const char* title = "TIPS_LOADING_4";
     const char* content = "TIPS_LOADING_7";
     const char* label = "TIPS_LOADING_8";
@@ -129,63 +105,44 @@ void globalTipsNode::SetTipData(StaticErrorType _netError) {
 }
 
 void globalTipsNode::PressQuit() {
-    ENGINE_PATCH("globalTipsNode.PressQuit", ([](poke::globalTipsNode& s_) -> decltype(auto) {
-                     return s_.poke::globalTipsNode::PressQuit();
-                 }),
-                 *this);
+    ENGINE_SLOT(globalTipsNode, PressQuit);
     if (!mShown || !mQuitHandler) return;
     auto handler = mQuitHandler;
     handler();
 }
 
 void globalTipsNode::PressAction() {
-    ENGINE_PATCH("globalTipsNode.PressAction", ([](poke::globalTipsNode& s_) -> decltype(auto) {
-                     return s_.poke::globalTipsNode::PressAction();
-                 }),
-                 *this);
+    ENGINE_SLOT(globalTipsNode, PressAction);
     if (!mShown || !mActionHandler) return;
     auto handler = mActionHandler;
     handler();
 }
 
 void globalTipsNode::OnClickQuit() {
-    ENGINE_PATCH("globalTipsNode.OnClickQuit", ([](poke::globalTipsNode& s_) -> decltype(auto) {
-                     return s_.poke::globalTipsNode::OnClickQuit();
-                 }),
-                 *this);
+    ENGINE_SLOT(globalTipsNode, OnClickQuit);
     engine::Application::Quit();
 }
 
 void globalTipsNode::OnClickReconnect() {
-    ENGINE_PATCH("globalTipsNode.OnClickReconnect", ([](poke::globalTipsNode& s_) -> decltype(auto) {
-                     return s_.poke::globalTipsNode::OnClickReconnect();
-                 }),
-                 *this);
+    ENGINE_SLOT(globalTipsNode, OnClickReconnect);
     SetShown(false);
     ResUpdateManager::Instance().Initialize();
 }
 
 std::string globalTipsNode::StoreUrl() {
-    ENGINE_PATCH("globalTipsNode.StoreUrl",
-                 ([]() -> decltype(auto) { return poke::globalTipsNode::StoreUrl(); }));
+    ENGINE_SLOT_STATIC(globalTipsNode, StoreUrl);
     return "https://" + engine::Config::GetString("content.storeHost", "play.google.com") +
            "/store/apps/details?id=com.brelka.rummy";
 }
 
 void globalTipsNode::OnClickUpdate() {
-    ENGINE_PATCH("globalTipsNode.OnClickUpdate", ([](poke::globalTipsNode& s_) -> decltype(auto) {
-                     return s_.poke::globalTipsNode::OnClickUpdate();
-                 }),
-                 *this);
+    ENGINE_SLOT(globalTipsNode, OnClickUpdate);
     engine::Application::OpenURL(StoreUrl());
     engine::Application::Quit();
 }
 
 void globalTipsNode::OnClickRepair() {
-    ENGINE_PATCH("globalTipsNode.OnClickRepair", ([](poke::globalTipsNode& s_) -> decltype(auto) {
-                     return s_.poke::globalTipsNode::OnClickRepair();
-                 }),
-                 *this);
+    ENGINE_SLOT(globalTipsNode, OnClickRepair);
     const std::string path = engine::Paths::PersistentDataPath() + "/" + ResUtil::versionName_1;
     if (auto written = engine::AssetFiles::WriteFileAtomic(path, VersionManager::CreateNullVersionFile()); !written)
         engine::Log::Error("failed to write the empty version record: " + written.error().message);

@@ -42,17 +42,11 @@ public:
     void PressAction();
 
     bool IsShown() const {
-        ENGINE_PATCH("globalTipsNode.IsShown", ([](const poke::globalTipsNode& s_) -> decltype(auto) {
-                         return s_.poke::globalTipsNode::IsShown();
-                     }),
-                     *this);
+        ENGINE_SLOT(globalTipsNode, IsShown);
         return mShown;
     }
     std::optional<StaticErrorType> ShownKind() const {
-        ENGINE_PATCH("globalTipsNode.ShownKind", ([](const poke::globalTipsNode& s_) -> decltype(auto) {
-                         return s_.poke::globalTipsNode::ShownKind();
-                     }),
-                     *this);
+        ENGINE_SLOT(globalTipsNode, ShownKind);
         return mShown ? std::optional(mKind) : std::nullopt;
     }
 

@@ -19,14 +19,11 @@ namespace {
 }  // namespace
 
 loading_view::loading_view(std::unique_ptr<ILoadingScreen> screen) : mScreen(std::move(screen)) {
-    ENGINE_PATCH_CTOR("loading_view.ctor", *this, mScreen);
+    ENGINE_SLOT_CTOR(loading_view, mScreen);
 }
 
 loading_view& loading_view::Create(std::unique_ptr<ILoadingScreen> screen) {
-    ENGINE_PATCH("loading_view.Create", ([](std::unique_ptr<ILoadingScreen> a0_) -> decltype(auto) {
-                     return poke::loading_view::Create(std::move(a0_));
-                 }),
-                 screen);
+    ENGINE_SLOT_STATIC(loading_view, Create, screen);
     auto& world = engine::World::Instance();
     engine::GameObject* object = world.CreateObject("loading_view");
     world.DontDestroyOnLoad(object);
@@ -36,15 +33,13 @@ loading_view& loading_view::Create(std::unique_ptr<ILoadingScreen> screen) {
 }
 
 loading_view* loading_view::Instance() {
-    ENGINE_PATCH("loading_view.Instance",
-                 ([]() -> decltype(auto) { return poke::loading_view::Instance(); }));
+    ENGINE_SLOT_STATIC(loading_view, Instance);
     loading_view* view = sInstance.Get();
     return view && !view->IsDestroying() ? view : nullptr;
 }
 
 void loading_view::ListenBundleLoads() {
-    ENGINE_PATCH("loading_view.ListenBundleLoads",
-                 ([]() -> decltype(auto) { return poke::loading_view::ListenBundleLoads(); }));
+    ENGINE_SLOT_STATIC(loading_view, ListenBundleLoads);
     AssetBundleManager::SetResBundleProgress([](float progress) {
         loading_view* view = Instance();
         if (!view) return;
@@ -58,10 +53,7 @@ void loading_view::ListenBundleLoads() {
 }
 
 void loading_view::Awake() {
-    ENGINE_PATCH_OVERRIDE(
-        "loading_view.Awake",
-        ([](poke::loading_view& s_) -> decltype(auto) { return s_.poke::loading_view::Awake(); }),
-        ([](poke::loading_view& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
+    ENGINE_SLOT_OVERRIDE(loading_view, engine::Component, Awake);
     if (!mScreen) return;
     mScreen->ShowTips(LoadingTextShow::GetString("TIPS_LOADING_9"));
     if (mEffectTween != 0 || mScreen->EffectFrameCount() <= 0) return;
@@ -80,10 +72,7 @@ void loading_view::Awake() {
 }
 
 void loading_view::Start() {
-    ENGINE_PATCH_OVERRIDE(
-        "loading_view.Start",
-        ([](poke::loading_view& s_) -> decltype(auto) { return s_.poke::loading_view::Start(); }),
-        ([](poke::loading_view& s_) -> decltype(auto) { return s_.engine::Component::Start(); }), *this);
+    ENGINE_SLOT_OVERRIDE(loading_view, engine::Component, Start);
     if (!mScreen) return;
     engine::Handle<loading_view> self(this);
     for (int i = 0; i < mScreen->CardCount(); ++i) {
@@ -99,21 +88,14 @@ void loading_view::Start() {
 }
 
 void loading_view::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE(
-        "loading_view.OnDestroy",
-        ([](poke::loading_view& s_) -> decltype(auto) { return s_.poke::loading_view::OnDestroy(); }),
-        ([](poke::loading_view& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
+    ENGINE_SLOT_OVERRIDE(loading_view, engine::Component, OnDestroy);
     if (mEffectTween != 0) engine::Tweens::Kill(mEffectTween);
     mEffectTween = 0;
     engine::Tweens::KillAll(this);
 }
 
 void loading_view::InitWightData(bool _isUnzip, bool _isUpdate) {
-    ENGINE_PATCH("loading_view.InitWightData",
-                 ([](poke::loading_view& s_, bool a0_, bool a1_) -> decltype(auto) {
-                     return s_.poke::loading_view::InitWightData(a0_, a1_);
-                 }),
-                 *this, _isUnzip, _isUpdate);
+    ENGINE_SLOT(loading_view, InitWightData, _isUnzip, _isUpdate);
     struct Shares {
         float unzip, check, download, bundle, login;
     };
@@ -138,11 +120,7 @@ void loading_view::InitWightData(bool _isUnzip, bool _isUpdate) {
 }
 
 float loading_view::BeginValue(ResUpdateStage stage) const {
-    ENGINE_PATCH("loading_view.BeginValue",
-                 ([](const poke::loading_view& s_, poke::ResUpdateStage a0_) -> decltype(auto) {
-                     return s_.poke::loading_view::BeginValue(a0_);
-                 }),
-                 *this, stage);
+    ENGINE_SLOT(loading_view, BeginValue, stage);
     switch (stage) {
         case ResUpdateStage::FirstUnzip: return FirstUnzip_BeginValue;
         case ResUpdateStage::UpdateCheck: return UpdateCheck_BeginValue;
@@ -154,11 +132,7 @@ float loading_view::BeginValue(ResUpdateStage stage) const {
 }
 
 float loading_view::TotalValue(ResUpdateStage stage) const {
-    ENGINE_PATCH("loading_view.TotalValue",
-                 ([](const poke::loading_view& s_, poke::ResUpdateStage a0_) -> decltype(auto) {
-                     return s_.poke::loading_view::TotalValue(a0_);
-                 }),
-                 *this, stage);
+    ENGINE_SLOT(loading_view, TotalValue, stage);
     switch (stage) {
         case ResUpdateStage::FirstUnzip: return FirstUnzip_TotalValue;
         case ResUpdateStage::UpdateCheck: return UpdateCheck_TotalValue;
@@ -170,11 +144,7 @@ float loading_view::TotalValue(ResUpdateStage stage) const {
 }
 
 void loading_view::UpdateProgress(const ResUpdateStageItem& _updateItem) {
-    ENGINE_PATCH("loading_view.UpdateProgress",
-                 ([](poke::loading_view& s_, const poke::ResUpdateStageItem& a0_) -> decltype(auto) {
-                     return s_.poke::loading_view::UpdateProgress(a0_);
-                 }),
-                 *this, _updateItem);
+    ENGINE_SLOT(loading_view, UpdateProgress, _updateItem);
     const float begin = BeginValue(_updateItem.resUpdateStage);
     const float total = TotalValue(_updateItem.resUpdateStage);
     if (mCurBarTargetValue < begin || mCurBarTargetValue > begin + total) mCurBarTargetValue = begin;
@@ -187,19 +157,13 @@ void loading_view::UpdateProgress(const ResUpdateStageItem& _updateItem) {
 }
 
 void loading_view::SetShowInfo(float _value) {
-    ENGINE_PATCH("loading_view.SetShowInfo", ([](poke::loading_view& s_, float a0_) -> decltype(auto) {
-                     return s_.poke::loading_view::SetShowInfo(a0_);
-                 }),
-                 *this, _value);
+    ENGINE_SLOT(loading_view, SetShowInfo, _value);
     const float shown = std::min(_value, 100.0f);
     if (mScreen) mScreen->ShowProgress(shown / 100.0f, std::to_string(static_cast<int>(shown)) + "%");
 }
 
 void loading_view::Update() {
-    ENGINE_PATCH_OVERRIDE(
-        "loading_view.Update",
-        ([](poke::loading_view& s_) -> decltype(auto) { return s_.poke::loading_view::Update(); }),
-        ([](poke::loading_view& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
+    ENGINE_SLOT_OVERRIDE(loading_view, engine::Component, Update);
     if (!mCurUpdateStageItem) return;
     if (_newValue < mCurBarTargetValue) {
         const auto& item = mCurUpdateStageItem->bundleStageItem;

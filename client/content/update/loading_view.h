@@ -35,10 +35,7 @@ public:
     float BeginValue(ResUpdateStage stage) const;
     float TotalValue(ResUpdateStage stage) const;
     float CurBarTargetValue() const {
-        ENGINE_PATCH("loading_view.CurBarTargetValue", ([](const poke::loading_view& s_) -> decltype(auto) {
-                         return s_.poke::loading_view::CurBarTargetValue();
-                     }),
-                     *this);
+        ENGINE_SLOT(loading_view, CurBarTargetValue);
         return mCurBarTargetValue;
     }
 

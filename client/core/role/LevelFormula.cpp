@@ -17,10 +17,7 @@ uint64_t Triangle(uint64_t lv) {
 }  // namespace
 
 int64_t LevelFormula::GetUpLevelExp(int lv) const {
-    ENGINE_PATCH("LevelFormula.GetUpLevelExp", ([](const poke::LevelFormula& s_, int a0_) -> decltype(auto) {
-                     return s_.poke::LevelFormula::GetUpLevelExp(a0_);
-                 }),
-                 *this, lv);
+    ENGINE_SLOT(LevelFormula, GetUpLevelExp, lv);
     if (lv <= 1) return 0;
     const uint64_t t = Triangle(static_cast<uint64_t>(lv)) - 1;
     constexpr uint64_t kMax = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
@@ -29,11 +26,7 @@ int64_t LevelFormula::GetUpLevelExp(int lv) const {
 }
 
 int LevelFormula::TranslateExp2Lv(int64_t exp) const {
-    ENGINE_PATCH("LevelFormula.TranslateExp2Lv",
-                 ([](const poke::LevelFormula& s_, int64_t a0_) -> decltype(auto) {
-                     return s_.poke::LevelFormula::TranslateExp2Lv(a0_);
-                 }),
-                 *this, exp);
+    ENGINE_SLOT(LevelFormula, TranslateExp2Lv, exp);
     if (exp < 10) return 1;
     // Same answer as walking the levels one by one, in constant time: a server
     // value near the int64 maximum would take billions of steps.

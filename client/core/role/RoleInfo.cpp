@@ -8,20 +8,12 @@
 namespace poke {
 
 void RoleInfo::SetLoginAccount(const account::LoginRsp& account) {
-    ENGINE_PATCH("RoleInfo.SetLoginAccount",
-                 ([](poke::RoleInfo& s_, const account::LoginRsp& a0_) -> decltype(auto) {
-                     return s_.poke::RoleInfo::SetLoginAccount(a0_);
-                 }),
-                 *this, account);
+    ENGINE_SLOT(RoleInfo, SetLoginAccount, account);
     mAccountRsp = account;
 }
 
 void RoleInfo::SetLoginRsp(const role::LoginRsp& rsp) {
-    ENGINE_PATCH("RoleInfo.SetLoginRsp",
-                 ([](poke::RoleInfo& s_, const role::LoginRsp& a0_) -> decltype(auto) {
-                     return s_.poke::RoleInfo::SetLoginRsp(a0_);
-                 }),
-                 *this, rsp);
+    ENGINE_SLOT(RoleInfo, SetLoginRsp, rsp);
     mLoginRsp = rsp;
     if (rsp.playeinfo().roleid().empty()) {
         CustomDebug::LogWarning("failed to take the role id: the role login reply carries none");
@@ -31,9 +23,7 @@ void RoleInfo::SetLoginRsp(const role::LoginRsp& rsp) {
 }
 
 const std::string& RoleInfo::mSelfId() const {
-    ENGINE_PATCH("RoleInfo.mSelfId",
-                 ([](const poke::RoleInfo& s_) -> decltype(auto) { return s_.poke::RoleInfo::mSelfId(); }),
-                 *this);
+    ENGINE_SLOT(RoleInfo, mSelfId);
     static const std::string kNone;
     if (!mLoginRsp) {
         CustomDebug::LogError("failed to read the role id: no role login reply yet");
@@ -43,11 +33,7 @@ const std::string& RoleInfo::mSelfId() const {
 }
 
 bool RoleInfo::isSelfId(const std::string& id) const {
-    ENGINE_PATCH("RoleInfo.isSelfId",
-                 ([](const poke::RoleInfo& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::RoleInfo::isSelfId(a0_);
-                 }),
-                 *this, id);
+    ENGINE_SLOT(RoleInfo, isSelfId, id);
     if (id == kReplaySelfId) return true;
     const std::string& self = mSelfId();
     // An empty own id must not claim every empty seat.
@@ -55,11 +41,7 @@ bool RoleInfo::isSelfId(const std::string& id) const {
 }
 
 void RoleInfo::SetSetInfoItem(const SetInfo& info) {
-    ENGINE_PATCH("RoleInfo.SetSetInfoItem",
-                 ([](poke::RoleInfo& s_, const poke::SetInfo& a0_) -> decltype(auto) {
-                     return s_.poke::RoleInfo::SetSetInfoItem(a0_);
-                 }),
-                 *this, info);
+    ENGINE_SLOT(RoleInfo, SetSetInfoItem, info);
     if (!setInfoList) setInfoList.emplace();
     bool found = false;
     for (SetInfo& entry : *setInfoList) {
@@ -72,10 +54,7 @@ void RoleInfo::SetSetInfoItem(const SetInfo& info) {
 }
 
 std::optional<SetInfo> RoleInfo::GetSetInfo(int type) {
-    ENGINE_PATCH("RoleInfo.GetSetInfo", ([](poke::RoleInfo& s_, int a0_) -> decltype(auto) {
-                     return s_.poke::RoleInfo::GetSetInfo(a0_);
-                 }),
-                 *this, type);
+    ENGINE_SLOT(RoleInfo, GetSetInfo, type);
     if (setInfoList) {
         for (const SetInfo& entry : *setInfoList) {
             if (entry.gameType == type) return entry;
@@ -95,10 +74,7 @@ std::optional<SetInfo> RoleInfo::GetSetInfo(int type) {
 }
 
 int RoleInfo::GetPlayMehodPointIndex(int type) {
-    ENGINE_PATCH("RoleInfo.GetPlayMehodPointIndex", ([](poke::RoleInfo& s_, int a0_) -> decltype(auto) {
-                     return s_.poke::RoleInfo::GetPlayMehodPointIndex(a0_);
-                 }),
-                 *this, type);
+    ENGINE_SLOT(RoleInfo, GetPlayMehodPointIndex, type);
     std::optional<int64_t> gold = mSource ? mSource->GetLobbyGold() : std::nullopt;
     if (!gold) {
         CustomDebug::LogError("failed to choose a stake: the lobby holds no role login reply");

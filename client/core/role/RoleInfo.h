@@ -25,13 +25,7 @@ public:
     static constexpr const char* kReplaySelfId = "guid";
 
     void ReleaseIns() override {
-        ENGINE_PATCH_OVERRIDE("RoleInfo.ReleaseIns", ([](poke::RoleInfo& s_) -> decltype(auto) {
-                                  return s_.poke::RoleInfo::ReleaseIns();
-                              }),
-                              ([](poke::RoleInfo& s_) -> decltype(auto) {
-                                  return s_.poke::Singleton<poke::RoleInfo>::ReleaseIns();
-                              }),
-                              *this);
+        ENGINE_SLOT_OVERRIDE(RoleInfo, poke::Singleton<poke::RoleInfo>, ReleaseIns);
     }
 
     void SetLoginAccount(const account::LoginRsp& account);
@@ -42,18 +36,11 @@ public:
     bool isSelfId(const std::string& id) const;
 
     void SetSetInfoList(std::optional<std::vector<SetInfo>> list) {
-        ENGINE_PATCH("RoleInfo.SetSetInfoList",
-                     ([](poke::RoleInfo& s_, std::optional<std::vector<SetInfo>> a0_) -> decltype(auto) {
-                         return s_.poke::RoleInfo::SetSetInfoList(std::move(a0_));
-                     }),
-                     *this, list);
+        ENGINE_SLOT(RoleInfo, SetSetInfoList, list);
         setInfoList = std::move(list);
     }
     const std::optional<std::vector<SetInfo>>& GetSetInfoList() const {
-        ENGINE_PATCH("RoleInfo.GetSetInfoList", ([](const poke::RoleInfo& s_) -> decltype(auto) {
-                         return s_.poke::RoleInfo::GetSetInfoList();
-                     }),
-                     *this);
+        ENGINE_SLOT(RoleInfo, GetSetInfoList);
         return setInfoList;
     }
     void SetSetInfoItem(const SetInfo& info);
@@ -64,17 +51,11 @@ public:
 
     // Where the record reads the lobby's gold and the configuration tables.
     void SetSource(std::shared_ptr<IRoleInfoSource> source) {
-        ENGINE_PATCH("RoleInfo.SetSource",
-                     ([](poke::RoleInfo& s_, std::shared_ptr<IRoleInfoSource> a0_) -> decltype(auto) {
-                         return s_.poke::RoleInfo::SetSource(std::move(a0_));
-                     }),
-                     *this, source);
+        ENGINE_SLOT(RoleInfo, SetSource, source);
         mSource = std::move(source);
     }
     const std::shared_ptr<IRoleInfoSource>& Source() const {
-        ENGINE_PATCH("RoleInfo.Source",
-                     ([](const poke::RoleInfo& s_) -> decltype(auto) { return s_.poke::RoleInfo::Source(); }),
-                     *this);
+        ENGINE_SLOT(RoleInfo, Source);
         return mSource;
     }
 

@@ -19,9 +19,7 @@ public:
     void Init() override;
 
     static int GetInt(const std::string& key) {
-        ENGINE_PATCH(
-            "singleValue.GetInt",
-            ([](const std::string& a0_) -> decltype(auto) { return poke::singleValue::GetInt(a0_); }), key);
+        ENGINE_SLOT_STATIC(singleValue, GetInt, key);
         return Instance().GetIntIns(key);
     }
     // Column "value" of row `key`; -1 when the table is not bound.

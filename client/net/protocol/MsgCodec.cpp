@@ -56,55 +56,32 @@ std::string IdText(eMsgId id) {
 }  // namespace
 
 std::vector<uint8_t> MsgCodec::EncodeBody(const Message& msg) {
-    ENGINE_PATCH("MsgCodec.EncodeBody", ([](const google::protobuf::Message& a0_) -> decltype(auto) {
-                     return poke::MsgCodec::EncodeBody(a0_);
-                 }),
-                 msg);
+    ENGINE_SLOT_STATIC(MsgCodec, EncodeBody, msg);
     return ProtoEncoder::Encode(msg);
 }
 
 Result<std::vector<uint8_t>> MsgCodec::EncodeBareValue(const Descriptor* standsFor, int32_t value) {
-    ENGINE_PATCH("MsgCodec.EncodeBareValue(Descriptorptr,int32_t)",
-                 ([](const google::protobuf::Descriptor* a0_, int32_t a1_) -> decltype(auto) {
-                     return poke::MsgCodec::EncodeBareValue(a0_, a1_);
-                 }),
-                 standsFor, value);
+    ENGINE_SLOT_STATIC_OVERLOAD(MsgCodec, EncodeBareValue, "(Descriptorptr,int32_t)", standsFor, value);
     return EncodeWithFieldOne(standsFor, ProtoReflect::Value(static_cast<int64_t>(value)));
 }
 
 Result<std::vector<uint8_t>> MsgCodec::EncodeBareValue(const Descriptor* standsFor, std::string_view text) {
-    ENGINE_PATCH("MsgCodec.EncodeBareValue(Descriptorptr,string_view)",
-                 ([](const google::protobuf::Descriptor* a0_, std::string_view a1_) -> decltype(auto) {
-                     return poke::MsgCodec::EncodeBareValue(a0_, std::move(a1_));
-                 }),
-                 standsFor, text);
+    ENGINE_SLOT_STATIC_OVERLOAD(MsgCodec, EncodeBareValue, "(Descriptorptr,string_view)", standsFor, text);
     return EncodeWithFieldOne(standsFor, ProtoReflect::Value(std::string(text)));
 }
 
 Result<std::vector<uint8_t>> MsgCodec::EncodeBareValue(eMsgId id, int32_t value) {
-    ENGINE_PATCH("MsgCodec.EncodeBareValue(eMsgId,int32_t)",
-                 ([](poke::eMsgId a0_, int32_t a1_) -> decltype(auto) {
-                     return poke::MsgCodec::EncodeBareValue(a0_, a1_);
-                 }),
-                 id, value);
+    ENGINE_SLOT_STATIC_OVERLOAD(MsgCodec, EncodeBareValue, "(eMsgId,int32_t)", id, value);
     return EncodeBareValue(MsgIdTable::BodyDescriptor(id), value);
 }
 
 Result<std::vector<uint8_t>> MsgCodec::EncodeBareValue(eMsgId id, std::string_view text) {
-    ENGINE_PATCH("MsgCodec.EncodeBareValue(eMsgId,string_view)",
-                 ([](poke::eMsgId a0_, std::string_view a1_) -> decltype(auto) {
-                     return poke::MsgCodec::EncodeBareValue(a0_, std::move(a1_));
-                 }),
-                 id, text);
+    ENGINE_SLOT_STATIC_OVERLOAD(MsgCodec, EncodeBareValue, "(eMsgId,string_view)", id, text);
     return EncodeBareValue(MsgIdTable::BodyDescriptor(id), text);
 }
 
 std::vector<uint8_t> MsgCodec::WriteFrame(eMsgId id, std::span<const uint8_t> body, uint32_t session) {
-    ENGINE_PATCH("MsgCodec.WriteFrame",
-                 ([](poke::eMsgId a0_, std::span<const uint8_t> a1_, uint32_t a2_) -> decltype(auto) {
-                     return poke::MsgCodec::WriteFrame(a0_, std::move(a1_), a2_);
-                 }),
-                 id, body, session);
+    ENGINE_SLOT_STATIC(MsgCodec, WriteFrame, id, body, session);
     std::vector<uint8_t> stream;
     stream.reserve(kHeaderSize);
     WriteByteUtil writer(std::move(stream));
@@ -121,11 +98,7 @@ std::vector<uint8_t> MsgCodec::WriteFrame(eMsgId id, std::span<const uint8_t> bo
 }
 
 std::vector<uint8_t> MsgCodec::EncodeFrame(eMsgId id, const Message& msg, uint32_t session) {
-    ENGINE_PATCH("MsgCodec.EncodeFrame",
-                 ([](poke::eMsgId a0_, const google::protobuf::Message& a1_, uint32_t a2_) -> decltype(auto) {
-                     return poke::MsgCodec::EncodeFrame(a0_, a1_, a2_);
-                 }),
-                 id, msg, session);
+    ENGINE_SLOT_STATIC(MsgCodec, EncodeFrame, id, msg, session);
     std::vector<uint8_t> frame;
     ProtoEncoder::EncodeTo(msg, frame, kHeaderSize);
     PutHeader(frame.data(), static_cast<uint16_t>(id), static_cast<uint32_t>(frame.size()), session);
@@ -133,10 +106,7 @@ std::vector<uint8_t> MsgCodec::EncodeFrame(eMsgId id, const Message& msg, uint32
 }
 
 Result<void> MsgCodec::DecodeInto(eMsgId id, std::span<const uint8_t> body, Message& out) {
-    ENGINE_PATCH("MsgCodec.DecodeInto",
-                 ([](poke::eMsgId a0_, std::span<const uint8_t> a1_, google::protobuf::Message& a2_)
-                      -> decltype(auto) { return poke::MsgCodec::DecodeInto(a0_, std::move(a1_), a2_); }),
-                 id, body, out);
+    ENGINE_SLOT_STATIC(MsgCodec, DecodeInto, id, body, out);
     // The parse clears `out` itself before filling it.
     if (body.size() > static_cast<size_t>(INT32_MAX) ||
         !out.ParsePartialFromArray(body.data(), static_cast<int>(body.size()))) {
@@ -151,10 +121,7 @@ Result<void> MsgCodec::DecodeInto(eMsgId id, std::span<const uint8_t> body, Mess
 
 Result<std::unique_ptr<Message>> MsgCodec::Decode(eMsgId id, const Message& prototype,
                                                   std::span<const uint8_t> body) {
-    ENGINE_PATCH("MsgCodec.Decode",
-                 ([](poke::eMsgId a0_, const google::protobuf::Message& a1_, std::span<const uint8_t> a2_)
-                      -> decltype(auto) { return poke::MsgCodec::Decode(a0_, a1_, std::move(a2_)); }),
-                 id, prototype, body);
+    ENGINE_SLOT_STATIC(MsgCodec, Decode, id, prototype, body);
     std::unique_ptr<Message> msg(prototype.New());
     Result<void> done = DecodeInto(id, body, *msg);
     if (!done) {

@@ -403,13 +403,12 @@ void EnsurePackagesLinked() {
 }  // namespace
 
 std::span<const MsgIdInfo> MsgIdTable::All() {
-    ENGINE_PATCH("MsgIdTable.All", ([]() -> decltype(auto) { return poke::MsgIdTable::All(); }));
+    ENGINE_SLOT_STATIC(MsgIdTable, All);
     return kTable;
 }
 
 std::optional<MsgIdInfo> MsgIdTable::Find(int id) {
-    ENGINE_PATCH("MsgIdTable.Find(int)",
-                 ([](int a0_) -> decltype(auto) { return poke::MsgIdTable::Find(a0_); }), id);
+    ENGINE_SLOT_STATIC_OVERLOAD(MsgIdTable, Find, "(int)", id);
     if (const MsgIdInfo* e = Lookup(id)) {
         return *e;
     }
@@ -417,10 +416,7 @@ std::optional<MsgIdInfo> MsgIdTable::Find(int id) {
 }
 
 std::optional<MsgIdInfo> MsgIdTable::FindByName(std::string_view name) {
-    ENGINE_PATCH("MsgIdTable.FindByName", ([](std::string_view a0_) -> decltype(auto) {
-                     return poke::MsgIdTable::FindByName(std::move(a0_));
-                 }),
-                 name);
+    ENGINE_SLOT_STATIC(MsgIdTable, FindByName, name);
     for (const MsgIdInfo& e : kTable) {
         if (e.mName == name) {
             return e;
@@ -430,17 +426,13 @@ std::optional<MsgIdInfo> MsgIdTable::FindByName(std::string_view name) {
 }
 
 std::string_view MsgIdTable::Name(int id) {
-    ENGINE_PATCH("MsgIdTable.Name", ([](int a0_) -> decltype(auto) { return poke::MsgIdTable::Name(a0_); }),
-                 id);
+    ENGINE_SLOT_STATIC(MsgIdTable, Name, id);
     const MsgIdInfo* e = Lookup(id);
     return e ? e->mName : std::string_view{};
 }
 
 const google::protobuf::Descriptor* MsgIdTable::FindMessageType(std::string_view fullName) {
-    ENGINE_PATCH("MsgIdTable.FindMessageType", ([](std::string_view a0_) -> decltype(auto) {
-                     return poke::MsgIdTable::FindMessageType(std::move(a0_));
-                 }),
-                 fullName);
+    ENGINE_SLOT_STATIC(MsgIdTable, FindMessageType, fullName);
     if (fullName.empty()) {
         return nullptr;
     }
@@ -449,10 +441,7 @@ const google::protobuf::Descriptor* MsgIdTable::FindMessageType(std::string_view
 }
 
 const google::protobuf::Descriptor* MsgIdTable::BodyDescriptor(eMsgId id, std::size_t index) {
-    ENGINE_PATCH("MsgIdTable.BodyDescriptor", ([](poke::eMsgId a0_, std::size_t a1_) -> decltype(auto) {
-                     return poke::MsgIdTable::BodyDescriptor(a0_, a1_);
-                 }),
-                 id, index);
+    ENGINE_SLOT_STATIC(MsgIdTable, BodyDescriptor, id, index);
     const MsgIdInfo* e = Lookup(static_cast<int>(id));
     if (!e || index >= e->mBodyTypes.size()) {
         return nullptr;
@@ -461,18 +450,13 @@ const google::protobuf::Descriptor* MsgIdTable::BodyDescriptor(eMsgId id, std::s
 }
 
 const google::protobuf::Descriptor* MsgIdTable::ReplyDescriptor(eMsgId id) {
-    ENGINE_PATCH("MsgIdTable.ReplyDescriptor",
-                 ([](poke::eMsgId a0_) -> decltype(auto) { return poke::MsgIdTable::ReplyDescriptor(a0_); }),
-                 id);
+    ENGINE_SLOT_STATIC(MsgIdTable, ReplyDescriptor, id);
     const MsgIdInfo* e = Lookup(static_cast<int>(id));
     return e ? FindMessageType(e->mReplyType) : nullptr;
 }
 
 std::unique_ptr<google::protobuf::Message> MsgIdTable::NewBody(eMsgId id, std::size_t index) {
-    ENGINE_PATCH("MsgIdTable.NewBody", ([](poke::eMsgId a0_, std::size_t a1_) -> decltype(auto) {
-                     return poke::MsgIdTable::NewBody(a0_, a1_);
-                 }),
-                 id, index);
+    ENGINE_SLOT_STATIC(MsgIdTable, NewBody, id, index);
     const google::protobuf::Descriptor* d = BodyDescriptor(id, index);
     if (!d) {
         return nullptr;
@@ -483,21 +467,17 @@ std::unique_ptr<google::protobuf::Message> MsgIdTable::NewBody(eMsgId id, std::s
 }
 
 std::span<const MsgPair> MsgIdTable::Pairs() {
-    ENGINE_PATCH("MsgIdTable.Pairs", ([]() -> decltype(auto) { return poke::MsgIdTable::Pairs(); }));
+    ENGINE_SLOT_STATIC(MsgIdTable, Pairs);
     return kPairs;
 }
 
 bool MsgIdTable::ContainPair(eMsgId request) {
-    ENGINE_PATCH("MsgIdTable.ContainPair",
-                 ([](poke::eMsgId a0_) -> decltype(auto) { return poke::MsgIdTable::ContainPair(a0_); }),
-                 request);
+    ENGINE_SLOT_STATIC(MsgIdTable, ContainPair, request);
     return PairReplyOf(request) != eMsgId::None;
 }
 
 eMsgId MsgIdTable::PairReplyOf(eMsgId request) {
-    ENGINE_PATCH("MsgIdTable.PairReplyOf",
-                 ([](poke::eMsgId a0_) -> decltype(auto) { return poke::MsgIdTable::PairReplyOf(a0_); }),
-                 request);
+    ENGINE_SLOT_STATIC(MsgIdTable, PairReplyOf, request);
     for (const MsgPair& p : kPairs) {
         if (p.mRequest == request) {
             return p.mReply;
@@ -507,15 +487,12 @@ eMsgId MsgIdTable::PairReplyOf(eMsgId request) {
 }
 
 std::span<const eMsgId> MsgIdTable::OwnErrorReplies() {
-    ENGINE_PATCH("MsgIdTable.OwnErrorReplies",
-                 ([]() -> decltype(auto) { return poke::MsgIdTable::OwnErrorReplies(); }));
+    ENGINE_SLOT_STATIC(MsgIdTable, OwnErrorReplies);
     return kOwnErrorReplies;
 }
 
 bool MsgIdTable::HandlesOwnError(eMsgId reply) {
-    ENGINE_PATCH("MsgIdTable.HandlesOwnError",
-                 ([](poke::eMsgId a0_) -> decltype(auto) { return poke::MsgIdTable::HandlesOwnError(a0_); }),
-                 reply);
+    ENGINE_SLOT_STATIC(MsgIdTable, HandlesOwnError, reply);
     return std::find(kOwnErrorReplies.begin(), kOwnErrorReplies.end(), reply) != kOwnErrorReplies.end();
 }
 

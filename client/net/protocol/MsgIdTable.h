@@ -55,10 +55,7 @@ struct MsgIdInfo {
     std::string_view mReplyType;
 
     std::size_t BodyTypeCount() const {
-        ENGINE_PATCH("MsgIdInfo.BodyTypeCount", ([](const poke::MsgIdInfo& s_) -> decltype(auto) {
-                         return s_.poke::MsgIdInfo::BodyTypeCount();
-                     }),
-                     *this);
+        ENGINE_SLOT(MsgIdInfo, BodyTypeCount);
         return mBodyTypes[0].empty() ? 0 : (mBodyTypes[1].empty() ? 1 : 2);
     }
 };
@@ -78,8 +75,7 @@ public:
     static std::span<const MsgIdInfo> All();
     static std::optional<MsgIdInfo> Find(int id);
     static std::optional<MsgIdInfo> Find(eMsgId id) {
-        ENGINE_PATCH("MsgIdTable.Find(eMsgId)",
-                     ([](poke::eMsgId a0_) -> decltype(auto) { return poke::MsgIdTable::Find(a0_); }), id);
+        ENGINE_SLOT_STATIC_OVERLOAD(MsgIdTable, Find, "(eMsgId)", id);
         return Find(static_cast<int>(id));
     }
     static std::optional<MsgIdInfo> FindByName(std::string_view name);

@@ -749,10 +749,7 @@ private:
 }  // namespace
 
 void ProtoEncoder::EncodeTo(const Message& msg, std::vector<uint8_t>& out, size_t headroom) {
-    ENGINE_PATCH("ProtoEncoder.EncodeTo",
-                 ([](const google::protobuf::Message& a0_, std::vector<uint8_t>& a1_,
-                     size_t a2_) -> decltype(auto) { return poke::ProtoEncoder::EncodeTo(a0_, a1_, a2_); }),
-                 msg, out, headroom);
+    ENGINE_SLOT_STATIC(ProtoEncoder, EncodeTo, msg, out, headroom);
     const TypePlan& plan = PlanRegistry::ForMessage(msg);
     const size_t start = out.size() + headroom;
     // Fast path: libprotobuf's generated writer produces the bytes right where
@@ -798,20 +795,13 @@ void ProtoEncoder::EncodeTo(const Message& msg, std::vector<uint8_t>& out, size_
 }
 
 void ProtoEncoder::EncodeFieldByField(const Message& msg, std::vector<uint8_t>& out) {
-    ENGINE_PATCH("ProtoEncoder.EncodeFieldByField",
-                 ([](const google::protobuf::Message& a0_, std::vector<uint8_t>& a1_) -> decltype(auto) {
-                     return poke::ProtoEncoder::EncodeFieldByField(a0_, a1_);
-                 }),
-                 msg, out);
+    ENGINE_SLOT_STATIC(ProtoEncoder, EncodeFieldByField, msg, out);
     ByteWriter writer(out);
     PlannedWrite(writer).Write(msg, PlanRegistry::ForMessage(msg));
 }
 
 std::vector<uint8_t> ProtoEncoder::Encode(const Message& msg) {
-    ENGINE_PATCH("ProtoEncoder.Encode", ([](const google::protobuf::Message& a0_) -> decltype(auto) {
-                     return poke::ProtoEncoder::Encode(a0_);
-                 }),
-                 msg);
+    ENGINE_SLOT_STATIC(ProtoEncoder, Encode, msg);
     std::vector<uint8_t> out;
     EncodeTo(msg, out);
     return out;

@@ -175,18 +175,12 @@ Result<ProtoReflect::Value> Load(const Message& msg, const FieldDescriptor* fd, 
 }  // namespace
 
 const Descriptor* ProtoReflect::FindType(std::string_view fullName) {
-    ENGINE_PATCH("ProtoReflect.FindType", ([](std::string_view a0_) -> decltype(auto) {
-                     return poke::ProtoReflect::FindType(std::move(a0_));
-                 }),
-                 fullName);
+    ENGINE_SLOT_STATIC(ProtoReflect, FindType, fullName);
     return DescriptorPool::generated_pool()->FindMessageTypeByName(std::string(fullName));
 }
 
 Result<std::unique_ptr<Message>> ProtoReflect::NewMessage(std::string_view fullName) {
-    ENGINE_PATCH("ProtoReflect.NewMessage(string_view)", ([](std::string_view a0_) -> decltype(auto) {
-                     return poke::ProtoReflect::NewMessage(std::move(a0_));
-                 }),
-                 fullName);
+    ENGINE_SLOT_STATIC_OVERLOAD(ProtoReflect, NewMessage, "(string_view)", fullName);
     const Descriptor* type = FindType(fullName);
     if (type == nullptr) {
         return Fail<std::unique_ptr<Message>>("no message type " + std::string(fullName));
@@ -195,11 +189,7 @@ Result<std::unique_ptr<Message>> ProtoReflect::NewMessage(std::string_view fullN
 }
 
 Result<std::unique_ptr<Message>> ProtoReflect::NewMessage(const Descriptor* type) {
-    ENGINE_PATCH("ProtoReflect.NewMessage(Descriptorptr)",
-                 ([](const google::protobuf::Descriptor* a0_) -> decltype(auto) {
-                     return poke::ProtoReflect::NewMessage(a0_);
-                 }),
-                 type);
+    ENGINE_SLOT_STATIC_OVERLOAD(ProtoReflect, NewMessage, "(Descriptorptr)", type);
     const Message* prototype = type ? MessageFactory::generated_factory()->GetPrototype(type) : nullptr;
     if (prototype == nullptr) {
         return Fail<std::unique_ptr<Message>>("no generated message type");
@@ -208,45 +198,28 @@ Result<std::unique_ptr<Message>> ProtoReflect::NewMessage(const Descriptor* type
 }
 
 Result<ProtoReflect::Value> ProtoReflect::GetField(const Message& msg, std::string_view field) {
-    ENGINE_PATCH("ProtoReflect.GetField",
-                 ([](const google::protobuf::Message& a0_, std::string_view a1_) -> decltype(auto) {
-                     return poke::ProtoReflect::GetField(a0_, std::move(a1_));
-                 }),
-                 msg, field);
+    ENGINE_SLOT_STATIC(ProtoReflect, GetField, msg, field);
     auto fd = FindField(msg, field, false);
     if (!fd) return Fail<Value>(fd.Error());
     return Load(msg, fd.Value(), -1);
 }
 
 Result<void> ProtoReflect::SetField(Message& msg, std::string_view field, const Value& value) {
-    ENGINE_PATCH("ProtoReflect.SetField",
-                 ([](google::protobuf::Message& a0_, std::string_view a1_,
-                     const poke::ProtoReflect::Value& a2_) -> decltype(auto) {
-                     return poke::ProtoReflect::SetField(a0_, std::move(a1_), a2_);
-                 }),
-                 msg, field, value);
+    ENGINE_SLOT_STATIC(ProtoReflect, SetField, msg, field, value);
     auto fd = FindField(msg, field, false);
     if (!fd) return Result<void>::Error(fd.Error());
     return Store(msg, fd.Value(), value);
 }
 
 Result<bool> ProtoReflect::HasField(const Message& msg, std::string_view field) {
-    ENGINE_PATCH("ProtoReflect.HasField",
-                 ([](const google::protobuf::Message& a0_, std::string_view a1_) -> decltype(auto) {
-                     return poke::ProtoReflect::HasField(a0_, std::move(a1_));
-                 }),
-                 msg, field);
+    ENGINE_SLOT_STATIC(ProtoReflect, HasField, msg, field);
     auto fd = FindField(msg, field, false);
     if (!fd) return Fail<bool>(fd.Error());
     return msg.GetReflection()->HasField(msg, fd.Value());
 }
 
 Result<Message*> ProtoReflect::MutableMessage(Message& msg, std::string_view field) {
-    ENGINE_PATCH("ProtoReflect.MutableMessage",
-                 ([](google::protobuf::Message& a0_, std::string_view a1_) -> decltype(auto) {
-                     return poke::ProtoReflect::MutableMessage(a0_, std::move(a1_));
-                 }),
-                 msg, field);
+    ENGINE_SLOT_STATIC(ProtoReflect, MutableMessage, msg, field);
     auto fd = FindField(msg, field, false);
     if (!fd) return Fail<Message*>(fd.Error());
     if (fd.Value()->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
@@ -256,22 +229,14 @@ Result<Message*> ProtoReflect::MutableMessage(Message& msg, std::string_view fie
 }
 
 Result<int> ProtoReflect::FieldSize(const Message& msg, std::string_view field) {
-    ENGINE_PATCH("ProtoReflect.FieldSize",
-                 ([](const google::protobuf::Message& a0_, std::string_view a1_) -> decltype(auto) {
-                     return poke::ProtoReflect::FieldSize(a0_, std::move(a1_));
-                 }),
-                 msg, field);
+    ENGINE_SLOT_STATIC(ProtoReflect, FieldSize, msg, field);
     auto fd = FindField(msg, field, true);
     if (!fd) return Fail<int>(fd.Error());
     return msg.GetReflection()->FieldSize(msg, fd.Value());
 }
 
 Result<ProtoReflect::Value> ProtoReflect::GetElement(const Message& msg, std::string_view field, int index) {
-    ENGINE_PATCH("ProtoReflect.GetElement",
-                 ([](const google::protobuf::Message& a0_, std::string_view a1_, int a2_) -> decltype(auto) {
-                     return poke::ProtoReflect::GetElement(a0_, std::move(a1_), a2_);
-                 }),
-                 msg, field, index);
+    ENGINE_SLOT_STATIC(ProtoReflect, GetElement, msg, field, index);
     auto fd = FindField(msg, field, true);
     if (!fd) return Fail<Value>(fd.Error());
     if (index < 0 || index >= msg.GetReflection()->FieldSize(msg, fd.Value())) {
@@ -281,23 +246,14 @@ Result<ProtoReflect::Value> ProtoReflect::GetElement(const Message& msg, std::st
 }
 
 Result<void> ProtoReflect::AddElement(Message& msg, std::string_view field, const Value& value) {
-    ENGINE_PATCH("ProtoReflect.AddElement",
-                 ([](google::protobuf::Message& a0_, std::string_view a1_,
-                     const poke::ProtoReflect::Value& a2_) -> decltype(auto) {
-                     return poke::ProtoReflect::AddElement(a0_, std::move(a1_), a2_);
-                 }),
-                 msg, field, value);
+    ENGINE_SLOT_STATIC(ProtoReflect, AddElement, msg, field, value);
     auto fd = FindField(msg, field, true);
     if (!fd) return Result<void>::Error(fd.Error());
     return Store(msg, fd.Value(), value);
 }
 
 Result<Message*> ProtoReflect::AddMessage(Message& msg, std::string_view field) {
-    ENGINE_PATCH("ProtoReflect.AddMessage",
-                 ([](google::protobuf::Message& a0_, std::string_view a1_) -> decltype(auto) {
-                     return poke::ProtoReflect::AddMessage(a0_, std::move(a1_));
-                 }),
-                 msg, field);
+    ENGINE_SLOT_STATIC(ProtoReflect, AddMessage, msg, field);
     auto fd = FindField(msg, field, true);
     if (!fd) return Fail<Message*>(fd.Error());
     if (fd.Value()->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {

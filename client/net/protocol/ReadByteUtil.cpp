@@ -8,21 +8,16 @@
 namespace poke {
 
 ReadByteUtil::ReadByteUtil(std::vector<uint8_t> buffer) : mBuffer_(std::move(buffer)) {
-    ENGINE_PATCH_CTOR("ReadByteUtil.ctor", *this, mBuffer_);
+    ENGINE_SLOT_CTOR(ReadByteUtil, mBuffer_);
 }
 
 bool ReadByteUtil::Has(int32_t count) const {
-    ENGINE_PATCH("ReadByteUtil.Has", ([](const poke::ReadByteUtil& s_, int32_t a0_) -> decltype(auto) {
-                     return s_.poke::ReadByteUtil::Has(a0_);
-                 }),
-                 *this, count);
+    ENGINE_SLOT(ReadByteUtil, Has, count);
     return count >= 0 && static_cast<size_t>(mIndex_) + static_cast<size_t>(count) <= mBuffer_.size();
 }
 
 std::optional<uint16_t> ReadByteUtil::GetUInt16() {
-    ENGINE_PATCH(
-        "ReadByteUtil.GetUInt16",
-        ([](poke::ReadByteUtil& s_) -> decltype(auto) { return s_.poke::ReadByteUtil::GetUInt16(); }), *this);
+    ENGINE_SLOT(ReadByteUtil, GetUInt16);
     if (!Has(2)) {
         return std::nullopt;
     }
@@ -32,9 +27,7 @@ std::optional<uint16_t> ReadByteUtil::GetUInt16() {
 }
 
 std::optional<uint32_t> ReadByteUtil::GetUInt32() {
-    ENGINE_PATCH(
-        "ReadByteUtil.GetUInt32",
-        ([](poke::ReadByteUtil& s_) -> decltype(auto) { return s_.poke::ReadByteUtil::GetUInt32(); }), *this);
+    ENGINE_SLOT(ReadByteUtil, GetUInt32);
     if (!Has(4)) {
         return std::nullopt;
     }
@@ -44,11 +37,7 @@ std::optional<uint32_t> ReadByteUtil::GetUInt32() {
 }
 
 bool ReadByteUtil::Copy(int32_t length, std::span<uint8_t> cache) {
-    ENGINE_PATCH("ReadByteUtil.Copy",
-                 ([](poke::ReadByteUtil& s_, int32_t a0_, std::span<uint8_t> a1_) -> decltype(auto) {
-                     return s_.poke::ReadByteUtil::Copy(a0_, std::move(a1_));
-                 }),
-                 *this, length, cache);
+    ENGINE_SLOT(ReadByteUtil, Copy, length, cache);
     if (!Has(length) || cache.size() < static_cast<size_t>(length)) {
         return false;
     }

@@ -21,10 +21,7 @@ public:
     // nothing copied) when the bytes or the room in `cache` are not there.
     bool Copy(int32_t length, std::span<uint8_t> cache);
     int32_t Index() const {
-        ENGINE_PATCH("ReadByteUtil.Index", ([](const poke::ReadByteUtil& s_) -> decltype(auto) {
-                         return s_.poke::ReadByteUtil::Index();
-                     }),
-                     *this);
+        ENGINE_SLOT(ReadByteUtil, Index);
         return mIndex_;
     }
 

@@ -23,39 +23,28 @@ public:
     BodyBytes() = default;
     // `data` points at the body's first byte and shares ownership of the bytes around it.
     BodyBytes(std::shared_ptr<const uint8_t> data, size_t size) : mData(std::move(data)), mSize(size) {
-        ENGINE_PATCH_CTOR("BodyBytes.ctor", *this, mData, size);
+        ENGINE_SLOT_CTOR(BodyBytes, mData, size);
     }
 
     const uint8_t* data() const {
-        ENGINE_PATCH("BodyBytes.data",
-                     ([](const poke::BodyBytes& s_) -> decltype(auto) { return s_.poke::BodyBytes::data(); }),
-                     *this);
+        ENGINE_SLOT(BodyBytes, data);
         return mData.get();
     }
     size_t size() const {
-        ENGINE_PATCH("BodyBytes.size",
-                     ([](const poke::BodyBytes& s_) -> decltype(auto) { return s_.poke::BodyBytes::size(); }),
-                     *this);
+        ENGINE_SLOT(BodyBytes, size);
         return mData ? mSize : 0;
     }
     std::span<const uint8_t> Span() const {
-        ENGINE_PATCH("BodyBytes.Span",
-                     ([](const poke::BodyBytes& s_) -> decltype(auto) { return s_.poke::BodyBytes::Span(); }),
-                     *this);
+        ENGINE_SLOT(BodyBytes, Span);
         return {data(), size()};
     }
     // False once released (or when the record never had a body stream).
     bool IsOpen() const {
-        ENGINE_PATCH("BodyBytes.IsOpen", ([](const poke::BodyBytes& s_) -> decltype(auto) {
-                         return s_.poke::BodyBytes::IsOpen();
-                     }),
-                     *this);
+        ENGINE_SLOT(BodyBytes, IsOpen);
         return mData != nullptr;
     }
     void Release() {
-        ENGINE_PATCH("BodyBytes.Release",
-                     ([](poke::BodyBytes& s_) -> decltype(auto) { return s_.poke::BodyBytes::Release(); }),
-                     *this);
+        ENGINE_SLOT(BodyBytes, Release);
         mData.reset();
         mSize = 0;
     }
@@ -78,9 +67,7 @@ struct S2CMsgData {
 
     // Drops this copy's view of the body; other copies keep theirs valid.
     void Release() {
-        ENGINE_PATCH("S2CMsgData.Release",
-                     ([](poke::S2CMsgData& s_) -> decltype(auto) { return s_.poke::S2CMsgData::Release(); }),
-                     *this);
+        ENGINE_SLOT(S2CMsgData, Release);
         ob.Release();
     }
 };

@@ -11,11 +11,7 @@
 namespace poke {
 
 TcpConnectPack::PackResult TcpConnectPack::GetData(std::span<const uint8_t> data) {
-    ENGINE_PATCH("TcpConnectPack.GetData(span<uint8_t>)",
-                 ([](poke::TcpConnectPack& s_, std::span<const uint8_t> a0_) -> decltype(auto) {
-                     return s_.poke::TcpConnectPack::GetData(std::move(a0_));
-                 }),
-                 *this, data);
+    ENGINE_SLOT_OVERLOAD(TcpConnectPack, GetData, "(span<uint8_t>)", data);
     if (mBytes_.empty()) {
         // The usual case, whole frames in one message: one shared copy, no held buffer.
         std::shared_ptr<uint8_t[]> copy = std::make_shared_for_overwrite<uint8_t[]>(data.size());
@@ -28,11 +24,7 @@ TcpConnectPack::PackResult TcpConnectPack::GetData(std::span<const uint8_t> data
 }
 
 TcpConnectPack::PackResult TcpConnectPack::GetData(std::vector<uint8_t>&& data) {
-    ENGINE_PATCH("TcpConnectPack.GetData(vector<uint8_t>)",
-                 ([](poke::TcpConnectPack& s_, std::vector<uint8_t>&& a0_) -> decltype(auto) {
-                     return s_.poke::TcpConnectPack::GetData(std::move(a0_));
-                 }),
-                 *this, data);
+    ENGINE_SLOT_OVERLOAD(TcpConnectPack, GetData, "(vector<uint8_t>)", data);
     if (mBytes_.empty()) {
         mBytes_ = std::move(data);
         return CutHeld();
@@ -42,10 +34,7 @@ TcpConnectPack::PackResult TcpConnectPack::GetData(std::vector<uint8_t>&& data) 
 }
 
 TcpConnectPack::PackResult TcpConnectPack::CutHeld() {
-    ENGINE_PATCH("TcpConnectPack.CutHeld", ([](poke::TcpConnectPack& s_) -> decltype(auto) {
-                     return s_.poke::TcpConnectPack::CutHeld();
-                 }),
-                 *this);
+    ENGINE_SLOT(TcpConnectPack, CutHeld);
     const size_t size = mBytes_.size();
     if (size < kHeaderSize || (FrameEnd(mBytes_) == 0 && !BadHeaderAt(mBytes_))) {
         return {};  // nothing whole yet: keep growing the held bytes
@@ -57,10 +46,7 @@ TcpConnectPack::PackResult TcpConnectPack::CutHeld() {
 }
 
 size_t TcpConnectPack::FrameEnd(std::span<const uint8_t> held) {
-    ENGINE_PATCH("TcpConnectPack.FrameEnd", ([](std::span<const uint8_t> a0_) -> decltype(auto) {
-                     return poke::TcpConnectPack::FrameEnd(std::move(a0_));
-                 }),
-                 held);
+    ENGINE_SLOT_STATIC(TcpConnectPack, FrameEnd, held);
     size_t end = 0;
     while (held.size() - end >= kHeaderSize) {
         const uint32_t total = GetSize(held.subspan(end));
@@ -73,10 +59,7 @@ size_t TcpConnectPack::FrameEnd(std::span<const uint8_t> held) {
 }
 
 bool TcpConnectPack::BadHeaderAt(std::span<const uint8_t> held) {
-    ENGINE_PATCH("TcpConnectPack.BadHeaderAt", ([](std::span<const uint8_t> a0_) -> decltype(auto) {
-                     return poke::TcpConnectPack::BadHeaderAt(std::move(a0_));
-                 }),
-                 held);
+    ENGINE_SLOT_STATIC(TcpConnectPack, BadHeaderAt, held);
     const size_t at = FrameEnd(held);
     if (held.size() - at < kHeaderSize) {
         return false;
@@ -86,12 +69,7 @@ bool TcpConnectPack::BadHeaderAt(std::span<const uint8_t> held) {
 }
 
 TcpConnectPack::PackResult TcpConnectPack::CutFrom(std::shared_ptr<const uint8_t> chunk, size_t size) {
-    ENGINE_PATCH(
-        "TcpConnectPack.CutFrom",
-        ([](poke::TcpConnectPack& s_, std::shared_ptr<const uint8_t> a0_, size_t a1_) -> decltype(auto) {
-            return s_.poke::TcpConnectPack::CutFrom(std::move(a0_), a1_);
-        }),
-        *this, chunk, size);
+    ENGINE_SLOT(TcpConnectPack, CutFrom, chunk, size);
     PackResult result;
     const std::span<const uint8_t> bytes(chunk.get(), size);
     const size_t end = FrameEnd(bytes);
@@ -124,10 +102,7 @@ TcpConnectPack::PackResult TcpConnectPack::CutFrom(std::shared_ptr<const uint8_t
 }
 
 uint32_t TcpConnectPack::GetSize(std::span<const uint8_t> data) {
-    ENGINE_PATCH("TcpConnectPack.GetSize", ([](std::span<const uint8_t> a0_) -> decltype(auto) {
-                     return poke::TcpConnectPack::GetSize(std::move(a0_));
-                 }),
-                 data);
+    ENGINE_SLOT_STATIC(TcpConnectPack, GetSize, data);
     if (data.size() < kHeaderSize) {
         return 0;
     }
@@ -135,11 +110,7 @@ uint32_t TcpConnectPack::GetSize(std::span<const uint8_t> data) {
 }
 
 uint16_t TcpConnectPack::GetUInt16(std::span<const uint8_t> data, int32_t index) {
-    ENGINE_PATCH("TcpConnectPack.GetUInt16",
-                 ([](std::span<const uint8_t> a0_, int32_t a1_) -> decltype(auto) {
-                     return poke::TcpConnectPack::GetUInt16(std::move(a0_), a1_);
-                 }),
-                 data, index);
+    ENGINE_SLOT_STATIC(TcpConnectPack, GetUInt16, data, index);
     if (index < 0 || data.size() < static_cast<size_t>(index) + 2) {
         return 0;
     }
@@ -147,11 +118,7 @@ uint16_t TcpConnectPack::GetUInt16(std::span<const uint8_t> data, int32_t index)
 }
 
 uint32_t TcpConnectPack::GetUInt32(std::span<const uint8_t> data, int32_t index) {
-    ENGINE_PATCH("TcpConnectPack.GetUInt32",
-                 ([](std::span<const uint8_t> a0_, int32_t a1_) -> decltype(auto) {
-                     return poke::TcpConnectPack::GetUInt32(std::move(a0_), a1_);
-                 }),
-                 data, index);
+    ENGINE_SLOT_STATIC(TcpConnectPack, GetUInt32, data, index);
     if (index < 0 || data.size() < static_cast<size_t>(index) + 4) {
         return 0;
     }
@@ -162,11 +129,7 @@ uint32_t TcpConnectPack::GetUInt32(std::span<const uint8_t> data, int32_t index)
 
 std::vector<uint8_t> TcpConnectPack::BytesUtil::UnionBytes(std::span<const uint8_t> dest,
                                                            std::span<const uint8_t> right) {
-    ENGINE_PATCH("TcpConnectPack.BytesUtil.UnionBytes",
-                 ([](std::span<const uint8_t> a0_, std::span<const uint8_t> a1_) -> decltype(auto) {
-                     return poke::TcpConnectPack::BytesUtil::UnionBytes(std::move(a0_), std::move(a1_));
-                 }),
-                 dest, right);
+    ENGINE_SLOT_STATIC(TcpConnectPack::BytesUtil, UnionBytes, dest, right);
     std::vector<uint8_t> out;
     out.reserve(dest.size() + right.size());
     out.insert(out.end(), dest.begin(), dest.end());
@@ -176,11 +139,7 @@ std::vector<uint8_t> TcpConnectPack::BytesUtil::UnionBytes(std::span<const uint8
 
 std::optional<std::vector<uint8_t>> TcpConnectPack::BytesUtil::SubBytes(std::span<const uint8_t> data,
                                                                         int32_t count) {
-    ENGINE_PATCH("TcpConnectPack.BytesUtil.SubBytes",
-                 ([](std::span<const uint8_t> a0_, int32_t a1_) -> decltype(auto) {
-                     return poke::TcpConnectPack::BytesUtil::SubBytes(std::move(a0_), a1_);
-                 }),
-                 data, count);
+    ENGINE_SLOT_STATIC(TcpConnectPack::BytesUtil, SubBytes, data, count);
     if (count < 0 || static_cast<size_t>(count) > data.size()) {
         CustomDebug::LogError("subBytes is wrong,index out range");
         return std::nullopt;

@@ -33,10 +33,7 @@ public:
     PackResult GetData(std::vector<uint8_t>&& data);
 
     size_t HeldBytes() const {
-        ENGINE_PATCH("TcpConnectPack.HeldBytes", ([](const poke::TcpConnectPack& s_) -> decltype(auto) {
-                         return s_.poke::TcpConnectPack::HeldBytes();
-                     }),
-                     *this);
+        ENGINE_SLOT(TcpConnectPack, HeldBytes);
         return mBytes_.size();
     }
 

@@ -15,10 +15,7 @@ public:
     void WriteUInt16(uint16_t v);
     void WriteUInt32(uint32_t v);
     const std::vector<uint8_t>& GetBytes() const {
-        ENGINE_PATCH("WriteByteUtil.GetBytes", ([](const poke::WriteByteUtil& s_) -> decltype(auto) {
-                         return s_.poke::WriteByteUtil::GetBytes();
-                     }),
-                     *this);
+        ENGINE_SLOT(WriteByteUtil, GetBytes);
         return mStream;
     }
     // Drops the stream and its memory.

@@ -23,18 +23,12 @@ void SetScale(engine::GameObject* go, float s) {
 }  // namespace
 
 void BlurImageEffect::SetScreenCapture(ScreenCapture capture) {
-    ENGINE_PATCH("BlurImageEffect.SetScreenCapture",
-                 ([](poke::BlurImageEffect::ScreenCapture a0_) -> decltype(auto) {
-                     return poke::BlurImageEffect::SetScreenCapture(std::move(a0_));
-                 }),
-                 capture);
+    ENGINE_SLOT_STATIC(BlurImageEffect, SetScreenCapture, capture);
     Capture() = std::move(capture);
 }
 
 BlurImageEffect* BlurImageEffect::Get(engine::RawImage* rawImg) {
-    ENGINE_PATCH("BlurImageEffect.Get",
-                 ([](engine::RawImage* a0_) -> decltype(auto) { return poke::BlurImageEffect::Get(a0_); }),
-                 rawImg);
+    ENGINE_SLOT_STATIC(BlurImageEffect, Get, rawImg);
     if (!rawImg || !rawImg->gameObject()) return nullptr;
     auto* go = rawImg->gameObject();
     if (auto* fx = go->GetComponent<BlurImageEffect>()) return fx;
@@ -42,19 +36,12 @@ BlurImageEffect* BlurImageEffect::Get(engine::RawImage* rawImg) {
 }
 
 engine::RawImage* BlurImageEffect::Raw() const {
-    ENGINE_PATCH("BlurImageEffect.Raw", ([](const poke::BlurImageEffect& s_) -> decltype(auto) {
-                     return s_.poke::BlurImageEffect::Raw();
-                 }),
-                 *this);
+    ENGINE_SLOT(BlurImageEffect, Raw);
     return gameObject() ? gameObject()->GetComponent<engine::RawImage>() : nullptr;
 }
 
 void BlurImageEffect::ShowEffect(engine::GameObject* needHide) {
-    ENGINE_PATCH("BlurImageEffect.ShowEffect",
-                 ([](poke::BlurImageEffect& s_, engine::GameObject* a0_) -> decltype(auto) {
-                     return s_.poke::BlurImageEffect::ShowEffect(a0_);
-                 }),
-                 *this, needHide);
+    ENGINE_SLOT(BlurImageEffect, ShowEffect, needHide);
     auto* raw = Raw();
     if (!raw) return;
     // The previous blur is released before a new one starts.
@@ -66,21 +53,14 @@ void BlurImageEffect::ShowEffect(engine::GameObject* needHide) {
 }
 
 void BlurImageEffect::Update() {
-    ENGINE_PATCH_OVERRIDE(
-        "BlurImageEffect.Update",
-        ([](poke::BlurImageEffect& s_) -> decltype(auto) { return s_.poke::BlurImageEffect::Update(); }),
-        ([](poke::BlurImageEffect& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
+    ENGINE_SLOT_OVERRIDE(BlurImageEffect, engine::Component, Update);
     if (mStage != 1) return;
     SetScale(mNeedHide.Get(), 0.f);
     mStage = 2;
 }
 
 void BlurImageEffect::LateUpdate() {
-    ENGINE_PATCH_OVERRIDE(
-        "BlurImageEffect.LateUpdate",
-        ([](poke::BlurImageEffect& s_) -> decltype(auto) { return s_.poke::BlurImageEffect::LateUpdate(); }),
-        ([](poke::BlurImageEffect& s_) -> decltype(auto) { return s_.engine::Component::LateUpdate(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(BlurImageEffect, engine::Component, LateUpdate);
     if (mStage != 2) return;
     mStage = 0;
     std::optional<engine::RgbaImage> shot = Capture() ? Capture()() : std::nullopt;
@@ -98,10 +78,7 @@ void BlurImageEffect::LateUpdate() {
 }
 
 engine::RgbaImage BlurImageEffect::HalfSize(const engine::RgbaImage& source) {
-    ENGINE_PATCH("BlurImageEffect.HalfSize", ([](const engine::RgbaImage& a0_) -> decltype(auto) {
-                     return poke::BlurImageEffect::HalfSize(a0_);
-                 }),
-                 source);
+    ENGINE_SLOT_STATIC(BlurImageEffect, HalfSize, source);
     engine::RgbaImage out;
     out.width = source.width / 2;
     out.height = source.height / 2;
@@ -126,11 +103,7 @@ engine::RgbaImage BlurImageEffect::HalfSize(const engine::RgbaImage& source) {
 }
 
 engine::RgbaImage BlurImageEffect::Pass(const engine::RgbaImage& source, int radius, bool horizontal) {
-    ENGINE_PATCH("BlurImageEffect.Pass",
-                 ([](const engine::RgbaImage& a0_, int a1_, bool a2_) -> decltype(auto) {
-                     return poke::BlurImageEffect::Pass(a0_, a1_, a2_);
-                 }),
-                 source, radius, horizontal);
+    ENGINE_SLOT_STATIC(BlurImageEffect, Pass, source, radius, horizontal);
     engine::RgbaImage out = source;
     const int w = source.width, h = source.height;
     for (int y = 0; y < h; ++y)
@@ -150,10 +123,7 @@ engine::RgbaImage BlurImageEffect::Pass(const engine::RgbaImage& source, int rad
 }
 
 engine::RgbaImage BlurImageEffect::DoSample(engine::RgbaImage source, int time) {
-    ENGINE_PATCH("BlurImageEffect.DoSample", ([](engine::RgbaImage a0_, int a1_) -> decltype(auto) {
-                     return poke::BlurImageEffect::DoSample(std::move(a0_), a1_);
-                 }),
-                 source, time);
+    ENGINE_SLOT_STATIC(BlurImageEffect, DoSample, source, time);
     if (source.width <= 0 || source.height <= 0 ||
         source.pixels.size() < static_cast<size_t>(source.width) * source.height * 4)
         return source;

@@ -35,10 +35,7 @@ public:
     static engine::RgbaImage DoSample(engine::RgbaImage source, int time);
 
     bool busy() const {
-        ENGINE_PATCH("BlurImageEffect.busy", ([](const poke::BlurImageEffect& s_) -> decltype(auto) {
-                         return s_.poke::BlurImageEffect::busy();
-                     }),
-                     *this);
+        ENGINE_SLOT(BlurImageEffect, busy);
         return mStage != 0;
     }
 

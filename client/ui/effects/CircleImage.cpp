@@ -7,8 +7,7 @@
 namespace poke {
 
 const std::array<glm::vec2, 31>& CircleImage::mCircleVert_() {
-    ENGINE_PATCH("CircleImage.mCircleVert_",
-                 ([]() -> decltype(auto) { return poke::CircleImage::mCircleVert_(); }));
+    ENGINE_SLOT_STATIC(CircleImage, mCircleVert_);
     static const std::array<glm::vec2, 31> pts = [] {
         std::array<glm::vec2, 31> a{};
         const double pi = std::acos(-1.0);
@@ -24,7 +23,7 @@ const std::array<glm::vec2, 31>& CircleImage::mCircleVert_() {
 }
 
 const std::array<int, 90>& CircleImage::mTrigle_() {
-    ENGINE_PATCH("CircleImage.mTrigle_", ([]() -> decltype(auto) { return poke::CircleImage::mTrigle_(); }));
+    ENGINE_SLOT_STATIC(CircleImage, mTrigle_);
     static const std::array<int, 90> tri = [] {
         std::array<int, 90> a{};
         for (int i = 0; i < 30; ++i) {
@@ -38,11 +37,7 @@ const std::array<int, 90>& CircleImage::mTrigle_() {
 }
 
 CircleImage::Mesh CircleImage::BuildMesh(float w, float h, engine::Color color, glm::vec4 uv) {
-    ENGINE_PATCH("CircleImage.BuildMesh",
-                 ([](float a0_, float a1_, engine::Color a2_, glm::vec4 a3_) -> decltype(auto) {
-                     return poke::CircleImage::BuildMesh(a0_, a1_, std::move(a2_), std::move(a3_));
-                 }),
-                 w, h, color, uv);
+    ENGINE_SLOT_STATIC(CircleImage, BuildMesh, w, h, color, uv);
     Mesh m;
     for (const auto& p : mCircleVert_()) {
         engine::UIVertex v;

@@ -10,8 +10,7 @@
 namespace poke {
 
 void EffectsProxies::Install() {
-    ENGINE_PATCH("EffectsProxies.Install",
-                 ([]() -> decltype(auto) { return poke::EffectsProxies::Install(); }));
+    ENGINE_SLOT_STATIC(EffectsProxies, Install);
     auto& receiver = LocalProxyReceiver::Instance();
     receiver.SetRoute("FrameAnimation", [](engine::Component* c, const std::string& func) {
         FrameAnimationProxy::HandleProxy(dynamic_cast<FrameAnimation*>(c), func);

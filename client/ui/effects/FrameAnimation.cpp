@@ -17,28 +17,17 @@ FrameAnimationProxy::SpriteLoader& Loader() {
 }  // namespace
 
 void FrameAnimationProxy::SetSpriteLoader(SpriteLoader loader) {
-    ENGINE_PATCH("FrameAnimationProxy.SetSpriteLoader",
-                 ([](poke::FrameAnimationProxy::SpriteLoader a0_) -> decltype(auto) {
-                     return poke::FrameAnimationProxy::SetSpriteLoader(std::move(a0_));
-                 }),
-                 loader);
+    ENGINE_SLOT_STATIC(FrameAnimationProxy, SetSpriteLoader, loader);
     Loader() = std::move(loader);
 }
 
 void FrameAnimationProxy::HandleProxy(FrameAnimation* ani, const std::string& func) {
-    ENGINE_PATCH("FrameAnimationProxy.HandleProxy",
-                 ([](poke::FrameAnimation* a0_, const std::string& a1_) -> decltype(auto) {
-                     return poke::FrameAnimationProxy::HandleProxy(a0_, a1_);
-                 }),
-                 ani, func);
+    ENGINE_SLOT_STATIC(FrameAnimationProxy, HandleProxy, ani, func);
     if (ani && func == "CreateFrame") CreateFrame(*ani);
 }
 
 void FrameAnimationProxy::CreateFrame(FrameAnimation& ani) {
-    ENGINE_PATCH("FrameAnimationProxy.CreateFrame", ([](poke::FrameAnimation& a0_) -> decltype(auto) {
-                     return poke::FrameAnimationProxy::CreateFrame(a0_);
-                 }),
-                 ani);
+    ENGINE_SLOT_STATIC(FrameAnimationProxy, CreateFrame, ani);
     const std::string folder = ani.path.empty() ? "Assets/client_res/ui_atlas/dynamic_face/" : ani.path;
     ani.mFrames_.clear();
     for (int i = ani.mClampIndex.x; i <= ani.mClampIndex.y; ++i) {
@@ -50,26 +39,18 @@ void FrameAnimationProxy::CreateFrame(FrameAnimation& ani) {
 }
 
 engine::Image* FrameAnimation::Image() {
-    ENGINE_PATCH(
-        "FrameAnimation.Image",
-        ([](poke::FrameAnimation& s_) -> decltype(auto) { return s_.poke::FrameAnimation::Image(); }), *this);
+    ENGINE_SLOT(FrameAnimation, Image);
     if (!mImage_ && gameObject()) mImage_ = gameObject()->GetComponent<engine::Image>();
     return mImage_;
 }
 
 void FrameAnimation::CreateFrame() {
-    ENGINE_PATCH("FrameAnimation.CreateFrame", ([](poke::FrameAnimation& s_) -> decltype(auto) {
-                     return s_.poke::FrameAnimation::CreateFrame();
-                 }),
-                 *this);
+    ENGINE_SLOT(FrameAnimation, CreateFrame);
     LocalProxy::Instance().Post(this, "CreateFrame", "FrameAnimation");
 }
 
 void FrameAnimation::Show(int v) {
-    ENGINE_PATCH("FrameAnimation.Show", ([](poke::FrameAnimation& s_, int a0_) -> decltype(auto) {
-                     return s_.poke::FrameAnimation::Show(a0_);
-                 }),
-                 *this, v);
+    ENGINE_SLOT(FrameAnimation, Show, v);
     mShown = v;
     auto* img = Image();
     if (!img) return;
@@ -81,9 +62,7 @@ void FrameAnimation::Show(int v) {
 }
 
 void FrameAnimation::Play() {
-    ENGINE_PATCH("FrameAnimation.Play",
-                 ([](poke::FrameAnimation& s_) -> decltype(auto) { return s_.poke::FrameAnimation::Play(); }),
-                 *this);
+    ENGINE_SLOT(FrameAnimation, Play);
     if (mHasTween) mTween.Kill();
     CreateFrame();
     const int last = mClampIndex.y - mClampIndex.x;
@@ -93,38 +72,24 @@ void FrameAnimation::Play() {
 }
 
 void FrameAnimation::Start() {
-    ENGINE_PATCH_OVERRIDE(
-        "FrameAnimation.Start",
-        ([](poke::FrameAnimation& s_) -> decltype(auto) { return s_.poke::FrameAnimation::Start(); }),
-        ([](poke::FrameAnimation& s_) -> decltype(auto) { return s_.engine::Component::Start(); }), *this);
+    ENGINE_SLOT_OVERRIDE(FrameAnimation, engine::Component, Start);
     if (mPlayOnCreate) Play();
 }
 
 void FrameAnimation::OnEnable() {
-    ENGINE_PATCH_OVERRIDE(
-        "FrameAnimation.OnEnable",
-        ([](poke::FrameAnimation& s_) -> decltype(auto) { return s_.poke::FrameAnimation::OnEnable(); }),
-        ([](poke::FrameAnimation& s_) -> decltype(auto) { return s_.engine::Component::OnEnable(); }), *this);
+    ENGINE_SLOT_OVERRIDE(FrameAnimation, engine::Component, OnEnable);
     if (mHasTween && mTween.IsActive()) {
         mTween.Goto(0.0, true);
     }
 }
 
 void FrameAnimation::OnDisable() {
-    ENGINE_PATCH_OVERRIDE(
-        "FrameAnimation.OnDisable",
-        ([](poke::FrameAnimation& s_) -> decltype(auto) { return s_.poke::FrameAnimation::OnDisable(); }),
-        ([](poke::FrameAnimation& s_) -> decltype(auto) { return s_.engine::Component::OnDisable(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(FrameAnimation, engine::Component, OnDisable);
     if (mHasTween && mTween.IsActive()) mTween.Pause();
 }
 
 void FrameAnimation::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE(
-        "FrameAnimation.OnDestroy",
-        ([](poke::FrameAnimation& s_) -> decltype(auto) { return s_.poke::FrameAnimation::OnDestroy(); }),
-        ([](poke::FrameAnimation& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(FrameAnimation, engine::Component, OnDestroy);
     if (mHasTween) mTween.Kill();
     mHasTween = false;
 }

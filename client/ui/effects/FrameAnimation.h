@@ -30,10 +30,7 @@ public:
     void Play();
     void CreateFrame();
     int CurrentFrame() const {
-        ENGINE_PATCH("FrameAnimation.CurrentFrame", ([](const poke::FrameAnimation& s_) -> decltype(auto) {
-                         return s_.poke::FrameAnimation::CurrentFrame();
-                     }),
-                     *this);
+        ENGINE_SLOT(FrameAnimation, CurrentFrame);
         return mShown;
     }
 

@@ -29,11 +29,7 @@ void Grow(engine::Rect& r, const glm::vec3& p) {
 }  // namespace
 
 std::string HyperLinkText::GetOutputText(std::string_view text, std::vector<HrefInfo>& infos) {
-    ENGINE_PATCH("HyperLinkText.GetOutputText",
-                 ([](std::string_view a0_, std::vector<HrefInfo>& a1_) -> decltype(auto) {
-                     return poke::HyperLinkText::GetOutputText(std::move(a0_), a1_);
-                 }),
-                 text, infos);
+    ENGINE_SLOT_STATIC(HyperLinkText, GetOutputText, text, infos);
     std::string s_TextBuilder;
     infos.clear();
     size_t copy = 0;
@@ -57,11 +53,7 @@ std::string HyperLinkText::GetOutputText(std::string_view text, std::vector<Href
 }
 
 void HyperLinkText::CalcBoxes(std::vector<HrefInfo>& infos, const std::vector<engine::UIVertex>& verts) {
-    ENGINE_PATCH("HyperLinkText.CalcBoxes",
-                 ([](std::vector<HrefInfo>& a0_, const std::vector<engine::UIVertex>& a1_) -> decltype(auto) {
-                     return poke::HyperLinkText::CalcBoxes(a0_, a1_);
-                 }),
-                 infos, verts);
+    ENGINE_SLOT_STATIC(HyperLinkText, CalcBoxes, infos, verts);
     const int count = static_cast<int>(verts.size());
     for (auto& info : infos) {
         info.boxes.clear();
@@ -82,11 +74,7 @@ void HyperLinkText::CalcBoxes(std::vector<HrefInfo>& infos, const std::vector<en
 }
 
 const HrefInfo* HyperLinkText::HitTest(const std::vector<HrefInfo>& infos, glm::vec2 local) {
-    ENGINE_PATCH("HyperLinkText.HitTest",
-                 ([](const std::vector<HrefInfo>& a0_, glm::vec2 a1_) -> decltype(auto) {
-                     return poke::HyperLinkText::HitTest(a0_, std::move(a1_));
-                 }),
-                 infos, local);
+    ENGINE_SLOT_STATIC(HyperLinkText, HitTest, infos, local);
     for (const auto& info : infos)
         for (const auto& box : info.boxes)
             if (box.Contains(local)) return &info;
@@ -94,29 +82,19 @@ const HrefInfo* HyperLinkText::HitTest(const std::vector<HrefInfo>& infos, glm::
 }
 
 void HyperLinkText::SetText(std::string text) {
-    ENGINE_PATCH("HyperLinkText.SetText", ([](poke::HyperLinkText& s_, std::string a0_) -> decltype(auto) {
-                     return s_.poke::HyperLinkText::SetText(std::move(a0_));
-                 }),
-                 *this, text);
+    ENGINE_SLOT(HyperLinkText, SetText, text);
     mText = std::move(text);
     m_OutputText = GetOutputText(mText, m_HrefInfos);
 }
 
 void HyperLinkText::OnPointerClick(glm::vec2 local) {
-    ENGINE_PATCH("HyperLinkText.OnPointerClick",
-                 ([](poke::HyperLinkText& s_, glm::vec2 a0_) -> decltype(auto) {
-                     return s_.poke::HyperLinkText::OnPointerClick(std::move(a0_));
-                 }),
-                 *this, local);
+    ENGINE_SLOT(HyperLinkText, OnPointerClick, local);
     const HrefInfo* hit = HitTest(m_HrefInfos, local);
     if (hit && m_OnHrefClick) m_OnHrefClick(hit->name);
 }
 
 bool HyperLinkText::IsOpenableLink(std::string_view target) {
-    ENGINE_PATCH("HyperLinkText.IsOpenableLink", ([](std::string_view a0_) -> decltype(auto) {
-                     return poke::HyperLinkText::IsOpenableLink(std::move(a0_));
-                 }),
-                 target);
+    ENGINE_NO_SLOT("the scheme allow-list of opened links");
     auto starts = [&](std::string_view scheme) {
         if (target.size() <= scheme.size()) return false;
         for (size_t i = 0; i < scheme.size(); ++i)
@@ -127,10 +105,7 @@ bool HyperLinkText::IsOpenableLink(std::string_view target) {
 }
 
 bool HyperLinkText::OpenLink(const std::string& target) {
-    ENGINE_PATCH("HyperLinkText.OpenLink", ([](const std::string& a0_) -> decltype(auto) {
-                     return poke::HyperLinkText::OpenLink(a0_);
-                 }),
-                 target);
+    ENGINE_SLOT_STATIC(HyperLinkText, OpenLink, target);
     if (!IsOpenableLink(target)) {
         CustomDebug::LogWarning("failed to open a link: only http and https addresses are opened");
         return false;

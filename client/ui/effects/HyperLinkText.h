@@ -36,49 +36,28 @@ public:
     // Widget state: a text, its links, and the click entry in local space.
     void SetText(std::string text);
     const std::string& text() const {
-        ENGINE_PATCH("HyperLinkText.text", ([](const poke::HyperLinkText& s_) -> decltype(auto) {
-                         return s_.poke::HyperLinkText::text();
-                     }),
-                     *this);
+        ENGINE_SLOT(HyperLinkText, text);
         return mText;
     }
     const std::string& outputText() const {
-        ENGINE_PATCH("HyperLinkText.outputText", ([](const poke::HyperLinkText& s_) -> decltype(auto) {
-                         return s_.poke::HyperLinkText::outputText();
-                     }),
-                     *this);
+        ENGINE_SLOT(HyperLinkText, outputText);
         return m_OutputText;
     }
     void OnMeshBuilt(const std::vector<engine::UIVertex>& verts) {
-        ENGINE_PATCH(
-            "HyperLinkText.OnMeshBuilt",
-            ([](poke::HyperLinkText& s_, const std::vector<engine::UIVertex>& a0_) -> decltype(auto) {
-                return s_.poke::HyperLinkText::OnMeshBuilt(a0_);
-            }),
-            *this, verts);
+        ENGINE_SLOT(HyperLinkText, OnMeshBuilt, verts);
         CalcBoxes(m_HrefInfos, verts);
     }
     void OnPointerClick(glm::vec2 local);
     const std::vector<HrefInfo>& hrefInfos() const {
-        ENGINE_PATCH("HyperLinkText.hrefInfos", ([](const poke::HyperLinkText& s_) -> decltype(auto) {
-                         return s_.poke::HyperLinkText::hrefInfos();
-                     }),
-                     *this);
+        ENGINE_SLOT(HyperLinkText, hrefInfos);
         return m_HrefInfos;
     }
     HrefClickEvent& onHrefClick() {
-        ENGINE_PATCH("HyperLinkText.onHrefClick", ([](poke::HyperLinkText& s_) -> decltype(auto) {
-                         return s_.poke::HyperLinkText::onHrefClick();
-                     }),
-                     *this);
+        ENGINE_SLOT(HyperLinkText, onHrefClick);
         return m_OnHrefClick;
     }
     void SetOnHrefClick(HrefClickEvent e) {
-        ENGINE_PATCH("HyperLinkText.SetOnHrefClick",
-                     ([](poke::HyperLinkText& s_, poke::HyperLinkText::HrefClickEvent a0_) -> decltype(auto) {
-                         return s_.poke::HyperLinkText::SetOnHrefClick(std::move(a0_));
-                     }),
-                     *this, e);
+        ENGINE_SLOT(HyperLinkText, SetOnHrefClick, e);
         m_OnHrefClick = std::move(e);
     }
 

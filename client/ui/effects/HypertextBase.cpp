@@ -43,30 +43,19 @@ std::string FromUnits(std::u16string_view units) {
 }  // namespace
 
 void HypertextBase::SetText(std::string text) {
-    ENGINE_PATCH("HypertextBase.SetText", ([](poke::HypertextBase& s_, std::string a0_) -> decltype(auto) {
-                     return s_.poke::HypertextBase::SetText(std::move(a0_));
-                 }),
-                 *this, text);
+    ENGINE_SLOT(HypertextBase, SetText, text);
     mText = std::move(text);
     mUnits = ToUnits(mText);
 }
 
 int HypertextBase::UnitIndex(size_t byteOffset) const {
-    ENGINE_PATCH("HypertextBase.UnitIndex", ([](const poke::HypertextBase& s_, size_t a0_) -> decltype(auto) {
-                     return s_.poke::HypertextBase::UnitIndex(a0_);
-                 }),
-                 *this, byteOffset);
+    ENGINE_SLOT(HypertextBase, UnitIndex, byteOffset);
     return static_cast<int>(Utf16Index(mText, byteOffset));
 }
 
 bool HypertextBase::OnClick(int startIndex, int length, engine::Color color,
                             std::function<void(const std::string&)> onClick) {
-    ENGINE_PATCH("HypertextBase.OnClick",
-                 ([](poke::HypertextBase& s_, int a0_, int a1_, engine::Color a2_,
-                     std::function<void(const std::string&)> a3_) -> decltype(auto) {
-                     return s_.poke::HypertextBase::OnClick(a0_, a1_, std::move(a2_), std::move(a3_));
-                 }),
-                 *this, startIndex, length, color, onClick);
+    ENGINE_SLOT(HypertextBase, OnClick, startIndex, length, color, onClick);
     const int len = TextLength();
     const char* bad = nullptr;
     if (!onClick)
@@ -84,11 +73,7 @@ bool HypertextBase::OnClick(int startIndex, int length, engine::Color color,
 }
 
 void HypertextBase::GenerateVisibleCharIndexMap(bool verticesReduced) {
-    ENGINE_PATCH("HypertextBase.GenerateVisibleCharIndexMap",
-                 ([](poke::HypertextBase& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::HypertextBase::GenerateVisibleCharIndexMap(a0_);
-                 }),
-                 *this, verticesReduced);
+    ENGINE_SLOT(HypertextBase, GenerateVisibleCharIndexMap, verticesReduced);
     const int len = TextLength();
     if (static_cast<int>(visibleCharIndexMap.size()) < len) visibleCharIndexMap.resize(len);
     if (!verticesReduced) {
@@ -113,11 +98,7 @@ void HypertextBase::GenerateVisibleCharIndexMap(bool verticesReduced) {
 }
 
 void HypertextBase::ApplySpans(std::vector<engine::UIVertex>& stream) {
-    ENGINE_PATCH("HypertextBase.ApplySpans",
-                 ([](poke::HypertextBase& s_, std::vector<engine::UIVertex>& a0_) -> decltype(auto) {
-                     return s_.poke::HypertextBase::ApplySpans(a0_);
-                 }),
-                 *this, stream);
+    ENGINE_SLOT(HypertextBase, ApplySpans, stream);
     const int count = static_cast<int>(stream.size());
     GenerateVisibleCharIndexMap(count < TextLength() * CharVerts);
     spans.clear();
@@ -161,20 +142,12 @@ void HypertextBase::ApplySpans(std::vector<engine::UIVertex>& stream) {
 }
 
 std::string HypertextBase::SpanText(const Span& span) const {
-    ENGINE_PATCH("HypertextBase.SpanText",
-                 ([](const poke::HypertextBase& s_, const poke::HypertextBase::Span& a0_) -> decltype(auto) {
-                     return s_.poke::HypertextBase::SpanText(a0_);
-                 }),
-                 *this, span);
+    ENGINE_SLOT(HypertextBase, SpanText, span);
     return FromUnits(std::u16string_view(mUnits).substr(span.StartIndex, span.Length));
 }
 
 void HypertextBase::OnPointerClick(glm::vec2 local) const {
-    ENGINE_PATCH("HypertextBase.OnPointerClick",
-                 ([](const poke::HypertextBase& s_, glm::vec2 a0_) -> decltype(auto) {
-                     return s_.poke::HypertextBase::OnPointerClick(std::move(a0_));
-                 }),
-                 *this, local);
+    ENGINE_SLOT(HypertextBase, OnPointerClick, local);
     // Copied first: an action may change the text and its spans.
     std::vector<std::pair<std::function<void(const std::string&)>, std::string>> calls;
     for (const auto& span : spans) {
@@ -190,23 +163,13 @@ void HypertextBase::OnPointerClick(glm::vec2 local) const {
 
 void RegexHypertext::OnClick(const std::string& regexPattern,
                              std::function<void(const std::string&)> onClick) {
-    ENGINE_PATCH("RegexHypertext.OnClick(string,function<void(string)>)",
-                 ([](poke::RegexHypertext& s_, const std::string& a0_,
-                     std::function<void(const std::string&)> a1_) -> decltype(auto) {
-                     return s_.poke::RegexHypertext::OnClick(a0_, std::move(a1_));
-                 }),
-                 *this, regexPattern, onClick);
+    ENGINE_SLOT_OVERLOAD(RegexHypertext, OnClick, "(string,function<void(string)>)", regexPattern, onClick);
     OnClick(regexPattern, textColor, std::move(onClick));
 }
 
 void RegexHypertext::OnClick(const std::string& regexPattern, engine::Color color,
                              std::function<void(const std::string&)> onClick) {
-    ENGINE_PATCH("RegexHypertext.OnClick(string,Color,function<void(string)>)",
-                 ([](poke::RegexHypertext& s_, const std::string& a0_, engine::Color a1_,
-                     std::function<void(const std::string&)> a2_) -> decltype(auto) {
-                     return s_.poke::RegexHypertext::OnClick(a0_, std::move(a1_), std::move(a2_));
-                 }),
-                 *this, regexPattern, color, onClick);
+    ENGINE_SLOT_OVERLOAD(RegexHypertext, OnClick, "(string,Color,function<void(string)>)", regexPattern, color, onClick);
     if (regexPattern.empty() || !onClick) return;
     auto compiled = std::make_shared<const RichTextRegex>(regexPattern);
     if (!compiled->valid()) return;
@@ -214,22 +177,13 @@ void RegexHypertext::OnClick(const std::string& regexPattern, engine::Color colo
 }
 
 void RegexHypertext::RemoveListeners() {
-    ENGINE_PATCH_OVERRIDE("RegexHypertext.RemoveListeners", ([](poke::RegexHypertext& s_) -> decltype(auto) {
-                              return s_.poke::RegexHypertext::RemoveListeners();
-                          }),
-                          ([](poke::RegexHypertext& s_) -> decltype(auto) {
-                              return s_.poke::HypertextBase::RemoveListeners();
-                          }),
-                          *this);
+    ENGINE_SLOT_OVERRIDE(RegexHypertext, poke::HypertextBase, RemoveListeners);
     HypertextBase::RemoveListeners();
     entries.clear();
 }
 
 void RegexHypertext::AddListeners() {
-    ENGINE_PATCH("RegexHypertext.AddListeners", ([](poke::RegexHypertext& s_) -> decltype(auto) {
-                     return s_.poke::RegexHypertext::AddListeners();
-                 }),
-                 *this);
+    ENGINE_SLOT(RegexHypertext, AddListeners);
     for (const auto& entry : entries) {
         for (const auto& m : entry.compiled->FindAll(text())) {
             int start = UnitIndex(m[0].begin);
@@ -240,10 +194,7 @@ void RegexHypertext::AddListeners() {
 }
 
 void RegexExample::Register(RegexHypertext& text) {
-    ENGINE_PATCH("RegexExample.Register", ([](poke::RegexHypertext& a0_) -> decltype(auto) {
-                     return poke::RegexExample::Register(a0_);
-                 }),
-                 text);
+    ENGINE_SLOT_STATIC(RegexExample, Register, text);
     auto log = [](const std::string& s) { CustomDebug::Log(s); };
     text.OnClick(RegexUrl, engine::Color{0.f, 1.f, 1.f, 1.f}, log);
     text.OnClick(RegexHashtag, engine::Color{0.f, 1.f, 0.f, 1.f}, log);

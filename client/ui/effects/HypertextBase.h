@@ -37,40 +37,24 @@ public:
 
     void SetText(std::string text);
     const std::string& text() const {
-        ENGINE_PATCH("HypertextBase.text", ([](const poke::HypertextBase& s_) -> decltype(auto) {
-                         return s_.poke::HypertextBase::text();
-                     }),
-                     *this);
+        ENGINE_SLOT(HypertextBase, text);
         return mText;
     }
     void SetSupportRichText(bool on) {
-        ENGINE_PATCH("HypertextBase.SetSupportRichText",
-                     ([](poke::HypertextBase& s_, bool a0_) -> decltype(auto) {
-                         return s_.poke::HypertextBase::SetSupportRichText(a0_);
-                     }),
-                     *this, on);
+        ENGINE_SLOT(HypertextBase, SetSupportRichText, on);
         mRichText = on;
     }
     bool supportRichText() const {
-        ENGINE_PATCH("HypertextBase.supportRichText", ([](const poke::HypertextBase& s_) -> decltype(auto) {
-                         return s_.poke::HypertextBase::supportRichText();
-                     }),
-                     *this);
+        ENGINE_SLOT(HypertextBase, supportRichText);
         return mRichText;
     }
     int TextLength() const {
-        ENGINE_PATCH("HypertextBase.TextLength", ([](const poke::HypertextBase& s_) -> decltype(auto) {
-                         return s_.poke::HypertextBase::TextLength();
-                     }),
-                     *this);
+        ENGINE_SLOT(HypertextBase, TextLength);
         return static_cast<int>(mUnits.size());
     }
 
     virtual void RemoveListeners() {
-        ENGINE_PATCH("HypertextBase.RemoveListeners", ([](poke::HypertextBase& s_) -> decltype(auto) {
-                         return s_.poke::HypertextBase::RemoveListeners();
-                     }),
-                     *this);
+        ENGINE_SLOT(HypertextBase, RemoveListeners);
         spans.clear();
     }
 
@@ -81,18 +65,11 @@ public:
     void OnPointerClick(glm::vec2 local) const;
 
     const std::vector<Span>& Spans() const {
-        ENGINE_PATCH("HypertextBase.Spans", ([](const poke::HypertextBase& s_) -> decltype(auto) {
-                         return s_.poke::HypertextBase::Spans();
-                     }),
-                     *this);
+        ENGINE_SLOT(HypertextBase, Spans);
         return spans;
     }
     const std::vector<int>& VisibleCharIndexMap() const {
-        ENGINE_PATCH("HypertextBase.VisibleCharIndexMap",
-                     ([](const poke::HypertextBase& s_) -> decltype(auto) {
-                         return s_.poke::HypertextBase::VisibleCharIndexMap();
-                     }),
-                     *this);
+        ENGINE_SLOT(HypertextBase, VisibleCharIndexMap);
         return visibleCharIndexMap;
     }
     void GenerateVisibleCharIndexMap(bool verticesReduced);
@@ -131,10 +108,7 @@ public:
                  std::function<void(const std::string&)> onClick);
     void RemoveListeners() override;
     const std::vector<Entry>& Entries() const {
-        ENGINE_PATCH("RegexHypertext.Entries", ([](const poke::RegexHypertext& s_) -> decltype(auto) {
-                         return s_.poke::RegexHypertext::Entries();
-                     }),
-                     *this);
+        ENGINE_SLOT(RegexHypertext, Entries);
         return entries;
     }
 

@@ -15,10 +15,7 @@ const RichTextRegex& ImageRegex() {
 }  // namespace
 
 std::vector<TFRichTextProxy::Quad> LinkImageText::FindQuads(std::string_view outputText) {
-    ENGINE_PATCH("LinkImageText.FindQuads", ([](std::string_view a0_) -> decltype(auto) {
-                     return poke::LinkImageText::FindQuads(std::move(a0_));
-                 }),
-                 outputText);
+    ENGINE_SLOT_STATIC(LinkImageText, FindQuads, outputText);
     std::vector<TFRichTextProxy::Quad> out;
     for (const auto& m : ImageRegex().FindAll(outputText)) {
         std::string size(outputText.substr(m[2].begin, m[2].end - m[2].begin));
@@ -40,21 +37,14 @@ std::vector<TFRichTextProxy::Quad> LinkImageText::FindQuads(std::string_view out
 }
 
 void LinkImageText::SetText(std::string text) {
-    ENGINE_PATCH("LinkImageText.SetText", ([](poke::LinkImageText& s_, std::string a0_) -> decltype(auto) {
-                     return s_.poke::LinkImageText::SetText(std::move(a0_));
-                 }),
-                 *this, text);
+    ENGINE_SLOT(LinkImageText, SetText, text);
     mText = std::move(text);
     m_OutputText = HyperLinkText::GetOutputText(mText, m_HrefInfos);
     mQuads = FindQuads(m_OutputText);
 }
 
 std::vector<std::optional<glm::vec2>> LinkImageText::OnMeshBuilt(std::vector<engine::UIVertex>& verts) {
-    ENGINE_PATCH("LinkImageText.OnMeshBuilt",
-                 ([](poke::LinkImageText& s_, std::vector<engine::UIVertex>& a0_) -> decltype(auto) {
-                     return s_.poke::LinkImageText::OnMeshBuilt(a0_);
-                 }),
-                 *this, verts);
+    ENGINE_SLOT(LinkImageText, OnMeshBuilt, verts);
     std::vector<int> indices;
     std::vector<glm::vec2> sizes;
     for (const auto& q : mQuads) {
@@ -67,11 +57,7 @@ std::vector<std::optional<glm::vec2>> LinkImageText::OnMeshBuilt(std::vector<eng
 }
 
 void LinkImageText::OnPointerClick(glm::vec2 local) {
-    ENGINE_PATCH("LinkImageText.OnPointerClick",
-                 ([](poke::LinkImageText& s_, glm::vec2 a0_) -> decltype(auto) {
-                     return s_.poke::LinkImageText::OnPointerClick(std::move(a0_));
-                 }),
-                 *this, local);
+    ENGINE_SLOT(LinkImageText, OnPointerClick, local);
     const HrefInfo* hit = HyperLinkText::HitTest(m_HrefInfos, local);
     if (hit && m_OnHrefClick) m_OnHrefClick(hit->name);
 }

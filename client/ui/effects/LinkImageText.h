@@ -25,24 +25,15 @@ public:
 
     void SetText(std::string text);
     const std::string& outputText() const {
-        ENGINE_PATCH("LinkImageText.outputText", ([](const poke::LinkImageText& s_) -> decltype(auto) {
-                         return s_.poke::LinkImageText::outputText();
-                     }),
-                     *this);
+        ENGINE_SLOT(LinkImageText, outputText);
         return m_OutputText;
     }
     const std::vector<TFRichTextProxy::Quad>& quads() const {
-        ENGINE_PATCH("LinkImageText.quads", ([](const poke::LinkImageText& s_) -> decltype(auto) {
-                         return s_.poke::LinkImageText::quads();
-                     }),
-                     *this);
+        ENGINE_SLOT(LinkImageText, quads);
         return mQuads;
     }
     const std::vector<HrefInfo>& hrefInfos() const {
-        ENGINE_PATCH("LinkImageText.hrefInfos", ([](const poke::LinkImageText& s_) -> decltype(auto) {
-                         return s_.poke::LinkImageText::hrefInfos();
-                     }),
-                     *this);
+        ENGINE_SLOT(LinkImageText, hrefInfos);
         return m_HrefInfos;
     }
 
@@ -51,11 +42,7 @@ public:
     std::vector<std::optional<glm::vec2>> OnMeshBuilt(std::vector<engine::UIVertex>& verts);
     void OnPointerClick(glm::vec2 local);
     void SetOnHrefClick(HyperLinkText::HrefClickEvent e) {
-        ENGINE_PATCH("LinkImageText.SetOnHrefClick",
-                     ([](poke::LinkImageText& s_, HyperLinkText::HrefClickEvent a0_) -> decltype(auto) {
-                         return s_.poke::LinkImageText::SetOnHrefClick(std::move(a0_));
-                     }),
-                     *this, e);
+        ENGINE_SLOT(LinkImageText, SetOnHrefClick, e);
         m_OnHrefClick = std::move(e);
     }
 

@@ -15,7 +15,7 @@ constexpr uint32_t kDepthLimit = 10000;
 }  // namespace
 
 RichTextRegex::RichTextRegex(std::string_view pattern, bool dotAll) {
-    ENGINE_PATCH_CTOR("RichTextRegex.ctor", *this, pattern, dotAll);
+    ENGINE_SLOT_CTOR(RichTextRegex, pattern, dotAll);
     int error = 0;
     PCRE2_SIZE offset = 0;
     uint32_t options = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_UCP;
@@ -35,11 +35,7 @@ RichTextRegex::~RichTextRegex() {
 }
 
 std::vector<RichTextRegex::Match> RichTextRegex::FindAll(std::string_view subject) const {
-    ENGINE_PATCH("RichTextRegex.FindAll",
-                 ([](const poke::RichTextRegex& s_, std::string_view a0_) -> decltype(auto) {
-                     return s_.poke::RichTextRegex::FindAll(std::move(a0_));
-                 }),
-                 *this, subject);
+    ENGINE_SLOT(RichTextRegex, FindAll, subject);
     std::vector<Match> out;
     if (!mCode) return out;
     auto* code = static_cast<pcre2_code*>(mCode);
@@ -80,10 +76,7 @@ std::vector<RichTextRegex::Match> RichTextRegex::FindAll(std::string_view subjec
 }
 
 size_t Utf16Index(std::string_view text, size_t byteOffset) {
-    ENGINE_PATCH("poke.Utf16Index", ([](std::string_view a0_, size_t a1_) -> decltype(auto) {
-                     return poke::Utf16Index(std::move(a0_), a1_);
-                 }),
-                 text, byteOffset);
+    ENGINE_SLOT_STATIC(poke, Utf16Index, text, byteOffset);
     return engine::Utf8::Utf16Length(text.substr(0, std::min(byteOffset, text.size())));
 }
 

@@ -28,10 +28,7 @@ public:
     RichTextRegex& operator=(const RichTextRegex&) = delete;
 
     bool valid() const {
-        ENGINE_PATCH("RichTextRegex.valid", ([](const poke::RichTextRegex& s_) -> decltype(auto) {
-                         return s_.poke::RichTextRegex::valid();
-                     }),
-                     *this);
+        ENGINE_SLOT(RichTextRegex, valid);
         return mCode != nullptr;
     }
     // Every non-overlapping match, in order; stops (logged) at the match limit.

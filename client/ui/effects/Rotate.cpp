@@ -10,17 +10,13 @@
 namespace poke {
 
 void Rotate::Start() {
-    ENGINE_PATCH_OVERRIDE(
-        "Rotate.Start", ([](poke::Rotate& s_) -> decltype(auto) { return s_.poke::Rotate::Start(); }),
-        ([](poke::Rotate& s_) -> decltype(auto) { return s_.engine::Component::Start(); }), *this);
+    ENGINE_SLOT_OVERRIDE(Rotate, engine::Component, Start);
     if (auto* rt = gameObject()->GetComponent<engine::RectTransform>())
         mAngle = glm::degrees(glm::eulerAngles(rt->localRotation));
 }
 
 void Rotate::Update() {
-    ENGINE_PATCH_OVERRIDE(
-        "Rotate.Update", ([](poke::Rotate& s_) -> decltype(auto) { return s_.poke::Rotate::Update(); }),
-        ([](poke::Rotate& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
+    ENGINE_SLOT_OVERRIDE(Rotate, engine::Component, Update);
     mAngle.y += static_cast<float>(engine::Time::deltaTime()) * 100.f;
     if (auto* rt = gameObject()->GetComponent<engine::RectTransform>())
         rt->localRotation = glm::quat(glm::radians(mAngle));

@@ -13,9 +13,7 @@ public:
     void Start() override;
     void Update() override;
     float angleY() const {
-        ENGINE_PATCH("Rotate.angleY",
-                     ([](const poke::Rotate& s_) -> decltype(auto) { return s_.poke::Rotate::angleY(); }),
-                     *this);
+        ENGINE_SLOT(Rotate, angleY);
         return mAngle.y;
     }
 

@@ -10,19 +10,14 @@
 namespace poke {
 
 void ShadowImage::SetShadowInfo(float plan, glm::vec3 lightDir, ShadowRect rect) {
-    ENGINE_PATCH("ShadowImage.SetShadowInfo",
-                 ([](float a0_, glm::vec3 a1_, poke::ShadowRect a2_) -> decltype(auto) {
-                     return poke::ShadowImage::SetShadowInfo(a0_, std::move(a1_), std::move(a2_));
-                 }),
-                 plan, lightDir, rect);
+    ENGINE_SLOT_STATIC(ShadowImage, SetShadowInfo, plan, lightDir, rect);
     mPlan = plan;
     mLightDir = lightDir;
     mRect = rect;
 }
 
 void ShadowImage::ResetShadowSettings() {
-    ENGINE_PATCH("ShadowImage.ResetShadowSettings",
-                 ([]() -> decltype(auto) { return poke::ShadowImage::ResetShadowSettings(); }));
+    ENGINE_SLOT_STATIC(ShadowImage, ResetShadowSettings);
     needShadow = false;
     mPlan = 1.672f;
     mLightDir = {-0.5f, -0.9f, 0.1f};
@@ -30,9 +25,7 @@ void ShadowImage::ResetShadowSettings() {
 }
 
 glm::vec3 ShadowImage::Project(glm::vec3 p) {
-    ENGINE_PATCH("ShadowImage.Project",
-                 ([](glm::vec3 a0_) -> decltype(auto) { return poke::ShadowImage::Project(std::move(a0_)); }),
-                 p);
+    ENGINE_SLOT_STATIC(ShadowImage, Project, p);
     // A light parallel to the plane casts no shadow onto it: keep the vertex.
     if (std::abs(mLightDir.y) < 1e-6f) return p;
     float t = (mPlan - p.y) / mLightDir.y;
@@ -40,19 +33,12 @@ glm::vec3 ShadowImage::Project(glm::vec3 p) {
 }
 
 bool ShadowImage::ShadowApplies(glm::vec3 pos) {
-    ENGINE_PATCH("ShadowImage.ShadowApplies", ([](glm::vec3 a0_) -> decltype(auto) {
-                     return poke::ShadowImage::ShadowApplies(std::move(a0_));
-                 }),
-                 pos);
+    ENGINE_SLOT_STATIC(ShadowImage, ShadowApplies, pos);
     return needShadow && mRect.ContainsStrict({pos.x, pos.y});
 }
 
 bool ShadowImage::CheckImgNeedSetDirty(glm::vec3 worldPos) {
-    ENGINE_PATCH("ShadowImage.CheckImgNeedSetDirty",
-                 ([](poke::ShadowImage& s_, glm::vec3 a0_) -> decltype(auto) {
-                     return s_.poke::ShadowImage::CheckImgNeedSetDirty(std::move(a0_));
-                 }),
-                 *this, worldPos);
+    ENGINE_SLOT(ShadowImage, CheckImgNeedSetDirty, worldPos);
     if (!mRect.ContainsStrict({worldPos.x, worldPos.y}) && isDefaultQuad) return false;
     glm::vec3 d = worldPos - prePos;
     if (d.x * d.x + d.y * d.y + d.z * d.z > 0.00001f) {
@@ -63,23 +49,13 @@ bool ShadowImage::CheckImgNeedSetDirty(glm::vec3 worldPos) {
 }
 
 glm::vec3 ShadowImage::WorldPosition() const {
-    ENGINE_PATCH("ShadowImage.WorldPosition", ([](const poke::ShadowImage& s_) -> decltype(auto) {
-                     return s_.poke::ShadowImage::WorldPosition();
-                 }),
-                 *this);
+    ENGINE_SLOT(ShadowImage, WorldPosition);
     auto* rt = rectTransform();
     return rt ? rt->position() : glm::vec3(0.f);
 }
 
 void ShadowImage::OnPopulateMesh(std::vector<engine::UIVertex>& out) {
-    ENGINE_PATCH_OVERRIDE("ShadowImage.OnPopulateMesh",
-                          ([](poke::ShadowImage& s_, std::vector<engine::UIVertex>& a0_) -> decltype(auto) {
-                              return s_.poke::ShadowImage::OnPopulateMesh(a0_);
-                          }),
-                          ([](poke::ShadowImage& s_, std::vector<engine::UIVertex>& a0_) -> decltype(auto) {
-                              return s_.engine::Image::OnPopulateMesh(a0_);
-                          }),
-                          *this, out);
+    ENGINE_SLOT_OVERRIDE(ShadowImage, engine::Image, OnPopulateMesh, out);
     isDefaultQuad = true;
     engine::Image::OnPopulateMesh(out);
     auto* rt = rectTransform();
@@ -89,27 +65,17 @@ void ShadowImage::OnPopulateMesh(std::vector<engine::UIVertex>& out) {
 }
 
 void ShadowImage::LateUpdate() {
-    ENGINE_PATCH_OVERRIDE(
-        "ShadowImage.LateUpdate",
-        ([](poke::ShadowImage& s_) -> decltype(auto) { return s_.poke::ShadowImage::LateUpdate(); }),
-        ([](poke::ShadowImage& s_) -> decltype(auto) { return s_.engine::Component::LateUpdate(); }), *this);
+    ENGINE_SLOT_OVERRIDE(ShadowImage, engine::Component, LateUpdate);
     LocalProxy::Instance().Post(this, kLateStep, kTypeName);
 }
 
 void ShadowImageProxy::HandleProxy(ShadowImage* img, const std::string& func) {
-    ENGINE_PATCH("ShadowImageProxy.HandleProxy",
-                 ([](poke::ShadowImage* a0_, const std::string& a1_) -> decltype(auto) {
-                     return poke::ShadowImageProxy::HandleProxy(a0_, a1_);
-                 }),
-                 img, func);
+    ENGINE_SLOT_STATIC(ShadowImageProxy, HandleProxy, img, func);
     if (img && func == ShadowImage::kLateStep) LateStep(*img);
 }
 
 void ShadowImageProxy::LateStep(ShadowImage& img) {
-    ENGINE_PATCH("ShadowImageProxy.LateStep", ([](poke::ShadowImage& a0_) -> decltype(auto) {
-                     return poke::ShadowImageProxy::LateStep(a0_);
-                 }),
-                 img);
+    ENGINE_SLOT_STATIC(ShadowImageProxy, LateStep, img);
     if (img.gameObject() && img.gameObject()->activeInHierarchy() && CheckImgNeedSetDirty(img))
         img.SetVerticalDirty();
 }

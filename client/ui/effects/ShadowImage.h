@@ -16,11 +16,7 @@ struct ShadowRect {
     glm::vec2 max{0.f};
     // Strictly inside: a point on an edge is outside.
     bool ContainsStrict(glm::vec2 p) const {
-        ENGINE_PATCH("ShadowRect.ContainsStrict",
-                     ([](const poke::ShadowRect& s_, glm::vec2 a0_) -> decltype(auto) {
-                         return s_.poke::ShadowRect::ContainsStrict(std::move(a0_));
-                     }),
-                     *this, p);
+        ENGINE_SLOT(ShadowRect, ContainsStrict, p);
         return p.x > min.x && p.x < max.x && p.y > min.y && p.y < max.y;
     }
 };
@@ -34,9 +30,7 @@ public:
 
     static void SetShadowInfo(float plan, glm::vec3 lightDir, ShadowRect rect);
     static void EnableShadow(bool shadow) {
-        ENGINE_PATCH("ShadowImage.EnableShadow",
-                     ([](bool a0_) -> decltype(auto) { return poke::ShadowImage::EnableShadow(a0_); }),
-                     shadow);
+        ENGINE_SLOT_STATIC(ShadowImage, EnableShadow, shadow);
         needShadow = shadow;
     }
     static void ResetShadowSettings();
@@ -51,18 +45,12 @@ public:
     bool CheckImgNeedSetDirty(glm::vec3 worldPos);
     // Mesh built: whether it was drawn plain.
     void MarkBuilt(glm::vec3 worldPos) {
-        ENGINE_PATCH("ShadowImage.MarkBuilt", ([](poke::ShadowImage& s_, glm::vec3 a0_) -> decltype(auto) {
-                         return s_.poke::ShadowImage::MarkBuilt(std::move(a0_));
-                     }),
-                     *this, worldPos);
+        ENGINE_SLOT(ShadowImage, MarkBuilt, worldPos);
         isDefaultQuad = !ShadowApplies(worldPos);
     }
 
     void SetVerticalDirty() {
-        ENGINE_PATCH("ShadowImage.SetVerticalDirty", ([](poke::ShadowImage& s_) -> decltype(auto) {
-                         return s_.poke::ShadowImage::SetVerticalDirty();
-                     }),
-                     *this);
+        ENGINE_SLOT(ShadowImage, SetVerticalDirty);
         SetVerticesDirty();
     }
     // The image's pivot in world space.
@@ -88,10 +76,7 @@ public:
     static void HandleProxy(ShadowImage* img, const std::string& func);
     static void LateStep(ShadowImage& img);
     static bool CheckImgNeedSetDirty(ShadowImage& img) {
-        ENGINE_PATCH("ShadowImageProxy.CheckImgNeedSetDirty", ([](poke::ShadowImage& a0_) -> decltype(auto) {
-                         return poke::ShadowImageProxy::CheckImgNeedSetDirty(a0_);
-                     }),
-                     img);
+        ENGINE_SLOT_STATIC(ShadowImageProxy, CheckImgNeedSetDirty, img);
         return img.CheckImgNeedSetDirty(img.WorldPosition());
     }
 };

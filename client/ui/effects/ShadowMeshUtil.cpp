@@ -5,13 +5,7 @@
 namespace poke {
 
 void ShadowMeshUtil::FindDirAndRect(const Pose& leftBottom, const Pose& rightTop, const Pose& lightAndPos) {
-    ENGINE_PATCH(
-        "ShadowMeshUtil.FindDirAndRect",
-        ([](poke::ShadowMeshUtil& s_, const poke::ShadowMeshUtil::Pose& a0_,
-            const poke::ShadowMeshUtil::Pose& a1_, const poke::ShadowMeshUtil::Pose& a2_) -> decltype(auto) {
-            return s_.poke::ShadowMeshUtil::FindDirAndRect(a0_, a1_, a2_);
-        }),
-        *this, leftBottom, rightTop, lightAndPos);
+    ENGINE_SLOT(ShadowMeshUtil, FindDirAndRect, leftBottom, rightTop, lightAndPos);
     mShadowShowRect_ = {{leftBottom.position.x, leftBottom.position.z},
                         {rightTop.position.x, rightTop.position.z}};
     mY = lightAndPos.position.y;

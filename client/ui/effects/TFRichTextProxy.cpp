@@ -41,20 +41,12 @@ static TFRichTextProxy::SpriteLoader& Loader() {
 }
 
 void TFRichTextProxy::SetSpriteLoader(SpriteLoader loader) {
-    ENGINE_PATCH("TFRichTextProxy.SetSpriteLoader",
-                 ([](poke::TFRichTextProxy::SpriteLoader a0_) -> decltype(auto) {
-                     return poke::TFRichTextProxy::SetSpriteLoader(std::move(a0_));
-                 }),
-                 loader);
+    ENGINE_SLOT_STATIC(TFRichTextProxy, SetSpriteLoader, loader);
     Loader() = std::move(loader);
 }
 
 void TFRichTextProxy::HandleProxy(TFRText* txt, const std::string& func) {
-    ENGINE_PATCH("TFRichTextProxy.HandleProxy",
-                 ([](poke::TFRText* a0_, const std::string& a1_) -> decltype(auto) {
-                     return poke::TFRichTextProxy::HandleProxy(a0_, a1_);
-                 }),
-                 txt, func);
+    ENGINE_SLOT_STATIC(TFRichTextProxy, HandleProxy, txt, func);
     if (!txt) return;
     if (func == "UpdateQuadImage")
         UpdateQuadImage(*txt);
@@ -63,10 +55,7 @@ void TFRichTextProxy::HandleProxy(TFRText* txt, const std::string& func) {
 }
 
 void TFRichTextProxy::UpdateQuadImage(TFRText& txt) {
-    ENGINE_PATCH("TFRichTextProxy.UpdateQuadImage", ([](poke::TFRText& a0_) -> decltype(auto) {
-                     return poke::TFRichTextProxy::UpdateQuadImage(a0_);
-                 }),
-                 txt);
+    ENGINE_SLOT_STATIC(TFRichTextProxy, UpdateQuadImage, txt);
     txt.m_ImagesVertexIndex.clear();
     auto quads = FindQuads(txt.text());
     auto& pool = txt.m_ImagesPool;
@@ -103,11 +92,7 @@ void TFRichTextProxy::UpdateQuadImage(TFRText& txt) {
 }
 
 void TFRichTextProxy::PlaceQuadImages(TFRText& txt, std::vector<engine::UIVertex>& toFill) {
-    ENGINE_PATCH("TFRichTextProxy.PlaceQuadImages",
-                 ([](poke::TFRText& a0_, std::vector<engine::UIVertex>& a1_) -> decltype(auto) {
-                     return poke::TFRichTextProxy::PlaceQuadImages(a0_, a1_);
-                 }),
-                 txt, toFill);
+    ENGINE_SLOT_STATIC(TFRichTextProxy, PlaceQuadImages, txt, toFill);
     std::vector<glm::vec2> sizes;
     for (size_t i = 0; i < txt.m_ImagesVertexIndex.size(); ++i) {
         engine::Image* img = i < txt.m_ImagesPool.size() ? txt.m_ImagesPool[i].Get() : nullptr;
@@ -124,10 +109,7 @@ void TFRichTextProxy::PlaceQuadImages(TFRText& txt, std::vector<engine::UIVertex
 }
 
 std::vector<TFRichTextProxy::Quad> TFRichTextProxy::FindQuads(std::string_view text) {
-    ENGINE_PATCH("TFRichTextProxy.FindQuads", ([](std::string_view a0_) -> decltype(auto) {
-                     return poke::TFRichTextProxy::FindQuads(std::move(a0_));
-                 }),
-                 text);
+    ENGINE_SLOT_STATIC(TFRichTextProxy, FindQuads, text);
     std::vector<Quad> out;
     for (const auto& m : ImageRegex().FindAll(text)) {
         auto sx = Number(text, m[2]), sy = Number(text, m[3]), px = Number(text, m[4], true),
@@ -150,12 +132,7 @@ std::vector<TFRichTextProxy::Quad> TFRichTextProxy::FindQuads(std::string_view t
 std::vector<std::optional<glm::vec2>> TFRichTextProxy::PlaceImages(const std::vector<int>& indices,
                                                                    const std::vector<glm::vec2>& sizes,
                                                                    std::vector<engine::UIVertex>& verts) {
-    ENGINE_PATCH("TFRichTextProxy.PlaceImages",
-                 ([](const std::vector<int>& a0_, const std::vector<glm::vec2>& a1_,
-                     std::vector<engine::UIVertex>& a2_) -> decltype(auto) {
-                     return poke::TFRichTextProxy::PlaceImages(a0_, a1_, a2_);
-                 }),
-                 indices, sizes, verts);
+    ENGINE_SLOT_STATIC(TFRichTextProxy, PlaceImages, indices, sizes, verts);
     std::vector<std::optional<glm::vec2>> out(indices.size());
     const int count = static_cast<int>(verts.size());
     for (size_t i = 0; i < indices.size(); ++i) {

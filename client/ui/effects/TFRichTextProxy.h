@@ -47,10 +47,7 @@ public:
     static void PlaceQuadImages(TFRText& txt, std::vector<engine::UIVertex>& toFill);
 
     static std::string SpritePath(const std::string& name) {
-        ENGINE_PATCH("TFRichTextProxy.SpritePath", ([](const std::string& a0_) -> decltype(auto) {
-                         return poke::TFRichTextProxy::SpritePath(a0_);
-                     }),
-                     name);
+        ENGINE_SLOT_STATIC(TFRichTextProxy, SpritePath, name);
         return "Assets/client_res/ui_atlas/img_textfix/" + name + ".asset";
     }
 };

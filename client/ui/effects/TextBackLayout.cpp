@@ -8,10 +8,7 @@
 namespace poke {
 
 void TextBackLayout::LayoutHori() {
-    ENGINE_PATCH("TextBackLayout.LayoutHori", ([](poke::TextBackLayout& s_) -> decltype(auto) {
-                     return s_.poke::TextBackLayout::LayoutHori();
-                 }),
-                 *this);
+    ENGINE_SLOT(TextBackLayout, LayoutHori);
     auto* go = gameObject();
     if (!go) return;
     auto* rect = go->GetComponent<engine::RectTransform>();

@@ -15,17 +15,10 @@ public:
 
     void LayoutHori();
     void LayoutVerti() {
-        ENGINE_PATCH("TextBackLayout.LayoutVerti", ([](poke::TextBackLayout& s_) -> decltype(auto) {
-                         return s_.poke::TextBackLayout::LayoutVerti();
-                     }),
-                     *this);
+        ENGINE_SLOT(TextBackLayout, LayoutVerti);
     }
     void OnEnable() override {
-        ENGINE_PATCH_OVERRIDE(
-            "TextBackLayout.OnEnable",
-            ([](poke::TextBackLayout& s_) -> decltype(auto) { return s_.poke::TextBackLayout::OnEnable(); }),
-            ([](poke::TextBackLayout& s_) -> decltype(auto) { return s_.engine::Component::OnEnable(); }),
-            *this);
+        ENGINE_SLOT_OVERRIDE(TextBackLayout, engine::Component, OnEnable);
         LayoutHori();
     }
 };

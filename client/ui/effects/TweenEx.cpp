@@ -41,16 +41,12 @@ engine::Tween ScaleAxis(engine::RectTransform* rt, int axis, float value, float 
 }  // namespace
 
 engine::RectTransform* TweenEx::Rect() const {
-    ENGINE_PATCH("TweenEx.Rect",
-                 ([](const poke::TweenEx& s_) -> decltype(auto) { return s_.poke::TweenEx::Rect(); }), *this);
+    ENGINE_SLOT(TweenEx, Rect);
     return gameObject() ? gameObject()->GetComponent<engine::RectTransform>() : nullptr;
 }
 
 engine::Tween TweenEx::Own(engine::Tween tween) {
-    ENGINE_PATCH("TweenEx.Own", ([](poke::TweenEx& s_, engine::Tween a0_) -> decltype(auto) {
-                     return s_.poke::TweenEx::Own(std::move(a0_));
-                 }),
-                 *this, tween);
+    ENGINE_SLOT(TweenEx, Own, tween);
     // Tied to the object, so no step runs on a destroyed object.
     tween.SetLink(gameObject());
     tween.SetTarget(Rect());
@@ -58,9 +54,7 @@ engine::Tween TweenEx::Own(engine::Tween tween) {
 }
 
 TweenEx& TweenEx::Play(int index) {
-    ENGINE_PATCH("TweenEx.Play",
-                 ([](poke::TweenEx& s_, int a0_) -> decltype(auto) { return s_.poke::TweenEx::Play(a0_); }),
-                 *this, index);
+    ENGINE_SLOT(TweenEx, Play, index);
     const int count = SlotCount();
     if (index == count + 1) {
         temSeq = engine::Tweens::NewSequence();
@@ -80,125 +74,83 @@ TweenEx& TweenEx::Play(int index) {
 }
 
 void TweenEx::Stop(int index) {
-    ENGINE_PATCH("TweenEx.Stop",
-                 ([](poke::TweenEx& s_, int a0_) -> decltype(auto) { return s_.poke::TweenEx::Stop(a0_); }),
-                 *this, index);
+    ENGINE_SLOT(TweenEx, Stop, index);
     if (index < 1 || index > SlotCount()) return;
     if (listSeq[index - 1].IsActive()) listSeq[index - 1].Kill();
 }
 
 void TweenEx::StopAll() {
-    ENGINE_PATCH("TweenEx.StopAll",
-                 ([](poke::TweenEx& s_) -> decltype(auto) { return s_.poke::TweenEx::StopAll(); }), *this);
+    ENGINE_SLOT(TweenEx, StopAll);
     for (auto& seq : listSeq)
         if (seq.IsActive()) seq.Kill();
     listSeq.clear();
 }
 
 void TweenEx::SetTween(const engine::Tween& tween) {
-    ENGINE_PATCH("TweenEx.SetTween", ([](poke::TweenEx& s_, const engine::Tween& a0_) -> decltype(auto) {
-                     return s_.poke::TweenEx::SetTween(a0_);
-                 }),
-                 *this, tween);
+    ENGINE_SLOT(TweenEx, SetTween, tween);
     if (hasOpen && temSeq.IsActive()) temSeq.Append(tween);
 }
 
 void TweenEx::SetSequence(const engine::Sequence& sequence) {
-    ENGINE_PATCH("TweenEx.SetSequence",
-                 ([](poke::TweenEx& s_, const engine::Sequence& a0_) -> decltype(auto) {
-                     return s_.poke::TweenEx::SetSequence(a0_);
-                 }),
-                 *this, sequence);
+    ENGINE_SLOT(TweenEx, SetSequence, sequence);
     if (hasOpen && temSeq.IsActive()) temSeq.Append(sequence);
     temSeq = sequence;
     hasOpen = true;
 }
 
 TweenEx& TweenEx::SetLoops(int count, int type) {
-    ENGINE_PATCH("TweenEx.SetLoops", ([](poke::TweenEx& s_, int a0_, int a1_) -> decltype(auto) {
-                     return s_.poke::TweenEx::SetLoops(a0_, a1_);
-                 }),
-                 *this, count, type);
+    ENGINE_SLOT(TweenEx, SetLoops, count, type);
     if (hasOpen) temSeq.SetLoops(count, static_cast<engine::LoopType>(type >= 0 && type <= 2 ? type : 0));
     return *this;
 }
 TweenEx& TweenEx::SetUpdate(bool b) {
-    ENGINE_PATCH("TweenEx.SetUpdate", ([](poke::TweenEx& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::TweenEx::SetUpdate(a0_);
-                 }),
-                 *this, b);
+    ENGINE_SLOT(TweenEx, SetUpdate, b);
     if (hasOpen) temSeq.SetUpdate(b);
     return *this;
 }
 TweenEx& TweenEx::SetEase(int ease) {
-    ENGINE_PATCH("TweenEx.SetEase", ([](poke::TweenEx& s_, int a0_) -> decltype(auto) {
-                     return s_.poke::TweenEx::SetEase(a0_);
-                 }),
-                 *this, ease);
+    ENGINE_SLOT(TweenEx, SetEase, ease);
     if (hasOpen) temSeq.SetEase(engine::EaseFromNumber(ease));
     return *this;
 }
 TweenEx& TweenEx::SetRelative() {
-    ENGINE_PATCH("TweenEx.SetRelative",
-                 ([](poke::TweenEx& s_) -> decltype(auto) { return s_.poke::TweenEx::SetRelative(); }),
-                 *this);
+    ENGINE_SLOT(TweenEx, SetRelative);
     if (hasOpen) temSeq.SetRelative(true);
     return *this;
 }
 TweenEx& TweenEx::SetAutoKill(bool b) {
-    ENGINE_PATCH("TweenEx.SetAutoKill", ([](poke::TweenEx& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::TweenEx::SetAutoKill(a0_);
-                 }),
-                 *this, b);
+    ENGINE_SLOT(TweenEx, SetAutoKill, b);
     if (hasOpen) temSeq.SetAutoKill(b);
     return *this;
 }
 TweenEx& TweenEx::SetDelay(float time) {
-    ENGINE_PATCH("TweenEx.SetDelay", ([](poke::TweenEx& s_, float a0_) -> decltype(auto) {
-                     return s_.poke::TweenEx::SetDelay(a0_);
-                 }),
-                 *this, time);
+    ENGINE_SLOT(TweenEx, SetDelay, time);
     if (hasOpen) temSeq.SetDelay(time);
     return *this;
 }
 TweenEx& TweenEx::OnStepComplete(std::function<void()> cb) {
-    ENGINE_PATCH("TweenEx.OnStepComplete",
-                 ([](poke::TweenEx& s_, std::function<void()> a0_) -> decltype(auto) {
-                     return s_.poke::TweenEx::OnStepComplete(std::move(a0_));
-                 }),
-                 *this, cb);
+    ENGINE_SLOT(TweenEx, OnStepComplete, cb);
     if (hasOpen && cb) temSeq.OnStepComplete(std::move(cb));
     return *this;
 }
 TweenEx& TweenEx::OnComplete(std::function<void()> cb) {
-    ENGINE_PATCH("TweenEx.OnComplete", ([](poke::TweenEx& s_, std::function<void()> a0_) -> decltype(auto) {
-                     return s_.poke::TweenEx::OnComplete(std::move(a0_));
-                 }),
-                 *this, cb);
+    ENGINE_SLOT(TweenEx, OnComplete, cb);
     if (hasOpen && cb) temSeq.OnComplete(std::move(cb));
     return *this;
 }
 TweenEx& TweenEx::OnUpdate(std::function<void()> cb) {
-    ENGINE_PATCH("TweenEx.OnUpdate", ([](poke::TweenEx& s_, std::function<void()> a0_) -> decltype(auto) {
-                     return s_.poke::TweenEx::OnUpdate(std::move(a0_));
-                 }),
-                 *this, cb);
+    ENGINE_SLOT(TweenEx, OnUpdate, cb);
     if (hasOpen && cb) temSeq.OnUpdate(std::move(cb));
     return *this;
 }
 TweenEx& TweenEx::DOComplete() {
-    ENGINE_PATCH("TweenEx.DOComplete",
-                 ([](poke::TweenEx& s_) -> decltype(auto) { return s_.poke::TweenEx::DOComplete(); }), *this);
+    ENGINE_SLOT(TweenEx, DOComplete);
     if (auto* rt = Rect()) engine::Tweens::CompleteAll(rt, false);
     return *this;
 }
 
 TweenEx& TweenEx::LocalAxis(int axis, float value, float time, bool b) {
-    ENGINE_PATCH("TweenEx.LocalAxis",
-                 ([](poke::TweenEx& s_, int a0_, float a1_, float a2_, bool a3_) -> decltype(auto) {
-                     return s_.poke::TweenEx::LocalAxis(a0_, a1_, a2_, a3_);
-                 }),
-                 *this, axis, value, time, b);
+    ENGINE_SLOT(TweenEx, LocalAxis, axis, value, time, b);
     auto* rt = Rect();
     if (!rt) return *this;
     auto tween = engine::Tweens::To([rt, axis] { return rt->localPosition()[axis]; },
@@ -214,11 +166,7 @@ TweenEx& TweenEx::LocalAxis(int axis, float value, float time, bool b) {
 }
 
 TweenEx& TweenEx::WorldAxis(int axis, float value, float time, bool b) {
-    ENGINE_PATCH("TweenEx.WorldAxis",
-                 ([](poke::TweenEx& s_, int a0_, float a1_, float a2_, bool a3_) -> decltype(auto) {
-                     return s_.poke::TweenEx::WorldAxis(a0_, a1_, a2_, a3_);
-                 }),
-                 *this, axis, value, time, b);
+    ENGINE_SLOT(TweenEx, WorldAxis, axis, value, time, b);
     auto* rt = Rect();
     if (!rt) return *this;
     auto tween = engine::Tweens::To([rt, axis] { return rt->position()[axis]; },
@@ -234,33 +182,20 @@ TweenEx& TweenEx::WorldAxis(int axis, float value, float time, bool b) {
 }
 
 TweenEx& TweenEx::DOMoveX(float x, float time, bool b) {
-    ENGINE_PATCH("TweenEx.DOMoveX", ([](poke::TweenEx& s_, float a0_, float a1_, bool a2_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DOMoveX(a0_, a1_, a2_);
-                 }),
-                 *this, x, time, b);
+    ENGINE_SLOT(TweenEx, DOMoveX, x, time, b);
     return WorldAxis(0, x, time, b);
 }
 TweenEx& TweenEx::DOMoveY(float y, float time, bool b) {
-    ENGINE_PATCH("TweenEx.DOMoveY", ([](poke::TweenEx& s_, float a0_, float a1_, bool a2_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DOMoveY(a0_, a1_, a2_);
-                 }),
-                 *this, y, time, b);
+    ENGINE_SLOT(TweenEx, DOMoveY, y, time, b);
     return WorldAxis(1, y, time, b);
 }
 TweenEx& TweenEx::DOMoveZ(float z, float time, bool b) {
-    ENGINE_PATCH("TweenEx.DOMoveZ", ([](poke::TweenEx& s_, float a0_, float a1_, bool a2_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DOMoveZ(a0_, a1_, a2_);
-                 }),
-                 *this, z, time, b);
+    ENGINE_SLOT(TweenEx, DOMoveZ, z, time, b);
     return WorldAxis(2, z, time, b);
 }
 
 TweenEx& TweenEx::DOMove(glm::vec3 pos, float time, bool b) {
-    ENGINE_PATCH("TweenEx.DOMove",
-                 ([](poke::TweenEx& s_, glm::vec3 a0_, float a1_, bool a2_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DOMove(std::move(a0_), a1_, a2_);
-                 }),
-                 *this, pos, time, b);
+    ENGINE_SLOT(TweenEx, DOMove, pos, time, b);
     auto* rt = Rect();
     if (!rt) return *this;
     auto tween = engine::Tweens::To([rt] { return rt->position(); },
@@ -271,11 +206,7 @@ TweenEx& TweenEx::DOMove(glm::vec3 pos, float time, bool b) {
 }
 
 TweenEx& TweenEx::DoPath(const std::vector<glm::vec3>& path, float time) {
-    ENGINE_PATCH("TweenEx.DoPath",
-                 ([](poke::TweenEx& s_, const std::vector<glm::vec3>& a0_, float a1_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DoPath(a0_, a1_);
-                 }),
-                 *this, path, time);
+    ENGINE_SLOT(TweenEx, DoPath, path, time);
     auto* rt = Rect();
     if (!rt || path.empty()) return *this;
     SetTween(Own(engine::Tweens::Path([rt] { return rt->position(); },
@@ -284,10 +215,7 @@ TweenEx& TweenEx::DoPath(const std::vector<glm::vec3>& path, float time) {
 }
 
 TweenEx& TweenEx::DoLocalRotate(glm::vec3 value, float time) {
-    ENGINE_PATCH("TweenEx.DoLocalRotate", ([](poke::TweenEx& s_, glm::vec3 a0_, float a1_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DoLocalRotate(std::move(a0_), a1_);
-                 }),
-                 *this, value, time);
+    ENGINE_SLOT(TweenEx, DoLocalRotate, value, time);
     auto* rt = Rect();
     if (!rt) return *this;
     // Spherical interpolation takes the shortest way.
@@ -301,10 +229,7 @@ TweenEx& TweenEx::DoLocalRotate(glm::vec3 value, float time) {
 }
 
 TweenEx& TweenEx::DoRotate(glm::vec3 value, float time) {
-    ENGINE_PATCH("TweenEx.DoRotate", ([](poke::TweenEx& s_, glm::vec3 a0_, float a1_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DoRotate(std::move(a0_), a1_);
-                 }),
-                 *this, value, time);
+    ENGINE_SLOT(TweenEx, DoRotate, value, time);
     auto* rt = Rect();
     if (!rt) return *this;
     auto* parent = rt->parentRect();
@@ -315,12 +240,7 @@ TweenEx& TweenEx::DoRotate(glm::vec3 value, float time) {
 }
 
 TweenEx& TweenEx::ShakeTrans(engine::RectTransform* trans, float duration, glm::vec3 qiangdu) {
-    ENGINE_PATCH(
-        "TweenEx.ShakeTrans",
-        ([](poke::TweenEx& s_, engine::RectTransform* a0_, float a1_, glm::vec3 a2_) -> decltype(auto) {
-            return s_.poke::TweenEx::ShakeTrans(a0_, a1_, std::move(a2_));
-        }),
-        *this, trans, duration, qiangdu);
+    ENGINE_SLOT(TweenEx, ShakeTrans, trans, duration, qiangdu);
     if (!trans) return *this;
     engine::Handle<engine::RectTransform> h(trans);
     // The rotation it shakes about is the one it has when the shake starts.
@@ -340,36 +260,20 @@ TweenEx& TweenEx::ShakeTrans(engine::RectTransform* trans, float duration, glm::
 }
 
 TweenEx& TweenEx::DOLocalMoveX(float x, float time, bool b) {
-    ENGINE_PATCH("TweenEx.DOLocalMoveX",
-                 ([](poke::TweenEx& s_, float a0_, float a1_, bool a2_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DOLocalMoveX(a0_, a1_, a2_);
-                 }),
-                 *this, x, time, b);
+    ENGINE_SLOT(TweenEx, DOLocalMoveX, x, time, b);
     return LocalAxis(0, x, time, b);
 }
 TweenEx& TweenEx::DOLocalMoveY(float y, float time, bool b) {
-    ENGINE_PATCH("TweenEx.DOLocalMoveY",
-                 ([](poke::TweenEx& s_, float a0_, float a1_, bool a2_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DOLocalMoveY(a0_, a1_, a2_);
-                 }),
-                 *this, y, time, b);
+    ENGINE_SLOT(TweenEx, DOLocalMoveY, y, time, b);
     return LocalAxis(1, y, time, b);
 }
 TweenEx& TweenEx::DOLocalMoveZ(float z, float time, bool b) {
-    ENGINE_PATCH("TweenEx.DOLocalMoveZ",
-                 ([](poke::TweenEx& s_, float a0_, float a1_, bool a2_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DOLocalMoveZ(a0_, a1_, a2_);
-                 }),
-                 *this, z, time, b);
+    ENGINE_SLOT(TweenEx, DOLocalMoveZ, z, time, b);
     return LocalAxis(2, z, time, b);
 }
 
 TweenEx& TweenEx::DOLocalMove(glm::vec3 pos, float time, bool b) {
-    ENGINE_PATCH("TweenEx.DOLocalMove",
-                 ([](poke::TweenEx& s_, glm::vec3 a0_, float a1_, bool a2_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DOLocalMove(std::move(a0_), a1_, a2_);
-                 }),
-                 *this, pos, time, b);
+    ENGINE_SLOT(TweenEx, DOLocalMove, pos, time, b);
     auto* rt = Rect();
     if (!rt) return *this;
     auto tween = engine::Tweens::To([rt] { return rt->localPosition(); },
@@ -380,11 +284,7 @@ TweenEx& TweenEx::DOLocalMove(glm::vec3 pos, float time, bool b) {
 }
 
 TweenEx& TweenEx::DOAnchorPos(glm::vec2 pos, float time, bool b) {
-    ENGINE_PATCH("TweenEx.DOAnchorPos",
-                 ([](poke::TweenEx& s_, glm::vec2 a0_, float a1_, bool a2_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DOAnchorPos(std::move(a0_), a1_, a2_);
-                 }),
-                 *this, pos, time, b);
+    ENGINE_SLOT(TweenEx, DOAnchorPos, pos, time, b);
     auto* rt = Rect();
     if (!rt) return *this;
     auto tween = engine::Tweens::To([rt] { return rt->anchoredPosition; },
@@ -395,12 +295,7 @@ TweenEx& TweenEx::DOAnchorPos(glm::vec2 pos, float time, bool b) {
 }
 
 TweenEx& TweenEx::Jump(bool world, glm::vec3 pos, float time, bool b, float jumpPower, int jumps) {
-    ENGINE_PATCH("TweenEx.Jump",
-                 ([](poke::TweenEx& s_, bool a0_, glm::vec3 a1_, float a2_, bool a3_, float a4_,
-                     int a5_) -> decltype(auto) {
-                     return s_.poke::TweenEx::Jump(a0_, std::move(a1_), a2_, a3_, a4_, a5_);
-                 }),
-                 *this, world, pos, time, b, jumpPower, jumps);
+    ENGINE_SLOT(TweenEx, Jump, world, pos, time, b, jumpPower, jumps);
     auto* rt = Rect();
     if (!rt) return *this;
     engine::Handle<engine::RectTransform> h(rt);
@@ -419,30 +314,17 @@ TweenEx& TweenEx::Jump(bool world, glm::vec3 pos, float time, bool b, float jump
 }
 
 TweenEx& TweenEx::DoJump(glm::vec3 pos, float time, bool b, float jumpPower, int jumps) {
-    ENGINE_PATCH(
-        "TweenEx.DoJump",
-        ([](poke::TweenEx& s_, glm::vec3 a0_, float a1_, bool a2_, float a3_, int a4_) -> decltype(auto) {
-            return s_.poke::TweenEx::DoJump(std::move(a0_), a1_, a2_, a3_, a4_);
-        }),
-        *this, pos, time, b, jumpPower, jumps);
+    ENGINE_SLOT(TweenEx, DoJump, pos, time, b, jumpPower, jumps);
     return Jump(true, pos, time, b, jumpPower, jumps);
 }
 
 TweenEx& TweenEx::DOLocalJump(glm::vec3 pos, float time, bool b, float jumpPower, int jumps) {
-    ENGINE_PATCH(
-        "TweenEx.DOLocalJump",
-        ([](poke::TweenEx& s_, glm::vec3 a0_, float a1_, bool a2_, float a3_, int a4_) -> decltype(auto) {
-            return s_.poke::TweenEx::DOLocalJump(std::move(a0_), a1_, a2_, a3_, a4_);
-        }),
-        *this, pos, time, b, jumpPower, jumps);
+    ENGINE_SLOT(TweenEx, DOLocalJump, pos, time, b, jumpPower, jumps);
     return Jump(false, pos, time, b, jumpPower, jumps);
 }
 
 TweenEx& TweenEx::ScaleTo(glm::vec3 end, float time) {
-    ENGINE_PATCH("TweenEx.ScaleTo", ([](poke::TweenEx& s_, glm::vec3 a0_, float a1_) -> decltype(auto) {
-                     return s_.poke::TweenEx::ScaleTo(std::move(a0_), a1_);
-                 }),
-                 *this, end, time);
+    ENGINE_SLOT(TweenEx, ScaleTo, end, time);
     auto* rt = Rect();
     if (!rt) return *this;
     SetTween(Own(engine::Tweens::To([rt] { return rt->localScale; },
@@ -451,42 +333,27 @@ TweenEx& TweenEx::ScaleTo(glm::vec3 end, float time) {
 }
 
 TweenEx& TweenEx::DoScale(float value, float time) {
-    ENGINE_PATCH("TweenEx.DoScale", ([](poke::TweenEx& s_, float a0_, float a1_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DoScale(a0_, a1_);
-                 }),
-                 *this, value, time);
+    ENGINE_SLOT(TweenEx, DoScale, value, time);
     return ScaleTo(glm::vec3(value), time);
 }
 TweenEx& TweenEx::DOScaleX(float x, float time) {
-    ENGINE_PATCH("TweenEx.DOScaleX", ([](poke::TweenEx& s_, float a0_, float a1_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DOScaleX(a0_, a1_);
-                 }),
-                 *this, x, time);
+    ENGINE_SLOT(TweenEx, DOScaleX, x, time);
     if (auto* rt = Rect()) SetTween(Own(ScaleAxis(rt, 0, x, time)));
     return *this;
 }
 TweenEx& TweenEx::DOScaleY(float y, float time) {
-    ENGINE_PATCH("TweenEx.DOScaleY", ([](poke::TweenEx& s_, float a0_, float a1_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DOScaleY(a0_, a1_);
-                 }),
-                 *this, y, time);
+    ENGINE_SLOT(TweenEx, DOScaleY, y, time);
     if (auto* rt = Rect()) SetTween(Own(ScaleAxis(rt, 1, y, time)));
     return *this;
 }
 TweenEx& TweenEx::DOScaleZ(float z, float time) {
-    ENGINE_PATCH("TweenEx.DOScaleZ", ([](poke::TweenEx& s_, float a0_, float a1_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DOScaleZ(a0_, a1_);
-                 }),
-                 *this, z, time);
+    ENGINE_SLOT(TweenEx, DOScaleZ, z, time);
     if (auto* rt = Rect()) SetTween(Own(ScaleAxis(rt, 2, z, time)));
     return *this;
 }
 
 TweenEx& TweenEx::DOSizeDelta(glm::vec2 value, float time) {
-    ENGINE_PATCH("TweenEx.DOSizeDelta", ([](poke::TweenEx& s_, glm::vec2 a0_, float a1_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DOSizeDelta(std::move(a0_), a1_);
-                 }),
-                 *this, value, time);
+    ENGINE_SLOT(TweenEx, DOSizeDelta, value, time);
     auto* rt = Rect();
     if (!rt) return *this;
     SetTween(Own(engine::Tweens::To([rt] { return rt->sizeDelta; }, [rt](glm::vec2 v) { rt->sizeDelta = v; },
@@ -495,11 +362,7 @@ TweenEx& TweenEx::DOSizeDelta(glm::vec2 value, float time) {
 }
 
 TweenEx& TweenEx::FadeGraphic(bool text, float a, float time) {
-    ENGINE_PATCH("TweenEx.FadeGraphic",
-                 ([](poke::TweenEx& s_, bool a0_, float a1_, float a2_) -> decltype(auto) {
-                     return s_.poke::TweenEx::FadeGraphic(a0_, a1_, a2_);
-                 }),
-                 *this, text, a, time);
+    ENGINE_SLOT(TweenEx, FadeGraphic, text, a, time);
     engine::Graphic* g = nullptr;
     if (gameObject()) {
         if (text)
@@ -525,25 +388,16 @@ TweenEx& TweenEx::FadeGraphic(bool text, float a, float time) {
 }
 
 TweenEx& TweenEx::DoImgFade(float a, float time) {
-    ENGINE_PATCH("TweenEx.DoImgFade", ([](poke::TweenEx& s_, float a0_, float a1_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DoImgFade(a0_, a1_);
-                 }),
-                 *this, a, time);
+    ENGINE_SLOT(TweenEx, DoImgFade, a, time);
     return FadeGraphic(false, a, time);
 }
 TweenEx& TweenEx::DoTextFade(float a, float time) {
-    ENGINE_PATCH("TweenEx.DoTextFade", ([](poke::TweenEx& s_, float a0_, float a1_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DoTextFade(a0_, a1_);
-                 }),
-                 *this, a, time);
+    ENGINE_SLOT(TweenEx, DoTextFade, a, time);
     return FadeGraphic(true, a, time);
 }
 
 TweenEx& TweenEx::DoParentFade(float a, float time) {
-    ENGINE_PATCH("TweenEx.DoParentFade", ([](poke::TweenEx& s_, float a0_, float a1_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DoParentFade(a0_, a1_);
-                 }),
-                 *this, a, time);
+    ENGINE_SLOT(TweenEx, DoParentFade, a, time);
     auto* group = gameObject() ? gameObject()->GetComponent<engine::CanvasGroup>() : nullptr;
     if (!group) return *this;
     engine::Handle<engine::CanvasGroup> h(group);
@@ -557,18 +411,12 @@ TweenEx& TweenEx::DoParentFade(float a, float time) {
 }
 
 TweenEx& TweenEx::DoSprFade(float a, float time) {
-    ENGINE_PATCH("TweenEx.DoSprFade", ([](poke::TweenEx& s_, float a0_, float a1_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DoSprFade(a0_, a1_);
-                 }),
-                 *this, a, time);
+    ENGINE_SLOT(TweenEx, DoSprFade, a, time);
     return FadeGraphic(false, a, time);
 }
 
 TweenEx& TweenEx::DoMeshMaterialFade(engine::Graphic* mesh, float a, float time, const std::string& key) {
-    ENGINE_PATCH("TweenEx.DoMeshMaterialFade",
-                 ([](poke::TweenEx& s_, engine::Graphic* a0_, float a1_, float a2_, const std::string& a3_)
-                      -> decltype(auto) { return s_.poke::TweenEx::DoMeshMaterialFade(a0_, a1_, a2_, a3_); }),
-                 *this, mesh, a, time, key);
+    ENGINE_SLOT(TweenEx, DoMeshMaterialFade, mesh, a, time, key);
     if (!mesh && gameObject()) mesh = gameObject()->GetComponentInChildren<engine::Graphic>();
     if (!mesh) return *this;
     // A graphic without a material of its own draws with the shared default
@@ -608,11 +456,7 @@ std::optional<glm::quat> LookRotation(glm::vec3 dir, glm::vec3 up) {
 }  // namespace
 
 TweenEx& TweenEx::DOLookAt(glm::vec3 pos, float time, int flags, glm::vec3 targetpos) {
-    ENGINE_PATCH("TweenEx.DOLookAt",
-                 ([](poke::TweenEx& s_, glm::vec3 a0_, float a1_, int a2_, glm::vec3 a3_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DOLookAt(std::move(a0_), a1_, a2_, std::move(a3_));
-                 }),
-                 *this, pos, time, flags, targetpos);
+    ENGINE_SLOT(TweenEx, DOLookAt, pos, time, flags, targetpos);
     auto* rt = Rect();
     if (!rt) return *this;
     engine::Handle<engine::RectTransform> h(rt);
@@ -643,11 +487,7 @@ TweenEx& TweenEx::DOLookAt(glm::vec3 pos, float time, int flags, glm::vec3 targe
 }
 
 TweenEx& TweenEx::DoText(const std::string& endtext, float dur) {
-    ENGINE_PATCH("TweenEx.DoText",
-                 ([](poke::TweenEx& s_, const std::string& a0_, float a1_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DoText(a0_, a1_);
-                 }),
-                 *this, endtext, dur);
+    ENGINE_SLOT(TweenEx, DoText, endtext, dur);
     auto* text = gameObject() ? gameObject()->GetComponent<engine::Text>() : nullptr;
     if (!text) return *this;
     engine::Handle<engine::Text> h(text);
@@ -661,12 +501,7 @@ TweenEx& TweenEx::DoText(const std::string& endtext, float dur) {
 }
 
 TweenEx& TweenEx::ShakePosition(float dur, float strength, int vibrato, float randomness, bool fadeout) {
-    ENGINE_PATCH(
-        "TweenEx.ShakePosition",
-        ([](poke::TweenEx& s_, float a0_, float a1_, int a2_, float a3_, bool a4_) -> decltype(auto) {
-            return s_.poke::TweenEx::ShakePosition(a0_, a1_, a2_, a3_, a4_);
-        }),
-        *this, dur, strength, vibrato, randomness, fadeout);
+    ENGINE_SLOT(TweenEx, ShakePosition, dur, strength, vibrato, randomness, fadeout);
     auto* camera = gameObject() ? gameObject()->GetComponent<engine::Camera>() : nullptr;
     if (!camera) return *this;
     engine::Handle<engine::Camera> h(camera);
@@ -681,12 +516,7 @@ TweenEx& TweenEx::ShakePosition(float dur, float strength, int vibrato, float ra
 }
 
 TweenEx& TweenEx::ShadeRotation(float dur, float strength, int vibrato, float randomness, bool fadeout) {
-    ENGINE_PATCH(
-        "TweenEx.ShadeRotation",
-        ([](poke::TweenEx& s_, float a0_, float a1_, int a2_, float a3_, bool a4_) -> decltype(auto) {
-            return s_.poke::TweenEx::ShadeRotation(a0_, a1_, a2_, a3_, a4_);
-        }),
-        *this, dur, strength, vibrato, randomness, fadeout);
+    ENGINE_SLOT(TweenEx, ShadeRotation, dur, strength, vibrato, randomness, fadeout);
     auto* camera = gameObject() ? gameObject()->GetComponent<engine::Camera>() : nullptr;
     if (!camera) return *this;
     engine::Handle<engine::Camera> h(camera);
@@ -705,11 +535,7 @@ TweenEx& TweenEx::ShadeRotation(float dur, float strength, int vibrato, float ra
 }
 
 TweenEx& TweenEx::DOScrollRectMove(engine::ScrollRect* scrollRect, glm::vec2 pos) {
-    ENGINE_PATCH("TweenEx.DOScrollRectMove",
-                 ([](poke::TweenEx& s_, engine::ScrollRect* a0_, glm::vec2 a1_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DOScrollRectMove(a0_, std::move(a1_));
-                 }),
-                 *this, scrollRect, pos);
+    ENGINE_SLOT(TweenEx, DOScrollRectMove, scrollRect, pos);
     if (!scrollRect) return *this;
     engine::Handle<engine::ScrollRect> h(scrollRect);
     auto tween = engine::Tweens::To([h] { return h ? h->normalizedPosition() : glm::vec2(0.f); },
@@ -722,12 +548,7 @@ TweenEx& TweenEx::DOScrollRectMove(engine::ScrollRect* scrollRect, glm::vec2 pos
 }
 
 TweenEx& TweenEx::DOToRiseNum(int initnum, int endnum, float time, std::function<void(int)> cb) {
-    ENGINE_PATCH(
-        "TweenEx.DOToRiseNum",
-        ([](poke::TweenEx& s_, int a0_, int a1_, float a2_, std::function<void(int)> a3_) -> decltype(auto) {
-            return s_.poke::TweenEx::DOToRiseNum(a0_, a1_, a2_, std::move(a3_));
-        }),
-        *this, initnum, endnum, time, cb);
+    ENGINE_SLOT(TweenEx, DOToRiseNum, initnum, endnum, time, cb);
     struct State {
         int number;
         int endnum;
@@ -751,12 +572,7 @@ TweenEx& TweenEx::DOToRiseNum(int initnum, int endnum, float time, std::function
 }
 
 TweenEx& TweenEx::DOSliderMove(float start, float over, float time, std::function<void(float)> cb) {
-    ENGINE_PATCH("TweenEx.DOSliderMove",
-                 ([](poke::TweenEx& s_, float a0_, float a1_, float a2_,
-                     std::function<void(float)> a3_) -> decltype(auto) {
-                     return s_.poke::TweenEx::DOSliderMove(a0_, a1_, a2_, std::move(a3_));
-                 }),
-                 *this, start, over, time, cb);
+    ENGINE_SLOT(TweenEx, DOSliderMove, start, over, time, cb);
     auto* slider = gameObject() ? gameObject()->GetComponent<engine::Slider>() : nullptr;
     if (!slider) return *this;
     engine::Handle<engine::Slider> h(slider);

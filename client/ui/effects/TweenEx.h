@@ -87,24 +87,16 @@ public:
     TweenEx& DOSliderMove(float start, float over, float time, std::function<void(float)> cb);
 
     int SlotCount() const {
-        ENGINE_PATCH(
-            "TweenEx.SlotCount",
-            ([](const poke::TweenEx& s_) -> decltype(auto) { return s_.poke::TweenEx::SlotCount(); }), *this);
+        ENGINE_SLOT(TweenEx, SlotCount);
         return static_cast<int>(listSeq.size());
     }
     const engine::Sequence* OpenSequence() const {
-        ENGINE_PATCH("TweenEx.OpenSequence", ([](const poke::TweenEx& s_) -> decltype(auto) {
-                         return s_.poke::TweenEx::OpenSequence();
-                     }),
-                     *this);
+        ENGINE_SLOT(TweenEx, OpenSequence);
         return hasOpen ? &temSeq : nullptr;
     }
 
     void OnDestroy() override {
-        ENGINE_PATCH_OVERRIDE(
-            "TweenEx.OnDestroy",
-            ([](poke::TweenEx& s_) -> decltype(auto) { return s_.poke::TweenEx::OnDestroy(); }),
-            ([](poke::TweenEx& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
+        ENGINE_SLOT_OVERRIDE(TweenEx, engine::Component, OnDestroy);
         StopAll();
     }
 

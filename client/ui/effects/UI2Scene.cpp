@@ -12,16 +12,12 @@
 namespace poke {
 
 void UI2Scene::Awake() {
-    ENGINE_PATCH_OVERRIDE(
-        "UI2Scene.Awake", ([](poke::UI2Scene& s_) -> decltype(auto) { return s_.poke::UI2Scene::Awake(); }),
-        ([](poke::UI2Scene& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
+    ENGINE_SLOT_OVERRIDE(UI2Scene, engine::Component, Awake);
     mUI = gameObject()->GetComponent<engine::RectTransform>();
 }
 
 void UI2Scene::Update() {
-    ENGINE_PATCH_OVERRIDE(
-        "UI2Scene.Update", ([](poke::UI2Scene& s_) -> decltype(auto) { return s_.poke::UI2Scene::Update(); }),
-        ([](poke::UI2Scene& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
+    ENGINE_SLOT_OVERRIDE(UI2Scene, engine::Component, Update);
     auto* target = m3DGame.Get();
     auto* ui = mUI.Get();
     if (!target || !ui) return;

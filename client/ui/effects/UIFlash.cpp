@@ -8,18 +8,13 @@
 namespace poke {
 
 void UIFlash::PlaceAt(glm::vec3 p) {
-    ENGINE_PATCH("UIFlash.PlaceAt", ([](poke::UIFlash& s_, glm::vec3 a0_) -> decltype(auto) {
-                     return s_.poke::UIFlash::PlaceAt(std::move(a0_));
-                 }),
-                 *this, p);
+    ENGINE_SLOT(UIFlash, PlaceAt, p);
     if (auto* rt = gameObject() ? gameObject()->GetComponent<engine::RectTransform>() : nullptr)
         rt->SetLocalPosition(p);
 }
 
 void UIFlash::CreateTween() {
-    ENGINE_PATCH("UIFlash.CreateTween",
-                 ([](poke::UIFlash& s_) -> decltype(auto) { return s_.poke::UIFlash::CreateTween(); }),
-                 *this);
+    ENGINE_SLOT(UIFlash, CreateTween);
     RemoveTween();
     auto* rt = gameObject() ? gameObject()->GetComponent<engine::RectTransform>() : nullptr;
     if (!rt) return;
@@ -35,17 +30,14 @@ void UIFlash::CreateTween() {
 }
 
 void UIFlash::RemoveTween() {
-    ENGINE_PATCH("UIFlash.RemoveTween",
-                 ([](poke::UIFlash& s_) -> decltype(auto) { return s_.poke::UIFlash::RemoveTween(); }),
-                 *this);
+    ENGINE_SLOT(UIFlash, RemoveTween);
     if (mHasTween && mTween_.IsActive()) mTween_.Kill();
     mHasTween = false;
     PlaceAt(posBegin);
 }
 
 void UIFlash::ReBegin() {
-    ENGINE_PATCH("UIFlash.ReBegin",
-                 ([](poke::UIFlash& s_) -> decltype(auto) { return s_.poke::UIFlash::ReBegin(); }), *this);
+    ENGINE_SLOT(UIFlash, ReBegin);
     RemoveTween();
     CreateTween();
 }

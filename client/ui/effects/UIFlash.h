@@ -27,31 +27,20 @@ public:
     void CreateTween();
     void RemoveTween();
     bool running() const {
-        ENGINE_PATCH("UIFlash.running",
-                     ([](const poke::UIFlash& s_) -> decltype(auto) { return s_.poke::UIFlash::running(); }),
-                     *this);
+        ENGINE_SLOT(UIFlash, running);
         return mHasTween && mTween_.IsActive();
     }
 
     void OnEnable() override {
-        ENGINE_PATCH_OVERRIDE(
-            "UIFlash.OnEnable",
-            ([](poke::UIFlash& s_) -> decltype(auto) { return s_.poke::UIFlash::OnEnable(); }),
-            ([](poke::UIFlash& s_) -> decltype(auto) { return s_.engine::Component::OnEnable(); }), *this);
+        ENGINE_SLOT_OVERRIDE(UIFlash, engine::Component, OnEnable);
         CreateTween();
     }
     void OnDisable() override {
-        ENGINE_PATCH_OVERRIDE(
-            "UIFlash.OnDisable",
-            ([](poke::UIFlash& s_) -> decltype(auto) { return s_.poke::UIFlash::OnDisable(); }),
-            ([](poke::UIFlash& s_) -> decltype(auto) { return s_.engine::Component::OnDisable(); }), *this);
+        ENGINE_SLOT_OVERRIDE(UIFlash, engine::Component, OnDisable);
         RemoveTween();
     }
     void OnDestroy() override {
-        ENGINE_PATCH_OVERRIDE(
-            "UIFlash.OnDestroy",
-            ([](poke::UIFlash& s_) -> decltype(auto) { return s_.poke::UIFlash::OnDestroy(); }),
-            ([](poke::UIFlash& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
+        ENGINE_SLOT_OVERRIDE(UIFlash, engine::Component, OnDestroy);
         RemoveTween();
     }
 

@@ -22,10 +22,7 @@ constexpr float kFadeTime = 0.3f;
 }  // namespace
 
 void UIRenderUtil::Init() {
-    ENGINE_PATCH_OVERRIDE(
-        "UIRenderUtil.Init",
-        ([](poke::UIRenderUtil& s_) -> decltype(auto) { return s_.poke::UIRenderUtil::Init(); }),
-        ([](poke::UIRenderUtil& s_) -> decltype(auto) { return s_.poke::SingleBase::Init(); }), *this);
+    ENGINE_SLOT_OVERRIDE(UIRenderUtil, poke::SingleBase, Init);
     auto& globals = UIShaderGlobals::Instance();
     globals.SetGlobalColor(kControlColor, engine::Color::White());
     globals.SetGlobalColor(kMulColor, {0.5f, 0.5f, 0.5f, 1.f});
@@ -33,13 +30,7 @@ void UIRenderUtil::Init() {
 }
 
 void UIRenderUtil::ReleaseIns() {
-    ENGINE_PATCH_OVERRIDE("UIRenderUtil.ReleaseIns", ([](poke::UIRenderUtil& s_) -> decltype(auto) {
-                              return s_.poke::UIRenderUtil::ReleaseIns();
-                          }),
-                          ([](poke::UIRenderUtil& s_) -> decltype(auto) {
-                              return s_.poke::Singleton<poke::UIRenderUtil>::ReleaseIns();
-                          }),
-                          *this);
+    ENGINE_SLOT_OVERRIDE(UIRenderUtil, poke::Singleton<poke::UIRenderUtil>, ReleaseIns);
     if (mFade) engine::Tweens::Kill(mFade);
     mFade = 0;
     MsgMgr::Instance().UnRegist(eMsg::eUIBacking, this);
@@ -47,28 +38,17 @@ void UIRenderUtil::ReleaseIns() {
 }
 
 void UIRenderUtil::GrayAll(engine::GameObject* tr, bool gray) {
-    ENGINE_PATCH("UIRenderUtil.GrayAll",
-                 ([](poke::UIRenderUtil& s_, engine::GameObject* a0_, bool a1_) -> decltype(auto) {
-                     return s_.poke::UIRenderUtil::GrayAll(a0_, a1_);
-                 }),
-                 *this, tr, gray);
+    ENGINE_SLOT(UIRenderUtil, GrayAll, tr, gray);
     ChangeAll(tr, eGray, gray);
 }
 
 void UIRenderUtil::HighLightAll(engine::GameObject* tr, bool hilight) {
-    ENGINE_PATCH("UIRenderUtil.HighLightAll",
-                 ([](poke::UIRenderUtil& s_, engine::GameObject* a0_, bool a1_) -> decltype(auto) {
-                     return s_.poke::UIRenderUtil::HighLightAll(a0_, a1_);
-                 }),
-                 *this, tr, hilight);
+    ENGINE_SLOT(UIRenderUtil, HighLightAll, tr, hilight);
     ChangeAll(tr, eNoControl, hilight);
 }
 
 void UIRenderUtil::ChangeAll(engine::GameObject* tr, eMatType t, bool changeTo) {
-    ENGINE_PATCH("UIRenderUtil.ChangeAll",
-                 ([](poke::UIRenderUtil& s_, engine::GameObject* a0_, poke::UIRenderUtil::eMatType a1_,
-                     bool a2_) -> decltype(auto) { return s_.poke::UIRenderUtil::ChangeAll(a0_, a1_, a2_); }),
-                 *this, tr, t, changeTo);
+    ENGINE_SLOT(UIRenderUtil, ChangeAll, tr, t, changeTo);
     if (!tr || tr->name() == "null") {
         CustomDebug::LogError("hight light transform is null!!!");
         return;
@@ -78,29 +58,19 @@ void UIRenderUtil::ChangeAll(engine::GameObject* tr, eMatType t, bool changeTo) 
 }
 
 void UIRenderUtil::ChangeAllColor(engine::GameObject* ob, engine::Color col) {
-    ENGINE_PATCH("UIRenderUtil.ChangeAllColor",
-                 ([](poke::UIRenderUtil& s_, engine::GameObject* a0_, engine::Color a1_) -> decltype(auto) {
-                     return s_.poke::UIRenderUtil::ChangeAllColor(a0_, std::move(a1_));
-                 }),
-                 *this, ob, col);
+    ENGINE_SLOT(UIRenderUtil, ChangeAllColor, ob, col);
     if (!ob) return;
     for (auto* img : ob->GetComponentsInChildren<engine::Image>(true)) img->SetColor(col);
     for (auto* txt : ob->GetComponentsInChildren<engine::Text>(true)) txt->SetColor(col);
 }
 
 int UIRenderUtil::GetControl(int cur, bool control) {
-    ENGINE_PATCH("UIRenderUtil.GetControl", ([](int a0_, bool a1_) -> decltype(auto) {
-                     return poke::UIRenderUtil::GetControl(a0_, a1_);
-                 }),
-                 cur, control);
+    ENGINE_SLOT_STATIC(UIRenderUtil, GetControl, cur, control);
     return control ? (cur | eNoControl) : (cur & ~eNoControl);
 }
 
 int UIRenderUtil::GetCurrentInfo(const engine::Material* mat) {
-    ENGINE_PATCH("UIRenderUtil.GetCurrentInfo", ([](const engine::Material* a0_) -> decltype(auto) {
-                     return poke::UIRenderUtil::GetCurrentInfo(a0_);
-                 }),
-                 mat);
+    ENGINE_SLOT_STATIC(UIRenderUtil, GetCurrentInfo, mat);
     if (!mat) return 0;
     const std::string& name = mat->name;
     auto pos = name.rfind('_');
@@ -114,10 +84,7 @@ int UIRenderUtil::GetCurrentInfo(const engine::Material* mat) {
 }
 
 void UIRenderUtil::SetMat(engine::Material& mat, int flags) {
-    ENGINE_PATCH("UIRenderUtil.SetMat", ([](engine::Material& a0_, int a1_) -> decltype(auto) {
-                     return poke::UIRenderUtil::SetMat(a0_, a1_);
-                 }),
-                 mat, flags);
+    ENGINE_SLOT_STATIC(UIRenderUtil, SetMat, mat, flags);
     auto set = [&mat](const char* keyword, bool on) {
         if (on)
             mat.EnableKeyword(keyword);
@@ -131,10 +98,7 @@ void UIRenderUtil::SetMat(engine::Material& mat, int flags) {
 
 std::shared_ptr<engine::Material> UIRenderUtil::GetMat(const std::shared_ptr<engine::Material>& mat, int pre,
                                                        int cur) {
-    ENGINE_PATCH("UIRenderUtil.GetMat",
-                 ([](poke::UIRenderUtil& s_, const std::shared_ptr<engine::Material>& a0_, int a1_,
-                     int a2_) -> decltype(auto) { return s_.poke::UIRenderUtil::GetMat(a0_, a1_, a2_); }),
-                 *this, mat, pre, cur);
+    ENGINE_SLOT(UIRenderUtil, GetMat, mat, pre, cur);
     const std::string prefix = (mat ? mat->shaderName() : std::string("null")) + "_";
     mUIMaterial[prefix + std::to_string(pre)] = mat;
     if (auto it = mUIMaterial.find(prefix + std::to_string(cur)); it != mUIMaterial.end() && it->second)
@@ -147,11 +111,7 @@ std::shared_ptr<engine::Material> UIRenderUtil::GetMat(const std::shared_ptr<eng
 }
 
 void UIRenderUtil::ChangeSomething(engine::Graphic& g, eMatType t, bool changeTo) {
-    ENGINE_PATCH(
-        "UIRenderUtil.ChangeSomething",
-        ([](poke::UIRenderUtil& s_, engine::Graphic& a0_, poke::UIRenderUtil::eMatType a1_,
-            bool a2_) -> decltype(auto) { return s_.poke::UIRenderUtil::ChangeSomething(a0_, a1_, a2_); }),
-        *this, g, t, changeTo);
+    ENGINE_SLOT(UIRenderUtil, ChangeSomething, g, t, changeTo);
     std::shared_ptr<engine::Material> current = g.hasCustomMaterial() ? g.material() : nullptr;
     int pre = GetCurrentInfo(current.get());
     int cur = changeTo ? (pre | t) : (pre & ~static_cast<int>(t));
@@ -159,12 +119,7 @@ void UIRenderUtil::ChangeSomething(engine::Graphic& g, eMatType t, bool changeTo
 }
 
 bool UIRenderUtil::HandleMsg(int32_t p0_, eMsg ms, const std::any& extra) {
-    ENGINE_PATCH(
-        "UIRenderUtil.HandleMsg",
-        ([](poke::UIRenderUtil& s_, int32_t a0_, poke::eMsg a1_, const std::any& a2_) -> decltype(auto) {
-            return s_.poke::UIRenderUtil::HandleMsg(a0_, a1_, a2_);
-        }),
-        *this, p0_, ms, extra);
+    ENGINE_SLOT(UIRenderUtil, HandleMsg, p0_, ms, extra);
     if (ms != eMsg::eUIBacking) return false;
     if (const bool* show = std::any_cast<bool>(&extra)) {
         if (*show)
@@ -178,29 +133,19 @@ bool UIRenderUtil::HandleMsg(int32_t p0_, eMsg ms, const std::any& extra) {
 }
 
 void UIRenderUtil::ShowBlaking() {
-    ENGINE_PATCH("UIRenderUtil.ShowBlaking", ([](poke::UIRenderUtil& s_) -> decltype(auto) {
-                     return s_.poke::UIRenderUtil::ShowBlaking();
-                 }),
-                 *this);
+    ENGINE_SLOT(UIRenderUtil, ShowBlaking);
     if (auto* plate = mPlate ? mPlate() : nullptr) plate->SetEnabled(true);
     UIShaderGlobals::Instance().DisableKeyword(kNoControl);
     StartFade(0.55f, 0.59f, false);
 }
 
 void UIRenderUtil::HideBlaking() {
-    ENGINE_PATCH("UIRenderUtil.HideBlaking", ([](poke::UIRenderUtil& s_) -> decltype(auto) {
-                     return s_.poke::UIRenderUtil::HideBlaking();
-                 }),
-                 *this);
+    ENGINE_SLOT(UIRenderUtil, HideBlaking);
     StartFade(1.f, 0.f, true);
 }
 
 void UIRenderUtil::StartFade(float toGrey, float toAlpha, bool hideAtEnd) {
-    ENGINE_PATCH("UIRenderUtil.StartFade",
-                 ([](poke::UIRenderUtil& s_, float a0_, float a1_, bool a2_) -> decltype(auto) {
-                     return s_.poke::UIRenderUtil::StartFade(a0_, a1_, a2_);
-                 }),
-                 *this, toGrey, toAlpha, hideAtEnd);
+    ENGINE_SLOT(UIRenderUtil, StartFade, toGrey, toAlpha, hideAtEnd);
     if (mFade) engine::Tweens::Kill(mFade);
     auto& globals = UIShaderGlobals::Instance();
     const engine::Color startTint = globals.GetGlobalColor(kControlColor);

@@ -44,11 +44,7 @@ public:
     void HideBlaking();
 
     void SetPlateProvider(PlateProvider provider) {
-        ENGINE_PATCH("UIRenderUtil.SetPlateProvider",
-                     ([](poke::UIRenderUtil& s_, poke::UIRenderUtil::PlateProvider a0_) -> decltype(auto) {
-                         return s_.poke::UIRenderUtil::SetPlateProvider(std::move(a0_));
-                     }),
-                     *this, provider);
+        ENGINE_SLOT(UIRenderUtil, SetPlateProvider, provider);
         mPlate = std::move(provider);
     }
 
@@ -58,10 +54,7 @@ public:
     void ChangeSomething(engine::Graphic& g, eMatType t, bool changeTo);
 
     const std::map<std::string, std::shared_ptr<engine::Material>>& mUIMaterialTable() const {
-        ENGINE_PATCH("UIRenderUtil.mUIMaterialTable", ([](const poke::UIRenderUtil& s_) -> decltype(auto) {
-                         return s_.poke::UIRenderUtil::mUIMaterialTable();
-                     }),
-                     *this);
+        ENGINE_SLOT(UIRenderUtil, mUIMaterialTable);
         return mUIMaterial;
     }
 

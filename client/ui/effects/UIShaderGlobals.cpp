@@ -5,27 +5,19 @@
 namespace poke {
 
 UIShaderGlobals& UIShaderGlobals::Instance() {
-    ENGINE_PATCH("UIShaderGlobals.Instance",
-                 ([]() -> decltype(auto) { return poke::UIShaderGlobals::Instance(); }));
+    ENGINE_SLOT_STATIC(UIShaderGlobals, Instance);
     static UIShaderGlobals globals;
     return globals;
 }
 
 engine::Color UIShaderGlobals::GetGlobalColor(const std::string& name) const {
-    ENGINE_PATCH("UIShaderGlobals.GetGlobalColor",
-                 ([](const poke::UIShaderGlobals& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::UIShaderGlobals::GetGlobalColor(a0_);
-                 }),
-                 *this, name);
+    ENGINE_SLOT(UIShaderGlobals, GetGlobalColor, name);
     auto it = mColors.find(name);
     return it == mColors.end() ? engine::Color::White() : it->second;
 }
 
 void UIShaderGlobals::Reset() {
-    ENGINE_PATCH("UIShaderGlobals.Reset", ([](poke::UIShaderGlobals& s_) -> decltype(auto) {
-                     return s_.poke::UIShaderGlobals::Reset();
-                 }),
-                 *this);
+    ENGINE_SLOT(UIShaderGlobals, Reset);
     mKeywords.clear();
     mColors.clear();
 }

@@ -16,46 +16,26 @@ public:
     static UIShaderGlobals& Instance();
 
     void EnableKeyword(const std::string& keyword) {
-        ENGINE_PATCH("UIShaderGlobals.EnableKeyword",
-                     ([](poke::UIShaderGlobals& s_, const std::string& a0_) -> decltype(auto) {
-                         return s_.poke::UIShaderGlobals::EnableKeyword(a0_);
-                     }),
-                     *this, keyword);
+        ENGINE_SLOT(UIShaderGlobals, EnableKeyword, keyword);
         mKeywords.insert(keyword);
     }
     void DisableKeyword(const std::string& keyword) {
-        ENGINE_PATCH("UIShaderGlobals.DisableKeyword",
-                     ([](poke::UIShaderGlobals& s_, const std::string& a0_) -> decltype(auto) {
-                         return s_.poke::UIShaderGlobals::DisableKeyword(a0_);
-                     }),
-                     *this, keyword);
+        ENGINE_SLOT(UIShaderGlobals, DisableKeyword, keyword);
         mKeywords.erase(keyword);
     }
     bool IsKeywordEnabled(const std::string& keyword) const {
-        ENGINE_PATCH("UIShaderGlobals.IsKeywordEnabled",
-                     ([](const poke::UIShaderGlobals& s_, const std::string& a0_) -> decltype(auto) {
-                         return s_.poke::UIShaderGlobals::IsKeywordEnabled(a0_);
-                     }),
-                     *this, keyword);
+        ENGINE_SLOT(UIShaderGlobals, IsKeywordEnabled, keyword);
         return mKeywords.count(keyword) != 0;
     }
 
     void SetGlobalColor(const std::string& name, engine::Color color) {
-        ENGINE_PATCH(
-            "UIShaderGlobals.SetGlobalColor",
-            ([](poke::UIShaderGlobals& s_, const std::string& a0_, engine::Color a1_) -> decltype(auto) {
-                return s_.poke::UIShaderGlobals::SetGlobalColor(a0_, std::move(a1_));
-            }),
-            *this, name, color);
+        ENGINE_SLOT(UIShaderGlobals, SetGlobalColor, name, color);
         mColors[name] = color;
     }
     // White until set.
     engine::Color GetGlobalColor(const std::string& name) const;
     const std::map<std::string, engine::Color>& colors() const {
-        ENGINE_PATCH("UIShaderGlobals.colors", ([](const poke::UIShaderGlobals& s_) -> decltype(auto) {
-                         return s_.poke::UIShaderGlobals::colors();
-                     }),
-                     *this);
+        ENGINE_SLOT(UIShaderGlobals, colors);
         return mColors;
     }
 

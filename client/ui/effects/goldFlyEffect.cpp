@@ -22,19 +22,12 @@ constexpr double kSpacing = 0.5;
 }  // namespace
 
 void GoldFlyEffectItem::SetSpriteLoader(SpriteLoader loader) {
-    ENGINE_PATCH("GoldFlyEffectItem.SetSpriteLoader",
-                 ([](poke::GoldFlyEffectItem::SpriteLoader a0_) -> decltype(auto) {
-                     return poke::GoldFlyEffectItem::SetSpriteLoader(std::move(a0_));
-                 }),
-                 loader);
+    ENGINE_SLOT_STATIC(GoldFlyEffectItem, SetSpriteLoader, loader);
     Loader() = std::move(loader);
 }
 
 void GoldFlyEffectItem::Awake() {
-    ENGINE_PATCH_OVERRIDE(
-        "GoldFlyEffectItem.Awake",
-        ([](poke::GoldFlyEffectItem& s_) -> decltype(auto) { return s_.poke::GoldFlyEffectItem::Awake(); }),
-        ([](poke::GoldFlyEffectItem& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
+    ENGINE_SLOT_OVERRIDE(GoldFlyEffectItem, engine::Component, Awake);
     image = gameObject()->GetComponent<engine::Image>();
     mGoldSpList.clear();
     for (int n = 1; n <= 7; ++n) {
@@ -44,11 +37,7 @@ void GoldFlyEffectItem::Awake() {
 }
 
 void GoldFlyEffectItem::Update() {
-    ENGINE_PATCH_OVERRIDE(
-        "GoldFlyEffectItem.Update",
-        ([](poke::GoldFlyEffectItem& s_) -> decltype(auto) { return s_.poke::GoldFlyEffectItem::Update(); }),
-        ([](poke::GoldFlyEffectItem& s_) -> decltype(auto) { return s_.engine::Component::Update(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(GoldFlyEffectItem, engine::Component, Update);
     mMulTime += static_cast<float>(engine::Time::deltaTime());
     if (mMulTime <= mFrameTime) return;
     mMulTime = 0.f;
@@ -58,13 +47,7 @@ void GoldFlyEffectItem::Update() {
 
 void goldFlyEffect::InitData(glm::vec3 _beginPos, glm::vec3 _endPos, engine::GameObject* parent,
                              float singleCoinAniTime, std::function<void()> _callBack) {
-    ENGINE_PATCH("goldFlyEffect.InitData",
-                 ([](poke::goldFlyEffect& s_, glm::vec3 a0_, glm::vec3 a1_, engine::GameObject* a2_,
-                     float a3_, std::function<void()> a4_) -> decltype(auto) {
-                     return s_.poke::goldFlyEffect::InitData(std::move(a0_), std::move(a1_), a2_, a3_,
-                                                             std::move(a4_));
-                 }),
-                 *this, _beginPos, _endPos, parent, singleCoinAniTime, _callBack);
+    ENGINE_SLOT(goldFlyEffect, InitData, _beginPos, _endPos, parent, singleCoinAniTime, _callBack);
     mAnimationTime = singleCoinAniTime;
     mCallBack = std::move(_callBack);
     auto* go = gameObject();
@@ -92,11 +75,7 @@ void goldFlyEffect::InitData(glm::vec3 _beginPos, glm::vec3 _endPos, engine::Gam
 }
 
 void goldFlyEffect::Launch(size_t i, glm::vec3 endPos) {
-    ENGINE_PATCH("goldFlyEffect.Launch",
-                 ([](poke::goldFlyEffect& s_, size_t a0_, glm::vec3 a1_) -> decltype(auto) {
-                     return s_.poke::goldFlyEffect::Launch(a0_, std::move(a1_));
-                 }),
-                 *this, i, endPos);
+    ENGINE_SLOT(goldFlyEffect, Launch, i, endPos);
     auto* coin = i < goldsTrans.size() ? goldsTrans[i].Get() : nullptr;
     auto* rt = coin ? coin->GetComponent<engine::RectTransform>() : nullptr;
     if (!rt) return;
@@ -120,9 +99,7 @@ void goldFlyEffect::Launch(size_t i, glm::vec3 endPos) {
 }
 
 void goldFlyEffect::Release() {
-    ENGINE_PATCH(
-        "goldFlyEffect.Release",
-        ([](poke::goldFlyEffect& s_) -> decltype(auto) { return s_.poke::goldFlyEffect::Release(); }), *this);
+    ENGINE_SLOT(goldFlyEffect, Release);
     if (gameObject()) engine::World::Instance().Destroy(gameObject());
 }
 

@@ -14,11 +14,7 @@
 namespace poke {
 
 std::unique_ptr<LoadingScreenView> LoadingScreenView::Build(engine::GameObject* parent, engine::Camera* camera) {
-    ENGINE_PATCH("LoadingScreenView.Build",
-                 ([](engine::GameObject* a0_, engine::Camera* a1_) -> decltype(auto) {
-                     return poke::LoadingScreenView::Build(a0_, a1_);
-                 }),
-                 parent, camera);
+    ENGINE_SLOT_STATIC(LoadingScreenView, Build, parent, camera);
     engine::GameObject* root = engine::Template::Instantiate(engine::TemplateLoader::ViewKey("loading_view"), parent);
     if (!root) {
         CustomDebug::LogError("failed to build the loading screen: no template loading_view");
@@ -30,7 +26,7 @@ std::unique_ptr<LoadingScreenView> LoadingScreenView::Build(engine::GameObject* 
 }
 
 LoadingScreenView::LoadingScreenView(engine::GameObject* root) : mRoot(root) {
-    ENGINE_PATCH_CTOR("LoadingScreenView.ctor", *this, root);
+    ENGINE_SLOT_CTOR(LoadingScreenView, root);
     mSlider = engine::Handle<engine::Slider>(ViewParts::Find<engine::Slider>(root, "slider"));
     mProgressLabel = engine::Handle<engine::Text>(ViewParts::Find<engine::Text>(root, "slider/progress_txt"));
     mTipsLabel = engine::Handle<engine::Text>(ViewParts::Find<engine::Text>(root, "tips_txt"));
@@ -45,66 +41,39 @@ LoadingScreenView::LoadingScreenView(engine::GameObject* root) : mRoot(root) {
 }
 
 void LoadingScreenView::ShowProgress(float barValue, const std::string& label) {
-    ENGINE_PATCH("LoadingScreenView.ShowProgress",
-                 ([](poke::LoadingScreenView& s_, float a0_, const std::string& a1_) -> decltype(auto) {
-                     return s_.poke::LoadingScreenView::ShowProgress(a0_, a1_);
-                 }),
-                 *this, barValue, label);
+    ENGINE_SLOT(LoadingScreenView, ShowProgress, barValue, label);
     if (auto* slider = mSlider.Get()) slider->SetValue(barValue);
     if (auto* text = mProgressLabel.Get()) text->SetText(label);
 }
 
 void LoadingScreenView::ShowStage(ResUpdateStage stage) {
-    ENGINE_PATCH("LoadingScreenView.ShowStage",
-                 ([](poke::LoadingScreenView& s_, poke::ResUpdateStage a0_) -> decltype(auto) {
-                     return s_.poke::LoadingScreenView::ShowStage(a0_);
-                 }),
-                 *this, stage);
+    ENGINE_SLOT(LoadingScreenView, ShowStage, stage);
     mStage = stage;
 }
 
 void LoadingScreenView::ShowTips(const std::string& text) {
-    ENGINE_PATCH("LoadingScreenView.ShowTips",
-                 ([](poke::LoadingScreenView& s_, const std::string& a0_) -> decltype(auto) {
-                     return s_.poke::LoadingScreenView::ShowTips(a0_);
-                 }),
-                 *this, text);
+    ENGINE_SLOT(LoadingScreenView, ShowTips, text);
     if (auto* label = mTipsLabel.Get()) label->SetText(text);
 }
 
 int LoadingScreenView::EffectFrameCount() const {
-    ENGINE_PATCH("LoadingScreenView.EffectFrameCount",
-                 ([](const poke::LoadingScreenView& s_) -> decltype(auto) {
-                     return s_.poke::LoadingScreenView::EffectFrameCount();
-                 }),
-                 *this);
+    ENGINE_SLOT(LoadingScreenView, EffectFrameCount);
     return static_cast<int>(mEffectFrames.size());
 }
 
 void LoadingScreenView::ShowEffectFrame(int index) {
-    ENGINE_PATCH("LoadingScreenView.ShowEffectFrame",
-                 ([](poke::LoadingScreenView& s_, int a0_) -> decltype(auto) {
-                     return s_.poke::LoadingScreenView::ShowEffectFrame(a0_);
-                 }),
-                 *this, index);
+    ENGINE_SLOT(LoadingScreenView, ShowEffectFrame, index);
     for (size_t i = 0; i < mEffectFrames.size(); ++i)
         if (auto* frame = mEffectFrames[i].Get()) frame->SetActive(static_cast<int>(i) == index);
 }
 
 int LoadingScreenView::CardCount() const {
-    ENGINE_PATCH("LoadingScreenView.CardCount", ([](const poke::LoadingScreenView& s_) -> decltype(auto) {
-                     return s_.poke::LoadingScreenView::CardCount();
-                 }),
-                 *this);
+    ENGINE_SLOT(LoadingScreenView, CardCount);
     return static_cast<int>(mCards.size());
 }
 
 void LoadingScreenView::SetCardScale(int index, float scale) {
-    ENGINE_PATCH("LoadingScreenView.SetCardScale",
-                 ([](poke::LoadingScreenView& s_, int a0_, float a1_) -> decltype(auto) {
-                     return s_.poke::LoadingScreenView::SetCardScale(a0_, a1_);
-                 }),
-                 *this, index, scale);
+    ENGINE_SLOT(LoadingScreenView, SetCardScale, index, scale);
     if (index < 0 || index >= CardCount()) return;
     if (auto* rect = mCards[static_cast<size_t>(index)].Get()) rect->localScale = {scale, scale, 1.f};
 }

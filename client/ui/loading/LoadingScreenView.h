@@ -41,17 +41,11 @@ public:
     void SetCardScale(int index, float scale) override;
 
     engine::GameObject* root() const {
-        ENGINE_PATCH("LoadingScreenView.root", ([](const poke::LoadingScreenView& s_) -> decltype(auto) {
-                         return s_.poke::LoadingScreenView::root();
-                     }),
-                     *this);
+        ENGINE_SLOT(LoadingScreenView, root);
         return mRoot.Get();
     }
     std::optional<ResUpdateStage> stage() const {
-        ENGINE_PATCH("LoadingScreenView.stage", ([](const poke::LoadingScreenView& s_) -> decltype(auto) {
-                         return s_.poke::LoadingScreenView::stage();
-                     }),
-                     *this);
+        ENGINE_SLOT(LoadingScreenView, stage);
         return mStage;
     }
 

@@ -15,10 +15,7 @@
 namespace poke {
 
 std::unique_ptr<TipsPromptView> TipsPromptView::Build(engine::GameObject* parent, engine::Camera* camera) {
-    ENGINE_PATCH("TipsPromptView.Build", ([](engine::GameObject* a0_, engine::Camera* a1_) -> decltype(auto) {
-                     return poke::TipsPromptView::Build(a0_, a1_);
-                 }),
-                 parent, camera);
+    ENGINE_SLOT_STATIC(TipsPromptView, Build, parent, camera);
     engine::GameObject* root =
         engine::Template::Instantiate(engine::TemplateLoader::ViewKey("globalTipsNode"), parent);
     if (!root) {
@@ -31,7 +28,7 @@ std::unique_ptr<TipsPromptView> TipsPromptView::Build(engine::GameObject* parent
 }
 
 TipsPromptView::TipsPromptView(engine::GameObject* root) : mRoot(root) {
-    ENGINE_PATCH_CTOR("TipsPromptView.ctor", *this, root);
+    ENGINE_SLOT_CTOR(TipsPromptView, root);
     mTitle = engine::Handle<engine::Text>(ViewParts::Find<engine::Text>(root, "ViewNode_tr/title_txt"));
     mContent = engine::Handle<engine::Text>(ViewParts::Find<engine::Text>(root, "ViewNode_tr/contentNode/content_txt"));
     mActionLabel =
@@ -50,22 +47,14 @@ TipsPromptView::TipsPromptView(engine::GameObject* root) : mRoot(root) {
 }
 
 void TipsPromptView::ShowTexts(const std::string& title, const std::string& content, const std::string& actionLabel) {
-    ENGINE_PATCH("TipsPromptView.ShowTexts",
-                 ([](poke::TipsPromptView& s_, const std::string& a0_, const std::string& a1_,
-                     const std::string& a2_) -> decltype(auto) {
-                     return s_.poke::TipsPromptView::ShowTexts(a0_, a1_, a2_);
-                 }),
-                 *this, title, content, actionLabel);
+    ENGINE_SLOT(TipsPromptView, ShowTexts, title, content, actionLabel);
     if (auto* text = mTitle.Get()) text->SetText(title);
     if (auto* text = mContent.Get()) text->SetText(content);
     if (auto* text = mActionLabel.Get()) text->SetText(actionLabel);
 }
 
 void TipsPromptView::SetVisible(bool visible) {
-    ENGINE_PATCH("TipsPromptView.SetVisible", ([](poke::TipsPromptView& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::TipsPromptView::SetVisible(a0_);
-                 }),
-                 *this, visible);
+    ENGINE_SLOT(TipsPromptView, SetVisible, visible);
     if (auto* group = mGroup.Get()) group->alpha = 1.f;
     if (auto* root = mRoot.Get()) root->SetActive(visible);
 }

@@ -30,24 +30,15 @@ public:
     void SetVisible(bool visible) override;
 
     engine::GameObject* root() const {
-        ENGINE_PATCH("TipsPromptView.root", ([](const poke::TipsPromptView& s_) -> decltype(auto) {
-                         return s_.poke::TipsPromptView::root();
-                     }),
-                     *this);
+        ENGINE_SLOT(TipsPromptView, root);
         return mRoot.Get();
     }
     engine::Button* actionButton() const {
-        ENGINE_PATCH("TipsPromptView.actionButton", ([](const poke::TipsPromptView& s_) -> decltype(auto) {
-                         return s_.poke::TipsPromptView::actionButton();
-                     }),
-                     *this);
+        ENGINE_SLOT(TipsPromptView, actionButton);
         return mAction.Get();
     }
     engine::Button* quitButton() const {
-        ENGINE_PATCH("TipsPromptView.quitButton", ([](const poke::TipsPromptView& s_) -> decltype(auto) {
-                         return s_.poke::TipsPromptView::quitButton();
-                     }),
-                     *this);
+        ENGINE_SLOT(TipsPromptView, quitButton);
         return mQuit.Get();
     }
 

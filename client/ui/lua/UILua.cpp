@@ -26,14 +26,12 @@ engine::LuaLibraryOpeners& Openers() {
 engine::LuaRef UILua::sIluaManage;
 
 void UILua::Register() {
-    ENGINE_PATCH("UILua.Register", ([]() -> decltype(auto) { return poke::UILua::Register(); }));
+    ENGINE_SLOT_STATIC(UILua, Register);
     UIManager::RegisterView<UILua>("UILua");
 }
 
 std::optional<std::string> UILua::LoadModule(std::string_view m) {
-    ENGINE_PATCH(
-        "UILua.LoadModule",
-        ([](std::string_view a0_) -> decltype(auto) { return poke::UILua::LoadModule(std::move(a0_)); }), m);
+    ENGINE_SLOT_STATIC(UILua, LoadModule, m);
     CustomDebug::Log("load lua file : " + std::string(m));
     const std::string name(m);
     // All four are read before the choice, as the content bundles expect.
@@ -49,7 +47,7 @@ std::optional<std::string> UILua::LoadModule(std::string_view m) {
 }
 
 bool UILua::BootEnv() {
-    ENGINE_PATCH("UILua.BootEnv", ([]() -> decltype(auto) { return poke::UILua::BootEnv(); }));
+    ENGINE_SLOT_STATIC(UILua, BootEnv);
     if (sLuaEnv) return sIluaManage.IsValid();
     sLuaEnv = std::make_unique<engine::LuaState>();
     if (!sLuaEnv->IsOpen()) {
@@ -68,22 +66,18 @@ bool UILua::BootEnv() {
 }
 
 void UILua::AddLibraryOpener(LibraryOpener opener) {
-    ENGINE_PATCH("UILua.AddLibraryOpener",
-                 ([](LibraryOpener a0_) -> decltype(auto) { return poke::UILua::AddLibraryOpener(a0_); }), opener);
+    ENGINE_SLOT_STATIC(UILua, AddLibraryOpener, opener);
     // Late: the boot has run without it, later views still get it.
     if (Openers().Add(opener) && sLuaEnv && sLuaEnv->IsOpen()) opener(*sLuaEnv);
 }
 
 void UILua::ResetForTests() {
-    ENGINE_PATCH("UILua.ResetForTests", ([]() -> decltype(auto) { return poke::UILua::ResetForTests(); }));
     sIluaManage = engine::LuaRef();
     sLuaEnv.reset();
 }
 
 void UILua::OnCreate() {
-    ENGINE_PATCH_OVERRIDE(
-        "UILua.OnCreate", ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::OnCreate(); }),
-        ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UIBase::OnCreate(); }), *this);
+    ENGINE_SLOT_OVERRIDE(UILua, poke::UIBase, OnCreate);
     std::string name = ViewName();
     if (name.empty() && gameObject()) name = gameObject()->name();
     SetViewName(name);
@@ -103,10 +97,7 @@ void UILua::OnCreate() {
 }
 
 engine::LuaRef UILua::ArgsTable(const ViewArgs& objs) const {
-    ENGINE_PATCH("UILua.ArgsTable", ([](const poke::UILua& s_, const poke::ViewArgs& a0_) -> decltype(auto) {
-                     return s_.poke::UILua::ArgsTable(a0_);
-                 }),
-                 *this, objs);
+    ENGINE_SLOT(UILua, ArgsTable, objs);
     if (!sLuaEnv) return {};
     engine::LuaRef table = sLuaEnv->NewTable();
     int i = 1;
@@ -133,13 +124,7 @@ engine::LuaRef UILua::ArgsTable(const ViewArgs& objs) const {
 }
 
 void UILua::OnShow(const ViewArgs& objs) {
-    ENGINE_PATCH_OVERRIDE("UILua.OnShow", ([](poke::UILua& s_, const poke::ViewArgs& a0_) -> decltype(auto) {
-                              return s_.poke::UILua::OnShow(a0_);
-                          }),
-                          ([](poke::UILua& s_, const poke::ViewArgs& a0_) -> decltype(auto) {
-                              return s_.poke::UIBase::OnShow(a0_);
-                          }),
-                          *this, objs);
+    ENGINE_SLOT_OVERRIDE(UILua, poke::UIBase, OnShow, objs);
     UIBase::OnShow({});
     if (!iluaView.IsValid()) return;
     (void)iluaView.CallMethod("OnShow_Lua", ArgsTable(objs));
@@ -147,9 +132,7 @@ void UILua::OnShow(const ViewArgs& objs) {
 }
 
 void UILua::OnHide() {
-    ENGINE_PATCH_OVERRIDE(
-        "UILua.OnHide", ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::OnHide(); }),
-        ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UIBase::OnHide(); }), *this);
+    ENGINE_SLOT_OVERRIDE(UILua, poke::UIBase, OnHide);
     UIBase::OnHide();
     if (!iluaView.IsValid()) return;
     (void)iluaView.CallMethod("OnHide_Lua");
@@ -157,9 +140,7 @@ void UILua::OnHide() {
 }
 
 void UILua::OnRelease() {
-    ENGINE_PATCH_OVERRIDE(
-        "UILua.OnRelease", ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::OnRelease(); }),
-        ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UIBase::OnRelease(); }), *this);
+    ENGINE_SLOT_OVERRIDE(UILua, poke::UIBase, OnRelease);
     // Outside a frame the base release destroys this component at once, so
     // what the Lua side still needs is taken out first.
     isLuaInit = false;
@@ -171,34 +152,26 @@ void UILua::OnRelease() {
 }
 
 void UILua::CloseView() {
-    ENGINE_PATCH("UILua.CloseView",
-                 ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::CloseView(); }), *this);
+    ENGINE_SLOT(UILua, CloseView);
     iluaView = engine::LuaRef();
     UnloadLuaView(ViewName());
 }
 
 void UILua::UnloadLuaView(const std::string& name) {
-    ENGINE_PATCH("UILua.UnloadLuaView",
-                 ([](const std::string& a0_) -> decltype(auto) { return poke::UILua::UnloadLuaView(a0_); }),
-                 name);
+    ENGINE_SLOT_STATIC(UILua, UnloadLuaView, name);
     CustomDebug::LogWarning("卸载lua文件" + name);
     if (sIluaManage.IsValid()) (void)sIluaManage.CallMethod("UnLoadLuaFile", name);
 }
 
 void UILua::BackBefore() {
-    ENGINE_PATCH_OVERRIDE(
-        "UILua.BackBefore", ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::BackBefore(); }),
-        ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UIBase::BackBefore(); }), *this);
+    ENGINE_SLOT_OVERRIDE(UILua, poke::UIBase, BackBefore);
     // By the class name: the manager finds a pop or notice Lua view by its
     // instance and leaves a normal one, which it knows only by its view name.
     UIManager::Instance().CloseView("UILua", this);
 }
 
 ViewType UILua::GetViewType() {
-    ENGINE_PATCH_OVERRIDE("UILua.GetViewType",
-                          ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::GetViewType(); }),
-                          ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UIBase::GetViewType(); }),
-                          *this);
+    ENGINE_SLOT_OVERRIDE(UILua, poke::UIBase, GetViewType);
     if (!iluaView.IsValid()) return ViewType::Normal;
     auto type = iluaView.CallMethod<int>("GetViewType_Lua");
     if (!type) return ViewType::Normal;
@@ -216,8 +189,7 @@ ViewType UILua::GetViewType() {
 }
 
 void UILua::RegistMsg() {
-    ENGINE_PATCH("UILua.RegistMsg",
-                 ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::RegistMsg(); }), *this);
+    ENGINE_SLOT(UILua, RegistMsg);
     if (!iluaView.IsValid()) return;
     auto ids = iluaView.CallMethod<std::optional<std::vector<int>>>("SetMsg_Lua");
     if (!ids || !*ids) return;
@@ -225,8 +197,7 @@ void UILua::RegistMsg() {
 }
 
 void UILua::UnRegistMsg() {
-    ENGINE_PATCH("UILua.UnRegistMsg",
-                 ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::UnRegistMsg(); }), *this);
+    ENGINE_SLOT(UILua, UnRegistMsg);
     if (!iluaView.IsValid()) return;
     auto ids = iluaView.CallMethod<std::optional<std::vector<int>>>("SetMsg_Lua");
     if (!ids || !*ids) return;
@@ -234,20 +205,14 @@ void UILua::UnRegistMsg() {
 }
 
 bool UILua::HandleMsg(int32_t sender, eMsg ms, const std::any& p2_ /*extra*/) {
-    ENGINE_PATCH("UILua.HandleMsg",
-                 ([](poke::UILua& s_, int32_t a0_, poke::eMsg a1_, const std::any& a2_) -> decltype(auto) {
-                     return s_.poke::UILua::HandleMsg(a0_, a1_, a2_);
-                 }),
-                 *this, sender, ms, p2_);
+    ENGINE_SLOT(UILua, HandleMsg, sender, ms, p2_);
     if (!iluaView.IsValid()) return false;
     auto consumed = iluaView.CallMethod<bool>("HandleMsg_Lua", sender, static_cast<int>(ms));
     return consumed && *consumed;
 }
 
 void UILua::Update() {
-    ENGINE_PATCH_OVERRIDE(
-        "UILua.Update", ([](poke::UILua& s_) -> decltype(auto) { return s_.poke::UILua::Update(); }),
-        ([](poke::UILua& s_) -> decltype(auto) { return s_.engine::Component::Update(); }), *this);
+    ENGINE_SLOT_OVERRIDE(UILua, engine::Component, Update);
     if (isLuaInit && iluaView.IsValid()) (void)iluaView.CallMethod("Update_Lua");
 }
 

@@ -41,7 +41,7 @@ public:
 
     // The view interpreter; null until the first Lua view is created.
     static engine::LuaState* luaEnv() {
-        ENGINE_PATCH("UILua.luaEnv", ([]() -> decltype(auto) { return poke::UILua::luaEnv(); }));
+        ENGINE_SLOT_STATIC(UILua, luaEnv);
         return sLuaEnv.get();
     }
     // The text of module `m` from the four content folders, first found wins.

@@ -21,8 +21,7 @@ std::shared_ptr<INetConnectTypeSwitch>& NetSwitchSlot() {
 }  // namespace
 
 const std::array<std::string_view, 10>& SelNetManual::OptionNames() {
-    ENGINE_PATCH("SelNetManual.OptionNames",
-                 ([]() -> decltype(auto) { return poke::SelNetManual::OptionNames(); }));
+    ENGINE_SLOT_STATIC(SelNetManual, OptionNames);
     static const std::array<std::string_view, 10> kNames = {
         "eLocal7",   "eRemote10",     "eLocal9",   "eLocal202",    "eLocalSelf",
         "eInternet", "eInternetTest", "eLocal129", "eReviewSever", "eTestAws01",
@@ -31,26 +30,17 @@ const std::array<std::string_view, 10>& SelNetManual::OptionNames() {
 }
 
 void SelNetManual::SetNetSwitch(std::shared_ptr<INetConnectTypeSwitch> target) {
-    ENGINE_PATCH("SelNetManual.SetNetSwitch",
-                 ([](std::shared_ptr<INetConnectTypeSwitch> a0_) -> decltype(auto) {
-                     return poke::SelNetManual::SetNetSwitch(std::move(a0_));
-                 }),
-                 target);
+    ENGINE_SLOT_STATIC(SelNetManual, SetNetSwitch, target);
     NetSwitchSlot() = std::move(target);
 }
 
 INetConnectTypeSwitch* SelNetManual::netSwitch() {
-    ENGINE_PATCH("SelNetManual.netSwitch",
-                 ([]() -> decltype(auto) { return poke::SelNetManual::netSwitch(); }));
+    ENGINE_SLOT_STATIC(SelNetManual, netSwitch);
     return NetSwitchSlot().get();
 }
 
 bool SelNetManual::InitView(engine::GameObject* logicLayer) {
-    ENGINE_PATCH("SelNetManual.InitView",
-                 ([](poke::SelNetManual& s_, engine::GameObject* a0_) -> decltype(auto) {
-                     return s_.poke::SelNetManual::InitView(a0_);
-                 }),
-                 *this, logicLayer);
+    ENGINE_SLOT(SelNetManual, InitView, logicLayer);
     if (!logicLayer) {
         CustomDebug::LogError("failed to show the server chooser: the login view has no logic layer");
         return false;
@@ -83,10 +73,7 @@ bool SelNetManual::InitView(engine::GameObject* logicLayer) {
 }
 
 void SelNetManual::InitDropOptions() {
-    ENGINE_PATCH("SelNetManual.InitDropOptions", ([](poke::SelNetManual& s_) -> decltype(auto) {
-                     return s_.poke::SelNetManual::InitDropOptions();
-                 }),
-                 *this);
+    ENGINE_SLOT(SelNetManual, InitDropOptions);
     engine::Dropdown* dropDown = mDropDown_.Get();
     if (!dropDown) return;
     std::vector<std::string> texts;
@@ -100,10 +87,7 @@ void SelNetManual::InitDropOptions() {
 }
 
 void SelNetManual::OnNetChange(int index) {
-    ENGINE_PATCH("SelNetManual.OnNetChange", ([](poke::SelNetManual& s_, int a0_) -> decltype(auto) {
-                     return s_.poke::SelNetManual::OnNetChange(a0_);
-                 }),
-                 *this, index);
+    ENGINE_SLOT(SelNetManual, OnNetChange, index);
     if (index < 0 || index >= static_cast<int>(OptionNames().size())) {
         CustomDebug::LogError("failed to change the server environment: no option " + std::to_string(index));
         return;
@@ -117,26 +101,19 @@ void SelNetManual::OnNetChange(int index) {
 }
 
 void SelNetManual::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE(
-        "SelNetManual.OnDestroy",
-        ([](poke::SelNetManual& s_) -> decltype(auto) { return s_.poke::SelNetManual::OnDestroy(); }),
-        ([](poke::SelNetManual& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
+    ENGINE_SLOT_OVERRIDE(SelNetManual, engine::Component, OnDestroy);
     StopListening();
 }
 
 void SelNetManual::StopListening() {
-    ENGINE_PATCH("SelNetManual.StopListening", ([](poke::SelNetManual& s_) -> decltype(auto) {
-                     return s_.poke::SelNetManual::StopListening();
-                 }),
-                 *this);
+    ENGINE_SLOT(SelNetManual, StopListening);
     if (!mListening) return;
     if (auto* dropDown = mDropDown_.Get()) dropDown->onValueChanged.RemoveListener(mListener);
     mListening = false;
 }
 
 void RegisterSelNetManual() {
-    ENGINE_PATCH("poke.RegisterSelNetManual",
-                 ([]() -> decltype(auto) { return poke::RegisterSelNetManual(); }));
+    ENGINE_SLOT_STATIC(poke, RegisterSelNetManual);
     if (!engine::ComponentRegistry::IsRegistered("poke.SelNetManual"))
         engine::ComponentRegistry::Register<SelNetManual>("poke.SelNetManual");
 }

@@ -37,17 +37,11 @@ public:
     void OnNetChange(int index);
 
     engine::Dropdown* dropDown() const {
-        ENGINE_PATCH("SelNetManual.dropDown", ([](const poke::SelNetManual& s_) -> decltype(auto) {
-                         return s_.poke::SelNetManual::dropDown();
-                     }),
-                     *this);
+        ENGINE_SLOT(SelNetManual, dropDown);
         return mDropDown_.Get();
     }
     engine::GameObject* root() const {
-        ENGINE_PATCH("SelNetManual.root", ([](const poke::SelNetManual& s_) -> decltype(auto) {
-                         return s_.poke::SelNetManual::root();
-                     }),
-                     *this);
+        ENGINE_SLOT(SelNetManual, root);
         return mRoot.Get();
     }
 

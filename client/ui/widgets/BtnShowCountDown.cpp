@@ -14,13 +14,7 @@ namespace poke {
 
 void BtnShowCountDown::Init(std::function<float()> get, engine::GameObject* grayTrans, float needTime,
                             std::string countDownStr, std::string normalStr) {
-    ENGINE_PATCH("BtnShowCountDown.Init",
-                 ([](poke::BtnShowCountDown& s_, std::function<float()> a0_, engine::GameObject* a1_,
-                     float a2_, std::string a3_, std::string a4_) -> decltype(auto) {
-                     return s_.poke::BtnShowCountDown::Init(std::move(a0_), a1_, a2_, std::move(a3_),
-                                                            std::move(a4_));
-                 }),
-                 *this, get, grayTrans, needTime, countDownStr, normalStr);
+    ENGINE_SLOT(BtnShowCountDown, Init, get, grayTrans, needTime, countDownStr, normalStr);
     mGetTime = std::move(get);
     mGrayTrans = engine::ObjectRef(grayTrans);
     mNeedTime = needTime;
@@ -31,20 +25,13 @@ void BtnShowCountDown::Init(std::function<float()> get, engine::GameObject* gray
 }
 
 float BtnShowCountDown::TimeLeft() const {
-    ENGINE_PATCH("BtnShowCountDown.TimeLeft", ([](const poke::BtnShowCountDown& s_) -> decltype(auto) {
-                     return s_.poke::BtnShowCountDown::TimeLeft();
-                 }),
-                 *this);
+    ENGINE_SLOT(BtnShowCountDown, TimeLeft);
     float last = mGetTime ? mGetTime() : 0.f;
     return mNeedTime - (static_cast<float>(engine::Time::realtimeSinceStartup()) - last);
 }
 
 void BtnShowCountDown::OnEnable() {
-    ENGINE_PATCH_OVERRIDE(
-        "BtnShowCountDown.OnEnable",
-        ([](poke::BtnShowCountDown& s_) -> decltype(auto) { return s_.poke::BtnShowCountDown::OnEnable(); }),
-        ([](poke::BtnShowCountDown& s_) -> decltype(auto) { return s_.engine::Component::OnEnable(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(BtnShowCountDown, engine::Component, OnEnable);
     if (!isInit) {
         CustomDebug::LogError("BtnShowClock没有初始化");
         return;
@@ -62,10 +49,7 @@ void BtnShowCountDown::OnEnable() {
 }
 
 void BtnShowCountDown::Tick() {
-    ENGINE_PATCH("BtnShowCountDown.Tick", ([](poke::BtnShowCountDown& s_) -> decltype(auto) {
-                     return s_.poke::BtnShowCountDown::Tick();
-                 }),
-                 *this);
+    ENGINE_SLOT(BtnShowCountDown, Tick);
     float left = TimeLeft();
     if (left > 0.f) {
         if (mText) mText->SetText(CompositeFormatArgs(mCountDownStr, static_cast<int>(std::trunc(left))));
@@ -77,30 +61,20 @@ void BtnShowCountDown::Tick() {
 }
 
 void BtnShowCountDown::SetGray(bool gray) {
-    ENGINE_PATCH("BtnShowCountDown.SetGray", ([](poke::BtnShowCountDown& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::BtnShowCountDown::SetGray(a0_);
-                 }),
-                 *this, gray);
+    ENGINE_SLOT(BtnShowCountDown, SetGray, gray);
     if (gray == mIsGray) return;
     mIsGray = gray;
     ButtonWarp::GrayAll(mGrayTrans.Get(), gray);
 }
 
 void BtnShowCountDown::Stop() {
-    ENGINE_PATCH("BtnShowCountDown.Stop", ([](poke::BtnShowCountDown& s_) -> decltype(auto) {
-                     return s_.poke::BtnShowCountDown::Stop();
-                 }),
-                 *this);
+    ENGINE_SLOT(BtnShowCountDown, Stop);
     if (mTween != 0) engine::Tweens::Kill(mTween, false);
     mTween = 0;
 }
 
 void BtnShowCountDown::OnDisable() {
-    ENGINE_PATCH_OVERRIDE(
-        "BtnShowCountDown.OnDisable",
-        ([](poke::BtnShowCountDown& s_) -> decltype(auto) { return s_.poke::BtnShowCountDown::OnDisable(); }),
-        ([](poke::BtnShowCountDown& s_) -> decltype(auto) { return s_.engine::Component::OnDisable(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(BtnShowCountDown, engine::Component, OnDisable);
     Stop();
 }
 

@@ -8,14 +8,11 @@
 namespace poke {
 
 ButtonWarp::ButtonWarp(engine::GameObject* ob) : mOb_(ob) {
-    ENGINE_PATCH_CTOR("ButtonWarp.ctor", *this, ob);
+    ENGINE_SLOT_CTOR(ButtonWarp, ob);
 }
 
 std::shared_ptr<ButtonWarp> ButtonWarp::Get(engine::GameObject* ob, int audio) {
-    ENGINE_PATCH("ButtonWarp.Get", ([](engine::GameObject* a0_, int a1_) -> decltype(auto) {
-                     return poke::ButtonWarp::Get(a0_, a1_);
-                 }),
-                 ob, audio);
+    ENGINE_SLOT_STATIC(ButtonWarp, Get, ob, audio);
     auto btn = std::make_shared<ButtonWarp>(ob);
     btn->mSelf_ = btn;
     btn->mAudioKey(audio);
@@ -23,10 +20,7 @@ std::shared_ptr<ButtonWarp> ButtonWarp::Get(engine::GameObject* ob, int audio) {
 }
 
 void ButtonWarp::onClick(PointerHandler action) {
-    ENGINE_PATCH("ButtonWarp.onClick", ([](poke::ButtonWarp& s_, poke::PointerHandler a0_) -> decltype(auto) {
-                     return s_.poke::ButtonWarp::onClick(std::move(a0_));
-                 }),
-                 *this, action);
+    ENGINE_SLOT(ButtonWarp, onClick, action);
     mClickDel_ = std::move(action);
     auto* listener = EventListener::get(mOb_.Get());
     if (!listener) return;
@@ -44,18 +38,13 @@ void ButtonWarp::onClick(PointerHandler action) {
 }
 
 ButtonWarp* ButtonWarp::SetClickFunc(PointerHandler action) {
-    ENGINE_PATCH("ButtonWarp.SetClickFunc",
-                 ([](poke::ButtonWarp& s_, poke::PointerHandler a0_) -> decltype(auto) {
-                     return s_.poke::ButtonWarp::SetClickFunc(std::move(a0_));
-                 }),
-                 *this, action);
+    ENGINE_SLOT(ButtonWarp, SetClickFunc, action);
     onClick(std::move(action));
     return this;
 }
 
 void ButtonWarp::PlaySound(int id) {
-    ENGINE_PATCH("ButtonWarp.PlaySound",
-                 ([](int a0_) -> decltype(auto) { return poke::ButtonWarp::PlaySound(a0_); }), id);
+    ENGINE_SLOT_STATIC(ButtonWarp, PlaySound, id);
     if (sSound) {
         sSound(id);
         return;
@@ -64,12 +53,7 @@ void ButtonWarp::PlaySound(int id) {
 }
 
 void ButtonWarp::BtnClick(engine::PointerEventData& d, engine::GameObject* ob) {
-    ENGINE_PATCH(
-        "ButtonWarp.BtnClick",
-        ([](poke::ButtonWarp& s_, engine::PointerEventData& a0_, engine::GameObject* a1_) -> decltype(auto) {
-            return s_.poke::ButtonWarp::BtnClick(a0_, a1_);
-        }),
-        *this, d, ob);
+    ENGINE_SLOT(ButtonWarp, BtnClick, d, ob);
     if (mState_ == eDisable) {
         if (!mDisableStr().empty() && sToast) sToast(Localization::GetStr(mDisableStr()), 5.f);
         return;
@@ -82,11 +66,7 @@ void ButtonWarp::BtnClick(engine::PointerEventData& d, engine::GameObject* ob) {
 }
 
 void ButtonWarp::SetBtnState(eBtnState state) {
-    ENGINE_PATCH("ButtonWarp.SetBtnState",
-                 ([](poke::ButtonWarp& s_, poke::ButtonWarp::eBtnState a0_) -> decltype(auto) {
-                     return s_.poke::ButtonWarp::SetBtnState(a0_);
-                 }),
-                 *this, state);
+    ENGINE_SLOT(ButtonWarp, SetBtnState, state);
     if (state == mState_) return;
     if (mBtnStateEffect_) {
         mBtnStateEffect_(state);

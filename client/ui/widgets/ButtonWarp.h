@@ -22,33 +22,21 @@ public:
     using Grayer = std::function<void(engine::GameObject* ob, bool gray)>;
     using SoundPlayer = std::function<void(int id)>;
     static void SetToast(Toast toast) {
-        ENGINE_PATCH("ButtonWarp.SetToast", ([](poke::ButtonWarp::Toast a0_) -> decltype(auto) {
-                         return poke::ButtonWarp::SetToast(std::move(a0_));
-                     }),
-                     toast);
+        ENGINE_SLOT_STATIC(ButtonWarp, SetToast, toast);
         sToast = std::move(toast);
     }
     static void SetGrayer(Grayer grayer) {
-        ENGINE_PATCH("ButtonWarp.SetGrayer", ([](poke::ButtonWarp::Grayer a0_) -> decltype(auto) {
-                         return poke::ButtonWarp::SetGrayer(std::move(a0_));
-                     }),
-                     grayer);
+        ENGINE_SLOT_STATIC(ButtonWarp, SetGrayer, grayer);
         sGrayer = std::move(grayer);
     }
     // Without one, sounds go to AudioMgr.
     static void SetSoundPlayer(SoundPlayer player) {
-        ENGINE_PATCH("ButtonWarp.SetSoundPlayer", ([](poke::ButtonWarp::SoundPlayer a0_) -> decltype(auto) {
-                         return poke::ButtonWarp::SetSoundPlayer(std::move(a0_));
-                     }),
-                     player);
+        ENGINE_SLOT_STATIC(ButtonWarp, SetSoundPlayer, player);
         sSound = std::move(player);
     }
     // Greys (or restores) every image and text under `ob`.
     static void GrayAll(engine::GameObject* ob, bool gray) {
-        ENGINE_PATCH("ButtonWarp.GrayAll", ([](engine::GameObject* a0_, bool a1_) -> decltype(auto) {
-                         return poke::ButtonWarp::GrayAll(a0_, a1_);
-                     }),
-                     ob, gray);
+        ENGINE_SLOT_STATIC(ButtonWarp, GrayAll, ob, gray);
         if (sGrayer && ob) sGrayer(ob, gray);
     }
 
@@ -63,56 +51,34 @@ public:
     // Returns the wrapper for chaining; the object's listener keeps it alive.
     virtual ButtonWarp* SetClickFunc(PointerHandler action);
     virtual const std::string& mDisableStr() const {
-        ENGINE_PATCH("ButtonWarp.mDisableStr() const", ([](const poke::ButtonWarp& s_) -> decltype(auto) {
-                         return s_.poke::ButtonWarp::mDisableStr();
-                     }),
-                     *this);
+        ENGINE_SLOT_OVERLOAD(ButtonWarp, mDisableStr, "() const");
         return mDisableStr_;
     }
     virtual void mDisableStr(std::string key) {
-        ENGINE_PATCH("ButtonWarp.mDisableStr(string)",
-                     ([](poke::ButtonWarp& s_, std::string a0_) -> decltype(auto) {
-                         return s_.poke::ButtonWarp::mDisableStr(std::move(a0_));
-                     }),
-                     *this, key);
+        ENGINE_SLOT_OVERLOAD(ButtonWarp, mDisableStr, "(string)", key);
         mDisableStr_ = std::move(key);
     }
     virtual int mAudioKey() const {
-        ENGINE_PATCH("ButtonWarp.mAudioKey() const", ([](const poke::ButtonWarp& s_) -> decltype(auto) {
-                         return s_.poke::ButtonWarp::mAudioKey();
-                     }),
-                     *this);
+        ENGINE_SLOT_OVERLOAD(ButtonWarp, mAudioKey, "() const");
         return mAudioKey_;
     }
     virtual void mAudioKey(int key) {
-        ENGINE_PATCH("ButtonWarp.mAudioKey(int)", ([](poke::ButtonWarp& s_, int a0_) -> decltype(auto) {
-                         return s_.poke::ButtonWarp::mAudioKey(a0_);
-                     }),
-                     *this, key);
+        ENGINE_SLOT_OVERLOAD(ButtonWarp, mAudioKey, "(int)", key);
         mAudioKey_ = key;
     }
     virtual eBtnState mState() const {
-        ENGINE_PATCH("ButtonWarp.mState", ([](const poke::ButtonWarp& s_) -> decltype(auto) {
-                         return s_.poke::ButtonWarp::mState();
-                     }),
-                     *this);
+        ENGINE_SLOT(ButtonWarp, mState);
         return mState_;
     }
 
     void onClick(PointerHandler action);
     void SetStateEffect(StateEffect effect) {
-        ENGINE_PATCH("ButtonWarp.SetStateEffect",
-                     ([](poke::ButtonWarp& s_, poke::ButtonWarp::StateEffect a0_) -> decltype(auto) {
-                         return s_.poke::ButtonWarp::SetStateEffect(std::move(a0_));
-                     }),
-                     *this, effect);
+        ENGINE_SLOT(ButtonWarp, SetStateEffect, effect);
         mBtnStateEffect_ = std::move(effect);
     }
     void BtnClick(engine::PointerEventData& d, engine::GameObject* ob);
     engine::GameObject* mOb() const {
-        ENGINE_PATCH(
-            "ButtonWarp.mOb",
-            ([](const poke::ButtonWarp& s_) -> decltype(auto) { return s_.poke::ButtonWarp::mOb(); }), *this);
+        ENGINE_SLOT(ButtonWarp, mOb);
         return mOb_.Get();
     }
 

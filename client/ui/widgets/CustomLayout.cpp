@@ -8,10 +8,7 @@
 namespace poke {
 
 void CustomLayout::MsParentLayout(engine::RectTransform* rt) {
-    ENGINE_PATCH("CustomLayout.MsParentLayout", ([](engine::RectTransform* a0_) -> decltype(auto) {
-                     return poke::CustomLayout::MsParentLayout(a0_);
-                 }),
-                 rt);
+    ENGINE_SLOT_STATIC(CustomLayout, MsParentLayout, rt);
     if (!rt || !rt->gameObject()) return;
     for (auto* o = rt->gameObject()->parent(); o; o = o->parent()) {
         if (auto* group = o->GetComponent<ICustomLayoutGroup>()) {

@@ -10,59 +10,38 @@
 namespace poke {
 
 engine::RectTransform* CustomSizeFilter::rectTransform() {
-    ENGINE_PATCH("CustomSizeFilter.rectTransform", ([](poke::CustomSizeFilter& s_) -> decltype(auto) {
-                     return s_.poke::CustomSizeFilter::rectTransform();
-                 }),
-                 *this);
+    ENGINE_SLOT(CustomSizeFilter, rectTransform);
     if (!m_Rect && gameObject()) m_Rect = engine::RectTransform::Of(gameObject());
     return m_Rect.Get();
 }
 
 void CustomSizeFilter::horizontalFit(FitMode mode) {
-    ENGINE_PATCH("CustomSizeFilter.horizontalFit(FitMode)",
-                 ([](poke::CustomSizeFilter& s_, poke::CustomSizeFilter::FitMode a0_) -> decltype(auto) {
-                     return s_.poke::CustomSizeFilter::horizontalFit(a0_);
-                 }),
-                 *this, mode);
+    ENGINE_SLOT_OVERLOAD(CustomSizeFilter, horizontalFit, "(FitMode)", mode);
     if (mode == m_HorizontalFit) return;
     m_HorizontalFit = mode;
     SetDirty();
 }
 
 void CustomSizeFilter::verticalFit(FitMode mode) {
-    ENGINE_PATCH("CustomSizeFilter.verticalFit(FitMode)",
-                 ([](poke::CustomSizeFilter& s_, poke::CustomSizeFilter::FitMode a0_) -> decltype(auto) {
-                     return s_.poke::CustomSizeFilter::verticalFit(a0_);
-                 }),
-                 *this, mode);
+    ENGINE_SLOT_OVERLOAD(CustomSizeFilter, verticalFit, "(FitMode)", mode);
     if (mode == m_VerticalFit) return;
     m_VerticalFit = mode;
     SetDirty();
 }
 
 void CustomSizeFilter::SetLayoutHorizontal() {
-    ENGINE_PATCH("CustomSizeFilter.SetLayoutHorizontal", ([](poke::CustomSizeFilter& s_) -> decltype(auto) {
-                     return s_.poke::CustomSizeFilter::SetLayoutHorizontal();
-                 }),
-                 *this);
+    ENGINE_SLOT(CustomSizeFilter, SetLayoutHorizontal);
     m_Tracker.Clear();
     HandleSelfFittingAlongAxis(0);
 }
 
 void CustomSizeFilter::SetLayoutVertical() {
-    ENGINE_PATCH("CustomSizeFilter.SetLayoutVertical", ([](poke::CustomSizeFilter& s_) -> decltype(auto) {
-                     return s_.poke::CustomSizeFilter::SetLayoutVertical();
-                 }),
-                 *this);
+    ENGINE_SLOT(CustomSizeFilter, SetLayoutVertical);
     HandleSelfFittingAlongAxis(1);
 }
 
 void CustomSizeFilter::HandleSelfFittingAlongAxis(int axis) {
-    ENGINE_PATCH("CustomSizeFilter.HandleSelfFittingAlongAxis",
-                 ([](poke::CustomSizeFilter& s_, int a0_) -> decltype(auto) {
-                     return s_.poke::CustomSizeFilter::HandleSelfFittingAlongAxis(a0_);
-                 }),
-                 *this, axis);
+    ENGINE_SLOT(CustomSizeFilter, HandleSelfFittingAlongAxis, axis);
     auto* rect = rectTransform();
     if (!rect) return;
     m_Tracker.rect = rect;
@@ -79,40 +58,24 @@ void CustomSizeFilter::HandleSelfFittingAlongAxis(int axis) {
 }
 
 void CustomSizeFilter::SetDirty() {
-    ENGINE_PATCH("CustomSizeFilter.SetDirty", ([](poke::CustomSizeFilter& s_) -> decltype(auto) {
-                     return s_.poke::CustomSizeFilter::SetDirty();
-                 }),
-                 *this);
+    ENGINE_SLOT(CustomSizeFilter, SetDirty);
     if (!isActiveAndEnabled()) return;
     CustomLayout::MsParentLayout(rectTransform());
 }
 
 void CustomSizeFilter::OnEnable() {
-    ENGINE_PATCH_OVERRIDE(
-        "CustomSizeFilter.OnEnable",
-        ([](poke::CustomSizeFilter& s_) -> decltype(auto) { return s_.poke::CustomSizeFilter::OnEnable(); }),
-        ([](poke::CustomSizeFilter& s_) -> decltype(auto) { return s_.engine::Component::OnEnable(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(CustomSizeFilter, engine::Component, OnEnable);
     SetDirty();
 }
 
 void CustomSizeFilter::OnDisable() {
-    ENGINE_PATCH_OVERRIDE(
-        "CustomSizeFilter.OnDisable",
-        ([](poke::CustomSizeFilter& s_) -> decltype(auto) { return s_.poke::CustomSizeFilter::OnDisable(); }),
-        ([](poke::CustomSizeFilter& s_) -> decltype(auto) { return s_.engine::Component::OnDisable(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(CustomSizeFilter, engine::Component, OnDisable);
     m_Tracker.Clear();
     CustomLayout::MsParentLayout(rectTransform());
 }
 
 void CustomSizeFilter::LateUpdate() {
-    ENGINE_PATCH_OVERRIDE(
-        "CustomSizeFilter.LateUpdate", ([](poke::CustomSizeFilter& s_) -> decltype(auto) {
-            return s_.poke::CustomSizeFilter::LateUpdate();
-        }),
-        ([](poke::CustomSizeFilter& s_) -> decltype(auto) { return s_.engine::Component::LateUpdate(); }),
-        *this);
+    ENGINE_SLOT_OVERRIDE(CustomSizeFilter, engine::Component, LateUpdate);
     auto* rect = rectTransform();
     if (!rect) return;
     SetLayoutHorizontal();

@@ -21,11 +21,7 @@ public:
         bool drivesX = false;
         bool drivesY = false;
         void Clear() {
-            ENGINE_PATCH("CustomSizeFilter.Tracker.Clear",
-                         ([](poke::CustomSizeFilter::Tracker& s_) -> decltype(auto) {
-                             return s_.poke::CustomSizeFilter::Tracker::Clear();
-                         }),
-                         *this);
+            ENGINE_SLOT(CustomSizeFilter::Tracker, Clear);
             *this = {};
         }
     };
@@ -34,20 +30,12 @@ public:
     glm::vec2 mVertiClamp{30.f, 100.f};
 
     FitMode horizontalFit() const {
-        ENGINE_PATCH("CustomSizeFilter.horizontalFit() const",
-                     ([](const poke::CustomSizeFilter& s_) -> decltype(auto) {
-                         return s_.poke::CustomSizeFilter::horizontalFit();
-                     }),
-                     *this);
+        ENGINE_SLOT_OVERLOAD(CustomSizeFilter, horizontalFit, "() const");
         return m_HorizontalFit;
     }
     void horizontalFit(FitMode mode);
     FitMode verticalFit() const {
-        ENGINE_PATCH("CustomSizeFilter.verticalFit() const",
-                     ([](const poke::CustomSizeFilter& s_) -> decltype(auto) {
-                         return s_.poke::CustomSizeFilter::verticalFit();
-                     }),
-                     *this);
+        ENGINE_SLOT_OVERLOAD(CustomSizeFilter, verticalFit, "() const");
         return m_VerticalFit;
     }
     void verticalFit(FitMode mode);
@@ -57,10 +45,7 @@ public:
     void SetDirty();
 
     const Tracker& tracker() const {
-        ENGINE_PATCH("CustomSizeFilter.tracker", ([](const poke::CustomSizeFilter& s_) -> decltype(auto) {
-                         return s_.poke::CustomSizeFilter::tracker();
-                     }),
-                     *this);
+        ENGINE_SLOT(CustomSizeFilter, tracker);
         return m_Tracker;
     }
 

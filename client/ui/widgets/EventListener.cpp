@@ -14,21 +14,14 @@ bool Contains(const std::vector<engine::ObjectRef>& list, const engine::GameObje
 }  // namespace
 
 EventListener* EventListener::get(engine::GameObject* ob) {
-    ENGINE_PATCH("EventListener.get",
-                 ([](engine::GameObject* a0_) -> decltype(auto) { return poke::EventListener::get(a0_); }),
-                 ob);
+    ENGINE_SLOT_STATIC(EventListener, get, ob);
     if (!ob) return nullptr;
     if (auto* l = ob->GetComponent<EventListener>()) return l;
     return ob->AddComponent<EventListener>();
 }
 
 void EventListener::SetRespondEvent(ObjectList staticList, ObjectList list, guideEventType eventType) {
-    ENGINE_PATCH("EventListener.SetRespondEvent",
-                 ([](poke::EventListener::ObjectList a0_, poke::EventListener::ObjectList a1_,
-                     poke::guideEventType a2_) -> decltype(auto) {
-                     return poke::EventListener::SetRespondEvent(std::move(a0_), std::move(a1_), a2_);
-                 }),
-                 staticList, list, eventType);
+    ENGINE_SLOT_STATIC(EventListener, SetRespondEvent, staticList, list, eventType);
     sFilterOn = list.has_value();
     sStatic = staticList ? std::move(*staticList) : std::vector<engine::ObjectRef>{};
     sRespond = list ? std::move(*list) : std::vector<engine::ObjectRef>{};
@@ -36,19 +29,12 @@ void EventListener::SetRespondEvent(ObjectList staticList, ObjectList list, guid
 }
 
 bool EventListener::InStatic() const {
-    ENGINE_PATCH("EventListener.InStatic", ([](const poke::EventListener& s_) -> decltype(auto) {
-                     return s_.poke::EventListener::InStatic();
-                 }),
-                 *this);
+    ENGINE_SLOT(EventListener, InStatic);
     return Contains(sStatic, gameObject());
 }
 
 bool EventListener::PassesTarget(Need need) const {
-    ENGINE_PATCH("EventListener.PassesTarget",
-                 ([](const poke::EventListener& s_, poke::EventListener::Need a0_) -> decltype(auto) {
-                     return s_.poke::EventListener::PassesTarget(a0_);
-                 }),
-                 *this, need);
+    ENGINE_SLOT(EventListener, PassesTarget, need);
     if (!sFilterOn) return true;
     if (!Contains(sRespond, gameObject())) return false;
     switch (need) {
@@ -60,10 +46,7 @@ bool EventListener::PassesTarget(Need need) const {
 }
 
 void EventListener::Call(const PointerHandler& handler, engine::PointerEventData& data) {
-    ENGINE_PATCH("EventListener.Call",
-                 ([](poke::EventListener& s_, const poke::PointerHandler& a0_, engine::PointerEventData& a1_)
-                      -> decltype(auto) { return s_.poke::EventListener::Call(a0_, a1_); }),
-                 *this, handler, data);
+    ENGINE_SLOT(EventListener, Call, handler, data);
     if (handler) {
         // A copy: the handler may replace itself.
         PointerHandler h = handler;
@@ -72,11 +55,7 @@ void EventListener::Call(const PointerHandler& handler, engine::PointerEventData
 }
 
 void EventListener::OnPointerClick(engine::PointerEventData& data) {
-    ENGINE_PATCH("EventListener.OnPointerClick",
-                 ([](poke::EventListener& s_, engine::PointerEventData& a0_) -> decltype(auto) {
-                     return s_.poke::EventListener::OnPointerClick(a0_);
-                 }),
-                 *this, data);
+    ENGINE_SLOT(EventListener, OnPointerClick, data);
     bool pass = true;
     if (sFilterOn) {
         pass = Contains(sRespond, gameObject()) ? sEventType == guideEventType::click : InStatic();
@@ -86,58 +65,34 @@ void EventListener::OnPointerClick(engine::PointerEventData& data) {
 }
 
 void EventListener::OnPointerDown(engine::PointerEventData& data) {
-    ENGINE_PATCH("EventListener.OnPointerDown",
-                 ([](poke::EventListener& s_, engine::PointerEventData& a0_) -> decltype(auto) {
-                     return s_.poke::EventListener::OnPointerDown(a0_);
-                 }),
-                 *this, data);
+    ENGINE_SLOT(EventListener, OnPointerDown, data);
     if (PassesTarget(Need::Click)) Call(onClickDown, data);
 }
 
 void EventListener::OnPointerUp(engine::PointerEventData& data) {
-    ENGINE_PATCH("EventListener.OnPointerUp",
-                 ([](poke::EventListener& s_, engine::PointerEventData& a0_) -> decltype(auto) {
-                     return s_.poke::EventListener::OnPointerUp(a0_);
-                 }),
-                 *this, data);
+    ENGINE_SLOT(EventListener, OnPointerUp, data);
     if (PassesTarget(Need::Click)) Call(onClickUp, data);
 }
 
 void EventListener::OnPointerEnter(engine::PointerEventData& data) {
-    ENGINE_PATCH("EventListener.OnPointerEnter",
-                 ([](poke::EventListener& s_, engine::PointerEventData& a0_) -> decltype(auto) {
-                     return s_.poke::EventListener::OnPointerEnter(a0_);
-                 }),
-                 *this, data);
+    ENGINE_SLOT(EventListener, OnPointerEnter, data);
     if (PassesTarget(Need::Any)) Call(onEnter, data);
 }
 
 void EventListener::OnBeginDrag(engine::PointerEventData& data) {
-    ENGINE_PATCH("EventListener.OnBeginDrag",
-                 ([](poke::EventListener& s_, engine::PointerEventData& a0_) -> decltype(auto) {
-                     return s_.poke::EventListener::OnBeginDrag(a0_);
-                 }),
-                 *this, data);
+    ENGINE_SLOT(EventListener, OnBeginDrag, data);
     if (!PassesTarget(Need::Drag)) return;
     mIsDrag_ = true;
     Call(onDragBegin, data);
 }
 
 void EventListener::OnDrag(engine::PointerEventData& data) {
-    ENGINE_PATCH("EventListener.OnDrag",
-                 ([](poke::EventListener& s_, engine::PointerEventData& a0_) -> decltype(auto) {
-                     return s_.poke::EventListener::OnDrag(a0_);
-                 }),
-                 *this, data);
+    ENGINE_SLOT(EventListener, OnDrag, data);
     if (PassesTarget(Need::Drag)) Call(onDrag, data);
 }
 
 void EventListener::OnEndDrag(engine::PointerEventData& data) {
-    ENGINE_PATCH("EventListener.OnEndDrag",
-                 ([](poke::EventListener& s_, engine::PointerEventData& a0_) -> decltype(auto) {
-                     return s_.poke::EventListener::OnEndDrag(a0_);
-                 }),
-                 *this, data);
+    ENGINE_SLOT(EventListener, OnEndDrag, data);
     if (!PassesTarget(Need::Drag)) return;
     mIsDrag_ = false;
     Call(onDragEnd, data);

@@ -47,13 +47,11 @@ public:
     using ObjectList = std::optional<std::vector<engine::ObjectRef>>;
     static void SetRespondEvent(ObjectList staticList, ObjectList list, guideEventType eventType);
     static bool FilterActive() {
-        ENGINE_PATCH("EventListener.FilterActive",
-                     ([]() -> decltype(auto) { return poke::EventListener::FilterActive(); }));
+        ENGINE_SLOT_STATIC(EventListener, FilterActive);
         return sFilterOn;
     }
     static guideEventType mTutorialEventType() {
-        ENGINE_PATCH("EventListener.mTutorialEventType",
-                     ([]() -> decltype(auto) { return poke::EventListener::mTutorialEventType(); }));
+        ENGINE_SLOT_STATIC(EventListener, mTutorialEventType);
         return sEventType;
     }
 

@@ -6,28 +6,18 @@ namespace poke {
 
 GroupBtn::GroupBtn(std::unique_ptr<IGroupBtnAction> action)
     : ButtonWarp(action ? action->GetRootOb() : nullptr), mBtnAction_(std::move(action)) {
-    ENGINE_PATCH_CTOR("GroupBtn.ctor", *this, mBtnAction_);
+    ENGINE_SLOT_CTOR(GroupBtn, mBtnAction_);
 }
 
 std::shared_ptr<GroupBtn> GroupBtn::Create(std::unique_ptr<IGroupBtnAction> action) {
-    ENGINE_PATCH("GroupBtn.Create", ([](std::unique_ptr<IGroupBtnAction> a0_) -> decltype(auto) {
-                     return poke::GroupBtn::Create(std::move(a0_));
-                 }),
-                 action);
+    ENGINE_SLOT_STATIC(GroupBtn, Create, action);
     auto btn = std::make_shared<GroupBtn>(std::move(action));
     btn->mSelf_ = btn;
     return btn;
 }
 
 ButtonWarp* GroupBtn::SetClickFunc(PointerHandler action) {
-    ENGINE_PATCH_OVERRIDE("GroupBtn.SetClickFunc",
-                          ([](poke::GroupBtn& s_, poke::PointerHandler a0_) -> decltype(auto) {
-                              return s_.poke::GroupBtn::SetClickFunc(std::move(a0_));
-                          }),
-                          ([](poke::GroupBtn& s_, poke::PointerHandler a0_) -> decltype(auto) {
-                              return s_.poke::ButtonWarp::SetClickFunc(std::move(a0_));
-                          }),
-                          *this, action);
+    ENGINE_SLOT_OVERRIDE(GroupBtn, poke::ButtonWarp, SetClickFunc, action);
     onClick([this, action = std::move(action)](engine::PointerEventData& d, engine::GameObject* ob) {
         if (mBtns_) mBtns_->SelectBtn(this);
         if (action) action(d, ob);
@@ -36,16 +26,12 @@ ButtonWarp* GroupBtn::SetClickFunc(PointerHandler action) {
 }
 
 void GroupBtn::DisSelectBtn() {
-    ENGINE_PATCH("GroupBtn.DisSelectBtn",
-                 ([](poke::GroupBtn& s_) -> decltype(auto) { return s_.poke::GroupBtn::DisSelectBtn(); }),
-                 *this);
+    ENGINE_SLOT(GroupBtn, DisSelectBtn);
     if (mBtnAction_) mBtnAction_->DisSelectBtn();
 }
 
 void GroupBtn::SelectBtn() {
-    ENGINE_PATCH("GroupBtn.SelectBtn",
-                 ([](poke::GroupBtn& s_) -> decltype(auto) { return s_.poke::GroupBtn::SelectBtn(); }),
-                 *this);
+    ENGINE_SLOT(GroupBtn, SelectBtn);
     if (mBtnAction_) mBtnAction_->SelectBtn();
 }
 

@@ -16,30 +16,18 @@ public:
     static std::shared_ptr<GroupBtn> Create(std::unique_ptr<IGroupBtnAction> action);
 
     void SetBtnState(eBtnState p0_) override {
-        ENGINE_PATCH_OVERRIDE("GroupBtn.SetBtnState",
-                              ([](poke::GroupBtn& s_, poke::ButtonWarp::eBtnState a0_) -> decltype(auto) {
-                                  return s_.poke::GroupBtn::SetBtnState(a0_);
-                              }),
-                              ([](poke::GroupBtn& s_, poke::ButtonWarp::eBtnState a0_) -> decltype(auto) {
-                                  return s_.poke::ButtonWarp::SetBtnState(a0_);
-                              }),
-                              *this, p0_);
+        ENGINE_SLOT_OVERRIDE(GroupBtn, poke::ButtonWarp, SetBtnState, p0_);
     }
     ButtonWarp* SetClickFunc(PointerHandler action) override;
     void Init(GroupBtns* btns) override {
-        ENGINE_PATCH("GroupBtn.Init", ([](poke::GroupBtn& s_, poke::GroupBtns* a0_) -> decltype(auto) {
-                         return s_.poke::GroupBtn::Init(a0_);
-                     }),
-                     *this, btns);
+        ENGINE_SLOT(GroupBtn, Init, btns);
         mBtns_ = btns;
     }
     void DisSelectBtn() override;
     void SelectBtn() override;
 
     IGroupBtnAction* action() const {
-        ENGINE_PATCH("GroupBtn.action",
-                     ([](const poke::GroupBtn& s_) -> decltype(auto) { return s_.poke::GroupBtn::action(); }),
-                     *this);
+        ENGINE_SLOT(GroupBtn, action);
         return mBtnAction_.get();
     }
 

@@ -38,10 +38,7 @@ public:
     void AddBtn(IGroupBtn* btn);
     void SelectBtn(IGroupBtn* btn);
     IGroupBtn* current() const {
-        ENGINE_PATCH("GroupBtns.current", ([](const poke::GroupBtns& s_) -> decltype(auto) {
-                         return s_.poke::GroupBtns::current();
-                     }),
-                     *this);
+        ENGINE_SLOT(GroupBtns, current);
         return mCurrentBtn_;
     }
 

@@ -7,26 +7,20 @@
 namespace poke {
 
 LocalProxy& LocalProxy::Instance() {
-    ENGINE_PATCH("LocalProxy.Instance", ([]() -> decltype(auto) { return poke::LocalProxy::Instance(); }));
+    ENGINE_SLOT_STATIC(LocalProxy, Instance);
     static LocalProxy instance;
     return instance;
 }
 
 void LocalProxy::RegistProxy(Iproxy* proxy) {
-    ENGINE_PATCH("LocalProxy.RegistProxy", ([](poke::LocalProxy& s_, poke::Iproxy* a0_) -> decltype(auto) {
-                     return s_.poke::LocalProxy::RegistProxy(a0_);
-                 }),
-                 *this, proxy);
+    ENGINE_SLOT(LocalProxy, RegistProxy, proxy);
     if (!proxy) return;
     if (std::find(mProxys_.begin(), mProxys_.end(), proxy) != mProxys_.end()) return;
     mProxys_.push_back(proxy);
 }
 
 void LocalProxy::UnRegistProxy(Iproxy* proxy) {
-    ENGINE_PATCH("LocalProxy.UnRegistProxy", ([](poke::LocalProxy& s_, poke::Iproxy* a0_) -> decltype(auto) {
-                     return s_.poke::LocalProxy::UnRegistProxy(a0_);
-                 }),
-                 *this, proxy);
+    ENGINE_SLOT(LocalProxy, UnRegistProxy, proxy);
     if (!proxy) return;
     // Emptied, not erased: a post running now keeps its place in the list.
     std::replace(mProxys_.begin(), mProxys_.end(), proxy, static_cast<Iproxy*>(nullptr));
@@ -34,11 +28,7 @@ void LocalProxy::UnRegistProxy(Iproxy* proxy) {
 }
 
 void LocalProxy::Post(engine::Component* component, const std::string& func, const std::string& tName) {
-    ENGINE_PATCH(
-        "LocalProxy.Post",
-        ([](poke::LocalProxy& s_, engine::Component* a0_, const std::string& a1_,
-            const std::string& a2_) -> decltype(auto) { return s_.poke::LocalProxy::Post(a0_, a1_, a2_); }),
-        *this, component, func, tName);
+    ENGINE_SLOT(LocalProxy, Post, component, func, tName);
     ++mPosting_;
     for (size_t i = 0; i < mProxys_.size(); ++i) {
         if (auto* p = mProxys_[i]) p->Handle(component, func, tName);

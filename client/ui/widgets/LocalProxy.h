@@ -30,18 +30,11 @@ public:
     void Post(engine::Component* component, const std::string& func, const std::string& tName);
 
     size_t Count() const {
-        ENGINE_PATCH("LocalProxy.Count", ([](const poke::LocalProxy& s_) -> decltype(auto) {
-                         return s_.poke::LocalProxy::Count();
-                     }),
-                     *this);
+        ENGINE_SLOT(LocalProxy, Count);
         return mProxys_.size();
     }
     // Tests only: forgets every handler.
     void ClearForTests() {
-        ENGINE_PATCH("LocalProxy.ClearForTests", ([](poke::LocalProxy& s_) -> decltype(auto) {
-                         return s_.poke::LocalProxy::ClearForTests();
-                     }),
-                     *this);
         mProxys_.clear();
     }
 

@@ -7,24 +7,14 @@
 namespace poke {
 
 void LocalProxyReceiver::SetRoute(const std::string& tName, Route route) {
-    ENGINE_PATCH("LocalProxyReceiver.SetRoute",
-                 ([](poke::LocalProxyReceiver& s_, const std::string& a0_,
-                     poke::LocalProxyReceiver::Route a1_) -> decltype(auto) {
-                     return s_.poke::LocalProxyReceiver::SetRoute(a0_, std::move(a1_));
-                 }),
-                 *this, tName, route);
+    ENGINE_SLOT(LocalProxyReceiver, SetRoute, tName, route);
     if (tName == LocalizeText::kTypeName) return;
     if (tName != "FrameAnimation" && tName != "ShadowImage" && tName != "TFRText") return;
     mRoutes_[tName] = std::move(route);
 }
 
 void LocalProxyReceiver::Handle(engine::Component* component, const std::string& func, const std::string& tName) {
-    ENGINE_PATCH("LocalProxyReceiver.Handle",
-                 ([](poke::LocalProxyReceiver& s_, engine::Component* a0_, const std::string& a1_,
-                     const std::string& a2_) -> decltype(auto) {
-                     return s_.poke::LocalProxyReceiver::Handle(a0_, a1_, a2_);
-                 }),
-                 *this, component, func, tName);
+    ENGINE_SLOT(LocalProxyReceiver, Handle, component, func, tName);
     if (tName.empty()) return;
     if (tName == LocalizeText::kTypeName) {
         LocalizeTextProxy::HandleProxy(dynamic_cast<LocalizeText*>(component), func);

@@ -24,14 +24,7 @@ public:
 
     void Handle(engine::Component* component, const std::string& func, const std::string& tName) override;
     void ReleaseIns() override {
-        ENGINE_PATCH_OVERRIDE("LocalProxyReceiver.ReleaseIns",
-                              ([](poke::LocalProxyReceiver& s_) -> decltype(auto) {
-                                  return s_.poke::LocalProxyReceiver::ReleaseIns();
-                              }),
-                              ([](poke::LocalProxyReceiver& s_) -> decltype(auto) {
-                                  return s_.poke::Singleton<poke::LocalProxyReceiver>::ReleaseIns();
-                              }),
-                              *this);
+        ENGINE_SLOT_OVERRIDE(LocalProxyReceiver, poke::Singleton<poke::LocalProxyReceiver>, ReleaseIns);
     }
     // Leaves the relay, so that a receiver dropped by a full reset is not called.
     ~LocalProxyReceiver() override { LocalProxy::Instance().UnRegistProxy(this); }

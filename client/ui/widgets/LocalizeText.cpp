@@ -7,26 +7,19 @@
 namespace poke {
 
 void LocalizeText::OnAwake() {
-    ENGINE_PATCH_OVERRIDE(
-        "LocalizeText.OnAwake",
-        ([](poke::LocalizeText& s_) -> decltype(auto) { return s_.poke::LocalizeText::OnAwake(); }),
-        ([](poke::LocalizeText& s_) -> decltype(auto) { return s_.engine::UIBehaviour::OnAwake(); }), *this);
+    ENGINE_SLOT_OVERRIDE(LocalizeText, engine::UIBehaviour, OnAwake);
     engine::Text::OnAwake();
     LocalProxy::Instance().Post(this, kCreate, kTypeName);
 }
 
 void LocalizeText::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE(
-        "LocalizeText.OnDestroy",
-        ([](poke::LocalizeText& s_) -> decltype(auto) { return s_.poke::LocalizeText::OnDestroy(); }),
-        ([](poke::LocalizeText& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
+    ENGINE_SLOT_OVERRIDE(LocalizeText, engine::Component, OnDestroy);
     engine::Text::OnDestroy();
     LocalProxy::Instance().Post(this, kDestroy, kTypeName);
 }
 
 void LocalizeText::RegisterTemplateType() {
-    ENGINE_PATCH("LocalizeText.RegisterTemplateType",
-                 ([]() -> decltype(auto) { return poke::LocalizeText::RegisterTemplateType(); }));
+    ENGINE_SLOT_STATIC(LocalizeText, RegisterTemplateType);
     auto type = engine::TemplateComponentType<LocalizeText>(kTypeName)
                     .Property<std::string>("localKey", [](LocalizeText& t, std::string key) { t.localKey = std::move(key); })
                     .Build();

@@ -19,11 +19,7 @@ public:
     std::string localKey;
 
     void SetLocalizedText(const std::string& text) override {
-        ENGINE_PATCH("LocalizeText.SetLocalizedText",
-                     ([](poke::LocalizeText& s_, const std::string& a0_) -> decltype(auto) {
-                         return s_.poke::LocalizeText::SetLocalizedText(a0_);
-                     }),
-                     *this, text);
+        ENGINE_SLOT(LocalizeText, SetLocalizedText, text);
         SetText(text);
     }
 

@@ -7,11 +7,7 @@
 namespace poke {
 
 void LocalizeTextProxy::HandleProxy(LocalizeText* txt, const std::string& func) {
-    ENGINE_PATCH("LocalizeTextProxy.HandleProxy",
-                 ([](poke::LocalizeText* a0_, const std::string& a1_) -> decltype(auto) {
-                     return poke::LocalizeTextProxy::HandleProxy(a0_, a1_);
-                 }),
-                 txt, func);
+    ENGINE_SLOT_STATIC(LocalizeTextProxy, HandleProxy, txt, func);
     if (!txt || func.empty()) return;
     if (func == LocalizeText::kCreate) {
         InitText(txt);
@@ -21,18 +17,12 @@ void LocalizeTextProxy::HandleProxy(LocalizeText* txt, const std::string& func) 
 }
 
 void LocalizeTextProxy::InitText(LocalizeText* txt) {
-    ENGINE_PATCH("LocalizeTextProxy.InitText", ([](poke::LocalizeText* a0_) -> decltype(auto) {
-                     return poke::LocalizeTextProxy::InitText(a0_);
-                 }),
-                 txt);
+    ENGINE_SLOT_STATIC(LocalizeTextProxy, InitText, txt);
     if (txt && !txt->localKey.empty()) Localization::SetTxt(txt, txt->localKey);
 }
 
 void LocalizeTextProxy::RemoveText(LocalizeText* txt) {
-    ENGINE_PATCH("LocalizeTextProxy.RemoveText", ([](poke::LocalizeText* a0_) -> decltype(auto) {
-                     return poke::LocalizeTextProxy::RemoveText(a0_);
-                 }),
-                 txt);
+    ENGINE_SLOT_STATIC(LocalizeTextProxy, RemoveText, txt);
     if (txt) Localization::RemoveTxt(txt);
 }
 

@@ -13,25 +13,13 @@ class MaskDrag : public engine::Component,
                  public engine::IEndDragHandler {
 public:
     void OnBeginDrag(engine::PointerEventData& p0_) override {
-        ENGINE_PATCH("MaskDrag.OnBeginDrag",
-                     ([](poke::MaskDrag& s_, engine::PointerEventData& a0_) -> decltype(auto) {
-                         return s_.poke::MaskDrag::OnBeginDrag(a0_);
-                     }),
-                     *this, p0_);
+        ENGINE_SLOT(MaskDrag, OnBeginDrag, p0_);
     }
     void OnDrag(engine::PointerEventData& p0_) override {
-        ENGINE_PATCH("MaskDrag.OnDrag",
-                     ([](poke::MaskDrag& s_, engine::PointerEventData& a0_) -> decltype(auto) {
-                         return s_.poke::MaskDrag::OnDrag(a0_);
-                     }),
-                     *this, p0_);
+        ENGINE_SLOT(MaskDrag, OnDrag, p0_);
     }
     void OnEndDrag(engine::PointerEventData& p0_) override {
-        ENGINE_PATCH("MaskDrag.OnEndDrag",
-                     ([](poke::MaskDrag& s_, engine::PointerEventData& a0_) -> decltype(auto) {
-                         return s_.poke::MaskDrag::OnEndDrag(a0_);
-                     }),
-                     *this, p0_);
+        ENGINE_SLOT(MaskDrag, OnEndDrag, p0_);
     }
 };
 

@@ -19,14 +19,11 @@ struct RangeRect {
           mRightTop(rightTop),
           mWidth(rightTop.x - leftBottom.x),
           mHeight(rightTop.y - leftBottom.y) {
-        ENGINE_PATCH_CTOR("RangeRect.ctor", *this, leftBottom, rightTop);
+        ENGINE_SLOT_CTOR(RangeRect, leftBottom, rightTop);
     }
 
     bool isInRange(glm::vec2 pos) const {
-        ENGINE_PATCH("RangeRect.isInRange", ([](const poke::RangeRect& s_, glm::vec2 a0_) -> decltype(auto) {
-                         return s_.poke::RangeRect::isInRange(std::move(a0_));
-                     }),
-                     *this, pos);
+        ENGINE_SLOT(RangeRect, isInRange, pos);
         float dx = pos.x - mLeftBottom.x;
         float dy = pos.y - mLeftBottom.y;
         return dx > 0.f && dy > 0.f && dx < mWidth && dy < mHeight;

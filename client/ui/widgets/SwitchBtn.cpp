@@ -9,21 +9,14 @@
 namespace poke {
 
 void SwitchBtn::FindChild() {
-    ENGINE_PATCH("SwitchBtn.FindChild",
-                 ([](poke::SwitchBtn& s_) -> decltype(auto) { return s_.poke::SwitchBtn::FindChild(); }),
-                 *this);
+    ENGINE_SLOT(SwitchBtn, FindChild);
     mRoot = engine::RectTransform::Of(gameObject());
     engine::GameObject* knob = gameObject()->Find("dropdown_purple");
     mTopImg = knob ? knob->GetComponent<engine::Image>() : nullptr;
 }
 
 void SwitchBtn::Init(std::function<bool()> get, std::function<void(bool)> set, int32_t type, int touchSound) {
-    ENGINE_PATCH("SwitchBtn.Init",
-                 ([](poke::SwitchBtn& s_, std::function<bool()> a0_, std::function<void(bool)> a1_,
-                     int32_t a2_, int a3_) -> decltype(auto) {
-                     return s_.poke::SwitchBtn::Init(std::move(a0_), std::move(a1_), a2_, a3_);
-                 }),
-                 *this, get, set, type, touchSound);
+    ENGINE_SLOT(SwitchBtn, Init, get, set, type, touchSound);
     mGet_ = std::move(get);
     mSet_ = std::move(set);
     mType_ = type;
@@ -40,8 +33,7 @@ void SwitchBtn::Init(std::function<bool()> get, std::function<void(bool)> set, i
 }
 
 void SwitchBtn::Use() {
-    ENGINE_PATCH("SwitchBtn.Use",
-                 ([](poke::SwitchBtn& s_) -> decltype(auto) { return s_.poke::SwitchBtn::Use(); }), *this);
+    ENGINE_SLOT(SwitchBtn, Use);
     if (sReporter) sReporter(mType_);
     bool v = mGet_();
     mSet_(!v);
@@ -49,10 +41,7 @@ void SwitchBtn::Use() {
 }
 
 void SwitchBtn::Slide(float x) {
-    ENGINE_PATCH("SwitchBtn.Slide", ([](poke::SwitchBtn& s_, float a0_) -> decltype(auto) {
-                     return s_.poke::SwitchBtn::Slide(a0_);
-                 }),
-                 *this, x);
+    ENGINE_SLOT(SwitchBtn, Slide, x);
     engine::RectTransform* knob = mTopImg ? mTopImg->rectTransform() : nullptr;
     if (!knob) return;
     // A slide still running stops where it stands; the new one starts from there.
@@ -72,10 +61,7 @@ void SwitchBtn::Slide(float x) {
 }
 
 void SwitchBtn::OnDestroy() {
-    ENGINE_PATCH_OVERRIDE(
-        "SwitchBtn.OnDestroy",
-        ([](poke::SwitchBtn& s_) -> decltype(auto) { return s_.poke::SwitchBtn::OnDestroy(); }),
-        ([](poke::SwitchBtn& s_) -> decltype(auto) { return s_.engine::Component::OnDestroy(); }), *this);
+    ENGINE_SLOT_OVERRIDE(SwitchBtn, engine::Component, OnDestroy);
     if (mSlide_ != 0) engine::Tweens::Kill(mSlide_, false);
     mSlide_ = 0;
 }

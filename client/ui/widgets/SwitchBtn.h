@@ -19,10 +19,7 @@ public:
     // the lobby, which sits above this layer. Without one nothing is reported.
     using Reporter = std::function<void(int32_t onclickType)>;
     static void SetReporter(Reporter reporter) {
-        ENGINE_PATCH("SwitchBtn.SetReporter", ([](poke::SwitchBtn::Reporter a0_) -> decltype(auto) {
-                         return poke::SwitchBtn::SetReporter(std::move(a0_));
-                     }),
-                     reporter);
+        ENGINE_SLOT_STATIC(SwitchBtn, SetReporter, reporter);
         sReporter = std::move(reporter);
     }
 

@@ -8,7 +8,7 @@
 namespace poke {
 
 std::vector<engine::RaycastResult>& TransePress::mRayCast() {
-    ENGINE_PATCH("TransePress.mRayCast", ([]() -> decltype(auto) { return poke::TransePress::mRayCast(); }));
+    ENGINE_SLOT_STATIC(TransePress, mRayCast);
     static std::vector<engine::RaycastResult> hits = [] {
         std::vector<engine::RaycastResult> v;
         v.reserve(50);
@@ -18,28 +18,20 @@ std::vector<engine::RaycastResult>& TransePress::mRayCast() {
 }
 
 TransePress* TransePress::Get(engine::GameObject* ob) {
-    ENGINE_PATCH("TransePress.Get",
-                 ([](engine::GameObject* a0_) -> decltype(auto) { return poke::TransePress::Get(a0_); }), ob);
+    ENGINE_SLOT_STATIC(TransePress, Get, ob);
     if (!ob) return nullptr;
     if (auto* t = ob->GetComponent<TransePress>()) return t;
     return ob->AddComponent<TransePress>();
 }
 
 void TransePress::SetCatching(bool on) {
-    ENGINE_PATCH("TransePress.SetCatching", ([](poke::TransePress& s_, bool a0_) -> decltype(auto) {
-                     return s_.poke::TransePress::SetCatching(a0_);
-                 }),
-                 *this, on);
+    ENGINE_SLOT(TransePress, SetCatching, on);
     if (!gameObject()) return;
     if (auto* g = gameObject()->GetComponent<engine::Graphic>()) g->raycastTarget = on;
 }
 
 void TransePress::OnInitializePotentialDrag(engine::PointerEventData& data) {
-    ENGINE_PATCH("TransePress.OnInitializePotentialDrag",
-                 ([](poke::TransePress& s_, engine::PointerEventData& a0_) -> decltype(auto) {
-                     return s_.poke::TransePress::OnInitializePotentialDrag(a0_);
-                 }),
-                 *this, data);
+    ENGINE_SLOT(TransePress, OnInitializePotentialDrag, data);
     SetCatching(false);
     auto* es = engine::EventSystem::current();
     auto& hits = mRayCast();

@@ -33,11 +33,7 @@ public:
 
     void OnInitializePotentialDrag(engine::PointerEventData& data) override;
     void OnDrag(engine::PointerEventData& p0_) override {
-        ENGINE_PATCH("TransePress.OnDrag",
-                     ([](poke::TransePress& s_, engine::PointerEventData& a0_) -> decltype(auto) {
-                         return s_.poke::TransePress::OnDrag(a0_);
-                     }),
-                     *this, p0_);
+        ENGINE_SLOT(TransePress, OnDrag, p0_);
     }
 
 protected:

@@ -7,7 +7,7 @@
 namespace poke {
 
 WarpTransePress::WarpTransePress() {
-    ENGINE_PATCH_CTOR("WarpTransePress.ctor", *this);
+    ENGINE_SLOT_CTOR(WarpTransePress);
     mHideShowAc_.reserve(5);
     mTranseChecks_.reserve(5);
     mNeedTranse = [this](engine::GameObject* ob, engine::PointerEventData& d) { return CheckTranse(ob, d); };
@@ -15,41 +15,26 @@ WarpTransePress::WarpTransePress() {
 }
 
 void WarpTransePress::Awake() {
-    ENGINE_PATCH_OVERRIDE(
-        "WarpTransePress.Awake",
-        ([](poke::WarpTransePress& s_) -> decltype(auto) { return s_.poke::WarpTransePress::Awake(); }),
-        ([](poke::WarpTransePress& s_) -> decltype(auto) { return s_.engine::Component::Awake(); }), *this);
+    ENGINE_SLOT_OVERRIDE(WarpTransePress, engine::Component, Awake);
     if (gameObject()) mTranseGraphic_ = gameObject()->GetComponent<engine::Graphic>();
 }
 
 WarpTransePress* WarpTransePress::GetTranse(engine::GameObject* ob) {
-    ENGINE_PATCH("WarpTransePress.GetTranse", ([](engine::GameObject* a0_) -> decltype(auto) {
-                     return poke::WarpTransePress::GetTranse(a0_);
-                 }),
-                 ob);
+    ENGINE_SLOT_STATIC(WarpTransePress, GetTranse, ob);
     if (!ob) return nullptr;
     if (auto* t = ob->GetComponent<WarpTransePress>()) return t;
     return ob->AddComponent<WarpTransePress>();
 }
 
 WarpTransePress::ShowAction* WarpTransePress::Find(engine::GameObject* tr) {
-    ENGINE_PATCH("WarpTransePress.Find",
-                 ([](poke::WarpTransePress& s_, engine::GameObject* a0_) -> decltype(auto) {
-                     return s_.poke::WarpTransePress::Find(a0_);
-                 }),
-                 *this, tr);
+    ENGINE_SLOT(WarpTransePress, Find, tr);
     for (auto& [ref, ac] : mHideShowAc_)
         if (ref.Get() == tr) return &ac;
     return nullptr;
 }
 
 void WarpTransePress::RegistHideShow(engine::GameObject* tr, ShowAction ac) {
-    ENGINE_PATCH("WarpTransePress.RegistHideShow",
-                 ([](poke::WarpTransePress& s_, engine::GameObject* a0_,
-                     poke::WarpTransePress::ShowAction a1_) -> decltype(auto) {
-                     return s_.poke::WarpTransePress::RegistHideShow(a0_, std::move(a1_));
-                 }),
-                 *this, tr, ac);
+    ENGINE_SLOT(WarpTransePress, RegistHideShow, tr, ac);
     if (!tr) return;
     if (auto* existing = Find(tr)) {
         *existing = std::move(ac);
@@ -59,20 +44,12 @@ void WarpTransePress::RegistHideShow(engine::GameObject* tr, ShowAction ac) {
 }
 
 void WarpTransePress::RegistTranseCheckAc(Check ac) {
-    ENGINE_PATCH("WarpTransePress.RegistTranseCheckAc",
-                 ([](poke::WarpTransePress& s_, poke::WarpTransePress::Check a0_) -> decltype(auto) {
-                     return s_.poke::WarpTransePress::RegistTranseCheckAc(std::move(a0_));
-                 }),
-                 *this, ac);
+    ENGINE_SLOT(WarpTransePress, RegistTranseCheckAc, ac);
     if (ac) mTranseChecks_.push_back(std::move(ac));
 }
 
 void WarpTransePress::SetShow(engine::GameObject* tr, bool showNot) {
-    ENGINE_PATCH("WarpTransePress.SetShow",
-                 ([](poke::WarpTransePress& s_, engine::GameObject* a0_, bool a1_) -> decltype(auto) {
-                     return s_.poke::WarpTransePress::SetShow(a0_, a1_);
-                 }),
-                 *this, tr, showNot);
+    ENGINE_SLOT(WarpTransePress, SetShow, tr, showNot);
     ShowAction* action = Find(tr);
     if (!action) {
         CustomDebug::LogError("failed to show a part: it is not registered");
@@ -95,10 +72,7 @@ void WarpTransePress::SetShow(engine::GameObject* tr, bool showNot) {
 }
 
 void WarpTransePress::HideAll() {
-    ENGINE_PATCH("WarpTransePress.HideAll", ([](poke::WarpTransePress& s_) -> decltype(auto) {
-                     return s_.poke::WarpTransePress::HideAll();
-                 }),
-                 *this);
+    ENGINE_SLOT(WarpTransePress, HideAll);
     if (mTranseGraphic_) mTranseGraphic_->raycastTarget = false;
     auto actions = mHideShowAc_;
     for (auto& [ref, ac] : actions)
@@ -106,10 +80,7 @@ void WarpTransePress::HideAll() {
 }
 
 bool WarpTransePress::CheckTranse(engine::GameObject* ob, engine::PointerEventData& data) {
-    ENGINE_PATCH("WarpTransePress.CheckTranse",
-                 ([](poke::WarpTransePress& s_, engine::GameObject* a0_, engine::PointerEventData& a1_)
-                      -> decltype(auto) { return s_.poke::WarpTransePress::CheckTranse(a0_, a1_); }),
-                 *this, ob, data);
+    ENGINE_SLOT(WarpTransePress, CheckTranse, ob, data);
     for (auto& check : mTranseChecks_)
         if (check && check(ob, data)) break;
     return true;

@@ -28,10 +28,7 @@ public:
     bool CheckTranse(engine::GameObject* ob, engine::PointerEventData& data);
 
     engine::GameObject* mCurrentShow() const {
-        ENGINE_PATCH("WarpTransePress.mCurrentShow", ([](const poke::WarpTransePress& s_) -> decltype(auto) {
-                         return s_.poke::WarpTransePress::mCurrentShow();
-                     }),
-                     *this);
+        ENGINE_SLOT(WarpTransePress, mCurrentShow);
         return mCurrentShow_.Get();
     }
 

@@ -30,72 +30,54 @@ class Table {
 public:
     virtual ~Table() = default;
     virtual int Pot(int extra) const {
-        ENGINE_PATCH("PatchOpTest.Table.Pot",
-                     ([](const Table& s_, int a0_) -> decltype(auto) { return s_.Table::Pot(a0_); }), *this,
-                     extra);
+        ENGINE_SLOT(Table, Pot, extra);
         return mPot + extra;
     }
     Chip& Largest() {
-        ENGINE_PATCH("PatchOpTest.Table.Largest",
-                     ([](Table& s_) -> decltype(auto) { return s_.Table::Largest(); }), *this);
+        ENGINE_SLOT(Table, Largest);
         return mChips[0];
     }
     int Add(const Chip& chip) {
-        ENGINE_PATCH("PatchOpTest.Table.Add",
-                     ([](Table& s_, const Chip& a0_) -> decltype(auto) { return s_.Table::Add(a0_); }), *this,
-                     chip);
+        ENGINE_SLOT(Table, Add, chip);
         mChips.push_back(chip);
         mPot += chip.value;
         return mPot;
     }
     static std::string Describe(const Chip* chip) {
-        ENGINE_PATCH("PatchOpTest.Table.Describe",
-                     ([](const Chip* a0_) -> decltype(auto) { return Table::Describe(a0_); }), chip);
+        ENGINE_SLOT_STATIC(Table, Describe, chip);
         return chip != nullptr ? "chip " + std::to_string(chip->value) : "no chip";
     }
 
     // A factory: nobody else owns what it gives.
     static std::shared_ptr<Chip> Mint(int value) {
-        ENGINE_PATCH("PatchOpTest.Table.Mint", ([](int a0_) -> decltype(auto) { return Table::Mint(a0_); }),
-                     value);
+        ENGINE_SLOT_STATIC(Table, Mint, value);
         return std::make_shared<Chip>(Chip{value});
     }
     static std::shared_ptr<Token> MintToken(int value) {
-        ENGINE_PATCH("PatchOpTest.Table.MintToken",
-                     ([](int a0_) -> decltype(auto) { return Table::MintToken(a0_); }), value);
+        ENGINE_SLOT_STATIC(Table, MintToken, value);
         return std::make_shared<Token>(Token{value});
     }
     static std::string Join(std::string_view a, std::string_view b) {
-        ENGINE_PATCH("PatchOpTest.Table.Join",
-                     ([](std::string_view a0_, std::string_view a1_) -> decltype(auto) {
-                         return Table::Join(a0_, a1_);
-                     }),
-                     a, b);
+        ENGINE_SLOT_STATIC(Table, Join, a, b);
         return std::string(a) + "+" + std::string(b);
     }
     // Takes the chip and gives it back.
     static std::unique_ptr<Chip> Polish(std::unique_ptr<Chip> chip) {
-        ENGINE_PATCH("PatchOpTest.Table.Polish", ([](std::unique_ptr<Chip> a0_) -> decltype(auto) {
-                         return Table::Polish(std::move(a0_));
-                     }),
-                     chip);
+        ENGINE_SLOT_STATIC(Table, Polish, chip);
         if (chip) chip->value += 1;
         return chip;
     }
     static const luatest::Seat* Host() {
-        ENGINE_PATCH("PatchOpTest.Table.Host", ([]() -> decltype(auto) { return Table::Host(); }));
+        ENGINE_SLOT_STATIC(Table, Host);
         static const luatest::Seat host;
         return &host;
     }
     Chip Copy() const {
-        ENGINE_PATCH("PatchOpTest.Table.Copy",
-                     ([](const Table& s_) -> decltype(auto) { return s_.Table::Copy(); }), *this);
+        ENGINE_SLOT(Table, Copy);
         return mChips[0];
     }
     const Chip& Best(int depth) {
-        ENGINE_PATCH("PatchOpTest.Table.Best",
-                     ([](Table& s_, int a0_) -> decltype(auto) { return s_.Table::Best(a0_); }), *this,
-                     depth);
+        ENGINE_SLOT(Table, Best, depth);
         return depth > 0 ? Best(depth - 1) : mChips[0];
     }
 
@@ -106,17 +88,14 @@ public:
 class BigTable : public Table {
 public:
     int Pot(int extra) const override {
-        ENGINE_PATCH_OVERRIDE(
-            "PatchOpTest.BigTable.Pot",
-            ([](const BigTable& s_, int a0_) -> decltype(auto) { return s_.BigTable::Pot(a0_); }),
-            ([](const BigTable& s_, int a0_) -> decltype(auto) { return s_.Table::Pot(a0_); }), *this, extra);
+        ENGINE_SLOT_OVERRIDE(BigTable, Table, Pot, extra);
         return Table::Pot(extra) * 2;
     }
 };
 
 struct Seat {
     explicit Seat(int n) : number(n) {
-        ENGINE_PATCH_CTOR("PatchOpTest.Seat.ctor", *this, n);
+        ENGINE_SLOT_CTOR(Seat, n);
         taken = true;
     }
     int number;
@@ -125,11 +104,14 @@ struct Seat {
 
 // A routine's slot: a patch runs instead of it, and the routine ends at once.
 int gTicks = 0;
+namespace ticks {
 Routine Tick(int n) {
-    ENGINE_PATCH_ROUTINE("PatchOpTest.Tick", n);
+    ENGINE_SLOT_ROUTINE_STATIC(ticks, Tick, n);
     gTicks += n;
     co_return;
 }
+}  // namespace ticks
+using ticks::Tick;
 
 // Runs a routine that never waits to its end.
 void RunThrough(Routine routine) {
@@ -156,51 +138,51 @@ protected:
 };
 
 TEST_F(PatchOpTest, PatchInstalledBeforeTheFirstCallWaitsForTheSlot) {
-    Run("patch.install('PatchOpTest.Table.Describe', function(chip) return 'patched' end)");
-    Run("waiting = patch.installed('PatchOpTest.Table.Describe')");
+    Run("patch.install('Table.Describe', function(chip) return 'patched' end)");
+    Run("waiting = patch.installed('Table.Describe')");
     EXPECT_EQ(lua.Global("waiting").As<bool>(), true);
     EXPECT_EQ(Table::Describe(nullptr), "patched");
-    Run("patch.remove('PatchOpTest.Table.Describe')");
+    Run("patch.remove('Table.Describe')");
     EXPECT_EQ(Table::Describe(nullptr), "no chip");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(PatchOpTest, TheObjectComesFirstAndIsBorrowedForTheCallOnly) {
     Table table;
-    Run("patch.install('PatchOpTest.Table.Pot', function(self, extra)\n"
+    Run("patch.install('Table.Pot', function(self, extra)\n"
         "  kept = self\n"
-        "  return patch.base('PatchOpTest.Table.Pot', self, extra) + 1 end)");
+        "  return patch.base('Table.Pot', self, extra) + 1 end)");
     EXPECT_EQ(table.Pot(5), 106);
     EXPECT_TRUE(errors.empty()) << errors.front();
     // The script kept the object past the call: it reads as gone, and the
     // base refuses it instead of touching freed memory.
-    auto late = lua.DoString("return patch.base('PatchOpTest.Table.Pot', kept, 1)");
+    auto late = lua.DoString("return patch.base('Table.Pot', kept, 1)");
     ASSERT_FALSE(late.ok());
     EXPECT_NE(late.error().message.find("object expected"), std::string::npos) << late.error().message;
 }
 
 TEST_F(PatchOpTest, BaseRunsTheClassOwnBodyNotTheOverride) {
     BigTable big;
-    Run("patch.install('PatchOpTest.BigTable.Pot', function(self, extra)\n"
-        "  return patch.parent('PatchOpTest.BigTable.Pot', self, extra) end)");
+    Run("patch.install('BigTable.Pot', function(self, extra)\n"
+        "  return patch.parent('BigTable.Pot', self, extra) end)");
     // Table's body on a BigTable: no doubling, and no recursion into the patch.
     EXPECT_EQ(big.Pot(10), 110);
-    Run("patch.remove('PatchOpTest.BigTable.Pot')");
+    Run("patch.remove('BigTable.Pot')");
     EXPECT_EQ(big.Pot(10), 220);
 
     // Table.Pot overrides nothing: the script gets an error, not a call.
     Table table;
-    Run("patch.install('PatchOpTest.Table.Pot', function(self, extra)\n"
-        "  return patch.parent('PatchOpTest.Table.Pot', self, extra) end)");
+    Run("patch.install('Table.Pot', function(self, extra)\n"
+        "  return patch.parent('Table.Pot', self, extra) end)");
     EXPECT_EQ(table.Pot(1), 0);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("patch slot 'PatchOpTest.Table.Pot' overrides no operation"), std::string::npos)
+    EXPECT_NE(errors[0].find("patch slot 'Table.Pot' overrides no operation"), std::string::npos)
         << errors[0];
 }
 
 TEST_F(PatchOpTest, FactoryResultSurvivesAPassThroughPatch) {
-    Run("patch.install('PatchOpTest.Table.Mint', function(v)\n"
-        "  local made = patch.base('PatchOpTest.Table.Mint', v + 1)\n"
+    Run("patch.install('Table.Mint', function(v)\n"
+        "  local made = patch.base('Table.Mint', v + 1)\n"
         "  collectgarbage(); return made end)");
     std::shared_ptr<Chip> chip = Table::Mint(7);
     ASSERT_NE(chip, nullptr);
@@ -214,8 +196,8 @@ TEST_F(PatchOpTest, FactoryResultSurvivesAPassThroughPatch) {
 TEST_F(PatchOpTest, BridgedFactoryResultShowsItsMembersAndSurvives) {
     static LuaClass<Token> tokenClass("PatchOpTest.Token");
     tokenClass.Property("value", [](Token& t) { return t.value; });
-    Run("patch.install('PatchOpTest.Table.MintToken', function(v)\n"
-        "  local made = patch.base('PatchOpTest.Table.MintToken', v * 2)\n"
+    Run("patch.install('Table.MintToken', function(v)\n"
+        "  local made = patch.base('Table.MintToken', v * 2)\n"
         "  collectgarbage(); seen = made.value; kept = made; return made end)");
     std::shared_ptr<Token> token = Table::MintToken(3);
     ASSERT_NE(token, nullptr);
@@ -231,15 +213,15 @@ TEST_F(PatchOpTest, BridgedFactoryResultShowsItsMembersAndSurvives) {
 }
 
 TEST_F(PatchOpTest, BaseTakesSeveralTextViews) {
-    Run("patch.install('PatchOpTest.Table.Join', function(a, b)\n"
-        "  return patch.base('PatchOpTest.Table.Join', b, a) end)");
+    Run("patch.install('Table.Join', function(a, b)\n"
+        "  return patch.base('Table.Join', b, a) end)");
     EXPECT_EQ(Table::Join("first", "second"), "second+first");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(PatchOpTest, MoveOnlyObjectPassesThroughThePatch) {
-    Run("patch.install('PatchOpTest.Table.Polish', function(chip)\n"
-        "  return patch.base('PatchOpTest.Table.Polish', chip) end)");
+    Run("patch.install('Table.Polish', function(chip)\n"
+        "  return patch.base('Table.Polish', chip) end)");
     auto chip = std::make_unique<Chip>(Chip{4});
     const Chip* raw = chip.get();
     std::unique_ptr<Chip> back = Table::Polish(std::move(chip));
@@ -253,7 +235,7 @@ TEST_F(PatchOpTest, MoveOnlyObjectPassesThroughThePatch) {
 // pointing into freed memory shows under the address sanitizer.
 TEST_F(PatchOpTest, PointerAndReferenceResultsOutliveTheScriptsGarbage) {
     LuaProto::OpenLibrary(lua);
-    Run("patch.install('PatchOpTest.Table.Host', function()\n"
+    Run("patch.install('Table.Host', function()\n"
         "  local seat = proto.new('luatest.Seat'); seat.name = 'lua host'; return seat end)");
     const luatest::Seat* host = Table::Host();
     Run("collectgarbage(); collectgarbage()");
@@ -264,9 +246,9 @@ TEST_F(PatchOpTest, PointerAndReferenceResultsOutliveTheScriptsGarbage) {
     // object back and must keep it alive.
     Table table;
     table.Copy();  // its slot registers on the first call
-    Run("patch.install('PatchOpTest.Table.Best', function(self, depth)\n"
-        "  if depth == 0 then return patch.base('PatchOpTest.Table.Copy', self) end\n"
-        "  return patch.base('PatchOpTest.Table.Best', self, depth) end)");
+    Run("patch.install('Table.Best', function(self, depth)\n"
+        "  if depth == 0 then return patch.base('Table.Copy', self) end\n"
+        "  return patch.base('Table.Best', self, depth) end)");
     const Chip& best = table.Best(2);
     Run("collectgarbage(); collectgarbage()");
     EXPECT_NE(&best, &table.mChips[0]);
@@ -277,21 +259,21 @@ TEST_F(PatchOpTest, PointerAndReferenceResultsOutliveTheScriptsGarbage) {
 TEST_F(PatchOpTest, ObjectArgumentsAndResultsRoundTrip) {
     Table table;
     Chip chip{7};
-    Run("patch.install('PatchOpTest.Table.Add', function(self, chip)\n"
-        "  return patch.base('PatchOpTest.Table.Add', self, chip) * 10 end)");
+    Run("patch.install('Table.Add', function(self, chip)\n"
+        "  return patch.base('Table.Add', self, chip) * 10 end)");
     EXPECT_EQ(table.Add(chip), 1070);
     ASSERT_EQ(table.mChips.size(), 2u);
     EXPECT_EQ(table.mChips[1].value, 7);
 
     // A reference result: the object the base gave back, not a copy.
-    Run("patch.install('PatchOpTest.Table.Largest', function(self)\n"
-        "  return patch.base('PatchOpTest.Table.Largest', self) end)");
+    Run("patch.install('Table.Largest', function(self)\n"
+        "  return patch.base('Table.Largest', self) end)");
     EXPECT_EQ(&table.Largest(), &table.mChips[0]);
 
     // A pointer argument: nil for null, the object otherwise.
-    Run("patch.install('PatchOpTest.Table.Describe', function(chip)\n"
+    Run("patch.install('Table.Describe', function(chip)\n"
         "  if chip == nil then return 'nil' end\n"
-        "  return patch.base('PatchOpTest.Table.Describe', chip) .. '!' end)");
+        "  return patch.base('Table.Describe', chip) .. '!' end)");
     EXPECT_EQ(Table::Describe(nullptr), "nil");
     EXPECT_EQ(Table::Describe(&chip), "chip 7!");
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -300,7 +282,7 @@ TEST_F(PatchOpTest, ObjectArgumentsAndResultsRoundTrip) {
 TEST_F(PatchOpTest, WrongObjectOrResultGivesTheDefaultAndIsReported) {
     Table table;
     // No object for a reference result: the operation's own body answers.
-    Run("patch.install('PatchOpTest.Table.Largest', function(self) return 3 end)");
+    Run("patch.install('Table.Largest', function(self) return 3 end)");
     EXPECT_EQ(&table.Largest(), &table.mChips[0]);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("object expected"), std::string::npos) << errors[0];
@@ -308,20 +290,20 @@ TEST_F(PatchOpTest, WrongObjectOrResultGivesTheDefaultAndIsReported) {
     // A Chip where the base wants a Table is refused, not reinterpreted.
     Chip chip{1};
     errors.clear();
-    Run("patch.install('PatchOpTest.Table.Add', function(self, chip)\n"
-        "  return patch.base('PatchOpTest.Table.Add', chip, chip) end)");
+    Run("patch.install('Table.Add', function(self, chip)\n"
+        "  return patch.base('Table.Add', chip, chip) end)");
     EXPECT_EQ(table.Add(chip), 0);
     EXPECT_EQ(table.mChips.size(), 1u);
     ASSERT_EQ(errors.size(), 1u);
 }
 
 TEST_F(PatchOpTest, PatchedConstructorKeepsMembersAndSkipsItsBody) {
-    Run("patch.install('PatchOpTest.Seat.ctor', function(self, n) seen = n end)");
+    Run("patch.install('Seat.ctor', function(self, n) seen = n end)");
     Seat seat(4);
     EXPECT_EQ(seat.number, 4);
     EXPECT_FALSE(seat.taken);
     EXPECT_EQ(lua.Global("seen").As<int>(), 4);
-    Run("patch.remove('PatchOpTest.Seat.ctor')");
+    Run("patch.remove('Seat.ctor')");
     EXPECT_TRUE(Seat(5).taken);
 }
 
@@ -329,7 +311,7 @@ TEST_F(PatchOpTest, PatchedRoutineRunsThePatchAndEndsAtOnce) {
     gTicks = 0;
     RunThrough(Tick(2));
     EXPECT_EQ(gTicks, 2);
-    Run("patch.install('PatchOpTest.Tick', function(n) ticked = n end)");
+    Run("patch.install('ticks.Tick', function(n) ticked = n end)");
     RunThrough(Tick(5));
     EXPECT_EQ(gTicks, 2) << "the routine's body did not run";
     EXPECT_EQ(lua.Global("ticked").As<int>(), 5);
@@ -339,7 +321,7 @@ TEST_F(PatchOpTest, BridgedClassShowsItsMembersToThePatch) {
     static LuaClass<Chip> chipClass("PatchOpTest.Chip");
     chipClass.Property("value", [](Chip& c) { return c.value; });
     Chip chip{9};
-    Run("patch.install('PatchOpTest.Table.Describe', function(chip) return 'value ' .. chip.value end)");
+    Run("patch.install('Table.Describe', function(chip) return 'value ' .. chip.value end)");
     EXPECT_EQ(Table::Describe(&chip), "value 9");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }

@@ -20,6 +20,9 @@ class Dealer {
 public:
     int Deal(int count, const std::string& who);
     void Reset();
+    // Messages of one generated type, by value.
+    static std::string SeatLabel(const luatest::Seat& seat);
+    static luatest::Seat HostSeat();
     int resets = 0;
 };
 
@@ -33,14 +36,12 @@ std::string SeatName(std::shared_ptr<google::protobuf::Message> seat) {
 }
 PatchSlot kResetSlot("Dealer.Reset");
 
-// Messages of one generated type, by value.
-std::string SeatLabel(const luatest::Seat& seat) {
-    ENGINE_PATCH("Dealer.SeatLabel",
-                 ([](const luatest::Seat& a0_) -> decltype(auto) { return SeatLabel(a0_); }), seat);
+std::string Dealer::SeatLabel(const luatest::Seat& seat) {
+    ENGINE_SLOT_STATIC(Dealer, SeatLabel, seat);
     return seat.name();
 }
-luatest::Seat HostSeat() {
-    ENGINE_PATCH("Dealer.HostSeat", ([]() -> decltype(auto) { return HostSeat(); }));
+luatest::Seat Dealer::HostSeat() {
+    ENGINE_SLOT_STATIC(Dealer, HostSeat);
     luatest::Seat seat;
     seat.set_index(1);
     seat.set_name("host");
@@ -192,22 +193,22 @@ TEST_F(PatchSlotTest, MessageOfAnotherTypeIsRefusedNotReadAsEmpty) {
     luatest::Seat seat;
     seat.set_index(2);
     seat.set_name("bea");
-    SeatLabel(seat);
-    HostSeat();
+    Dealer::SeatLabel(seat);
+    Dealer::HostSeat();
     ASSERT_TRUE(
         lua.DoString("patch.install('Dealer.SeatLabel', function(seat)\n"
                      "  return patch.base('Dealer.SeatLabel', seat) .. '/' ..\n"
                      "    patch.base('Dealer.SeatLabel', proto.new('luatest.Card')) end)\n"
                      "patch.install('Dealer.HostSeat', function() return proto.new('luatest.Card') end)")
             .ok());
-    EXPECT_EQ(SeatLabel(seat), "");
+    EXPECT_EQ(Dealer::SeatLabel(seat), "");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("bad argument #2 to 'Dealer.SeatLabel' (luatest.Seat expected"),
               std::string::npos)
         << errors[0];
 
     errors.clear();
-    EXPECT_EQ(HostSeat().index(), 0);
+    EXPECT_EQ(Dealer::HostSeat().index(), 0);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("luatest.Seat expected"), std::string::npos) << errors[0];
 
@@ -218,8 +219,8 @@ TEST_F(PatchSlotTest, MessageOfAnotherTypeIsRefusedNotReadAsEmpty) {
                              "patch.install('Dealer.HostSeat', function()\n"
                              "  local s = patch.base('Dealer.HostSeat'); s.index = 9; return s end)")
                     .ok());
-    EXPECT_EQ(SeatLabel(seat), "bea!");
-    EXPECT_EQ(HostSeat().index(), 9);
+    EXPECT_EQ(Dealer::SeatLabel(seat), "bea!");
+    EXPECT_EQ(Dealer::HostSeat().index(), 9);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

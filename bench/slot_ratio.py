@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""What the patch-slot line costs the card engines: runs cards_bench built
+with slots and without them, alternately, and prints each benchmark's median
+with slots, without, and the ratio (target: at most 1.10).
+
+  slot_ratio.py WITH_SLOTS_BENCH WITHOUT_SLOTS_BENCH [ROUNDS]
+"""
+import json
+import statistics
+import subprocess
+import sys
+
+FILTER = '^BM_GinAnalysis/(random|meldrich)$|^BM_Gin13Analysis$'
+LIMIT = 1.10
+
+
+def run(binary):
+    out = subprocess.run([binary, '--benchmark_filter=' + FILTER, '--benchmark_format=json',
+                          '--benchmark_min_time=0.2'], check=True, capture_output=True, text=True).stdout
+    times = {}
+    for b in json.loads(out)['benchmarks']:
+        if b.get('run_type') == 'iteration':
+            times[b['name']] = b['real_time']
+        elif b.get('aggregate_name') == 'median':  # a benchmark that repeats itself
+            times[b['run_name']] = b['real_time']
+    return times
+
+
+def main(argv):
+    if len(argv) < 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    rounds = int(argv[2]) if len(argv) > 2 else 5
+    times = {0: {}, 1: {}}
+    # Alternating runs, so machine load falls on both builds alike.
+    for _ in range(rounds):
+        for side in (0, 1):
+            for name, t in run(argv[side]).items():
+                times[side].setdefault(name, []).append(t)
+    worst = 0.0
+    print('%-32s %12s %12s %7s' % ('benchmark (median of %d)' % rounds, 'slots ns', 'no slots ns', 'ratio'))
+    for name in sorted(times[0]):
+        a = statistics.median(times[0][name])
+        b = statistics.median(times[1].get(name, [float('nan')]))
+        ratio = a / b
+        worst = max(worst, ratio)
+        print('%-32s %12.1f %12.1f %7.3f' % (name, a, b, ratio))
+    print('slot_ratio: worst %.3f (mark %.2f): %s' % (worst, LIMIT, 'met' if worst <= LIMIT else 'NOT met'))
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))
