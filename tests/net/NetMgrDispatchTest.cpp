@@ -8,7 +8,7 @@
 #include "client/net/NetMgr.h"
 #include "client/net/protocol/MsgIdTable.h"
 #include "tests/net/NetTestSupport.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {
