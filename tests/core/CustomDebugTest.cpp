@@ -9,7 +9,7 @@
 #include "client/core/CustomDebugWriter.h"
 #include "client/core/GuardedCall.h"
 #include "tests/core/WrittenLog.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

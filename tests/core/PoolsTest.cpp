@@ -7,7 +7,7 @@
 #include "client/core/NewTypePool.h"
 #include "client/core/ObjectPool.h"
 #include "client/core/WarpList.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Engine.h"
 #include "tests/core/WrittenLog.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

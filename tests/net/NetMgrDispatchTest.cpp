@@ -10,7 +10,7 @@
 #include "client/net/protocol/MsgIdTable.h"
 #include "tests/core/WrittenLog.h"
 #include "tests/net/NetTestSupport.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

@@ -10,7 +10,7 @@
 #include "encoding_test.pb.h"
 #include "engine/platform/Log.h"
 #include "tests/net/protocol/ByteTestUtil.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

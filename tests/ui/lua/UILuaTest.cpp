@@ -14,7 +14,7 @@
 #include "client/core/MsgMgr.h"
 #include "client/ui/lua/UILua.h"
 #include "engine/platform/Log.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 #include "tests/ui/UiTestScene.h"
 
 namespace poke {
