@@ -31,6 +31,12 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
                 return o;
             }
             o.screenshot = args[++i];
+        } else if (a == "--scene") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                o.error = "--scene needs a screen name";
+                return o;
+            }
+            o.scene = args[++i];
         } else {
             o.error = "unknown option \"" + a + "\"";
             return o;
@@ -44,7 +50,8 @@ std::string AppOptions::Usage() {
            "  --help             show this text\n"
            "  --frames N         quit after N frames\n"
            "  --local            load assets from the built-in folders, not from bundles\n"
-           "  --screenshot FILE  render the start-up screen headless to FILE (PNG, 1280x720) and quit\n"
+           "  --scene NAME       show a sample screen over the loading screen, with no server\n"
+           "  --screenshot FILE  render the settled screen headless to FILE (PNG, 1280x720) and quit\n"
            "  --set key=value    override a configuration value (e.g. --set log.uploadHost=10.0.0.2)\n";
 }
 

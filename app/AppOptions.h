@@ -13,6 +13,8 @@ struct AppOptions {
     std::optional<long> frames;
     // Write the settled start-up screen to this PNG file and quit.
     std::optional<std::string> screenshot;
+    // Put up this sample screen once the configuration has booted (no server).
+    std::optional<std::string> scene;
     // Assets from the built-in folders instead of bundles.
     bool local = false;
     std::string error;  // not empty when the line could not be read

@@ -9,7 +9,10 @@
 #include "client/content/assets/PublishType.h"
 #include "client/content/update/ResUpdateManager.h"
 #include "client/core/CustomDebug.h"
+#include "client/content/assets/ResUtil.h"
 #include "client/core/MsgMgr.h"
+#include "engine/platform/Config.h"
+#include "engine/platform/Settings.h"
 
 namespace poke {
 
@@ -17,9 +20,23 @@ BootSequence::~BootSequence() {
     ResUpdateManager::SetUpdateDownHook(nullptr);
     if (mWaitingForBundles && MsgMgr::HasInstance())
         MsgMgr::Instance().UnRegist(eMsg::eUpdateResAndLoadRes, this);
+    if (mStoredUpdateFlag) {
+        if (*mStoredUpdateFlag)
+            engine::Settings::SetInt(ResUtil::updateLaunchKey, **mStoredUpdateFlag);
+        else
+            engine::Settings::DeleteKey(ResUtil::updateLaunchKey);
+    }
 }
 
 void BootSequence::Start() {
+    // The chain reads the stored flag.
+    const std::string updateLaunch = engine::Config::GetString("updateLaunch", "");
+    if (!updateLaunch.empty() && !mStoredUpdateFlag) {
+        mStoredUpdateFlag = engine::Settings::HasKey(ResUtil::updateLaunchKey)
+                                ? std::optional<int>(engine::Settings::GetInt(ResUtil::updateLaunchKey))
+                                : std::nullopt;
+        ResUpdateManager::SetUpdateFlag(updateLaunch != "0");
+    }
     ResUpdateManager::SetUpdateDownHook([this] { UpdateDown(); });
     ResUpdateManager::Instance().Initialize();
 }
@@ -58,9 +75,11 @@ void BootSequence::StartConfiguration() {
                                          : std::string("configuration booted from the built-in folders");
         CustomDebug::Log(said);
         std::printf("cardroom: %s\n", said.c_str());
+        ClientServices::ApplyStoredLanguage();
     }
     // The wait mask stands on the UI root and its template comes with the content.
     ClientServices::CreateWaitMask();
+    if (mAfterConfiguration) mAfterConfiguration();
 }
 
 }  // namespace poke

@@ -8,6 +8,7 @@
 #include "app/ContentSetup.h"
 #include "client/cards/lua/CardsLua.h"
 #include "client/content/lua/LuaAudioTables.h"
+#include "client/content/lua/LuaLanguageSource.h"
 #include "client/content/lua/LuaRoleInfoSource.h"
 #include "client/content/lua/XLuaMgr.h"
 #include "client/glue/toolbox/LuaHelper.h"
@@ -36,6 +37,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/World.h"
 #include "engine/template/Template.h"
@@ -65,7 +67,8 @@ std::shared_ptr<engine::ITexture> LoadTexture(const std::string& key) {
 class LocalizationHost : public ILocalizationHost {
 public:
     void StoreLanguage(const std::string& name) override { engine::Settings::SetString("LANGUAGE", name); }
-    void ShowTips(const std::string& text, float seconds) override { TipsMessage::Open(text, seconds); }
+    // A failed switch's warning stands for 5 seconds.
+    void ShowTips(const std::string& text, float) override { TipsMessage::Open(text, 5); }
 };
 
 // What the lower layers reach above themselves, each through an interface it
@@ -73,6 +76,8 @@ public:
 // toasts and error box (net), the buttons' toast and greying (ui widgets).
 void InstallHosts() {
     Localization::Instance().SetHost(std::make_shared<LocalizationHost>());
+    // Language tables come from the configuration Lua state.
+    LuaLanguageSource::Install();
     auto netViews = std::make_shared<NetUiViews>();
     NetUi::SetWaitMask(netViews);
     NetUi::SetTips(netViews);
@@ -155,6 +160,28 @@ bool ClientServices::StartConfigLua() {
     LuaAudioTables::Install();
     // The boot binds the tables only when it ran through.
     return lua.mViewEffect() != nullptr;
+}
+
+std::string ClientServices::StoredLanguage() {
+    constexpr const char* kKey = "LANGUAGE";
+    if (engine::Settings::HasKey(kKey)) return engine::Settings::GetString(kKey);
+    if (!XLuaMgr::HasInstance()) return {};
+    const std::shared_ptr<lua_table_interface> table = XLuaMgr::Instance().language_country();
+    if (!table) return {};
+    for (const engine::SystemLanguage system : {engine::Device::Language(), engine::SystemLanguage::English}) {
+        const int row = static_cast<int>(system);
+        if (table->ContainKey_int(row)) return table->GetStr(row, "language");
+    }
+    return {};
+}
+
+bool ClientServices::ApplyStoredLanguage() {
+    const std::string language = StoredLanguage();
+    if (language.empty()) {
+        CustomDebug::LogError("failed to choose a language: none stored and no language_country row");
+        return false;
+    }
+    return Localization::ChangeLanguage(language);
 }
 
 void ClientServices::FeedRenderer(engine::Renderer& renderer) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class Camera;
 class GameObject;
@@ -36,6 +38,16 @@ public:
     // the player record's and the sound manager's tables to its accessors.
     // True when the boot bound the tables.
     static bool StartConfigLua();
+
+    // The UI language: the stored setting "LANGUAGE" when there is one,
+    // else the "language" column of the configuration's `language_country`
+    // row for the device's system language (English's row when it has none);
+    // empty when neither gives one.
+    static std::string StoredLanguage();
+    // Applies StoredLanguage() with `Localization.ChangeLanguage` (which
+    // stores it on success); after the configuration Lua has booted. True
+    // when the language loaded.
+    static bool ApplyStoredLanguage();
 
     // Points a renderer at the asset layer's pixels and hands it the UI
     // shader's global colours; before each draw.

@@ -2,21 +2,28 @@
 
 #include <string>
 
+namespace engine {
+class Renderer;
+}  // namespace engine
+
 namespace poke {
 
-// `cardroom --screenshot FILE`: builds the start-up screen headless, runs the
-// start-up resource update until the screen settles and writes it as a PNG.
+class BootSequence;
+
+// `cardroom --screenshot FILE`: steps the frames headless, as fast as the
+// start-up allows, until the screen has settled, and writes it as a PNG.
+// What it shows was built the way every run builds it (StartScreen,
+// BootSequence); this only drives the frames and takes the picture.
 class ScreenshotRun {
 public:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
     static constexpr int kMaxFrames = 300;
 
-    // 0 when the PNG was written, 1 otherwise.
-    static int Run(const std::string& file);
-
-private:
-    static int Shoot(const std::string& file);
+    // Settled: the update stopped at a prompt, or the configuration has
+    // booted (and a scene, if one was asked for, is up). 0 when the PNG was
+    // written, 1 otherwise.
+    static int Run(const std::string& file, const BootSequence& boot, engine::Renderer& renderer);
 };
 
 }  // namespace poke

@@ -7,7 +7,9 @@
 #include "app/BootSequence.h"
 #include "app/ClientServices.h"
 #include "app/ContentSetup.h"
+#include "app/SceneSamples.h"
 #include "app/ScreenshotRun.h"
+#include "app/StartScreen.h"
 #include "client/core/CustomDebug.h"
 #include "client/core/CustomDebugWriter.h"
 #include "client/core/MainThreadActionHandle.h"
@@ -39,6 +41,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (options.scene && !poke::SceneSamples::Has(*options.scene)) {
+        std::fprintf(stderr, "cardroom: no scene \"%s\"; the scenes are:\n", options.scene->c_str());
+        for (const std::string& name : poke::SceneSamples::Names()) std::fprintf(stderr, "  %s\n", name.c_str());
+        return 2;
+    }
+
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
@@ -56,21 +64,32 @@ int main(int argc, char** argv) {
     poke::ContentSetup::Apply(options.local, poke::ContentSetup::ExecutableDir());
     poke::ClientServices::InstallClientServices();
     int exitCode = 0;
-    poke::BootSequence boot;
     // With a display the client draws into a window that takes the mouse and
-    // keys; without one it runs headless.
+    // keys; without one it runs headless. A screenshot draws off screen.
     engine::Renderer renderer;
-    if (options.screenshot) {
-        exitCode = poke::ScreenshotRun::Run(*options.screenshot);
-    } else {
+    if (!options.screenshot) {
         poke::ClientServices::FeedRenderer(renderer);
         if (poke::ClientServices::HasDisplay()) {
             if (renderer.OpenWindow("cardroom", 1280, 720)) poke::ClientServices::CaptureScreenFrom(&renderer);
         } else {
             poke::CustomDebug::Log("cardroom: no display, running without a window");
         }
-        boot.Start();
     }
+    poke::BootSequence boot;
+    if (options.scene) {
+        // A sample screen asks no server, whatever the stored update flag says.
+        engine::Config::Set("updateLaunch", "0");
+        boot.SetAfterConfiguration([name = *options.scene] {
+            poke::SceneSamples::Show(name);
+            poke::CustomDebug::Log("scene shown: " + name);
+            std::printf("cardroom: scene shown: %s\n", name.c_str());
+        });
+    }
+    // The same screen and start-up for every kind of run.
+    const bool screenBuilt = poke::StartScreen::Build(renderer);
+    poke::StartScreen::WatchPrompt();
+    boot.Start();
+    if (options.screenshot) exitCode = screenBuilt ? poke::ScreenshotRun::Run(*options.screenshot, boot, renderer) : 1;
 
     // A signal only sets a flag; the frame turns it into a quit.
     engine.AddHook(engine::FramePhase::Network,

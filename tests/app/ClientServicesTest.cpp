@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@
 #include "engine/lua/PatchSlots.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -167,6 +170,57 @@ TEST_F(ClientServicesTest, TheLowerLayersToastThroughTheHostsTheAppInstalls) {
     GlobalGameUtil::ShowCommonError(7);
     EXPECT_TRUE(TipsMessage::Instance().IsHas(NetErrorCode::GetNetErrorStr(7)))
         << "a server error shows the common error toast";
+}
+
+// The language a start applies once the configuration has booted, by what
+// the settings hold; the device language comes from LC_ALL.
+TEST_F(ClientServicesTest, TheStoredLanguageIsAppliedAfterTheConfigurationBoots) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> stored;
+        const char* lang;
+        bool loads;
+        std::string storedAfter;
+    };
+    const Case cases[] = {
+        {"a stored language", std::string("eng"), "de_DE.UTF-8", true, "eng"},
+        {"none stored: the device language's row, then stored", std::nullopt, "en_US.UTF-8", true, "eng"},
+        {"none stored, a device language without a row: English's", std::nullopt, "C", true, "eng"},
+        {"a stored language the content lacks", std::string("xx"), "en_US.UTF-8", false, "xx"},
+    };
+    const char* outer = std::getenv("LC_ALL");
+    const std::optional<std::string> savedLcAll = outer ? std::optional<std::string>(outer) : std::nullopt;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        engine::Settings::DeleteKey("LANGUAGE");
+        if (c.stored) engine::Settings::SetString("LANGUAGE", *c.stored);
+        ::setenv("LC_ALL", c.lang, 1);
+        engine::Config::Set("content.builtinRoot", "");
+        ContentSetup::Apply(true, SourceDir());
+        ClientServices::InstallClientServices();
+        ASSERT_TRUE(ClientServices::StartConfigLua());
+        EXPECT_EQ(Localization::GetStr("LGAGE_WARM0"), "") << "no language before it is applied";
+
+        EXPECT_EQ(ClientServices::ApplyStoredLanguage(), c.loads);
+        EXPECT_EQ(engine::Settings::GetString("LANGUAGE"), c.storedAfter);
+        if (c.loads) {
+            EXPECT_EQ(Localization::GetStr("LGAGE_WARM0"), "This language is not available.");
+            EXPECT_FALSE(Localization::ChangeLanguage("zz"));
+            EXPECT_TRUE(TipsMessage::Instance().IsHas("This language is not available."))
+                << "a failed switch toasts in the language still loaded";
+        } else {
+            // Nothing ever loaded: the failure's toast says the empty text.
+            EXPECT_EQ(Localization::GetStr("LGAGE_WARM0"), "");
+            EXPECT_TRUE(TipsMessage::Instance().IsHas(""));
+        }
+    }
+    if (savedLcAll)
+        ::setenv("LC_ALL", savedLcAll->c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
+    engine::Settings::DeleteKey("LANGUAGE");
+    engine::Config::Set("content.builtinRoot", "");
 }
 
 TEST_F(ClientServicesTest, EffectPostsReachTheirProxiesWhichLoadSpritesFromTheContent) {
