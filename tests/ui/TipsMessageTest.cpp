@@ -110,12 +110,24 @@ TEST_F(Toasts, CloseButtonDuringTheSlideInEndsTheToastAtOnce) {
     Run(0.2);
     const float midway = NodeY();
     EXPECT_GT(midway, 0.f);
-    Bar()->btnClose_tr->GetComponent<engine::Button>()->onClick.Invoke();
+    Click(Bar()->btnClose_tr.Get());
     EXPECT_EQ(sounds, (std::vector<int>{21, 2}));
     Frame();
     EXPECT_GT(NodeY(), midway);  // heading back up from where it was
     Run(0.3);
     EXPECT_TRUE(Tips().Queue().empty());
+}
+
+TEST_F(Toasts, TutorialFilterReachesTheCloseButton) {
+    TipsMessage::Open("held", 5.f);
+    Run(0.5);
+    OnlyClicks({});
+    Click(Bar()->btnClose_tr.Get());
+    EXPECT_TRUE(Bar()->CurItem()->waitStart);  // dropped: still counting
+    OnlyClicks({Bar()->btnClose_tr.Get()});
+    Click(Bar()->btnClose_tr.Get());
+    EXPECT_FALSE(Bar()->CurItem()->waitStart);
+    EXPECT_EQ(sounds, (std::vector<int>{21, 2}));
 }
 
 TEST_F(Toasts, ClosingAllViewsDropsWaitingToastsAndTheBar) {
