@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "client/core/CustomDebug.h"
+#include "client/ui/SystemConstData.h"
 #include "client/ui/UIManager.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
@@ -90,6 +91,7 @@ void UIBase::OnCreate() {
             rt->localRotation = {1.f, 0.f, 0.f, 0.f};
             rt->SetLocalPosition({0.f, 0.f, 0.f});
         }
+        engine::Layers::SetLayerRecursively(go, SystemConstData::UILayer());
         manager.ExcuteStackUIAction(eStackUIEvent::eCreate, go->name());
     });
 }
