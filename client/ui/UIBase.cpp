@@ -1,12 +1,11 @@
 #include "client/ui/UIBase.h"
 
-#include <exception>
-
-#include "client/core/CustomDebug.h"
+#include "client/core/GuardedCall.h"
 #include "client/ui/SystemConstData.h"
 #include "client/ui/UIManager.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -19,19 +18,10 @@ float& PlaneDistance() {
     return distance;
 }
 
-// The base steps log what failed and return; what they set before stays.
-template <class Fn>
-void Step(const char* what, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        CustomDebug::LogError(std::string("failed to ") + what + ": " + e.what());
-    } catch (...) {
-        CustomDebug::LogError(std::string("failed to ") + what + ": unknown error");
-    }
-}
-
 }  // namespace
+
+// The base steps log what failed at error level and return; what they set
+// before the failure stays.
 
 void UIBase::SetUiPlaneDistance(float distance) {
     ENGINE_SLOT_STATIC(UIBase, SetUiPlaneDistance, distance);
@@ -76,7 +66,7 @@ engine::Canvas* UIBase::RootCanvas() {
 
 void UIBase::OnCreate() {
     ENGINE_SLOT(UIBase, OnCreate);
-    Step("create the view", [&] {
+    GuardedCall(CaughtAs::Error, "create the view", [&] {
         isInit = true;
         auto* go = gameObject();
         if (!go) return;
@@ -98,7 +88,7 @@ void UIBase::OnCreate() {
 
 void UIBase::OnShow(const ViewArgs& p0_) {
     ENGINE_SLOT(UIBase, OnShow, p0_);
-    Step("show the view", [&] {
+    GuardedCall(CaughtAs::Error, "show the view", [&] {
         if (!isInit) OnCreate();
         SetSortOrder();
         if (auto* go = gameObject()) go->SetActive(true);
@@ -108,7 +98,7 @@ void UIBase::OnShow(const ViewArgs& p0_) {
 
 void UIBase::SetSortOrder() {
     ENGINE_SLOT(UIBase, SetSortOrder);
-    Step("set the view's sort order", [&] {
+    GuardedCall(CaughtAs::Error, "set the view's sort order", [&] {
         const int rootOrder = UIManager::Instance().GetSortOrder(GetViewType());
         if (auto* canvas = RootCanvas()) canvas->sortingOrder = rootOrder;
         SetChildSortingOrder(rootOrder);
@@ -117,7 +107,7 @@ void UIBase::SetSortOrder() {
 
 void UIBase::OnHide() {
     ENGINE_SLOT(UIBase, OnHide);
-    Step("hide the view", [&] {
+    GuardedCall(CaughtAs::Error, "hide the view", [&] {
         auto* go = gameObject();
         if (!go) return;
         go->SetActive(false);
@@ -128,7 +118,7 @@ void UIBase::OnHide() {
 
 void UIBase::OnRelease() {
     ENGINE_SLOT(UIBase, OnRelease);
-    Step("release the view", [&] {
+    GuardedCall(CaughtAs::Error, "release the view", [&] {
         isInit = false;
         // Outside a frame the object goes at once, this component with it.
         if (auto* go = gameObject(); go && !go->IsDestroying()) go->Destroy();
@@ -137,14 +127,14 @@ void UIBase::OnRelease() {
 
 void UIBase::ShowOnly() {
     ENGINE_SLOT(UIBase, ShowOnly);
-    Step("show the view's object", [&] {
+    GuardedCall(CaughtAs::Error, "show the view's object", [&] {
         if (auto* go = gameObject()) go->SetActive(true);
     });
 }
 
 void UIBase::HideOnly() {
     ENGINE_SLOT(UIBase, HideOnly);
-    Step("hide the view's object", [&] {
+    GuardedCall(CaughtAs::Error, "hide the view's object", [&] {
         if (auto* go = gameObject()) go->SetActive(false);
     });
 }
@@ -152,7 +142,7 @@ void UIBase::HideOnly() {
 int UIBase::GetSortingOrder() {
     ENGINE_SLOT(UIBase, GetSortingOrder);
     int order = 0;
-    Step("read the view's sort order", [&] {
+    GuardedCall(CaughtAs::Error, "read the view's sort order", [&] {
         if (auto* go = gameObject())
             if (auto* canvas = go->GetComponent<engine::Canvas>()) order = canvas->sortingOrder;
     });
@@ -163,7 +153,7 @@ void UIBase::BackBefore() {
     ENGINE_SLOT(UIBase, BackBefore);
     // A copy: closing releases this view, and its name with it.
     const std::string name = mViewName;
-    Step("run the back key", [&] { UIManager::Instance().CloseView(name, this); });
+    GuardedCall(CaughtAs::Error, "run the back key", [&] { UIManager::Instance().CloseView(name, this); });
 }
 
 }  // namespace poke

@@ -51,10 +51,9 @@ const engine::BundleHashItem* Find(const std::vector<engine::BundleHashItem>& li
     return nullptr;
 }
 
-bool WriteReplacing(const std::string& path, const std::string& bytes, std::string& why) {
-    auto written = engine::AssetFiles::WriteFileAtomic(path, bytes);
-    if (!written) why = written.error().message;
-    return written.ok();
+// Replaces the file whole, so a failed write leaves the earlier one.
+engine::AssetResult<void> WriteReplacing(const std::string& path, const std::string& bytes) {
+    return engine::AssetFiles::WriteFileAtomic(path, bytes);
 }
 
 }  // namespace
@@ -300,11 +299,10 @@ engine::Routine ResUpdateManager::UnzipBundleToLocal(bool _isUzip, std::string _
     auto version = BeginFetch(ResUtil::wwwStreamPath() + "/" + ResUtil::versionName_1);
     Report(ResUpdateStage::FirstUnzip, count, versionItem);
     co_await FeedUntilDone(version, versionItem);
-    std::string why;
     if (!version->error.empty()) {
         // Start-up goes on with whatever the folder holds; the copy is tried again next time.
-        if (!WriteReplacing(VersionFilePath(), VersionManager::CreateNullVersionFile(), why))
-            engine::Log::Error("failed to write the empty version record: " + why);
+        if (auto written = WriteReplacing(VersionFilePath(), VersionManager::CreateNullVersionFile()); !written)
+            engine::Log::Error("failed to write the empty version record: " + written.error().message);
         _callback();
         co_return;
     }
@@ -326,13 +324,13 @@ engine::Routine ResUpdateManager::UnzipBundleToLocal(bool _isUzip, std::string _
     // The version file goes last and the copy is marked done after it: a cut
     // in between leaves "unzipKey" unset and the next start copies again.
     for (size_t i = 0; i < names.size(); ++i) {
-        if (!WriteReplacing(readPath + "/" + names[i], bytes[i], why)) {
-            ShowPrompt(StaticErrorType::DownloadError, "failed to write " + names[i] + ": " + why);
+        if (auto written = WriteReplacing(readPath + "/" + names[i], bytes[i]); !written) {
+            ShowPrompt(StaticErrorType::DownloadError, "failed to write " + names[i] + ": " + written.error().message);
             co_return;
         }
     }
-    if (!WriteReplacing(VersionFilePath(), version->body, why)) {
-        ShowPrompt(StaticErrorType::DownloadError, "failed to write the version file: " + why);
+    if (auto written = WriteReplacing(VersionFilePath(), version->body); !written) {
+        ShowPrompt(StaticErrorType::DownloadError, "failed to write the version file: " + written.error().message);
         co_return;
     }
     engine::Settings::SetInt(ResUtil::unzipKey, mLocalBigVerNum);
@@ -476,18 +474,20 @@ bool ResUpdateManager::InstallDownloads(DownloadPlan& plan, bool writeVersion) {
     // The version file is renamed into place after every bundle: a cut in
     // between keeps the old version file, so the next start fetches again.
     const std::string readPath = ResUtil::bundleReadPath();
-    std::string why;
     for (auto& d : plan.items) {
-        if (!WriteReplacing(readPath + "/" + d->mName, d->Bytes(), why)) {
-            ShowPrompt(StaticErrorType::DownloadError, "failed to write " + d->mName + ": " + why);
+        if (auto written = WriteReplacing(readPath + "/" + d->mName, d->Bytes()); !written) {
+            ShowPrompt(StaticErrorType::DownloadError, "failed to write " + d->mName + ": " + written.error().message);
             return false;
         }
         d->Release();
     }
     plan.items.clear();
-    if (writeVersion && !WriteReplacing(VersionFilePath(), mRemoteVersionContent, why)) {
-        ShowPrompt(StaticErrorType::DownloadError, "failed to write the version file: " + why);
-        return false;
+    if (writeVersion) {
+        if (auto written = WriteReplacing(VersionFilePath(), mRemoteVersionContent); !written) {
+            ShowPrompt(StaticErrorType::DownloadError,
+                       "failed to write the version file: " + written.error().message);
+            return false;
+        }
     }
     return true;
 }

@@ -86,7 +86,7 @@ struct LuaViews : test::UiScene {
     }
     poke::UIBase* Open(const std::string& name, const poke::ViewArgs& args = {}) {
         auto opened = UI().OpenView(name, true, args);
-        return opened.ValueOr(nullptr);
+        return opened.value_or(nullptr);
     }
 };
 
