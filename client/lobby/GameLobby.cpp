@@ -13,6 +13,7 @@
 #include "client/net/WebSocketConnect.h"
 #include "client/net/protocol/MsgCodec.h"
 #include "client/net/protocol/MsgIdTable.h"
+#include "client/ui/widgets/SwitchBtn.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/ui/widgets/RichText.h"
 #include "role.pb.h"
@@ -46,6 +47,12 @@ GameLobby::~GameLobby() {
 void GameLobby::Init() {
     ENGINE_SLOT_OVERRIDE(GameLobby, poke::SingleBase, Init);
     RegistHandlers();
+    // The settings switches sit below the lobby and report each use through it.
+    SwitchBtn::SetReporter([](int32_t type) {
+        role::HallOnclick report;
+        report.set_onclicktype(type);
+        Instance().SendNetMsg(eMsgId::CMD_C2S_ROLE_HALL_ONCLICK_LOG, &report);
+    });
 }
 
 void GameLobby::ReleaseIns() {

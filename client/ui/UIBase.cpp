@@ -1,9 +1,11 @@
 #include "client/ui/UIBase.h"
 
 #include "client/core/GuardedCall.h"
+#include "client/ui/SystemConstData.h"
 #include "client/ui/UIManager.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -79,6 +81,7 @@ void UIBase::OnCreate() {
             rt->localRotation = {1.f, 0.f, 0.f, 0.f};
             rt->SetLocalPosition({0.f, 0.f, 0.f});
         }
+        engine::Layers::SetLayerRecursively(go, SystemConstData::UILayer());
         manager.ExcuteStackUIAction(eStackUIEvent::eCreate, go->name());
     });
 }

@@ -1,11 +1,14 @@
 #include "client/ui/comPopWindow_view.h"
 
+#include <functional>
+
 #include "client/core/CustomDebug.h"
 #include "client/core/GuardedCall.h"
 #include "client/ui/PopUIAnimation.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/UiSound.h"
 #include "client/ui/ViewParts.h"
+#include "client/ui/widgets/EventListener.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -35,10 +38,15 @@ void comPopWindow_view::OnCreate() {
     ENGINE_SLOT_OVERRIDE(comPopWindow_view, poke::UIBase, OnCreate);
     UIBase::OnCreate();
     Init();
-    ViewParts::OnClick(bgmask_tr, [this] { OnClickClose(); });
-    ViewParts::OnClick(btnClose_tr, [this] { OnClickClose(); });
-    ViewParts::OnClick(btnSure_tr, [this] { OnClickSure(); });
-    ViewParts::OnClick(btnCancel_tr, [this] { OnClickCancel(); });
+    // Through the relay, so that a tutorial's input filter reaches the box.
+    auto listen = [](engine::GameObject* node, std::function<void()> click) {
+        if (auto* l = EventListener::get(node))
+            l->onClick = [click](engine::PointerEventData&, engine::GameObject*) { click(); };
+    };
+    listen(bgmask_tr, [this] { OnClickClose(); });
+    listen(btnClose_tr, [this] { OnClickClose(); });
+    listen(btnSure_tr, [this] { OnClickSure(); });
+    listen(btnCancel_tr, [this] { OnClickCancel(); });
 }
 
 void comPopWindow_view::Init() {

@@ -1,7 +1,7 @@
 #include "client/ui/tips_msg.h"
 
-#include "client/ui/UiSound.h"
 #include "client/ui/ViewParts.h"
+#include "client/ui/widgets/ButtonWarp.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -44,10 +44,12 @@ void tips_msg::InitData(std::shared_ptr<TipsQueue> queue, engine::RectTransform*
         if (auto* bgRt = engine::RectTransform::Of(bg->gameObject())) transHeight = bgRt->rect().height;
     if (auto* node = engine::RectTransform::Of(viewNode.Get()))
         node->SetLocalPosition({0.f, transHeight, 0.f});
-    ViewParts::OnClick(btnClose_tr.Get(), [this] {
-        UiSound::Play(kClickSound);
-        OnClickClose();
-    });
+    if (auto* close = btnClose_tr.Get()) {
+        engine::Handle<tips_msg> self(this);
+        ButtonWarp::Get(close, kClickSound)->SetClickFunc([self](engine::PointerEventData&, engine::GameObject*) {
+            if (auto* bar = self.Get()) bar->OnClickClose();
+        });
+    }
     IsInited = true;
 }
 

@@ -34,7 +34,6 @@ struct MessageBox : test::UiScene {
         return engine::Handle<comPopWindow_view>(
             notices.empty() ? nullptr : dynamic_cast<comPopWindow_view*>(notices.back()));
     }
-    static void Click(engine::GameObject* node) { node->GetComponent<engine::Button>()->onClick.Invoke(); }
     static float X(engine::GameObject* node) { return engine::RectTransform::Of(node)->localPosition().x; }
 };
 
@@ -91,6 +90,16 @@ TEST_F(MessageBox, CloseRunsItsActionBeforeTheSoundAndFallsBackToCancel) {
     log.clear();
     UI().OpenMessageBox("", "", nullptr, "", Mark("cancel"), "", nullptr);
     Click(LastBox()->btnCancel_tr);
+    EXPECT_EQ(log, (std::vector<std::string>{"sound 40", "cancel"}));
+}
+
+TEST_F(MessageBox, TutorialFilterReachesEveryButtonOfTheBox) {
+    UI().OpenMessageBox("", "", Mark("sure"), "", Mark("cancel"), "", Mark("close"));
+    auto box = LastBox();
+    OnlyClicks({box->btnCancel_tr});
+    for (auto* node : {box->btnSure_tr, box->btnClose_tr, box->bgmask_tr}) Click(node);
+    EXPECT_TRUE(log.empty());
+    Click(box->btnCancel_tr);
     EXPECT_EQ(log, (std::vector<std::string>{"sound 40", "cancel"}));
 }
 

@@ -9,6 +9,10 @@
 #include "client/ui/tips_msg.h"
 #include "client/ui/top_view.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UIScreen.h"
+#include "engine/ui/widgets/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Text.h"
 #include "tests/ui/UiTestScene.h"
@@ -30,6 +34,19 @@ struct Toasts : test::UiScene {
         return top ? top->gameObject()->GetComponentsInChildren<poke::tips_msg>(true).size() : 0;
     }
     static float NodeY() { return engine::RectTransform::Of(Bar()->ViewNode())->localPosition().y; }
+    // The background's rectangle in screen pixels (y up from the bottom): {bottom, top}.
+    static std::pair<float, float> BarOnScreen() {
+        auto* canvas = UI().TopView()->gameObject()->GetComponent<engine::Canvas>();
+        canvas->UpdateRootTransform();
+        auto corners = engine::RectTransform::Of(Bar()->bg_img->gameObject())->GetWorldCorners();
+        float bottom = 1e9f, top = -1e9f;
+        for (auto& c : corners) {
+            float y = engine::RectTransformUtility::WorldToScreenPoint(canvas->worldCamera.Get(), c).y;
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+        }
+        return {bottom, top};
+    }
 };
 
 TEST_F(Toasts, ShownOneAtATimeInOrderAndDuplicatesDropped) {
@@ -69,17 +86,48 @@ TEST_F(Toasts, SlidesInCountsItsSecondsFromTheEndOfTheSlideThenSlidesOut) {
     EXPECT_FALSE(Bar()->ViewNode()->activeSelf());
 }
 
+TEST_F(Toasts, RestsFlushUnderTheTopEdgeAndSlidesWhollyOffScreen) {
+    const float screenTop = static_cast<float>(engine::UIScreen::height());
+    TipsMessage::Open("where", 1.f);
+    Frame();
+    const float height = Bar()->TransHeight();
+    Run(0.5);
+    ASSERT_TRUE(Bar()->CurItem()->waitStart);
+    EXPECT_FLOAT_EQ(NodeY(), 0.f);
+    auto [restBottom, restTop] = BarOnScreen();
+    EXPECT_NEAR(restTop, screenTop, 0.5f);
+    EXPECT_NEAR(restBottom, screenTop - height, 0.5f);
+    Run(1.3);
+    ASSERT_EQ(Bar()->CurItem(), nullptr);
+    EXPECT_FLOAT_EQ(NodeY(), height);
+    auto [goneBottom, goneTop] = BarOnScreen();
+    EXPECT_GE(goneBottom, screenTop - 0.5f);
+    EXPECT_GT(goneTop, goneBottom);
+}
+
 TEST_F(Toasts, CloseButtonDuringTheSlideInEndsTheToastAtOnce) {
     TipsMessage::Open("bye", 5.f);
     Run(0.2);
     const float midway = NodeY();
     EXPECT_GT(midway, 0.f);
-    Bar()->btnClose_tr->GetComponent<engine::Button>()->onClick.Invoke();
+    Click(Bar()->btnClose_tr.Get());
     EXPECT_EQ(sounds, (std::vector<int>{21, 2}));
     Frame();
     EXPECT_GT(NodeY(), midway);  // heading back up from where it was
     Run(0.3);
     EXPECT_TRUE(Tips().Queue().empty());
+}
+
+TEST_F(Toasts, TutorialFilterReachesTheCloseButton) {
+    TipsMessage::Open("held", 5.f);
+    Run(0.5);
+    OnlyClicks({});
+    Click(Bar()->btnClose_tr.Get());
+    EXPECT_TRUE(Bar()->CurItem()->waitStart);  // dropped: still counting
+    OnlyClicks({Bar()->btnClose_tr.Get()});
+    Click(Bar()->btnClose_tr.Get());
+    EXPECT_FALSE(Bar()->CurItem()->waitStart);
+    EXPECT_EQ(sounds, (std::vector<int>{21, 2}));
 }
 
 TEST_F(Toasts, ClosingAllViewsDropsWaitingToastsAndTheBar) {

@@ -11,6 +11,7 @@
 #include "client/core/SingleBase.h"
 #include "client/ui/StackUIManager.h"
 #include "client/ui/UIManager.h"
+#include "engine/scene/Layers.h"
 #include "tests/core/WrittenLog.h"
 #include "tests/ui/UiTestScene.h"
 
@@ -90,6 +91,16 @@ TEST_F(ViewManager, FullScreenViewHidesTheOneBelowAndGivesItBackOnClose) {
     EXPECT_EQ(a->lastArgCount, 0u);
     EXPECT_EQ(a->GetSortingOrder(), 30);
     EXPECT_EQ(UI().CurNormalView(), a.Get());
+}
+
+TEST_F(ViewManager, EveryViewIsPutOnTheUiRenderLayer) {
+    const int ui = engine::Layers::NameToLayer("UI");
+    ASSERT_GT(ui, 0);
+    auto a = Open("a");
+    EXPECT_EQ(engine::Layers::LayerOf(a->gameObject()), ui);
+    UIBase* top = UI().GetTopView();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(engine::Layers::LayerOf(top->gameObject()), ui);
 }
 
 TEST_F(ViewManager, OpeningTheCurrentViewAgainDoesNothing) {

@@ -13,6 +13,8 @@
 #include "client/ui/UIManager.h"
 #include "client/ui/UiSound.h"
 #include "client/ui/UiViews.h"
+#include "client/ui/widgets/ButtonWarp.h"
+#include "client/ui/widgets/EventListener.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/template/Template.h"
@@ -54,10 +56,14 @@ struct UiScene : ::testing::Test {
             return json ? engine::Template::Instantiate(*json, nullptr) : nullptr;
         });
         poke::UiSound::SetPlayer([this](int id) { sounds.push_back(id); });
+        poke::ButtonWarp::SetSoundPlayer([this](int id) { sounds.push_back(id); });
+        poke::EventListener::SetRespondEvent(std::nullopt, std::nullopt, poke::guideEventType::none);
     }
     void TearDown() override {
         poke::UIManager::SetTemplateSource(nullptr);
         poke::UiSound::SetPlayer(nullptr);
+        poke::ButtonWarp::SetSoundPlayer(nullptr);
+        poke::EventListener::SetRespondEvent(std::nullopt, std::nullopt, poke::guideEventType::none);
         poke::MsgHideView::ResetForTests();
         poke::ResetCoreForTests();
     }
@@ -65,6 +71,17 @@ struct UiScene : ::testing::Test {
     static void Frame(double dt = 1.0 / 30) { engine::Engine::Instance().Step(dt); }
     static void Run(double seconds, double dt = 1.0 / 30) {
         for (double t = 0; t < seconds - 1e-9; t += dt) Frame(dt);
+    }
+    // A click as the UI event system hands it to the object's pointer-event relay.
+    static void Click(engine::GameObject* node) {
+        engine::PointerEventData data;
+        ASSERT_NE(node->GetComponent<poke::EventListener>(), nullptr) << node->name() << " has no listener";
+        node->GetComponent<poke::EventListener>()->OnPointerClick(data);
+    }
+    // The tutorial filter letting clicks through to `targets` only.
+    static void OnlyClicks(std::vector<engine::GameObject*> targets) {
+        std::vector<engine::ObjectRef> list(targets.begin(), targets.end());
+        poke::EventListener::SetRespondEvent(std::vector<engine::ObjectRef>{}, list, poke::guideEventType::click);
     }
     static poke::UIManager& UI() { return poke::UIManager::Instance(); }
 };

@@ -3,22 +3,49 @@
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutUtility.h"
 #include "engine/ui/widgets/Text.h"
 
 namespace poke {
 
+engine::RectTransform* TextBackLayout::TextRect() const {
+    ENGINE_SLOT(TextBackLayout, TextRect);
+    auto* go = gameObject();
+    auto* text = go ? go->GetComponentInChildren<engine::Text>() : nullptr;
+    return text ? engine::RectTransform::Of(text->gameObject()) : nullptr;
+}
+
+float TextBackLayout::PreferredSize(int axis) const {
+    ENGINE_SLOT(TextBackLayout, PreferredSize, axis);
+    auto* own = rect();
+    if (axis != 0) return own ? own->rect().height : 0.f;
+    auto* textRect = TextRect();
+    if (!textRect) return own ? own->rect().width : 0.f;
+    return engine::LayoutUtility::GetPreferredSize(*textRect, 0) + mPading.left + mPading.right;
+}
+
+void TextBackLayout::SetLayout(int axis) {
+    ENGINE_SLOT(TextBackLayout, SetLayout, axis);
+    if (axis == 0)
+        LayoutHori();
+    else
+        LayoutVerti();
+}
+
+void TextBackLayout::LayoutVerti() {
+    ENGINE_SLOT(TextBackLayout, LayoutVerti);
+    }
+
+void TextBackLayout::OnEnable() {
+    ENGINE_SLOT_OVERRIDE(TextBackLayout, engine::Component, OnEnable);
+    LayoutHori();
+}
+
 void TextBackLayout::LayoutHori() {
     ENGINE_SLOT(TextBackLayout, LayoutHori);
-    auto* go = gameObject();
-    if (!go) return;
-    auto* rect = go->GetComponent<engine::RectTransform>();
-    if (!rect) return;
-    auto* text = go->GetComponentInChildren<engine::Text>();
-    if (!text) return;
-    auto* textRect = text->gameObject()->GetComponent<engine::RectTransform>();
-    if (!textRect) return;
-    rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
-                                    textRect->sizeDelta.x + mPading.left + mPading.right);
+    auto* own = rect();
+    if (!own || !TextRect()) return;
+    own->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, PreferredSize(0));
 }
 
 }  // namespace poke

@@ -1,26 +1,34 @@
 #pragma once
 
-#include "engine/patch/PatchSlot.h"
-#include "engine/scene/Component.h"
+#include "client/ui/widgets/ICustomLayoutGroup.h"
+#include "engine/ui/layout/LayoutGroup.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace poke {
 
-// Sizes its own rectangle to the width of its child text plus padding.
-class TextBackLayout : public engine::Component {
+// The background of a text: a layout group that sizes its own rectangle to
+// the preferred width of its text (on it or under it) plus padding, so the
+// background follows the text whenever the layout runs.
+class TextBackLayout : public engine::LayoutGroup, public ICustomLayoutGroup {
 public:
     struct Padding {
         float left = 0.f, right = 0.f, top = 0.f, bottom = 0.f;
     };
     Padding mPading;
 
-    void LayoutHori();
-    void LayoutVerti() {
-        ENGINE_SLOT(TextBackLayout, LayoutVerti);
-    }
-    void OnEnable() override {
-        ENGINE_SLOT_OVERRIDE(TextBackLayout, engine::Component, OnEnable);
-        LayoutHori();
-    }
+    void LayoutHori() override;
+    // The height is left to the template.
+    void LayoutVerti() override;
+    void OnEnable() override;
+
+    float PreferredSize(int axis) const override;
+    void SetLayout(int axis) override;
+
+private:
+    engine::RectTransform* TextRect() const;
 };
 
 }  // namespace poke

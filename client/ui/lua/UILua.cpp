@@ -9,6 +9,7 @@
 #include "client/core/MsgMgr.h"
 #include "client/ui/UIManager.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/luabind/SceneValues_lua.h"
 #include "engine/scene/GameObject.h"
 
 namespace poke {
@@ -88,8 +89,8 @@ void UILua::OnCreate() {
     }
     UIBase::OnCreate();
     if (iluaView.IsValid()) {
-        const std::string objName = gameObject() ? gameObject()->name() : name;
-        (void)iluaView.CallMethod("OnCreate_Lua", objName, name);
+        (void)iluaView.CallMethod("OnCreate_Lua", engine::SceneArg<engine::GameObject>{gameObject()},
+                                  engine::SceneArg<UILua>{this});
     } else {
         CustomDebug::LogError("failed to create lua view " + name + ": no lua view object");
     }

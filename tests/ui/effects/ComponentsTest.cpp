@@ -9,6 +9,7 @@
 #include "client/ui/effects/Rotate.h"
 #include "client/ui/effects/ShadowMeshUtil.h"
 #include "client/ui/effects/TextBackLayout.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "client/ui/effects/UI2Scene.h"
 #include "client/ui/effects/UIFlash.h"
 #include "client/ui/effects/goldFlyEffect.h"
@@ -105,12 +106,25 @@ TEST_F(Components, TextBackgroundIsTextWidthPlusPadding) {
     auto* back = world.CreateObject("back");
     auto* rect = back->AddComponent<engine::RectTransform>();
     auto* textGo = world.CreateObject("label", back);
-    textGo->AddComponent<engine::RectTransform>()->sizeDelta = {100.f, 20.f};
-    textGo->AddComponent<engine::Text>();
+    textGo->AddComponent<engine::RectTransform>()->sizeDelta = {40.f, 20.f};
+    auto* text = textGo->AddComponent<engine::Text>();
+    textGo->AddComponent<engine::LayoutElement>()->preferredWidth = 100.f;
     auto* layout = back->AddComponent<poke::TextBackLayout>();
     layout->mPading = {10.f, 20.f, 0.f, 0.f};
     layout->LayoutHori();
-    EXPECT_FLOAT_EQ(rect->sizeDelta.x, 130.f);
+    EXPECT_FLOAT_EQ(rect->sizeDelta.x, 130.f) << "the text's preferred width, not its rectangle";
+
+    // Without a stated width the text's own measure counts, and the background
+    // follows a new text at the next layout pass.
+    textGo->GetComponent<engine::LayoutElement>()->preferredWidth = -1.f;
+    text->SetText("a");
+    Frames(1);
+    const float shortWidth = rect->rect().width;
+    EXPECT_FLOAT_EQ(shortWidth, text->preferredWidth() + 30.f);
+    text->SetText("a much longer line of text");
+    Frames(1);
+    EXPECT_FLOAT_EQ(rect->rect().width, text->preferredWidth() + 30.f);
+    EXPECT_GT(rect->rect().width, shortWidth);
 
     auto* lone = world.CreateObject("lone");
     auto* loneRect = lone->AddComponent<engine::RectTransform>();

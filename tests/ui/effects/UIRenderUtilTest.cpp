@@ -142,11 +142,20 @@ TEST_F(RenderUtil, ChangeAllColorSetsEveryElement) {
     auto* a = AddImage("a", root);
     auto* b = AddImage("b", root);
     b->gameObject()->SetActive(false);
+    auto* outside = AddImage("outside", nullptr);
+    const engine::Color before = outside->color();
     engine::Color red{1.f, 0.f, 0.f, 1.f};
     util.ChangeAllColor(root, red);
     EXPECT_EQ(a->color(), red);
     EXPECT_EQ(b->color(), red);
-    util.ChangeAllColor(nullptr, red);  // nothing, no crash
+    EXPECT_EQ(outside->color(), before) << "an image outside the object is left alone";
+
+    // No object: nothing anywhere changes.
+    engine::Color blue{0.f, 0.f, 1.f, 1.f};
+    util.ChangeAllColor(nullptr, blue);
+    EXPECT_EQ(a->color(), red);
+    EXPECT_EQ(b->color(), red);
+    EXPECT_EQ(outside->color(), before);
 }
 
 TEST_F(RenderUtil, DimmingFadesTintAndPlateAndUndimmingRestoresAfterTheFade) {

@@ -100,7 +100,8 @@ TEST_F(LuaViews, NewViewRunsItsStepsInOrderAndReleasesItsLuaObject) {
                                                  "lua_sample_view:show"}));
     Lua("local v = luaManager.views.lua_sample_view; "
         "assert(v.args[1] == 'gold' and v.args[2] == 7, 'open arguments lost'); "
-        "assert(v.obj == 'lua_sample_view')");
+        "assert(v.obj.name == 'lua_sample_view', 'created without its scene object'); "
+        "assert(v.view.gameObject.name == 'lua_sample_view', 'created without its view')");
     EXPECT_TRUE(Logged("load lua file : main"));
     EXPECT_TRUE(Logged("load lua file : lua_sample_view"));
 

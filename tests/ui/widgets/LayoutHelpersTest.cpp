@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "client/ui/effects/TextBackLayout.h"
 #include "client/ui/widgets/AutoLayoutScroller.h"
 #include "client/ui/widgets/CustomSizeFilter.h"
-#include "client/ui/widgets/ICustomLayoutGroup.h"
 #include "client/ui/widgets/RangeRect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/widgets/Text.h"
 #include "tests/ui/widgets/WidgetTestScene.h"
 
 namespace poke {
@@ -83,22 +84,16 @@ TEST_F(PageScene, AnEmptyPageIsThirtyHighAndASecondGetKeepsTheFirstBlocks) {
     EXPECT_FLOAT_EQ(late->anchoredPosition.y, 5) << "a block added later is not placed";
 }
 
-// A custom group that counts its layouts.
-struct CountingGroup : engine::Component, poke::ICustomLayoutGroup {
-    int hori = 0, verti = 0;
-    void LayoutHori() override { ++hori; }
-    void LayoutVerti() override { ++verti; }
-};
-
 struct FilterScene : WidgetScene {
-    CountingGroup* group = nullptr;
+    poke::TextBackLayout* group = nullptr;
     engine::RectTransform* rt = nullptr;
     engine::LayoutElement* element = nullptr;
     void SetUp() override {
         WidgetScene::SetUp();
         auto* canvas = MakeCanvas("Canvas")->gameObject();
         auto* holder = MakeWidget("holder", canvas, {0, 0}, {600, 600});
-        group = holder->AddComponent<CountingGroup>();
+        group = holder->AddComponent<poke::TextBackLayout>();
+        group->mPading = {5, 5, 0, 0};
         mid = MakeWidget("mid", holder, {0, 0}, {600, 600});
         MakeLabel();
     }
@@ -108,7 +103,10 @@ struct FilterScene : WidgetScene {
         rt = ob->AddComponent<engine::RectTransform>();
         rt->sizeDelta = {77, 77};
         element = ob->AddComponent<engine::LayoutElement>();
+        ob->AddComponent<engine::Text>();
     }
+    // The text's background, which follows the label.
+    float BackWidth() const { return engine::RectTransform::Of(group->gameObject())->rect().width; }
 };
 
 TEST_F(FilterScene, PreferredSizeIsClampedPerAxis) {
@@ -137,20 +135,21 @@ TEST_F(FilterScene, PreferredSizeIsClampedPerAxis) {
 TEST_F(FilterScene, UnconstrainedNeverResizesButStillAsksTheGroupToLayOut) {
     element->preferredWidth = 300;
     auto* f = rt->gameObject()->AddComponent<poke::CustomSizeFilter>();
-    EXPECT_EQ(group->hori, 1) << "on enable";
-    EXPECT_EQ(group->verti, 1);
+    EXPECT_FLOAT_EQ(BackWidth(), 310) << "on enable";
     engine::Engine::Instance().Step(1.0 / 30);
     EXPECT_EQ(rt->sizeDelta, glm::vec2(77, 77));
 
+    element->preferredWidth = 200;
     rt->sizeDelta = {90, 77};
     engine::Engine::Instance().Step(1.0 / 30);
-    EXPECT_EQ(group->hori, 2) << "on resize";
+    EXPECT_FLOAT_EQ(BackWidth(), 210) << "on resize";
 
+    element->preferredWidth = 150;
     f->horizontalFit(poke::CustomSizeFilter::FitMode::Unconstrained);
-    EXPECT_EQ(group->hori, 2) << "setting the same mode is no change";
+    EXPECT_FLOAT_EQ(BackWidth(), 210) << "setting the same mode is no change";
 
     f->SetEnabled(false);
-    EXPECT_EQ(group->hori, 3) << "on disable";
+    EXPECT_FLOAT_EQ(BackWidth(), 160) << "on disable";
     EXPECT_FALSE(f->tracker().rect);
 }
 
