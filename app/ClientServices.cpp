@@ -10,9 +10,11 @@
 #include "client/content/lua/LuaAudioTables.h"
 #include "client/content/lua/LuaRoleInfoSource.h"
 #include "client/content/lua/XLuaMgr.h"
-#include "client/content/toolbox/LuaHelper.h"
+#include "client/glue/toolbox/LuaHelper.h"
 #include "client/core/CustomDebug.h"
+#include "client/core/Localization.h"
 #include "client/net/NetMgr.h"
+#include "client/net/NetUi.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/NetUiViews.h"
 #include "client/ui/NumberShowAni.h"
@@ -34,6 +36,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/World.h"
 #include "engine/template/Template.h"
 #include "engine/template/TemplateLoader.h"
@@ -56,6 +59,26 @@ std::shared_ptr<engine::ITexture> LoadTexture(const std::string& key) {
     auto pixels = ContentSetup::LoadPixels(probe);
     if (!pixels) return nullptr;
     return std::make_shared<engine::TextureRef>(key, pixels->width, pixels->height);
+}
+
+// Where a language switch stores its choice and shows its failure.
+class LocalizationHost : public ILocalizationHost {
+public:
+    void StoreLanguage(const std::string& name) override { engine::Settings::SetString("LANGUAGE", name); }
+    void ShowTips(const std::string& text, float seconds) override { TipsMessage::Open(text, seconds); }
+};
+
+// What the lower layers reach above themselves, each through an interface it
+// owns: the language switch's toast (core), the network client's wait mask,
+// toasts and error box (net), the buttons' toast and greying (ui widgets).
+void InstallHosts() {
+    Localization::Instance().SetHost(std::make_shared<LocalizationHost>());
+    auto netViews = std::make_shared<NetUiViews>();
+    NetUi::SetWaitMask(netViews);
+    NetUi::SetTips(netViews);
+    ButtonWarp::SetToast([](const std::string& text, float seconds) { TipsMessage::Open(text, seconds); });
+    ButtonWarp::SetGrayer(
+        [](engine::GameObject* ob, bool gray) { UIRenderUtil::Instance().GrayAll(ob, gray); });
 }
 
 // The client's bridges on the configuration Lua state, opened before its
@@ -83,11 +106,7 @@ void InstallHooks() {
     // The relay hands widget posts to the receiver, which routes them by type.
     LocalProxy::Instance().RegistProxy(&LocalProxyReceiver::Instance());
     EffectsProxies::Install();
-    // What the widgets and the network client reach above their layer.
-    ButtonWarp::SetToast([](const std::string& text, float seconds) { TipsMessage::Open(text, seconds); });
-    ButtonWarp::SetGrayer(
-        [](engine::GameObject* ob, bool gray) { UIRenderUtil::Instance().GrayAll(ob, gray); });
-    NetUiViews::Install();
+    InstallHosts();
     // The view classes, by template name.
     UILua::Register();
     RegisterUiViews();

@@ -10,7 +10,7 @@ import statistics
 import subprocess
 import sys
 
-FILTER = '^BM_GinAnalysis/(random|meldrich)$|^BM_Gin13Analysis$'
+FILTER = '^BM_GinAnalysis/(random|meldrich)$|^BM_Gin13Analysis(/|$)'
 LIMIT = 1.10
 
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "client/cards/GroupLinkedFactor.h"
-#include "client/cards/HintCardFrameCal.h"
+#include "client/cards/HintSearchStepper.h"
 #include "client/cards/HintHandCard.h"
 #include "client/cards/RummyEmptyLinked.h"
 
@@ -28,7 +28,7 @@ void BM_MeldHintStep(benchmark::State& state) {
     const std::vector<int32_t> hand = {1,     2,     C + 3, C + 4, C + 9, D + 5, D + 6,  D + 7,
                                        S + 8, H + 8, S + 5, S + 6, H + 4, H + 6, D + 13, S + 13};
 
-    poke::HintCardFrameCal driver;
+    poke::HintSearchStepper driver;
     driver.InitCalc(std::make_unique<poke::HintHandCard>());
     auto res = std::make_shared<poke::CardLists>();
     int64_t frames = 0;

@@ -11,7 +11,7 @@ namespace poke {
 
 namespace {
 
-// Used until the settings subsystem installs its own host.
+// Used until the app installs its host (store the choice, log the failure).
 class DefaultHost : public ILocalizationHost {
 public:
     void StoreLanguage(const std::string& name) override { engine::Settings::SetString("LANGUAGE", name); }

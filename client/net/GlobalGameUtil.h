@@ -4,12 +4,11 @@
 #include <functional>
 #include <string>
 
+// Complete, since the recording hooks' patch slots copy the message.
+#include <google/protobuf/message.h>
+
 #include "client/net/protocol/S2CMsgData.h"
 #include "engine/patch/PatchSlot.h"
-
-namespace google::protobuf {
-class Message;
-}
 
 namespace poke {
 

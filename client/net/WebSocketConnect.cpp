@@ -95,7 +95,12 @@ void WebSocketConnect::Step() {
         if (alive.expired()) return;
     }
     WebSocketMono* web = mWeb_.Get();
-    if (!web) return;
+    if (!web) {
+        // Requests the socket object took with it can never be answered: they
+        // still lapse, so their callbacks run and the mask goes.
+        if (!mPairMsg_.empty()) ReSendStep();
+        return;
+    }
     if (mCheckConnect_ && web->IsConnect()) {
         mCheckConnect_ = false;
         ConnectSuc();

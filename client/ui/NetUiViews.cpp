@@ -1,7 +1,5 @@
 #include "client/ui/NetUiViews.h"
 
-#include <memory>
-
 #include "client/ui/MsgHideView.h"
 #include "client/ui/TipsMessage.h"
 #include "client/ui/UIManager.h"
@@ -23,13 +21,6 @@ void NetUiViews::OpenMessageBox(const std::string& title, const std::string& con
                                 const std::string& confirm) {
     ENGINE_SLOT(NetUiViews, OpenMessageBox, title, content, confirm);
     UIManager::Instance().OpenMessageBox(title, content, nullptr, confirm, nullptr, "", nullptr);
-}
-
-void NetUiViews::Install() {
-    ENGINE_SLOT_STATIC(NetUiViews, Install);
-    auto views = std::make_shared<NetUiViews>();
-    NetUi::SetWaitMask(views);
-    NetUi::SetTips(views);
 }
 
 }  // namespace poke

@@ -6,16 +6,14 @@
 
 namespace poke {
 
-// The network client's wait mask, toasts and error box, backed by the real views.
+// The network client's wait mask, toasts and error box, backed by the real
+// views; the app installs one as both of NetUi's services.
 class NetUiViews : public IWaitMask, public INetTips {
 public:
     void SetShow(const std::string& id, const std::string& info, bool show) override;
     void OpenTips(const std::string& content, float time) override;
     void OpenMessageBox(const std::string& title, const std::string& content,
                         const std::string& confirm) override;
-
-    // Installs one adapter as both of NetUi's services (the app calls it at start-up).
-    static void Install();
 };
 
 }  // namespace poke

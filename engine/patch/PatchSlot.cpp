@@ -4,7 +4,7 @@
 
 namespace engine {
 
-std::atomic<int> gPatchesLive{0};
+thread_local constinit int tPatchesHere = 0;
 
 std::string SlotName(std::string_view owner, std::string_view op) {
     std::string name;
@@ -33,19 +33,15 @@ PatchSlot::PatchSlot(std::string name, std::unique_ptr<PatchBase> base, std::uni
 
 PatchSlot::~PatchSlot() {
     PatchSlotIndex::Instance().Unregister(this);
-    if (mOwned) gPatchesLive.fetch_sub(1, std::memory_order_relaxed);
 }
 
 void PatchSlot::Install(std::shared_ptr<PatchHandler> handler, std::thread::id thread) {
-    if (!mOwned && handler) gPatchesLive.fetch_add(1, std::memory_order_relaxed);
-    if (mOwned && !handler) gPatchesLive.fetch_sub(1, std::memory_order_relaxed);
     mOwned = std::move(handler);
     mPatchThread.store(thread, std::memory_order_relaxed);
     mHandler.store(mOwned.get(), std::memory_order_release);
 }
 
 void PatchSlot::Remove() {
-    if (mOwned) gPatchesLive.fetch_sub(1, std::memory_order_relaxed);
     mHandler.store(nullptr, std::memory_order_release);
     mOwned.reset();
 }

@@ -18,16 +18,26 @@
 
 namespace engine {
 
-// Nonzero while any patch is installed or waits for its slot. Every slot
-// line reads it first, so an operation without a patch anywhere pays one
-// relaxed load and a branch, and the slot itself is not touched.
-extern std::atomic<int> gPatchesLive;
+// How many patches this thread has installed (or left waiting for their
+// slot). A patch runs only on the thread that installed it, so every other
+// thread, and this one while it has none, takes the fast path: every slot
+// line reads this first, one thread-local load and a branch, and the slot
+// itself is not touched. Per thread, so no thread ever reads another's.
+extern thread_local constinit int tPatchesHere;
 inline bool PatchesLive() noexcept {
-    return gPatchesLive.load(std::memory_order_relaxed) != 0;
+    return tPatchesHere != 0;
 }
 
 // "Outer::Inner" and "Op" give "Outer.Inner.Op".
 std::string SlotName(std::string_view owner, std::string_view op);
+
+namespace patch_detail {
+// How a slot line hands an argument to its cold path: scalars by value, the
+// rest by reference to the operation's own object, so the call needs next to
+// no moves (the operation already holds them that way).
+template <class A>
+using SlotPass = std::conditional_t<std::is_scalar_v<A>, A, std::remove_reference_t<A>&>;
+}  // namespace patch_detail
 
 namespace patch_detail {
 
@@ -347,10 +357,66 @@ public:
 #define ENGINE_SLOT_F16 ENGINE_SLOT_F15, ENGINE_SLOT_FW(15)
 #define ENGINE_SLOT_FWDS(...) ENGINE_SLOT_CAT(ENGINE_SLOT_F, ENGINE_SLOT_COUNT(__VA_ARGS__))
 
+// The cold path's parameters: the arguments as the operation passes them on.
+#define ENGINE_SLOT_Q0()
+#define ENGINE_SLOT_Q1(a) , ::engine::patch_detail::SlotPass<decltype(a)> engine_a0_
+#define ENGINE_SLOT_Q2(a, b) \
+    ENGINE_SLOT_Q1(a), ::engine::patch_detail::SlotPass<decltype(b)> engine_a1_
+#define ENGINE_SLOT_Q3(a, b, c) \
+    ENGINE_SLOT_Q2(a, b), ::engine::patch_detail::SlotPass<decltype(c)> engine_a2_
+#define ENGINE_SLOT_Q4(a, b, c, d) \
+    ENGINE_SLOT_Q3(a, b, c), ::engine::patch_detail::SlotPass<decltype(d)> engine_a3_
+#define ENGINE_SLOT_Q5(a, b, c, d, e) \
+    ENGINE_SLOT_Q4(a, b, c, d), ::engine::patch_detail::SlotPass<decltype(e)> engine_a4_
+#define ENGINE_SLOT_Q6(a, b, c, d, e, f) \
+    ENGINE_SLOT_Q5(a, b, c, d, e), ::engine::patch_detail::SlotPass<decltype(f)> engine_a5_
+#define ENGINE_SLOT_Q7(a, b, c, d, e, f, g) \
+    ENGINE_SLOT_Q6(a, b, c, d, e, f), ::engine::patch_detail::SlotPass<decltype(g)> engine_a6_
+#define ENGINE_SLOT_Q8(a, b, c, d, e, f, g, h) \
+    ENGINE_SLOT_Q7(a, b, c, d, e, f, g), ::engine::patch_detail::SlotPass<decltype(h)> engine_a7_
+#define ENGINE_SLOT_Q9(a, b, c, d, e, f, g, h, i) \
+    ENGINE_SLOT_Q8(a, b, c, d, e, f, g, h), ::engine::patch_detail::SlotPass<decltype(i)> engine_a8_
+#define ENGINE_SLOT_Q10(a, b, c, d, e, f, g, h, i, j) \
+    ENGINE_SLOT_Q9(a, b, c, d, e, f, g, h, i), ::engine::patch_detail::SlotPass<decltype(j)> engine_a9_
+#define ENGINE_SLOT_Q11(a, b, c, d, e, f, g, h, i, j, k) \
+    ENGINE_SLOT_Q10(a, b, c, d, e, f, g, h, i, j), ::engine::patch_detail::SlotPass<decltype(k)> engine_a10_
+#define ENGINE_SLOT_Q12(a, b, c, d, e, f, g, h, i, j, k, l) \
+    ENGINE_SLOT_Q11(a, b, c, d, e, f, g, h, i, j, k), ::engine::patch_detail::SlotPass<decltype(l)> engine_a11_
+#define ENGINE_SLOT_Q13(a, b, c, d, e, f, g, h, i, j, k, l, m) \
+    ENGINE_SLOT_Q12(a, b, c, d, e, f, g, h, i, j, k, l), ::engine::patch_detail::SlotPass<decltype(m)> engine_a12_
+#define ENGINE_SLOT_Q14(a, b, c, d, e, f, g, h, i, j, k, l, m, n) \
+    ENGINE_SLOT_Q13(a, b, c, d, e, f, g, h, i, j, k, l, m), ::engine::patch_detail::SlotPass<decltype(n)> engine_a13_
+#define ENGINE_SLOT_Q15(a, b, c, d, e, f, g, h, i, j, k, l, m, n, o) \
+    ENGINE_SLOT_Q14(a, b, c, d, e, f, g, h, i, j, k, l, m, n), ::engine::patch_detail::SlotPass<decltype(o)> engine_a14_
+#define ENGINE_SLOT_Q16(a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p) \
+    ENGINE_SLOT_Q15(a, b, c, d, e, f, g, h, i, j, k, l, m, n, o), ::engine::patch_detail::SlotPass<decltype(p)> engine_a15_
+#define ENGINE_SLOT_PASSED(...) ENGINE_SLOT_CAT(ENGINE_SLOT_Q, ENGINE_SLOT_COUNT(__VA_ARGS__))(__VA_ARGS__)
+// The cold path's own names for the arguments.
+#define ENGINE_SLOT_N0
+#define ENGINE_SLOT_N1 , engine_a0_
+#define ENGINE_SLOT_N2 ENGINE_SLOT_N1, engine_a1_
+#define ENGINE_SLOT_N3 ENGINE_SLOT_N2, engine_a2_
+#define ENGINE_SLOT_N4 ENGINE_SLOT_N3, engine_a3_
+#define ENGINE_SLOT_N5 ENGINE_SLOT_N4, engine_a4_
+#define ENGINE_SLOT_N6 ENGINE_SLOT_N5, engine_a5_
+#define ENGINE_SLOT_N7 ENGINE_SLOT_N6, engine_a6_
+#define ENGINE_SLOT_N8 ENGINE_SLOT_N7, engine_a7_
+#define ENGINE_SLOT_N9 ENGINE_SLOT_N8, engine_a8_
+#define ENGINE_SLOT_N10 ENGINE_SLOT_N9, engine_a9_
+#define ENGINE_SLOT_N11 ENGINE_SLOT_N10, engine_a10_
+#define ENGINE_SLOT_N12 ENGINE_SLOT_N11, engine_a11_
+#define ENGINE_SLOT_N13 ENGINE_SLOT_N12, engine_a12_
+#define ENGINE_SLOT_N14 ENGINE_SLOT_N13, engine_a13_
+#define ENGINE_SLOT_N15 ENGINE_SLOT_N14, engine_a14_
+#define ENGINE_SLOT_N16 ENGINE_SLOT_N15, engine_a15_
+#define ENGINE_SLOT_NAMES(...) ENGINE_SLOT_CAT(ENGINE_SLOT_N, ENGINE_SLOT_COUNT(__VA_ARGS__))
+
 #if defined(__GNUC__)
 #define ENGINE_SLOT_COLD_ __attribute__((noinline, cold))
+#define ENGINE_SLOT_NOINLINE_ __attribute__((noinline))
 #else
 #define ENGINE_SLOT_COLD_
+#define ENGINE_SLOT_NOINLINE_
 #endif
 
 #define ENGINE_SLOT_SELF_ std::remove_pointer_t<decltype(this)>& engine_s_
@@ -368,64 +434,100 @@ public:
         return Owner::Op(ENGINE_SLOT_FWDS(__VA_ARGS__));                                     \
     }
 
-#define ENGINE_SLOT(Owner, Op, ...)                                                              \
+#define ENGINE_SLOT(Owner, Op, ...)                                                                   \
     ENGINE_SLOT_MEMBER_(::engine::SlotName(#Owner, #Op), ENGINE_SLOT_MEMBER_BASE_(Owner, Op, __VA_ARGS__), \
-                        *this __VA_OPT__(, ) __VA_ARGS__)
-#define ENGINE_SLOT_OVERLOAD(Owner, Op, Sig, ...)                                                     \
+                        __VA_ARGS__)
+#define ENGINE_SLOT_OVERLOAD(Owner, Op, Sig, ...)                                                          \
     ENGINE_SLOT_MEMBER_(::engine::SlotName(#Owner, #Op) + Sig, ENGINE_SLOT_MEMBER_BASE_(Owner, Op, __VA_ARGS__), \
-                        *this __VA_OPT__(, ) __VA_ARGS__)
-#define ENGINE_SLOT_STATIC(Owner, Op, ...)                                                         \
-    ENGINE_SLOT_MEMBER_(::engine::SlotName(#Owner, #Op), ENGINE_SLOT_STATIC_BASE_(Owner, Op, __VA_ARGS__), \
                         __VA_ARGS__)
-#define ENGINE_SLOT_STATIC_OVERLOAD(Owner, Op, Sig, ...)                                                 \
-    ENGINE_SLOT_MEMBER_(::engine::SlotName(#Owner, #Op) + Sig, ENGINE_SLOT_STATIC_BASE_(Owner, Op, __VA_ARGS__), \
+#define ENGINE_SLOT_STATIC(Owner, Op, ...)                                                                   \
+    ENGINE_SLOT_STATIC_(::engine::SlotName(#Owner, #Op), ENGINE_SLOT_STATIC_BASE_(Owner, Op, __VA_ARGS__), \
                         __VA_ARGS__)
-#define ENGINE_SLOT_OVERRIDE(Owner, Parent, Op, ...)                                                   \
+#define ENGINE_SLOT_STATIC_OVERLOAD(Owner, Op, Sig, ...)                                                          \
+    ENGINE_SLOT_STATIC_(::engine::SlotName(#Owner, #Op) + Sig, ENGINE_SLOT_STATIC_BASE_(Owner, Op, __VA_ARGS__), \
+                        __VA_ARGS__)
+#define ENGINE_SLOT_OVERRIDE(Owner, Parent, Op, ...)                                                      \
     ENGINE_SLOT_OVERRIDE_(::engine::SlotName(#Owner, #Op), ENGINE_SLOT_MEMBER_BASE_(Owner, Op, __VA_ARGS__), \
-                          ENGINE_SLOT_MEMBER_BASE_(Parent, Op, __VA_ARGS__), *this __VA_OPT__(, ) __VA_ARGS__)
-#define ENGINE_SLOT_OVERRIDE_OVERLOAD(Owner, Parent, Op, Sig, ...)                                    \
-    ENGINE_SLOT_OVERRIDE_(::engine::SlotName(#Owner, #Op) + Sig,                                       \
-                          ENGINE_SLOT_MEMBER_BASE_(Owner, Op, __VA_ARGS__),                            \
-                          ENGINE_SLOT_MEMBER_BASE_(Parent, Op, __VA_ARGS__), *this __VA_OPT__(, ) __VA_ARGS__)
+                          ENGINE_SLOT_MEMBER_BASE_(Parent, Op, __VA_ARGS__), __VA_ARGS__)
+#define ENGINE_SLOT_OVERRIDE_OVERLOAD(Owner, Parent, Op, Sig, ...)                                  \
+    ENGINE_SLOT_OVERRIDE_(::engine::SlotName(#Owner, #Op) + Sig,                                     \
+                          ENGINE_SLOT_MEMBER_BASE_(Owner, Op, __VA_ARGS__),                          \
+                          ENGINE_SLOT_MEMBER_BASE_(Parent, Op, __VA_ARGS__), __VA_ARGS__)
 
-#define ENGINE_SLOT_MEMBER_(name, base, ...)                                                  \
-    if (::engine::PatchesLive()) [[unlikely]] {                                               \
-        if (auto engine_r_ = [&]() ENGINE_SLOT_COLD_ {                                        \
-                static ::engine::PatchOp engine_slot_{name, base};                            \
-                return engine_slot_.Dispatch(__VA_ARGS__);                                    \
-            }())                                                                              \
-            return engine_r_.Take();                                                          \
+// The cold path takes the object and the arguments the way the operation
+// got them, so calling it needs next to no moves; the slot object lives in
+// an inner lambda of its own, since a cold path that holds a guarded static
+// keeps the compiler from shrink-wrapping the operation (the fast path would
+// pay a stack frame on every call). Both keep the operation small enough to
+// be inlined as it would be without its slot.
+#define ENGINE_SLOT_MEMBER_COLD_(...)                                                        \
+    [](std::remove_pointer_t<decltype(this)>* engine_self_ ENGINE_SLOT_PASSED(__VA_ARGS__)) \
+        ENGINE_SLOT_COLD_
+#define ENGINE_SLOT_STATIC_COLD_(...) \
+    [](ENGINE_SLOT_STATIC_STRIP_(ENGINE_SLOT_PASSED(__VA_ARGS__))) ENGINE_SLOT_COLD_
+#define ENGINE_SLOT_MEMBER_(name, base, ...)                                                    \
+    if (::engine::PatchesLive()) [[unlikely]] {                                                 \
+        if (auto engine_r_ = ENGINE_SLOT_MEMBER_COLD_(__VA_ARGS__) {                            \
+                return [&]() ENGINE_SLOT_NOINLINE_ {                                            \
+                    static ::engine::PatchOp engine_slot_(name, base);                          \
+                    return engine_slot_.Dispatch(*engine_self_ ENGINE_SLOT_NAMES(__VA_ARGS__)); \
+                }();                                                                            \
+            }(this __VA_OPT__(, ) __VA_ARGS__))                                                 \
+            return engine_r_.Take();                                                            \
     }
-#define ENGINE_SLOT_OVERRIDE_(name, base, parent, ...)                                        \
-    if (::engine::PatchesLive()) [[unlikely]] {                                               \
-        if (auto engine_r_ = [&]() ENGINE_SLOT_COLD_ {                                        \
-                static ::engine::PatchOp engine_slot_{name, base, parent};                    \
-                return engine_slot_.Dispatch(__VA_ARGS__);                                    \
-            }())                                                                              \
-            return engine_r_.Take();                                                          \
+#define ENGINE_SLOT_OVERRIDE_(name, base, parent, ...)                                          \
+    if (::engine::PatchesLive()) [[unlikely]] {                                                 \
+        if (auto engine_r_ = ENGINE_SLOT_MEMBER_COLD_(__VA_ARGS__) {                            \
+                return [&]() ENGINE_SLOT_NOINLINE_ {                                            \
+                    static ::engine::PatchOp engine_slot_(name, base, parent);                  \
+                    return engine_slot_.Dispatch(*engine_self_ ENGINE_SLOT_NAMES(__VA_ARGS__)); \
+                }();                                                                            \
+            }(this __VA_OPT__(, ) __VA_ARGS__))                                                 \
+            return engine_r_.Take();                                                            \
+    }
+#define ENGINE_SLOT_STATIC_(name, base, ...)                                                                \
+    if (::engine::PatchesLive()) [[unlikely]] {                                                             \
+        if (auto engine_r_ = ENGINE_SLOT_STATIC_COLD_(__VA_ARGS__) {                                        \
+                return [&]() ENGINE_SLOT_NOINLINE_ {                                                        \
+                    static ::engine::PatchOp engine_slot_(name, base);                                      \
+                    return engine_slot_.Dispatch(ENGINE_SLOT_STATIC_STRIP_(ENGINE_SLOT_NAMES(__VA_ARGS__))); \
+                }();                                                                                        \
+            }(__VA_ARGS__))                                                                                 \
+            return engine_r_.Take();                                                                        \
     }
 
 // Runs an installed patch with no base; true when one ran.
-#define ENGINE_SLOT_BARE_(name, ...)                                            \
-    (::engine::PatchesLive() && [&]() ENGINE_SLOT_COLD_ {                       \
-        static ::engine::PatchSlot engine_slot_{name};                          \
-        auto* engine_patch_ = engine_slot_.Installed();                         \
-        if (engine_patch_ != nullptr) engine_patch_->Call<void>(__VA_ARGS__);   \
-        return engine_patch_ != nullptr;                                        \
-    }())
+#define ENGINE_SLOT_BARE_MEMBER_(name, ...)                                                                      \
+    (::engine::PatchesLive() && ENGINE_SLOT_MEMBER_COLD_(__VA_ARGS__) {                                          \
+        return [&]() ENGINE_SLOT_NOINLINE_ {                                                                     \
+            static ::engine::PatchSlot engine_slot_{name};                                                       \
+            auto* engine_patch_ = engine_slot_.Installed();                                                      \
+            if (engine_patch_ != nullptr) engine_patch_->Call<void>(*engine_self_ ENGINE_SLOT_NAMES(__VA_ARGS__)); \
+            return engine_patch_ != nullptr;                                                                     \
+        }();                                                                                                     \
+    }(this __VA_OPT__(, ) __VA_ARGS__))
+#define ENGINE_SLOT_BARE_STATIC_(name, ...)                                                 \
+    (::engine::PatchesLive() && ENGINE_SLOT_STATIC_COLD_(__VA_ARGS__) {                     \
+        return [&]() ENGINE_SLOT_NOINLINE_ {                                                \
+            static ::engine::PatchSlot engine_slot_{name};                                  \
+            auto* engine_patch_ = engine_slot_.Installed();                                 \
+            if (engine_patch_ != nullptr)                                                   \
+                engine_patch_->Call<void>(ENGINE_SLOT_STATIC_STRIP_(ENGINE_SLOT_NAMES(__VA_ARGS__))); \
+            return engine_patch_ != nullptr;                                                \
+        }();                                                                                \
+    }(__VA_ARGS__))
 
 // Constructors run their members' initialisers, then a patch instead of
 // their body.
 #define ENGINE_SLOT_CTOR(Owner, ...) \
-    if (ENGINE_SLOT_BARE_(::engine::SlotName(#Owner, "ctor"), *this __VA_OPT__(, ) __VA_ARGS__)) [[unlikely]] return
-#define ENGINE_SLOT_CTOR_OVERLOAD(Owner, Sig, ...)                                                          \
-    if (ENGINE_SLOT_BARE_(::engine::SlotName(#Owner, "ctor") + Sig, *this __VA_OPT__(, ) __VA_ARGS__)) [[unlikely]] \
-    return
+    if (ENGINE_SLOT_BARE_MEMBER_(::engine::SlotName(#Owner, "ctor"), __VA_ARGS__)) [[unlikely]] return
+#define ENGINE_SLOT_CTOR_OVERLOAD(Owner, Sig, ...) \
+    if (ENGINE_SLOT_BARE_MEMBER_(::engine::SlotName(#Owner, "ctor") + Sig, __VA_ARGS__)) [[unlikely]] return
 // Routines: a patch runs instead of the routine, which then ends at once.
 #define ENGINE_SLOT_ROUTINE(Owner, Op, ...) \
-    if (ENGINE_SLOT_BARE_(::engine::SlotName(#Owner, #Op), *this __VA_OPT__(, ) __VA_ARGS__)) [[unlikely]] co_return
+    if (ENGINE_SLOT_BARE_MEMBER_(::engine::SlotName(#Owner, #Op), __VA_ARGS__)) [[unlikely]] co_return
 #define ENGINE_SLOT_ROUTINE_STATIC(Owner, Op, ...) \
-    if (ENGINE_SLOT_BARE_(::engine::SlotName(#Owner, #Op) __VA_OPT__(, ) __VA_ARGS__)) [[unlikely]] co_return
+    if (ENGINE_SLOT_BARE_STATIC_(::engine::SlotName(#Owner, #Op), __VA_ARGS__)) [[unlikely]] co_return
 
 #endif  // ENGINE_NO_PATCH_SLOTS
 

@@ -21,8 +21,7 @@ void PatchSlotIndex::Register(PatchSlot* slot) {
     auto waiting = mWaiting.find(slot->Name());
     if (waiting != mWaiting.end()) {
         slot->Install(std::move(waiting->second.handler), waiting->second.thread);
-        mWaiting.erase(waiting);
-        gPatchesLive.fetch_sub(1, std::memory_order_relaxed);
+        mWaiting.erase(waiting);  // still counted on the thread that installed it
     }
 }
 
@@ -56,11 +55,13 @@ void PatchSlotIndex::Install(std::string_view name, std::shared_ptr<PatchHandler
     std::lock_guard lock(mMutex);
     auto it = mSlots.find(name);
     if (it != mSlots.end()) {
+        if (it->second->Handler() == nullptr) ++tPatchesHere;
         it->second->Install(std::move(handler));
         return;
     }
-    auto [slot, added] = mWaiting.insert_or_assign(std::string(name), Waiting{std::move(handler), std::this_thread::get_id()});
-    if (added) gPatchesLive.fetch_add(1, std::memory_order_relaxed);
+    auto [slot, added] =
+        mWaiting.insert_or_assign(std::string(name), Waiting{std::move(handler), std::this_thread::get_id()});
+    if (added) ++tPatchesHere;
 }
 
 bool PatchSlotIndex::Remove(std::string_view name) {
@@ -70,11 +71,12 @@ bool PatchSlotIndex::Remove(std::string_view name) {
     if (it != mSlots.end()) {
         had = it->second->Handler() != nullptr;
         it->second->Remove();
+        if (had) --tPatchesHere;
     }
     auto waiting = mWaiting.find(name);
     if (waiting != mWaiting.end()) {
         mWaiting.erase(waiting);
-        gPatchesLive.fetch_sub(1, std::memory_order_relaxed);
+        --tPatchesHere;
         had = true;
     }
     return had;
@@ -92,7 +94,7 @@ void PatchSlotIndex::DropWaiting(const std::function<bool(const PatchHandler&)>&
     for (auto it = mWaiting.begin(); it != mWaiting.end();) {
         if (drop(*it->second.handler)) {
             it = mWaiting.erase(it);
-            gPatchesLive.fetch_sub(1, std::memory_order_relaxed);
+            --tPatchesHere;
         } else {
             ++it;
         }

@@ -129,6 +129,8 @@ struct Renderer::Target {
     struct Glyph {
         SDL_Texture* texture = nullptr;
         int width = 0;
+        int height = 0;  // the picture: its face's ascent above the baseline, the rest below
+        int ascent = 0;
     };
 
     static constexpr size_t kMaxGlyphs = 4096;
@@ -227,11 +229,15 @@ struct Renderer::Target {
             glyphs.clear();
         }
         Glyph g;
-        if (TTF_Font* face = fonts.Face(size, bold)) {
+        // The face that has the glyph, so a CJK character comes from the
+        // fallback font and not as the main font's missing-glyph box.
+        if (TTF_Font* face = fonts.FaceFor(cp, size, bold)) {
             SDL_Surface* s = TTF_RenderGlyph32_Blended(face, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
             if (s) {
                 g.texture = SDL_CreateTextureFromSurface(sdl, s);
                 g.width = s->w;
+                g.height = s->h;
+                g.ascent = TTF_FontAscent(face);
                 SDL_FreeSurface(s);
                 if (g.texture) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
             }
@@ -318,6 +324,67 @@ void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, in
     for (size_t i = 0; i < object->childCount(); ++i) Collect(object->GetChild(i), state, out, sequence);
 }
 
+// A quad in the order the widgets build them (lower-left, upper-left,
+// upper-right, lower-right of their rect), upright on screen with upright
+// texture coordinates and one colour, drawn as a scaled copy. False when it
+// is not such a quad (rotated, sheared, shaded by corner).
+bool CopyUprightQuad(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Vertex (&q)[4]) {
+    auto same = [](float a, float b) { return std::abs(a - b) < 0.01f; };
+    auto sameColour = [](const SDL_Color& a, const SDL_Color& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    if (!same(q[0].position.x, q[1].position.x) || !same(q[2].position.x, q[3].position.x) ||
+        !same(q[0].position.y, q[3].position.y) || !same(q[1].position.y, q[2].position.y))
+        return false;
+    if (!same(q[0].tex_coord.x, q[1].tex_coord.x) || !same(q[2].tex_coord.x, q[3].tex_coord.x) ||
+        !same(q[0].tex_coord.y, q[3].tex_coord.y) || !same(q[1].tex_coord.y, q[2].tex_coord.y))
+        return false;
+    for (int k = 1; k < 4; ++k)
+        if (!sameColour(q[0].color, q[k].color)) return false;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+    // Screen corners and the texture coordinates at each side.
+    float left = q[0].position.x, right = q[2].position.x, a = q[0].position.y, b = q[1].position.y;
+    float uLeft = q[0].tex_coord.x, uRight = q[2].tex_coord.x, vA = q[0].tex_coord.y, vB = q[1].tex_coord.y;
+    if (left > right) {
+        std::swap(left, right);
+        std::swap(uLeft, uRight);
+    }
+    float top = a, bottom = b, vTop = vA, vBottom = vB;
+    if (top > bottom) {
+        std::swap(top, bottom);
+        std::swap(vTop, vBottom);
+    }
+    if (right - left <= 0.f || bottom - top <= 0.f) return true;  // nothing to draw
+    int flip = SDL_FLIP_NONE;
+    if (uLeft > uRight) {
+        std::swap(uLeft, uRight);
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (vTop > vBottom) {
+        std::swap(vTop, vBottom);
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    auto px = [](float t, int side) { return static_cast<int>(std::lround(std::clamp(t, 0.f, 1.f) * static_cast<float>(side))); };
+    SDL_Rect src{px(uLeft, tw), px(vTop, th), 0, 0};
+    src.w = px(uRight, tw) - src.x;
+    src.h = px(vBottom, th) - src.y;
+    if (src.w <= 0 || src.h <= 0) return true;  // a sliver of no texels
+    // Whole pixels, so the cells of a sliced picture meet without a seam.
+    left = std::round(left);
+    right = std::round(right);
+    top = std::round(top);
+    bottom = std::round(bottom);
+    if (right <= left || bottom <= top) return true;
+    SDL_FRect dst{left, top, right - left, bottom - top};
+    SDL_SetTextureColorMod(tex, q[0].color.r, q[0].color.g, q[0].color.b);
+    SDL_SetTextureAlphaMod(tex, q[0].color.a);
+    SDL_RenderCopyExF(sdl, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
+}
+
 SDL_Color Shade(Color c, const Color& tint, float alpha, bool gray) {
     c = c * tint;
     c.a *= alpha;
@@ -382,15 +449,26 @@ void Renderer::Draw(Target& target, int width, int height) {
             for (size_t q = 0; q + 3 < mesh.size(); q += 4) {
                 const auto& u = units[(q / 4) % units.size()];
                 if (u.kind != RichText::UnitKind::Glyph || u.cp <= ' ') continue;
-                int size = u.size.value_or(text->fontSize());
+                // A line dropped by truncation has zero-area boxes.
+                if (mesh[q].position == mesh[q + 1].position) continue;
+                int size = text->ShownSizeOf(u);
                 const auto& glyph = target.GlyphFor(*mFonts, u.cp, size, u.bold);
                 float advance = mFonts->Advance(u.cp, size, u.bold);
                 if (!glyph.texture || advance <= 0.f) continue;
                 // The glyph picture may overhang its advance: widen the box to it.
                 float widen = static_cast<float>(glyph.width) / advance;
                 glm::vec3 p0 = mesh[q].position, p1 = mesh[q + 1].position;
-                glm::vec3 p2 = p1 + (mesh[q + 2].position - p1) * widen;
-                glm::vec3 p3 = p0 + (mesh[q + 3].position - p0) * widen;
+                // The box spans the main face's descent and ascent; a glyph of
+                // another face is set on the same baseline with its own.
+                float asc = mFonts->Ascent(size), desc = mFonts->Descent(size);
+                if (asc + desc > 0.f && glyph.height > 0) {
+                    glm::vec3 perPixel = (p1 - p0) / (asc + desc);
+                    glm::vec3 baseline = p0 + perPixel * desc;
+                    p1 = baseline + perPixel * static_cast<float>(glyph.ascent);
+                    p0 = baseline - perPixel * static_cast<float>(glyph.height - glyph.ascent);
+                }
+                glm::vec3 p2 = p1 + (mesh[q + 2].position - mesh[q + 1].position) * widen;
+                glm::vec3 p3 = p0 + (mesh[q + 3].position - mesh[q].position) * widen;
                 const glm::vec3 corners[4] = {p0, p1, p2, p3};
                 const SDL_FPoint uv[4] = {{0.f, 1.f}, {0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}};
                 SDL_Vertex quad[4];
@@ -418,17 +496,22 @@ void Renderer::Draw(Target& target, int width, int height) {
         indices.clear();
         bool ok = true;
         for (size_t i = 0; i + 3 < mesh.size() && ok; i += 4) {
-            int base = static_cast<int>(verts.size());
+            SDL_Vertex quad[4];
             for (size_t k = 0; k < 4 && ok; ++k) {
                 const auto& v = mesh[i + k];
-                SDL_Vertex sv;
-                ok = place(v.position, sv.position);
+                ok = place(v.position, quad[k].position);
                 // A sprite that drew its picture already carries the grey; the
                 // vertex colour is greyed too, as the shader greys the product.
-                sv.color = Shade(v.color, tint, alpha, gray);
-                sv.tex_coord = {v.uv0.x, 1.f - v.uv0.y};  // textures are stored top row first
-                verts.push_back(sv);
+                quad[k].color = Shade(v.color, tint, alpha, gray);
+                quad[k].tex_coord = {v.uv0.x, 1.f - v.uv0.y};  // textures are stored top row first
             }
+            if (!ok) break;
+            // The software renderer's textured triangles lose precision over
+            // large pictures (seams, shifted rows); an upright one-colour
+            // picture quad is copied as a scaled rectangle instead.
+            if (tex && CopyUprightQuad(sdl, tex, quad)) continue;
+            int base = static_cast<int>(verts.size());
+            for (const auto& q : quad) verts.push_back(q);
             for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
         }
         if (!ok || verts.empty()) continue;

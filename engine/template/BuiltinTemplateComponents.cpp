@@ -263,6 +263,13 @@ void RegisterBuiltinTemplateComponents() {
                                         {{"Wrap", Text::HorizontalWrap::Wrap},
                                          {"Overflow", Text::HorizontalWrap::Overflow}},
                                         [](Text& x, Text::HorizontalWrap w) { x.SetHorizontalOverflow(w); })
+            .Enum<Text::VerticalWrap>("verticalOverflow",
+                                      {{"Truncate", Text::VerticalWrap::Truncate},
+                                       {"Overflow", Text::VerticalWrap::Overflow}},
+                                      [](Text& x, Text::VerticalWrap w) { x.SetVerticalOverflow(w); })
+            .Property<bool>("resizeTextForBestFit", [](Text& x, bool v) { x.SetResizeTextForBestFit(v); })
+            .Int("resizeTextMinSize", 1, 1000, [](Text& x, int v) { x.SetResizeTextMinSize(v); })
+            .Int("resizeTextMaxSize", 1, 1000, [](Text& x, int v) { x.SetResizeTextMaxSize(v); })
             .Property<std::string>("text", [](Text& x, std::string v) { x.SetText(std::move(v)); });
         Add(std::move(t));
     }

@@ -14,27 +14,33 @@
 #include "client/content/lua/LuaAudioTables.h"
 #include "client/content/lua/XLuaMgr.h"
 #include "client/core/CoreTestReset.h"
+#include "client/core/Localization.h"
+#include "client/net/GlobalGameUtil.h"
+#include "client/net/NetErrorCode.h"
+#include "client/net/NetUi.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/ui/MsgHideView.h"
+#include "client/ui/NetUiViews.h"
+#include "client/ui/TipsMessage.h"
 #include "client/ui/effects/BlurImageEffect.h"
+#include "client/ui/effects/FrameAnimation.h"
 #include "client/ui/effects/TweenEx.h"
 #include "client/ui/effects/UIShaderGlobals.h"
-#include "engine/lua/LuaClassRegistry.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/render/Renderer.h"
-#include "client/ui/effects/FrameAnimation.h"
 #include "engine/assets/PngCodec.h"
+#include "engine/lua/LuaClassRegistry.h"
 #include "engine/lua/PatchSlots.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Camera.h"
 #include "engine/time/Engine.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIScreen.h"
 #include "engine/ui/widgets/RawImage.h"
-#include "tests/content/LogLines.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -57,6 +63,8 @@ protected:
     static void Reset() {
         ResetCoreForTests();
         MsgHideView::ResetForTests();
+        NetUi::ResetForTests();
+        TipsMessage::Instance().ClearTips();
         LuaAssets::SetLoader(nullptr);
         AudioMgr::SetSoundTable({});
         AudioMgr::SetAssetLoader({});
@@ -130,9 +138,9 @@ TEST_F(ClientServicesTest, TheBootScriptCallsTheBridgesAtItsTopLevelAndAReloadKe
     engine::Config::Set("content.builtinRoot", content);
     ContentSetup::Apply(true, content);
     ClientServices::InstallClientServices();
-    test::ErrorLines errors;
+    test::LogCapture log;
 
-    ASSERT_TRUE(ClientServices::StartConfigLua()) << (errors.lines.empty() ? "" : errors.lines.front());
+    ASSERT_TRUE(ClientServices::StartConfigLua()) << (log.Errors().empty() ? "" : log.Errors().front());
 
     engine::LuaState& env = XLuaMgr::env();
     EXPECT_EQ(env.Global("bridges").As<bool>(), true) << "the toolbox, network and cards libraries";
@@ -140,11 +148,25 @@ TEST_F(ClientServicesTest, TheBootScriptCallsTheBridgesAtItsTopLevelAndAReloadKe
     XLuaMgr::Instance().ReloadLua();
     EXPECT_EQ(env.Global("boots").As<int>(), 2);
     EXPECT_EQ(env.Global("bridges").As<bool>(), true) << "the reloaded boot finds them still";
-    EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 
     engine::Config::Set("content.builtinRoot", "");
     std::error_code ec;
     std::filesystem::remove_all(content, ec);
+}
+
+// Core and net show their failures through hosts they own; the app installs them.
+TEST_F(ClientServicesTest, TheLowerLayersToastThroughTheHostsTheAppInstalls) {
+    ClientServices::InstallClientServices();
+
+    EXPECT_FALSE(Localization::ChangeLanguage("no_such_language"));
+    EXPECT_TRUE(TipsMessage::Instance().IsHas(Localization::GetStr("LGAGE_WARM0")))
+        << "a failed language switch shows its toast";
+
+    EXPECT_NE(dynamic_cast<NetUiViews*>(NetUi::Tips().get()), nullptr);
+    GlobalGameUtil::ShowCommonError(7);
+    EXPECT_TRUE(TipsMessage::Instance().IsHas(NetErrorCode::GetNetErrorStr(7)))
+        << "a server error shows the common error toast";
 }
 
 TEST_F(ClientServicesTest, EffectPostsReachTheirProxiesWhichLoadSpritesFromTheContent) {

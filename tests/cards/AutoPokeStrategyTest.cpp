@@ -9,7 +9,7 @@
 namespace poke {
 namespace {
 
-using namespace testing_gin;
+using namespace test;
 
 TEST(AutoPokeStrategy, SortsTheHandAndMovesMeldsToTheFront) {
     auto hand = MakeHand(Cards("KH 7C 9D 5C 6C 9S 9H"));

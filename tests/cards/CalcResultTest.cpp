@@ -6,7 +6,7 @@
 namespace poke {
 namespace {
 
-using namespace testing_gin;
+using namespace test;
 
 // A result from tags given per card: 0 loose, else the meld's tag.
 void Fill(CalcResult& r, const std::vector<int32_t>& values, const std::vector<int32_t>& tags) {

@@ -5,14 +5,14 @@
 
 #include "client/cards/GinJokerInfinite.h"
 #include "client/cards/IGin13Game.h"
-#include "tests/cards/Gin13CardText.h"
+#include "tests/support/CardText.h"
 
-namespace poke::testing {
+namespace poke::test {
 
 // A live 13-card game for the engines to read, installed while it exists.
 class FakeGin13Game : public IGin13Game {
 public:
-    explicit FakeGin13Game(const std::string& hand = "") : mCards(testing::Cards(hand)) { Install(this); }
+    explicit FakeGin13Game(const std::string& hand = "") : mCards(GinCards(hand)) { Install(this); }
     ~FakeGin13Game() override { Uninstall(this); }
     FakeGin13Game(const FakeGin13Game&) = delete;
     FakeGin13Game& operator=(const FakeGin13Game&) = delete;
@@ -26,4 +26,4 @@ public:
     int32_t mCurrentJoker = 0;
 };
 
-}  // namespace poke::testing
+}  // namespace poke::test

@@ -10,14 +10,16 @@
 #include "client/cards/GinJokerInfinite.h"
 #include "client/cards/GinPokeGroups.h"
 #include "client/cards/NGroup.h"
-#include "tests/cards/Gin13CardText.h"
 #include "tests/cards/Gin13FakeGame.h"
+#include "tests/cards/ScopedJoker.h"
+#include "tests/support/CardText.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
 
-using testing::ScopedJoker;
-using testing::Text;
+using test::ScopedJoker;
+using test::Text;
 
 // ---- reference rules -------------------------------------------------------
 // A joker is a printed joker (suit 0) or a card of the wild rank. A run is of
@@ -313,7 +315,7 @@ TEST(Gin13RulesPropertyTest, GroupingProposesOnlyMeldsAndCoversTheHand) {
 
 TEST(Gin13RulesPropertyTest, WholeHandRegroupingsKeepEveryCard) {
     GinJokerInfinite rules;
-    testing::ErrorLines errors;
+    test::LogCapture log;
     int bySuitMelds = 0;
     for (unsigned seed : {21u, 22u}) {
         Dealer d(seed);
@@ -337,7 +339,7 @@ TEST(Gin13RulesPropertyTest, WholeHandRegroupingsKeepEveryCard) {
             joined.clear();
             for (const auto& g : *bySuit) joined.insert(joined.end(), g.begin(), g.end());
             ASSERT_TRUE(std::is_permutation(joined.begin(), joined.end(), hand.begin(), hand.end())) << what;
-            ASSERT_TRUE(errors.lines.empty()) << what << ": " << errors.lines.front();
+            ASSERT_TRUE(log.Errors().empty()) << what << ": " << log.Errors().front();
             // Every group before the last (the rest) is a meld.
             for (size_t i = 0; i + 1 < bySuit->size(); ++i) {
                 ASSERT_TRUE(RefJudge((*bySuit)[i]).valid()) << what << " -> " << Text((*bySuit)[i]);

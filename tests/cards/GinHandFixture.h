@@ -5,39 +5,13 @@
 #include <functional>
 #include <map>
 #include <random>
-#include <string>
 #include <vector>
 
 #include "client/cards/GinPokeData.h"
 #include "client/cards/PokeData.h"
+#include "tests/support/CardText.h"
 
-namespace poke::testing_gin {
-
-// "4D" -> 4 of diamonds; suits C D S H, ranks A 2..9 T J Q K; "X1", "X2" the printed jokers.
-inline int32_t Card(const std::string& text) {
-    if (text[0] == 'X') {
-        return text[1] - '0';
-    }
-    static const std::string ranks = "A23456789TJQK";
-    static const std::string suits = "CDSH";
-    int32_t rank = static_cast<int32_t>(ranks.find(text[0])) + 1;
-    int32_t suit = static_cast<int32_t>(suits.find(text[1])) + 1;
-    return suit * 16 + rank;
-}
-
-inline std::vector<int32_t> Cards(const std::string& spaced) {
-    std::vector<int32_t> out;
-    size_t i = 0;
-    while (i < spaced.size()) {
-        if (spaced[i] == ' ') {
-            ++i;
-            continue;
-        }
-        out.push_back(Card(spaced.substr(i, 2)));
-        i += 2;
-    }
-    return out;
-}
+namespace poke::test {
 
 // The hand as the gin controller builds it: one pooled object per card, in hand order.
 inline PokeList MakeHand(const std::vector<int32_t>& values) {
@@ -147,4 +121,4 @@ inline std::vector<int32_t> RandomHand(std::mt19937& rng, size_t count) {
     return deck;
 }
 
-}  // namespace poke::testing_gin
+}  // namespace poke::test

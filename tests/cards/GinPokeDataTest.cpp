@@ -6,12 +6,14 @@
 
 #include "client/cards/GinPokeData.h"
 #include "client/cards/GinPokeUtil.h"
-#include "tests/cards/Gin13CardText.h"
+#include "tests/cards/ScopedJoker.h"
+#include "tests/support/CardText.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
 
-using testing::ScopedJoker;
+using test::ScopedJoker;
 
 TEST(GinPokeUtilTest, CodecReadsEachFieldFromItsBits) {
     EXPECT_EQ(GinPokeUtil::GetRank(196), 4);
@@ -35,10 +37,10 @@ TEST(GinPokeUtilTest, GetPokeDataParsesSuitNamesAndRefusesOthers) {
     auto rec = GinPokeUtil::GetPokeData("Diamond", 12, 2);
     ASSERT_TRUE(rec.has_value());
     EXPECT_EQ(rec->mValue, 2 * 128 + 2 * 16 + 12);
-    testing::ErrorLines errors;
+    test::LogCapture log;
     EXPECT_FALSE(GinPokeUtil::GetPokeData("Diamonds", 12, 0).has_value());
     EXPECT_FALSE(GinPokeUtil::GetPokeData("", 1, 0).has_value());
-    EXPECT_EQ(errors.lines.size(), 2u);
+    EXPECT_EQ(log.Errors().size(), 2u);
 }
 
 TEST(GinPokeDataTest, JokerFlagsAndPointsFollowTheJokerRank) {
@@ -109,12 +111,13 @@ TEST(GinPokeDataTest, PicturePaths) {
 }
 
 TEST(GinPokeDataTest, MissingPictureIsLoggedAndGivesNothing) {
-    testing::ErrorLines errors;
+    test::LogCapture log;
     // (1, 17) would land on the key of the ace of diamonds.
     for (auto [suit, rank] : {std::pair{1, 0}, {2, 15}, {5, 3}, {1, 17}}) {
-        errors.lines.clear();
+        log.Clear();
         EXPECT_FALSE(GinPokeData::GetPokerPath(suit, rank).has_value()) << suit << ":" << rank;
-        EXPECT_EQ(errors.lines, std::vector<std::string>{std::to_string(suit) + ":" + std::to_string(rank) + "没有对应的图片"});
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{std::to_string(suit) + ":" + std::to_string(rank) +
+                                                         "没有对应的图片"});
     }
 }
 

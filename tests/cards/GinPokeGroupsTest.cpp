@@ -5,16 +5,18 @@
 
 #include "client/cards/GinPokeGroups.h"
 #include "client/cards/NGroup.h"
-#include "tests/cards/Gin13CardText.h"
 #include "tests/cards/Gin13FakeGame.h"
+#include "tests/cards/ScopedJoker.h"
+#include "tests/support/CardText.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
 
-using testing::Cards;
-using testing::CardValue;
-using testing::ScopedJoker;
-using testing::Text;
+using test::Card;
+using test::GinCards;
+using test::ScopedJoker;
+using test::Text;
 
 // The controller's path: the grouping search's spans, then the evaluation.
 struct Evaluated {
@@ -24,7 +26,7 @@ struct Evaluated {
 };
 
 Evaluated Evaluate(GinPokeGroups& groups, const std::string& hand, bool escape = false) {
-    const auto cards = Cards(hand);
+    const auto cards = GinCards(hand);
     std::vector<int32_t> values;
     for (const auto& c : cards) values.push_back(c.mValue);
     std::vector<NGroupData> spans;
@@ -37,7 +39,7 @@ Evaluated Evaluate(GinPokeGroups& groups, const std::string& hand, bool escape =
 class GinPokeGroupsTest : public ::testing::Test {
 protected:
     ScopedJoker mJoker{0};
-    testing::FakeGin13Game mGame;
+    test::FakeGin13Game mGame;
 };
 
 TEST_F(GinPokeGroupsTest, DeclareDeadwoodGinAndKnock) {
@@ -48,14 +50,26 @@ TEST_F(GinPokeGroupsTest, DeclareDeadwoodGinAndKnock) {
         Evaluated want;
     };
     const Case cases[] = {
-        {"one loose 7 among 14: declared away, gin", "AS 2S 3S 4S 4H 5H 6H 9C 9D 9H JC JD JS 7C", false,
-         {0, true, false, CardValue("7C"), CardValue("7C")}},
-        {"13 cards all grouped: gin and knock", "AS 2S 3S 4S 4H 5H 6H 9C 9D 9H JC JD JS", false, {0, true, true, -1, -1}},
-        {"escape counts the whole hand, capped", "AS 2S 3S 4S 4H 5H 6H 9C 9D 9H JC JD JS 7C", true,
-         {80, false, false, CardValue("7C"), CardValue("7C")}},
-        {"no pure run: every card counts, capped at 80", "KS QD JC 10H 9S KD QC JH 10S 9D KC QH 5S", false,
+        {"one loose 7 among 14: declared away, gin",
+         "AS 2S 3S 4S 4H 5H 6H 9C 9D 9H JC JD JS 7C",
+         false,
+         {0, true, false, Card("7C"), Card("7C")}},
+        {"13 cards all grouped: gin and knock",
+         "AS 2S 3S 4S 4H 5H 6H 9C 9D 9H JC JD JS",
+         false,
+         {0, true, true, -1, -1}},
+        {"escape counts the whole hand, capped",
+         "AS 2S 3S 4S 4H 5H 6H 9C 9D 9H JC JD JS 7C",
+         true,
+         {80, false, false, Card("7C"), Card("7C")}},
+        {"no pure run: every card counts, capped at 80",
+         "KS QD JC TH 9S KD QC JH TS 9D KC QH 5S",
+         false,
          {80, false, false, -1, -1}},
-        {"no pure run, under the cap: aces 10, jokers 0", "AS PJ 9C 5D KH 3C 7D", false, {44, false, false, -1, -1}},
+        {"no pure run, under the cap: aces 10, jokers 0",
+         "AS X1 9C 5D KH 3C 7D",
+         false,
+         {44, false, false, -1, -1}},
     };
     for (const auto& c : cases) {
         GinPokeGroups groups(true, 0);
@@ -74,7 +88,7 @@ TEST_F(GinPokeGroupsTest, KnockComparesDeadwoodBeforeTheDiscard) {
     const Evaluated got = Evaluate(groups, "AS 2S 3S 4H 5H 6H 9C 9D 9H JC JD JS 7C 5D");
     EXPECT_FALSE(got.gin);
     EXPECT_TRUE(got.knock);
-    EXPECT_EQ(got.discard, CardValue("7C"));
+    EXPECT_EQ(got.discard, Card("7C"));
     EXPECT_EQ(got.invalidNum, 5);
 }
 
@@ -86,7 +100,7 @@ struct Built {
 Built Groups(std::initializer_list<std::pair<const char*, int>> groups) {
     Built b;
     for (auto [hand, type] : groups) {
-        b.lists.push_back(Cards(hand));
+        b.lists.push_back(GinCards(hand));
         b.types.push_back(type);
     }
     return b;
@@ -128,15 +142,15 @@ TEST_F(GinPokeGroupsTest, RemovableCardFromTypeFlags) {
         const char* removable;
     };
     const Case cases[] = {
-        {"5S 6S 7S PJ", kRun, "PJ"},
-        {"PJ 6S 7S 8S", kRun, "PJ"},
+        {"5S 6S 7S X1", kRun, "X1"},
+        {"X1 6S 7S 8S", kRun, "X1"},
         {"5S 6S 7S 8S", kPure, "5S"},
         {"9C 9D 9H 9S", kSet, "9C"},
         {"9C 4D", 0, ""},
     };
     for (const auto& c : cases) {
-        GinPokeGroup g(Cards(c.group), c.type);
-        EXPECT_EQ(g.InvalidCard(), *c.removable ? CardValue(c.removable) : -1) << c.group;
+        GinPokeGroup g(GinCards(c.group), c.type);
+        EXPECT_EQ(g.InvalidCard(), *c.removable ? Card(c.removable) : -1) << c.group;
     }
 }
 
@@ -146,13 +160,13 @@ TEST_F(GinPokeGroupsTest, DeclareDiscardFallsBackToTheLargeGroupsCard) {
     groups.SetGroupData(b.lists, b.types, 0, false);
     groups.CalcResult();
     EXPECT_EQ(groups.mTotalCardNum, 14);
-    EXPECT_EQ(groups.mDeclareDiscardCard, CardValue("4H"));
+    EXPECT_EQ(groups.mDeclareDiscardCard, Card("4H"));
     EXPECT_TRUE(groups.mCanGin);
     EXPECT_EQ(groups.GetWillThrowCard(), -1);
 }
 
 TEST_F(GinPokeGroupsTest, FourteenCardsWithNothingToDeclareAwayIsLogged) {
-    testing::ErrorLines errors;
+    test::LogCapture log;
     GinPokeGroups groups(false, 100);
     // Flags from outside mark a two-card group valid: no loose card, no group of four.
     const Built b = Groups({{"AS 2S 3S", kPure}, {"4H 5H 6H", kPure}, {"9C 9D 9H", kSet}, {"JC JD JS", kSet}, {"KD KC", kSet}});
@@ -160,34 +174,35 @@ TEST_F(GinPokeGroupsTest, FourteenCardsWithNothingToDeclareAwayIsLogged) {
     groups.CalcResult();
     EXPECT_FALSE(groups.mCanGin);
     EXPECT_FALSE(groups.mCanKike);
-    ASSERT_EQ(errors.lines.size(), 1u);
-    EXPECT_EQ(errors.lines[0], "在现在牌组中没有找到可以declare丢弃的牌,13张是必须能够找到的！");
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Errors()[0], "在现在牌组中没有找到可以declare丢弃的牌,13张是必须能够找到的！");
 }
 
 TEST_F(GinPokeGroupsTest, HighestLooseCardIsTheFirstOnTies) {
     GinPokeGroups groups(false, 0);
-    const Built b = Groups({{"AS 2S 3S", kPure}, {"PJ", 0}, {"KD 4C", 0}, {"QH", 0}});
+    const Built b = Groups({{"AS 2S 3S", kPure}, {"X1", 0}, {"KD 4C", 0}, {"QH", 0}});
     groups.SetGroupData(b.lists, b.types, 0, false);
-    EXPECT_EQ(groups.GetMaxNoGroupCard(), CardValue("KD"));
-    const Built jokers = Groups({{"AS 2S 3S", kPure}, {"PJ", 0}});
+    EXPECT_EQ(groups.GetMaxNoGroupCard(), Card("KD"));
+    const Built jokers = Groups({{"AS 2S 3S", kPure}, {"X1", 0}});
     groups.SetGroupData(jokers.lists, jokers.types, 0, false);
-    EXPECT_EQ(groups.GetMaxNoGroupCard(), CardValue("PJ"));  // 0 points still counts
+    EXPECT_EQ(groups.GetMaxNoGroupCard(), Card("X1"));  // 0 points still counts
 }
 
 TEST_F(GinPokeGroupsTest, SortGroupsIsStableByWeight) {
     GinPokeGroups groups(false, 0);
     const Built b = Groups({{"9C 9D 9H", kSet},
-                            {"4H PJ 6H", kRun},
+                            {"4H X1 6H", kRun},
                             {"JC JD JS", kSet},
                             {"KD", 0},
                             {"AS 2S 3S", kPure},
-                            {"PJ PJ PJ2", eNGroupType::ePureJoker},
+                            {"X1 X1 X2", eNGroupType::ePureJoker},
                             {"QC QD QH", kSet}});
     groups.SetGroupData(b.lists, b.types, 0, false);
     std::vector<std::string> order;
     for (const auto& g : groups.GetSortGroups()) order.push_back(Text(g.Pokes()));
     // A printed-joker group weighs 52 (pure, run, joker), a pure run 48.
-    const std::vector<std::string> want = {"PJ PJ PJ2", "AS 2S 3S", "4H PJ 6H", "9C 9D 9H", "JC JD JS", "QC QD QH", "KD"};
+    const std::vector<std::string> want = {"X1 X1 X2", "AS 2S 3S", "4H X1 6H", "9C 9D 9H",
+                                           "JC JD JS", "QC QD QH", "KD"};
     EXPECT_EQ(order, want);
     // Hand order is untouched.
     EXPECT_EQ(Text(groups.GetGroups()[0].Pokes()), "9C 9D 9H");
@@ -195,9 +210,9 @@ TEST_F(GinPokeGroupsTest, SortGroupsIsStableByWeight) {
 
 TEST_F(GinPokeGroupsTest, ServerGroupsAreClassifiedByTheLiveRules) {
     google::protobuf::RepeatedPtrField<game::CardGroup> msgs;
-    for (const char* g : {"5S PJ 7S", "9C 9D 9H 9S", "KD 2C"}) {
+    for (const char* g : {"5S X1 7S", "9C 9D 9H 9S", "KD 2C"}) {
         auto* m = msgs.Add();
-        for (int v : testing::Values(g)) m->add_cards(v);
+        for (int v : test::Cards(g)) m->add_cards(v);
     }
     GinPokeGroups groups(msgs, 7, false);
     ASSERT_EQ(groups.GetGroups().size(), 3u);
@@ -205,7 +220,7 @@ TEST_F(GinPokeGroupsTest, ServerGroupsAreClassifiedByTheLiveRules) {
     EXPECT_TRUE(groups.GetGroups()[0].isRun());
     EXPECT_FALSE(groups.GetGroups()[0].isPure());
     EXPECT_TRUE(groups.GetGroups()[1].isSet());
-    EXPECT_EQ(groups.GetGroups()[1].InvalidCard(), CardValue("9C"));
+    EXPECT_EQ(groups.GetGroups()[1].InvalidCard(), Card("9C"));
     EXPECT_FALSE(groups.GetGroups()[2].isValid());
     EXPECT_EQ(groups.GetGroups()[0][0].mJoker, 7);
     EXPECT_EQ(groups.GetGroups()[0].GetCircleColor(), GinPokeGroups::mCircleColors[0]);
@@ -224,9 +239,9 @@ TEST_F(GinPokeGroupsTest, SpansAndTheLiveRulesAgreeOnAnAceAmongJokers) {
         bool twoRuns;
         int invalidNum;  // with one run only every card counts
     } cases[] = {
-        {"ace and two printed jokers after a pure run", "5S 6S 7S AH PJ PJ2 9C KD", 0, false, 47},
-        {"ace, wild and printed jokers before a pure run", "AH 8C PJ 9D 10D JD 4S KC", 8, false, 53},
-        {"the second run comes after the ace's set", "9D 10D JD AH PJ 8C 8D PJ2 6S 7S KC", 8, true, 10},
+        {"ace and two printed jokers after a pure run", "5S 6S 7S AH X1 X2 9C KD", 0, false, 47},
+        {"ace, wild and printed jokers before a pure run", "AH 8C X1 9D TD JD 4S KC", 8, false, 53},
+        {"the second run comes after the ace's set", "9D TD JD AH X1 8C 8D X2 6S 7S KC", 8, true, 10},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,7 +249,7 @@ TEST_F(GinPokeGroupsTest, SpansAndTheLiveRulesAgreeOnAnAceAmongJokers) {
         GinPokeGroups bySpans(true, 0);
         const Evaluated got = Evaluate(bySpans, c.hand);
         GinPokeGroups byRules(true, 0);
-        byRules.SetGroupData(mGame.mRules.GetCardsGroupsOf(Cards(c.hand)), c.joker, false);
+        byRules.SetGroupData(mGame.mRules.GetCardsGroupsOf(GinCards(c.hand)), c.joker, false);
         byRules.CalcResult();
         const auto spanGroups = bySpans.GetGroups();
         const auto ruleGroups = byRules.GetGroups();
@@ -251,31 +266,31 @@ TEST_F(GinPokeGroupsTest, SpansAndTheLiveRulesAgreeOnAnAceAmongJokers) {
 }
 
 TEST_F(GinPokeGroupsTest, AddAndRemoveReclassify) {
-    GinPokeGroup g(Cards("5S 6S"));
+    GinPokeGroup g(GinCards("5S 6S"));
     EXPECT_FALSE(g.isValid());
-    g.AddCard(GinPokeData(CardValue("7S"), 0));
+    g.AddCard(GinPokeData(Card("7S"), 0));
     EXPECT_TRUE(g.isPure());
-    g.RemoveCard(GinPokeData(CardValue("6S"), 3));  // equal by card value
+    g.RemoveCard(GinPokeData(Card("6S"), 3));  // equal by card value
     EXPECT_EQ(Text(g.Pokes()), "5S 7S");
     EXPECT_FALSE(g.isValid());
     EXPECT_EQ(g.GetRankNumber(), 12);
 }
 
 TEST(GinPokeGroupsNoGameTest, GroupsWithoutALiveGameAreInvalidNotACrash) {
-    testing::ErrorLines errors;
-    GinPokeGroup g(Cards("5S 6S 7S"));
-    EXPECT_EQ(errors.lines.size(), 1u);
+    test::LogCapture log;
+    GinPokeGroup g(GinCards("5S 6S 7S"));
+    EXPECT_EQ(log.Errors().size(), 1u);
     EXPECT_FALSE(g.isValid());
     EXPECT_EQ(g.InvalidCard(), -1);
 }
 
 TEST_F(GinPokeGroupsTest, SpansOutsideTheHandAreRefused) {
-    testing::ErrorLines errors;
+    test::LogCapture log;
     GinPokeGroups groups(false, 0);
-    const auto cards = Cards("5S 6S 7S 9H");
+    const auto cards = GinCards("5S 6S 7S 9H");
     const std::vector<NGroupData> spans = {{kPure, 0, 2}, {0, 3, 6}, {0, -1, 0}};
     groups.SetGroupData(cards, spans, 0, false);
-    EXPECT_EQ(errors.lines.size(), 2u);
+    EXPECT_EQ(log.Errors().size(), 2u);
     ASSERT_EQ(groups.GetGroups().size(), 1u);
     EXPECT_EQ(groups.mTotalCardNum, 4);
 }

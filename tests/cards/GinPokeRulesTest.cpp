@@ -7,16 +7,17 @@
 #include <vector>
 
 #include "client/cards/GinPokeRules.h"
-#include "tests/cards/Gin13CardText.h"
 #include "tests/cards/Gin13FakeGame.h"
+#include "tests/cards/ScopedJoker.h"
+#include "tests/support/CardText.h"
 
 namespace poke {
 namespace {
 
-using testing::CardValue;
-using testing::Cards;
-using testing::ScopedJoker;
-using testing::Text;
+using test::Card;
+using test::GinCards;
+using test::ScopedJoker;
+using test::Text;
 
 struct StrictCase {
     const char* group;
@@ -32,81 +33,77 @@ protected:
         mGame.mCurrentJoker = joker;
     }
     ScopedJoker mJoker{0};
-    testing::FakeGin13Game mGame;
+    test::FakeGin13Game mGame;
     GinPokeRules mRules;
 };
 
 TEST_F(GinPokeRulesTest, AtMostOneJokerStandsInARun) {
     const StrictCase cases[] = {
         {"5S 6S 7S", 0, true, true, false, ""},
-        {"5S PJ 7S", 0, true, false, false, ""},
-        {"5S 6S 7S PJ", 0, true, false, false, "PJ"},   // a spare joker
-        {"5S PJ 7S PJ2", 0, false, false, false, ""},
-        {"5S PJ PJ2 8S", 0, false, false, false, ""},
-        {"QS KS AS", 0, true, true, false, ""},         // only by the ace-high table
+        {"5S X1 7S", 0, true, false, false, ""},
+        {"5S 6S 7S X1", 0, true, false, false, "X1"},  // a spare joker
+        {"5S X1 7S X2", 0, false, false, false, ""},
+        {"5S X1 X2 8S", 0, false, false, false, ""},
+        {"QS KS AS", 0, true, true, false, ""},  // only by the ace-high table
         {"KS AS 2S", 0, false, false, false, ""},
-        {"AS AS' KS", 0, false, false, false, ""},      // two copies of the ace
-        {"KS AS' AS", 0, false, false, false, ""},      // ... whatever their order
-        {"AS AS' PJ", 0, false, false, false, "PJ"},    // ... even with a spare joker
-        {"PJ PJ2 PJ", 0, true, true, false, ""},
+        {"AS AS' KS", 0, false, false, false, ""},  // two copies of the ace
+        {"KS AS' AS", 0, false, false, false, ""},  // ... whatever their order
+        {"AS AS' X1", 0, false, false, false, "X1"},  // ... even with a spare joker
+        {"X1 X2 X1", 0, true, true, false, ""},
         {"9S 9S' 9S''", 0, true, true, false, ""},
         // wild sevens
-        {"5S 6S 7S", 7, true, true, false, ""},         // own slot at the end
-        {"5S 6S 7S 8S", 7, true, true, false, ""},      // own slot inside
-        {"5S 7S 8S", 7, false, false, false, "7S"},     // 6S missing; the set test names the joker
-        {"5S 6S 7H", 7, true, false, false, "7H"},      // another suit's seven is spare
-        {"5S 6S 8S PJ", 8, true, false, false, ""},     // wild 8S in place, PJ for 7S
-        {"9S PJ", 0, false, false, false, ""},
+        {"5S 6S 7S", 7, true, true, false, ""},      // own slot at the end
+        {"5S 6S 7S 8S", 7, true, true, false, ""},   // own slot inside
+        {"5S 7S 8S", 7, false, false, false, "7S"},  // 6S missing; the set test names the joker
+        {"5S 6S 7H", 7, true, false, false, "7H"},   // another suit's seven is spare
+        {"5S 6S 8S X1", 8, true, false, false, ""},  // wild 8S in place, PJ for 7S
+        {"9S X1", 0, false, false, false, ""},
     };
     for (const auto& c : cases) {
         Deal(c.joker);
         bool isSet = true, isJoker = true, isRun = true, isPure = true;
         int change = 0;
-        mRules.Calc(Cards(c.group), isSet, isJoker, isRun, isPure, change);
+        mRules.Calc(GinCards(c.group), isSet, isJoker, isRun, isPure, change);
         EXPECT_EQ(isRun, c.isRun) << c.group;
         EXPECT_EQ(isPure, c.isPure) << c.group;
         EXPECT_EQ(isSet, c.isSet) << c.group;
         EXPECT_FALSE(isJoker);
-        EXPECT_EQ(change, *c.changeJoker ? CardValue(c.changeJoker) : -1) << c.group;
+        EXPECT_EQ(change, *c.changeJoker ? Card(c.changeJoker) : -1) << c.group;
     }
 }
 
 TEST_F(GinPokeRulesTest, SetsHoldThreeOrFourCards) {
     const StrictCase cases[] = {
-        {"9S 9H 9D", 0, false, false, true, ""},
-        {"9S 9H PJ", 0, false, false, true, "PJ"},
-        {"9S 9S' PJ", 0, false, false, false, "PJ"},    // named whatever the outcome
-        {"9S PJ PJ2", 0, false, false, false, ""},      // one normal card is never a set
-        {"9S 9H 9D 9C", 0, false, false, true, ""},
-        {"9S 9H 9D PJ", 0, false, false, true, "PJ"},
-        {"9S 9H 9D 9C PJ", 0, false, false, false, ""}, // five cards
-        {"9S 9H PJ PJ2", 0, false, false, false, ""},
-        {"7S 7H PJ", 7, false, false, true, ""},
-        {"7S 7H 7D PJ", 7, false, false, true, "PJ"},
-        {"7S 7H PJ PJ2", 7, false, false, false, ""},
+        {"9S 9H 9D", 0, false, false, true, ""},        {"9S 9H X1", 0, false, false, true, "X1"},
+        {"9S 9S' X1", 0, false, false, false, "X1"},  // named whatever the outcome
+        {"9S X1 X2", 0, false, false, false, ""},     // one normal card is never a set
+        {"9S 9H 9D 9C", 0, false, false, true, ""},     {"9S 9H 9D X1", 0, false, false, true, "X1"},
+        {"9S 9H 9D 9C X1", 0, false, false, false, ""},  // five cards
+        {"9S 9H X1 X2", 0, false, false, false, ""},    {"7S 7H X1", 7, false, false, true, ""},
+        {"7S 7H 7D X1", 7, false, false, true, "X1"},   {"7S 7H X1 X2", 7, false, false, false, ""},
     };
     for (const auto& c : cases) {
         Deal(c.joker);
         bool isSet = false, isJoker = false, isRun = false, isPure = false;
         int change = 0;
-        mRules.Calc(Cards(c.group), isSet, isJoker, isRun, isPure, change);
+        mRules.Calc(GinCards(c.group), isSet, isJoker, isRun, isPure, change);
         EXPECT_EQ(isRun, c.isRun) << c.group;
         EXPECT_EQ(isSet, c.isSet) << c.group;
-        EXPECT_EQ(change, *c.changeJoker ? CardValue(c.changeJoker) : -1) << c.group;
+        EXPECT_EQ(change, *c.changeJoker ? Card(c.changeJoker) : -1) << c.group;
     }
 }
 
 TEST_F(GinPokeRulesTest, ShortGroupsAndBaseOperations) {
     bool isSet = true, isJoker = true, isRun = true, isPure = true;
     int change = 0;
-    mRules.Calc(Cards("9S 9H"), isSet, isJoker, isRun, isPure, change);
+    mRules.Calc(GinCards("9S 9H"), isSet, isJoker, isRun, isPure, change);
     EXPECT_FALSE(isSet || isJoker || isRun || isPure);
     EXPECT_EQ(change, -1);
     bool invalid = true;
-    EXPECT_FALSE(mRules.GroupCalc(Cards("5S 6S 7S"), invalid).has_value());
+    EXPECT_FALSE(mRules.GroupCalc(GinCards("5S 6S 7S"), invalid).has_value());
     EXPECT_FALSE(invalid);
-    EXPECT_FALSE(mRules.CombineCards(Cards("5S"), {}).has_value());
-    EXPECT_FALSE(mRules.NewRuleCombine(Cards("5S"), {}).has_value());
+    EXPECT_FALSE(mRules.CombineCards(GinCards("5S"), {}).has_value());
+    EXPECT_FALSE(mRules.NewRuleCombine(GinCards("5S"), {}).has_value());
 }
 
 TEST(GinPokeRulesHelpersTest, Lookups) {
@@ -115,14 +112,14 @@ TEST(GinPokeRulesHelpersTest, Lookups) {
     EXPECT_EQ(GinPokeRules::FindLast(slots, 0), 3);
     const std::vector<int> onlyFront = {0, 4};
     EXPECT_EQ(GinPokeRules::FindLast(onlyFront, 0), -1);  // index 0 is not searched from the end
-    const auto cards = Cards("5S 6S PJ 7H");
+    const auto cards = GinCards("5S 6S X1 7H");
     EXPECT_EQ(GinPokeRules::SelectIndexOfSuit(cards, 3), 2);
-    EXPECT_EQ(GinPokeRules::SelectIndexOfSuit(Cards("5S 6S"), 3), 1);
+    EXPECT_EQ(GinPokeRules::SelectIndexOfSuit(GinCards("5S 6S"), 3), 1);
     EXPECT_EQ(GinPokeRules::SelectIndexOfSuit({}, 3), -1);
     EXPECT_EQ(GinPokeRules::IndexOf(cards, 4, 7), 3);
-    auto five = Cards("9S 9H 9D 9C 9S'");
+    auto five = GinCards("9S 9H 9D 9C 9S'");
     EXPECT_FALSE(GinPokeRules::isUniqueSuitAndSameRank(&five));
-    auto four = Cards("9S 9H 9D 9C");
+    auto four = GinCards("9S 9H 9D 9C");
     EXPECT_TRUE(GinPokeRules::isUniqueSuitAndSameRank(&four));
     EXPECT_EQ(Text(four), "9C 9D 9S 9H");  // sorted by suit on the way
     EXPECT_TRUE(GinPokeRules::isUniqueSuitAndSameRank(nullptr));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/cards/GroupLinkedFactor.h"
-#include "client/cards/HintCardFrameCal.h"
+#include "client/cards/HintSearchStepper.h"
 #include "client/cards/HintHandCard.h"
 #include "client/cards/RummyEmptyLinked.h"
 #include "tests/cards/GinHandFixture.h"
@@ -9,8 +9,8 @@
 namespace poke {
 namespace {
 
-using testing_gin::Card;
-using testing_gin::Cards;
+using test::Card;
+using test::Cards;
 
 std::shared_ptr<LinkSlots> Table(const std::vector<std::string>& melds) {
     auto slots = std::make_shared<LinkSlots>();
@@ -26,7 +26,7 @@ struct Search {
 };
 
 Search RunSearch(const std::string& hand, std::shared_ptr<LinkSlots> table, int32_t cap = INT32_MAX) {
-    HintCardFrameCal driver;
+    HintSearchStepper driver;
     driver.InitCalc(std::make_unique<HintHandCard>());
     auto res = std::make_shared<CardLists>();
     Search s;
@@ -89,7 +89,7 @@ TEST(HintHandCard, TheCapStopsAfterTheStepThatReachesIt) {
 TEST(HintHandCard, AGoneTableOffersNoExtensions) {
     auto table = Table({"6C 7C 8C"});
     std::weak_ptr<LinkSlots> weak = table;
-    HintCardFrameCal driver;
+    HintSearchStepper driver;
     driver.InitCalc(std::make_unique<HintHandCard>());
     auto res = std::make_shared<CardLists>();
     driver.Calc(Cards("9C"), res, weak, INT32_MAX, {});

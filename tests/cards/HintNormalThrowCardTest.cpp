@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "client/cards/GroupLinkedFactor.h"
-#include "client/cards/HintCardFrameCal.h"
+#include "client/cards/HintSearchStepper.h"
 #include "client/cards/HintNormalThrowCard.h"
 #include "tests/cards/GinHandFixture.h"
 
 namespace poke {
 namespace {
 
-using testing_gin::Card;
-using testing_gin::Cards;
+using test::Card;
+using test::Cards;
 
 TEST(HintNormalThrowCard, HintsForAPileCard) {
     struct Case {
@@ -33,7 +33,7 @@ TEST(HintNormalThrowCard, HintsForAPileCard) {
         auto table = std::make_shared<LinkSlots>();
         for (size_t i = 0; i < c.table.size(); ++i)
             (*table)[i] = GroupLinkedFactor::CalcInfo(Cards(c.table[i]));
-        HintCardFrameCal driver;
+        HintSearchStepper driver;
         driver.InitCalc(std::make_unique<HintNormalThrowCard>());
         auto res = std::make_shared<CardLists>();
         auto skin = Cards(c.hand);
@@ -56,7 +56,7 @@ TEST(HintNormalThrowCard, HintsForAPileCard) {
 }
 
 TEST(HintNormalThrowCard, WithoutATargetThereIsNoStep) {
-    HintCardFrameCal driver;
+    HintSearchStepper driver;
     driver.InitCalc(std::make_unique<HintNormalThrowCard>());
     auto res = std::make_shared<CardLists>();
     int callbacks = 0;

@@ -5,13 +5,15 @@
 
 #include "client/cards/NGroupAction.h"
 #include "client/cards/NGroupUtil.h"
-#include "tests/cards/Gin13CardText.h"
+#include "tests/cards/ScopedJoker.h"
+#include "tests/support/CardText.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
 
-using testing::ScopedJoker;
-using testing::Values;
+using test::Cards;
+using test::ScopedJoker;
 
 // Bounds over the whole hand with either reader; counts substitutions.
 struct Readers {
@@ -19,7 +21,7 @@ struct Readers {
     int substituted = 0;
     NGroupUtil::NGroupPara para;
 
-    Readers(const std::string& hand, bool substituting) : cards(Values(hand)) {
+    Readers(const std::string& hand, bool substituting) : cards(Cards(hand)) {
         auto plain = [this](int i, int) { return cards[i]; };
         auto sub = [this](int i, int expected) {
             const int v = cards[i];
@@ -44,12 +46,12 @@ struct RunCase {
 
 TEST(NGroupUtilTest, RunCheckSpans) {
     const RunCase cases[] = {
-        {"5S 6S PJ 8S", 0, true, 0, 5, true, 0, 3, 1},
-        {"5S 6S PJ 8S", 0, false, 0, 5, true, 0, 1, 0},
+        {"5S 6S X1 8S", 0, true, 0, 5, true, 0, 3, 1},
+        {"5S 6S X1 8S", 0, false, 0, 5, true, 0, 1, 0},
         {"KS AS 2S", 0, false, 1, 1, true, 1, 2, 0},   // ace low
         {"KS AS 2S", 0, false, 1, 14, true, 0, 1, 0},  // ace high; never K-A-2
         {"QS KS AS", 0, false, 2, 14, true, 0, 2, 0},
-        {"4H 5H 6H", 5, true, 0, 4, true, 0, 2, 0},    // wild 5H in its own place
+        {"4H 5H 6H", 5, true, 0, 4, true, 0, 2, 0},  // wild 5H in its own place
         {"9S 8S 7S 6S", 0, false, 0, 9, false, 0, 3, 0},
     };
     for (const auto& c : cases) {
@@ -78,7 +80,7 @@ TEST(NGroupUtilTest, DirectionFlagsLimitTheWalk) {
 
 TEST(NGroupUtilTest, SetCheckUsesEachSuitOnce) {
     ScopedJoker joker(0);
-    Readers rd("7S 7H PJ 7S' 7D", true);
+    Readers rd("7S 7H X1 7S' 7D", true);
     int l = -1, r = -1;
     NGroupUtil::SetCheck(rd.cards[0], 0, l, r, NGroupUtil::eBothCheck, rd.para);
     EXPECT_EQ(l, 0);
@@ -98,7 +100,7 @@ TEST(NGroupUtilTest, JokerAnchorsGiveTheAnchorAlone) {
     NGroupUtil::SetCheck(rd.cards[1], 1, l, r, NGroupUtil::eBothCheck, rd.para);
     EXPECT_EQ(l, 1);
     EXPECT_EQ(r, 1);
-    Readers plain("5S PJ PJ2 PJ", false);
+    Readers plain("5S X1 X2 X1", false);
     NGroupUtil::jokerPure(plain.cards[0], 0, l, r, NGroupUtil::eBothCheck, plain.para);
     EXPECT_EQ(r, 0);
     NGroupUtil::jokerPure(plain.cards[2], 2, l, r, NGroupUtil::eBothCheck, plain.para);
@@ -111,11 +113,11 @@ TEST(NGroupUtilTest, JokerAnchorsGiveTheAnchorAlone) {
 
 TEST(NGroupUtilTest, StretchTests) {
     ScopedJoker joker(0);
-    const auto same = Values("5H 5H' 5H'' 6H");
+    const auto same = Cards("5H 5H' 5H'' 6H");
     EXPECT_TRUE(NGroupUtil::isSamePure(same, 0, 2));
     EXPECT_FALSE(NGroupUtil::isSamePure(same, 0, 1));
     EXPECT_FALSE(NGroupUtil::isSamePure(same, 1, 3));
-    const auto jokers = Values("PJ PJ2 PJ 4C");
+    const auto jokers = Cards("X1 X2 X1 4C");
     EXPECT_TRUE(NGroupUtil::isJokerPure(jokers, 0, 2));
     EXPECT_FALSE(NGroupUtil::isJokerPure(jokers, 0, 1));
     EXPECT_EQ(NGroupUtil::RunCheck(jokers, 0, 2), 0);
@@ -129,22 +131,22 @@ TEST(NGroupUtilTest, StretchTests) {
     };
     const Stretch stretches[] = {
         {"4H 5H 6H", 5, eNGroupType::ePureRun},
-        {"4H PJ 6H", 0, eNGroupType::eRun},
-        {"PJ QS KS", 0, eNGroupType::eRun},  // anchor is the first normal card
+        {"4H X1 6H", 0, eNGroupType::eRun},
+        {"X1 QS KS", 0, eNGroupType::eRun},  // anchor is the first normal card
         {"QS KS AS", 0, eNGroupType::ePureRun},
         {"KS AS 2S", 0, 0},
         {"4H 5H 7H", 0, 0},
         {"8C 7C 6C", 0, eNGroupType::ePureRun},
         // Aces among jokers only are no run (the rule engine calls them a set).
-        {"AS PJ PJ2", 0, 0},
-        {"PJ AS PJ2", 0, 0},
-        {"AS 2S PJ", 2, 0},                  // the wild 2S is a joker too
-        {"AS PJ 3S", 0, eNGroupType::eRun},  // another natural card makes it a run
-        {"PJ KS AS", 0, eNGroupType::eRun},
+        {"AS X1 X2", 0, 0},
+        {"X1 AS X2", 0, 0},
+        {"AS 2S X1", 2, 0},                  // the wild 2S is a joker too
+        {"AS X1 3S", 0, eNGroupType::eRun},  // another natural card makes it a run
+        {"X1 KS AS", 0, eNGroupType::eRun},
     };
     for (const auto& s : stretches) {
         ScopedJoker j(s.joker);
-        const auto v = Values(s.hand);
+        const auto v = Cards(s.hand);
         EXPECT_EQ(NGroupUtil::RunCheck(v, 0, static_cast<int>(v.size()) - 1), s.type) << s.hand;
     }
 }
@@ -156,16 +158,16 @@ TEST(NGroupUtilTest, SetTypeCoversTheWholeStretchFromItsFirstNaturalCard) {
         int type;
     };
     const Stretch stretches[] = {
-        {"AS PJ PJ2", 0, eNGroupType::eSet},
-        {"PJ 9H 9S PJ2 9D", 0, eNGroupType::eSet},
+        {"AS X1 X2", 0, eNGroupType::eSet},
+        {"X1 9H 9S X2 9D", 0, eNGroupType::eSet},
         {"9H 9S 9H'", 0, 0},  // hearts twice
-        {"9H 10H PJ", 0, 0},
-        {"PJ PJ2 PJ", 0, 0},  // no natural card to anchor it
-        {"AS PJ", 0, 0},      // two cards are no group
+        {"9H TH X1", 0, 0},
+        {"X1 X2 X1", 0, 0},  // no natural card to anchor it
+        {"AS X1", 0, 0},      // two cards are no group
     };
     for (const auto& s : stretches) {
         ScopedJoker j(s.joker);
-        const auto v = Values(s.hand);
+        const auto v = Cards(s.hand);
         EXPECT_EQ(NGroupUtil::SetType(v, 0, static_cast<int>(v.size()) - 1), s.type) << s.hand;
     }
 }
@@ -197,7 +199,7 @@ TEST(NGroupActionTest, BorrowKeepsThreeCardsFarthestFromTheNewGroup) {
 
 TEST(NGroupActionTest, SeqTypeChangeRetypesRunsAndSets) {
     ScopedJoker joker(0);
-    const auto cards = Values("PJ PJ PJ 9C 9H 9D 5S 6S 7S");
+    const auto cards = Cards("X1 X1 X1 9C 9H 9D 5S 6S 7S");
     NGroupData run{eNGroupType::eRun | eNGroupType::ePureStay, 0, 5};
     NGroupAction::SeqTypeChange(cards, run, 0, 2);
     EXPECT_EQ(run, (NGroupData{eNGroupType::ePureJoker, 0, 2}));
@@ -208,7 +210,7 @@ TEST(NGroupActionTest, SeqTypeChangeRetypesRunsAndSets) {
     NGroupAction::SeqTypeChange(cards, set2, 3, 5);
     EXPECT_EQ(set2, (NGroupData{eNGroupType::eSet, 3, 5}));
     // An ace among jokers is a set whichever way the span was found.
-    const auto ace = Values("AH PJ PJ2 5S");
+    const auto ace = Cards("AH X1 X2 5S");
     NGroupData aceRun{eNGroupType::eRun, 0, 3};
     NGroupAction::SeqTypeChange(ace, aceRun, 0, 2);
     EXPECT_EQ(aceRun, (NGroupData{eNGroupType::eSet, 0, 2}));
@@ -218,11 +220,11 @@ TEST(NGroupActionTest, SeqTypeChangeRetypesRunsAndSets) {
     NGroupData tooShort{eNGroupType::eRun, 6, 8};
     NGroupAction::SeqTypeChange(cards, tooShort, 6, 7);
     EXPECT_EQ(tooShort, (NGroupData{eNGroupType::eRun, 6, 8}));
-    testing::ErrorLines errors;
+    test::LogCapture log;
     NGroupData loose{0, 6, 8};
     NGroupAction::SeqTypeChange(cards, loose, 6, 8);
     EXPECT_EQ(loose, (NGroupData{0, 6, 8}));
-    EXPECT_EQ(errors.lines, std::vector<std::string>{"检测出现问题，INGroupData 不是一个seq"});
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"检测出现问题，INGroupData 不是一个seq"});
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 namespace poke {
 namespace {
 
-using testing_gin::Card;
-using testing_gin::Cards;
+using test::Card;
+using test::Cards;
 
 TEST(PokeInnerData, KindAndNeedValues) {
     struct Case {
@@ -85,7 +85,7 @@ TEST(PokeInnerData, JoiningRuns) {
 }
 
 TEST(PokeInnerData, AbsorbsLooseCardsAtBothEnds) {
-    auto hand = testing_gin::MakeHand(Cards("2C 4C 3C 8C 8D KH 9C"));
+    auto hand = test::MakeHand(Cards("2C 4C 3C 8C 8D KH 9C"));
     std::vector<PokeData*> loose;
     for (auto& p : hand) loose.push_back(p.get());
     PokeInnerData run(Card("5C"), Card("6C"), Card("7C"));

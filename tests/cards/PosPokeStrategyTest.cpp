@@ -6,7 +6,7 @@
 namespace poke {
 namespace {
 
-using namespace testing_gin;
+using namespace test;
 
 struct Analysis {
     PokeList hand;

@@ -7,8 +7,8 @@
 namespace poke {
 namespace {
 
-using testing_gin::Card;
-using testing_gin::Cards;
+using test::Card;
+using test::Cards;
 
 TEST(RummyEmptyLinked, NewMelds) {
     using K = RummyEmptyLinked::eConnectType;

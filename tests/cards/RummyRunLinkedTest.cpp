@@ -9,8 +9,8 @@
 namespace poke {
 namespace {
 
-using testing_gin::Card;
-using testing_gin::Cards;
+using test::Card;
+using test::Cards;
 
 std::vector<int32_t> Laid(const std::string& joker, const std::string& standsFor) {
     return {strategyUtil::AddExtensionData(Card(joker), Card(standsFor))};

@@ -6,7 +6,7 @@
 namespace poke {
 namespace {
 
-using testing_gin::Cards;
+using test::Cards;
 
 TEST(RummySeleData, SplitsNaturalCardsAndJokers) {
     RummySeleData& own = RummySeleData::Instance();

@@ -9,8 +9,8 @@
 namespace poke {
 namespace {
 
-using testing_gin::Card;
-using testing_gin::Cards;
+using test::Card;
+using test::Cards;
 
 TEST(RummySetLinked, JoiningATableSet) {
     struct Case {

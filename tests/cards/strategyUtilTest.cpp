@@ -6,8 +6,8 @@
 namespace poke {
 namespace {
 
-using testing_gin::Card;
-using testing_gin::Cards;
+using test::Card;
+using test::Cards;
 
 RankRow Row(const std::vector<int32_t>& ranks) {
     RankRow row;

@@ -10,7 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Engine.h"
 #include "tests/content/ContentFakes.h"
-#include "tests/content/LogLines.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -104,11 +104,11 @@ TEST_F(AudioMgrTest, OneShotLoadsByNameEveryTimeOnTheEffectSource) {
 
 TEST_F(AudioMgrTest, UnreadableClipIsLoggedAndPlaysNothing) {
     assets.AddRaw("click.wav", {'n', 'o', 'p', 'e'});
-    test::ErrorLines errors;
+    test::LogCapture log;
     AudioMgr::Instance().PlayOneShot(7);
     EXPECT_EQ(Starts(), 0);
-    ASSERT_EQ(errors.lines.size(), 1u);
-    EXPECT_NE(errors.lines[0].find("failed to decode sound clip click"), std::string::npos);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("failed to decode sound clip click"), std::string::npos);
 }
 
 TEST_F(AudioMgrTest, SoundSwitchOffSilencesOneShots) {

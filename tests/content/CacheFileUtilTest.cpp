@@ -10,7 +10,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/time/Clock.h"
 #include "tests/content/CacheRecords.h"
-#include "tests/content/LogLines.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -53,10 +53,10 @@ protected:
 };
 
 TEST_F(CacheFileUtilTest, MissingFileGivesDefaultsSilently) {
-    test::ErrorLines errors;
+    test::LogCapture log;
     EXPECT_EQ(CacheFileUtil::ReadFile<LoginRecord>("logincache.txt"), LoginRecord{});
     EXPECT_EQ(CacheFileUtil::ReadFile<MaintainRecord>("servermaintain.txt"), MaintainRecord{});
-    EXPECT_TRUE(errors.lines.empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(CacheFileUtilTest, SaveCreatesTheFolderAndReadsBack) {
@@ -102,11 +102,11 @@ TEST_F(CacheFileUtilTest, DamagedFilesGiveDefaultsAndOneErrorNamingThePath) {
     };
     for (const char* content : contents) {
         Put(Cache("logincache.txt"), content);
-        test::ErrorLines errors;
+        test::LogCapture log;
         EXPECT_EQ(CacheFileUtil::ReadFile<LoginRecord>("logincache.txt"), LoginRecord{}) << content;
-        ASSERT_EQ(errors.lines.size(), 1u) << content;
-        EXPECT_EQ(errors.lines[0].rfind("file:" + Cache("logincache.txt").string() + ",", 0), 0u)
-            << errors.lines[0];
+        ASSERT_EQ(log.Errors().size(), 1u) << content;
+        EXPECT_EQ(log.Errors()[0].rfind("file:" + Cache("logincache.txt").string() + ",", 0), 0u)
+            << log.Errors()[0];
     }
 }
 
@@ -123,19 +123,19 @@ TEST_F(CacheFileUtilTest, MissingFieldsKeepDefaultsAndUnknownKeysAreIgnored) {
 
 TEST_F(CacheFileUtilTest, UnreadablePlaceIsLogged) {
     fs::create_directories(Cache("logincache.txt"));  // a folder where the file should be
-    test::ErrorLines errors;
+    test::LogCapture log;
     EXPECT_EQ(CacheFileUtil::ReadFile<LoginRecord>("logincache.txt"), LoginRecord{});
     CacheFileUtil::SaveFile(Sample(), "logincache.txt");
-    EXPECT_EQ(errors.lines.size(), 2u);
+    EXPECT_EQ(log.Errors().size(), 2u);
     EXPECT_TRUE(fs::is_directory(Cache("logincache.txt")));
 }
 
 TEST_F(CacheFileUtilTest, NoRecordIsLoggedAndLeavesTheFile) {
     CacheFileUtil::SaveFile(Sample(), "logincache.txt");
     std::string before = Text(Cache("logincache.txt"));
-    test::ErrorLines errors;
+    test::LogCapture log;
     CacheFileUtil::SaveFile(static_cast<const LoginRecord*>(nullptr), "logincache.txt");
-    EXPECT_EQ(errors.lines, (std::vector<std::string>{"need save type is null !"}));
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"need save type is null !"}));
     EXPECT_EQ(Text(Cache("logincache.txt")), before);
 }
 
@@ -149,14 +149,14 @@ TEST_F(CacheFileUtilTest, TextThatIsNotUtf8IsStillSaved) {
 }
 
 TEST_F(CacheFileUtilTest, SubFoldersAndDelete) {
-    test::ErrorLines errors;
+    test::LogCapture log;
     CacheFileUtil::SaveFile(Sample(), "login/facebookcache1.txt");
     EXPECT_TRUE(fs::exists(Cache("login/facebookcache1.txt")));
     CacheFileUtil::DeleteFile("login/facebookcache1.txt");
     EXPECT_FALSE(fs::exists(Cache("login/facebookcache1.txt")));
     CacheFileUtil::DeleteFile("login/facebookcache1.txt");  // already gone: nothing
     CacheFileUtil::DeleteFile("never.txt");
-    EXPECT_TRUE(errors.lines.empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(CacheFileUtilTest, NamesCannotLeaveTheCacheFolder) {
@@ -165,11 +165,11 @@ TEST_F(CacheFileUtilTest, NamesCannotLeaveTheCacheFolder) {
                            "a//b.txt",      "./x.txt",     "a\\..\\..\\victim.txt", "",
                            "na\nme.txt",    "sp ace.txt"};
     for (const char* name : names) {
-        test::ErrorLines errors;
+        test::LogCapture log;
         EXPECT_EQ(CacheFileUtil::ReadFile<LoginRecord>(name), LoginRecord{}) << name;
         CacheFileUtil::SaveFile(Sample(), name);
         CacheFileUtil::DeleteFile(name);
-        EXPECT_EQ(errors.lines.size(), 3u) << name;
+        EXPECT_EQ(log.Errors().size(), 3u) << name;
     }
     EXPECT_EQ(Text(Data() / "victim.txt"), R"({"key": "outside"})");
     EXPECT_FALSE(fs::exists(Data() / "cache"));

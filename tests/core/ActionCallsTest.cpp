@@ -5,19 +5,19 @@
 
 #include "client/core/ActionCalls.h"
 #include "client/core/SingleActionCallUtil.h"
-#include "tests/core/LogRecorder.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
 
 TEST(SingleActionCalls, SameSlotReplacesAndNullIsRefused) {
-    test::LogRecorder log;
+    test::LogCapture log;
     SingleActionCalls calls;
     std::vector<std::string> ran;
     calls.AddAction(1, 3, [&] { ran.push_back("a"); });
     calls.AddAction(1, 3, [&] { ran.push_back("b"); });
     calls.AddAction(1, 4, nullptr);
-    EXPECT_EQ(log.Count(LogType::Error, "Add action is null"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "Add action is null"), 1);
     calls.DoAllAction(1);
     EXPECT_EQ(ran, (std::vector<std::string>{"b"}));
     EXPECT_EQ(calls.Slots(1), (std::vector<int32_t>{3}));

@@ -7,7 +7,7 @@
 #include "client/core/CustomDebug.h"
 #include "client/core/CustomDebugWriter.h"
 #include "client/core/GuardedCall.h"
-#include "tests/core/LogRecorder.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -31,7 +31,7 @@ TEST(CompositeFormat, FillsNumberedPlaceholdersAndKeepsTheRest) {
 }
 
 TEST(CustomDebug, EachLevelReachesTheLogAndAssertionsDoNot) {
-    test::LogRecorder log;
+    test::LogCapture log;
     CustomDebug::Log("i");
     CustomDebug::LogWarning("w");
     CustomDebug::LogError("e");
@@ -41,15 +41,15 @@ TEST(CustomDebug, EachLevelReachesTheLogAndAssertionsDoNot) {
     CustomDebug::LogAssertionFormat("never {0}", 1);
     auto lines = log.Lines();
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0].type, LogType::Log);
-    EXPECT_EQ(lines[1].type, LogType::Warning);
-    EXPECT_EQ(lines[2].type, LogType::Error);
+    EXPECT_EQ(lines[0].type, engine::LogType::Log);
+    EXPECT_EQ(lines[1].type, engine::LogType::Warning);
+    EXPECT_EQ(lines[2].type, engine::LogType::Error);
     EXPECT_EQ(lines[3].text, "3 of 4");
     EXPECT_EQ(lines[4].text, "42");
 }
 
 TEST(CustomDebug, FormsWithAContextLogLikeTheirPlainForms) {
-    test::LogRecorder log;
+    test::LogCapture log;
     const engine::GameObject* context = nullptr;
     CustomDebug::LogFormat(context, "{0}+{1}", 1, 2);
     CustomDebug::LogWarningFormat(context, "w{0}", 1);
@@ -57,23 +57,23 @@ TEST(CustomDebug, FormsWithAContextLogLikeTheirPlainForms) {
     CustomDebug::LogAssertion("never", context);
     auto lines = log.Lines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].type, LogType::Log);
+    EXPECT_EQ(lines[0].type, engine::LogType::Log);
     EXPECT_EQ(lines[0].text, "1+2");
-    EXPECT_EQ(lines[1].type, LogType::Warning);
+    EXPECT_EQ(lines[1].type, engine::LogType::Warning);
     EXPECT_EQ(lines[1].text, "w1");
-    EXPECT_EQ(lines[2].type, LogType::Error);
+    EXPECT_EQ(lines[2].type, engine::LogType::Error);
     EXPECT_EQ(lines[2].text, "e2");
 }
 
 TEST(GuardedCall, CatchesLogsAsAnExceptionAndStartsTheErrorUpload) {
     engine::Log::SetEcho(false);
     CustomDebugWriter& writer = CustomDebugWriter::Instance();
-    test::LogRecorder log;
+    test::LogCapture log;
     EXPECT_TRUE(GuardedCall("view step", [] {}));
     EXPECT_FALSE(GuardedCall("server handler", [] { throw std::runtime_error("bad body"); }));
     EXPECT_FALSE(GuardedCall("lua call", [] { throw 7; }));
-    EXPECT_EQ(log.Count(LogType::Exception, "server handler: bad body"), 1);
-    EXPECT_EQ(log.Count(LogType::Exception, "lua call: unknown exception"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Exception, "server handler: bad body"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Exception, "lua call: unknown exception"), 1);
     EXPECT_TRUE(writer.ErrorUploadStarted());
 }
 

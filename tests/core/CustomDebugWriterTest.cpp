@@ -18,8 +18,8 @@
 #include "engine/platform/Paths.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Engine.h"
-#include "tests/core/LogRecorder.h"
 #include "tests/support/HttpPeer.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -142,7 +142,7 @@ TEST_F(WriterTest, BufferedLinesReachTheFileAtQuit) {
 }
 
 TEST_F(WriterTest, FailingAppendWarnsOncePerRunAndKeepsTheLines) {
-    test::LogRecorder log;
+    test::LogCapture log;
     MainThreadActionHandle::Instance();
     Frame();
     fs::remove_all(dir);
@@ -152,7 +152,7 @@ TEST_F(WriterTest, FailingAppendWarnsOncePerRunAndKeepsTheLines) {
     CustomDebug::LogError("three");
     Frame();  // the warning comes back as a line of its own, and warns no more
     Frame();
-    EXPECT_EQ(log.Count(LogType::Warning, "failed to append the log file"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "failed to append the log file"), 1);
     EXPECT_EQ(writer->BufferedLines().size(), 4u);
 
     fs::remove(fs::path(dir).parent_path());
@@ -167,7 +167,7 @@ TEST_F(WriterTest, FailingAppendWarnsOncePerRunAndKeepsTheLines) {
     { std::ofstream blocker(fs::path(dir).parent_path()); }
     CustomDebug::LogError("five");
     Frame();
-    EXPECT_EQ(log.Count(LogType::Warning, "failed to append the log file"), 2);
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "failed to append the log file"), 2);
     fs::remove(fs::path(dir).parent_path());
 }
 
@@ -288,12 +288,12 @@ TEST_F(UploadTest, VetoTextsStartNoUpload) {
 }
 
 TEST_F(UploadTest, ServerRequestedFilesAreSentAndAMissingOneIsLogged) {
-    test::LogRecorder log;
+    test::LogCapture log;
     writer->SetRoleId("777");
     { std::ofstream(File("log_777_20260101.txt"), std::ios::binary) << "role lines"; }
     writer->UploadLogFile("777", "20260101");
     ASSERT_TRUE(StepUntil(1));
-    EXPECT_EQ(log.Count(LogType::Log, "没有log文件：log_000_20260101.txt"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Log, "没有log文件：log_000_20260101.txt"), 1);
     auto parts = SplitMultipart(peer.Requests().at(0));
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_NE(parts[1].headers.find("filename=\"log_777_20260101.txt\""), std::string::npos);
@@ -309,13 +309,13 @@ TEST_F(UploadTest, ServerRequestedFilesAreSentAndAMissingOneIsLogged) {
 }
 
 TEST_F(UploadTest, ServerTextCannotMoveThePath) {
-    test::LogRecorder log;
+    test::LogCapture log;
     fs::create_directories(fs::path(dir) / "..");
     { std::ofstream(fs::path(engine::Paths::PersistentDataPath()) / "secret.txt") << "no"; }
     writer->UploadLogFile("../secret", "");
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(peer.RequestCount(), 0u);
-    EXPECT_EQ(log.Count(LogType::Log, "没有log文件：log_---secret_.txt"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Log, "没有log文件：log_---secret_.txt"), 1);
 }
 
 TEST_F(UploadTest, UnreachableEndpointIsLoggedAndWrittenAtOnce) {

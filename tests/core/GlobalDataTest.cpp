@@ -5,7 +5,7 @@
 
 #include "client/core/GameInvoke.h"
 #include "client/core/GlobalData.h"
-#include "tests/core/LogRecorder.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -33,15 +33,15 @@ TEST(GlobalData, GetSingleDataMakesOnceUntilLogout) {
 }
 
 TEST(GlobalData, GetSingleDataWithAForeignKeyStoresNothing) {
-    test::LogRecorder log;
+    test::LogCapture log;
     auto& g = GlobalData::Instance();
     EXPECT_EQ(g.GetSingleData<PoolPoint>(5), nullptr);
-    EXPECT_EQ(log.Count(LogType::Error, "对应的T:Item<7>，getKey() != 5"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "对应的T:Item<7>，getKey() != 5"), 1);
     EXPECT_EQ(g.GetData(5), nullptr);
 }
 
 TEST(GlobalData, SetDataReplacesAndTypedGetLeavesOtherTypes) {
-    test::LogRecorder log;
+    test::LogCapture log;
     auto& g = GlobalData::Instance();
     auto first = std::make_shared<EnterInfo>();
     auto second = std::make_shared<EnterInfo>();
@@ -51,9 +51,9 @@ TEST(GlobalData, SetDataReplacesAndTypedGetLeavesOtherTypes) {
     EXPECT_EQ(g.GetData<OtherAtThree>(3), nullptr);
     EXPECT_EQ(g.GetData(3), second);  // still there
     EXPECT_EQ(g.SetData(nullptr), -1);
-    EXPECT_EQ(log.Count(LogType::Error, "Add null Global Data"), 0);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "Add null Global Data"), 0);
     g.AddOrFreshGlobalData(nullptr);
-    EXPECT_EQ(log.Count(LogType::Error, "Add null Global Data"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "Add null Global Data"), 1);
     EXPECT_EQ(g.Count(), 1u);
 }
 
@@ -61,7 +61,7 @@ TEST(GameShareFunction, RunsCallbacksInOrderIncludingAppendedAndEmpties) {
     GameShareFunction::DoReleaseAction();  // nothing stored: nothing happens
     EXPECT_EQ(GlobalData::Instance().GetData(2), nullptr);
 
-    test::LogRecorder log;
+    test::LogCapture log;
     std::vector<std::string> ran;
     auto invoke = GlobalData::Instance().GetSingleData<GameInvoke>(2);
     invoke->mReleaseAc.push_back([&] {
@@ -74,7 +74,7 @@ TEST(GameShareFunction, RunsCallbacksInOrderIncludingAppendedAndEmpties) {
     GameShareFunction::DoReleaseAction();
     EXPECT_EQ(ran, (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_TRUE(invoke->mReleaseAc.empty());
-    EXPECT_EQ(log.Count(LogType::Exception, "bad callback"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Exception, "bad callback"), 1);
 }
 
 }  // namespace

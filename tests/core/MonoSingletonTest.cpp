@@ -11,7 +11,7 @@
 #include "engine/routine/Routines.h"
 #include "engine/scene/World.h"
 #include "engine/time/Engine.h"
-#include "tests/core/LogRecorder.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 
@@ -70,12 +70,12 @@ TEST_F(MonoSingletonTest, LogoutReleasesInOrderKeepsSurvivorsAndStopsRoutines) {
     Frame();
     const int before = ticks;
 
-    test::LogRecorder log;
+    test::LogCapture log;
     MsgMgr& bus = MsgMgr::Instance();
     SingleBase::ReleaseAll();
     MonoSingletonBase::ReleaseAll();
     EXPECT_EQ(gMonoJournal, (std::vector<std::string>{"AudioMgr", "AssetManager", "BrokenMgr"}));
-    EXPECT_EQ(log.Count(LogType::Exception, "component release failed"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Exception, "component release failed"), 1);
     EXPECT_EQ(MonoSingletonBase::RegisteredNames(), (std::vector<std::string>{"poke.AudioMgr"}));
     EXPECT_TRUE(AssetManager::isRelaseIns());
     EXPECT_TRUE(CoroutineUtil::isRelaseIns());

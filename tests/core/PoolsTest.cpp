@@ -7,7 +7,7 @@
 #include "client/core/NewTypePool.h"
 #include "client/core/ObjectPool.h"
 #include "client/core/WarpList.h"
-#include "tests/core/LogRecorder.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -35,7 +35,7 @@ TEST(ObjectPool, ReusesTheLastReleasedObjectAndCounts) {
 }
 
 TEST(ObjectPool, SecondReleaseOfTheTopObjectIsRefused) {
-    test::LogRecorder log;
+    test::LogCapture log;
     ObjectPool<int> pool;
     auto a = pool.Get();
     int* raw = a.get();
@@ -43,7 +43,7 @@ TEST(ObjectPool, SecondReleaseOfTheTopObjectIsRefused) {
     // A second owner of the same object, as a careless caller could make.
     pool.Release(std::unique_ptr<int>(raw));
     EXPECT_EQ(pool.countInactive(), 1);
-    EXPECT_EQ(log.Count(LogType::Error, "already released to pool"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "already released to pool"), 1);
 }
 
 TEST(ListPool, ListsComeBackEmptyWithTheirStorage) {
@@ -210,13 +210,15 @@ TEST_F(GameObjectPoolTest, DestroyedBeforeTheDelayNeverReturns) {
 }
 
 TEST_F(GameObjectPoolTest, WithoutSetPoolNothingIsTakenBackAndGetWarns) {
-    test::LogRecorder log;
+    test::LogCapture log;
     engine::GameObject* ob = engine::World::Instance().CreateObject("stray");
     Pool::Release(ob);
     Frame();
     EXPECT_EQ(Pool::IdleCount(), 0);
     EXPECT_EQ(Pool::Get(), nullptr);
-    EXPECT_EQ(log.Count(LogType::Warning, "gameobjectPool<CardMarker>.get == null, mObContainer.count == 0"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Warning,
+                        "gameobjectPool<CardMarker>.get == null, mObContainer.count == 0"),
+              1);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "client/core/Singleton.h"
-#include "tests/core/LogRecorder.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 
@@ -169,14 +169,14 @@ TEST_F(SingletonTest, CreatedOrRemovedDuringThePassEachReleasedOnce) {
 }
 
 TEST_F(SingletonTest, AThrowingReleaseIsLoggedAndTheRestStillRelease) {
-    test::LogRecorder log;
+    test::LogCapture log;
     Thrower::made = 0;
     Thrower::Instance();
     Keeper::Instance();
     Plain::Instance();
     SingleBase::ReleaseAll();
     EXPECT_EQ(gJournal, (std::vector<std::string>{"Thrower", "Keeper", "Plain"}));
-    EXPECT_EQ(log.Count(LogType::Exception, "release failed"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Exception, "release failed"), 1);
     EXPECT_EQ(SingleBase::RegisteredNames(), (std::vector<std::string>{"poke.Keeper"}));
     EXPECT_FALSE(Thrower::HasInstance());
     Thrower::Instance();  // rebuilt on next use

@@ -12,7 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Engine.h"
-#include "tests/core/LogRecorder.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -110,7 +110,7 @@ TEST(MainThreadActionHandle, WorkerActionsRunInOrderOnTheNextFrame) {
 }
 
 TEST(MainThreadActionHandle, AThrowingActionIsLoggedAndThePassGoesOn) {
-    test::LogRecorder log;
+    test::LogCapture log;
     MainThreadActionHandle::Instance();
     Frame();
     std::vector<std::string> ran;
@@ -119,7 +119,7 @@ TEST(MainThreadActionHandle, AThrowingActionIsLoggedAndThePassGoesOn) {
     MainThreadActionHandle::AddAction([&] { ran.push_back("after"); });
     Frame();
     EXPECT_EQ(ran, (std::vector<std::string>{"before", "after"}));
-    EXPECT_EQ(log.Count(LogType::Exception, "action broke"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Exception, "action broke"), 1);
     EXPECT_EQ(MainThreadActionHandle::PendingCount(), 0u);
 }
 

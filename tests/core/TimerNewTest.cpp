@@ -6,7 +6,7 @@
 #include "client/core/TimerNew.h"
 #include "engine/scene/World.h"
 #include "engine/time/Engine.h"
-#include "tests/core/LogRecorder.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -56,7 +56,7 @@ TEST(TimerNew, ClearAllBeforeUseCreatesNothing) {
 }
 
 TEST(TimerNew, ActionsMayAddDueTimersAndAThrowEndsTheFrameLoop) {
-    test::LogRecorder log;
+    test::LogCapture log;
     std::vector<std::string> fired;
     TimerNew::AddTimer(0.1f, [&] {
         fired.push_back("first");
@@ -69,7 +69,7 @@ TEST(TimerNew, ActionsMayAddDueTimersAndAThrowEndsTheFrameLoop) {
     TimerNew::AddTimer(0.06f, [&] { fired.push_back("later"); });
     TimerNew::AddTimer(0.05f, [] { throw std::runtime_error("timer broke"); });
     Frames(1);
-    EXPECT_EQ(log.Count(LogType::Exception, "timer broke"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Exception, "timer broke"), 1);
     EXPECT_EQ(fired, std::vector<std::string>{});
     Frames(1);
     EXPECT_EQ(fired, (std::vector<std::string>{"later"}));

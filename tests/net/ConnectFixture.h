@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/core/MainThreadActionHandle.h"
+#include "client/net/HeartCore.h"
 #include "client/net/NetMgr.h"
 #include "client/net/NetUi.h"
 #include "client/net/WebSocketConnect.h"
@@ -119,7 +120,9 @@ protected:
         NetUi::SetTextResolver([](const std::string& key) { return "text:" + key; });
         MainThreadActionHandle::Instance();
         NetMgr::Instance();
+        web = std::make_unique<WebSocketConnect>(&owner);
     }
+    void TearDown() override { web.reset(); }
 
     // Registers a handler that records the sessions of an id.
     void Record(eMsgId id) {
@@ -134,10 +137,46 @@ protected:
         return seen.size();
     }
 
+    // Connects and steps frames until the owner is told the connection is open.
+    bool Connected() {
+        web->Connect();
+        return StepUntil([&] { return owner.connectSucs == 1; });
+    }
+    // Starts a heartbeat of kind T on the open connection; the core its thread runs.
+    template <class T>
+    HeartCore& StartHeart() {
+        web->AddHeart<T>();
+        return *web->Heart()->Core();
+    }
+    // Waits for the heartbeat thread's first check after the start.
+    static void Started(HeartCore& core) {
+        ASSERT_TRUE(WaitFor([&] { return core.Checks() >= 1 && engine::Clock::Instance().Waiters() >= 1; }));
+    }
+    // Moves the clock by one heartbeat check and waits until the thread has done it.
+    static void Check(HeartCore& core) {
+        int before = core.Checks();
+        ASSERT_TRUE(WaitFor([&] { return engine::Clock::Instance().Waiters() >= 1; }));
+        Frames(1, HeartCore::kCheckSeconds);
+        ASSERT_TRUE(WaitFor([&] { return core.Checks() > before; }));
+    }
+
     std::shared_ptr<FakeWaitMask> mask;
     std::shared_ptr<FakeTips> tips;
     std::mutex seenMutex;
     std::vector<S2CMsgData> seen;
+    FakeOwner owner;
+    // Made for `owner` before each test; it connects when the test says so.
+    std::unique_ptr<WebSocketConnect> web;
+};
+
+// The same over in-memory transports: `net` holds the peer ends and the faults.
+class MemoryConnectTest : public ConnectTest {
+protected:
+    void TearDown() override {
+        web.reset();
+        ConnectTest::TearDown();
+    }
+    MemoryNet net;
 };
 
 }  // namespace poke::test

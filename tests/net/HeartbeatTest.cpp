@@ -4,27 +4,16 @@
 #include "client/core/MsgMgr.h"
 #include "client/net/NetReconnectControl.h"
 #include "engine/platform/Application.h"
-#include "tests/core/LogRecorder.h"
 #include "tests/net/ConnectFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
 
 using namespace test;
 
-class HeartbeatTest : public ConnectTest {
+class HeartbeatTest : public MemoryConnectTest {
 protected:
-    // Moves the clock by one heartbeat check and waits until the thread has done it.
-    void Check(HeartCore& core) {
-        int before = core.Checks();
-        ASSERT_TRUE(WaitFor([&] { return engine::Clock::Instance().Waiters() >= 1; }));
-        Frames(1, 2.0);
-        ASSERT_TRUE(WaitFor([&] { return core.Checks() > before; }));
-    }
-    // Waits for the thread's first check after the start.
-    void Started(HeartCore& core) {
-        ASSERT_TRUE(WaitFor([&] { return core.Checks() >= 1 && engine::Clock::Instance().Waiters() >= 1; }));
-    }
     std::vector<WsPeerFrame> Beats(engine::MemoryWebSocket& peer) {
         std::vector<WsPeerFrame> out;
         for (auto& m : peer.Received()) {
@@ -37,14 +26,9 @@ protected:
 };
 
 TEST_F(HeartbeatTest, AnsweredBeatsKeepGoingAndUnansweredBeatFailsTheConnection) {
-    test::LogRecorder log;
-    MemoryNet net;
-    FakeOwner owner;
-    auto web = std::make_unique<WebSocketConnect>(&owner);
-    web->Connect();
-    ASSERT_TRUE(StepUntil([&] { return owner.connectSucs == 1; }));
-    web->AddHeart<LobbyHeart>();
-    HeartCore& core = *web->Heart()->Core();
+    test::LogCapture log;
+    ASSERT_TRUE(Connected());
+    HeartCore& core = StartHeart<LobbyHeart>();
     Started(core);  // t = 0
     Check(core);    // 2
     Check(core);    // 4
@@ -63,40 +47,30 @@ TEST_F(HeartbeatTest, AnsweredBeatsKeepGoingAndUnansweredBeatFailsTheConnection)
     EXPECT_EQ(owner.reconnectAsks, 0);
     Check(core);  // 30: the next beat is due with one still pending
     ASSERT_TRUE(StepUntil([&] { return owner.reconnectAsks == 1; }));
-    EXPECT_EQ(log.Count(LogType::Log, "heart break:"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Log, "heart break:"), 1);
     EXPECT_EQ(web->Web(), nullptr);
 }
 
 TEST_F(HeartbeatTest, ReplyWithAnotherSessionIsLoggedAndLeavesTheBeatPending) {
-    test::LogRecorder log;
-    MemoryNet net;
-    FakeOwner owner;
-    auto web = std::make_unique<WebSocketConnect>(&owner);
-    web->Connect();
-    ASSERT_TRUE(StepUntil([&] { return owner.connectSucs == 1; }));
-    web->AddHeart<LobbyHeart>();
-    HeartCore& core = *web->Heart()->Core();
+    test::LogCapture log;
+    ASSERT_TRUE(Connected());
+    HeartCore& core = StartHeart<LobbyHeart>();
     Started(core);
     for (int i = 0; i < 3; ++i) Check(core);
     ASSERT_NE(core.GetSession(), 0u);
     const uint32_t pending = core.GetSession();
     net.Peer().Send(FrameBytes(eMsgId::CMD_S2C_ROLE_KEEPALIVE, pending + 1000));
-    ASSERT_TRUE(WaitFor([&] { return log.Count(LogType::Error, "收到的心跳不匹配") == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return log.Count(engine::LogType::Error, "收到的心跳不匹配") == 1; }));
     EXPECT_EQ(core.GetSession(), pending);
     EXPECT_EQ(NetMgr::Instance().QueuedCount(), 0u);  // heartbeat replies are never queued
 }
 
 TEST_F(HeartbeatTest, SecondHeartOnOneSocketReplacesTheFirstWithoutFailingIt) {
-    MemoryNet net;
-    FakeOwner owner;
-    auto web = std::make_unique<WebSocketConnect>(&owner);
-    web->Connect();
-    ASSERT_TRUE(StepUntil([&] { return owner.connectSucs == 1; }));
+    ASSERT_TRUE(Connected());
     web->AddHeart<LobbyHeart>();
     std::shared_ptr<HeartCore> first = web->Heart()->Core();
     Started(*first);
-    web->AddHeart<LobbyHeart>();
-    HeartCore& second = *web->Heart()->Core();
+    HeartCore& second = StartHeart<LobbyHeart>();
     Started(second);
     Frames(3, 0.0);
     EXPECT_FALSE(web->Web()->HeartWrong());
@@ -105,11 +79,7 @@ TEST_F(HeartbeatTest, SecondHeartOnOneSocketReplacesTheFirstWithoutFailingIt) {
 }
 
 TEST_F(HeartbeatTest, SimulatedBreakFailsAtTheNextDueBeat) {
-    MemoryNet net;
-    FakeOwner owner;
-    auto web = std::make_unique<WebSocketConnect>(&owner);
-    web->Connect();
-    ASSERT_TRUE(StepUntil([&] { return owner.connectSucs == 1; }));
+    ASSERT_TRUE(Connected());
     netQuality::Shared()->SetQuality(eNetQuality::eGood);
     web->AddHeart<GameHeart>();
     owner.heartReply = eMsgId::CMD_S2C_GAME_KEEPALIVE;
@@ -123,11 +93,7 @@ TEST_F(HeartbeatTest, SimulatedBreakFailsAtTheNextDueBeat) {
 }
 
 TEST_F(HeartbeatTest, PauseLongerThanTwoSecondsFailsTwoSecondsAfterResume) {
-    MemoryNet net;
-    FakeOwner owner;
-    auto web = std::make_unique<WebSocketConnect>(&owner);
-    web->Connect();
-    ASSERT_TRUE(StepUntil([&] { return owner.connectSucs == 1; }));
+    ASSERT_TRUE(Connected());
     web->AddHeart<LobbyHeart>();
     HeartBase* heart = web->Heart();
 
@@ -157,17 +123,12 @@ public:
 };
 
 TEST_F(HeartbeatTest, GameBeatReplySetsTheTableQualityOnTheMainThread) {
-    MemoryNet net;
-    FakeOwner owner;
     owner.heartReply = eMsgId::CMD_S2C_GAME_KEEPALIVE;
     QualityListener listener;
     MsgMgr::Instance().Regist(eMsg::eNetQuality, &listener);
     netQuality::Shared()->SetQuality(eNetQuality::eLost);
-    auto web = std::make_unique<WebSocketConnect>(&owner);
-    web->Connect();
-    ASSERT_TRUE(StepUntil([&] { return owner.connectSucs == 1; }));
-    web->AddHeart<GameHeart>();
-    HeartCore& core = *web->Heart()->Core();
+    ASSERT_TRUE(Connected());
+    HeartCore& core = StartHeart<GameHeart>();
     Started(core);
     for (int i = 0; i < 3; ++i) Check(core);
     ASSERT_TRUE(net.Peer().WaitForReceived(1, std::chrono::seconds(5)));

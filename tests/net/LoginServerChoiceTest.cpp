@@ -3,16 +3,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "client/core/LogType.h"
+#include "client/core/MonoSingletonBase.h"
 #include "client/core/MsgMgr.h"
 #include "client/net/ChooseBestIpConnect.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Settings.h"
-#include "client/core/LogType.h"
-#include "client/core/MonoSingletonBase.h"
-#include "tests/core/LogRecorder.h"
 #include "tests/net/ConnectFixture.h"
 #include "tests/support/HttpPeer.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -180,7 +180,7 @@ TEST_F(UpdateLinksTest, BrokenStoredFileIsFetchedAgainAndOddAddressIsNotOpened) 
 }
 
 TEST_F(UpdateLinksTest, SilentServerGivesUpAfterThirtySeconds) {
-    LogRecorder log;
+    test::LogCapture log;
     HttpPeerReply slow = HttpPeerReply::Status(200, kLinks);
     slow.delay = std::chrono::milliseconds(3000);
     peer.On("GET", "/html/update_links.json", slow);
@@ -188,9 +188,9 @@ TEST_F(UpdateLinksTest, SilentServerGivesUpAfterThirtySeconds) {
     mgr.needUpdate();
     ASSERT_TRUE(peer.WaitForRequests(1, std::chrono::seconds(5)));
     Frames(1, 29.9);
-    EXPECT_EQ(log.Count(LogType::Error, "Download Update Json File Error:"), 0);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "Download Update Json File Error:"), 0);
     Frames(1, 0.2);
-    EXPECT_EQ(log.Count(LogType::Error, "Download Update Json File Error:"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "Download Update Json File Error:"), 1);
     EXPECT_FALSE(std::filesystem::exists(mgr.saveaddr));
 }
 

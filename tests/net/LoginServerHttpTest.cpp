@@ -6,9 +6,9 @@
 #include "client/core/LogType.h"
 #include "client/core/MsgMgr.h"
 #include "engine/platform/Config.h"
-#include "tests/core/LogRecorder.h"
 #include "tests/net/ConnectFixture.h"
 #include "tests/support/HttpPeer.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -75,7 +75,7 @@ TEST_F(LoginServerHttpTest, ReplyIsQueuedWithItsCodeAndSessionAndTheMaskGoes) {
 }
 
 TEST_F(LoginServerHttpTest, UnreadableHeadersAreHandedOnAsAFailedReply) {
-    LogRecorder log;
+    test::LogCapture log;
     struct Case {
         std::vector<std::pair<std::string, std::string>> headers;
         uint16_t code;
@@ -96,7 +96,7 @@ TEST_F(LoginServerHttpTest, UnreadableHeadersAreHandedOnAsAFailedReply) {
         EXPECT_EQ(seen.back().session, c.session);
         Frames(1, 0.0);
     }
-    EXPECT_GE(log.Count(LogType::Error, "failed to read the login server's reply code"), 3);
+    EXPECT_GE(log.Count(engine::LogType::Error, "failed to read the login server's reply code"), 3);
 }
 
 TEST_F(LoginServerHttpTest, UnansweredRequestIsTriedThreeTimesAndGivenUpOnce) {
@@ -141,7 +141,7 @@ TEST_F(LoginServerHttpTest, ErrorStatusIsRetriedAndTheSecondAnswerIsHandedOn) {
 }
 
 TEST_F(LoginServerHttpTest, EmptyReplyIsAFailedAttempt) {
-    LogRecorder log;
+    test::LogCapture log;
     Reply(Answer({{"AppCode", "0"}}, ""));
     NetMgr::Instance().SendHttpRequest(eMsgId::CMD_C2S_ACCOUNT_LOGIN, nullptr, false);
     ASSERT_TRUE(peer.WaitForRequests(1, std::chrono::seconds(5)));

@@ -24,28 +24,18 @@ protected:
         WsPeerScript answer;
         answer.replies = {WsPeerReply{kBeatReply, 0, std::nullopt, {}}};
         peer.On(kBeat, answer);
-        web = std::make_unique<WebSocketConnect>(&owner);
     }
     void TearDown() override {
-        web.reset();
+        ConnectTest::TearDown();
         peer.Stop();
     }
     void Open() {
-        web->Connect();
-        ASSERT_TRUE(StepUntil([&] { return owner.connectSucs == 1; }));
+        ASSERT_TRUE(Connected());
         // The peer sends only on connections it has finished opening.
         ASSERT_TRUE(peer.WaitForOpen(1, std::chrono::seconds(5)));
     }
-    void Check(HeartCore& core) {
-        int before = core.Checks();
-        ASSERT_TRUE(WaitFor([&] { return engine::Clock::Instance().Waiters() >= 1; }));
-        Frames(1, 2.0);
-        ASSERT_TRUE(WaitFor([&] { return core.Checks() > before; }));
-    }
 
     WsPeer peer;
-    FakeOwner owner;
-    std::unique_ptr<WebSocketConnect> web;
 };
 
 TEST_F(LoopbackConnectTest, BurstOfTenThousandFramesArrivesOnceInOrder) {
@@ -80,9 +70,8 @@ TEST_F(LoopbackConnectTest, AnnouncedLengthOutOfRangeAsksForReconnect) {
 TEST_F(LoopbackConnectTest, SilentPeerFailsTheHeartbeat) {
     Open();
     peer.Silence(kBeat);
-    web->AddHeart<LobbyHeart>();
-    HeartCore& core = *web->Heart()->Core();
-    ASSERT_TRUE(WaitFor([&] { return core.Checks() >= 1 && engine::Clock::Instance().Waiters() >= 1; }));
+    HeartCore& core = StartHeart<LobbyHeart>();
+    Started(core);
     for (int t = 2; t <= 6; t += 2) Check(core);
     ASSERT_TRUE(peer.WaitForFrames(1, std::chrono::seconds(5)));
     for (int t = 8; t <= 18; t += 2) Check(core);
@@ -92,9 +81,8 @@ TEST_F(LoopbackConnectTest, SilentPeerFailsTheHeartbeat) {
 TEST_F(LoopbackConnectTest, ServerClosingMidFrameIsFoundByTheHeartbeat) {
     Record(kPlain);
     Open();
-    web->AddHeart<LobbyHeart>();
-    HeartCore& core = *web->Heart()->Core();
-    ASSERT_TRUE(WaitFor([&] { return core.Checks() >= 1 && engine::Clock::Instance().Waiters() >= 1; }));
+    HeartCore& core = StartHeart<LobbyHeart>();
+    Started(core);
     for (int t = 2; t <= 6; t += 2) Check(core);
     ASSERT_TRUE(WaitFor([&] { return core.GetSession() == 0; }));  // the first beat was answered
     WsPeerFrame f;

@@ -7,8 +7,8 @@
 #include "client/core/LogType.h"
 #include "client/net/NetMgr.h"
 #include "client/net/protocol/MsgIdTable.h"
-#include "tests/core/LogRecorder.h"
 #include "tests/net/NetTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -34,7 +34,7 @@ TEST(NetMgrSessions, FirstIs201AndCounterWraps) {
 }
 
 TEST(NetMgrRegistry, DuplicateRefusedSingleReplacesUnregisterRemovesOnlyItsKey) {
-    test::LogRecorder log;
+    test::LogCapture log;
     NetMgr& mgr = NetMgr::Instance();
     int owner1 = 0, owner2 = 0;
     std::vector<std::string> calls;
@@ -45,7 +45,7 @@ TEST(NetMgrRegistry, DuplicateRefusedSingleReplacesUnregisterRemovesOnlyItsKey) 
     mgr.RegistHandle(kA, h1, false);
     mgr.RegistHandle(kA, h1, false);
     EXPECT_EQ(mgr.HandlerCount(kA), 1u);
-    EXPECT_EQ(log.Count(LogType::Error, "已经有注册的消息CMD_S2C_ROLE_LOGIN"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "已经有注册的消息CMD_S2C_ROLE_LOGIN"), 1);
 
     mgr.RegistHandle(kA, h1Other, false);
     mgr.RegistHandle(kA, h2, false);
@@ -89,7 +89,7 @@ TEST(NetMgrRegistry, HandlerAppendedDuringDeliveryRunsForTheSameMessage) {
 }
 
 TEST(NetMgrDispatch, QueueIsHandledOnceAFrameInOrderAndThrowingHandlerDoesNotStopBatch) {
-    test::LogRecorder log;
+    test::LogCapture log;
     NetMgr& mgr = NetMgr::Instance();
     int owner = 0;
     std::vector<uint32_t> seen;
@@ -104,7 +104,7 @@ TEST(NetMgrDispatch, QueueIsHandledOnceAFrameInOrderAndThrowingHandlerDoesNotSto
     mgr.AddServerMsg(Msg(eMsgId::CMD_S2C_ROLE_KEEPALIVE, 5));  // no handler: dropped
     Frames(1);
     EXPECT_EQ(seen, (std::vector<uint32_t>{1, 2, 3, 4}));
-    EXPECT_EQ(log.Count(LogType::Exception, "bad body"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Exception, "bad body"), 1);
     Frames(1);
     EXPECT_EQ(seen.back(), 9u);
     EXPECT_EQ(mgr.QueuedCount(), 0u);
@@ -142,10 +142,10 @@ TEST(NetMgrDispatch, PauseKeysHoldTheBatchUntilAllAreRemoved) {
 }
 
 TEST(NetMgrDispatch, PauseWithoutReasonIsRefused) {
-    test::LogRecorder log;
+    test::LogCapture log;
     NetMgr& mgr = NetMgr::Instance();
     EXPECT_EQ(mgr.StopHandleMsg(""), 0u);
-    EXPECT_EQ(log.Count(LogType::Error, "需要填写停止消息处理的原因!"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "需要填写停止消息处理的原因!"), 1);
     mgr.ResumeHandleMsg(0);
     EXPECT_TRUE(mgr.CanHandleMsg());
 }

@@ -3,8 +3,8 @@
 #include "client/core/LogType.h"
 #include "client/net/protocol/MsgIdTable.h"
 #include "common.pb.h"
-#include "tests/core/LogRecorder.h"
 #include "tests/net/ConnectFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -15,12 +15,9 @@ using Fault = engine::MemoryWebSocketFaults::ConnectFault;
 constexpr eMsgId kPush = eMsgId::CMD_S2C_ROLE_MATCH;  // a reply that handles its own errors
 constexpr eMsgId kPlain = eMsgId::CMD_S2C_ROLE_RET_SETTING;
 
-class WebSocketConnectTest : public ConnectTest {};
+class WebSocketConnectTest : public MemoryConnectTest {};
 
 TEST_F(WebSocketConnectTest, OpensTellsOwnerAndHandsFramesToDispatchInOrder) {
-    MemoryNet net;
-    FakeOwner owner;
-    auto web = std::make_unique<WebSocketConnect>(&owner);
     Record(kPlain);
     web->Connect();
     EXPECT_EQ(mask->ShownWithPrefix("LobbyNet_____buildConnect"), 1);
@@ -40,9 +37,6 @@ TEST_F(WebSocketConnectTest, OpensTellsOwnerAndHandsFramesToDispatchInOrder) {
 }
 
 TEST_F(WebSocketConnectTest, FramesBeforeTheConnectedCheckAreDropped) {
-    MemoryNet net;
-    FakeOwner owner;
-    auto web = std::make_unique<WebSocketConnect>(&owner);
     Record(kPlain);
     web->Connect();  // opens at once; the connected check runs in the next frame
     net.Peer().Send(FrameBytes(kPlain, 7));
@@ -54,13 +48,9 @@ TEST_F(WebSocketConnectTest, FramesBeforeTheConnectedCheckAreDropped) {
 }
 
 TEST_F(WebSocketConnectTest, ErrorCodeShowsCommonErrorUnlessTheReplyHandlesItsOwn) {
-    MemoryNet net;
-    FakeOwner owner;
-    auto web = std::make_unique<WebSocketConnect>(&owner);
     Record(kPlain);
     Record(kPush);
-    web->Connect();
-    ASSERT_TRUE(StepUntil([&] { return owner.connectSucs == 1; }));
+    ASSERT_TRUE(Connected());
     net.Peer().Send(FrameBytes(kPlain, 1, 172));
     net.Peer().Send(FrameBytes(kPush, 2, 169));
     ASSERT_TRUE(StepUntil([&] { return SeenCount() == 1 && !tips->toasts.empty(); }));
@@ -72,10 +62,7 @@ TEST_F(WebSocketConnectTest, ErrorCodeShowsCommonErrorUnlessTheReplyHandlesItsOw
 }
 
 TEST_F(WebSocketConnectTest, PairedRequestWhileNotOpenLapsesWithItsCallback) {
-    MemoryNet net;
     net.faults->FailConnect(1, Fault::Hold);
-    FakeOwner owner;
-    auto web = std::make_unique<WebSocketConnect>(&owner);
     web->Connect();
     const MsgPair pair = MsgIdTable::Pairs()[0];
     int failed = 0;
@@ -91,12 +78,21 @@ TEST_F(WebSocketConnectTest, PairedRequestWhileNotOpenLapsesWithItsCallback) {
     EXPECT_FALSE(mask->Shown("LobbyNet_____"));
 }
 
+TEST_F(WebSocketConnectTest, PairedRequestLeftByAClosedSocketLapsesWithItsCallback) {
+    ASSERT_TRUE(Connected());
+    int failed = 0;
+    web->SendMsg(MsgIdTable::Pairs()[0].mRequest, nullptr, 1, [&] { ++failed; });
+    EXPECT_TRUE(mask->Shown("LobbyNet_____"));
+    web->AsyClose();  // as a failed heartbeat does, before asking the owner
+    Frames(1, 5.1);
+    Frames(1, 0.0);
+    EXPECT_EQ(failed, 1);
+    EXPECT_TRUE(web->PendingPairs().empty());
+    EXPECT_FALSE(mask->Shown("LobbyNet_____"));
+}
+
 TEST_F(WebSocketConnectTest, OnlyTheOldestPendingRequestIsMatched) {
-    MemoryNet net;
-    FakeOwner owner;
-    auto web = std::make_unique<WebSocketConnect>(&owner);
-    web->Connect();
-    ASSERT_TRUE(StepUntil([&] { return owner.connectSucs == 1; }));
+    ASSERT_TRUE(Connected());
     auto pairs = MsgIdTable::Pairs();
     ASSERT_GE(pairs.size(), 2u);
     web->SendMsg(pairs[0].mRequest, nullptr);
@@ -116,10 +112,7 @@ TEST_F(WebSocketConnectTest, OnlyTheOldestPendingRequestIsMatched) {
 }
 
 TEST_F(WebSocketConnectTest, ThreeTimedOutAttemptsAskTwiceThenGiveUp) {
-    MemoryNet net;
     for (int i = 1; i <= 3; ++i) net.faults->FailConnect(i, Fault::Fail);
-    FakeOwner owner;
-    auto web = std::make_unique<WebSocketConnect>(&owner);
     owner.onReConnect = [&] {
         web->ReConnect();
         return true;
@@ -142,10 +135,7 @@ TEST_F(WebSocketConnectTest, ThreeTimedOutAttemptsAskTwiceThenGiveUp) {
 }
 
 TEST_F(WebSocketConnectTest, RefusedReconnectHidesMaskAndTheAttemptMayStillOpen) {
-    MemoryNet net;
     net.faults->FailConnect(1, Fault::Hold);
-    FakeOwner owner;
-    auto web = std::make_unique<WebSocketConnect>(&owner);
     web->Connect();
     Frames(1, 10.0);
     EXPECT_EQ(owner.reconnectAsks, 1);
@@ -156,12 +146,8 @@ TEST_F(WebSocketConnectTest, RefusedReconnectHidesMaskAndTheAttemptMayStillOpen)
 }
 
 TEST_F(WebSocketConnectTest, AsyCloseIsDeafAtOnceAndReportsClosed) {
-    MemoryNet net;
-    FakeOwner owner;
-    auto web = std::make_unique<WebSocketConnect>(&owner);
     Record(kPlain);
-    web->Connect();
-    ASSERT_TRUE(StepUntil([&] { return owner.connectSucs == 1; }));
+    ASSERT_TRUE(Connected());
     web->AsyClose();
     EXPECT_EQ(owner.states, (std::vector<int>{3}));
     net.Peer().Send(FrameBytes(kPlain, 1));
@@ -172,17 +158,13 @@ TEST_F(WebSocketConnectTest, AsyCloseIsDeafAtOnceAndReportsClosed) {
 }
 
 TEST_F(WebSocketConnectTest, ProtocolErrorFailsTheConnectionAndAsksForReconnect) {
-    test::LogRecorder log;
-    MemoryNet net;
-    FakeOwner owner;
-    auto web = std::make_unique<WebSocketConnect>(&owner);
-    web->Connect();
-    ASSERT_TRUE(StepUntil([&] { return owner.connectSucs == 1; }));
+    test::LogCapture log;
+    ASSERT_TRUE(Connected());
     // A header announcing fewer bytes than a header: nothing after it can be cut.
     net.Peer().Send(WsPeerFrame::Header(static_cast<uint16_t>(kPlain), 5));
     ASSERT_TRUE(StepUntil([&] { return owner.reconnectAsks == 1; }));
     EXPECT_EQ(owner.states, (std::vector<int>{3}));
-    EXPECT_GE(log.Count(LogType::Error, "failed to read a frame"), 1);
+    EXPECT_GE(log.Count(engine::LogType::Error, "failed to read a frame"), 1);
 }
 
 // `count` frames of `body` bytes each, written back to back as one message.
@@ -254,16 +236,12 @@ TEST_F(WebSocketConnectTest, OwnerReleasedByTheClosedReportIsNotAskedToReconnect
 }
 
 TEST_F(WebSocketConnectTest, SendHookSeesEveryIdAndClosedSocketDropsWithWarning) {
-    test::LogRecorder log;
-    MemoryNet net;
-    FakeOwner owner;
-    auto web = std::make_unique<WebSocketConnect>(&owner);
+    test::LogCapture log;
     std::vector<eMsgId> hooked;
     web->mSendMsgHook([&](eMsgId id) { hooked.push_back(id); });
     web->SendMsg(kPlain, nullptr);  // no socket object yet: nothing at all
     EXPECT_TRUE(hooked.empty());
-    web->Connect();
-    ASSERT_TRUE(StepUntil([&] { return owner.connectSucs == 1; }));
+    ASSERT_TRUE(Connected());
     common::KeepAlive body;
     body.set_client_utc_time(7);
     web->SendMsg(eMsgId::CMD_C2S_ROLE_GET_ONLINE, &body);
@@ -276,7 +254,7 @@ TEST_F(WebSocketConnectTest, SendHookSeesEveryIdAndClosedSocketDropsWithWarning)
     ASSERT_TRUE(WaitFor([&] { return !web->Web()->IsConnect(); }));
     web->SendMsg(eMsgId::CMD_C2S_ROLE_GET_ONLINE, &body);
     EXPECT_EQ(hooked.size(), 2u);
-    EXPECT_EQ(log.Count(LogType::Warning, "web is not open:CMD_C2S_ROLE_GET_ONLINE not send"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "web is not open:CMD_C2S_ROLE_GET_ONLINE not send"), 1);
 }
 
 }  // namespace

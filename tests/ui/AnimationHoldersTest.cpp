@@ -12,13 +12,14 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/ui/UiTestScene.h"
 
+namespace poke {
 namespace {
 
 using poke::MultiAnimation;
 using poke::PopUIAnimation;
 using poke::SingleAnimation;
 
-struct Animations : uitest::UiScene {
+struct Animations : test::UiScene {
     float value = 0.f;
     engine::Tween ValueTo(float end, double seconds) {
         return engine::Tweens::To([this] { return value; }, [this](float v) { value = v; }, end, seconds);
@@ -144,3 +145,4 @@ TEST_F(Animations, PanelWithoutContentOrNeverOpenedIsRefusedOrIgnored) {
 }
 
 }  // namespace
+}  // namespace poke

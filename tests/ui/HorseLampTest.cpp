@@ -19,13 +19,14 @@
 #include "role.pb.h"
 #include "tests/ui/UiTestScene.h"
 
+namespace poke {
 namespace {
 
 using poke::GameLobby;
 using poke::horseLamp_view;
 using poke::HorseLampTips;
 
-struct Marquee : uitest::UiScene {
+struct Marquee : test::UiScene {
     horseLamp_view* View() { return dynamic_cast<horseLamp_view*>(UI().GetHorseView()); }
     engine::Text* Label() { return View()->content_txt.Get(); }
     float X() { return engine::RectTransform::Of(Label()->gameObject())->anchoredPosition.x; }
@@ -185,3 +186,4 @@ TEST(NotifyMsgAniTest, PostsOnceWhetherBegunOrOnlyEnded) {
 }
 
 }  // namespace
+}  // namespace poke

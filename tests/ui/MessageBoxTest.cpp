@@ -13,11 +13,12 @@
 #include "engine/ui/widgets/Text.h"
 #include "tests/ui/UiTestScene.h"
 
+namespace poke {
 namespace {
 
 using poke::comPopWindow_view;
 
-struct MessageBox : uitest::UiScene {
+struct MessageBox : test::UiScene {
     std::vector<std::string> log;  // actions and sounds in the order they happened
     void SetUp() override {
         UiScene::SetUp();
@@ -142,3 +143,4 @@ TEST_F(MessageBox, ShippedTemplatesLoadThroughTheAssetManager) {
 }
 
 }  // namespace
+}  // namespace poke

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "client/net/NetUi.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/NetUiViews.h"
@@ -8,9 +10,10 @@
 #include "engine/ui/widgets/Text.h"
 #include "tests/ui/UiTestScene.h"
 
+namespace poke {
 namespace {
 
-struct NetViews : uitest::UiScene {
+struct NetViews : test::UiScene {
     void TearDown() override {
         poke::NetUi::ResetForTests();
         UiScene::TearDown();
@@ -19,7 +22,9 @@ struct NetViews : uitest::UiScene {
 
 TEST_F(NetViews, NetworkCallsReachTheRealViews) {
     poke::MsgHideView::Create();
-    poke::NetUiViews::Install();
+    auto views = std::make_shared<poke::NetUiViews>();
+    poke::NetUi::SetWaitMask(views);
+    poke::NetUi::SetTips(views);
 
     poke::NetUi::ShowMask("lobby", "webSoket", true);
     EXPECT_TRUE(poke::MsgHideView::Instance()->gameObject()->activeSelf());
@@ -41,3 +46,4 @@ TEST_F(NetViews, NetworkCallsReachTheRealViews) {
 }
 
 }  // namespace
+}  // namespace poke

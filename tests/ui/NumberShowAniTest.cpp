@@ -13,7 +13,9 @@
 #include "engine/time/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Text.h"
+#include "tests/support/LogCapture.h"
 
+namespace poke {
 namespace {
 
 using poke::Decimal;
@@ -35,8 +37,7 @@ struct NumberShowAniTest : ::testing::Test {
     engine::GameObject* ob = nullptr;
     engine::Text* text = nullptr;
     engine::RectTransform* rt = nullptr;
-    std::vector<std::string> errors;
-    int captureId = 0;
+    poke::test::LogCapture log;
 
     void SetUp() override {
         panel = world.CreateObject("panel");
@@ -46,11 +47,7 @@ struct NumberShowAniTest : ::testing::Test {
         rt->anchoredPosition = {40.f, 100.f};
         text = ob->AddComponent<engine::Text>();
         text->SetFontSize(28);
-        captureId = engine::Log::AddCapture([this](const engine::LogEntry& e) {
-            if (e.type == engine::LogType::Error) errors.push_back(e.message);
-        });
     }
-    void TearDown() override { engine::Log::RemoveCapture(captureId); }
 
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::Engine::Instance().Step(kDt);
@@ -71,7 +68,7 @@ TEST_F(NumberShowAniTest, GetAddsOneComponentAndInitWritesAtOnce) {
     EXPECT_EQ(NumberShowAni::Get(ob), ani);
     EXPECT_EQ(ob->GetComponents<NumberShowAni>().size(), 1u);
     EXPECT_EQ(NumberShowAni::Get(nullptr), nullptr);
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(log.Errors().size(), 1u);
 
     ani->InitFromNum(int32_t{1'500'000});
     EXPECT_EQ(text->text(), "1.5M");
@@ -240,7 +237,7 @@ TEST_F(NumberShowAniTest, DestroyedNumberStopsRollingAndItsLabelStillGoes) {
     Frames(30);
     EXPECT_TRUE(Labels().empty());
     EXPECT_EQ(panel->childCount(), 0u);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(NumberShowAniTest, TemplatesSetTheLabelColours) {
@@ -267,3 +264,4 @@ TEST_F(NumberShowAniTest, TemplatesSetTheLabelColours) {
 }
 
 }  // namespace
+}  // namespace poke

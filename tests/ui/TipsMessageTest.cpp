@@ -13,11 +13,12 @@
 #include "engine/ui/widgets/Text.h"
 #include "tests/ui/UiTestScene.h"
 
+namespace poke {
 namespace {
 
 using poke::TipsMessage;
 
-struct Toasts : uitest::UiScene {
+struct Toasts : test::UiScene {
     static TipsMessage& Tips() { return TipsMessage::Instance(); }
     static poke::tips_msg* Bar() { return Tips().Bar(); }
     static std::string Showing() {
@@ -120,3 +121,4 @@ TEST_F(Toasts, ChildRootCoversTheWholeTopView) {
 }
 
 }  // namespace
+}  // namespace poke

@@ -11,6 +11,7 @@
 #include "client/ui/UIManager.h"
 #include "tests/ui/UiTestScene.h"
 
+namespace poke {
 namespace {
 
 using poke::UIBase;
@@ -46,7 +47,7 @@ public:
     ViewType GetViewType() override { return ViewType::Notice; }
 };
 
-struct ViewManager : uitest::UiScene {
+struct ViewManager : test::UiScene {
     void SetUp() override {
         UiScene::SetUp();
         for (const char* n : {"a", "b", "c", "d"}) UIManager::RegisterView<CountingView>(n);
@@ -318,3 +319,4 @@ TEST_F(ViewManager, QueuedViewsOpenOneAtATimeOnTheNextFrame) {
 }
 
 }  // namespace
+}  // namespace poke

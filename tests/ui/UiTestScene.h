@@ -22,7 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIComponentCache.h"
 
-namespace uitest {
+namespace poke::test {
 
 // The UI root and camera as the start scene has them, templates from the
 // repository's assets (or a bare canvas for the test views), sounds recorded.
@@ -69,4 +69,4 @@ struct UiScene : ::testing::Test {
     static poke::UIManager& UI() { return poke::UIManager::Instance(); }
 };
 
-}  // namespace uitest
+}  // namespace poke::test

@@ -1,6 +1,7 @@
 #include "engine/ui/widgets/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/RectTransform.h"
 
@@ -45,6 +46,37 @@ void Text::SetHorizontalOverflow(HorizontalWrap wrap) {
     SetVerticesDirty();
 }
 
+void Text::SetVerticalOverflow(VerticalWrap wrap) {
+    mVerticalWrap = wrap;
+    SetVerticesDirty();
+}
+
+void Text::SetResizeTextForBestFit(bool on) {
+    mBestFit = on;
+    SetVerticesDirty();
+}
+
+void Text::SetResizeTextMinSize(int size) {
+    mMinSize = std::max(1, size);
+    SetVerticesDirty();
+}
+
+void Text::SetResizeTextMaxSize(int size) {
+    mMaxSize = std::max(1, size);
+    SetVerticesDirty();
+}
+
+int Text::SizeOf(const RichText::Unit& unit, int size) const {
+    if (!unit.size) return size;
+    if (size == mFontSize || mFontSize <= 0) return *unit.size;
+    // A <size> tag keeps its proportion to the text when best fit shrinks it.
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(*unit.size) * size / mFontSize)));
+}
+
+int Text::ShownSizeOf(const RichText::Unit& unit) const {
+    return SizeOf(unit, mShownSize);
+}
+
 void Text::SetMetrics(std::shared_ptr<IFontMetrics> metrics) {
     mMetrics = std::move(metrics);
     SetVerticesDirty();
@@ -63,15 +95,40 @@ const std::vector<RichText::Unit>& Text::units() const {
 }
 
 Text::Layout Text::LayoutText(float width, bool wrap, const Rect& rect) const {
+    const bool truncate = mVerticalWrap == VerticalWrap::Truncate;
+    if (!mBestFit) return LayoutAt(mFontSize, width, wrap, rect, truncate);
+    // The largest size whose lines fit the rect: fewer lines and narrower
+    // ones as the size falls, so a binary search finds it.
+    int lo = std::min(mMinSize, mMaxSize), hi = std::max(mMinSize, mMaxSize);
+    auto fits = [&](int size) {
+        Layout l = LayoutAt(size, width, wrap, rect, false);
+        constexpr float kSlack = 0.5f;
+        return l.height <= rect.height + kSlack && (wrap || l.width <= rect.width + kSlack);
+    };
+    int best = lo;
+    while (lo <= hi) {
+        int mid = lo + (hi - lo) / 2;
+        if (fits(mid)) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return LayoutAt(best, width, wrap, rect, truncate);
+}
+
+Text::Layout Text::LayoutAt(int fontSize, float width, bool wrap, const Rect& rect, bool truncate) const {
     using K = RichText::UnitKind;
     const auto& us = units();
     const IFontMetrics& m = metrics();
     Layout out;
+    out.fontSize = fontSize;
     size_t n = us.size();
     out.boxes.assign(n, Rect{});
     out.lineOfUnit.assign(n, 0);
     std::vector<float> x(n, 0.f), adv(n, 0.f);
-    std::vector<int> sizeOf(n, mFontSize);
+    std::vector<int> sizeOf(n, fontSize);
 
     // Pass 1: advances and line breaks; x is relative to the line start.
     std::vector<size_t> lineStarts{0};
@@ -79,7 +136,7 @@ Text::Layout Text::LayoutText(float width, bool wrap, const Rect& rect) const {
     size_t lastBreak = 0;  // first unit after the last space of the line
     for (size_t i = 0; i < n; ++i) {
         const auto& u = us[i];
-        int size = u.size.value_or(mFontSize);
+        int size = SizeOf(u, fontSize);
         sizeOf[i] = size;
         if (u.kind == K::Glyph) adv[i] = m.Advance(u.cp, size, u.bold);
         if (u.kind == K::Quad) adv[i] = static_cast<float>(size) * u.quadWidth;
@@ -122,9 +179,20 @@ Text::Layout Text::LayoutText(float width, bool wrap, const Rect& rect) const {
                 if (!isSpace) lineWidth[l] = std::max(lineWidth[l], x[i] + adv[i]);
             }
         }
-        if (maxSize == 0) maxSize = mFontSize;
+        if (maxSize == 0) maxSize = fontSize;
         lineAscent[l] = m.Ascent(maxSize);
         lineHeight[l] = m.LineHeight(maxSize) * mLineSpacing;
+    }
+    // Truncation keeps the lines that end inside the rect, whole; the
+    // alignment then places what is kept.
+    size_t shown = lines;
+    if (truncate) {
+        float used = 0.f;
+        shown = 0;
+        while (shown < lines && used + lineHeight[shown] <= rect.height + 0.5f) used += lineHeight[shown++];
+    }
+    out.visibleLineCount = static_cast<int>(shown);
+    for (size_t l = 0; l < shown; ++l) {
         out.width = std::max(out.width, lineWidth[l]);
         out.height += lineHeight[l];
     }
@@ -139,7 +207,9 @@ Text::Layout Text::LayoutText(float width, bool wrap, const Rect& rect) const {
         for (size_t i = lineStarts[l]; i < lineStarts[l + 1]; ++i) {
             const auto& u = us[i];
             float px = left + x[i];
-            if (u.kind == K::Glyph) {
+            if (l >= shown) {
+                out.boxes[i] = {px, baseline, 0.f, 0.f};
+            } else if (u.kind == K::Glyph) {
                 float asc = m.Ascent(sizeOf[i]);
                 float desc = m.Descent(sizeOf[i]);
                 out.boxes[i] = {px, baseline - desc, adv[i], asc + desc};
@@ -156,19 +226,20 @@ Text::Layout Text::LayoutText(float width, bool wrap, const Rect& rect) const {
 }
 
 float Text::preferredWidth() const {
-    return LayoutText(0.f, false, Rect{}).width;
+    return LayoutAt(mFontSize, 0.f, false, Rect{}, false).width;
 }
 
 float Text::preferredHeight() const {
     auto* rt = rectTransform();
     Rect r = rt ? rt->rect() : Rect{};
-    return LayoutText(r.width, mWrap == HorizontalWrap::Wrap, r).height;
+    return LayoutAt(mFontSize, r.width, mWrap == HorizontalWrap::Wrap, r, false).height;
 }
 
 void Text::OnPopulateMesh(std::vector<UIVertex>& out) {
     auto* rt = rectTransform();
     Rect r = rt ? rt->rect() : Rect{};
     Layout layout = LayoutText(r.width, mWrap == HorizontalWrap::Wrap, r);
+    mShownSize = layout.fontSize;
     const auto& us = units();
     Color base = VertexColor();
     out.reserve(us.size() * 4);

@@ -15,17 +15,24 @@ namespace engine {
 // tag's first character, and zero-area quads (at the pen) for the rest of
 // the mark-up and the second unit of surrogate pairs. Layout wraps at word
 // boundaries (or inside a word longer than the line) when wrapping is on.
-// Main thread.
+// Lines below the rect are dropped whole when the vertical overflow is
+// Truncate (their units get zero-area quads) and drawn past the rect when it
+// is Overflow. Best fit lays the text out at the largest size between its
+// minimum and maximum that fits the rect (tag sizes scale with it), at the
+// minimum when none does. Main thread.
 class Text : public Graphic {
 public:
     enum class HorizontalWrap { Wrap, Overflow };
+    enum class VerticalWrap { Truncate, Overflow };
 
     struct Layout {
         std::vector<Rect> boxes;  // one per unit, in the rect's local space
         std::vector<int> lineOfUnit;
-        int lineCount = 0;
-        float width = 0.f;   // widest line
-        float height = 0.f;  // all lines
+        int lineCount = 0;         // all lines of the text
+        int visibleLineCount = 0;  // the lines drawn (fewer when truncated)
+        int fontSize = 0;          // the size laid out (best fit's choice)
+        float width = 0.f;   // widest drawn line
+        float height = 0.f;  // the drawn lines
     };
 
     const std::string& text() const { return mText; }
@@ -40,19 +47,33 @@ public:
     void SetLineSpacing(float spacing);
     HorizontalWrap horizontalOverflow() const { return mWrap; }
     void SetHorizontalOverflow(HorizontalWrap wrap);
+    // Overflow (lines run past the rect) unless set: code-built labels rely on it.
+    VerticalWrap verticalOverflow() const { return mVerticalWrap; }
+    void SetVerticalOverflow(VerticalWrap wrap);
+    bool resizeTextForBestFit() const { return mBestFit; }
+    void SetResizeTextForBestFit(bool on);
+    int resizeTextMinSize() const { return mMinSize; }
+    void SetResizeTextMinSize(int size);
+    int resizeTextMaxSize() const { return mMaxSize; }
+    void SetResizeTextMaxSize(int size);
+    // The font size the mesh was last built with (best fit's choice), and
+    // the size a unit of it is drawn at.
+    int shownFontSize() const { return mShownSize; }
+    int ShownSizeOf(const RichText::Unit& unit) const;
     // Font asset key for the renderer; the metrics measure it.
     std::string fontName;
     void SetMetrics(std::shared_ptr<IFontMetrics> metrics);
     const IFontMetrics& metrics() const;
 
     // Width of the longest line without wrapping; height of all lines when
-    // wrapped at the current rect width.
+    // wrapped at the current rect width; both at the font size, untruncated.
     float preferredWidth() const;
     float preferredHeight() const;
 
     // The parsed units of the current text (what each vertex quad stands for).
     const std::vector<RichText::Unit>& units() const;
-    // Lays the text out within `width` (wrapping when asked) for a rect.
+    // Lays the text out within `width` (wrapping when asked) for a rect,
+    // with best fit and truncation as set.
     Layout LayoutText(float width, bool wrap, const Rect& rect) const;
 
 protected:
@@ -60,6 +81,9 @@ protected:
 
 private:
     void Changed();
+    // One layout at `size` (tag sizes scaled from the font size to it).
+    Layout LayoutAt(int size, float width, bool wrap, const Rect& rect, bool truncate) const;
+    int SizeOf(const RichText::Unit& unit, int size) const;
 
     std::string mText;
     int mFontSize = 14;
@@ -67,6 +91,11 @@ private:
     bool mRichText = true;
     float mLineSpacing = 1.f;
     HorizontalWrap mWrap = HorizontalWrap::Wrap;
+    VerticalWrap mVerticalWrap = VerticalWrap::Overflow;
+    bool mBestFit = false;
+    int mMinSize = 10;
+    int mMaxSize = 40;
+    int mShownSize = 14;
     std::shared_ptr<IFontMetrics> mMetrics;
     mutable std::vector<RichText::Unit> mUnits;
     mutable bool mUnitsDirty = true;

@@ -11,10 +11,11 @@
 #include "client/cards/lua/CardsLuaStack.h"
 #include "engine/lua/LuaObject.h"
 #include "engine/lua/LuaState.h"
-#include "tests/cards/Gin13CardText.h"
 #include "tests/cards/Gin13FakeGame.h"
+#include "tests/cards/ScopedJoker.h"
+#include "tests/support/CardText.h"
 
-namespace poke::testing {
+namespace poke::test {
 
 // A configuration-like state with the rule sets open; the joker rank of
 // the deal is 7 unless a test deals again.
@@ -49,4 +50,4 @@ protected:
     std::vector<std::string> errors;
 };
 
-}  // namespace poke::testing
+}  // namespace poke::test

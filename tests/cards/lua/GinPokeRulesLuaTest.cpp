@@ -7,8 +7,10 @@
 #include "client/cards/GinPokeRules.h"
 #include "tests/cards/lua/CardsLuaFixture.h"
 
-namespace poke::testing {
+namespace poke {
 namespace {
+
+using namespace test;
 
 class RunTablesLuaTest : public CardsLuaTest {
 protected:
@@ -16,7 +18,7 @@ protected:
 
     bool IsRun(GinPokeRules& r, const char* group) {
         bool isSet = false, isJoker = false, isRun = false, isPure = false;
-        r.Calc(Cards(group), isSet, isJoker, isRun, isPure);
+        r.Calc(GinCards(group), isSet, isJoker, isRun, isPure);
         return isRun;
     }
 
@@ -109,4 +111,4 @@ TEST_F(RunTablesLuaTest, ATableOutlivingItsRuleSetIsAnError) {
 }
 
 }  // namespace
-}  // namespace poke::testing
+}  // namespace poke

@@ -9,8 +9,10 @@
 #include "client/cards/GinPokeRules.h"
 #include "tests/cards/lua/CardsLuaFixture.h"
 
-namespace poke::testing {
+namespace poke {
 namespace {
+
+using namespace test;
 
 constexpr const char* kJudge = R"(
 function judge(rules, cards)
@@ -31,9 +33,9 @@ std::string Judge(GinPokeRuleBase& rules, const std::vector<GinPokeData>& cards)
 
 // Groups that reach every branch of both rule sets (7 is wild).
 const char* const kGroups[] = {
-    "5S 6S 7D", "5S 6S 7S",     "4S 5S 8S 7S", "2S 3S 4S 5S",    "5S PJ 6S 8S", "JS QS KS AS",
-    "KS AS 2S", "9S PJ PJ",     "AS PJ PJ",    "9S 9H 9D 9C PJ", "9S 9S' 9H",   "PJ PJ PJ PJ",
-    "7S 7H PJ", "KS 10S QS JS", "5S 6S",       "9H 9D PJ",       "9H 9D 9C PJ", "4S 5S 6S PJ",
+    "5S 6S 7D", "5S 6S 7S",    "4S 5S 8S 7S", "2S 3S 4S 5S",    "5S X1 6S 8S", "JS QS KS AS",
+    "KS AS 2S", "9S X1 X1",    "AS X1 X1",    "9S 9H 9D 9C X1", "9S 9S' 9H",   "X1 X1 X1 X1",
+    "7S 7H X1", "KS TS QS JS", "5S 6S",       "9H 9D X1",       "9H 9D 9C X1", "4S 5S 6S X1",
 };
 
 template <class Rules>
@@ -41,7 +43,7 @@ void ExpectLuaMatches(engine::LuaState& lua) {
     auto fromLua = std::make_shared<Rules>();
     Rules reference;
     for (const char* group : kGroups) {
-        const auto cards = Cards(group);
+        const auto cards = GinCards(group);
         auto got = lua.Global("judge").template Call<std::string>(fromLua, cards);
         ASSERT_TRUE(got.ok()) << group << ": " << got.error().message;
         EXPECT_EQ(*got, Judge(reference, cards)) << group;
@@ -67,7 +69,7 @@ TEST_F(CardsLuaTest, ScriptsMakeRuleSetsAndWriteCardsThemselves) {
     std::vector<GinPokeData> wild{GinPokeData(0x34, 5), GinPokeData(0x25, 5), GinPokeData(0x36, 7)};
     EXPECT_EQ(lua.Global("infinite").As<std::string>().value_or(""), Judge(infinite, wild));
     EXPECT_EQ(lua.Global("infinite").As<std::string>().value_or(""), "false false true false -1");
-    EXPECT_EQ(lua.Global("strict").As<std::string>().value_or(""), Judge(strict, Cards("4S 5S 6S")));
+    EXPECT_EQ(lua.Global("strict").As<std::string>().value_or(""), Judge(strict, GinCards("4S 5S 6S")));
 }
 
 TEST_F(CardsLuaTest, CardsComeBackWithTheirFields) {
@@ -89,11 +91,11 @@ TEST_F(CardsLuaTest, GroupCalcGivesTheOrderAndTheVerdict) {
       end)"),
               "");
     GinJokerInfinite reference;
-    for (const char* group : {"KS 10S QS JS", "9H PJ 9D", "2S 9H KD"}) {
+    for (const char* group : {"KS TS QS JS", "9H X1 9D", "2S 9H KD"}) {
         bool invalid = false;
-        const auto expected = reference.GroupCalc(Cards(group), invalid);
+        const auto expected = reference.GroupCalc(GinCards(group), invalid);
         auto got = lua.Global("order").Call<std::optional<std::vector<GinPokeData>>>(
-            std::make_shared<GinJokerInfinite>(), Cards(group));
+            std::make_shared<GinJokerInfinite>(), GinCards(group));
         ASSERT_TRUE(got.ok()) << got.error().message;
         ASSERT_EQ(got->has_value(), expected.has_value()) << group;
         if (expected) {
@@ -109,11 +111,11 @@ TEST_F(CardsLuaTest, GroupCalcGivesTheOrderAndTheVerdict) {
 }
 
 TEST_F(CardsLuaTest, WholeHandRegroupingsMatchTheEngine) {
-    const auto hand = Cards("2S 3S 4S 9H 9D 9C KD QD PJ 5C 6C 7H AH");
+    const auto hand = GinCards("2S 3S 4S 9H 9D 9C KD QD X1 5C 6C 7H AH");
     const std::vector<std::vector<GinPokeData>> previous{hand};
     lua.SetGlobal("hand", hand);
     lua.SetGlobal("previous", previous);
-    lua.SetGlobal("short", std::vector<std::vector<GinPokeData>>{Cards("2S 3S")});
+    lua.SetGlobal("short", std::vector<std::vector<GinPokeData>>{GinCards("2S 3S")});
     ASSERT_EQ(Run(R"(
       local r = poke.GinJokerInfinite.New()
       bySuit = r:CombineCards(hand, previous)
@@ -133,7 +135,7 @@ TEST_F(CardsLuaTest, WholeHandRegroupingsMatchTheEngine) {
 }
 
 TEST_F(CardsLuaTest, ServerGroupsAndTheirSpansReachScripts) {
-    mGame.mCards = Cards("2S 3S 4S 9H 9D 9C KD QD JD 5C 6C 7H AH");
+    mGame.mCards = GinCards("2S 3S 4S 9H 9D 9C KD QD JD 5C 6C 7H AH");
     ASSERT_EQ(Run(R"(
       local r = poke.GinPokeRules.New()
       local groups = r:GetCardsGroups()
@@ -245,10 +247,12 @@ TEST_F(CardsLuaTest, ScriptMadeEnginesLiveWhileHeld) {
 }
 
 }  // namespace
-}  // namespace poke::testing
+}  // namespace poke
 
-namespace poke::testing {
+namespace poke {
 namespace {
+
+using namespace test;
 
 // Scripts may hand in any integer as a card; the engines must answer
 // without reading outside their tables.
@@ -273,4 +277,4 @@ TEST_F(CardsLuaTest, CardsOutsideTheDeckNeverBreakTheEngines) {
 }
 
 }  // namespace
-}  // namespace poke::testing
+}  // namespace poke

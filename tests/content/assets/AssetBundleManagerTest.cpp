@@ -10,8 +10,10 @@
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/BundleWriter.h"
 
-namespace poke::test {
+namespace poke {
 namespace {
+
+using namespace test;
 
 using engine::AssetType;
 
@@ -123,7 +125,7 @@ TEST_F(AssetBundleManagerTest, StartUpGoesOnWithoutAManifestOrWithAMissingBundle
         if (c.dropScene) std::filesystem::remove(folder + "/scene_bundle");
         std::vector<std::string> tips;
         AssetBundleManager::SetDownloadErrorTips([&](const std::string& name) { tips.push_back(name); });
-        LogLines log;
+        LogCapture log;
 
         AssetBundleManager::Instance().Initialize();
         ASSERT_TRUE(Started());
@@ -187,7 +189,7 @@ TEST_F(AssetBundleManagerTest, TableErrorsAreLoggedAndChangeNothing) {
     Bundle("common_bundle", {{"Assets/client_res/common/c.txt", "common"}});
     auto& manager = AssetBundleManager::Instance();
     manager.LoadBundle("common_bundle");
-    LogLines log;
+    LogCapture log;
     manager.RemoveBundleFromLocalContainer(std::make_shared<AssetBundleEx>(nullptr));
     EXPECT_TRUE(log.Has(engine::LogType::Error, "the bundle is not exist !!!"));
     manager.UnLoadBundleEx("nowhere_bundle");
@@ -197,7 +199,7 @@ TEST_F(AssetBundleManagerTest, TableErrorsAreLoggedAndChangeNothing) {
 
 TEST_F(AssetBundleManagerTest, SynchronousOpenOfAMissingFileKeepsAnEmptyWrapper) {
     auto& manager = AssetBundleManager::Instance();
-    LogLines log;
+    LogCapture log;
     EXPECT_EQ(manager.LoadAsset("gone_bundle", "Assets/client_res/a.txt"), nullptr);
     auto ex = manager.GetBundleExItem("gone_bundle");
     ASSERT_NE(ex, nullptr);
@@ -302,4 +304,4 @@ TEST_F(AssetBundleManagerTest, ScriptLoaderOpensItsBundleThenLoadsTheAsset) {
 }
 
 }  // namespace
-}  // namespace poke::test
+}  // namespace poke

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "client/content/assets/AssetManager.h"
 #include "client/content/assets/IHeadImage.h"
@@ -18,40 +18,9 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/time/Engine.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke::test {
-
-// Every log line written while it lives (main thread tests).
-class LogLines {
-public:
-    LogLines() {
-        engine::Log::SetEcho(false);
-        mId = engine::Log::AddCapture([this](const engine::LogEntry& e) { lines.push_back({e.type, e.message}); });
-    }
-    ~LogLines() {
-        engine::Log::RemoveCapture(mId);
-        engine::Log::SetEcho(true);
-    }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-
-    bool Has(engine::LogType type, const std::string& text) const {
-        for (const auto& [t, m] : lines)
-            if (t == type && m.find(text) != std::string::npos) return true;
-        return false;
-    }
-    size_t Count(engine::LogType type) const {
-        size_t n = 0;
-        for (const auto& [t, m] : lines)
-            if (t == type) ++n;
-        return n;
-    }
-
-    std::vector<std::pair<engine::LogType, std::string>> lines;
-
-private:
-    int mId = 0;
-};
 
 inline std::string Png(int width, int height) {
     engine::RgbaImage image{width, height, std::vector<uint8_t>(static_cast<size_t>(width * height * 4), 0x7f)};

@@ -8,8 +8,10 @@
 #include "engine/assets/BundleWriter.h"
 #include "tests/support/HttpPeer.h"
 
-namespace poke::test {
+namespace poke {
 namespace {
+
+using namespace test;
 
 using engine::AssetType;
 
@@ -89,7 +91,7 @@ TEST_F(AssetManagerTest, MobileAssetBundleReadsTextFromConfigBundleAndTheRestFro
 
 TEST_F(AssetManagerTest, EditorSourceHasNoLoader) {
     PublishTypeHolder::Set(PublishType::Editor);
-    LogLines log;
+    LogCapture log;
     EXPECT_EQ(AssetManager::Instance().LoadAsset(AssetType::Text, "Assets/client_res/a.txt", ""), nullptr);
     EXPECT_TRUE(log.Has(engine::LogType::Error, "ResSourceType is not right value"));
 
@@ -110,7 +112,7 @@ TEST_F(AssetManagerTest, SourceFormsNeverLoadExceptNetAsynchronously) {
     AddBuiltin("Assets/client_res/a.txt", "hello");
     const ResSource sources[] = {ResSource::EditorLocal, ResSource::MobileLocal, ResSource::AssetBundle, ResSource::Net};
     for (auto source : sources) {
-        LogLines log;
+        LogCapture log;
         EXPECT_EQ(AssetManager::Instance().LoadAsset(AssetType::Text, "Assets/client_res/a.txt", source), nullptr);
         EXPECT_EQ(log.Has(engine::LogType::Error, "asset from net can not by sync method"), source == ResSource::Net);
     }
@@ -201,4 +203,4 @@ TEST_F(AssetManagerTest, ReleaseDropsPendingLoads) {
 }
 
 }  // namespace
-}  // namespace poke::test
+}  // namespace poke

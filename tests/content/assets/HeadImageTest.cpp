@@ -15,8 +15,10 @@
 #include "engine/time/Clock.h"
 #include "tests/support/HttpPeer.h"
 
-namespace poke::test {
+namespace poke {
 namespace {
+
+using namespace test;
 
 // Widths tell the pictures apart: placeholder 1, icon 2 -> 3, downloads 8 and 9.
 constexpr int kPlaceholder = 1;
@@ -58,7 +60,7 @@ TEST_F(HeadImageTest, BuiltinPicturesByIconIndex) {
     auto* img = NewImage();
     AvatorSetUtil::Instance().SetImage(img, 2, "", false);
     EXPECT_EQ(img->Width(), kIcon2);
-    LogLines log;
+    LogCapture log;
     EXPECT_EQ(HeadFactory::GetSprite(40), nullptr);
     EXPECT_TRUE(log.Has(engine::LogType::Error, "本地没有index:40的icon"));
 }
@@ -156,10 +158,10 @@ TEST_F(HeadImageTest, ImageDestroyedDuringItsDownload) {
     engine::World::Instance().Destroy(img->gameObject());
     Frame();
     EXPECT_EQ(ImageHolder::Instance().Count(), 0u);
-    LogLines log;
+    LogCapture log;
     ASSERT_TRUE(Idle(url));
     EXPECT_NE(TextureHolder::Instance().GetTexture(url), nullptr);
-    EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Exception), 0u);
+    EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Exception), 0);
 }
 
 TEST_F(HeadImageTest, LogoutDuringDownloadsEndsThemWithoutCallBacks) {
@@ -174,7 +176,7 @@ TEST_F(HeadImageTest, LogoutDuringDownloadsEndsThemWithoutCallBacks) {
     ASSERT_TRUE(peer.WaitForRequests(1, std::chrono::milliseconds(2000)));
     SingleBase::ReleaseAll();
     MonoSingletonBase::ReleaseAll();
-    LogLines log;
+    LogCapture log;
     // Long enough for the slow reply to have arrived had anything kept it.
     EXPECT_FALSE(FrameUntil([] { return false; }, std::chrono::milliseconds(300)));
     EXPECT_FALSE(AvatorSetUtil::Instance().IsInLoading(url));
@@ -182,7 +184,7 @@ TEST_F(HeadImageTest, LogoutDuringDownloadsEndsThemWithoutCallBacks) {
     EXPECT_EQ(LimitWWWLoadAvator::Instance().Waiting(), 0u);
     EXPECT_EQ(TextureHolder::Instance().Count(), 0u);
     EXPECT_EQ(img->Width(), kPlaceholder);
-    EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 0);
 }
 
 TEST_F(HeadImageTest, SixDownloadsRunAtOnceAndWaitingOnesStartNewestFirst) {
@@ -260,4 +262,4 @@ TEST_F(HeadImageTest, IconDownloaderHandsTheTextureOrNothing) {
 }
 
 }  // namespace
-}  // namespace poke::test
+}  // namespace poke

@@ -6,8 +6,10 @@
 
 #include "AssetFixture.h"
 
-namespace poke::test {
+namespace poke {
 namespace {
+
+using namespace test;
 
 class PrefabPreLoadTest : public AssetFixture {
 protected:
@@ -83,4 +85,4 @@ TEST_F(PrefabPreLoadTest, SurvivesLogoutWithItsViews) {
 }
 
 }  // namespace
-}  // namespace poke::test
+}  // namespace poke

@@ -5,8 +5,10 @@
 #include "AssetFixture.h"
 #include "client/content/assets/ResUtil.h"
 
-namespace poke::test {
+namespace poke {
 namespace {
+
+using namespace test;
 
 class SingleDownLoadTest : public AssetFixture {};
 
@@ -39,7 +41,7 @@ TEST_F(SingleDownLoadTest, FailedDownloadCallsNothing) {
     int calls = 0;
     auto cb = std::make_shared<std::function<void()>>([&] { ++calls; });
     down.RegistDownCallBack(path, cb);
-    LogLines log;
+    LogCapture log;
     down.DownLoad(path, [&](const engine::HttpResult&) { ++calls; });
     ASSERT_TRUE(FrameUntil([&] { return log.Has(engine::LogType::Warning, "failed to download"); }));
     Frame(3);
@@ -47,4 +49,4 @@ TEST_F(SingleDownLoadTest, FailedDownloadCallsNothing) {
 }
 
 }  // namespace
-}  // namespace poke::test
+}  // namespace poke

@@ -10,8 +10,8 @@
 #include "client/core/role/RoleInfo.h"
 #include "client/core/role/singleValue.h"
 #include "tests/content/ContentFakes.h"
-#include "tests/content/LogLines.h"
 #include "tests/content/lua/LuaTestContent.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(LuaConfigSourcesTest, BeforeStartUpCreatesTheManagerTheTablesAreNoneAndNothingBoots) {
-    test::ErrorLines errors;
+    test::LogCapture log;
     auto source = RoleInfo::Instance().Source();
     ASSERT_NE(source, nullptr);
 

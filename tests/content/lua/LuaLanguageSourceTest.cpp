@@ -1,14 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "client/content/lua/LuaLanguageSource.h"
 #include "client/content/lua/XLuaMgr.h"
 #include "client/core/Localization.h"
+#include "client/net/NetErrorCode.h"
 #include "engine/platform/Settings.h"
-#include "tests/content/LogLines.h"
 #include "tests/content/lua/LuaTestContent.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -52,6 +61,56 @@ TEST_F(LuaLanguageSourceTest, EveryKeyTheClientShowsHasAnEnglishText) {
     EXPECT_EQ(Localization::GetStr("NO_SUCH_KEY"), "NO_SUCH_KEY") << "the table shows a missing key as itself";
 }
 
+// Every key the client's code and templates name, read from the sources
+// themselves: string literals shaped like keys in client/ (less the few that
+// name other things), the "localKey" of every template, and the keys formed
+// at run time. Each must have an English text that is not the key.
+TEST_F(LuaLanguageSourceTest, EveryKeyTheCodeAndTemplatesNameHasAProperText) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(fs::is_directory("client")) << "run from the source folder";
+    std::set<std::string> keys;
+    const std::regex literal(R"re("([A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+)")re");
+    // Key-shaped literals that are not localisation keys.
+    const std::set<std::string> notKeys = {"WAYLAND_DISPLAY", "INTERNETDEFAULT_URLKEY"};
+    for (const auto& entry : fs::recursive_directory_iterator("client")) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        std::ifstream in(entry.path());
+        const std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator it(code.begin(), code.end(), literal), end; it != end; ++it) {
+            const std::string key = (*it)[1];
+            if (key.rfind("CMD_", 0) == 0 || notKeys.count(key)) continue;  // message names
+            keys.insert(key);
+        }
+    }
+    EXPECT_TRUE(keys.count("REAL_WALLET_WITHDRAW_37") && keys.count("LOBBY_TIPS_8")) << "the scan finds the keys";
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+        if (node.is_object()) {
+            if (auto it = node.find("localKey"); it != node.end() && it->is_string()) keys.insert(it->get<std::string>());
+            for (const auto& [k, v] : node.items()) walk(v);
+        } else if (node.is_array()) {
+            for (const auto& v : node) walk(v);
+        }
+    };
+    for (const auto& entry : fs::recursive_directory_iterator("assets/client_res/prefab"))
+        if (entry.path().extension() == ".prefab") {
+            std::ifstream in(entry.path());
+            walk(nlohmann::json::parse(in));
+        }
+    for (int i = 1; i <= 12; ++i) keys.insert("TIPS_LIST_" + std::to_string(i));  // the wait mask's hints
+    for (int i = 1; i <= 9; ++i) keys.insert("TIPS_LOADING_" + std::to_string(i));
+    for (const auto& [code, developerText] : NetErrorCode::mErrorCode()) keys.insert(NetErrorCode::ErrorKey(code));
+
+    ASSERT_TRUE(Localization::ChangeLanguage("eng"));
+    for (const std::string& key : keys) {
+        const std::string text = Localization::GetStr(key);
+        EXPECT_FALSE(text.empty()) << key;
+        EXPECT_NE(text, key) << key << " has no text";
+    }
+    // The currency sign stands before amounts: a sign, not a sentence.
+    EXPECT_EQ(Localization::GetStr("REAL_WALLET_WITHDRAW_37"), "\u20B9");
+}
+
 TEST_F(LuaLanguageSourceTest, ReloadingTheSameLanguageRunsItsModuleAgain) {
     ASSERT_TRUE(Localization::ChangeLanguage("eng"));
     auto r = XLuaMgr::env().DoString("localization.rows.NET_6.val = 'changed'");
@@ -64,7 +123,7 @@ TEST_F(LuaLanguageSourceTest, ReloadingTheSameLanguageRunsItsModuleAgain) {
 
 TEST_F(LuaLanguageSourceTest, UnknownAndUnsafeNamesChangeNothing) {
     ASSERT_TRUE(Localization::ChangeLanguage("eng"));
-    test::ErrorLines errors;
+    test::LogCapture log;
     const std::vector<std::string> names = {
         "xyz",                                 // no table
         "ENG",                                 // not [a-z_]+
@@ -83,7 +142,7 @@ TEST_F(LuaLanguageSourceTest, UnknownAndUnsafeNamesChangeNothing) {
 TEST_F(LuaLanguageSourceTest, OnlyLanguageReloadChunksAreRun) {
     XLuaMgr::Instance();
     LuaLanguageSource source;
-    test::ErrorLines errors;
+    test::LogCapture log;
     EXPECT_EQ(source.RunAndBind("marker = 1"), nullptr);
     EXPECT_EQ(source.RunAndBind("package.loaded['lua_table/language_eng/localization'] = nil;require "
                                 "'lua_table/language_hin/localization'"),
@@ -100,12 +159,12 @@ TEST_F(LuaLanguageSourceTest, ABrokenLanguageModuleKeepsThePreviousTable) {
     folder.AddModule("lua_table/language_hin/localization", "error('broken table')");
     test::UseFolder(folder);
     ASSERT_TRUE(Localization::ChangeLanguage("eng"));
-    test::ErrorLines errors;
+    test::LogCapture log;
 
     EXPECT_FALSE(Localization::ChangeLanguage("hin"));
 
     EXPECT_EQ(Localization::GetStr("NET_6"), "eng:NET_6");
-    EXPECT_FALSE(errors.lines.empty());
+    EXPECT_FALSE(log.Errors().empty());
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 #include "client/content/lua/LuaProtocWriter.h"
 #include "engine/platform/Paths.h"
-#include "tests/content/LogLines.h"
 #include "tests/content/lua/LuaTestContent.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -69,12 +69,12 @@ TEST_F(LuaProtocWriterTest, AMissingSchemaIsLoggedAndTheOthersAreStillWritten) {
     folder.Add("Assets/client_res/lua_txt/lua_proto/common.proto.txt", "common");
     folder.Add("Assets/client_res/lua_txt/lua_proto/role.proto.txt", "role");
     test::UseFolder(folder);
-    test::ErrorLines errors;
+    test::LogCapture log;
 
     EXPECT_FALSE(LuaProtocWriter::Instance().ProtocInit());
 
-    ASSERT_EQ(errors.lines.size(), 1u);
-    EXPECT_EQ(errors.lines[0], "目标文件错误");
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Errors()[0], "目标文件错误");
     EXPECT_EQ(ReadAll(Folder() / "common.proto"), "common");
     EXPECT_EQ(ReadAll(Folder() / "role.proto"), "role");
     EXPECT_FALSE(fs::exists(Folder() / "game.proto"));
@@ -84,10 +84,10 @@ TEST_F(LuaProtocWriterTest, AFolderRemovedAfterInitIsAFailureNotACrash) {
     test::UseBuiltinContent();
     LuaProtocWriter& writer = LuaProtocWriter::Instance();
     fs::remove_all(Folder());
-    test::ErrorLines errors;
+    test::LogCapture log;
 
     EXPECT_FALSE(writer.ProtocInit());
-    EXPECT_EQ(errors.lines.size(), 3u);
+    EXPECT_EQ(log.Errors().size(), 3u);
 }
 
 }  // namespace

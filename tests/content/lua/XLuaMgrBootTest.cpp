@@ -6,13 +6,11 @@
 
 #include "client/content/lua/XLuaMgr.h"
 #include "client/core/SingleBase.h"
-#include "tests/content/LogLines.h"
 #include "tests/content/lua/LuaTestContent.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
-
-using test::ErrorLines;
 
 class XLuaMgrBootTest : public ::testing::Test {
 protected:
@@ -27,9 +25,9 @@ bool Contains(const std::vector<std::string>& lines, const std::string& part) {
 
 TEST_F(XLuaMgrBootTest, BuiltinContentBindsEveryTableWithoutErrors) {
     test::UseBuiltinContent();
-    ErrorLines errors;
+    test::LogCapture log;
     XLuaMgr& m = XLuaMgr::Instance();
-    EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 
     const std::vector<std::pair<const char*, bool>> bound = {
         {"mViewEffect", m.mViewEffect() != nullptr},
@@ -80,7 +78,7 @@ TEST_F(XLuaMgrBootTest, BuiltinContentBindsEveryTableWithoutErrors) {
 TEST_F(XLuaMgrBootTest, TypedReadsOfTheBuiltinRows) {
     test::UseBuiltinContent();
     XLuaMgr& m = XLuaMgr::Instance();
-    ErrorLines errors;
+    test::LogCapture log;
 
     struct IntCase {
         const char* what;
@@ -160,7 +158,7 @@ TEST_F(XLuaMgrBootTest, TypedReadsOfTheBuiltinRows) {
     EXPECT_TRUE(m.language_country()->ContainKey_int(10));
     EXPECT_TRUE(m.country_server()->ContainKey_str("US"));
     EXPECT_FALSE(m.country_server()->ContainKey_str("XX"));
-    EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 TEST_F(XLuaMgrBootTest, EveryConstantTheClientReadsIsInSingleValue) {
@@ -225,7 +223,7 @@ TEST_F(XLuaMgrBootTest, PathsLeavingTheContentAreNotFoundWithoutAsking) {
     LuaAssets::SetLoader(recorder);
     XLuaMgr::Instance();
     recorder->loads.clear();
-    ErrorLines errors;
+    test::LogCapture log;
 
     auto r = XLuaMgr::env().DoString("require '../../etc/passwd'");
 
@@ -250,12 +248,12 @@ TEST_F(XLuaMgrBootTest, FailedBootIsLoggedAndLeavesEveryTableUnbound) {
         test::ContentFolder folder;
         if (c.luamain) folder.AddModule("lua_txt/luamain", c.luamain);
         test::UseFolder(folder);
-        ErrorLines errors;
+        test::LogCapture log;
 
         XLuaMgr& m = XLuaMgr::Instance();
 
-        EXPECT_TRUE(Contains(errors.lines, "lua do string wrong!")) << c.what;
-        EXPECT_TRUE(Contains(errors.lines, c.logged)) << c.what;
+        EXPECT_TRUE(Contains(log.Errors(), "lua do string wrong!")) << c.what;
+        EXPECT_TRUE(Contains(log.Errors(), c.logged)) << c.what;
         EXPECT_EQ(m.buy_gold(), nullptr) << c.what;
         EXPECT_EQ(m.mViewEffect(), nullptr) << c.what;
         EXPECT_EQ(m.local_server_lua(), nullptr) << c.what;
@@ -290,11 +288,11 @@ TEST_F(XLuaMgrLibrariesTest, TheBootsTopLevelCodeCallsAddedLibrariesAndAReloadKe
     folder.AddModule("lua_txt/luamain", "answer = Probe.Answer(); boots = (boots or 0) + 1");
     XLuaMgr::AddLibraryOpener(&OpenProbe);
     XLuaMgr::AddLibraryOpener(&OpenProbe);
-    ErrorLines errors;
+    test::LogCapture log;
 
     XLuaMgr& m = XLuaMgr::Instance();
 
-    EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
     EXPECT_EQ(XLuaMgr::env().Global("answer").As<int>(), 42);
     EXPECT_NE(m.buy_gold(), nullptr) << "the boot ran through and bound the tables";
     EXPECT_EQ(gProbeOpened, 1) << "an opener added twice is opened once";
@@ -302,7 +300,7 @@ TEST_F(XLuaMgrLibrariesTest, TheBootsTopLevelCodeCallsAddedLibrariesAndAReloadKe
     folder.AddModule("lua_txt/luamain", "answer = Probe.Answer() + 1; boots = (boots or 0) + 1");
     m.ReloadLua();
 
-    EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
     EXPECT_EQ(XLuaMgr::env().Global("answer").As<int>(), 43) << "the reloaded boot still finds the library";
     EXPECT_EQ(XLuaMgr::env().Global("boots").As<int>(), 2);
     EXPECT_EQ(gProbeOpened, 1) << "the reload keeps the environment and its libraries";

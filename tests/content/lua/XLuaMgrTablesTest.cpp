@@ -5,13 +5,11 @@
 #include <vector>
 
 #include "client/content/lua/XLuaMgr.h"
-#include "tests/content/LogLines.h"
 #include "tests/content/lua/LuaTestContent.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
-
-using test::ErrorLines;
 
 bool Contains(const std::vector<std::string>& lines, const std::string& part) {
     return std::any_of(lines.begin(), lines.end(),
@@ -62,26 +60,26 @@ server_ip = { GetInt = function(self, k, c) error('row ' .. k .. ' is broken') e
 )");
     test::UseFolder(folder);
     XLuaMgr& m = XLuaMgr::Instance();
-    ErrorLines errors;
+    test::LogCapture log;
 
     EXPECT_EQ(m.buy_gold()->GetInt(1, "discount"), 0);
-    EXPECT_TRUE(Contains(errors.lines, "no such function GetInt"));
+    EXPECT_TRUE(Contains(log.Errors(), "no such function GetInt"));
     EXPECT_FALSE(m.detsingle_valueail()->ContainKey_str("MAX_POT"));
-    EXPECT_TRUE(Contains(errors.lines, "no such function ContainKey_str"));
+    EXPECT_TRUE(Contains(log.Errors(), "no such function ContainKey_str"));
     EXPECT_EQ(m.mViewEffect()->GetAudioInt("pick"), -1);
     EXPECT_EQ(m.mViewEffect()->GetVector3("tableOffset"), glm::vec3(0.0f));
 
-    errors.lines.clear();
+    log.Clear();
     EXPECT_EQ(m.server_ip()->GetInt(3, "time"), 0);
-    EXPECT_TRUE(Contains(errors.lines, "row 3 is broken"));
+    EXPECT_TRUE(Contains(log.Errors(), "row 3 is broken"));
     EXPECT_EQ(m.server_ip()->GetStr(1, "value"), "") << "nil is the empty text, not an error";
     EXPECT_TRUE(m.server_ip()->GetKeys().empty()) << "a key list with a text key does not convert";
 
     // A global the content never set binds all the same; its reads fail one by one.
     ASSERT_NE(m.season(), nullptr);
-    errors.lines.clear();
+    log.Clear();
     EXPECT_EQ(m.season()->GetLength(), 0);
-    EXPECT_FALSE(errors.lines.empty());
+    EXPECT_FALSE(log.Errors().empty());
 }
 
 TEST_F(XLuaMgrTablesTest, ReloadForgetsOnlyContentModules) {
@@ -197,10 +195,10 @@ assert(s.received[1].id == 'guid' and s.received[1].ms == 16385)
 assert(s.ticks == 1)
 )");
 
-    ErrorLines errors;
+    test::LogCapture log;
     RunLua("local_server_lua.servers.gin10.Client2Server = function() error('bad move') end");
     EXPECT_FALSE(servers->GetLuaServer("gin10")->Client2Server("guid", 1));
-    EXPECT_TRUE(Contains(errors.lines, "bad move"));
+    EXPECT_TRUE(Contains(log.Errors(), "bad move"));
 }
 
 TEST_F(XLuaMgrTablesTest, ScriptHelpersMakeAndReadContainers) {

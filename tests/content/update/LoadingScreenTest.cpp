@@ -6,8 +6,10 @@
 #include "engine/scene/World.h"
 #include "client/content/update/VersionManager.h"
 
-namespace poke::test {
+namespace poke {
 namespace {
+
+using namespace test;
 
 class LoadingScreenTest : public UpdateFixture {
 protected:
@@ -192,4 +194,4 @@ TEST_F(LoadingScreenTest, QuitUpdateAndRepairEndTheApplication) {
 }
 
 }  // namespace
-}  // namespace poke::test
+}  // namespace poke

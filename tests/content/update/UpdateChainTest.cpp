@@ -9,8 +9,10 @@
 #include "tests/support/HttpPeer.h"
 #include "tools/bundle_publish/BundlePublisher.h"
 
-namespace poke::test {
+namespace poke {
 namespace {
+
+using namespace test;
 
 namespace fs = std::filesystem;
 
@@ -290,4 +292,4 @@ TEST_F(UpdateChainTest, UnreadablePackageFiles) {
 }
 
 }  // namespace
-}  // namespace poke::test
+}  // namespace poke

@@ -6,8 +6,10 @@
 #include "client/content/update/ResUpdateManager.h"
 #include "client/content/update/VersionManager.h"
 
-namespace poke::test {
+namespace poke {
 namespace {
+
+using namespace test;
 
 TEST(VersionConfigTest, ReadsTheRecordAndWritesItBackInFieldOrder) {
     VersionConfig config;
@@ -96,4 +98,4 @@ TEST_F(DownloadWeightTest, SharesOfTheBatchFollowItsKinds) {
 }
 
 }  // namespace
-}  // namespace poke::test
+}  // namespace poke

@@ -4,8 +4,8 @@
 #include "client/core/SingleBase.h"
 #include "client/core/role/PlayMethodType.h"
 #include "client/core/role/RoleInfo.h"
-#include "tests/core/LogRecorder.h"
 #include "tests/core/role/FakeTables.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -58,11 +58,11 @@ TEST_F(RoleInfoTest, SelfIdTest) {
 }
 
 TEST_F(RoleInfoTest, SelfIdBeforeLoginOrWithoutRoleIdMatchesOnlyThePlaceholder) {
-    test::LogRecorder log;
+    test::LogCapture log;
     EXPECT_EQ(RoleInfo::Instance().mSelfId(), "");
     EXPECT_TRUE(RoleInfo::Instance().isSelfId("guid"));
     EXPECT_FALSE(RoleInfo::Instance().isSelfId(""));
-    EXPECT_GE(log.Count(LogType::Error, "failed to read the role id"), 1);
+    EXPECT_GE(log.Count(engine::LogType::Error, "failed to read the role id"), 1);
 
     // A reply without a role id must not make every empty seat the player's.
     RoleInfo::Instance().SetLoginRsp(role::LoginRsp());
@@ -87,7 +87,7 @@ TEST_F(RoleInfoTest, StakeIndexIsTheHighestMinimumTheGoldReaches) {
 }
 
 TEST_F(RoleInfoTest, StakeIndexWithoutGoldOrTableIsNone) {
-    test::LogRecorder log;
+    test::LogCapture log;
     source->gold.reset();
     EXPECT_EQ(RoleInfo::Instance().GetPlayMehodPointIndex(Play_13), -1);
     source->gold = 1000;
@@ -95,7 +95,7 @@ TEST_F(RoleInfoTest, StakeIndexWithoutGoldOrTableIsNone) {
     EXPECT_EQ(RoleInfo::Instance().GetPlayMehodPointIndex(Play_13), -1);
     RoleInfo::Instance().SetSource(nullptr);
     EXPECT_EQ(RoleInfo::Instance().GetPlayMehodPointIndex(Play_13), -1);
-    EXPECT_EQ(log.Count(LogType::Error, "failed to choose a stake"), 3);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "failed to choose a stake"), 3);
 }
 
 TEST_F(RoleInfoTest, SetInfoItemReplacesEveryEntryOfItsPlayMethod) {

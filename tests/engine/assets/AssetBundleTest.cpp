@@ -6,6 +6,8 @@
 #include "engine/assets/BundleWriter.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 
+namespace engine {
+
 using engine::Asset;
 using engine::AssetBundle;
 using engine::AssetType;
@@ -23,7 +25,7 @@ protected:
         engine::BundleWriter writer;
         writer.Add(kCard, R"({"name":"card"})");
         writer.Add(kConfig, R"({"camera":1})");
-        writer.Add("Assets/client_res/ui_atlas/btn.png", assets_test::MakePng(4, 4));
+        writer.Add("Assets/client_res/ui_atlas/btn.png", test::MakePng(4, 4));
         writer.Add(kBtn, R"({"border":{"left":1,"right":1}})");
         writer.Add("Assets/client_res/ui_atlas/bad.png", "not a png");
         path = folder.Path() + "/res_bundle";
@@ -36,7 +38,7 @@ protected:
         return bundle ? std::move(*bundle) : nullptr;
     }
 
-    assets_test::TempFolder folder;
+    test::TempFolder folder;
     std::string path;
 };
 
@@ -71,11 +73,11 @@ TEST_F(AssetBundleTest, LoadsAssetsByKeyWhateverTheirKind) {
 TEST_F(AssetBundleTest, MissingOrUndecodableEntriesGiveNothing) {
     auto bundle = OpenFixture();
     ASSERT_TRUE(bundle);
-    assets_test::LogLines log;
+    poke::test::LogCapture log;
     EXPECT_FALSE(bundle->LoadAsset("Assets/client_res/prefab/ui/none.prefab"));
     EXPECT_FALSE(bundle->Contains("Assets/client_res/ui_atlas/none.asset"));
     EXPECT_FALSE(bundle->LoadAsset("Assets/client_res/ui_atlas/bad.png"));
-    EXPECT_TRUE(log.Contains("failed to load asset Assets/client_res/ui_atlas/bad.png"));
+    EXPECT_TRUE(log.Has("failed to load asset Assets/client_res/ui_atlas/bad.png"));
 }
 
 TEST_F(AssetBundleTest, OpeningRefusesWhatIsNoBundle) {
@@ -112,7 +114,7 @@ TEST_F(AssetBundleTest, AsyncLoadCompletesOnALaterFrame) {
     auto missing = bundle->LoadAssetAsync("Assets/client_res/none.prefab");
     EXPECT_FALSE(request->isDone());
     EXPECT_FALSE(called);
-    assets_test::StepFrame();
+    test::StepFrame();
     ASSERT_TRUE(request->isDone());
     ASSERT_TRUE(request->asset());
     EXPECT_EQ(called, request->asset());
@@ -125,14 +127,14 @@ TEST_F(AssetBundleTest, UnloadBeforeAnAsyncLoadFinishesGivesNothing) {
     ASSERT_TRUE(bundle);
     auto request = bundle->LoadAssetAsync(kCard);
     bundle->Unload(false);
-    assets_test::StepFrame();
+    test::StepFrame();
     EXPECT_TRUE(request->isDone());
     EXPECT_FALSE(request->asset());
     // Destroying the bundle itself is just as safe.
     auto again = OpenFixture();
     auto late = again->LoadAssetAsync(kCard);
     again.reset();
-    assets_test::StepFrame();
+    test::StepFrame();
     EXPECT_TRUE(late->isDone());
     EXPECT_FALSE(late->asset());
 }
@@ -170,15 +172,15 @@ TEST_F(AssetBundleTest, OpenAsyncHandsOverTheBundleOrTheError) {
     auto good = AssetBundle::OpenAsync(path);
     auto bad = AssetBundle::OpenAsync(folder.Path() + "/absent");
     EXPECT_FALSE(good->isDone());
-    assets_test::LogLines log;
-    assets_test::StepFrame();
+    poke::test::LogCapture log;
+    test::StepFrame();
     ASSERT_TRUE(good->isDone());
     ASSERT_TRUE(good->bundle());
     EXPECT_TRUE(good->bundle()->LoadAsset(kCard));
     ASSERT_TRUE(bad->isDone());
     EXPECT_FALSE(bad->bundle());
     EXPECT_FALSE(bad->error().empty());
-    EXPECT_TRUE(log.Contains("failed to open bundle"));
+    EXPECT_TRUE(log.Has("failed to open bundle"));
 }
 
 TEST_F(AssetBundleTest, ReadsArchivesWrittenByOtherTools) {
@@ -200,3 +202,5 @@ TEST_F(AssetBundleTest, ReadsArchivesWrittenByOtherTools) {
     ASSERT_TRUE(text);
     EXPECT_EQ(static_cast<engine::TextAsset&>(*text).Text(), "hello");
 }
+
+}  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetKey.h"
 
+namespace engine {
+
 using engine::AssetKey;
 using engine::AssetType;
 
@@ -58,3 +60,5 @@ TEST(AssetKey, SafeRelativePathsStayInsideTheirRoot) {
     };
     for (const auto& c : cases) EXPECT_EQ(AssetKey::IsSafeRelativePath(c.path), c.safe) << c.path;
 }
+
+}  // namespace engine

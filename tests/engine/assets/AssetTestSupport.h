@@ -9,8 +9,9 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/time/Engine.h"
+#include "tests/support/LogCapture.h"
 
-namespace assets_test {
+namespace engine::test {
 
 // A fresh temp folder per test, removed afterwards; the engine reset so
 // frames can be stepped by hand.
@@ -46,30 +47,6 @@ inline std::string MakePng(int width, int height) {
     return png ? std::string(png->begin(), png->end()) : std::string();
 }
 
-// Collects the log lines written while it lives; silences the stderr echo.
-class LogLines {
-public:
-    LogLines() {
-        mEcho = engine::Log::EchoEnabled();
-        engine::Log::SetEcho(false);
-        mId = engine::Log::AddCapture([this](const engine::LogEntry& e) { lines.push_back(e.message); });
-    }
-    ~LogLines() {
-        engine::Log::RemoveCapture(mId);
-        engine::Log::SetEcho(mEcho);
-    }
-    bool Contains(const std::string& text) const {
-        for (const auto& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    int mId = 0;
-    bool mEcho = true;
-};
-
 inline void StepFrame() { engine::Engine::Instance().Step(1.0 / 30); }
 
-}  // namespace assets_test
+}  // namespace engine::test

@@ -4,6 +4,8 @@
 #include "engine/assets/BuiltinResources.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 
+namespace engine {
+
 using engine::Asset;
 using engine::AssetKey;
 using engine::AssetType;
@@ -19,9 +21,9 @@ protected:
         root.Write("client_res/prefab/ui/broken.prefab", "{ not json");
         root.Write("client_res/config/scene_data.json", R"({"camera":1})");
         root.Write("client_res/lua_txt/luamain.txt", "return 1");
-        root.Write("client_res/ui_atlas/btn.png", assets_test::MakePng(8, 4));
+        root.Write("client_res/ui_atlas/btn.png", test::MakePng(8, 4));
         root.Write("client_res/ui_atlas/btn.asset", R"({"pivot":{"x":0,"y":0},"border":{"left":2}})");
-        root.Write("client_res/ui_atlas/plain.png", assets_test::MakePng(2, 2));
+        root.Write("client_res/ui_atlas/plain.png", test::MakePng(2, 2));
         root.Write("client_res/audio/win.ogg", "OggS-bytes");
         root.Write("client_res/mat/glow.mat", R"({"shader":"ui","color":[1,1,1,1]})");
         resources = BuiltinResources({root.Path()});
@@ -31,7 +33,7 @@ protected:
         return resources.Load(AssetKey::ToResourcePath(key), type);
     }
 
-    assets_test::TempFolder root;
+    test::TempFolder root;
     BuiltinResources resources;
 };
 
@@ -77,9 +79,9 @@ TEST_F(BuiltinResourcesTest, SpriteTakesThePngAndItsSideFile) {
 }
 
 TEST_F(BuiltinResourcesTest, MissingUnsafeOrBrokenGivesNothing) {
-    assets_test::LogLines log;
+    poke::test::LogCapture log;
     EXPECT_FALSE(ByKey("Assets/client_res/prefab/ui/nothing.prefab", AssetType::Template));
-    EXPECT_TRUE(log.lines.empty());  // a missing asset is the caller's to report
+    EXPECT_TRUE(log.Lines().empty());  // a missing asset is the caller's to report
     EXPECT_FALSE(resources.Load("../outside", AssetType::Text));
     EXPECT_FALSE(resources.Load("client_res/../../etc/passwd", AssetType::Text));
     // The side file alone is no sprite.
@@ -87,11 +89,11 @@ TEST_F(BuiltinResourcesTest, MissingUnsafeOrBrokenGivesNothing) {
     EXPECT_FALSE(ByKey("Assets/client_res/ui_atlas/lonely.asset", AssetType::Sprite));
 
     EXPECT_FALSE(ByKey("Assets/client_res/prefab/ui/broken.prefab", AssetType::Template));
-    EXPECT_TRUE(log.Contains("failed to load asset"));
+    EXPECT_TRUE(log.Has("failed to load asset"));
 }
 
 TEST_F(BuiltinResourcesTest, TextResourcesComeFromRootsInOrder) {
-    assets_test::TempFolder packaged;
+    test::TempFolder packaged;
     packaged.Write("bigVer.txt", "4");
     packaged.Write("pack_ver.txt", "v.1.0.3");
     packaged.Write("client_res/lua_txt/luamain.txt", "shadowed");
@@ -112,12 +114,14 @@ TEST_F(BuiltinResourcesTest, AsyncLoadCompletesOnTheNextFrame) {
                                        });
     auto missing = resources.LoadAsync("client_res/config/none", AssetType::Text);
     EXPECT_FALSE(request->isDone());
-    assets_test::StepFrame();
+    test::StepFrame();
     EXPECT_TRUE(request->isDone());
     EXPECT_TRUE(missing->isDone());
     EXPECT_FALSE(missing->asset());
     ASSERT_TRUE(got);
     EXPECT_EQ(got, request->asset());
-    assets_test::StepFrame();
+    test::StepFrame();
     EXPECT_EQ(calls, 1);
 }
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 #include "engine/assets/BundleWriter.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 
+namespace engine {
+
 using engine::BundleManifest;
 using Names = std::vector<std::string>;
 
@@ -54,7 +56,7 @@ TEST(BundleManifest, RefusesTextThatIsNoManifest) {
 
 TEST(BundleManifest, TravelsInsideTheManifestBundle) {
     engine::Engine::ResetForTests();
-    assets_test::TempFolder folder;
+    test::TempFolder folder;
     BundleManifest manifest;
     manifest.AddBundle("config_bundle_11");
     manifest.AddBundle("res_bundle_22", {"config_bundle_11"});
@@ -77,3 +79,5 @@ TEST(BundleManifest, TravelsInsideTheManifestBundle) {
     ASSERT_TRUE(plain);
     EXPECT_FALSE(BundleManifest::ReadFrom(**plain));
 }
+
+}  // namespace engine

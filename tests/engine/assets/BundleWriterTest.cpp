@@ -10,6 +10,7 @@
 
 namespace fs = std::filesystem;
 
+namespace engine {
 namespace {
 
 std::string Bytes(const std::string& path) {
@@ -20,7 +21,7 @@ std::string Bytes(const std::string& path) {
 }  // namespace
 
 TEST(BundleWriter, SameEntriesGiveTheSameBytesWhateverTheOrderAndTime) {
-    assets_test::TempFolder folder;
+    test::TempFolder folder;
     engine::BundleWriter first;
     first.Add("Assets/client_res/b.txt", "bravo");
     first.Add("Assets/client_res/a.txt", "alpha");
@@ -49,7 +50,7 @@ TEST(BundleWriter, SameEntriesGiveTheSameBytesWhateverTheOrderAndTime) {
 }
 
 TEST(BundleWriter, ReplacesTheTargetAndLeavesNoTemporaryFile) {
-    assets_test::TempFolder folder;
+    test::TempFolder folder;
     const std::string path = folder.Path() + "/res_bundle";
     folder.Write("res_bundle", "previous");
     engine::BundleWriter writer;
@@ -69,7 +70,7 @@ TEST(BundleWriter, ReplacesTheTargetAndLeavesNoTemporaryFile) {
 }
 
 TEST(AssetFiles, AtomicWriteReplacesWholeFilesOnly) {
-    assets_test::TempFolder folder;
+    test::TempFolder folder;
     const std::string path = folder.Path() + "/version_1.txt";
     ASSERT_TRUE(engine::AssetFiles::WriteFileAtomic(path, "first"));
     ASSERT_TRUE(engine::AssetFiles::WriteFileAtomic(path, "second"));
@@ -84,3 +85,5 @@ TEST(AssetFiles, AtomicWriteReplacesWholeFilesOnly) {
     }
     EXPECT_EQ(files, 1u);
 }
+
+}  // namespace engine

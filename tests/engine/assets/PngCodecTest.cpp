@@ -7,6 +7,8 @@
 #include "engine/assets/PngCodec.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 
+namespace engine {
+
 using engine::PngCodec;
 using engine::RgbaImage;
 
@@ -46,9 +48,11 @@ TEST(PngCodec, GreyImageComesOutAsOpaqueRgba) {
 TEST(PngCodec, RefusesBadInput) {
     EXPECT_FALSE(PngCodec::Decode("not a png at all"));
     EXPECT_FALSE(PngCodec::Decode(""));
-    std::string truncated = assets_test::MakePng(8, 8);
+    std::string truncated = test::MakePng(8, 8);
     truncated.resize(truncated.size() / 2);
     EXPECT_FALSE(PngCodec::Decode(truncated));
     EXPECT_FALSE(PngCodec::Encode(RgbaImage{2, 2, std::vector<uint8_t>(15)}));
     EXPECT_FALSE(PngCodec::Encode(RgbaImage{0, 0, {}}));
 }
+
+}  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/assets/SpriteSideFile.h"
 
+namespace engine {
+
 using engine::SpriteInfo;
 using engine::SpriteSideFile;
 
@@ -52,3 +54,5 @@ TEST(SpriteSideFile, RefusesFilesThatDoNotFitTheImage) {
     };
     for (const char* text : bad) EXPECT_FALSE(SpriteSideFile::Parse(text, 16, 16)) << text;
 }
+
+}  // namespace engine

@@ -9,8 +9,10 @@
 #include "tests/engine/http/ClientDriver.h"
 #include "tests/support/HttpPeer.h"
 
-namespace poke::test {
+namespace poke {
 namespace {
+
+using namespace test;
 
 using engine::HttpClient;
 using engine::HttpRequest;
@@ -68,4 +70,4 @@ TEST(HttpPeer, StopsWithOpenConnectionsAndStartsAgain) {
 }
 
 }  // namespace
-}  // namespace poke::test
+}  // namespace poke

@@ -15,6 +15,7 @@
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 
+namespace engine {
 namespace {
 
 using engine::SceneArg;
@@ -138,3 +139,4 @@ TEST_F(EngineBindingsTest, BoundComponentsCanBeMadeByName) {
 }
 
 }  // namespace
+}  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 
+namespace engine {
 namespace {
 
 struct Opaque : engine::Component {};
@@ -121,3 +122,4 @@ TEST_F(LayersAndCopyTest, CopyUnderItsOwnTreeCopiesTheOriginal) {
 }
 
 }  // namespace
+}  // namespace engine

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+namespace engine {
 namespace {
 
 TEST(LogCapture, EveryLineReachesEveryCaptureOnItsWritersThread) {
@@ -117,3 +118,4 @@ TEST(LogCapture, RemovalWaitsForACallRunningOnAnotherThread) {
 }
 
 }  // namespace
+}  // namespace engine

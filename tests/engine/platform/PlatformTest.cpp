@@ -13,6 +13,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
 
+namespace engine {
 namespace {
 
 TEST(Config, OverridesWinOverDefaultsAndBadNumbersFallBack) {
@@ -166,3 +167,4 @@ TEST(Paths, PersistentFolderFollowsXdgAndIsCreated) {
 }
 
 }  // namespace
+}  // namespace engine

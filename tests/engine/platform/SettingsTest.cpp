@@ -10,6 +10,7 @@
 
 #include "engine/platform/Paths.h"
 
+namespace engine {
 namespace {
 
 struct SettingsStore : ::testing::Test {
@@ -115,3 +116,4 @@ TEST_F(SettingsStore, AnUnusableFolderFallsBackToASessionStore) {
 }
 
 }  // namespace
+}  // namespace engine

@@ -8,8 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/BuiltinTextureSource.h"
 
-using namespace engine;
-
+namespace engine {
 namespace {
 
 TEST(BuiltinTextureSource, FindsPicturesByTextureOrSpriteKey) {
@@ -39,3 +38,4 @@ TEST(BuiltinTextureSource, FindsPicturesByTextureOrSpriteKey) {
 }
 
 }  // namespace
+}  // namespace engine

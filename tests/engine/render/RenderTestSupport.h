@@ -18,7 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Image.h"
 
-namespace rendertest {
+namespace engine::test {
 
 using Rgba = std::array<int, 4>;
 
@@ -89,4 +89,4 @@ inline constexpr Rgba kBlack{0, 0, 0, 255};
 inline constexpr Rgba kRed{255, 0, 0, 255};
 inline constexpr Rgba kBlue{0, 0, 255, 255};
 
-}  // namespace rendertest
+}  // namespace engine::test

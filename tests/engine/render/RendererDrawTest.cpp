@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -10,10 +11,10 @@
 #include "engine/ui/widgets/Text.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
-using namespace engine;
-using namespace rendertest;
-
+namespace engine {
 namespace {
+
+using namespace test;
 
 class RendererDraw : public RenderTest {};
 
@@ -209,6 +210,40 @@ TEST_F(RendererDraw, SpritePixelsAreDrawnAndAPicturelessSpriteIsAPlainColour) {
     EXPECT_EQ(At(img, 16, 48), (Rgba{0, 255, 0, 255}));
 }
 
+// A large picture stretched over the screen keeps every row the same and
+// its columns in order (textured triangles shifted rows and left a seam on
+// the diagonal), and a sliced one has no gap between its cells.
+TEST_F(RendererDraw, StretchedPicturesHaveNoSeams) {
+    RgbaImage ramp{640, 360, {}};
+    for (int y = 0; y < ramp.height; ++y)
+        for (int x = 0; x < ramp.width; ++x)
+            for (int k : {x * 255 / 639, 0, 0, 255}) ramp.pixels.push_back(static_cast<uint8_t>(k));
+    auto* image = AddImage(canvasGo, "ramp", {0.f, 0.f, 1280.f, 720.f}, Color::White());
+    image->SetSprite(Sprite::Create("ramp", std::make_shared<PixelTexture>("ramp", ramp)));
+    auto img = Shoot(1280, 720);
+    for (int y : {0, 100, 359, 360, 600, 719}) {
+        int last = -1;
+        for (int x = 0; x < 1280; ++x) {
+            Rgba p = At(img, x, y);
+            ASSERT_GE(p[0], last) << x << "," << y;
+            ASSERT_EQ(p[0], At(img, x, 0)[0]) << x << "," << y << " differs from the bottom row";
+            last = p[0];
+        }
+    }
+
+    Engine::ResetForTests();
+    canvasGo = AddCanvas("Canvas", 0);
+    RgbaImage white{8, 8, std::vector<uint8_t>(8 * 8 * 4, 255)};
+    auto sprite = Sprite::Create("panel", std::make_shared<PixelTexture>("panel", white));
+    sprite->border = {3.f, 3.f, 3.f, 3.f};
+    auto* panel = AddImage(canvasGo, "panel", {0.3f, 0.6f, 50.7f, 30.1f}, Color::White());
+    panel->SetSprite(sprite);
+    panel->SetType(Image::Type::Sliced);
+    auto sliced = Shoot();
+    for (int x = 2; x < 50; ++x) EXPECT_EQ(At(sliced, x, 15), (Rgba{255, 255, 255, 255})) << x;
+    for (int y = 2; y < 30; ++y) EXPECT_EQ(At(sliced, 25, y), (Rgba{255, 255, 255, 255})) << y;
+}
+
 TEST_F(RendererDraw, LoaderSuppliesPixelsForOtherTextures) {
     int asked = 0;
     renderer.SetTextureLoader([&](const ITexture& t) -> std::optional<RgbaImage> {
@@ -223,7 +258,7 @@ TEST_F(RendererDraw, LoaderSuppliesPixelsForOtherTextures) {
 }
 
 TEST_F(RendererDraw, TextDrawsInsideItsRectOnly) {
-    if (!renderer.fonts()->usable()) GTEST_SKIP() << "no font installed";
+    ASSERT_TRUE(renderer.fonts()->usable()) << "no font installed: run ./setup.sh";
     auto* text = AddBox(canvasGo, "label", {8.f, 16.f, 48.f, 24.f})->AddComponent<Text>();
     text->SetText("Hig");
     text->SetFontSize(16);
@@ -237,6 +272,51 @@ TEST_F(RendererDraw, TextDrawsInsideItsRectOnly) {
         }
     EXPECT_GT(inside, 20);
     EXPECT_EQ(outside, 0);
+}
+
+// Characters the Latin font lacks are drawn from the CJK fallback, each its
+// own picture; a character no font has shows the same missing-glyph box
+// every time, which is what CJK text looked like before.
+TEST_F(RendererDraw, MixedLatinAndCjkTextDrawsEveryGlyph) {
+    ASSERT_FALSE(renderer.fonts()->fallbackPaths().empty()) << "no CJK font installed: run ./setup.sh";
+    auto shoot = [&](const std::string& utf8) {
+        Engine::ResetForTests();
+        canvasGo = AddCanvas("Canvas", 0);
+        auto* text = AddBox(canvasGo, "label", {0.f, 0.f, 160.f, 48.f})->AddComponent<Text>();
+        text->SetFontSize(28);
+        text->SetText(utf8);
+        renderer.AdoptTexts();
+        auto layout = text->LayoutText(160.f, false, Rect{0.f, 0.f, 160.f, 48.f});
+        return std::make_pair(layout, Shoot(160, 48));
+    };
+    // Lit pixels of one glyph box, as a picture relative to the box.
+    auto glyphPicture = [](const RgbaImage& img, const Rect& box) {
+        std::vector<bool> lit;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < static_cast<int>(box.width); ++x)
+                lit.push_back(At(img, static_cast<int>(box.x) + x, y) != kBlack);
+        return lit;
+    };
+    auto count = [](const std::vector<bool>& v) { return std::count(v.begin(), v.end(), true); };
+    auto differ = [](const std::vector<bool>& a, const std::vector<bool>& b) {
+        size_t n = 0;
+        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) n += a[i] != b[i] ? 1 : 0;
+        return n;
+    };
+
+    auto [layout, img] = shoot("Ab\u4E2D\u6587");  // "Ab" and two Chinese characters
+    ASSERT_EQ(layout.boxes.size(), 4u);
+    EXPECT_NEAR(layout.boxes[2].width, 28.f, 2.f);  // a CJK glyph is a full em wide
+    EXPECT_LT(layout.boxes[1].width, 20.f);
+    for (size_t i = 0; i < 4; ++i) EXPECT_GT(count(glyphPicture(img, layout.boxes[i])), 20) << i;
+    auto zhong = glyphPicture(img, layout.boxes[2]), wen = glyphPicture(img, layout.boxes[3]);
+    EXPECT_GT(differ(zhong, wen), 40u);
+
+    // Two characters no font has: one box picture, the same for both.
+    auto [missingLayout, missing] = shoot("\uE000\uE001");
+    auto a = glyphPicture(missing, missingLayout.boxes[0]), b = glyphPicture(missing, missingLayout.boxes[1]);
+    EXPECT_EQ(differ(a, b), 0u);
+    EXPECT_GT(differ(zhong, a), 40u);
 }
 
 TEST_F(RendererDraw, HiddenThingsDrawNothing) {
@@ -282,3 +362,4 @@ TEST_F(RendererCamera, CameraCanvasIsProjectedAndOverlaysStayOnTop) {
 }
 
 }  // namespace
+}  // namespace engine

@@ -8,10 +8,10 @@
 #include "engine/ui/UIScreen.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
-using namespace engine;
-using namespace rendertest;
-
+namespace engine {
 namespace {
+
+using namespace test;
 
 struct Clicks : Component, IPointerClickHandler {
     int count = 0;
@@ -94,3 +94,4 @@ TEST_F(RendererInput, NoWindowWithoutADisplay) {
 }
 
 }  // namespace
+}  // namespace engine

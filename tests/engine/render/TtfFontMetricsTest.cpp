@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL_ttf.h>
+
 #include <fstream>
 
 #include "engine/platform/Config.h"
@@ -11,8 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Text.h"
 
-using namespace engine;
-
+namespace engine {
 namespace {
 
 class FontMetrics : public ::testing::Test {
@@ -20,7 +21,9 @@ protected:
     void SetUp() override {
         Engine::ResetForTests();
         fonts = TtfFontMetrics::CreateDefault();
-        if (!fonts->usable()) GTEST_SKIP() << "no font installed";
+        // setup.sh installs both fonts, so a missing one is a broken set-up.
+        ASSERT_TRUE(fonts->usable()) << "no DejaVu Sans: run ./setup.sh";
+        ASSERT_FALSE(fonts->fallbackPaths().empty()) << "no CJK font: run ./setup.sh";
     }
     void TearDown() override { Engine::ResetForTests(); }
 
@@ -96,4 +99,23 @@ TEST_F(FontMetrics, ConfiguredFontWinsAndABadOneFallsBack) {
     EXPECT_GE(failures, 2);
 }
 
+// The Latin font lacks CJK; those characters are measured from the fallback
+// (a full em, not the main font's missing-glyph box) and Latin stays Latin.
+TEST_F(FontMetrics, CjkCharactersComeFromTheFallbackFont) {
+    TTF_Font* latin = fonts->FaceFor('A', 20, false);
+    TTF_Font* cjk = fonts->FaceFor(U'\u724C', 20, false);  // 牌
+    EXPECT_EQ(latin, fonts->Face(20, false));
+    EXPECT_NE(cjk, latin);
+    for (char32_t cp : {U'\u4E2D', U'\u6587', U'\u724C', U'\u3002', U'A', U'z'}) EXPECT_TRUE(fonts->HasGlyph(cp)) << static_cast<uint32_t>(cp);
+    EXPECT_NEAR(fonts->Advance(U'\u4E2D', 20, false), 20.f, 2.f);
+    EXPECT_NE(fonts->Advance(U'\u4E2D', 20, false), fonts->Advance('i', 20, false));
+    // A configured fallback comes first; an unreadable one is passed over.
+    Config::Set("render.fallbackFont", fonts->fallbackPaths().front());
+    EXPECT_EQ(TtfFontMetrics::FindFallbackFiles().front(), fonts->fallbackPaths().front());
+    Log::SetEcho(false);
+    Config::Set("render.fallbackFont", ::testing::TempDir() + "no_such_cjk_font.ttc");
+    EXPECT_EQ(TtfFontMetrics::FindFallbackFiles(), fonts->fallbackPaths());
+}
+
 }  // namespace
+}  // namespace engine

@@ -23,6 +23,7 @@ void* operator new(std::size_t size) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
+namespace engine {
 namespace {
 
 struct Ticker : engine::Component {
@@ -64,3 +65,4 @@ TEST(FrameAllocations, ARunningSceneWithWaitingRoutinesAllocatesNothingPerFrame)
 }
 
 }  // namespace
+}  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/time/Engine.h"
 #include "engine/time/Time.h"
 
+namespace engine {
 namespace {
 
 struct DelayedCalls : ::testing::Test {
@@ -90,3 +91,4 @@ TEST_F(DelayedCalls, ACallbackMayScheduleAndKillOthers) {
 }
 
 }  // namespace
+}  // namespace engine

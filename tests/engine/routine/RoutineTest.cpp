@@ -11,6 +11,7 @@
 #include "engine/time/Engine.h"
 #include "engine/time/Time.h"
 
+namespace engine {
 namespace {
 
 using Journal = std::vector<std::string>;
@@ -306,3 +307,4 @@ TEST_F(Routines, AnExceptionEndsTheWholeNestAndIsLogged) {
 }
 
 }  // namespace
+}  // namespace engine

@@ -5,11 +5,12 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "tests/engine/scene/SceneTestSupport.h"
 
+namespace engine {
 namespace {
 
-using scenetest::Journal;
-using scenetest::Recorder;
-using scenetest::SceneTest;
+using test::Journal;
+using test::Recorder;
+using test::SceneTest;
 
 TEST_F(SceneTest, CallbacksRunInTheFrameOrder) {
     auto* o = world.CreateObject("A");
@@ -261,3 +262,4 @@ TEST_F(SceneTest, ComponentsByFullClassName) {
 }
 
 }  // namespace
+}  // namespace engine

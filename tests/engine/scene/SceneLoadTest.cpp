@@ -1,9 +1,10 @@
 #include "tests/engine/scene/SceneTestSupport.h"
 
+namespace engine {
 namespace {
 
-using scenetest::Journal;
-using scenetest::SceneTest;
+using test::Journal;
+using test::SceneTest;
 
 TEST_F(SceneTest, FindByPathAndByName) {
     auto* config = world.CreateObject("SceneConfig");
@@ -90,3 +91,4 @@ TEST_F(SceneTest, UnknownSceneLeavesEverythingAsItWas) {
 }
 
 }  // namespace
+}  // namespace engine

@@ -12,7 +12,7 @@
 #include "engine/time/Engine.h"
 #include "engine/time/Time.h"
 
-namespace scenetest {
+namespace engine::test {
 
 // Writes "<tag>.<callback>" into a shared journal.
 struct Recorder : engine::Component {
@@ -49,4 +49,4 @@ struct SceneTest : ::testing::Test {
 
 using Journal = std::vector<std::string>;
 
-}  // namespace scenetest
+}  // namespace engine::test

@@ -27,10 +27,10 @@
 #include "engine/ui/widgets/ToggleGroup.h"
 #include "tests/engine/template/TemplateTestSupport.h"
 
+namespace engine {
 namespace {
 
-using namespace engine;
-using tmpltest::TemplateTest;
+using test::TemplateTest;
 
 // One node per component type, every property set away from its default.
 const char* kEveryType = R"({
@@ -51,7 +51,8 @@ const char* kEveryType = R"({
     {"name": "photo", "components": [{"type": "RawImage", "texture": "head", "uvRect": [0, 0, 0.5, 0.5]}]},
     {"name": "title", "components": [{"type": "Text", "text": "<b>Hi</b>", "fontSize": 30,
       "alignment": "MiddleCenter", "richText": false, "color": [0, 1, 0], "lineSpacing": 1.5,
-      "horizontalOverflow": "Overflow", "font": "Arial"}]},
+      "horizontalOverflow": "Overflow", "font": "Arial", "verticalOverflow": "Truncate",
+      "resizeTextForBestFit": true, "resizeTextMinSize": 12, "resizeTextMaxSize": 30}]},
     {"name": "btn", "components": [{"type": "Image"},
       {"type": "Button", "interactable": false, "transition": "None", "targetGraphic": "btn"}]},
     {"name": "tabs", "components": [{"type": "ToggleGroup", "allowSwitchOff": true}]},
@@ -105,7 +106,7 @@ struct BuiltinComponents : TemplateTest {
 TEST_F(BuiltinComponents, EveryTypeBecomesALiveComponentWithItsProperties) {
     GameObject* root = Template::Instantiate(nlohmann::json::parse(kEveryType), nullptr, assets);
     ASSERT_NE(root, nullptr);
-    EXPECT_TRUE(failures.empty()) << failures.front();
+    EXPECT_TRUE(Failures().empty()) << Failures().front();
 
     auto* canvas = On<Canvas>(root, ".");
     ASSERT_NE(canvas, nullptr);
@@ -148,6 +149,10 @@ TEST_F(BuiltinComponents, EveryTypeBecomesALiveComponentWithItsProperties) {
     EXPECT_FLOAT_EQ(title->lineSpacing(), 1.5f);
     EXPECT_EQ(title->horizontalOverflow(), Text::HorizontalWrap::Overflow);
     EXPECT_EQ(title->fontName, "Arial");
+    EXPECT_EQ(title->verticalOverflow(), Text::VerticalWrap::Truncate);
+    EXPECT_TRUE(title->resizeTextForBestFit());
+    EXPECT_EQ(title->resizeTextMinSize(), 12);
+    EXPECT_EQ(title->resizeTextMaxSize(), 30);
 
     auto* btn = On<Button>(root, "btn");
     EXPECT_FALSE(btn->interactable());
@@ -257,3 +262,4 @@ TEST_F(BuiltinComponents, EnumsAcceptTheirNumbersAndAComponentCanStartDisabled) 
 }
 
 }  // namespace
+}  // namespace engine

@@ -6,13 +6,13 @@
 #include "engine/template/TemplateValue.h"
 #include "tests/engine/template/TemplateTestSupport.h"
 
+namespace engine {
 namespace {
 
-using namespace engine;
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-struct TemplateSource : tmpltest::TemplateTest {
+struct TemplateSource : test::TemplateTest {
     fs::path root;
     void SetUp() override {
         TemplateTest::SetUp();
@@ -84,3 +84,4 @@ TEST(TemplateValues, EachReaderTakesOnlyItsShape) {
 }
 
 }  // namespace
+}  // namespace engine

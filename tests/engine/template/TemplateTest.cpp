@@ -12,11 +12,11 @@
 #include "engine/ui/widgets/Text.h"
 #include "tests/engine/template/TemplateTestSupport.h"
 
+namespace engine {
 namespace {
 
-using namespace engine;
 using nlohmann::json;
-using tmpltest::TemplateTest;
+using test::TemplateTest;
 
 const char* kPopup = R"({
   "name": "comPopWindow_view",
@@ -37,7 +37,7 @@ TEST_F(TemplateTest, NestedNodesKeepTheirLocalRectsAndAreFoundByPath) {
     parent->AddComponent<RectTransform>()->anchoredPosition = {500, 500};
     GameObject* view = Template::Instantiate(json::parse(kPopup), parent);
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(failures.empty());
+    EXPECT_TRUE(Failures().empty());
     EXPECT_EQ(view->parent(), parent);
     EXPECT_EQ(view->name(), "comPopWindow_view");
     ASSERT_NE(view->GetComponent<RectTransform>(), nullptr);
@@ -108,7 +108,7 @@ TEST_F(TemplateTest, ClientRegisteredComponentGetsItsPropertiesBeforeItWakes) {
         {"name": "hidden", "active": false, "components": [{"type": "LocalizeText", "localKey": "later"}]}]})"),
                                              nullptr);
     ASSERT_NE(root, nullptr);
-    EXPECT_TRUE(failures.empty());
+    EXPECT_TRUE(Failures().empty());
     auto* label = root->Find("label")->GetComponent<LocalizeText>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->keyAtAwake, "lobby_title");
@@ -145,7 +145,8 @@ TEST_P(BadInput, IsLoggedAndSkipped) {
     ASSERT_TRUE(parsed.has_value()) << c.label;
     GameObject* root = Template::Instantiate(*parsed, nullptr);
     EXPECT_EQ(root != nullptr, c.built) << c.label;
-    EXPECT_TRUE(Logged(c.logged)) << c.label << ": " << (failures.empty() ? "nothing logged" : failures[0]);
+    EXPECT_TRUE(Logged(c.logged)) << c.label << ": "
+                                  << (Failures().empty() ? "nothing logged" : Failures()[0]);
     if (root && c.check) c.check(root);
 }
 
@@ -272,3 +273,4 @@ TEST_F(TemplateTest, LoaderFindsTemplatesByAssetKey) {
 }
 
 }  // namespace
+}  // namespace engine

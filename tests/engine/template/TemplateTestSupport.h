@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,14 +11,14 @@
 #include "engine/template/Template.h"
 #include "engine/time/Engine.h"
 #include "engine/ui/UIComponentCache.h"
+#include "tests/support/LogCapture.h"
 
-namespace tmpltest {
+namespace engine::test {
 
 // A fresh world, no loader, and every "failed to" line kept for checks.
 struct TemplateTest : ::testing::Test {
     engine::World& world = engine::World::Instance();
-    std::vector<std::string> failures;
-    int capture = 0;
+    std::optional<poke::test::LogCapture> log;
 
     void SetUp() override {
         // The cache hooks itself into the engine's reset on first use; when that
@@ -26,23 +27,26 @@ struct TemplateTest : ::testing::Test {
         engine::UIComponentCache::Clear();
         engine::Engine::ResetForTests();
         engine::Template::SetLoader(nullptr);
-        engine::Log::SetEcho(false);
-        capture = engine::Log::AddCapture([this](const engine::LogEntry& e) {
-            if (e.message.rfind("failed to ", 0) == 0) failures.push_back(e.message);
-        });
+        log.emplace();
     }
     void TearDown() override {
-        engine::Log::RemoveCapture(capture);
-        engine::Log::SetEcho(true);
+        log.reset();
         engine::Template::SetLoader(nullptr);
         engine::Engine::ResetForTests();
     }
 
+    // The "failed to ..." lines logged so far.
+    std::vector<std::string> Failures() const {
+        std::vector<std::string> out;
+        for (const auto& line : log->Texts())
+            if (line.rfind("failed to ", 0) == 0) out.push_back(line);
+        return out;
+    }
     bool Logged(const std::string& part) const {
-        for (auto& f : failures)
+        for (auto& f : Failures())
             if (f.find(part) != std::string::npos) return true;
         return false;
     }
 };
 
-}  // namespace tmpltest
+}  // namespace engine::test

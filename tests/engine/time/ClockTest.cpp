@@ -5,6 +5,7 @@
 #include <atomic>
 #include <thread>
 
+namespace engine {
 namespace {
 
 struct ManualClock : ::testing::Test {
@@ -74,3 +75,4 @@ TEST_F(ManualClock, WaitUntilReportsReadinessOrTimeOut) {
 }
 
 }  // namespace
+}  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
+namespace engine {
 namespace {
 
 struct FrameLoop : ::testing::Test {
@@ -144,3 +145,5 @@ TEST(EngineShutdown, HandlerRegisteredDuringShutdownRunsAndNothingDangles) {
     engine.Shutdown();
     EXPECT_EQ(*late, 1);
 }
+
+}  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+namespace engine {
 namespace {
 
 using engine::Ease;
@@ -80,3 +81,4 @@ TEST(Eases, ScriptNumbers) {
 }
 
 }  // namespace
+}  // namespace engine

@@ -8,7 +8,10 @@
 #include "engine/tween/TextTyping.h"
 #include "tests/engine/tween/TweenTestSupport.h"
 
+namespace engine {
 namespace {
+
+using test::TweenTest;
 
 using engine::Ease;
 using engine::TextTyping;
@@ -127,3 +130,4 @@ TEST_F(Typing, TypesFromNothingToTheWholeTextWritingOnlyChanges) {
 }
 
 }  // namespace
+}  // namespace engine

@@ -10,7 +10,10 @@
 #include "engine/time/Time.h"
 #include "tests/engine/tween/TweenTestSupport.h"
 
+namespace engine {
 namespace {
+
+using test::TweenTest;
 
 using engine::Ease;
 using engine::LoopType;
@@ -185,3 +188,4 @@ TEST_F(Sequences, AnEndlessSequenceOfOnlyACallbackTicksOnceAFrame) {
 }
 
 }  // namespace
+}  // namespace engine

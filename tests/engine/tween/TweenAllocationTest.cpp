@@ -22,6 +22,7 @@ void* operator new(std::size_t size) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
+namespace engine {
 namespace {
 
 using engine::Ease;
@@ -92,3 +93,4 @@ TEST(TweenAllocations, TweensMadeAndEndedEveryFrameReuseThePool) {
 }
 
 }  // namespace
+}  // namespace engine

@@ -10,7 +10,10 @@
 #include "engine/tween/TweenManager.h"
 #include "tests/engine/tween/TweenTestSupport.h"
 
+namespace engine {
 namespace {
+
+using test::TweenTest;
 
 using engine::Ease;
 using engine::Tweens;
@@ -278,3 +281,4 @@ TEST_F(Control, DelayedCallKillOwnerAndTimeScale) {
 }
 
 }  // namespace
+}  // namespace engine

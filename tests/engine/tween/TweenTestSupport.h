@@ -5,6 +5,8 @@
 #include "engine/time/Engine.h"
 #include "engine/tween/Tweens.h"
 
+namespace engine::test {
+
 // Each test starts from a reset engine with manual time; frames are stepped
 // by hand with exact deltas.
 struct TweenTest : ::testing::Test {
@@ -28,3 +30,5 @@ struct TweenTest : ::testing::Test {
         return engine::Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, end, duration);
     }
 };
+
+}  // namespace engine::test

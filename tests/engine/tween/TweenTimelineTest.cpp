@@ -12,7 +12,10 @@
 #include "engine/time/Time.h"
 #include "tests/engine/tween/TweenTestSupport.h"
 
+namespace engine {
 namespace {
+
+using test::TweenTest;
 
 using engine::Ease;
 using engine::LoopType;
@@ -280,3 +283,4 @@ TEST(CatmullRomPaths, PassesThroughEveryPointAndHandlesDegenerateInput) {
 }
 
 }  // namespace
+}  // namespace engine

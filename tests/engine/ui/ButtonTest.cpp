@@ -3,10 +3,11 @@
 #include "engine/ui/Input.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
+namespace engine {
 namespace {
 
 using engine::Button;
-using uitest::UiTest;
+using test::UiTest;
 
 struct ButtonTest : UiTest {
     Button* button = nullptr;
@@ -103,3 +104,4 @@ TEST_F(UiTest, TheBackKeyIsEscapeReleasedAndIsSeenForOneFrame) {
 }
 
 }  // namespace
+}  // namespace engine

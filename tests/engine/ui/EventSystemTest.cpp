@@ -4,12 +4,13 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
+namespace engine {
 namespace {
 
 using engine::EventSystem;
 using engine::GameObject;
-using uitest::Journal;
-using uitest::UiTest;
+using test::Journal;
+using test::UiTest;
 
 // One gesture: a list of pointer steps.
 struct Step {
@@ -50,7 +51,7 @@ TEST_F(UiTest, PointerEventsArriveInTheOrderWidgetsRelyOn) {
         events = world.CreateObject("EventSystem")->AddComponent<EventSystem>();
         auto* canvas = MakeCanvas("Canvas");
         auto* w = MakeWidget("w", canvas->gameObject(), {0, 0}, {100, 100});
-        w->AddComponent<uitest::EventRecorder>(&journal);
+        w->AddComponent<test::EventRecorder>(&journal);
         for (const auto& s : tc.steps) {
             if (s.kind == Step::Down) events->InjectPointerDown(s.at);
             if (s.kind == Step::Move) events->InjectPointerMove(s.at);
@@ -63,9 +64,9 @@ TEST_F(UiTest, PointerEventsArriveInTheOrderWidgetsRelyOn) {
 TEST_F(UiTest, ADragTakenByAnEnclosingContainerCancelsTheRowsPressAndClick) {
     auto* canvas = MakeCanvas("Canvas");
     auto* list = MakeWidget("list", canvas->gameObject(), {0, 0}, {400, 400});
-    list->AddComponent<uitest::DragRecorder>(&journal);
+    list->AddComponent<test::DragRecorder>(&journal);
     auto* row = MakeWidget("row", list, {0, 0}, {300, 50});
-    row->AddComponent<uitest::ClickRecorder>(&journal);
+    row->AddComponent<test::ClickRecorder>(&journal);
 
     events->InjectPointerDown(At(0, 0));
     events->InjectPointerMove(At(0, 4));  // under the threshold: still a press
@@ -83,7 +84,7 @@ TEST_F(UiTest, ADragTakenByAnEnclosingContainerCancelsTheRowsPressAndClick) {
 TEST_F(UiTest, EventsGoToTheNearestParentThatHandlesThem) {
     auto* canvas = MakeCanvas("Canvas");
     auto* panel = MakeWidget("panel", canvas->gameObject(), {0, 0}, {400, 400});
-    panel->AddComponent<uitest::ClickRecorder>(&journal);
+    panel->AddComponent<test::ClickRecorder>(&journal);
     auto* label = MakeWidget("label", panel, {0, 0}, {100, 40});
     MakeWidget("icon", label, {0, 0}, {20, 20});  // no handlers on either
 
@@ -92,7 +93,7 @@ TEST_F(UiTest, EventsGoToTheNearestParentThatHandlesThem) {
     EXPECT_EQ(events->pointer().lastPress.Get(), panel);
 
     // A disabled handler does not count: the walk goes on to the next parent.
-    auto* inner = label->AddComponent<uitest::ClickRecorder>(&journal);
+    auto* inner = label->AddComponent<test::ClickRecorder>(&journal);
     inner->SetEnabled(false);
     events->InjectClick(At(0, 0));
     EXPECT_EQ(Take(), (Journal{"panel.down", "panel.up", "panel.click"}));
@@ -166,11 +167,11 @@ TEST_F(UiTest, OverlayCanvasesAreHitBeforeCameraCanvases) {
 TEST_F(UiTest, CanvasGroupsAndRaycastTargetFlagsDecideWhatIsHit) {
     auto* canvas = MakeCanvas("Canvas");
     auto* back = MakeWidget("back", canvas->gameObject(), {0, 0}, {200, 200});
-    back->AddComponent<uitest::ClickRecorder>(&journal);
+    back->AddComponent<test::ClickRecorder>(&journal);
     auto* panel = MakeWidget("panel", canvas->gameObject(), {0, 0}, {200, 200});
-    panel->AddComponent<uitest::ClickRecorder>(&journal);
+    panel->AddComponent<test::ClickRecorder>(&journal);
     auto* child = MakeWidget("child", panel, {50, 0}, {40, 40});
-    child->AddComponent<uitest::ClickRecorder>(&journal);
+    child->AddComponent<test::ClickRecorder>(&journal);
     auto* group = panel->AddComponent<engine::CanvasGroup>();
 
     auto clickTarget = [&](glm::vec2 at) {
@@ -198,11 +199,11 @@ TEST_F(UiTest, CanvasGroupsAndRaycastTargetFlagsDecideWhatIsHit) {
 TEST_F(UiTest, EnterAndExitKeepTheHoveredListAcrossSiblings) {
     auto* canvas = MakeCanvas("Canvas");
     auto* parent = MakeWidget("parent", canvas->gameObject(), {0, 0}, {400, 200});
-    parent->AddComponent<uitest::EventRecorder>(&journal);
+    parent->AddComponent<test::EventRecorder>(&journal);
     auto* a = MakeWidget("a", parent, {-100, 0}, {100, 100});
-    a->AddComponent<uitest::EventRecorder>(&journal);
+    a->AddComponent<test::EventRecorder>(&journal);
     auto* b = MakeWidget("b", parent, {100, 0}, {100, 100});
-    b->AddComponent<uitest::EventRecorder>(&journal);
+    b->AddComponent<test::EventRecorder>(&journal);
 
     events->InjectPointerMove(At(-100, 0));
     EXPECT_EQ(Take(), (Journal{"a.enter", "parent.enter"}));
@@ -242,9 +243,9 @@ struct PassThrough : engine::Component, engine::IInitializePotentialDragHandler,
 TEST_F(UiTest, APressCanBeHandedOnToTheObjectUnderAnOverlay) {
     auto* canvas = MakeCanvas("Canvas");
     auto* list = MakeWidget("list", canvas->gameObject(), {0, 0}, {400, 400});
-    list->AddComponent<uitest::DragRecorder>(&journal);
+    list->AddComponent<test::DragRecorder>(&journal);
     auto* button = MakeWidget("button", list, {0, 0}, {100, 50});
-    button->AddComponent<uitest::ClickRecorder>(&journal);
+    button->AddComponent<test::ClickRecorder>(&journal);
     auto* overlay = MakeWidget("overlay", canvas->gameObject(), {0, 0}, {1280, 720});
     overlay->AddComponent<PassThrough>()->journal = &journal;
 
@@ -303,3 +304,4 @@ TEST_F(UiTest, AHandlerThatDestroysItsObjectEndsTheGestureSafely) {
 }
 
 }  // namespace
+}  // namespace engine

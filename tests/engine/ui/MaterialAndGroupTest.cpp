@@ -3,9 +3,10 @@
 #include "engine/ui/Material.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
+namespace engine {
 namespace {
 
-using uitest::UiTest;
+using test::UiTest;
 
 TEST(MaterialTest, CopiesAreIndependentPropertyBags) {
     engine::Material gray("Custom/UI/Default");
@@ -82,3 +83,4 @@ TEST_F(UiTest, MeshModifiersEditTheMeshAfterEachRebuild) {
 }
 
 }  // namespace
+}  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/ui/Physics.h"
 #include "engine/ui/RectTransform.h"
 
+namespace engine {
 namespace {
 
 using engine::BoxCollider;
@@ -97,3 +98,4 @@ TEST_F(PhysicsTest, BoxFollowsItsParentsTransform) {
 }
 
 }  // namespace
+}  // namespace engine

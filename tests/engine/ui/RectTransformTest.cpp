@@ -5,11 +5,12 @@
 #include "engine/ui/UIScreen.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
+namespace engine {
 namespace {
 
 using engine::Rect;
 using engine::RectTransform;
-using uitest::UiTest;
+using test::UiTest;
 
 void ExpectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-3f) {
     EXPECT_NEAR(a.x, b.x, eps);
@@ -186,3 +187,4 @@ TEST_F(UiTest, ACameraCanvasFillsTheViewAtItsPlaneDistance) {
 }
 
 }  // namespace
+}  // namespace engine

@@ -17,7 +17,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
-namespace uitest {
+namespace engine::test {
 
 using Journal = std::vector<std::string>;
 
@@ -115,4 +115,4 @@ struct UiTest : ::testing::Test {
     Journal Take() { return std::exchange(journal, {}); }
 };
 
-}  // namespace uitest
+}  // namespace engine::test

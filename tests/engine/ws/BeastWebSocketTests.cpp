@@ -11,8 +11,10 @@
 #include "tests/engine/ws/WsTestUtil.h"
 #include "tests/support/WsPeer.h"
 
-namespace poke::test {
+namespace engine {
 namespace {
+
+using namespace poke::test;
 
 using engine::BeastWebSocket;
 using engine::WebSocketState;
@@ -318,4 +320,4 @@ TEST_F(BeastWebSocketTest, PeerSplitsMergesDelaysAndSilences) {
 }
 
 }  // namespace
-}  // namespace poke::test
+}  // namespace engine

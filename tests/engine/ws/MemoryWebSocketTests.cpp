@@ -6,8 +6,10 @@
 
 #include "tests/engine/ws/WsTestUtil.h"
 
-namespace poke::test {
+namespace engine {
 namespace {
+
+using namespace poke::test;
 
 using engine::MemoryWebSocket;
 using engine::MemoryWebSocketFaults;
@@ -195,4 +197,4 @@ TEST(MemoryWebSocket, NoReceiverCallAfterItIsReplaced) {
 }
 
 }  // namespace
-}  // namespace poke::test
+}  // namespace engine

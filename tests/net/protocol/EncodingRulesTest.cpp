@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <google/protobuf/unknown_field_set.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -11,6 +10,7 @@
 #include "encoding_test.pb.h"
 #include "engine/platform/Log.h"
 #include "tests/net/protocol/ByteTestUtil.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -28,26 +28,6 @@ T DecodeOk(const std::string& hex) {
     EXPECT_TRUE(r.Ok()) << r.Error();
     return r.Ok() ? r.Value() : T();
 }
-
-// Collects error lines while it lives.
-class ErrorLines {
-public:
-    ErrorLines() {
-        engine::Log::SetEcho(false);
-        mId = engine::Log::AddCapture([this](const engine::LogEntry& e) {
-            if (e.type == engine::LogType::Error) mLines.push_back(e.message);
-        });
-    }
-    ~ErrorLines() {
-        engine::Log::RemoveCapture(mId);
-        engine::Log::SetEcho(true);
-    }
-    const std::vector<std::string>& Lines() const { return mLines; }
-
-private:
-    int mId = 0;
-    std::vector<std::string> mLines;
-};
 
 TEST(EncodingRules, RequiredScalarsAreWrittenEvenWhenNeverSet) {
     enctest::Rules m;
@@ -220,14 +200,14 @@ TEST(Decoding, BadBodiesAreErrorsLoggedWithTheirIdAndLeaveNothingHalfFilled) {
     };
     for (const std::string& hex : bad) {
         SCOPED_TRACE(hex);
-        ErrorLines log;
+        test::LogCapture log;
         enctest::Rules out;
         out.set_opt_int(99);
         Result<void> r = MsgCodec::DecodeInto(eMsgId::CMD_S2C_GAME_BEGIN, Hex(hex), out);
         EXPECT_FALSE(r.Ok());
         EXPECT_EQ(out.ByteSizeLong(), 0u) << "the target is cleared";
-        ASSERT_EQ(log.Lines().size(), 1u);
-        EXPECT_NE(log.Lines()[0].find("failed to decode 16391"), std::string::npos) << log.Lines()[0];
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_NE(log.Errors()[0].find("failed to decode 16391"), std::string::npos) << log.Errors()[0];
     }
 }
 

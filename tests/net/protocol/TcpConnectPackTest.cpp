@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "client/net/protocol/TcpConnectPack.h"
 #include "engine/platform/Log.h"
 #include "tests/net/protocol/ByteTestUtil.h"
+#include "tests/support/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -59,12 +61,6 @@ Bytes Stream(std::vector<Seen>* expected) {
     all.insert(all.end(), c.begin(), c.end());
     return all;
 }
-
-class QuietLog {
-public:
-    QuietLog() { engine::Log::SetEcho(false); }
-    ~QuietLog() { engine::Log::SetEcho(true); }
-};
 
 TEST(TcpConnectPack, AnySplitIntoTwoOrThreeMessagesGivesTheSameFrames) {
     std::vector<Seen> expected;
@@ -163,14 +159,14 @@ TEST(TcpConnectPack, LengthsThatCanNeverBeCutAreProtocolErrorsAndDropWhatIsHeld)
         in.insert(in.end(), bad.begin(), bad.end());
         in.insert(in.end(), good.begin(), good.end());
 
-        QuietLog quiet;
-        std::vector<std::string> errors;
-        const int id = engine::Log::AddCapture([&](const engine::LogEntry& e) {
-            if (e.type == engine::LogType::Error) errors.push_back(e.message);
-        });
         TcpConnectPack pack;
-        auto r = pack.GetData(in);
-        engine::Log::RemoveCapture(id);
+        std::vector<std::string> errors;
+        auto r = [&] {
+            test::LogCapture log;
+            auto cut = pack.GetData(in);
+            errors = log.Errors();
+            return cut;
+        }();
 
         EXPECT_TRUE(r.protocolError);
         ASSERT_EQ(r.frames.size(), 1u) << "the frame before the bad header is still delivered";
@@ -253,15 +249,11 @@ TEST(TcpConnectPackBytesUtil, UnionAndSubBytes) {
     EXPECT_EQ(ToHex(*U::SubBytes(data, 0)), "01 02 03");
     EXPECT_FALSE(U::SubBytes(data, 3).has_value());
 
-    QuietLog quiet;
-    int outOfRange = 0;
-    const int id = engine::Log::AddCapture([&](const engine::LogEntry& e) {
-        outOfRange += e.type == engine::LogType::Error && e.message == "subBytes is wrong,index out range";
-    });
+    test::LogCapture log;
     EXPECT_FALSE(U::SubBytes(data, 4).has_value());
     EXPECT_FALSE(U::SubBytes(data, -1).has_value());
-    engine::Log::RemoveCapture(id);
-    EXPECT_EQ(outOfRange, 2);
+    const auto errors = log.Errors();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "subBytes is wrong,index out range"), 2);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "tools/bundle_publish/BundleLayout.h"
 
+namespace poke {
+
 using poke::publish::BundleLayout;
 
 TEST(BundleLayout, EachKeyGoesToItsBundle) {
@@ -57,3 +59,5 @@ TEST(BundleLayout, BuiltFileNamesGiveTheirBundle) {
             EXPECT_EQ(bundle, std::nullopt) << c.file;
     }
 }
+
+}  // namespace poke

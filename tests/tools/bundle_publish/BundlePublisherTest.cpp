@@ -15,6 +15,7 @@ using poke::publish::VersionConfig;
 
 namespace fs = std::filesystem;
 
+namespace poke {
 namespace {
 
 const std::vector<std::string> kBundles = {"Android", "config_bundle", "mainlogic_bundle", "res_bundle",
@@ -39,7 +40,7 @@ protected:
     VersionConfig Publish() {
         auto result = BundlePublisher::Publish(options);
         EXPECT_TRUE(result) << (result ? "" : result.error().message);
-        auto written = VersionConfig::Parse(publish_test::Read(options.outDir + "/version_1.txt"));
+        auto written = VersionConfig::Parse(test::Read(options.outDir + "/version_1.txt"));
         EXPECT_TRUE(written);
         return written ? *written : VersionConfig{};
     }
@@ -56,8 +57,8 @@ protected:
         return opened ? (*opened)->AssetNames() : std::vector<std::string>{};
     }
 
-    publish_test::TempFolder content;
-    publish_test::TempFolder out;
+    test::TempFolder content;
+    test::TempFolder out;
     PublishOptions options;
 };
 
@@ -71,13 +72,13 @@ TEST_F(BundlePublisherTest, FirstPublishWritesVersionOneAndFileHashes) {
     for (size_t i = 0; i < kBundles.size(); ++i) {
         EXPECT_EQ(version.mBundlesHashItemList[i].bundleName, kBundles[i]);
         EXPECT_EQ(version.mBundlesHashItemList[i].hashCode,
-                  publish_test::Sha256OfFile(options.outDir + "/" + kBundles[i]))
+                  test::Sha256OfFile(options.outDir + "/" + kBundles[i]))
             << kBundles[i];
     }
     std::vector<std::string> expectedFiles = kBundles;
     expectedFiles.push_back("version_1.txt");
     expectedFiles.push_back("version_md5");
-    EXPECT_EQ(publish_test::FileNames(options.outDir), expectedFiles);
+    EXPECT_EQ(test::FileNames(options.outDir), expectedFiles);
 }
 
 TEST_F(BundlePublisherTest, BundlesHoldTheirFoldersByAssetKey) {
@@ -99,18 +100,18 @@ TEST_F(BundlePublisherTest, BundlesHoldTheirFoldersByAssetKey) {
     ASSERT_TRUE(manifest) << manifest.error().message;
     std::vector<std::string> expected;
     for (const char* name : {"config_bundle", "res_bundle", "scene_bundle", "mainlogic_bundle"})
-        expected.push_back(std::string(name) + "_" + publish_test::Sha256OfFile(options.outDir + "/" + name));
+        expected.push_back(std::string(name) + "_" + test::Sha256OfFile(options.outDir + "/" + name));
     EXPECT_EQ(manifest->GetAllAssetBundles(), expected);
 }
 
 TEST_F(BundlePublisherTest, UnchangedContentKeepsVersionAndHashes) {
     VersionConfig first = Publish();
-    const std::string firstFile = publish_test::Read(options.outDir + "/version_1.txt");
+    const std::string firstFile = test::Read(options.outDir + "/version_1.txt");
     fs::last_write_time(content.Path() + "/client_res/lua_txt/luamain.txt",
                         fs::file_time_type::clock::now() - std::chrono::hours(24));
     VersionConfig second = Publish();
     EXPECT_EQ(second.mVersionNum, "v.1.1.1");
-    EXPECT_EQ(publish_test::Read(options.outDir + "/version_1.txt"), firstFile);
+    EXPECT_EQ(test::Read(options.outDir + "/version_1.txt"), firstFile);
     EXPECT_EQ(Hashes(second), Hashes(first));
 }
 
@@ -126,7 +127,7 @@ TEST_F(BundlePublisherTest, ChangedFileRaisesItsPartAndOnlyItsBundleHash) {
         {"mainlogic/logic.bytes", "v.2.1.1", "mainlogic_bundle"},
     };
     for (const auto& c : cases) {
-        publish_test::TempFolder release;
+        test::TempFolder release;
         options.outDir = release.Path();
         VersionConfig before = Publish();
         content.Write(c.file, std::string("changed ") + c.file);
@@ -149,18 +150,15 @@ TEST_F(BundlePublisherTest, PackagedFolderHoldsWhatTheClientReads) {
     options.packVersion = "1.0.3";
     VersionConfig version = Publish();
     const std::string packaged = *options.packagedDir;
-    EXPECT_EQ(publish_test::FileNames(packaged + "/Android"),
+    EXPECT_EQ(test::FileNames(packaged + "/Android"),
               (std::vector<std::string>{"Android", "config_bundle", "mainlogic_bundle", "res_bundle",
                                         "scene_bundle"}));
     for (const auto& name : kBundles)
-        EXPECT_EQ(publish_test::Read(packaged + "/Android/" + name),
-                  publish_test::Read(options.outDir + "/" + name))
-            << name;
-    EXPECT_EQ(publish_test::Read(packaged + "/version_1.txt"),
-              publish_test::Read(options.outDir + "/version_1.txt"));
+        EXPECT_EQ(test::Read(packaged + "/Android/" + name), test::Read(options.outDir + "/" + name)) << name;
+    EXPECT_EQ(test::Read(packaged + "/version_1.txt"), test::Read(options.outDir + "/version_1.txt"));
     EXPECT_EQ(version.mBigVerionNum, 4);
-    EXPECT_EQ(publish_test::Read(packaged + "/Resources/bigVer.txt"), "4");
-    EXPECT_EQ(publish_test::Read(packaged + "/Resources/pack_ver.txt"), "1.0.3");
+    EXPECT_EQ(test::Read(packaged + "/Resources/bigVer.txt"), "4");
+    EXPECT_EQ(test::Read(packaged + "/Resources/pack_ver.txt"), "1.0.3");
 
     // The major version is kept by the next publish without the option.
     options.bigVersion.reset();
@@ -168,14 +166,14 @@ TEST_F(BundlePublisherTest, PackagedFolderHoldsWhatTheClientReads) {
     content.Write("client_res/prefab/ui/card.prefab", R"({"name":"card2"})");
     VersionConfig next = Publish();
     EXPECT_EQ(next.mBigVerionNum, 4);
-    EXPECT_EQ(publish_test::Read(packaged + "/Resources/pack_ver.txt"), "v.1.1.2");
+    EXPECT_EQ(test::Read(packaged + "/Resources/pack_ver.txt"), "v.1.1.2");
 }
 
 TEST_F(BundlePublisherTest, FailedPublishLeavesThePreviousOneInPlace) {
     Publish();
     std::map<std::string, std::string> before;
-    for (const auto& name : publish_test::FileNames(options.outDir))
-        before[name] = publish_test::Read(options.outDir + "/" + name);
+    for (const auto& name : test::FileNames(options.outDir))
+        before[name] = test::Read(options.outDir + "/" + name);
     // A broken previous version file stops the publish before anything moves.
     content.Write("client_res/prefab/ui/card.prefab", "changed");
     std::string brokenVersion = before["version_1.txt"];
@@ -186,10 +184,12 @@ TEST_F(BundlePublisherTest, FailedPublishLeavesThePreviousOneInPlace) {
     before["version_1.txt"] = brokenVersion;
     EXPECT_FALSE(BundlePublisher::Publish(options));
     std::map<std::string, std::string> after;
-    for (const auto& name : publish_test::FileNames(options.outDir))
-        after[name] = publish_test::Read(options.outDir + "/" + name);
+    for (const auto& name : test::FileNames(options.outDir))
+        after[name] = test::Read(options.outDir + "/" + name);
     EXPECT_EQ(after, before);
 
     options.contentDir = content.Path() + "/absent";
     EXPECT_FALSE(BundlePublisher::Publish(options));
 }
+
+}  // namespace poke

@@ -1,17 +1,18 @@
 #pragma once
 
+#include <openssl/sha.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include <openssl/sha.h>
-
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "tests/support/LogCapture.h"
 
-namespace publish_test {
+namespace poke::test {
 
 class TempFolder {
 public:
@@ -59,27 +60,4 @@ inline std::vector<std::string> FileNames(const std::string& folder) {
     return names;
 }
 
-class LogLines {
-public:
-    LogLines() {
-        mEcho = engine::Log::EchoEnabled();
-        engine::Log::SetEcho(false);
-        mId = engine::Log::AddCapture([this](const engine::LogEntry& e) { lines.push_back(e.message); });
-    }
-    ~LogLines() {
-        engine::Log::RemoveCapture(mId);
-        engine::Log::SetEcho(mEcho);
-    }
-    bool Contains(const std::string& text) const {
-        for (const auto& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    int mId = 0;
-    bool mEcho = true;
-};
-
-}  // namespace publish_test
+}  // namespace poke::test

@@ -12,8 +12,10 @@ using Items = std::vector<BundleHashItem>;
 
 namespace fs = std::filesystem;
 
+namespace poke {
+
 TEST(VersionManager, ArrangeGivesPlainNamesAndCollectsFileHashes) {
-    publish_test::TempFolder build;
+    test::TempFolder build;
     build.Write("res_bundle_0a1b", "res bytes");
     build.Write("res_bundle_0a1b.manifest", "companion");
     build.Write("res_bundle_0a1b.meta", "companion");
@@ -26,14 +28,14 @@ TEST(VersionManager, ArrangeGivesPlainNamesAndCollectsFileHashes) {
     VersionManager versions(versionFile);
     ASSERT_TRUE(versions.ArrangeBundlesHash(build.Path()));
 
-    EXPECT_EQ(publish_test::FileNames(build.Path()),
-              (std::vector<std::string>{"Android", "config_bundle", "out_version_1.txt", "readme.txt",
-                                        "res_bundle", "res_bundle2", "res_bundle_0a1b.manifest",
-                                        "res_bundle_0a1b.meta"}));
+    EXPECT_EQ(
+        test::FileNames(build.Path()),
+        (std::vector<std::string>{"Android", "config_bundle", "out_version_1.txt", "readme.txt", "res_bundle",
+                                  "res_bundle2", "res_bundle_0a1b.manifest", "res_bundle_0a1b.meta"}));
     EXPECT_EQ(versions.BundlesHashItemList(),
-              (Items{{"Android", publish_test::Sha256OfFile(build.Path() + "/Android")},
-                     {"config_bundle", publish_test::Sha256OfFile(build.Path() + "/config_bundle")},
-                     {"res_bundle", publish_test::Sha256OfFile(build.Path() + "/res_bundle")}}));
+              (Items{{"Android", test::Sha256OfFile(build.Path() + "/Android")},
+                     {"config_bundle", test::Sha256OfFile(build.Path() + "/config_bundle")},
+                     {"res_bundle", test::Sha256OfFile(build.Path() + "/res_bundle")}}));
 
     // A second run over the arranged folder finds the same list, not twice as much.
     ASSERT_TRUE(versions.ArrangeBundlesHash(build.Path()));
@@ -41,11 +43,11 @@ TEST(VersionManager, ArrangeGivesPlainNamesAndCollectsFileHashes) {
 }
 
 TEST(VersionManager, MissingFolderIsLoggedAndChangesNothing) {
-    publish_test::TempFolder folder;
-    publish_test::LogLines log;
+    test::TempFolder folder;
+    poke::test::LogCapture log;
     VersionManager versions(folder.Path() + "/version_1.txt");
     EXPECT_FALSE(versions.ArrangeBundlesHash(folder.Path() + "/absent"));
-    EXPECT_TRUE(log.Contains("directory is not exist !!!"));
+    EXPECT_TRUE(log.Has("directory is not exist !!!"));
     EXPECT_FALSE(fs::exists(folder.Path() + "/version_1.txt"));
 }
 
@@ -70,13 +72,13 @@ TEST(VersionManager, ChangedHashesRaiseTheirPart) {
         {"a bundle dropped raises nothing", {{"config_bundle", "c1"}}, "v.3.5.7"},
     };
     for (const auto& c : cases) {
-        publish_test::TempFolder folder;
+        test::TempFolder folder;
         const std::string file = folder.Path() + "/version_1.txt";
         VersionConfig previous{4, "v.3.5.7", old};
         folder.Write("version_1.txt", previous.ToJson());
         VersionManager versions(file);
         ASSERT_TRUE(versions.CheckVersionFile(c.next)) << c.what;
-        auto written = VersionConfig::Parse(publish_test::Read(file));
+        auto written = VersionConfig::Parse(test::Read(file));
         ASSERT_TRUE(written) << c.what;
         EXPECT_EQ(written->mVersionNum, c.version) << c.what;
         EXPECT_EQ(written->mBigVerionNum, 4) << c.what;
@@ -85,12 +87,12 @@ TEST(VersionManager, ChangedHashesRaiseTheirPart) {
 }
 
 TEST(VersionManager, FirstPublishWritesVersionOneWithTheHashes) {
-    publish_test::TempFolder folder;
+    test::TempFolder folder;
     const std::string file = folder.Path() + "/version_1.txt";
     VersionManager versions(file, 3);
     const Items items{{"config_bundle", "c1"}, {"res_bundle", "r1"}};
     ASSERT_TRUE(versions.CheckVersionFile(items));
-    EXPECT_EQ(publish_test::Read(file), R"({
+    EXPECT_EQ(test::Read(file), R"({
     "mBigVerionNum": 3,
     "mVersionNum": "v.1.1.1",
     "mBundlesHashItemList": [
@@ -111,11 +113,11 @@ TEST(VersionManager, UnreadablePreviousFileIsRefusedNotOverwritten) {
                               R"({"mBigVerionNum":1,"mVersionNum":"1.1.1","mBundlesHashItemList":[]})",
                               R"({"mVersionNum":"v.1.1.1","mBundlesHashItemList":[]})"};
     for (const char* text : previous) {
-        publish_test::TempFolder folder;
+        test::TempFolder folder;
         const std::string file = folder.Write("version_1.txt", text);
         VersionManager versions(file);
         EXPECT_FALSE(versions.CheckVersionFile({{"res_bundle", "r"}})) << text;
-        EXPECT_EQ(publish_test::Read(file), text);
+        EXPECT_EQ(test::Read(file), text);
     }
 }
 
@@ -139,3 +141,5 @@ TEST(VersionManager, EmptyVersionRecord) {
     ]
 })");
 }
+
+}  // namespace poke

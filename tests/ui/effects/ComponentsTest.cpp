@@ -4,20 +4,26 @@
 #include <string>
 #include <vector>
 
+#include "client/ui/effects/BlurImageEffect.h"
 #include "client/ui/effects/FrameAnimation.h"
+#include "client/ui/effects/Rotate.h"
 #include "client/ui/effects/ShadowMeshUtil.h"
 #include "client/ui/effects/TextBackLayout.h"
+#include "client/ui/effects/UI2Scene.h"
 #include "client/ui/effects/UIFlash.h"
+#include "client/ui/effects/goldFlyEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/RawImage.h"
 #include "engine/ui/widgets/Text.h"
 #include "tests/ui/effects/EffectsTestSupport.h"
 
+namespace poke {
 namespace {
 
-using effectstest::Effects;
+using test::Effects;
 
 struct Components : Effects {
     engine::World& world = engine::World::Instance();
@@ -150,9 +156,6 @@ TEST_F(Components, FlashRestartsFromTheBeginningWithItsFirstWait) {
 
 }  // namespace
 
-#include "client/ui/effects/BlurImageEffect.h"
-#include "engine/ui/widgets/RawImage.h"
-
 namespace {
 
 engine::RgbaImage Checker(int w, int h) {
@@ -209,8 +212,6 @@ TEST_F(Components, BlurCapturesWithThePanelHiddenThenShowsTheResult) {
 
 }  // namespace
 
-#include "client/ui/effects/goldFlyEffect.h"
-
 namespace {
 
 TEST_F(Components, CoinFlightLandsFiveCoinsAndCallsBackAfterTheLast) {
@@ -249,9 +250,6 @@ TEST_F(Components, CoinFlightLandsFiveCoinsAndCallsBackAfterTheLast) {
 
 }  // namespace
 
-#include "client/ui/effects/Rotate.h"
-#include "client/ui/effects/UI2Scene.h"
-
 namespace {
 
 TEST_F(Components, UiFollowsTheSceneObjectAndRotateSpinsAboutY) {
@@ -281,3 +279,4 @@ TEST_F(Components, UiFollowsTheSceneObjectAndRotateSpinsAboutY) {
 }
 
 }  // namespace
+}  // namespace poke

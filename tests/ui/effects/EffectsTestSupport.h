@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,13 @@
 #include "client/ui/widgets/LocalProxyReceiver.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Engine.h"
+#include "tests/support/LogCapture.h"
 
-namespace effectstest {
+namespace poke::test {
 
 // Fresh singletons, engine, shader globals and shadow settings per test.
 struct Effects : ::testing::Test {
-    std::vector<std::string> errors;
-    int captureId = 0;
+    std::optional<poke::test::LogCapture> log;
 
     void SetUp() override {
         poke::ResetCoreForTests();
@@ -29,23 +30,26 @@ struct Effects : ::testing::Test {
         poke::LocalProxy::Instance().ClearForTests();
         poke::LocalProxy::Instance().RegistProxy(&poke::LocalProxyReceiver::Instance());
         poke::EffectsProxies::Install();
-        engine::Log::SetEcho(false);
-        captureId = engine::Log::AddCapture([this](const engine::LogEntry& e) {
-            if (e.type == engine::LogType::Error || e.type == engine::LogType::Warning)
-                errors.push_back(e.message);
-        });
+        log.emplace();
     }
     void TearDown() override {
-        engine::Log::RemoveCapture(captureId);
-        engine::Log::SetEcho(true);
+        log.reset();
         poke::LocalProxy::Instance().ClearForTests();
         poke::ResetCoreForTests();
         poke::UIShaderGlobals::Instance().Reset();
         poke::ShadowImage::ResetShadowSettings();
+    }
+    // The errors and warnings logged so far, in order.
+    std::vector<std::string> Complaints() const {
+        std::vector<std::string> out;
+        for (const auto& line : log->Lines())
+            if (line.type == engine::LogType::Error || line.type == engine::LogType::Warning)
+                out.push_back(line.text);
+        return out;
     }
     static void Frames(int n, double dt = 1.0 / 30.0) {
         for (int i = 0; i < n; ++i) engine::Engine::Instance().Step(dt);
     }
 };
 
-}  // namespace effectstest
+}  // namespace poke::test

@@ -3,16 +3,22 @@
 
 #include "client/ui/effects/HyperLinkText.h"
 #include "client/ui/effects/HypertextBase.h"
+#include "client/ui/effects/LinkImageText.h"
+#include "client/ui/effects/TFRText.h"
 #include "client/ui/effects/TFRichTextProxy.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/ui/effects/EffectsTestSupport.h"
 
+namespace poke {
 namespace {
 
-using effectstest::Effects;
 using poke::HrefInfo;
 using poke::HyperLinkText;
 using poke::TFRichTextProxy;
+using test::Effects;
 
 // Four vertices per UTF-16 unit, laid out on one line: unit i spans x in [10i, 10i+8].
 std::vector<engine::UIVertex> QuadLine(int units, float y = 0.f, float x0 = 0.f) {
@@ -237,7 +243,7 @@ TEST_F(RichText, SpanArgumentsAreChecked) {
     t.ApplySpans(stream);
     EXPECT_EQ(t.results, (std::vector<bool>{false, false, false, false, true, true}));
     EXPECT_EQ(t.Spans().size(), 2u);
-    EXPECT_EQ(errors.size(), 4u);
+    EXPECT_EQ(Complaints().size(), 4u);
 }
 
 TEST_F(RichText, RegexSpansFindAddressesAndTags) {
@@ -267,14 +273,9 @@ TEST_F(RichText, RegexSpansFindAddressesAndTags) {
 
 }  // namespace
 
-#include "client/ui/effects/TFRText.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
-#include "engine/ui/RectTransform.h"
-
 namespace {
 
-struct QuadText : effectstest::Effects {
+struct QuadText : test::Effects {
     std::vector<std::string> loads;
     poke::TFRText* txt = nullptr;
     void SetUp() override {
@@ -338,8 +339,6 @@ TEST_F(QuadText, MeshBuildCollapsesTheTagGlyphAndPlacesThePicture) {
 
 }  // namespace
 
-#include "client/ui/effects/LinkImageText.h"
-
 namespace {
 
 TEST_F(RichText, PicturesAndLinksCountCharactersOfTheOutputText) {
@@ -364,3 +363,4 @@ TEST_F(RichText, PicturesAndLinksCountCharactersOfTheOutputText) {
 }
 
 }  // namespace
+}  // namespace poke

@@ -7,11 +7,12 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/ui/effects/EffectsTestSupport.h"
 
+namespace poke {
 namespace {
 
-using effectstest::Effects;
 using poke::CircleImage;
 using poke::ShadowImage;
+using test::Effects;
 
 struct Shadow : Effects {
     ShadowImage& NewImage() {
@@ -133,3 +134,4 @@ TEST_F(Circle, WithoutASpriteEveryTextureCoordinateIsZero) {
 }
 
 }  // namespace
+}  // namespace poke

@@ -10,10 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/ui/effects/EffectsTestSupport.h"
 
+namespace poke {
 namespace {
 
-using effectstest::Effects;
 using poke::TweenEx;
+using test::Effects;
 
 // Scripts are this component's only callers.
 struct TweenExLuaTest : Effects {
@@ -72,3 +73,4 @@ TEST_F(TweenExLuaTest, BadArgumentsAreScriptErrorsAndADestroyedComponentReadsAsG
 }
 
 }  // namespace
+}  // namespace poke

@@ -1,15 +1,26 @@
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <vector>
 
 #include "client/ui/effects/TweenEx.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/ScrollRect.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/Text.h"
 #include "tests/ui/effects/EffectsTestSupport.h"
 
+namespace poke {
 namespace {
 
-using effectstest::Effects;
 using poke::TweenEx;
+using test::Effects;
 
 struct TweenExTest : Effects {
     engine::GameObject* go = nullptr;
@@ -100,8 +111,6 @@ TEST_F(TweenExTest, DestroyingTheComponentKillsItsSlots) {
 
 }  // namespace
 
-#include <glm/gtc/quaternion.hpp>
-
 namespace {
 
 TEST_F(TweenExTest, RotationTakesTheShortWayAndPathEndsOnItsLastPoint) {
@@ -120,15 +129,6 @@ TEST_F(TweenExTest, RotationTakesTheShortWayAndPathEndsOnItsLastPoint) {
 }
 
 }  // namespace
-
-#include <glm/geometric.hpp>
-
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Camera.h"
-#include "engine/ui/Material.h"
-#include "engine/ui/layout/ScrollRect.h"
-#include "engine/ui/widgets/Image.h"
-#include "engine/ui/widgets/Text.h"
 
 namespace {
 
@@ -304,9 +304,6 @@ TEST_F(TweenExTest, ScrollMovePlaysOnItsOwn) {
 
 }  // namespace
 
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/widgets/Slider.h"
-
 namespace {
 
 TEST_F(TweenExTest, DOCompleteFinishesTheTransformsOwnTweensOnly) {
@@ -374,7 +371,8 @@ TEST_F(TweenExTest, FadesAndSliderRollsOutliveTheirComponent) {
     engine::World::Instance().Destroy(slider);
     Frames(40);  // the object stays: the tweens run on without their targets
     EXPECT_EQ(ends, std::vector<float>{100.f});
-    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(Complaints().empty()) << Complaints().front();
 }
 
 }  // namespace
+}  // namespace poke

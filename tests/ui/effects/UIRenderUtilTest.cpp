@@ -9,10 +9,11 @@
 #include "engine/ui/widgets/Text.h"
 #include "tests/ui/effects/EffectsTestSupport.h"
 
+namespace poke {
 namespace {
 
-using effectstest::Effects;
 using poke::UIRenderUtil;
+using test::Effects;
 
 std::shared_ptr<engine::Material> Named(const std::string& name,
                                         const std::string& shader = "Custom/UI/Default") {
@@ -130,8 +131,8 @@ TEST_F(RenderUtil, MissingTransformIsLoggedAndChangesNothing) {
     auto* dead = world.CreateObject("null");
     AddImage("child", dead);
     util.GrayAll(dead, true);
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("hight light transform is null!!!"), std::string::npos);
+    ASSERT_EQ(Complaints().size(), 2u);
+    EXPECT_NE(Complaints()[0].find("hight light transform is null!!!"), std::string::npos);
     EXPECT_FALSE(dead->children()[0]->GetComponent<engine::Image>()->hasCustomMaterial());
 }
 
@@ -180,7 +181,8 @@ TEST_F(RenderUtil, BackingWithoutAFlagIsIgnoredAndNotConsumed) {
     auto& util = UIRenderUtil::Instance();
     EXPECT_FALSE(util.HandleMsg(0, poke::eMsg::eUIBacking, std::any(3)));
     EXPECT_FALSE(poke::UIShaderGlobals::Instance().IsKeywordEnabled("NOCONTROL"));
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(Complaints().size(), 1u);
 }
 
 }  // namespace
+}  // namespace poke

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "../UiTestScene.h"
 #include "client/content/lua/BuiltinAssetLoader.h"
 #include "client/content/lua/LuaAssets.h"
 #include "client/content/lua/LuaProtocWriter.h"
@@ -14,7 +14,10 @@
 #include "client/core/MsgMgr.h"
 #include "client/ui/lua/UILua.h"
 #include "engine/platform/Log.h"
+#include "tests/support/LogCapture.h"
+#include "tests/ui/UiTestScene.h"
 
+namespace poke {
 namespace {
 
 namespace fs = std::filesystem;
@@ -35,10 +38,9 @@ void WriteFile(const fs::path& path, const std::string& text) {
 
 // Lua views over the content's boot module and sample view, laid out in a
 // scratch folder where the view loader looks for them.
-struct LuaViews : uitest::UiScene {
+struct LuaViews : test::UiScene {
     fs::path root;
-    std::vector<std::string> log;
-    int capture = 0;
+    std::optional<poke::test::LogCapture> log;
 
     void SetUp() override {
         UiScene::SetUp();
@@ -61,10 +63,10 @@ struct LuaViews : uitest::UiScene {
         auto roots = poke::BuiltinAssetLoader::DevelopmentRoots();
         roots.insert(roots.begin(), root.string());
         poke::LuaAssets::SetLoader(std::make_shared<poke::BuiltinAssetLoader>(roots));
-        capture = engine::Log::AddCapture([this](const engine::LogEntry& e) { log.push_back(e.message); });
+        log.emplace();
     }
     void TearDown() override {
-        engine::Log::RemoveCapture(capture);
+        log.reset();
         UILua::ResetForTests();
         poke::LuaAssets::SetLoader(nullptr);
         fs::remove_all(root);
@@ -78,7 +80,7 @@ struct LuaViews : uitest::UiScene {
     }
     void Lua(const std::string& code) { ASSERT_TRUE(UILua::luaEnv()->DoString(code).ok()) << code; }
     bool Logged(const std::string& part) const {
-        for (const auto& line : log)
+        for (const auto& line : log->Texts())
             if (line.find(part) != std::string::npos) return true;
         return false;
     }
@@ -125,7 +127,7 @@ TEST_F(LuaViews, SecondViewReusesTheBootedInterpreter) {
     EXPECT_EQ(UILua::luaEnv(), env);
     Lua("assert(bootMark and luaManager.views.lua_pop_view, 'interpreter was rebooted')");
     int mainLoads = 0;
-    for (const auto& line : log) mainLoads += line == "load lua file : main";
+    for (const auto& line : log->Texts()) mainLoads += line == "load lua file : main";
     EXPECT_EQ(mainLoads, 1);
 }
 
@@ -229,3 +231,4 @@ TEST_F(LuaViews, ALibraryAddedAfterTheBootIsOpenedAtOnce) {
 }
 
 }  // namespace
+}  // namespace poke

@@ -10,11 +10,12 @@
 #include "engine/ui/widgets/Text.h"
 #include "tests/ui/UiTestScene.h"
 
+namespace poke {
 namespace {
 
 using poke::MsgHideView;
 
-struct WaitMask : uitest::UiScene {
+struct WaitMask : test::UiScene {
     void SetUp() override {
         UiScene::SetUp();
         MsgHideView::Create();
@@ -96,3 +97,4 @@ TEST_F(WaitMask, WorkerRequestOnlyRecordsAndTheMainThreadShows) {
 }
 
 }  // namespace
+}  // namespace poke

@@ -1,13 +1,13 @@
-#include "client/ui/widgets/BtnShowCountDown.h"
-
 #include "client/core/LogType.h"
+#include "client/ui/widgets/BtnShowCountDown.h"
 #include "engine/time/Time.h"
-#include "tests/core/LogRecorder.h"
+#include "tests/support/LogCapture.h"
 #include "tests/ui/widgets/WidgetTestScene.h"
 
+namespace poke {
 namespace {
 
-using widgettest::WidgetScene;
+using test::WidgetScene;
 
 struct CountDownScene : WidgetScene {
     engine::GameObject* button = nullptr;
@@ -59,14 +59,15 @@ TEST_F(CountDownScene, HidingStopsTheTickAndShowingRecomputesFromTheClock) {
 }
 
 TEST_F(CountDownScene, EnablingWithoutInitLogsAndDoesNothing) {
-    poke::test::LogRecorder log;
+    poke::test::LogCapture log;
     label->AddComponent<poke::BtnShowCountDown>();
     text->SetText("as authored");
     label->SetActive(true);
     Frames(2.0);
-    EXPECT_EQ(log.Count(poke::LogType::Error, "BtnShowClock没有初始化"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "BtnShowClock没有初始化"), 1);
     EXPECT_EQ(text->text(), "as authored");
     EXPECT_TRUE(grays.empty());
 }
 
 }  // namespace
+}  // namespace poke

@@ -3,11 +3,12 @@
 
 #include "tests/ui/widgets/WidgetTestScene.h"
 
+namespace poke {
 namespace {
 
 using poke::ButtonWarp;
-using widgettest::Journal;
-using widgettest::WidgetScene;
+using test::Journal;
+using test::WidgetScene;
 
 struct ButtonScene : WidgetScene {
     engine::GameObject* btn = nullptr;
@@ -115,3 +116,4 @@ TEST_F(ButtonScene, AWrapperWithoutHandlerStillPlaysItsSound) {
 }
 
 }  // namespace
+}  // namespace poke

@@ -5,12 +5,13 @@
 #include "client/ui/widgets/MaskDrag.h"
 #include "tests/ui/widgets/WidgetTestScene.h"
 
+namespace poke {
 namespace {
 
 using poke::EventListener;
 using poke::guideEventType;
-using widgettest::Journal;
-using widgettest::WidgetScene;
+using test::Journal;
+using test::WidgetScene;
 
 TEST_F(WidgetScene, ListenerRelaysTapsAndDragsWithoutFilter) {
     auto* canvas = MakeCanvas("Canvas");
@@ -112,7 +113,7 @@ TEST_F(WidgetScene, DragEndFilteredOutLeavesClicksBlockedUntilADragEndPasses) {
 TEST_F(WidgetScene, MaskDragKeepsDragsFromTheEnclosingList) {
     auto* canvas = MakeCanvas("Canvas");
     auto* list = MakeWidget("list", canvas->gameObject(), {0, 0}, {400, 400});
-    list->AddComponent<uitest::DragRecorder>(&journal);
+    list->AddComponent<engine::test::DragRecorder>(&journal);
     auto* sink = MakeWidget("sink", list, {0, 0}, {100, 100});
     sink->AddComponent<poke::MaskDrag>();
     DragFrom(At(0, 0));
@@ -120,3 +121,4 @@ TEST_F(WidgetScene, MaskDragKeepsDragsFromTheEnclosingList) {
 }
 
 }  // namespace
+}  // namespace poke

@@ -3,12 +3,13 @@
 #include "client/ui/widgets/GroupBtnLooks.h"
 #include "tests/ui/widgets/WidgetTestScene.h"
 
+namespace poke {
 namespace {
 
 using poke::GroupBtn;
 using poke::GroupBtns;
-using widgettest::Journal;
-using widgettest::WidgetScene;
+using test::Journal;
+using test::WidgetScene;
 
 // A look that notes what it is told.
 struct NoteLook : poke::IGroupBtnAction {
@@ -100,3 +101,4 @@ TEST_F(TabScene, TextLookRecoloursTheShadowOnlyWhenThereIsOne) {
 }
 
 }  // namespace
+}  // namespace poke

@@ -8,9 +8,10 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "tests/ui/widgets/WidgetTestScene.h"
 
+namespace poke {
 namespace {
 
-using widgettest::WidgetScene;
+using test::WidgetScene;
 
 TEST(RangeRect, EdgesAreOutside) {
     const poke::RangeRect r({0, 0}, {10, 10});
@@ -154,3 +155,4 @@ TEST_F(FilterScene, UnconstrainedNeverResizesButStillAsksTheGroupToLayOut) {
 }
 
 }  // namespace
+}  // namespace poke

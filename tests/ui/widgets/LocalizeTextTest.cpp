@@ -8,13 +8,14 @@
 #include "engine/template/Template.h"
 #include "tests/ui/widgets/WidgetTestScene.h"
 
+namespace poke {
 namespace {
 
 using poke::Localization;
 using poke::LocalizeText;
 using poke::LocalProxy;
 using poke::LocalProxyReceiver;
-using widgettest::WidgetScene;
+using test::WidgetScene;
 
 struct Table : poke::localization_interface {
     std::map<std::string, std::string> rows;
@@ -159,3 +160,4 @@ TEST_F(LocalizeScene, ReceiverRoutesByTypeNameAndIgnoresTheWrongClass) {
 }
 
 }  // namespace
+}  // namespace poke

@@ -1,12 +1,12 @@
-#include "client/ui/widgets/SwitchBtn.h"
-
 #include "client/core/LogType.h"
-#include "tests/core/LogRecorder.h"
+#include "client/ui/widgets/SwitchBtn.h"
+#include "tests/support/LogCapture.h"
 #include "tests/ui/widgets/WidgetTestScene.h"
 
+namespace poke {
 namespace {
 
-using widgettest::WidgetScene;
+using test::WidgetScene;
 
 struct SwitchScene : WidgetScene {
     engine::GameObject* root = nullptr;
@@ -67,14 +67,15 @@ TEST_F(SwitchScene, EachUseReportsFlipsAndSlidesTheKnob) {
 }
 
 TEST_F(SwitchScene, AMissingKnobIsLoggedNotFollowed) {
-    poke::test::LogRecorder log;
+    poke::test::LogCapture log;
     root->Find("dropdown_purple")->Destroy();
     engine::Engine::Instance().Step(1.0 / 30);
     Init();
     Tap(At(-40, 0));
-    EXPECT_EQ(log.Count(poke::LogType::Error, "failed to set up a switch"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "failed to set up a switch"), 1);
     EXPECT_TRUE(setting);
     EXPECT_TRUE(reports.empty());
 }
 
 }  // namespace
+}  // namespace poke

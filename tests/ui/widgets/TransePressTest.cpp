@@ -5,12 +5,13 @@
 #include "client/ui/widgets/WarpTransePress.h"
 #include "tests/ui/widgets/WidgetTestScene.h"
 
+namespace poke {
 namespace {
 
 using poke::TransePress;
 using poke::WarpTransePress;
-using widgettest::Journal;
-using widgettest::WidgetScene;
+using test::Journal;
+using test::WidgetScene;
 
 // A table with a button and a list under a full-screen overlay, and a menu part.
 struct OverlayScene : WidgetScene {
@@ -24,9 +25,9 @@ struct OverlayScene : WidgetScene {
         WidgetScene::SetUp();
         table = MakeCanvas("Table", 0)->gameObject();
         btn = MakeWidget("btn", table, {-200, 0}, {100, 100});
-        btn->AddComponent<uitest::EventRecorder>(&journal);
+        btn->AddComponent<engine::test::EventRecorder>(&journal);
         list = MakeWidget("list", table, {200, 0}, {200, 200});
-        list->AddComponent<uitest::DragRecorder>(&journal);
+        list->AddComponent<engine::test::DragRecorder>(&journal);
         auto* top = MakeCanvas("Top", 10)->gameObject();
         overlay = MakeWidget("overlay", top, {0, 0}, {1280, 720});
         menu = world.CreateObject("menu", top);
@@ -146,11 +147,11 @@ TEST_F(OverlayScene, ChecksAreAskedInOrderButThePressAlwaysPasses) {
 
 TEST_F(OverlayScene, HandOverEndsWithTheTargetAndItsParentsHovered) {
     auto* parent = MakeWidget("parent", table, {0, 200}, {600, 200});
-    parent->AddComponent<uitest::EventRecorder>(&journal);
+    parent->AddComponent<engine::test::EventRecorder>(&journal);
     auto* left = MakeWidget("left", parent, {-150, 0}, {100, 100});
-    left->AddComponent<uitest::EventRecorder>(&journal);
+    left->AddComponent<engine::test::EventRecorder>(&journal);
     auto* right = MakeWidget("right", parent, {150, 0}, {100, 100});
-    right->AddComponent<uitest::EventRecorder>(&journal);
+    right->AddComponent<engine::test::EventRecorder>(&journal);
     TransePress::Get(overlay);
     OverlayGraphic()->raycastTarget = false;
     events->InjectPointerMove(At(-150, 200));
@@ -173,3 +174,4 @@ TEST_F(OverlayScene, HandOverEndsWithTheTargetAndItsParentsHovered) {
 }
 
 }  // namespace
+}  // namespace poke

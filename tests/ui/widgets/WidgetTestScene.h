@@ -11,20 +11,20 @@
 #include "client/ui/widgets/LocalProxy.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
-namespace widgettest {
+namespace poke::test {
 
 using Journal = std::vector<std::string>;
 
 // A screen with an event system (from the engine's UI test support), the
 // client's singletons fresh, and the button's services recorded.
-struct WidgetScene : uitest::UiTest {
+struct WidgetScene : engine::test::UiTest {
     std::vector<int> sounds;
     std::vector<std::string> toasts;
     std::vector<std::string> grays;
 
     void SetUp() override {
         poke::ResetCoreForTests();
-        uitest::UiTest::SetUp();
+        engine::test::UiTest::SetUp();
         poke::EventListener::SetRespondEvent(std::nullopt, std::nullopt, poke::guideEventType::none);
         poke::LocalProxy::Instance().ClearForTests();
         poke::ButtonWarp::SetSoundPlayer([this](int id) { sounds.push_back(id); });
@@ -41,7 +41,7 @@ struct WidgetScene : uitest::UiTest {
         poke::ButtonWarp::SetGrayer(nullptr);
         poke::EventListener::SetRespondEvent(std::nullopt, std::nullopt, poke::guideEventType::none);
         poke::LocalProxy::Instance().ClearForTests();
-        uitest::UiTest::TearDown();
+        engine::test::UiTest::TearDown();
         poke::ResetCoreForTests();
     }
     // Every handler slot of the listener notes "<name>.<slot>".
@@ -68,4 +68,4 @@ struct WidgetScene : uitest::UiTest {
     }
 };
 
-}  // namespace widgettest
+}  // namespace poke::test

@@ -6,10 +6,11 @@
 #include "engine/ui/widgets/Text.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
+namespace engine {
 namespace {
 
 using engine::RectTransform;
-using uitest::UiTest;
+using test::UiTest;
 
 struct LayoutTest : UiTest {
     engine::GameObject* panel = nullptr;
@@ -125,3 +126,4 @@ TEST_F(LayoutTest, AFitterSizesContentToItsLayoutEveryFrame) {
 }
 
 }  // namespace
+}  // namespace engine

@@ -6,10 +6,11 @@
 #include "engine/ui/layout/ScrollRect.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
+namespace engine {
 namespace {
 
 using engine::ScrollRect;
-using uitest::UiTest;
+using test::UiTest;
 
 // A 200x200 view at the screen centre over a 200x1000 content, top aligned.
 struct ScrollTest : UiTest {
@@ -188,3 +189,4 @@ TEST_F(ScrollTest, ARecyclingListKeepsOnlyTheRowsInView) {
 }
 
 }  // namespace
+}  // namespace engine

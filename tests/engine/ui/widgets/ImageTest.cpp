@@ -4,10 +4,11 @@
 #include "engine/ui/widgets/RawImage.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
+namespace engine {
 namespace {
 
 using engine::Image;
-using uitest::UiTest;
+using test::UiTest;
 
 struct ImageTest : UiTest {
     Image* image = nullptr;
@@ -127,3 +128,4 @@ TEST_F(ImageTest, RawImageShowsItsUvRectAtTextureSize) {
 }
 
 }  // namespace
+}  // namespace engine

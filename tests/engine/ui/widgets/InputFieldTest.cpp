@@ -3,11 +3,12 @@
 #include "engine/ui/widgets/Text.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
+namespace engine {
 namespace {
 
 using engine::InputField;
 using engine::KeyCode;
-using uitest::UiTest;
+using test::UiTest;
 using CT = InputField::ContentType;
 
 struct InputFieldTest : UiTest {
@@ -122,3 +123,4 @@ TEST_F(InputFieldTest, EditingRunsFromSelectionToReturnOrEscape) {
 }
 
 }  // namespace
+}  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/ui/widgets/Text.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
+namespace engine {
 namespace {
 
 using engine::RichText;
@@ -60,7 +61,7 @@ TEST(RichTextEscape, OtherPlayersMarkupShowsAsItStands) {
     EXPECT_EQ(RichText::Escape("a > b"), "a > b");
 }
 
-struct RichTextEscapeText : uitest::UiTest {
+struct RichTextEscapeText : test::UiTest {
     Text* text = nullptr;
     void SetUp() override {
         UiTest::SetUp();
@@ -122,3 +123,4 @@ TEST(RichTextEscape, ACutNameThenEscapedKeepsWholeCharacters) {
 }
 
 }  // namespace
+}  // namespace engine

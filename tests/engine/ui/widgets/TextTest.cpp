@@ -3,12 +3,13 @@
 #include "engine/ui/widgets/Text.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
+namespace engine {
 namespace {
 
 using engine::RichText;
 using engine::Text;
 using engine::Utf8;
-using uitest::UiTest;
+using test::UiTest;
 using K = RichText::UnitKind;
 
 struct TextTest : UiTest {
@@ -189,4 +190,88 @@ TEST_F(TextTest, AlignmentPlacesLinesInTheRect) {
     }
 }
 
+// Six lines of 24 in a 100-high rect: truncation keeps the four that fit,
+// whole, and centres them; overflow draws all six past both edges.
+TEST_F(TextTest, VerticalOverflowTruncatesWholeLinesOrRunsPastTheRect) {
+    struct Case {
+        Text::VerticalWrap mode;
+        float height;
+        int visible;
+        float firstTop;  // top of the first line's glyph box
+    };
+    const Case cases[] = {
+        {Text::VerticalWrap::Truncate, 100.f, 4, -2.f},
+        {Text::VerticalWrap::Overflow, 100.f, 6, 22.f},
+        {Text::VerticalWrap::Truncate, 20.f, 0, 0.f},  // not even one line fits
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.visible);
+        auto* rt = engine::RectTransform::Of(text->gameObject());
+        rt->sizeDelta = {200, c.height};
+        text->SetAlignment(engine::TextAnchor::MiddleCenter);
+        text->SetVerticalOverflow(c.mode);
+        text->SetText("l1\nl2\nl3\nl4\nl5\nl6");
+        auto layout = text->LayoutText(200.f, true, rt->rect());
+        EXPECT_EQ(layout.lineCount, 6);
+        EXPECT_EQ(layout.visibleLineCount, c.visible);
+        EXPECT_FLOAT_EQ(layout.height, 24.f * static_cast<float>(c.visible));
+        const auto& v = text->vertices();
+        if (c.visible > 0) {
+            EXPECT_FLOAT_EQ(v[1].position.y, c.firstTop);
+        }
+        // Units of a dropped line have no area; a kept line's glyphs do.
+        for (size_t unit = 0; unit < text->units().size(); ++unit) {
+            bool kept = layout.lineOfUnit[unit] < c.visible;
+            if (text->units()[unit].kind != K::Glyph) continue;
+            EXPECT_EQ(v[unit * 4].position != v[unit * 4 + 2].position, kept) << unit;
+        }
+        EXPECT_FLOAT_EQ(text->preferredHeight(), 6 * 24.f) << "the preferred size is never truncated";
+    }
+}
+
+// Fixed metrics: glyphs half an em wide, lines 1.2 em. "aaaa bbbb cccc dddd"
+// in 200x100: at 41 two words fill a line (184.5) and two lines fill 98.4;
+// at 42 the two lines are 100.8 high. Nothing fits a 10-high rect, so the
+// minimum is used.
+TEST_F(TextTest, BestFitChoosesTheLargestSizeThatFits) {
+    struct Case {
+        float height;
+        int minSize, maxSize;
+        int chosen;
+    };
+    const Case cases[] = {
+        {100.f, 10, 60, 41},
+        {100.f, 10, 30, 30},  // fits at its maximum: never larger
+        {10.f, 10, 60, 10},
+    };
+    text->SetText("aaaa bbbb cccc dddd");
+    text->SetResizeTextForBestFit(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        auto* rt = engine::RectTransform::Of(text->gameObject());
+        rt->sizeDelta = {200, c.height};
+        text->SetResizeTextMinSize(c.minSize);
+        text->SetResizeTextMaxSize(c.maxSize);
+        auto layout = text->LayoutText(200.f, true, rt->rect());
+        EXPECT_EQ(layout.fontSize, c.chosen);
+        text->vertices();
+        EXPECT_EQ(text->shownFontSize(), c.chosen);
+        EXPECT_EQ(text->fontSize(), 20) << "best fit leaves the set size alone";
+    }
+    // Without best fit the set size is laid out, whatever the rect.
+    text->SetResizeTextForBestFit(false);
+    EXPECT_EQ(text->LayoutText(200.f, true, engine::RectTransform::Of(text->gameObject())->rect()).fontSize, 20);
+
+    // A <size> tag keeps its proportion: 40 in a text of 20 shown at 10 is 20.
+    engine::RectTransform::Of(text->gameObject())->sizeDelta = {200, 12};
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMinSize(5);
+    text->SetResizeTextMaxSize(10);
+    text->SetText("<size=40>a</size>b");
+    text->vertices();
+    EXPECT_EQ(text->shownFontSize(), 5) << "the tagged glyph's line must fit too";
+    EXPECT_EQ(text->ShownSizeOf(text->units()[9]), 10);
+}
+
 }  // namespace
+}  // namespace engine

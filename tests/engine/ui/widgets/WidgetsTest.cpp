@@ -6,9 +6,10 @@
 #include "engine/ui/widgets/ToggleGroup.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
+namespace engine {
 namespace {
 
-using uitest::UiTest;
+using test::UiTest;
 
 struct WidgetsTest : UiTest {
     engine::GameObject* root = nullptr;
@@ -150,3 +151,4 @@ TEST_F(WidgetsTest, ADropdownChoosesFromItsListAndReportsToItsListeners) {
 }
 
 }  // namespace
+}  // namespace engine

@@ -1,0 +1,313 @@
+#include "tools/sprite_paint/Sprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace sprites {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+const Rgba kRed = Rgba::Hex(0xc62828);
+const Rgba kBlack = Rgba::Hex(0x1c1c1c);
+
+struct Suit {
+    const char* name;
+    char32_t glyph;
+    bool red;
+};
+// In the card data's order: 1 clubs, 2 diamonds, 3 spades, 4 hearts.
+const Suit kSuits[] = {{"Clubs", U'\u2663', false},
+                       {"Diamonds", U'\u2666', true},
+                       {"Spades", U'\u2660', false},
+                       {"Hearts", U'\u2665', true}};
+
+std::u32string RankText(int rank) {
+    switch (rank) {
+        case 1:
+        case 14: return U"A";
+        case 11: return U"J";
+        case 12: return U"Q";
+        case 13: return U"K";
+        case 10: return U"10";
+        default: return std::u32string(1, static_cast<char32_t>(U'0' + rank));
+    }
+}
+
+// A mask centred on (cx, cy).
+void Centre(Canvas& c, const Mask& m, float cx, float cy, Rgba colour) {
+    c.PaintMask(m, static_cast<int>(std::lround(cx - static_cast<float>(m.width) * 0.5f)),
+                static_cast<int>(std::lround(cy - static_cast<float>(m.height) * 0.5f)), colour);
+}
+
+// A soft shadow and a white rounded body with a fine edge; returns the body box.
+struct Box {
+    float x0, y0, x1, y1;
+};
+Box CardBody(Canvas& c, float radius) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    Box b{1.f, 0.5f, w - 2.f, h - 3.f};
+    c.Paint([&](float x, float y) { return RoundRectDistance(x, y, b.x0 + 1.f, b.y0 + 2.f, b.x1 + 1.5f, b.y1 + 2.5f, radius) / 2.f; },
+            Rgba{0.f, 0.f, 0.f, 0.35f});
+    auto body = [&](float x, float y) { return RoundRectDistance(x, y, b.x0, b.y0, b.x1, b.y1, radius); };
+    c.Paint(body, VerticalGradient(Rgba::Hex(0xffffff), Rgba::Hex(0xf2efe6), b.y0, b.y1));
+    c.Paint([&](float x, float y) { return std::abs(body(x, y) + 0.6f) - 0.6f; }, Rgba::Hex(0xa8a294));
+    return b;
+}
+
+}  // namespace
+
+engine::RgbaImage PaintCard(const PaintFonts& fonts, int suit, int rank, int w, int h) {
+    Canvas c(w, h);
+    const float s = static_cast<float>(w) / 80.f;  // laid out for an 80 x 112 card
+    Box b = CardBody(c, 6.f * s);
+    const float cx = (b.x0 + b.x1) * 0.5f, cy = (b.y0 + b.y1) * 0.5f;
+    // A mark in the top-left corner and the same turned in the bottom-right one.
+    auto corner = [&](const Mask& m, float mx, float my, Rgba colour) {
+        Centre(c, m, b.x0 + mx, b.y0 + my, colour);
+        Centre(c, m.Rotated180(), b.x1 - mx, b.y1 - my, colour);
+    };
+
+    if (suit == 0) {
+        const Rgba violet = Rgba::Hex(0x6a1b9a);
+        const char32_t letters[] = {U'J', U'O', U'K', U'E', U'R'};
+        for (int i = 0; i < 5; ++i)
+            if (auto m = fonts.sansBold.Render(std::u32string(1, letters[i]), 7.f * s))
+                corner(*m, 7.5f * s, (8.f + 10.f * static_cast<float>(i)) * s, violet);
+        if (auto star = fonts.sans.Render(U"\u2605", 40.f * s)) Centre(c, *star, cx, cy, Rgba::Hex(0xf9a825));
+        if (auto star = fonts.sans.Render(U"\u2606", 40.f * s)) Centre(c, *star, cx, cy, violet);
+        return c.ToImage();
+    }
+
+    const Suit& st = kSuits[std::clamp(suit, 1, 4) - 1];
+    const Rgba ink = st.red ? kRed : kBlack;
+    const std::u32string pip(1, st.glyph);
+    if (auto m = fonts.serifBold.Render(RankText(rank), 14.f * s)) corner(*m, 9.f * s, 12.f * s, ink);
+    if (auto m = fonts.sans.Render(pip, 10.f * s)) corner(*m, 9.f * s, 28.f * s, ink);
+
+    if (rank == 1 || rank == 14) {
+        if (auto m = fonts.sans.Render(pip, 40.f * s)) Centre(c, *m, cx, cy, ink);
+        return c.ToImage();
+    }
+    if (rank >= 11) {
+        // A framed court panel with the rank large and its suit below.
+        Box f{b.x0 + 17.f * s, b.y0 + 17.f * s, b.x1 - 17.f * s, b.y1 - 17.f * s};
+        auto frame = [&](float x, float y) { return RoundRectDistance(x, y, f.x0, f.y0, f.x1, f.y1, 3.f * s); };
+        Rgba tint = st.red ? Rgba::Hex(0xfdecea) : Rgba::Hex(0xeceff1);
+        c.Paint(frame, VerticalGradient(tint, Rgba::Hex(0xf7e7b4), f.y0, f.y1));
+        c.Paint([&](float x, float y) { return std::abs(frame(x, y) + 0.9f) - 0.9f; }, ink);
+        c.Paint([&](float x, float y) { return std::abs(frame(x, y) + 3.4f * s) - 0.5f; }, Rgba::Hex(0xc9a227));
+        if (auto m = fonts.serifBold.Render(RankText(rank), 30.f * s)) Centre(c, *m, cx, cy - 7.f * s, ink);
+        if (auto m = fonts.sans.Render(pip, 14.f * s)) Centre(c, *m, cx, cy + 19.f * s, ink);
+        return c.ToImage();
+    }
+
+    // The pips of 2 to 10 on the usual grid: columns left, middle, right;
+    // rows as fractions from the top row to the bottom one.
+    struct Pip {
+        int column;  // 0 left, 1 middle, 2 right
+        float row;
+    };
+    std::vector<Pip> pips;
+    auto sides = [&](std::initializer_list<float> rows) {
+        for (float r : rows) {
+            pips.push_back({0, r});
+            pips.push_back({2, r});
+        }
+    };
+    switch (rank) {
+        case 2: pips = {{1, 0.f}, {1, 1.f}}; break;
+        case 3: pips = {{1, 0.f}, {1, 0.5f}, {1, 1.f}}; break;
+        case 4: sides({0.f, 1.f}); break;
+        case 5: sides({0.f, 1.f}); pips.push_back({1, 0.5f}); break;
+        case 6: sides({0.f, 0.5f, 1.f}); break;
+        case 7: sides({0.f, 0.5f, 1.f}); pips.push_back({1, 0.25f}); break;
+        case 8: sides({0.f, 0.5f, 1.f}); pips.push_back({1, 0.25f}); pips.push_back({1, 0.75f}); break;
+        case 9: sides({0.f, 1.f / 3.f, 2.f / 3.f, 1.f}); pips.push_back({1, 0.5f}); break;
+        default:
+            sides({0.f, 1.f / 3.f, 2.f / 3.f, 1.f});
+            pips.push_back({1, 1.f / 6.f});
+            pips.push_back({1, 5.f / 6.f});
+            break;
+    }
+    auto mask = fonts.sans.Render(pip, 14.f * s);
+    if (!mask) return c.ToImage();
+    const Mask turned = mask->Rotated180();
+    const float columns[3] = {cx - 13.f * s, cx, cx + 13.f * s};
+    const float top = b.y0 + 22.f * s, bottom = b.y1 - 22.f * s;
+    for (const Pip& p : pips) {
+        // Pips below the middle stand upside down, as on a printed card.
+        const bool down = p.row > 0.5f;
+        Centre(c, down ? turned : *mask, columns[p.column], top + (bottom - top) * p.row, ink);
+    }
+    return c.ToImage();
+}
+
+engine::RgbaImage PaintSpinner(int side) {
+    Canvas c(side, side);
+    const float centre = static_cast<float>(side) * 0.5f;
+    const float radius = static_cast<float>(side) * 0.38f, thickness = static_cast<float>(side) * 0.1f;
+    const float sweep = 1.7f * kPi;  // the arc's length; the rest is open
+    // Angle clockwise from the top, 0..2 pi.
+    auto angle = [centre](float x, float y) {
+        float a = std::atan2(x - centre, centre - y);
+        return a < 0.f ? a + 2.f * kPi : a;
+    };
+    c.Paint([&](float x, float y) { return std::abs(CircleDistance(x, y, centre, centre, radius)) - thickness * 0.5f; },
+            [&](float x, float y) {
+                float a = angle(x, y);
+                float t = a / sweep;  // tail 0 .. head 1
+                return Rgba::Hex(0xffffff, t <= 1.f ? 0.08f + 0.92f * t * t : 0.f);
+            });
+    // A round head where the arc ends.
+    const float hx = centre + radius * std::sin(sweep), hy = centre - radius * std::cos(sweep);
+    c.Paint([&](float x, float y) { return CircleDistance(x, y, hx, hy, thickness * 0.5f); }, Rgba::Hex(0xffffff));
+    return c.ToImage();
+}
+
+namespace {
+
+engine::SpriteInfo Slices(int w, int h, float border) {
+    engine::SpriteInfo info;
+    info.width = static_cast<float>(w);
+    info.height = static_cast<float>(h);
+    info.borderLeft = info.borderBottom = info.borderRight = info.borderTop = border;
+    return info;
+}
+
+// A nine-sliced rounded panel: vertical gradient, a light inner edge and a darker outer one.
+PaintedSprite Panel(std::string path, int side, float radius, Rgba top, Rgba bottom, Rgba edge, Rgba highlight) {
+    Canvas c(side, side);
+    const float f = static_cast<float>(side);
+    auto body = [=](float x, float y) { return RoundRectDistance(x, y, 0.5f, 0.5f, f - 0.5f, f - 0.5f, radius); };
+    c.Paint(body, VerticalGradient(top, bottom, 0.f, f));
+    c.Paint([=](float x, float y) { return std::abs(body(x, y) + 2.2f) - 0.7f; },
+            [=](float, float y) { return highlight.WithAlpha(highlight.a * (1.f - y / f)); });
+    c.Paint([=](float x, float y) { return std::abs(body(x, y) + 0.6f) - 0.6f; }, edge);
+    return {std::move(path), c.ToImage(), Slices(side, side, radius + 4.f)};
+}
+
+// A glossy rounded button face.
+PaintedSprite Button(std::string path, Rgba top, Rgba bottom, Rgba edge) {
+    const int side = 64;
+    const float f = static_cast<float>(side), radius = 18.f;
+    Canvas c(side, side);
+    auto body = [=](float x, float y) { return RoundRectDistance(x, y, 0.5f, 0.5f, f - 0.5f, f - 2.5f, radius); };
+    // The lip below the face.
+    c.Paint([=](float x, float y) { return RoundRectDistance(x, y, 0.5f, 2.5f, f - 0.5f, f - 0.5f, radius); },
+            Rgba::Mix(bottom, Rgba::Hex(0x000000), 0.45f));
+    c.Paint(body, VerticalGradient(top, bottom, 0.f, f - 2.f));
+    // A gloss over the upper half.
+    c.Paint([=](float x, float y) { return std::max(body(x, y) + 2.f, y - f * 0.45f); },
+            [=](float, float y) { return Rgba::Hex(0xffffff, 0.22f * (1.f - y / (f * 0.45f))); });
+    c.Paint([=](float x, float y) { return std::abs(body(x, y) + 0.6f) - 0.6f; }, edge);
+    return {std::move(path), c.ToImage(), Slices(side, side, radius + 4.f)};
+}
+
+PaintedSprite Pill(std::string path, int h, Rgba top, Rgba bottom, Rgba edge) {
+    const int w = h * 2;
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h), r = fh * 0.5f - 0.5f;
+    Canvas c(w, h);
+    auto body = [=](float x, float y) { return RoundRectDistance(x, y, 0.5f, 0.5f, fw - 0.5f, fh - 0.5f, r); };
+    c.Paint(body, VerticalGradient(top, bottom, 0.f, fh));
+    c.Paint([=](float x, float y) { return std::max(body(x, y) + 2.f, y - fh * 0.4f); }, Rgba::Hex(0xffffff, 0.25f));
+    c.Paint([=](float x, float y) { return std::abs(body(x, y) + 0.6f) - 0.6f; }, edge);
+    engine::SpriteInfo info = Slices(w, h, fh * 0.5f);
+    return {std::move(path), c.ToImage(), info};
+}
+
+PaintedSprite Dot(std::string path, int side) {
+    Canvas c(side, side);
+    const float f = static_cast<float>(side), centre = f * 0.5f;
+    c.Paint([=](float x, float y) { return CircleDistance(x, y, centre, centre, centre - 0.5f); },
+            VerticalGradient(Rgba::Hex(0xffffff), Rgba::Hex(0xd6d6d6), 0.f, f));
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
+
+PaintedSprite Felt(std::string path, int w, int h) {
+    Canvas c(w, h);
+    const float cx = static_cast<float>(w) * 0.5f, cy = static_cast<float>(h) * 0.42f;
+    const float reach = std::hypot(cx, static_cast<float>(h) - cy);
+    const Rgba centre = Rgba::Hex(0x1f8a5c), edge = Rgba::Hex(0x06301f);
+    c.Paint([](float, float) { return -1e9f; },
+            [=](float x, float y) {
+                float t = std::hypot(x - cx, y - cy) / reach;
+                // A fine weave keeps the large gradient from banding.
+                float weave = ((static_cast<int>(x) + static_cast<int>(y)) % 2 == 0 ? 0.006f : -0.006f);
+                Rgba col = Rgba::Mix(centre, edge, t * t * 0.9f + 0.1f * t);
+                return Rgba{col.r + weave, col.g + weave, col.b + weave, 1.f};
+            });
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
+
+// A gold coin turned by `turn` half-turns (0 face on, 0.5 edge on).
+PaintedSprite Coin(std::string path, int side, float turn) {
+    Canvas c(side, side);
+    const float f = static_cast<float>(side), centre = f * 0.5f, ry = centre - 1.f;
+    const float rx = std::max(1.5f, ry * std::abs(std::cos(turn * kPi)));
+    auto ellipse = [=](float x, float y, float shrink) {
+        float a = rx - shrink, b = ry - shrink;
+        if (a <= 0.f || b <= 0.f) return 1e9f;
+        float k = std::hypot((x - centre) / a, (y - centre) / b);
+        return (k - 1.f) * std::min(a, b);
+    };
+    c.Paint([=](float x, float y) { return ellipse(x, y, 0.f); },
+            VerticalGradient(Rgba::Hex(0xf0b429), Rgba::Hex(0xa86b00), 0.f, f));
+    c.Paint([=](float x, float y) { return ellipse(x, y, 3.f); },
+            VerticalGradient(Rgba::Hex(0xffe27a), Rgba::Hex(0xe09a12), 0.f, f));
+    c.Paint([=](float x, float y) { return std::abs(ellipse(x, y, 6.f)) - 0.8f; }, Rgba::Hex(0xb77a06, 0.8f));
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
+
+PaintedSprite NoUser(std::string path, int side) {
+    Canvas c(side, side);
+    const float f = static_cast<float>(side), centre = f * 0.5f;
+    auto disc = [=](float x, float y) { return CircleDistance(x, y, centre, centre, centre - 0.5f); };
+    c.Paint(disc, VerticalGradient(Rgba::Hex(0x90a4ae), Rgba::Hex(0x546e7a), 0.f, f));
+    const Rgba figure = Rgba::Hex(0xeceff1);
+    c.Paint([=](float x, float y) { return CircleDistance(x, y, centre, f * 0.38f, f * 0.17f); }, figure);
+    c.Paint([=](float x, float y) {
+        return std::max(disc(x, y) + 1.f, RoundRectDistance(x, y, f * 0.2f, f * 0.6f, f * 0.8f, f * 1.2f, f * 0.28f));
+    },
+            figure);
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
+
+}  // namespace
+
+std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
+    std::vector<PaintedSprite> out;
+    // The deck, by the card data's names ("Hearts1" .. "Hearts14", "Jokers0").
+    for (int suit = 1; suit <= 4; ++suit)
+        for (int rank = 1; rank <= 14; ++rank)
+            out.push_back({std::string("ui_atlas/cards/") + kSuits[suit - 1].name + std::to_string(rank),
+                           PaintCard(fonts, suit, rank, 80, 112), std::nullopt});
+    out.push_back({"ui_atlas/cards/Jokers0", PaintCard(fonts, 0, 0, 80, 112), std::nullopt});
+    out.push_back(NoUser("ui_atlas/cards/copy00_btn_nouser", 128));
+
+    // Panels, buttons, bars and marks of the common views.
+    out.push_back(Panel("ui_atlas/common/panel_dark", 96, 22.f, Rgba::Hex(0x3a4f78), Rgba::Hex(0x1f2b44),
+                        Rgba::Hex(0x121a2b), Rgba::Hex(0x8fa8dc, 0.55f)));
+    out.push_back(Panel("ui_atlas/common/panel_light", 96, 22.f, Rgba::Hex(0xfffaf0), Rgba::Hex(0xeee2c6),
+                        Rgba::Hex(0xb9a577), Rgba::Hex(0xffffff, 0.9f)));
+    out.push_back(Panel("ui_atlas/common/toast_bg", 64, 18.f, Rgba::Hex(0x1b1b1b, 0.86f), Rgba::Hex(0x000000, 0.86f),
+                        Rgba::Hex(0xffffff, 0.18f), Rgba::Hex(0xffffff, 0.08f)));
+    out.push_back(Button("ui_atlas/common/btn_green", Rgba::Hex(0x5cc46b), Rgba::Hex(0x2c8a3c), Rgba::Hex(0x1d5e28)));
+    out.push_back(Button("ui_atlas/common/btn_red", Rgba::Hex(0xd66060), Rgba::Hex(0x9c3030), Rgba::Hex(0x6a1e1e)));
+    out.push_back(Button("ui_atlas/common/btn_grey", Rgba::Hex(0xffffff, 0.32f), Rgba::Hex(0xffffff, 0.16f),
+                         Rgba::Hex(0xffffff, 0.35f)));
+    out.push_back(Pill("ui_atlas/common/bar_bg", 32, Rgba::Hex(0x04170f), Rgba::Hex(0x0d3524), Rgba::Hex(0x000000, 0.6f)));
+    out.push_back(Pill("ui_atlas/common/bar_fill", 32, Rgba::Hex(0xffd96b), Rgba::Hex(0xe39b16), Rgba::Hex(0x9a6400)));
+    out.push_back(Dot("ui_atlas/common/dot", 16));
+    out.push_back({"ui_atlas/common/spinner", PaintSpinner(96), std::nullopt});
+    // The coin's turn, seven frames of half a turn that loop.
+    for (int n = 1; n <= 7; ++n)
+        out.push_back(Coin("ui_atlas/common/goldsAni_0" + std::to_string(n), 48, static_cast<float>(n - 1) / 7.f));
+
+    out.push_back(Felt("ui_atlas/loading/bg_felt", 1280, 720));  // screen-sized: no scaling steps
+    return out;
+}
+
+}  // namespace sprites

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/PngCodec.h"
+#include "tools/sprite_paint/Glyphs.h"
+
+namespace sprites {
+
+// One painted sprite: its path under client_res/ without the extension
+// ("ui_atlas/cards/Hearts1"), its picture, and the side-file settings of a
+// nine-sliced one (its borders).
+struct PaintedSprite {
+    std::string path;
+    engine::RgbaImage image;
+    std::optional<engine::SpriteInfo> sliced;
+};
+
+// The playing card for suit 1..4 (clubs, diamonds, spades, hearts, as the
+// card data numbers them) and rank 1..14 (ace, 2..10, jack, queen, king,
+// and the high ace), or the joker for suit 0; w x h pixels.
+engine::RgbaImage PaintCard(const PaintFonts& fonts, int suit, int rank, int w, int h);
+// The ring of the wait mask's spinner, a fading arc with a round head.
+engine::RgbaImage PaintSpinner(int side);
+
+// Every sprite the client's views and code name today.
+std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts);
+
+}  // namespace sprites
