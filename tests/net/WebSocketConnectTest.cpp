@@ -190,18 +190,17 @@ TEST_F(WebSocketConnectTest, FloodPastTheInboundCapFailsTheConnectionOnceAndFree
     Record(kPlain);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::LogRecorder log;
-        MemoryNet net;
-        FakeOwner owner;
-        auto web = std::make_unique<WebSocketConnect>(&owner);
-        web->Connect();
-        ASSERT_TRUE(StepUntil([&] { return owner.connectSucs == 1; }));
+        test::LogCapture log;
+        owner = FakeOwner();
+        web = std::make_unique<WebSocketConnect>(&owner);
+        ASSERT_TRUE(Connected());
+        const size_t at = net.Count() - 1;
         {
             const std::vector<uint8_t> message = FramesOf(c.framesEach, c.bodyEach);
-            for (size_t i = 0; i < c.messages; ++i) net.Peer().Send(message);
+            for (size_t i = 0; i < c.messages; ++i) net.Peer(at).Send(message);
         }
         // Everything has arrived and no frame has been stepped: the queue alone holds it.
-        ASSERT_TRUE(net.clients[0]->WaitForReceived(c.messages, std::chrono::seconds(20)));
+        ASSERT_TRUE(net.clients[at]->WaitForReceived(c.messages, std::chrono::seconds(20)));
         EXPECT_EQ(web->QueuedFrames(), 0u);
         ASSERT_TRUE(StepUntil([&] { return owner.reconnectAsks == 1; }));
         Frames(3, 0.0);
@@ -209,7 +208,7 @@ TEST_F(WebSocketConnectTest, FloodPastTheInboundCapFailsTheConnectionOnceAndFree
         EXPECT_EQ(owner.states, (std::vector<int>{3}));
         EXPECT_EQ(web->Web(), nullptr);
         EXPECT_EQ(SeenCount(), 0u);
-        EXPECT_GE(log.Count(LogType::Error, "failed to "), 1);
+        EXPECT_GE(log.Count(engine::LogType::Error, "failed to "), 1);
     }
 }
 
@@ -221,18 +220,17 @@ TEST_F(WebSocketConnectTest, OwnerReleasedByTheClosedReportIsNotAskedToReconnect
         }
         std::unique_ptr<WebSocketConnect> web;
     };
-    MemoryNet net;
-    ReleasingOwner owner;
-    owner.web = std::make_unique<WebSocketConnect>(&owner);
-    owner.web->Connect();
-    ASSERT_TRUE(StepUntil([&] { return owner.connectSucs == 1; }));
-    owner.web->Web()->SetHeartWrong();
+    ReleasingOwner releasing;
+    releasing.web = std::make_unique<WebSocketConnect>(&releasing);
+    releasing.web->Connect();
+    ASSERT_TRUE(StepUntil([&] { return releasing.connectSucs == 1; }));
+    releasing.web->Web()->SetHeartWrong();
     Frames(1, 0.0);
-    EXPECT_EQ(owner.web, nullptr);
-    EXPECT_EQ(owner.states, (std::vector<int>{3}));
-    EXPECT_EQ(owner.reconnectAsks, 0);
+    EXPECT_EQ(releasing.web, nullptr);
+    EXPECT_EQ(releasing.states, (std::vector<int>{3}));
+    EXPECT_EQ(releasing.reconnectAsks, 0);
     Frames(3, 1.0);  // the old socket object's delayed close runs without its connection
-    EXPECT_EQ(owner.reconnectAsks, 0);
+    EXPECT_EQ(releasing.reconnectAsks, 0);
 }
 
 TEST_F(WebSocketConnectTest, SendHookSeesEveryIdAndClosedSocketDropsWithWarning) {

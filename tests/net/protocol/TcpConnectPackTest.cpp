@@ -201,7 +201,7 @@ TEST(TcpConnectPack, OneCutHandsOnAtMostAQueuesWorthOfFrames) {
         return in;
     };
     const size_t limit = TcpConnectPack::kMaxFramesPerCut;
-    QuietLog quiet;
+    test::LogCapture log;
     {
         SCOPED_TRACE("the limit, with a frame's start held for later");
         TcpConnectPack pack;
