@@ -28,19 +28,6 @@ public:
     using Body = std::function<LuaCallbackResult(lua_State* L)>;
     using Body::Body;
     LuaCallback(Body body) : Body(std::move(body)) {}
-
-    // The older body form, `int(lua_State*, std::string& error)` returning -1
-    // on failure; kept only for the patch library until it moves over.
-    template <class F>
-        requires(std::is_invocable_r_v<int, F&, lua_State*, std::string&> &&
-                 !std::is_invocable_v<F&, lua_State*>)
-    LuaCallback(F f)
-        : Body([f = std::move(f)](lua_State* L) mutable -> LuaCallbackResult {
-              std::string error;
-              const int results = f(L, error);
-              if (results < 0) return TextError{std::move(error)};
-              return results;
-          }) {}
 };
 
 namespace detail {
