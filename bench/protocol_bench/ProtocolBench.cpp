@@ -185,7 +185,7 @@ void BM_FrameDecode(benchmark::State& state) {
             auto cut = pack.GetData(std::span<const uint8_t>(frames[i]));
             for (const poke::S2CMsgData& f : cut.frames) {
                 auto msg = poke::MsgCodec::Decode(f.ms, *mix[i].msg, f.ob.Span());
-                benchmark::DoNotOptimize(msg.Ok());
+                benchmark::DoNotOptimize(msg.ok());
             }
         }
     }

@@ -15,7 +15,7 @@ void GameShareFunction::DoReleaseAction() {
     for (size_t i = 0; i < list.size(); ++i) {
         // Copied: a callback may append and move the list's storage.
         std::function<void()> ac = list[i];
-        if (ac) GuardedCall("release callback", ac);
+        if (ac) GuardedCall(CaughtAs::Exception, "run a release callback", ac);
     }
     list.clear();
 }

@@ -9,19 +9,35 @@
 
 namespace poke {
 
-// The one catch point of the dispatch boundaries (server handlers, HTTP
-// callbacks, Lua calls, view steps, release): runs `fn`, and when it throws,
-// logs the exception with the boundary's name and returns false so the caller
-// goes on with the next item.
+// How a boundary reports what it caught. An error line makes the log writer
+// append the daily file at once; an exception line does not, but starts the
+// once-a-run upload of the latest lines.
+enum class CaughtAs { Error, Exception };
+
+// The one catch point of the dispatch boundaries (server handlers, queued
+// main-thread actions, view steps, HTTP callbacks, timers, release): runs
+// `fn`; when it throws, logs "failed to <what>: <why>" at `level` and returns
+// false so the caller goes on with the next item.
 template <typename Fn>
-bool GuardedCall(std::string_view boundary, Fn&& fn) noexcept {
+bool GuardedCall(CaughtAs level, std::string_view what, Fn&& fn) noexcept {
+    auto report = [&](std::string_view why) {
+        std::string line = "failed to ";
+        line += what;
+        line += ": ";
+        line += why;
+        if (level == CaughtAs::Error) {
+            CustomDebug::LogError(line);
+        } else {
+            CustomDebug::LogException(std::string_view(line));
+        }
+    };
     try {
         std::forward<Fn>(fn)();
         return true;
     } catch (const std::exception& e) {
-        CustomDebug::LogException(std::string(boundary) + ": " + e.what());
+        report(e.what());
     } catch (...) {
-        CustomDebug::LogException(std::string(boundary) + ": unknown exception");
+        report("unknown exception");
     }
     return false;
 }

@@ -59,7 +59,7 @@ void MainThreadActionHandle::Drain() {
     auto& queue = mAcs_();
     for (size_t i = 0; i < queue.size(); ++i) {
         Action ac = std::move(queue[i]);
-        if (ac) GuardedCall("main-thread action", ac);
+        if (ac) GuardedCall(CaughtAs::Error, "run a main-thread action", ac);
     }
     queue.clear();
 }

@@ -58,7 +58,7 @@ void MonoSingletonBase::ReleaseAll() {
         if (!next) break;
         engine::Handle<MonoSingletonBase> guard(next);
         const std::string boundary = "release " + next->Name();
-        if (!GuardedCall(boundary, [next] { next->ReleaseIns(); })) {
+        if (!GuardedCall(CaughtAs::Exception, boundary, [next] { next->ReleaseIns(); })) {
             failed.push_back(guard.Id());
             if (MonoSingletonBase* s = guard.Get()) s->ClearInstance();
         }

@@ -32,7 +32,7 @@ void SingleBase::Unregister(const SingleBase* single) {
 bool SingleBase::ReleaseOne(SingleBase& single) {
     ENGINE_SLOT_STATIC(SingleBase, ReleaseOne, single);
     const std::string boundary = "release " + single.Name();
-    bool ok = GuardedCall(boundary, [&] { single.ReleaseIns(); });
+    bool ok = GuardedCall(CaughtAs::Exception, boundary, [&] { single.ReleaseIns(); });
     if (!ok) single.ClearInstance();
     return ok;
 }

@@ -80,7 +80,7 @@ void TimerNew::Fire() {
     ENGINE_SLOT(TimerNew, Fire);
     // An action that throws ends this frame's loop; what is still due fires
     // next frame.
-    GuardedCall("timer", [this] {
+    GuardedCall(CaughtAs::Exception, "fire the due timers", [this] {
         while (mDatas_.Count() > 0) {
             if (!(mDatas_.Last().mTimeStamp < engine::Time::realtimeSinceStartup())) break;
             TimerData due = mDatas_.Last();

@@ -118,7 +118,7 @@ void GameLobby::ResponseBroadTopMsg(const S2CMsgData& data) {
     ENGINE_SLOT(GameLobby, ResponseBroadTopMsg, data);
     auto decoded = MsgCodec::Decode<role::BroadTopMessage>(data.ms, data.ob.Span());
     if (!decoded) return;
-    const role::BroadTopMessage& msg = decoded.Value();
+    const role::BroadTopMessage& msg = decoded.value();
     // Another player's or the operator's text: shown as it stands, never as mark-up.
     const std::string text = engine::RichText::Escape(msg.message());
     const int32_t times = ShowTimes(msg.times(), "top message");
@@ -129,7 +129,7 @@ void GameLobby::ResponseBroadRewardMsg(const S2CMsgData& data) {
     ENGINE_SLOT(GameLobby, ResponseBroadRewardMsg, data);
     auto decoded = MsgCodec::Decode<role::BroadPramInfo>(data.ms, data.ob.Span());
     if (!decoded) return;
-    const role::BroadPramInfo& msg = decoded.Value();
+    const role::BroadPramInfo& msg = decoded.value();
     if (msg.para_size() == 0) return;
     std::string text = Localization::GetStr(msg.para(0));
     if (msg.para_size() > 1) {

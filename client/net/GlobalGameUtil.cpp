@@ -17,14 +17,10 @@ namespace {}  // namespace
 
 void GlobalGameUtil::ShowCommonError(int error) {
     ENGINE_SLOT_STATIC(GlobalGameUtil, ShowCommonError, error);
-    try {
+    GuardedCall(CaughtAs::Error, "show the common error", [&] {
         std::string text = NetErrorCode::GetNetErrorStr(error);
         if (auto tips = NetUi::Tips()) tips->OpenTips(text, kErrorToastSeconds);
-    } catch (const std::exception& e) {
-        CustomDebug::LogError(e.what());
-    } catch (...) {
-        CustomDebug::LogError("failed to show the common error: unknown exception");
-    }
+    });
 }
 
 bool GlobalGameUtil::SwitchTableErrorHandle(const S2CMsgData& data) {
@@ -40,7 +36,7 @@ void GlobalGameUtil::ServerMaintainHandle(S2CMsgData data, const std::function<v
     if (data.errorCode == 169) {
         auto info = MsgCodec::Decode<game::MaintenanceInfo>(data.ms, data.ob.Span());
         // A body that does not decode reads as no time left.
-        ServerMaintainHandle(info ? info.Value().maintenancetime() : 0);
+        ServerMaintainHandle(info ? info.value().maintenancetime() : 0);
     } else {
         ShowCommonError(data.errorCode);
     }
@@ -52,7 +48,7 @@ void GlobalGameUtil::ServerMaintainHandle(int64_t time) {
     const int64_t minutes = time / 60;
     auto tips = NetUi::Tips();
     if (!tips) return;
-    GuardedCall("GlobalGameUtil.ServerMaintainHandle", [&] {
+    GuardedCall(CaughtAs::Exception, "show the maintenance box", [&] {
         tips->OpenMessageBox(NetUi::Text("SHARED_22"),
                              CompositeFormat(NetUi::Text("LOBBY_TIPS_8"), {std::to_string(minutes)}),
                              NetUi::Text("SHARED_18"));

@@ -195,7 +195,7 @@ void NetMgr::HandleServerMsgStep() {
     while (mBatchPos_ < mBatch_.size()) {
         if (!CanHandleMsg()) return;  // the same message is tried again next frame
         S2CMsgData copy = mBatch_[mBatchPos_++];
-        GuardedCall("NetMgr.HandleServerMsgCor", [&] { HandleMsg(copy); });
+        GuardedCall(CaughtAs::Error, "handle a server message", [&] { HandleMsg(copy); });
     }
     // Both buffers keep their room, so a steady stream allocates nothing.
     mBatch_.clear();
@@ -274,7 +274,7 @@ void NetMgr::CloseGameWeb() {
         web->AsyClose();
         std::vector<std::function<void()>> acs;
         acs.swap(mGameWebCloseAcs);
-        for (auto& ac : acs) GuardedCall("NetMgr.CloseGameWeb", ac);
+        for (auto& ac : acs) GuardedCall(CaughtAs::Exception, "run a game connection's close action", ac);
     }
     mGameWeb_.reset();
 }

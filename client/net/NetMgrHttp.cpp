@@ -197,7 +197,7 @@ void NetMgr::WWWMsgSendStep() {
         engine::HttpResult reply = *result;
         eMsgId id = current.mId;
         mCurrentWWW_.reset();
-        GuardedCall("NetMgr.HandleWWWCallback", [&] { HandleWWWCallback(id, reply); });
+        GuardedCall(CaughtAs::Exception, "hand on an HTTP reply", [&] { HandleWWWCallback(id, reply); });
         NetUi::ShowMask(mHideViewId, mHideViewId, false);
         return;  // idle again: the next request is taken in the next frame
     }
@@ -262,7 +262,7 @@ void NetMgr::Down(const std::string& downloadingUrl, std::function<void(const st
             return;
         }
         if (!WriteWhole(path, result.body)) engine::Log::Fail("store the update links", "cannot write " + path);
-        if (action) GuardedCall("NetMgr.Down", [&] { action(result.body); });
+        if (action) GuardedCall(CaughtAs::Exception, "use the update links", [&] { action(result.body); });
     };
     engine::HttpRequest request = engine::HttpRequest::Get(downloadingUrl, kTransferBackstopSeconds);
     d.id = Http().Send(std::move(request), [reply](engine::HttpResult result) {

@@ -73,7 +73,7 @@ void StackUIManager::Update() {
     const std::string name = first.name_;
     const ViewArgs args = first.param_;
     auto opened = UIManager::Instance().OpenView(name, false, args);
-    if (!opened) CustomDebug::LogError(opened.Error());
+    if (!opened) CustomDebug::LogError(opened.error().message);
 }
 
 }  // namespace poke

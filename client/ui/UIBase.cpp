@@ -1,8 +1,6 @@
 #include "client/ui/UIBase.h"
 
-#include <exception>
-
-#include "client/core/CustomDebug.h"
+#include "client/core/GuardedCall.h"
 #include "client/ui/UIManager.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
@@ -18,19 +16,10 @@ float& PlaneDistance() {
     return distance;
 }
 
-// The base steps log what failed and return; what they set before stays.
-template <class Fn>
-void Step(const char* what, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        CustomDebug::LogError(std::string("failed to ") + what + ": " + e.what());
-    } catch (...) {
-        CustomDebug::LogError(std::string("failed to ") + what + ": unknown error");
-    }
-}
-
 }  // namespace
+
+// The base steps log what failed at error level and return; what they set
+// before the failure stays.
 
 void UIBase::SetUiPlaneDistance(float distance) {
     ENGINE_SLOT_STATIC(UIBase, SetUiPlaneDistance, distance);
@@ -75,7 +64,7 @@ engine::Canvas* UIBase::RootCanvas() {
 
 void UIBase::OnCreate() {
     ENGINE_SLOT(UIBase, OnCreate);
-    Step("create the view", [&] {
+    GuardedCall(CaughtAs::Error, "create the view", [&] {
         isInit = true;
         auto* go = gameObject();
         if (!go) return;
@@ -96,7 +85,7 @@ void UIBase::OnCreate() {
 
 void UIBase::OnShow(const ViewArgs& p0_) {
     ENGINE_SLOT(UIBase, OnShow, p0_);
-    Step("show the view", [&] {
+    GuardedCall(CaughtAs::Error, "show the view", [&] {
         if (!isInit) OnCreate();
         SetSortOrder();
         if (auto* go = gameObject()) go->SetActive(true);
@@ -106,7 +95,7 @@ void UIBase::OnShow(const ViewArgs& p0_) {
 
 void UIBase::SetSortOrder() {
     ENGINE_SLOT(UIBase, SetSortOrder);
-    Step("set the view's sort order", [&] {
+    GuardedCall(CaughtAs::Error, "set the view's sort order", [&] {
         const int rootOrder = UIManager::Instance().GetSortOrder(GetViewType());
         if (auto* canvas = RootCanvas()) canvas->sortingOrder = rootOrder;
         SetChildSortingOrder(rootOrder);
@@ -115,7 +104,7 @@ void UIBase::SetSortOrder() {
 
 void UIBase::OnHide() {
     ENGINE_SLOT(UIBase, OnHide);
-    Step("hide the view", [&] {
+    GuardedCall(CaughtAs::Error, "hide the view", [&] {
         auto* go = gameObject();
         if (!go) return;
         go->SetActive(false);
@@ -126,7 +115,7 @@ void UIBase::OnHide() {
 
 void UIBase::OnRelease() {
     ENGINE_SLOT(UIBase, OnRelease);
-    Step("release the view", [&] {
+    GuardedCall(CaughtAs::Error, "release the view", [&] {
         isInit = false;
         // Outside a frame the object goes at once, this component with it.
         if (auto* go = gameObject(); go && !go->IsDestroying()) go->Destroy();
@@ -135,14 +124,14 @@ void UIBase::OnRelease() {
 
 void UIBase::ShowOnly() {
     ENGINE_SLOT(UIBase, ShowOnly);
-    Step("show the view's object", [&] {
+    GuardedCall(CaughtAs::Error, "show the view's object", [&] {
         if (auto* go = gameObject()) go->SetActive(true);
     });
 }
 
 void UIBase::HideOnly() {
     ENGINE_SLOT(UIBase, HideOnly);
-    Step("hide the view's object", [&] {
+    GuardedCall(CaughtAs::Error, "hide the view's object", [&] {
         if (auto* go = gameObject()) go->SetActive(false);
     });
 }
@@ -150,7 +139,7 @@ void UIBase::HideOnly() {
 int UIBase::GetSortingOrder() {
     ENGINE_SLOT(UIBase, GetSortingOrder);
     int order = 0;
-    Step("read the view's sort order", [&] {
+    GuardedCall(CaughtAs::Error, "read the view's sort order", [&] {
         if (auto* go = gameObject())
             if (auto* canvas = go->GetComponent<engine::Canvas>()) order = canvas->sortingOrder;
     });
@@ -161,7 +150,7 @@ void UIBase::BackBefore() {
     ENGINE_SLOT(UIBase, BackBefore);
     // A copy: closing releases this view, and its name with it.
     const std::string name = mViewName;
-    Step("run the back key", [&] { UIManager::Instance().CloseView(name, this); });
+    GuardedCall(CaughtAs::Error, "run the back key", [&] { UIManager::Instance().CloseView(name, this); });
 }
 
 }  // namespace poke

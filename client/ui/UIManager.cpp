@@ -388,7 +388,7 @@ UIBase* UIManager::GetTopView() {
     if (UIBase* top = Present(mTopView)) return top;
     auto opened = OpenView(kTopViewName);
     if (!opened) {
-        CustomDebug::LogError(opened.Error());
+        CustomDebug::LogError(opened.error().message);
         return nullptr;
     }
     return Present(mTopView);
@@ -399,7 +399,7 @@ UIBase* UIManager::GetHorseView() {
     if (UIBase* horse = Present(mHorseView)) return horse;
     auto opened = OpenView(mHorseViewName);
     if (!opened) {
-        CustomDebug::LogError(opened.Error());
+        CustomDebug::LogError(opened.error().message);
         return nullptr;
     }
     return Present(mHorseView);
@@ -422,7 +422,7 @@ void UIManager::OpenMessageBox(const std::string& title_str, const std::string& 
                   btnCancel_str,
                   std::move(close_action)};
     auto opened = OpenView(kMessageBoxName, false, args);
-    if (!opened) CustomDebug::LogError(opened.Error());
+    if (!opened) CustomDebug::LogError(opened.error().message);
 }
 
 void UIManager::OpenMessageBoxExtention(const std::string& title_str, const std::string& content_str,
@@ -440,7 +440,7 @@ void UIManager::OpenMessageBoxExtention(const std::string& title_str, const std:
                   std::move(show_ac),
                   std::move(close_ac)};
     auto opened = OpenView(kMessageBoxName, false, args);
-    if (!opened) CustomDebug::LogError(opened.Error());
+    if (!opened) CustomDebug::LogError(opened.error().message);
 }
 
 }  // namespace poke

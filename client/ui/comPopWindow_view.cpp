@@ -1,8 +1,7 @@
 #include "client/ui/comPopWindow_view.h"
 
-#include <exception>
-
 #include "client/core/CustomDebug.h"
+#include "client/core/GuardedCall.h"
 #include "client/ui/PopUIAnimation.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/UiSound.h"
@@ -18,17 +17,6 @@ namespace {
 
 constexpr int kButtonSound = 40;
 constexpr const char* kName = "comPopWindow_view";
-
-void RunCallback(const comPopWindow_view::BoxAction& ac, comPopWindow_view* box, const char* what) {
-    if (!ac) return;
-    try {
-        ac(box);
-    } catch (const std::exception& e) {
-        CustomDebug::LogError(std::string("failed to run the box's ") + what + " callback: " + e.what());
-    } catch (...) {
-        CustomDebug::LogError(std::string("failed to run the box's ") + what + " callback: unknown error");
-    }
-}
 
 void PlaceX(engine::GameObject* node, float x) {
     if (auto* rt = engine::RectTransform::Of(node)) {
@@ -72,8 +60,8 @@ void comPopWindow_view::OnShow(const ViewArgs& objs) {
     UIBase::OnShow({});
     InitData(objs);
     auto opened = PopUIAnimation::Instance().OpenAnimation(gameObject(), nullptr);
-    if (!opened) CustomDebug::LogError(opened.Error());
-    RunCallback(mShowAc_, this, "appear");
+    if (!opened) CustomDebug::LogError(opened.error().message);
+    if (mShowAc_) GuardedCall(CaughtAs::Error, "run the box's appear callback", [&] { mShowAc_(this); });
 }
 
 void comPopWindow_view::InitData(const ViewArgs& objs) {
@@ -108,7 +96,7 @@ void comPopWindow_view::CloseAnimated() {
         if (auto* box = self.Get()) UIManager::Instance().CloseView(kName, box);
     });
     if (!closing) {
-        CustomDebug::LogError(closing.Error());
+        CustomDebug::LogError(closing.error().message);
         UIManager::Instance().CloseView(kName, this);
     }
 }
@@ -144,7 +132,7 @@ void comPopWindow_view::OnRelease() {
     ENGINE_SLOT_OVERRIDE(comPopWindow_view, poke::UIBase, OnRelease);
     BoxAction closeAc = std::move(mCloseAc_);
     mCloseAc_ = nullptr;
-    RunCallback(closeAc, this, "destroy");
+    if (closeAc) GuardedCall(CaughtAs::Error, "run the box's destroy callback", [&] { closeAc(this); });
     UIBase::OnRelease();
 }
 

@@ -1,8 +1,6 @@
 #include "client/ui/horseLamp_view.h"
 
-#include <exception>
-
-#include "client/core/CustomDebug.h"
+#include "client/core/GuardedCall.h"
 #include "client/ui/ViewParts.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
@@ -11,20 +9,6 @@
 #include "engine/ui/widgets/Text.h"
 
 namespace poke {
-
-namespace {
-
-template <class Fn>
-void ViewStep(const char* what, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        CustomDebug::LogError(std::string("failed to ") + what + ": " + e.what());
-    } catch (...) {
-        CustomDebug::LogError(std::string("failed to ") + what + ": unknown error");
-    }
-}
-}  // namespace
 
 bool horseLamp_view::IsFullScreenView() {
     ENGINE_SLOT_OVERRIDE(horseLamp_view, poke::UIBase, IsFullScreenView);
@@ -100,7 +84,7 @@ void horseLamp_view::EndAni() {
 void horseLamp_view::Update() {
     ENGINE_SLOT_OVERRIDE(horseLamp_view, engine::Component, Update);
     if (!isBegin) return;
-    ViewStep("step the marquee", [this] { StepQueue(); });
+    GuardedCall(CaughtAs::Error, "step the marquee", [this] { StepQueue(); });
 }
 
 void horseLamp_view::StepQueue() {

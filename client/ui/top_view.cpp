@@ -1,6 +1,6 @@
 #include "client/ui/top_view.h"
 
-#include "client/core/CustomDebug.h"
+#include "client/core/GuardedCall.h"
 #include "client/ui/TipsMessage.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
@@ -24,13 +24,7 @@ void top_view::SetPanelCloser(std::function<void()> closer) {
 void top_view::OnRelease() {
     ENGINE_SLOT_OVERRIDE(top_view, poke::UIBase, OnRelease);
     if (TipsMessage::HasInstance()) TipsMessage::Instance().ClearTips();
-    if (PanelCloser()) {
-        try {
-            PanelCloser()();
-        } catch (const std::exception& e) {
-            CustomDebug::LogError(std::string("failed to close the in-game panels: ") + e.what());
-        }
-    }
+    if (PanelCloser()) GuardedCall(CaughtAs::Error, "close the in-game panels", PanelCloser());
     UIBase::OnRelease();
 }
 

@@ -28,20 +28,17 @@ LuaCallback MakeMember(const LuaClassInfo* cls, std::string name, F f, int first
     using Traits = CallableTraits<std::decay_t<F>>;
     using Rest = typename TupleTail<typename Traits::Args>::Type;
     std::string qualified = cls->name + "." + name;
-    return [cls, qualified = std::move(qualified), f = std::move(f), first](lua_State* L,
-                                                                            std::string& error) mutable {
+    return LuaCallback::Body([cls, qualified = std::move(qualified), f = std::move(f),
+                              first](lua_State* L) mutable -> LuaCallbackResult {
         std::shared_ptr<const void> keep;
-        void* raw = CheckObject(L, 1, cls, keep, error);
-        if (raw == nullptr) {
-            error = "calling '" + qualified + "': " + error;
-            return -1;
-        }
-        T& self = *static_cast<T*>(raw);
+        Result<void*> raw = CheckObject(L, 1, cls, keep);
+        if (!raw) return TextError{"calling '" + qualified + "': " + raw.error().message};
+        T& self = *static_cast<T*>(*raw);
         auto bound = [&](auto&&... args) -> decltype(auto) {
             return f(self, std::forward<decltype(args)>(args)...);
         };
-        return Invoker<typename Traits::Result, Rest>::Run(L, first, first - 1, qualified, error, bound);
-    };
+        return Invoker<typename Traits::Result, Rest>::Run(L, first, first - 1, qualified, bound);
+    });
 }
 
 }  // namespace detail

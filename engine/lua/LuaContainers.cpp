@@ -27,90 +27,91 @@ int DestroyBox(lua_State* L) {
     return 0;
 }
 
-bool PullValue(lua_State* L, int index, const LuaElementType* type, std::any& out, std::string& error) {
-    if (type->pull(L, index, out)) return true;
-    error = type->name + " expected, got " + luaL_typename(L, index);
-    return false;
+Result<std::any> PullValue(lua_State* L, int index, const LuaElementType* type) {
+    std::any out;
+    if (type->pull(L, index, out)) return out;
+    return TextError{type->name + " expected, got " + luaL_typename(L, index)};
 }
 
 // A 0-based index within [0, limit).
-bool PullIndex(lua_State* L, int index, size_t limit, size_t& out, std::string& error) {
+Result<size_t> PullIndex(lua_State* L, int index, size_t limit) {
     auto i = detail::PullInteger(L, index);
-    if (!i || *i < 0 || static_cast<lua_Unsigned>(*i) >= limit) {
-        error = "index out of range (0 to " + std::to_string(limit) + " excluded)";
-        return false;
-    }
-    out = static_cast<size_t>(*i);
-    return true;
+    if (!i || *i < 0 || static_cast<lua_Unsigned>(*i) >= limit)
+        return TextError{"index out of range (0 to " + std::to_string(limit) + " excluded)"};
+    return static_cast<size_t>(*i);
 }
 
-LuaList* SelfList(lua_State* L, std::string& error) {
+Result<LuaList*> SelfList(lua_State* L) {
     auto* box = static_cast<ListBox*>(luaL_testudata(L, 1, kListMeta));
-    if (box == nullptr) error = std::string("list expected, got ") + luaL_typename(L, 1);
-    return box ? box->list.get() : nullptr;
+    if (box == nullptr) return TextError{std::string("list expected, got ") + luaL_typename(L, 1)};
+    return box->list.get();
 }
 
-LuaDictionary* SelfDict(lua_State* L, std::string& error) {
+Result<LuaDictionary*> SelfDict(lua_State* L) {
     auto* box = static_cast<DictBox*>(luaL_testudata(L, 1, kDictMeta));
-    if (box == nullptr) error = std::string("dictionary expected, got ") + luaL_typename(L, 1);
-    return box ? box->dict.get() : nullptr;
+    if (box == nullptr) return TextError{std::string("dictionary expected, got ") + luaL_typename(L, 1)};
+    return box->dict.get();
 }
 
-bool Resizable(const LuaList& list, std::string& error) {
-    if (list.fixedLength) error = "an array has a fixed length";
-    return !list.fixedLength;
+// The list, when its length may change.
+Result<LuaList*> SelfResizableList(lua_State* L) {
+    Result<LuaList*> list = SelfList(L);
+    if (list && (*list)->fixedLength) return TextError{"an array has a fixed length"};
+    return list;
 }
 
-int ListAdd(lua_State* L, std::string& error) {
-    LuaList* list = SelfList(L, error);
-    std::any v;
-    if (list == nullptr || !Resizable(*list, error) || !PullValue(L, 2, list->type, v, error)) return -1;
-    list->items.push_back(std::move(v));
+LuaCallbackResult ListAdd(lua_State* L) {
+    Result<LuaList*> list = SelfResizableList(L);
+    if (!list) return list.error();
+    Result<std::any> v = PullValue(L, 2, (*list)->type);
+    if (!v) return v.error();
+    (*list)->items.push_back(std::move(*v));
     return 0;
 }
 
-int ListGet(lua_State* L, std::string& error) {
-    LuaList* list = SelfList(L, error);
-    size_t i = 0;
-    if (list == nullptr || !PullIndex(L, 2, list->items.size(), i, error)) return -1;
-    list->type->push(L, list->items[i]);
+LuaCallbackResult ListGet(lua_State* L) {
+    Result<LuaList*> list = SelfList(L);
+    if (!list) return list.error();
+    Result<size_t> i = PullIndex(L, 2, (*list)->items.size());
+    if (!i) return i.error();
+    (*list)->type->push(L, (*list)->items[*i]);
     return 1;
 }
 
-int ListSet(lua_State* L, std::string& error) {
-    LuaList* list = SelfList(L, error);
-    size_t i = 0;
-    std::any v;
-    if (list == nullptr || !PullIndex(L, 2, list->items.size(), i, error) ||
-        !PullValue(L, 3, list->type, v, error))
-        return -1;
-    list->items[i] = std::move(v);
+LuaCallbackResult ListSet(lua_State* L) {
+    Result<LuaList*> list = SelfList(L);
+    if (!list) return list.error();
+    Result<size_t> i = PullIndex(L, 2, (*list)->items.size());
+    if (!i) return i.error();
+    Result<std::any> v = PullValue(L, 3, (*list)->type);
+    if (!v) return v.error();
+    (*list)->items[*i] = std::move(*v);
     return 0;
 }
 
-int ListRemoveAt(lua_State* L, std::string& error) {
-    LuaList* list = SelfList(L, error);
-    size_t i = 0;
-    if (list == nullptr || !Resizable(*list, error) || !PullIndex(L, 2, list->items.size(), i, error))
-        return -1;
-    list->items.erase(list->items.begin() + static_cast<std::ptrdiff_t>(i));
+LuaCallbackResult ListRemoveAt(lua_State* L) {
+    Result<LuaList*> list = SelfResizableList(L);
+    if (!list) return list.error();
+    Result<size_t> i = PullIndex(L, 2, (*list)->items.size());
+    if (!i) return i.error();
+    (*list)->items.erase((*list)->items.begin() + static_cast<std::ptrdiff_t>(*i));
     return 0;
 }
 
-int ListClear(lua_State* L, std::string& error) {
-    LuaList* list = SelfList(L, error);
-    if (list == nullptr || !Resizable(*list, error)) return -1;
-    list->items.clear();
+LuaCallbackResult ListClear(lua_State* L) {
+    Result<LuaList*> list = SelfResizableList(L);
+    if (!list) return list.error();
+    (*list)->items.clear();
     return 0;
 }
 
-int ListIndex(lua_State* L, std::string& error) {
-    LuaList* list = SelfList(L, error);
-    if (list == nullptr) return -1;
+LuaCallbackResult ListIndex(lua_State* L) {
+    Result<LuaList*> list = SelfList(L);
+    if (!list) return list.error();
     if (lua_type(L, 2) == LUA_TSTRING) {
         std::string_view key = lua_tostring(L, 2);
         if (key == "Count") {
-            lua_pushinteger(L, static_cast<lua_Integer>(list->items.size()));
+            lua_pushinteger(L, static_cast<lua_Integer>((*list)->items.size()));
             return 1;
         }
         lua_CFunction f = key == "Add"        ? detail::Guarded<ListAdd>
@@ -119,14 +120,11 @@ int ListIndex(lua_State* L, std::string& error) {
                           : key == "RemoveAt" ? detail::Guarded<ListRemoveAt>
                           : key == "Clear"    ? detail::Guarded<ListClear>
                                               : nullptr;
-        if (f == nullptr) {
-            error = "no member '" + std::string(key) + "' in list";
-            return -1;
-        }
+        if (f == nullptr) return TextError{"no member '" + std::string(key) + "' in list"};
         lua_pushcfunction(L, f);
         return 1;
     }
-    return ListGet(L, error);
+    return ListGet(L);
 }
 
 int ListLen(lua_State* L) {
@@ -135,17 +133,12 @@ int ListLen(lua_State* L) {
     return 1;
 }
 
-bool PullKey(lua_State* L, int index, const LuaDictionary& dict, LuaDictionary::Key& key,
-             std::string& error) {
-    std::any k;
-    if (!PullValue(L, index, dict.keyType, k, error)) return false;
-    if (auto* i = std::any_cast<int32_t>(&k))
-        key = static_cast<int64_t>(*i);
-    else if (auto* l = std::any_cast<int64_t>(&k))
-        key = *l;
-    else
-        key = std::any_cast<std::string>(k);
-    return true;
+Result<LuaDictionary::Key> PullKey(lua_State* L, int index, const LuaDictionary& dict) {
+    Result<std::any> k = PullValue(L, index, dict.keyType);
+    if (!k) return k.error();
+    if (auto* i = std::any_cast<int32_t>(&*k)) return LuaDictionary::Key(static_cast<int64_t>(*i));
+    if (auto* l = std::any_cast<int64_t>(&*k)) return LuaDictionary::Key(*l);
+    return LuaDictionary::Key(std::any_cast<std::string>(*k));
 }
 
 void PushKey(lua_State* L, const LuaDictionary::Key& key) {
@@ -157,76 +150,82 @@ void PushKey(lua_State* L, const LuaDictionary::Key& key) {
     }
 }
 
-int DictSetImpl(lua_State* L, std::string& error, bool mustBeNew) {
-    LuaDictionary* dict = SelfDict(L, error);
+// The dictionary and the key of argument 2.
+struct DictAndKey {
+    LuaDictionary* dict;
     LuaDictionary::Key key;
-    std::any v;
-    if (dict == nullptr || !PullKey(L, 2, *dict, key, error) || !PullValue(L, 3, dict->valueType, v, error))
-        return -1;
-    if (mustBeNew && dict->items.count(key) != 0) {
-        error = "the key is already present";
-        return -1;
-    }
-    dict->items[std::move(key)] = std::move(v);
+};
+Result<DictAndKey> PullDictAndKey(lua_State* L) {
+    Result<LuaDictionary*> dict = SelfDict(L);
+    if (!dict) return dict.error();
+    Result<LuaDictionary::Key> key = PullKey(L, 2, **dict);
+    if (!key) return key.error();
+    return DictAndKey{*dict, std::move(*key)};
+}
+
+LuaCallbackResult DictSetImpl(lua_State* L, bool mustBeNew) {
+    Result<DictAndKey> at = PullDictAndKey(L);
+    if (!at) return at.error();
+    Result<std::any> v = PullValue(L, 3, at->dict->valueType);
+    if (!v) return v.error();
+    if (mustBeNew && at->dict->items.count(at->key) != 0) return TextError{"the key is already present"};
+    at->dict->items[std::move(at->key)] = std::move(*v);
     return 0;
 }
 
-int DictAdd(lua_State* L, std::string& error) {
-    return DictSetImpl(L, error, true);
+LuaCallbackResult DictAdd(lua_State* L) {
+    return DictSetImpl(L, true);
 }
-int DictSet(lua_State* L, std::string& error) {
-    return DictSetImpl(L, error, false);
+LuaCallbackResult DictSet(lua_State* L) {
+    return DictSetImpl(L, false);
 }
 
 // Missing keys read as nil.
-int DictGet(lua_State* L, std::string& error) {
-    LuaDictionary* dict = SelfDict(L, error);
-    LuaDictionary::Key key;
-    if (dict == nullptr || !PullKey(L, 2, *dict, key, error)) return -1;
-    auto it = dict->items.find(key);
-    if (it == dict->items.end())
+LuaCallbackResult DictGet(lua_State* L) {
+    Result<DictAndKey> at = PullDictAndKey(L);
+    if (!at) return at.error();
+    auto it = at->dict->items.find(at->key);
+    if (it == at->dict->items.end())
         lua_pushnil(L);
     else
-        dict->valueType->push(L, it->second);
+        at->dict->valueType->push(L, it->second);
     return 1;
 }
 
-int DictContainsKey(lua_State* L, std::string& error) {
-    LuaDictionary* dict = SelfDict(L, error);
-    LuaDictionary::Key key;
-    if (dict == nullptr || !PullKey(L, 2, *dict, key, error)) return -1;
-    lua_pushboolean(L, dict->items.count(key) != 0);
+LuaCallbackResult DictContainsKey(lua_State* L) {
+    Result<DictAndKey> at = PullDictAndKey(L);
+    if (!at) return at.error();
+    lua_pushboolean(L, at->dict->items.count(at->key) != 0);
     return 1;
 }
 
-int DictRemove(lua_State* L, std::string& error) {
-    LuaDictionary* dict = SelfDict(L, error);
-    LuaDictionary::Key key;
-    if (dict == nullptr || !PullKey(L, 2, *dict, key, error)) return -1;
-    lua_pushboolean(L, dict->items.erase(key) != 0);
+LuaCallbackResult DictRemove(lua_State* L) {
+    Result<DictAndKey> at = PullDictAndKey(L);
+    if (!at) return at.error();
+    lua_pushboolean(L, at->dict->items.erase(at->key) != 0);
     return 1;
 }
 
-int DictKeys(lua_State* L, std::string& error) {
-    LuaDictionary* dict = SelfDict(L, error);
-    if (dict == nullptr) return -1;
-    lua_createtable(L, static_cast<int>(dict->items.size()), 0);
+LuaCallbackResult DictKeys(lua_State* L) {
+    Result<LuaDictionary*> dict = SelfDict(L);
+    if (!dict) return dict.error();
+    lua_createtable(L, static_cast<int>((*dict)->items.size()), 0);
     lua_Integer n = 0;
-    for (const auto& [key, value] : dict->items) {
+    for (const auto& [key, value] : (*dict)->items) {
         PushKey(L, key);
         lua_rawseti(L, -2, ++n);
     }
     return 1;
 }
 
-int DictIndex(lua_State* L, std::string& error) {
-    LuaDictionary* dict = SelfDict(L, error);
-    if (dict == nullptr) return -1;
+LuaCallbackResult DictIndex(lua_State* L) {
+    Result<LuaDictionary*> dict = SelfDict(L);
+    if (!dict) return dict.error();
     // Member names win over string keys; use Get for a key such as "Count".
     if (lua_type(L, 2) == LUA_TSTRING) {
         std::string_view key = lua_tostring(L, 2);
         if (key == "Count") {
-            lua_pushinteger(L, static_cast<lua_Integer>(dict->items.size()));
+            lua_pushinteger(L, static_cast<lua_Integer>((*dict)->items.size()));
             return 1;
         }
         lua_CFunction f = key == "Add"           ? detail::Guarded<DictAdd>
@@ -241,7 +240,7 @@ int DictIndex(lua_State* L, std::string& error) {
             return 1;
         }
     }
-    return DictGet(L, error);
+    return DictGet(L);
 }
 
 void SetMeta(lua_State* L, const char* name, lua_CFunction gc, lua_CFunction index, lua_CFunction newindex,
@@ -263,13 +262,11 @@ void SetMeta(lua_State* L, const char* name, lua_CFunction gc, lua_CFunction ind
     lua_setmetatable(L, -2);
 }
 
-const LuaElementType* ArgType(lua_State* L, int index, std::string& error) {
-    if (lua_type(L, index) != LUA_TSTRING) {
-        error = detail::BadArgument(L, index, index, "container", "type name");
-        return nullptr;
-    }
+Result<const LuaElementType*> ArgType(lua_State* L, int index) {
+    if (lua_type(L, index) != LUA_TSTRING)
+        return TextError{detail::BadArgument(L, index, index, "container", "type name")};
     const LuaElementType* t = LuaContainers::Instance().FindType(lua_tostring(L, index));
-    if (t == nullptr) error = "no element type '" + std::string(lua_tostring(L, index)) + "'";
+    if (t == nullptr) return TextError{"no element type '" + std::string(lua_tostring(L, index)) + "'"};
     return t;
 }
 
@@ -279,44 +276,40 @@ void PushList(lua_State* L, std::unique_ptr<LuaList> list) {
     SetMeta(L, kListMeta, DestroyBox<ListBox>, detail::Guarded<ListIndex>, detail::Guarded<ListSet>, ListLen);
 }
 
-int NewList(lua_State* L, std::string& error) {
-    const LuaElementType* t = ArgType(L, 1, error);
-    if (t == nullptr) return -1;
+LuaCallbackResult NewList(lua_State* L) {
+    Result<const LuaElementType*> t = ArgType(L, 1);
+    if (!t) return t.error();
     auto list = std::make_unique<LuaList>();
-    list->type = t;
+    list->type = *t;
     PushList(L, std::move(list));
     return 1;
 }
 
-int NewArray(lua_State* L, std::string& error) {
-    const LuaElementType* t = ArgType(L, 1, error);
-    if (t == nullptr) return -1;
+LuaCallbackResult NewArray(lua_State* L) {
+    Result<const LuaElementType*> t = ArgType(L, 1);
+    if (!t) return t.error();
     auto n = detail::PullInteger(L, 2);
-    if (!n || *n < 0 || *n > (1 << 24)) {
-        error = "bad argument #2 to 'array' (a length from 0 to 16777216 expected)";
-        return -1;
-    }
+    if (!n || *n < 0 || *n > (1 << 24))
+        return TextError{"bad argument #2 to 'array' (a length from 0 to 16777216 expected)"};
     auto list = std::make_unique<LuaList>();
-    list->type = t;
+    list->type = *t;
     list->fixedLength = true;
-    list->items.assign(static_cast<size_t>(*n), t->defaultValue);
+    list->items.assign(static_cast<size_t>(*n), (*t)->defaultValue);
     PushList(L, std::move(list));
     return 1;
 }
 
-int NewDictionary(lua_State* L, std::string& error) {
-    const LuaElementType* k = ArgType(L, 1, error);
-    if (k == nullptr) return -1;
-    if (k->name != "int" && k->name != "long" && k->name != "string") {
-        error = "dictionary keys must be int, long or string, not " + k->name;
-        return -1;
-    }
-    const LuaElementType* v = ArgType(L, 2, error);
-    if (v == nullptr) return -1;
+LuaCallbackResult NewDictionary(lua_State* L) {
+    Result<const LuaElementType*> k = ArgType(L, 1);
+    if (!k) return k.error();
+    if ((*k)->name != "int" && (*k)->name != "long" && (*k)->name != "string")
+        return TextError{"dictionary keys must be int, long or string, not " + (*k)->name};
+    Result<const LuaElementType*> v = ArgType(L, 2);
+    if (!v) return v.error();
     void* mem = lua_newuserdatauv(L, sizeof(DictBox), 0);
     auto dict = std::make_unique<LuaDictionary>();
-    dict->keyType = k;
-    dict->valueType = v;
+    dict->keyType = *k;
+    dict->valueType = *v;
     new (mem) DictBox{std::move(dict)};
     SetMeta(L, kDictMeta, DestroyBox<DictBox>, detail::Guarded<DictIndex>, detail::Guarded<DictSet>, nullptr);
     return 1;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <lua.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -17,10 +18,17 @@
 namespace engine {
 
 // The body of a C++ function seen from Lua. It reads its arguments from the
-// stack, pushes its results and returns how many, or sets `error` and
-// returns -1. It never raises a Lua error itself: the trampoline does that
-// once every C++ object of the body is gone (Lua unwinds with longjmp).
-using LuaCallback = std::function<int(lua_State* L, std::string& error)>;
+// stack, pushes its results and returns how many, or returns the error. It
+// never raises a Lua error itself: the trampoline does that once every C++
+// object of the body is gone (Lua unwinds with longjmp).
+using LuaCallbackResult = Result<int>;
+
+class LuaCallback : public std::function<LuaCallbackResult(lua_State* L)> {
+public:
+    using Body = std::function<LuaCallbackResult(lua_State* L)>;
+    using Body::Body;
+    LuaCallback(Body body) : Body(std::move(body)) {}
+};
 
 namespace detail {
 
@@ -36,9 +44,14 @@ int RunGuarded(lua_State* L, Body&& body) {
 #ifndef NDEBUG
             const int top = lua_gettop(L);
 #endif
-            results = body(L, error);
-            // A binding leaves exactly its results above what it was given.
-            assert(results < 0 || lua_gettop(L) == top + results);
+            LuaCallbackResult r = body(L);
+            if (r) {
+                results = *r;
+                // A binding leaves exactly its results above what it was given.
+                assert(lua_gettop(L) == top + results);
+            } else {
+                error = r.error().message;
+            }
         } catch (const std::exception& e) {
             error = std::string("C++ exception: ") + e.what();
             results = -1;
@@ -58,7 +71,7 @@ int RunGuarded(lua_State* L, Body&& body) {
 }
 
 // A plain C function written in the LuaCallback style.
-template <int (*F)(lua_State*, std::string&)>
+template <LuaCallbackResult (*F)(lua_State*)>
 int Guarded(lua_State* L) {
     return RunGuarded(L, F);
 }
@@ -86,14 +99,11 @@ std::string BadArgument(lua_State* L, int index, int argNumber, std::string_view
                         const char* expected);
 
 template <class Arg>
-bool PullArg(lua_State* L, int index, int argNumber, std::string_view function,
-             std::optional<std::remove_cv_t<std::remove_reference_t<Arg>>>& out, std::string& error) {
+Result<void> PullArg(lua_State* L, int index, int argNumber, std::string_view function,
+                     std::optional<std::remove_cv_t<std::remove_reference_t<Arg>>>& out) {
     out = LuaStackOf<Arg>::Pull(L, index);
-    if (!out) {
-        error = BadArgument(L, index, argNumber, function, LuaStackOf<Arg>::kName);
-        return false;
-    }
-    return true;
+    if (!out) return TextError{BadArgument(L, index, argNumber, function, LuaStackOf<Arg>::kName)};
+    return {};
 }
 
 template <class T>
@@ -105,24 +115,23 @@ struct IsLuaResult<LuaResult<T>> : std::true_type {
 
 // Reads the arguments of `f` from `first` on, calls it and pushes its result.
 template <class R, class... Args, class F, std::size_t... I>
-int InvokeImpl(lua_State* L, int first, int argOffset, std::string_view name, std::string& error, F& f,
-               std::index_sequence<I...>) {
+LuaCallbackResult InvokeImpl(lua_State* L, int first, int argOffset, std::string_view name, F& f,
+                             std::index_sequence<I...>) {
     (void)name;  // unused when there are no arguments
     std::tuple<std::optional<std::remove_cv_t<std::remove_reference_t<Args>>>...> pulled;
-    bool ok = (PullArg<Args>(L, first + static_cast<int>(I), argOffset + static_cast<int>(I) + 1, name,
-                             std::get<I>(pulled), error) &&
-               ...);
-    if (!ok) return -1;
+    Result<void> pulling;
+    const bool ok = (static_cast<bool>(pulling = PullArg<Args>(L, first + static_cast<int>(I),
+                                                               argOffset + static_cast<int>(I) + 1, name,
+                                                               std::get<I>(pulled))) &&
+                     ...);
+    if (!ok) return pulling.error();
     if constexpr (std::is_void_v<R>) {
         f(std::move(*std::get<I>(pulled))...);
         return 0;
     } else if constexpr (IsLuaResult<R>::value) {
         // A failed result becomes a Lua error with its message.
         R r = f(std::move(*std::get<I>(pulled))...);
-        if (!r) {
-            error = r.error().message;
-            return -1;
-        }
+        if (!r) return TextError{r.error().message};
         if constexpr (std::is_void_v<typename IsLuaResult<R>::Value>) {
             return 0;
         } else {
@@ -141,9 +150,8 @@ struct Invoker;
 template <class R, class... Args>
 struct Invoker<R, std::tuple<Args...>> {
     template <class F>
-    static int Run(lua_State* L, int first, int argOffset, std::string_view name, std::string& error, F& f) {
-        return InvokeImpl<R, Args...>(L, first, argOffset, name, error, f,
-                                      std::index_sequence_for<Args...>{});
+    static LuaCallbackResult Run(lua_State* L, int first, int argOffset, std::string_view name, F& f) {
+        return InvokeImpl<R, Args...>(L, first, argOffset, name, f, std::index_sequence_for<Args...>{});
     }
 };
 
@@ -157,10 +165,9 @@ struct Invoker<R, std::tuple<Args...>> {
 template <class F>
 LuaCallback MakeLuaCallback(std::string name, F f, int first = 1) {
     using Traits = detail::CallableTraits<std::decay_t<F>>;
-    return [name = std::move(name), f = std::move(f), first](lua_State* L, std::string& error) mutable {
-        return detail::Invoker<typename Traits::Result, typename Traits::Args>::Run(L, first, first - 1, name,
-                                                                                    error, f);
-    };
+    return LuaCallback::Body([name = std::move(name), f = std::move(f), first](lua_State* L) mutable {
+        return detail::Invoker<typename Traits::Result, typename Traits::Args>::Run(L, first, first - 1, name, f);
+    });
 }
 
 }  // namespace engine

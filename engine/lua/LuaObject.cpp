@@ -38,7 +38,7 @@ const LuaClassInfo* UpvalueClass(lua_State* L) {
 }
 
 // __index(self, key): a method, else a property getter, else an error.
-int ObjectIndex(lua_State* L, std::string& error) {
+LuaCallbackResult ObjectIndex(lua_State* L) {
     const LuaClassInfo* cls = UpvalueClass(L);
     lua_pushvalue(L, 2);
     if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL) return 1;
@@ -47,27 +47,23 @@ int ObjectIndex(lua_State* L, std::string& error) {
         size_t len = 0;
         const char* key = lua_tolstring(L, 2, &len);
         auto it = cls->getters.find(std::string_view(key, len));
-        if (it != cls->getters.end()) return (*it->second)(L, error);
-        error = "no member '" + std::string(key, len) + "' in " + cls->name;
-    } else {
-        error = std::string("no member of type ") + LuaTypeName(L, 2) + " in " + cls->name;
+        if (it != cls->getters.end()) return (*it->second)(L);
+        return TextError{"no member '" + std::string(key, len) + "' in " + cls->name};
     }
-    return -1;
+    return TextError{std::string("no member of type ") + LuaTypeName(L, 2) + " in " + cls->name};
 }
 
 // __newindex(self, key, value): a property setter, else an error.
-int ObjectNewIndex(lua_State* L, std::string& error) {
+LuaCallbackResult ObjectNewIndex(lua_State* L) {
     const LuaClassInfo* cls = UpvalueClass(L);
     if (lua_type(L, 2) == LUA_TSTRING) {
         size_t len = 0;
         const char* key = lua_tolstring(L, 2, &len);
         auto it = cls->setters.find(std::string_view(key, len));
-        if (it != cls->setters.end()) return (*it->second)(L, error);
-        error = "no writable property '" + std::string(key, len) + "' in " + cls->name;
-        return -1;
+        if (it != cls->setters.end()) return (*it->second)(L);
+        return TextError{"no writable property '" + std::string(key, len) + "' in " + cls->name};
     }
-    error = "no writable property of type " + std::string(LuaTypeName(L, 2)) + " in " + cls->name;
-    return -1;
+    return TextError{"no writable property of type " + std::string(LuaTypeName(L, 2)) + " in " + cls->name};
 }
 
 // The metatable of `cls` in this state, built on first use.
@@ -128,25 +124,24 @@ LuaBoxedObject* TestObject(lua_State* L, int index, const LuaClassInfo* cls) {
     return static_cast<LuaBoxedObject*>(luaL_testudata(L, index, cls->metaName.c_str()));
 }
 
-void* CheckObject(lua_State* L, int index, const LuaClassInfo* cls, std::shared_ptr<const void>& keep,
-                  std::string& error) {
+Result<void*> CheckObject(lua_State* L, int index, const LuaClassInfo* cls, std::shared_ptr<const void>& keep) {
     LuaBoxedObject* box = TestObject(L, index, cls);
     if (box == nullptr) {
+        const std::string expected = cls ? cls->name : std::string("object");
         const char* got = luaL_typename(L, index);
-        if (lua_type(L, index) == LUA_TUSERDATA && luaL_getmetafield(L, index, "__name") == LUA_TSTRING) {
-            std::string name = lua_tostring(L, -1);
-            lua_pop(L, 1);
-            error = (cls ? cls->name : std::string("object")) + " expected, got " + name;
-        } else {
-            error = (cls ? cls->name : std::string("object")) + " expected, got " + got;
+        if (lua_type(L, index) == LUA_TUSERDATA) {
+            const int nameType = luaL_getmetafield(L, index, "__name");
+            if (nameType == LUA_TSTRING) {
+                std::string name = lua_tostring(L, -1);
+                lua_pop(L, 1);
+                return TextError{expected + " expected, got " + name};
+            }
+            if (nameType != LUA_TNIL) lua_pop(L, 1);
         }
-        return nullptr;
+        return TextError{expected + " expected, got " + got};
     }
     if (box->alive == nullptr) keep = box->token.lock();
-    if (!box->IsAlive() || (box->alive == nullptr && !keep)) {
-        error = "object is destroyed (" + cls->name + ")";
-        return nullptr;
-    }
+    if (!box->IsAlive() || (box->alive == nullptr && !keep)) return TextError{"object is destroyed (" + cls->name + ")"};
     return box->ptr;
 }
 

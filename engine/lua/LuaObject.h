@@ -9,6 +9,7 @@
 
 #include "engine/lua/LuaClassRegistry.h"
 #include "engine/lua/LuaStack.h"
+#include "engine/platform/Result.h"
 
 namespace engine {
 
@@ -43,10 +44,9 @@ void PushObject(lua_State* L, const LuaClassInfo* cls, void* ptr, std::weak_ptr<
 // The boxed object at `index` if it is of class `cls`, else null.
 LuaBoxedObject* TestObject(lua_State* L, int index, const LuaClassInfo* cls);
 // The live object at `index` of class `cls`; `keep` holds it for the call
-// when it has a token. Null with `error` set otherwise ("object is
-// destroyed", or "poke.X expected, got number").
-void* CheckObject(lua_State* L, int index, const LuaClassInfo* cls, std::shared_ptr<const void>& keep,
-                  std::string& error);
+// when it has a token. Otherwise the error ("object is destroyed", or
+// "poke.X expected, got number").
+Result<void*> CheckObject(lua_State* L, int index, const LuaClassInfo* cls, std::shared_ptr<const void>& keep);
 
 template <class T>
 const LuaClassInfo* ClassOf() {

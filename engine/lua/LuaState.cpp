@@ -9,13 +9,10 @@ namespace engine {
 namespace {
 
 // package.searchers[1]: the module's text from the loader, compiled as text.
-int AssetSearcherBody(lua_State* L, std::string& error) {
+LuaCallbackResult AssetSearcherBody(lua_State* L) {
     size_t len = 0;
     const char* raw = lua_tolstring(L, 1, &len);
-    if (raw == nullptr) {
-        error = "module name must be a string";
-        return -1;
-    }
+    if (raw == nullptr) return TextError{"module name must be a string"};
     std::string name(raw, len);
     LuaCore* core = LuaCore::From(L);
     std::optional<std::string> text;
@@ -27,9 +24,9 @@ int AssetSearcherBody(lua_State* L, std::string& error) {
     }
     std::string chunkName = "@" + name;
     if (luaL_loadbufferx(L, text->data(), text->size(), chunkName.c_str(), "t") != LUA_OK) {
-        error = "error loading module '" + name + "': " + std::string(lua_tostring(L, -1));
+        std::string why = "error loading module '" + name + "': " + std::string(lua_tostring(L, -1));
         lua_pop(L, 1);
-        return -1;
+        return TextError{std::move(why)};
     }
     lua_pushlstring(L, name.data(), name.size());
     return 2;

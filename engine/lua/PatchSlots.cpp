@@ -68,23 +68,20 @@ namespace {
 
 // patch.base and patch.parent: the slot's own body, or the operation it
 // overrides.
-int CallPatchBody(lua_State* L, std::string& error, bool parent) {
+Result<int> CallPatchBody(lua_State* L, bool parent) {
     size_t len = 0;
     const char* name = lua_type(L, 1) == LUA_TSTRING ? lua_tolstring(L, 1, &len) : nullptr;
     if (name == nullptr) {
-        error = "bad argument #1 to 'base' (string expected, got " + std::string(LuaTypeName(L, 1)) + ")";
-        return -1;
+        return TextError{"bad argument #1 to 'base' (string expected, got " + std::string(LuaTypeName(L, 1)) + ")"};
     }
     PatchSlot* slot = PatchSlots::Instance().Find(std::string_view(name, len));
     if (slot == nullptr) {
-        error = "no patch slot named '" + std::string(name, len) + "'";
-        return -1;
+        return TextError{"no patch slot named '" + std::string(name, len) + "'"};
     }
     const PatchBase* base = parent ? slot->Parent() : slot->Base();
     if (base == nullptr) {
-        error =
-            "patch slot '" + slot->Name() + (parent ? "' overrides no operation" : "' has no base operation");
-        return -1;
+        return TextError{"patch slot '" + slot->Name() +
+                         (parent ? "' overrides no operation" : "' has no base operation")};
     }
     std::vector<PatchValue> args;
     args.reserve(base->args.size());
@@ -93,17 +90,16 @@ int CallPatchBody(lua_State* L, std::string& error, bool parent) {
         const int index = static_cast<int>(i) + 2;
         auto v = LuaPatchHandler::Pull(L, index, base->args[i]);
         if (!v) {
-            error = detail::BadArgument(L, index, index, slot->Name(),
-                                        LuaPatchHandler::TypeName(base->args[i]).c_str());
-            return -1;
+            return TextError{detail::BadArgument(L, index, index, slot->Name(),
+                                                 LuaPatchHandler::TypeName(base->args[i]).c_str())};
         }
         args.push_back(std::move(*v));
     }
     const PatchKind resultKind = base->result.kind;
-    PatchValue result;
-    if (!(parent ? slot->CallParent(args, result, error) : slot->CallBase(args, result, error))) return -1;
+    auto result = parent ? slot->CallParent(args) : slot->CallBase(args);
+    if (!result) return result.error();
     if (resultKind == PatchKind::None) return 0;
-    LuaPatchHandler::Push(L, result);
+    LuaPatchHandler::Push(L, *result);
     return 1;
 }
 
@@ -120,10 +116,8 @@ void PatchSlots::OpenLibrary(LuaState& state) {
     });
     state.SetFunction(lib, "installed",
                       [](std::string name) { return PatchSlotIndex::Instance().IsInstalled(name); });
-    lib.Set("base", state.MakeCallbackFunction(LuaCallback(
-                        [](lua_State* L, std::string& error) { return CallPatchBody(L, error, false); })));
-    lib.Set("parent", state.MakeCallbackFunction(LuaCallback(
-                          [](lua_State* L, std::string& error) { return CallPatchBody(L, error, true); })));
+    lib.Set("base", state.MakeCallbackFunction(LuaCallback([](lua_State* L) { return CallPatchBody(L, false); })));
+    lib.Set("parent", state.MakeCallbackFunction(LuaCallback([](lua_State* L) { return CallPatchBody(L, true); })));
 }
 
 }  // namespace engine

@@ -46,33 +46,23 @@ void PatchSlot::Remove() {
     mOwned.reset();
 }
 
-bool PatchSlot::CallBase(std::vector<PatchValue>& args, PatchValue& result, std::string& error) {
-    if (!mBase) {
-        error = "patch slot '" + mName + "' has no base operation";
-        return false;
-    }
+Result<PatchValue> PatchSlot::CallBase(std::vector<PatchValue>& args) {
+    if (!mBase) return TextError{"patch slot '" + mName + "' has no base operation"};
     struct Reset {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{mBypass};
     mBypass = mHandler.load(std::memory_order_relaxed) != nullptr;
-    if (!mBase->run(args, result)) {
-        error = "patch slot '" + mName + "': an argument names no object of its type";
-        return false;
-    }
-    return true;
+    PatchValue result;
+    if (!mBase->run(args, result)) return TextError{"patch slot '" + mName + "': an argument names no object of its type"};
+    return result;
 }
 
-bool PatchSlot::CallParent(std::vector<PatchValue>& args, PatchValue& result, std::string& error) {
-    if (!mParent) {
-        error = "patch slot '" + mName + "' overrides no operation";
-        return false;
-    }
-    if (!mParent->run(args, result)) {
-        error = "patch slot '" + mName + "': an argument names no object of its type";
-        return false;
-    }
-    return true;
+Result<PatchValue> PatchSlot::CallParent(std::vector<PatchValue>& args) {
+    if (!mParent) return TextError{"patch slot '" + mName + "' overrides no operation"};
+    PatchValue result;
+    if (!mParent->run(args, result)) return TextError{"patch slot '" + mName + "': an argument names no object of its type"};
+    return result;
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 
 #include "engine/patch/PatchHandler.h"
 #include "engine/patch/PatchValue.h"
+#include "engine/platform/Result.h"
 
 namespace engine {
 
@@ -185,9 +186,9 @@ public:
     bool HasBase() const { return mBase != nullptr; }
     // Null when no base was set.
     const PatchBase* Base() const { return mBase.get(); }
-    // Runs the base with `args`, already converted to its argument types;
-    // false (with `error`) when there is no base.
-    bool CallBase(std::vector<PatchValue>& args, PatchValue& result, std::string& error);
+    // Runs the base with `args`, already converted to its argument types,
+    // and gives its packed result; an error when there is no base.
+    Result<PatchValue> CallBase(std::vector<PatchValue>& args);
 
     // For an override: the operation it overrides, run on the same object
     // (`patch.parent`). That call goes through the overridden operation's
@@ -197,7 +198,7 @@ public:
         mParent = MakeBase(std::move(operation));
     }
     const PatchBase* Parent() const { return mParent.get(); }
-    bool CallParent(std::vector<PatchValue>& args, PatchValue& result, std::string& error);
+    Result<PatchValue> CallParent(std::vector<PatchValue>& args);
 
     // Used by the scripting side; calls from other threads than `thread`
     // run the operation's own body.

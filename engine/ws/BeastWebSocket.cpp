@@ -251,8 +251,7 @@ void BeastWebSocket::SetLogHandler(LogHandler handler) { mImpl->callbacks.SetLog
 
 bool BeastWebSocket::ConnectAsync(std::string_view url, std::chrono::milliseconds timeout) {
     Impl& impl = *mImpl;
-    std::string why;
-    auto address = WebSocketAddress::Parse(url, why);
+    Result<WebSocketAddress> address = WebSocketAddress::Parse(url);
     {
         std::lock_guard lock(impl.mutex);
         if (impl.state.load() != WebSocketState::None) {
@@ -262,7 +261,7 @@ bool BeastWebSocket::ConnectAsync(std::string_view url, std::chrono::millisecond
         if (address) impl.state = WebSocketState::Connecting;
     }
     if (!address) {
-        impl.Finish(WebSocketState::Failed, "failed to connect: " + why, WebSocketLogLevel::Error);
+        impl.Finish(WebSocketState::Failed, "failed to connect: " + address.error().message, WebSocketLogLevel::Error);
         return false;
     }
     impl.address = std::move(*address);

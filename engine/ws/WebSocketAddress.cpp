@@ -29,15 +29,13 @@ std::string WebSocketAddress::HostHeader() const {
     return (v6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
 }
 
-std::optional<WebSocketAddress> WebSocketAddress::Parse(std::string_view url, std::string& why) {
+Result<WebSocketAddress> WebSocketAddress::Parse(std::string_view url) {
     constexpr std::string_view kScheme = "ws://";
     if (!StartsWithNoCase(url, kScheme)) {
-        why = "only ws:// addresses are supported";
-        return std::nullopt;
+        return TextError{"only ws:// addresses are supported"};
     }
     if (HasUnsafeChar(url)) {
-        why = "the address holds a space or control character";
-        return std::nullopt;
+        return TextError{"the address holds a space or control character"};
     }
     std::string_view rest = url.substr(kScheme.size());
     const std::size_t slash = rest.find_first_of("/?");
@@ -48,8 +46,7 @@ std::optional<WebSocketAddress> WebSocketAddress::Parse(std::string_view url, st
         if (address.target.front() == '?') address.target.insert(0, "/");
     }
     if (authority.find('@') != std::string_view::npos) {
-        why = "user information in the address is not supported";
-        return std::nullopt;
+        return TextError{"user information in the address is not supported"};
     }
 
     std::string_view host;
@@ -57,20 +54,17 @@ std::optional<WebSocketAddress> WebSocketAddress::Parse(std::string_view url, st
     if (!authority.empty() && authority.front() == '[') {
         const std::size_t close = authority.find(']');
         if (close == std::string_view::npos) {
-            why = "unclosed '[' in the host";
-            return std::nullopt;
+            return TextError{"unclosed '[' in the host"};
         }
         host = authority.substr(1, close - 1);
         std::string_view after = authority.substr(close + 1);
         if (!after.empty()) {
             if (after.front() != ':') {
-                why = "unexpected text after the host";
-                return std::nullopt;
+                return TextError{"unexpected text after the host"};
             }
             port = after.substr(1);
             if (port.empty()) {
-                why = "empty port";
-                return std::nullopt;
+                return TextError{"empty port"};
             }
         }
     } else {
@@ -79,24 +73,20 @@ std::optional<WebSocketAddress> WebSocketAddress::Parse(std::string_view url, st
         if (colon != std::string_view::npos) {
             port = authority.substr(colon + 1);
             if (port.empty()) {
-                why = "empty port";
-                return std::nullopt;
+                return TextError{"empty port"};
             }
         }
     }
     if (host.empty()) {
-        why = "empty host";
-        return std::nullopt;
+        return TextError{"empty host"};
     }
     if (!port.empty()) {
         if (port.size() > 5 || !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-            why = "bad port";
-            return std::nullopt;
+            return TextError{"bad port"};
         }
         const int value = std::stoi(std::string(port));
         if (value < 1 || value > 65535) {
-            why = "port out of range";
-            return std::nullopt;
+            return TextError{"port out of range"};
         }
         address.port = static_cast<uint16_t>(value);
     }

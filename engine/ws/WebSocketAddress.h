@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/platform/Result.h"
 
 namespace engine {
 
@@ -18,8 +19,8 @@ struct WebSocketAddress {
 
     // Only plain "ws://" (no TLS). Refuses empty hosts, bad ports and any
     // space or control character, which could otherwise end up as extra
-    // lines in the handshake request. `why` says what was wrong.
-    static std::optional<WebSocketAddress> Parse(std::string_view url, std::string& why);
+    // lines in the handshake request. The error says what was wrong.
+    static Result<WebSocketAddress> Parse(std::string_view url);
 };
 
 }  // namespace engine

@@ -27,7 +27,7 @@ void DecodeEveryWay(const poke::S2CMsgData& frame) {
     for (std::size_t i = 0; i < info->BodyTypeCount(); ++i) {
         auto msg = poke::MsgIdTable::NewBody(frame.ms, i);
         if (!msg) continue;
-        if (!poke::MsgCodec::DecodeInto(frame.ms, frame.ob.Span(), *msg).Ok()) continue;
+        if (!poke::MsgCodec::DecodeInto(frame.ms, frame.ob.Span(), *msg).ok()) continue;
 
         const std::vector<uint8_t> once = poke::ProtoEncoder::Encode(*msg);
         std::vector<uint8_t> reference;
@@ -35,7 +35,7 @@ void DecodeEveryWay(const poke::S2CMsgData& frame) {
         Check(once == reference);
 
         auto again = poke::MsgIdTable::NewBody(frame.ms, i);
-        Check(poke::MsgCodec::DecodeInto(frame.ms, once, *again).Ok());
+        Check(poke::MsgCodec::DecodeInto(frame.ms, once, *again).ok());
         Check(poke::ProtoEncoder::Encode(*again) == once);
     }
 }

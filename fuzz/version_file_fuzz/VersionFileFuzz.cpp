@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "client/content/update/VersionConfig.h"
 #include "client/content/update/VersionManager.h"
+#include "engine/assets/VersionFile.h"
 #include "engine/platform/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -16,14 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     (void)quiet;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    auto parsed = poke::VersionConfig::Parse(text);
-    poke::VersionConfig read = poke::VersionManager::ReadOrNull(text);
+    auto parsed = engine::VersionFile::Parse(text);
+    engine::VersionFile read = poke::VersionManager::ReadOrNull(text);
     if (!parsed) {
         if (!(read == poke::VersionManager::NullVersion())) std::abort();
         return 0;
     }
-    if (!(read == *parsed) || !poke::VersionConfig::IsVersionText(parsed->mVersionNum)) std::abort();
-    auto again = poke::VersionConfig::Parse(parsed->ToJson());
+    if (!(read == *parsed) || !engine::VersionFile::IsVersionText(parsed->mVersionNum)) std::abort();
+    auto again = engine::VersionFile::Parse(parsed->ToJson());
     if (!again || !(*again == *parsed)) std::abort();
     return 0;
 }

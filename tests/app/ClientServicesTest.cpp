@@ -40,7 +40,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIScreen.h"
 #include "engine/ui/widgets/RawImage.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

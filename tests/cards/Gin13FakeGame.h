@@ -5,7 +5,7 @@
 
 #include "client/cards/GinJokerInfinite.h"
 #include "client/cards/IGin13Game.h"
-#include "tests/support/CardText.h"
+#include "tests/support/cards/CardText.h"
 
 namespace poke::test {
 

@@ -9,7 +9,7 @@
 
 #include "client/cards/GinPokeData.h"
 #include "client/cards/PokeData.h"
-#include "tests/support/CardText.h"
+#include "tests/support/cards/CardText.h"
 
 namespace poke::test {
 

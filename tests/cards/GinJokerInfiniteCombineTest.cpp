@@ -5,8 +5,8 @@
 
 #include "client/cards/GinJokerInfinite.h"
 #include "tests/cards/ScopedJoker.h"
-#include "tests/support/CardText.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/cards/CardText.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/patch/PatchSlotIndex.h"
 #include "tests/cards/Gin13FakeGame.h"
 #include "tests/cards/ScopedJoker.h"
-#include "tests/support/CardText.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/cards/CardText.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

@@ -7,8 +7,8 @@
 #include "client/cards/GinPokeData.h"
 #include "client/cards/GinPokeUtil.h"
 #include "tests/cards/ScopedJoker.h"
-#include "tests/support/CardText.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/cards/CardText.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

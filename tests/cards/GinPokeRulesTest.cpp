@@ -9,7 +9,7 @@
 #include "client/cards/GinPokeRules.h"
 #include "tests/cards/Gin13FakeGame.h"
 #include "tests/cards/ScopedJoker.h"
-#include "tests/support/CardText.h"
+#include "tests/support/cards/CardText.h"
 
 namespace poke {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "client/cards/NGroup.h"
 #include "tests/cards/ScopedJoker.h"
-#include "tests/support/CardText.h"
+#include "tests/support/cards/CardText.h"
 
 namespace poke {
 namespace {

@@ -6,8 +6,8 @@
 #include "client/cards/NGroupAction.h"
 #include "client/cards/NGroupUtil.h"
 #include "tests/cards/ScopedJoker.h"
-#include "tests/support/CardText.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/cards/CardText.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

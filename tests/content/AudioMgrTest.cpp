@@ -10,7 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Engine.h"
 #include "tests/content/ContentFakes.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/time/Clock.h"
 #include "tests/content/CacheRecords.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "client/core/ActionCalls.h"
 #include "client/core/SingleActionCallUtil.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

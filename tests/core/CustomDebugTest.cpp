@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,8 @@
 #include "client/core/CustomDebug.h"
 #include "client/core/CustomDebugWriter.h"
 #include "client/core/GuardedCall.h"
-#include "tests/support/LogCapture.h"
+#include "tests/core/WrittenLog.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -65,15 +67,24 @@ TEST(CustomDebug, FormsWithAContextLogLikeTheirPlainForms) {
     EXPECT_EQ(lines[2].text, "e2");
 }
 
-TEST(GuardedCall, CatchesLogsAsAnExceptionAndStartsTheErrorUpload) {
+TEST(GuardedCall, AnErrorIsWrittenAtOnceAnExceptionStartsTheUpload) {
     engine::Log::SetEcho(false);
     CustomDebugWriter& writer = CustomDebugWriter::Instance();
     test::LogCapture log;
-    EXPECT_TRUE(GuardedCall("view step", [] {}));
-    EXPECT_FALSE(GuardedCall("server handler", [] { throw std::runtime_error("bad body"); }));
-    EXPECT_FALSE(GuardedCall("lua call", [] { throw 7; }));
-    EXPECT_EQ(log.Count(engine::LogType::Exception, "server handler: bad body"), 1);
-    EXPECT_EQ(log.Count(engine::LogType::Exception, "lua call: unknown exception"), 1);
+    EXPECT_TRUE(GuardedCall(CaughtAs::Error, "step the view", [] {}));
+    EXPECT_TRUE(log.Lines().empty());
+
+    EXPECT_FALSE(GuardedCall(CaughtAs::Error, "handle a message", [] { throw std::runtime_error("bad body"); }));
+    EXPECT_FALSE(GuardedCall(CaughtAs::Error, "run an action", [] { throw 7; }));
+    EXPECT_EQ(log.Count(engine::LogType::Error, "failed to handle a message: bad body"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "failed to run an action: unknown exception"), 1);
+    EXPECT_TRUE(test::WrittenErrorLine("failed to handle a message: bad body"));
+    EXPECT_TRUE(writer.BufferedLines().empty());
+    EXPECT_FALSE(writer.ErrorUploadStarted());
+
+    EXPECT_FALSE(GuardedCall(CaughtAs::Exception, "fire a timer", [] { throw std::runtime_error("broke"); }));
+    EXPECT_EQ(log.Count(engine::LogType::Exception, "failed to fire a timer: broke"), 1);
+    EXPECT_EQ(writer.BufferedLines().size(), 1u);
     EXPECT_TRUE(writer.ErrorUploadStarted());
 }
 

@@ -19,7 +19,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Engine.h"
 #include "tests/support/HttpPeer.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "client/core/GameInvoke.h"
 #include "client/core/GlobalData.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

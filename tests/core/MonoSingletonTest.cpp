@@ -11,7 +11,7 @@
 #include "engine/routine/Routines.h"
 #include "engine/scene/World.h"
 #include "engine/time/Engine.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 

@@ -7,7 +7,7 @@
 #include "client/core/NewTypePool.h"
 #include "client/core/ObjectPool.h"
 #include "client/core/WarpList.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -137,8 +137,8 @@ TEST(IndexedSet, SortRewritesIndicesAndInsertIsRefused) {
     EXPECT_EQ(set.IndexOf(9), 0);
     EXPECT_EQ(set.Find([](int v) { return v > 2; }), 0);
     auto r = set.Insert(0, 5);
-    EXPECT_FALSE(r.Ok());
-    EXPECT_NE(r.Error().find("Random Insertion"), std::string::npos);
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.error().message.find("Random Insertion"), std::string::npos);
     EXPECT_EQ(set.Count(), 3);
 }
 

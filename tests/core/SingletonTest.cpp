@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "client/core/Singleton.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 

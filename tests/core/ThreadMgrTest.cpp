@@ -7,12 +7,14 @@
 #include <thread>
 #include <vector>
 
+#include "client/core/CustomDebugWriter.h"
 #include "client/core/MainThreadActionHandle.h"
 #include "client/core/ThreadMgr.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Engine.h"
-#include "tests/support/LogCapture.h"
+#include "tests/core/WrittenLog.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -109,8 +111,9 @@ TEST(MainThreadActionHandle, WorkerActionsRunInOrderOnTheNextFrame) {
     EXPECT_EQ(MainThreadActionHandle::PendingCount(), 0u);
 }
 
-TEST(MainThreadActionHandle, AThrowingActionIsLoggedAndThePassGoesOn) {
+TEST(MainThreadActionHandle, AThrowingActionIsAnErrorWrittenAtOnceAndThePassGoesOn) {
     test::LogCapture log;
+    CustomDebugWriter::Instance();
     MainThreadActionHandle::Instance();
     Frame();
     std::vector<std::string> ran;
@@ -119,7 +122,8 @@ TEST(MainThreadActionHandle, AThrowingActionIsLoggedAndThePassGoesOn) {
     MainThreadActionHandle::AddAction([&] { ran.push_back("after"); });
     Frame();
     EXPECT_EQ(ran, (std::vector<std::string>{"before", "after"}));
-    EXPECT_EQ(log.Count(engine::LogType::Exception, "action broke"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "failed to run a main-thread action: action broke"), 1);
+    EXPECT_TRUE(test::WrittenErrorLine("failed to run a main-thread action: action broke"));
     EXPECT_EQ(MainThreadActionHandle::PendingCount(), 0u);
 }
 

@@ -6,7 +6,7 @@
 #include "client/core/TimerNew.h"
 #include "engine/scene/World.h"
 #include "engine/time/Engine.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

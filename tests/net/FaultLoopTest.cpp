@@ -7,7 +7,7 @@
 
 #include "client/net/protocol/MsgIdTable.h"
 #include "tests/net/ConnectFixture.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

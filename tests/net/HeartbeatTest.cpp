@@ -5,7 +5,7 @@
 #include "client/net/NetReconnectControl.h"
 #include "engine/platform/Application.h"
 #include "tests/net/ConnectFixture.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/platform/Config.h"
 #include "tests/net/ConnectFixture.h"
 #include "tests/support/HttpPeer.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

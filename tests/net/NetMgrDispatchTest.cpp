@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "client/core/CustomDebugWriter.h"
 #include "client/core/LogType.h"
 #include "client/net/NetMgr.h"
 #include "client/net/protocol/MsgIdTable.h"
+#include "tests/core/WrittenLog.h"
 #include "tests/net/NetTestSupport.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -90,6 +92,7 @@ TEST(NetMgrRegistry, HandlerAppendedDuringDeliveryRunsForTheSameMessage) {
 
 TEST(NetMgrDispatch, QueueIsHandledOnceAFrameInOrderAndThrowingHandlerDoesNotStopBatch) {
     test::LogCapture log;
+    CustomDebugWriter::Instance();
     NetMgr& mgr = NetMgr::Instance();
     int owner = 0;
     std::vector<uint32_t> seen;
@@ -104,7 +107,8 @@ TEST(NetMgrDispatch, QueueIsHandledOnceAFrameInOrderAndThrowingHandlerDoesNotSto
     mgr.AddServerMsg(Msg(eMsgId::CMD_S2C_ROLE_KEEPALIVE, 5));  // no handler: dropped
     Frames(1);
     EXPECT_EQ(seen, (std::vector<uint32_t>{1, 2, 3, 4}));
-    EXPECT_EQ(log.Count(engine::LogType::Exception, "bad body"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "failed to handle a server message: bad body"), 1);
+    EXPECT_TRUE(test::WrittenErrorLine("failed to handle a server message: bad body"));
     Frames(1);
     EXPECT_EQ(seen.back(), 9u);
     EXPECT_EQ(mgr.QueuedCount(), 0u);

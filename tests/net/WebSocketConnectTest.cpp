@@ -4,7 +4,7 @@
 #include "client/net/protocol/MsgIdTable.h"
 #include "common.pb.h"
 #include "tests/net/ConnectFixture.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

@@ -103,13 +103,13 @@ TEST_F(Animations, DestroyingTheObjectStopsItsAnimation) {
 TEST_F(Animations, PopUpGrowsInThenFadesAndShrinksOut) {
     auto* panel = Panel();
     int opened = 0, closed = 0;
-    ASSERT_TRUE(PopUIAnimation::Instance().OpenAnimation(panel, [&] { ++opened; }).Ok());
+    ASSERT_TRUE(PopUIAnimation::Instance().OpenAnimation(panel, [&] { ++opened; }).ok());
     EXPECT_EQ(ContentScale(panel), glm::vec3(0.f));
     Run(0.3);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(ContentScale(panel), glm::vec3(1.f));
 
-    ASSERT_TRUE(PopUIAnimation::Instance().CloseAnimation(panel, [&] { ++closed; }).Ok());
+    ASSERT_TRUE(PopUIAnimation::Instance().CloseAnimation(panel, [&] { ++closed; }).ok());
     Run(0.1);
     EXPECT_NEAR(ContentScale(panel).x, 1.2f, 1e-3);
     Run(0.3);
@@ -117,29 +117,29 @@ TEST_F(Animations, PopUpGrowsInThenFadesAndShrinksOut) {
     EXPECT_FLOAT_EQ(panel->GetComponent<engine::CanvasGroup>()->alpha, 0.f);
     EXPECT_NEAR(ContentScale(panel).x, 0.5f, 1e-3);
     // After the fade the panel is forgotten: a further close does nothing.
-    ASSERT_TRUE(PopUIAnimation::Instance().CloseAnimation(panel, [&] { ++closed; }).Ok());
+    ASSERT_TRUE(PopUIAnimation::Instance().CloseAnimation(panel, [&] { ++closed; }).ok());
     Run(0.5);
     EXPECT_EQ(closed, 1);
 }
 
 TEST_F(Animations, TwoClosesWithinTheFadeBothRunTheirCallbacks) {
     auto* panel = Panel();
-    ASSERT_TRUE(PopUIAnimation::Instance().OpenAnimation(panel, nullptr).Ok());
+    ASSERT_TRUE(PopUIAnimation::Instance().OpenAnimation(panel, nullptr).ok());
     Run(0.3);
     int closed = 0;
-    ASSERT_TRUE(PopUIAnimation::Instance().CloseAnimation(panel, [&] { ++closed; }).Ok());
+    ASSERT_TRUE(PopUIAnimation::Instance().CloseAnimation(panel, [&] { ++closed; }).ok());
     Run(0.1);
-    ASSERT_TRUE(PopUIAnimation::Instance().CloseAnimation(panel, [&] { ++closed; }).Ok());
+    ASSERT_TRUE(PopUIAnimation::Instance().CloseAnimation(panel, [&] { ++closed; }).ok());
     Run(0.5);
     EXPECT_EQ(closed, 2);
 }
 
 TEST_F(Animations, PanelWithoutContentOrNeverOpenedIsRefusedOrIgnored) {
     auto* bare = world.CreateObject("bare");
-    EXPECT_FALSE(PopUIAnimation::Instance().OpenAnimation(bare, nullptr).Ok());
+    EXPECT_FALSE(PopUIAnimation::Instance().OpenAnimation(bare, nullptr).ok());
     auto* panel = Panel();
     int closed = 0;
-    ASSERT_TRUE(PopUIAnimation::Instance().CloseAnimation(panel, [&] { ++closed; }).Ok());
+    ASSERT_TRUE(PopUIAnimation::Instance().CloseAnimation(panel, [&] { ++closed; }).ok());
     Run(0.5);
     EXPECT_EQ(closed, 0);
 }

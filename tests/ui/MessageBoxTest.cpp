@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "client/content/assets/PublishType.h"
+#include "client/core/CustomDebugWriter.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/comPopWindow_view.h"
 #include "client/ui/messagebox_model.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Text.h"
+#include "tests/core/WrittenLog.h"
 #include "tests/ui/UiTestScene.h"
 
 namespace poke {
@@ -104,11 +106,13 @@ TEST_F(MessageBox, BackKeyClosesAtOnceWithoutActionsButRunsTheDestroyCallback) {
 }
 
 TEST_F(MessageBox, FailingAppearCallbackIsLoggedAndTheBoxStillWorks) {
+    poke::CustomDebugWriter::Instance();
     UI().OpenMessageBoxExtention(
         "", "", Mark("sure"), "", nullptr, "", nullptr,
         [](comPopWindow_view*) { throw std::runtime_error("boom"); }, nullptr);
     auto box = LastBox();
     ASSERT_TRUE(box);
+    EXPECT_TRUE(poke::test::WrittenErrorLine("failed to run the box's appear callback: boom"));
     Click(box->btnSure_tr);
     EXPECT_EQ(log, (std::vector<std::string>{"sound 40", "sure"}));
 }

@@ -13,7 +13,7 @@
 #include "engine/time/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Text.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -184,6 +184,28 @@ TEST_F(NumberShowAniTest, MoneyLabelsAndRollsAreExact) {
     ani->ShowAniOnlyNumber(true);
     Frames(7);
     EXPECT_EQ(text->text(), "20,000.02");
+}
+
+TEST_F(NumberShowAniTest, AmountsBeyondSinglePrecisionAndThirtyTwoBitsRollThroughExactDigits) {
+    auto* ani = NumberShowAni::Get(ob);
+    ani->InitFromNum(Money(0));
+    ani->SetToNum(Money(100'000'530));
+    ani->ShowAni(true);
+    ASSERT_EQ(Labels().size(), 1u);
+    EXPECT_EQ(Labels()[0]->text(), "+100,000.53");
+    Frames(15);  // the wait and half the roll
+    EXPECT_EQ(text->text(), "75,000.39") << "100,000.53 x 0.75, truncated";
+    Frames(3);
+    EXPECT_EQ(text->text(), "100,000.53");
+
+    // Whole amounts reach the roll as exact amounts, past 32 bits too.
+    ani->InitFromNum(Decimal());
+    ani->SetToNum(Decimal::FromInt(3'000'000'000));
+    ani->ShowAniOnlyNumber(false);
+    Frames(3);
+    EXPECT_EQ(text->text(), "2.2B");
+    Frames(3);
+    EXPECT_EQ(text->text(), "3B");
 }
 
 TEST_F(NumberShowAniTest, SecondCallStartsFromTheFirstTargetAndStopsTheFirstRollWhereItStands) {

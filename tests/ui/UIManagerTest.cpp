@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "client/core/IMsg.h"
 #include "client/core/MsgMgr.h"
+#include "client/core/CustomDebugWriter.h"
 #include "client/core/SingleBase.h"
 #include "client/ui/StackUIManager.h"
 #include "client/ui/UIManager.h"
+#include "tests/core/WrittenLog.h"
 #include "tests/ui/UiTestScene.h"
 
 namespace poke {
@@ -63,8 +66,8 @@ struct ViewManager : test::UiScene {
     using View = engine::Handle<CountingView>;
     View Open(const std::string& name, ViewArgs args = {}) {
         auto r = UI().OpenView(name, false, args);
-        EXPECT_TRUE(r.Ok()) << r.Error();
-        return View(r.Ok() ? dynamic_cast<CountingView*>(r.Value()) : nullptr);
+        EXPECT_TRUE(r.ok()) << r.error().message;
+        return View(r.ok() ? dynamic_cast<CountingView*>(r.value()) : nullptr);
     }
     static bool Visible(const engine::Handle<UIBase>& v) {
         return UIBase::IsPresent(v.Get()) && v->gameObject()->activeSelf();
@@ -278,10 +281,10 @@ TEST_F(ViewManager, ScriptedViewJoinsItsLayerWithoutAShowStep) {
 
 TEST_F(ViewManager, UnknownNameOrMissingTemplateIsAnErrorAndNoLayerTakesIt) {
     auto unknown = UI().OpenView("nope");
-    EXPECT_FALSE(unknown.Ok());
-    EXPECT_NE(unknown.Error().find("poke.nope"), std::string::npos);
+    EXPECT_FALSE(unknown.ok());
+    EXPECT_NE(unknown.error().message.find("poke.nope"), std::string::npos);
     auto missing = UI().OpenView("no_template");
-    EXPECT_FALSE(missing.Ok());
+    EXPECT_FALSE(missing.ok());
     EXPECT_EQ(UI().CurNormalView(), nullptr);
     EXPECT_TRUE(UI().PopViews().empty());
     EXPECT_EQ(UI().CachedView("no_template"), nullptr);
@@ -299,6 +302,17 @@ TEST_F(ViewManager, CreateAndHideActionsRunByViewName) {
     Open("b");
     UI().HideView("b");
     EXPECT_EQ(seen, (std::vector<std::string>{"create", "hide"}));
+}
+
+TEST_F(ViewManager, AFailingStepIsAnErrorWrittenAtOnceAndTheViewStillOpens) {
+    poke::CustomDebugWriter::Instance();
+    poke::StackUIManager::Instance().Regist(poke::eStackUIEvent::eCreate, "b",
+                                            [] { throw std::runtime_error("no stack"); });
+    View b = Open("b");
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(b->isInit);
+    EXPECT_TRUE(Visible(b));
+    EXPECT_TRUE(poke::test::WrittenErrorLine("failed to create the view: no stack"));
 }
 
 TEST_F(ViewManager, QueuedViewsOpenOneAtATimeOnTheNextFrame) {

@@ -27,7 +27,7 @@ engine::AssetResult<void> MakeFolder(const std::string& path) {
 }
 
 engine::AssetResult<void> WritePackaged(const std::string& outDir, const PublishOptions& options,
-                                        const VersionConfig& version) {
+                                        const engine::VersionFile& version) {
     const std::string& packaged = *options.packagedDir;
     if (auto made = MakeFolder(packaged + "/Android"); !made) return made;
     if (auto made = MakeFolder(packaged + "/Resources"); !made) return made;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/assets/AssetResult.h"
+#include "engine/assets/VersionFile.h"
 #include "tools/bundle_publish/BundleBuilder.h"
-#include "tools/bundle_publish/VersionConfig.h"
 
 namespace poke::publish {
 
@@ -24,7 +24,7 @@ struct PublishOptions {
 };
 
 struct PublishResult {
-    VersionConfig version;             // the version file written
+    engine::VersionFile version;       // the version file written
     std::vector<BuiltBundle> bundles;  // as built, before renaming
 };
 

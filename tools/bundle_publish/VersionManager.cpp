@@ -1,8 +1,6 @@
 #include "tools/bundle_publish/VersionManager.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <filesystem>
 
 #include "engine/assets/AssetFiles.h"
@@ -19,31 +17,6 @@ namespace {
 
 bool EndsWith(const std::string& text, std::string_view end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-std::string FormatVersion(int logic, int config, int res) {
-    return "v." + std::to_string(logic) + "." + std::to_string(config) + "." + std::to_string(res);
-}
-
-// "v.3.5.7" -> {3, 5, 7}.
-std::optional<std::array<int, 3>> ParseVersion(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t dot = text.find('.', start);
-        parts.push_back(text.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
-        if (dot == std::string::npos) break;
-        start = dot + 1;
-    }
-    if (parts.size() != 4) return std::nullopt;
-    std::array<int, 3> numbers{};
-    for (int i = 0; i < 3; ++i) {
-        const std::string& part = parts[static_cast<size_t>(i) + 1];
-        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), numbers[static_cast<size_t>(i)]);
-        if (ec != std::errc() || end != part.data() + part.size() || part.empty() || numbers[static_cast<size_t>(i)] < 0)
-            return std::nullopt;
-    }
-    return numbers;
 }
 
 }  // namespace
@@ -88,31 +61,32 @@ engine::AssetResult<void> VersionManager::ArrangeBundlesHash(const std::string& 
 }
 
 engine::AssetResult<void> VersionManager::CheckVersionFile(
-    const std::vector<BundleHashItem>& _newBundlesItemList) {
+    const std::vector<engine::BundleHashItem>& _newBundlesItemList) {
     mVersion.reset();
     std::error_code ec;
     if (fs::exists(mVersionFilePath, ec)) {
         auto text = engine::AssetFiles::ReadFile(mVersionFilePath);
         if (!text) return text.error();
-        auto parsed = VersionConfig::Parse(*text);
+        auto parsed = engine::VersionFile::Parse(*text);
         // A broken previous file must not silently restart the numbering.
         if (!parsed) return engine::AssetError{"cannot read " + mVersionFilePath + ": " + parsed.error().message};
         mVersion = std::move(*parsed);
     }
 
-    VersionConfig next;
+    engine::VersionFile next;
     if (!mVersion) {
         // A first publish: version 1 of every part, with the real hashes.
         next.mBigVerionNum = mFirstBigVersion;
-        next.mVersionNum = FormatVersion(1, 1, 1);
+        next.mVersionNum = engine::VersionFile::VersionText(1, 1, 1);
     } else {
-        auto numbers = ParseVersion(mVersion->mVersionNum);
+        auto numbers = engine::VersionFile::VersionParts(mVersion->mVersionNum);
         if (!numbers) return engine::AssetError{"bad version text \"" + mVersion->mVersionNum + "\""};
         auto [logic, config, res] = *numbers;
         bool resRaised = false;
         for (const auto& old : mVersion->mBundlesHashItemList) {
-            auto it = std::find_if(_newBundlesItemList.begin(), _newBundlesItemList.end(),
-                                   [&](const BundleHashItem& item) { return item.bundleName == old.bundleName; });
+            auto it = std::find_if(
+                _newBundlesItemList.begin(), _newBundlesItemList.end(),
+                [&](const engine::BundleHashItem& item) { return item.bundleName == old.bundleName; });
             if (it == _newBundlesItemList.end() || it->hashCode == old.hashCode) continue;
             if (old.bundleName == BundleLayout::kLogicBundle) {
                 ++logic;
@@ -125,7 +99,7 @@ engine::AssetResult<void> VersionManager::CheckVersionFile(
             }
         }
         next.mBigVerionNum = mVersion->mBigVerionNum;
-        next.mVersionNum = FormatVersion(logic, config, res);
+        next.mVersionNum = engine::VersionFile::VersionText(logic, config, res);
     }
     if (mBigVersionOverride) next.mBigVerionNum = *mBigVersionOverride;
     next.mBundlesHashItemList = _newBundlesItemList;
@@ -136,13 +110,9 @@ engine::AssetResult<void> VersionManager::CheckVersionFile(
 }
 
 std::string VersionManager::CreateNullVersionFile() {
-    VersionConfig empty;
-    empty.mBigVerionNum = -1;
-    empty.mVersionNum = FormatVersion(0, 0, 0);
-    empty.mBundlesHashItemList = {{BundleLayout::kLogicBundle, ""},
-                                  {BundleLayout::kConfigBundle, ""},
-                                  {BundleLayout::kResBundle, ""}};
-    return empty.ToJson();
+    return engine::VersionFile::Empty(
+               {BundleLayout::kLogicBundle, BundleLayout::kConfigBundle, BundleLayout::kResBundle})
+        .ToJson();
 }
 
 }  // namespace poke::publish

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/AssetResult.h"
-#include "tools/bundle_publish/VersionConfig.h"
+#include "engine/assets/VersionFile.h"
 
 namespace poke::publish {
 
@@ -24,7 +24,8 @@ public:
     // collected under its own name), then CheckVersionFile.
     engine::AssetResult<void> ArrangeBundlesHash(const std::string& _dirPath);
     // Writes the version file for the new list (see the class comment).
-    engine::AssetResult<void> CheckVersionFile(const std::vector<BundleHashItem>& _newBundlesItemList);
+    engine::AssetResult<void> CheckVersionFile(
+        const std::vector<engine::BundleHashItem>& _newBundlesItemList);
     // The empty version record, as indented JSON.
     static std::string CreateNullVersionFile();
     // Kept for callers of the publishing chain; the major version is a
@@ -32,11 +33,11 @@ public:
     void CreateBigVersionFile() {}
 
     // The bundles collected by the last ArrangeBundlesHash.
-    const std::vector<BundleHashItem>& BundlesHashItemList() const { return mBundlesHashItemList; }
+    const std::vector<engine::BundleHashItem>& BundlesHashItemList() const { return mBundlesHashItemList; }
     // The version file read last (nothing before a previous publish).
-    const std::optional<VersionConfig>& Version() const { return mVersion; }
+    const std::optional<engine::VersionFile>& Version() const { return mVersion; }
     // What CheckVersionFile wrote last.
-    const VersionConfig& Written() const { return mWritten; }
+    const engine::VersionFile& Written() const { return mWritten; }
 
     // Replaces the major version kept from the previous publish.
     void SetBigVersion(int bigVersion) { mBigVersionOverride = bigVersion; }
@@ -47,9 +48,9 @@ private:
     std::string mVersionFilePath;
     int mFirstBigVersion;
     std::optional<int> mBigVersionOverride;
-    std::vector<BundleHashItem> mBundlesHashItemList;
-    std::optional<VersionConfig> mVersion;
-    VersionConfig mWritten;
+    std::vector<engine::BundleHashItem> mBundlesHashItemList;
+    std::optional<engine::VersionFile> mVersion;
+    engine::VersionFile mWritten;
 };
 
 }  // namespace poke::publish

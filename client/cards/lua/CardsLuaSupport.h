@@ -13,6 +13,7 @@
 
 #include "client/cards/GinPokeRuleBase.h"
 #include "client/cards/lua/CardsLuaStack.h"
+#include "client/core/Result.h"
 #include "engine/lua/LuaClass.h"
 #include "engine/lua/LuaProto.h"
 #include "engine/lua/LuaState.h"
@@ -26,35 +27,31 @@ void KeepAlive(lua_State* L, int box, std::shared_ptr<const void> object);
 // Sets poke.<className>.New to `factory` in the state.
 void SetFactory(engine::LuaState& state, const char* className, engine::LuaCallback factory);
 
-// A member body that may push several results; `self` is alive for the
-// call and `keep` holds it (empty for objects bound by id).
+// A member body that may push several results (how many, or the error);
+// `self` is alive for the call and `keep` holds it (empty for objects bound
+// by id).
 template <class T>
 using MemberBody =
-    std::function<int(lua_State* L, T& self, const std::shared_ptr<const void>& keep, std::string& error)>;
+    std::function<engine::LuaCallbackResult(lua_State* L, T& self, const std::shared_ptr<const void>& keep)>;
 
 template <class T>
 engine::LuaCallback Member(const engine::LuaClassInfo* cls, const std::string& name, MemberBody<T> body) {
     std::string qualified = cls->name + "." + name;
-    return [cls, qualified = std::move(qualified), body = std::move(body)](lua_State* L, std::string& error) {
-        std::shared_ptr<const void> keep;
-        void* raw = engine::detail::CheckObject(L, 1, cls, keep, error);
-        if (raw == nullptr) {
-            error = "calling '" + qualified + "': " + error;
-            return -1;
-        }
-        return body(L, *static_cast<T*>(raw), keep, error);
-    };
+    return engine::LuaCallback::Body(
+        [cls, qualified = std::move(qualified), body = std::move(body)](lua_State* L) -> engine::LuaCallbackResult {
+            std::shared_ptr<const void> keep;
+            Result<void*> raw = engine::detail::CheckObject(L, 1, cls, keep);
+            if (!raw) return TextError{"calling '" + qualified + "': " + raw.error().message};
+            return body(L, *static_cast<T*>(*raw), keep);
+        });
 }
 
 // Reads argument `index` (self is #1, as Lua counts for methods).
 template <class V>
-bool Arg(lua_State* L, int index, std::string_view function, std::optional<V>& out, std::string& error) {
-    out = engine::LuaStack<V>::Pull(L, index);
-    if (!out) {
-        error = engine::detail::BadArgument(L, index, index, function, engine::LuaStack<V>::kName);
-        return false;
-    }
-    return true;
+Result<V> Arg(lua_State* L, int index, std::string_view function) {
+    std::optional<V> out = engine::LuaStack<V>::Pull(L, index);
+    if (!out) return TextError{engine::detail::BadArgument(L, index, index, function, engine::LuaStack<V>::kName)};
+    return std::move(*out);
 }
 
 // A script may hand back spans of its own; they must still name stretches
@@ -80,9 +77,9 @@ void DeclareRuleSet(const char* fullName) {
     // isSet, isJoker, isRun, isPure and the sixth output, in the order of the
     // outputs; the five-output form is the same call with the last dropped.
     info->methods["Calc"] = std::make_unique<engine::LuaCallback>(Member<T>(
-        info, "Calc", [](lua_State* L, T& self, const std::shared_ptr<const void>&, std::string& error) {
-            std::optional<GinPokeList> datas;
-            if (!Arg(L, 2, "Calc", datas, error)) return -1;
+        info, "Calc", [](lua_State* L, T& self, const std::shared_ptr<const void>&) -> engine::LuaCallbackResult {
+            Result<GinPokeList> datas = Arg<GinPokeList>(L, 2, "Calc");
+            if (!datas) return datas.error();
             bool isSet = false, isJoker = false, isRun = false, isPure = false;
             int32_t sixth = -1;
             static_cast<GinPokeRuleBase&>(self).Calc(*datas, isSet, isJoker, isRun, isPure, sixth);
@@ -95,9 +92,9 @@ void DeclareRuleSet(const char* fullName) {
         }));
     // The ordered group (nil when the rule set has none) and _isInvalid.
     info->methods["GroupCalc"] = std::make_unique<engine::LuaCallback>(Member<T>(
-        info, "GroupCalc", [](lua_State* L, T& self, const std::shared_ptr<const void>&, std::string& error) {
-            std::optional<GinPokeList> group;
-            if (!Arg(L, 2, "GroupCalc", group, error)) return -1;
+        info, "GroupCalc", [](lua_State* L, T& self, const std::shared_ptr<const void>&) -> engine::LuaCallbackResult {
+            Result<GinPokeList> group = Arg<GinPokeList>(L, 2, "GroupCalc");
+            if (!group) return group.error();
             bool isInvalid = false;
             auto ordered = static_cast<GinPokeRuleBase&>(self).GroupCalc(*group, isInvalid);
             engine::LuaPush(L, ordered);
@@ -134,17 +131,16 @@ void DeclareRuleSet(const char* fullName) {
 // A factory whose engines are owned by the userdata handed to the script.
 template <class T>
 engine::LuaCallback OwnedFactory() {
-    return [](lua_State* L, std::string& error) {
+    return engine::LuaCallback::Body([](lua_State* L) -> engine::LuaCallbackResult {
         auto object = std::make_shared<T>();
         engine::LuaPush(L, object);
         if (lua_isnil(L, -1)) {
             lua_pop(L, 1);
-            error = "failed to create rule set: its class is not bridged";
-            return -1;
+            return TextError{"failed to create rule set: its class is not bridged"};
         }
         KeepAlive(L, -1, object);
         return 1;
-    };
+    });
 }
 
 }  // namespace poke::cards_lua

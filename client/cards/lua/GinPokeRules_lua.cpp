@@ -26,18 +26,12 @@ RunTableView* TestView(lua_State* L, int i) {
     return static_cast<RunTableView*>(luaL_testudata(L, i, kViewMeta));
 }
 
-// The live table of the view at 1, or null with `error` set.
-RunTable* LiveTable(lua_State* L, std::shared_ptr<const void>& keep, std::string& error) {
+// The live table of the view at 1; `keep` holds it for the call.
+Result<RunTable*> LiveTable(lua_State* L, std::shared_ptr<const void>& keep) {
     RunTableView* view = TestView(L, 1);
-    if (view == nullptr) {
-        error = "run table expected";
-        return nullptr;
-    }
+    if (view == nullptr) return TextError{"run table expected"};
     keep = view->token.lock();
-    if (!keep) {
-        error = "object is destroyed (poke.GinPokeRules)";
-        return nullptr;
-    }
+    if (!keep) return TextError{"object is destroyed (poke.GinPokeRules)"};
     return view->table;
 }
 
@@ -47,46 +41,37 @@ std::optional<size_t> Slot(lua_State* L, int i) {
     return static_cast<size_t>(*v);
 }
 
-int ViewIndex(lua_State* L, std::string& error) {
+engine::LuaCallbackResult ViewIndex(lua_State* L) {
     std::shared_ptr<const void> keep;
-    RunTable* table = LiveTable(L, keep, error);
-    if (table == nullptr) return -1;
+    Result<RunTable*> table = LiveTable(L, keep);
+    if (!table) return table.error();
     if (lua_type(L, 2) == LUA_TSTRING && std::string_view(lua_tostring(L, 2)) == "Length") {
-        lua_pushinteger(L, static_cast<lua_Integer>(table->size()));
+        lua_pushinteger(L, static_cast<lua_Integer>((*table)->size()));
         return 1;
     }
     auto slot = Slot(L, 2);
-    if (!slot) {
-        error = "run table index out of range (0 to 14)";
-        return -1;
-    }
-    lua_pushinteger(L, (*table)[*slot]);
+    if (!slot) return TextError{"run table index out of range (0 to 14)"};
+    lua_pushinteger(L, (**table)[*slot]);
     return 1;
 }
 
-int ViewNewIndex(lua_State* L, std::string& error) {
+engine::LuaCallbackResult ViewNewIndex(lua_State* L) {
     std::shared_ptr<const void> keep;
-    RunTable* table = LiveTable(L, keep, error);
-    if (table == nullptr) return -1;
+    Result<RunTable*> table = LiveTable(L, keep);
+    if (!table) return table.error();
     auto slot = Slot(L, 2);
-    if (!slot) {
-        error = "run table index out of range (0 to 14)";
-        return -1;
-    }
+    if (!slot) return TextError{"run table index out of range (0 to 14)"};
     auto value = engine::detail::Int32(engine::detail::PullInteger(L, 3));
-    if (!value) {
-        error = engine::detail::BadArgument(L, 3, 3, "run table", "integer");
-        return -1;
-    }
-    (*table)[*slot] = *value;
+    if (!value) return TextError{engine::detail::BadArgument(L, 3, 3, "run table", "integer")};
+    (**table)[*slot] = *value;
     return 0;
 }
 
-int ViewLen(lua_State* L, std::string& error) {
+engine::LuaCallbackResult ViewLen(lua_State* L) {
     std::shared_ptr<const void> keep;
-    RunTable* table = LiveTable(L, keep, error);
-    if (table == nullptr) return -1;
-    lua_pushinteger(L, static_cast<lua_Integer>(table->size()));
+    Result<RunTable*> table = LiveTable(L, keep);
+    if (!table) return table.error();
+    lua_pushinteger(L, static_cast<lua_Integer>((*table)->size()));
     return 1;
 }
 
@@ -133,23 +118,17 @@ void DeclareRunTable(engine::LuaClassInfo* info, const std::string& name, RunTab
     info->getters[name] = std::make_unique<engine::LuaCallback>(
         Member<GinPokeRules>(info, name,
                              [field, name](lua_State* L, GinPokeRules& self,
-                                           const std::shared_ptr<const void>& keep, std::string& error) {
-                                 if (!keep) {
-                                     error = name + ": the rule set is not held by a liveness token";
-                                     return -1;
-                                 }
+                                           const std::shared_ptr<const void>& keep) -> engine::LuaCallbackResult {
+                                 if (!keep) return TextError{name + ": the rule set is not held by a liveness token"};
                                  PushView(L, keep, &(self.*field));
                                  return 1;
                              }));
     info->setters[name] = std::make_unique<engine::LuaCallback>(Member<GinPokeRules>(
         info, name,
-        [field, name](lua_State* L, GinPokeRules& self, const std::shared_ptr<const void>&,
-                      std::string& error) {
+        [field, name](lua_State* L, GinPokeRules& self,
+                      const std::shared_ptr<const void>&) -> engine::LuaCallbackResult {
             auto table = PullTable(L, 3);
-            if (!table) {
-                error = engine::detail::BadArgument(L, 3, 3, name, "run table of 15 integers");
-                return -1;
-            }
+            if (!table) return TextError{engine::detail::BadArgument(L, 3, 3, name, "run table of 15 integers")};
             self.*field = *table;
             return 0;
         }));

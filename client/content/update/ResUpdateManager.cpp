@@ -45,16 +45,15 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
-const BundleHashItem* Find(const std::vector<BundleHashItem>& list, const std::string& name) {
+const engine::BundleHashItem* Find(const std::vector<engine::BundleHashItem>& list, const std::string& name) {
     for (const auto& item : list)
         if (item.bundleName == name) return &item;
     return nullptr;
 }
 
-bool WriteReplacing(const std::string& path, const std::string& bytes, std::string& why) {
-    auto written = engine::AssetFiles::WriteFileAtomic(path, bytes);
-    if (!written) why = written.error().message;
-    return written.ok();
+// Replaces the file whole, so a failed write leaves the earlier one.
+engine::AssetResult<void> WriteReplacing(const std::string& path, const std::string& bytes) {
+    return engine::AssetFiles::WriteFileAtomic(path, bytes);
 }
 
 }  // namespace
@@ -235,12 +234,13 @@ void ResUpdateManager::EndUpdate() {
         engine::Log::Warning("update chain ended with no start-up to hand over to");
 }
 
-bool ResUpdateManager::IsChange(const std::string& bundleName, const std::vector<BundleHashItem>& _oldHashList,
-                                const std::vector<BundleHashItem>& _newHashList) {
+bool ResUpdateManager::IsChange(const std::string& bundleName,
+                                const std::vector<engine::BundleHashItem>& _oldHashList,
+                                const std::vector<engine::BundleHashItem>& _newHashList) {
     ENGINE_SLOT_STATIC(ResUpdateManager, IsChange, bundleName, _oldHashList, _newHashList);
-    const BundleHashItem* old = Find(_oldHashList, bundleName);
+    const engine::BundleHashItem* old = Find(_oldHashList, bundleName);
     const std::string oldHash = old ? old->hashCode : std::string();
-    if (const BundleHashItem* now = Find(_newHashList, bundleName)) return now->hashCode != oldHash;
+    if (const engine::BundleHashItem* now = Find(_newHashList, bundleName)) return now->hashCode != oldHash;
     return !oldHash.empty();
 }
 
@@ -299,11 +299,10 @@ engine::Routine ResUpdateManager::UnzipBundleToLocal(bool _isUzip, std::string _
     auto version = BeginFetch(ResUtil::wwwStreamPath() + "/" + ResUtil::versionName_1);
     Report(ResUpdateStage::FirstUnzip, count, versionItem);
     co_await FeedUntilDone(version, versionItem);
-    std::string why;
     if (!version->error.empty()) {
         // Start-up goes on with whatever the folder holds; the copy is tried again next time.
-        if (!WriteReplacing(VersionFilePath(), VersionManager::CreateNullVersionFile(), why))
-            engine::Log::Error("failed to write the empty version record: " + why);
+        if (auto written = WriteReplacing(VersionFilePath(), VersionManager::CreateNullVersionFile()); !written)
+            engine::Log::Error("failed to write the empty version record: " + written.error().message);
         _callback();
         co_return;
     }
@@ -325,13 +324,13 @@ engine::Routine ResUpdateManager::UnzipBundleToLocal(bool _isUzip, std::string _
     // The version file goes last and the copy is marked done after it: a cut
     // in between leaves "unzipKey" unset and the next start copies again.
     for (size_t i = 0; i < names.size(); ++i) {
-        if (!WriteReplacing(readPath + "/" + names[i], bytes[i], why)) {
-            ShowPrompt(StaticErrorType::DownloadError, "failed to write " + names[i] + ": " + why);
+        if (auto written = WriteReplacing(readPath + "/" + names[i], bytes[i]); !written) {
+            ShowPrompt(StaticErrorType::DownloadError, "failed to write " + names[i] + ": " + written.error().message);
             co_return;
         }
     }
-    if (!WriteReplacing(VersionFilePath(), version->body, why)) {
-        ShowPrompt(StaticErrorType::DownloadError, "failed to write the version file: " + why);
+    if (auto written = WriteReplacing(VersionFilePath(), version->body); !written) {
+        ShowPrompt(StaticErrorType::DownloadError, "failed to write the version file: " + written.error().message);
         co_return;
     }
     engine::Settings::SetInt(ResUtil::unzipKey, mLocalBigVerNum);
@@ -357,9 +356,10 @@ engine::Routine ResUpdateManager::CheckUpdate(bool _isUpdate, std::function<void
             co_return;
         }
         if (remote) {
-            auto parsed = VersionConfig::Parse(fetch->body);
+            auto parsed = engine::VersionFile::Parse(fetch->body);
             if (!parsed) {
-                ShowPrompt(StaticErrorType::NetError, "the server's version file is damaged");
+                ShowPrompt(StaticErrorType::NetError,
+                           "the server's version file is damaged: " + parsed.error().message);
                 co_return;
             }
             mVersionContent = fetch->body;
@@ -376,106 +376,148 @@ engine::Routine ResUpdateManager::CheckUpdate(bool _isUpdate, std::function<void
     _callback(_isUpdate);
 }
 
+ResUpdateManager::VersionChange ResUpdateManager::CompareVersions(const engine::VersionFile& remote,
+                                                                  const engine::VersionFile& local) {
+    ENGINE_SLOT_STATIC(ResUpdateManager, CompareVersions, remote, local);
+    VersionChange change;
+    if (remote.mVersionNum == local.mVersionNum) return change;
+    change.text = true;
+    const auto remoteParts = Split(remote.mVersionNum, '.');
+    const auto localParts = Split(local.mVersionNum, '.');
+    bool* const flags[] = {&change.logic, &change.config, &change.res};
+    for (size_t i = 1; i < localParts.size(); ++i) {
+        const std::string remotePart = i < remoteParts.size() ? remoteParts[i] : std::string();
+        if (remotePart != localParts[i] && i <= 3) *flags[i - 1] = true;
+    }
+    return change;
+}
+
+ResUpdateManager::DownloadPlan ResUpdateManager::PlanDownloads(const VersionChange& change,
+                                                               const engine::VersionFile& remote,
+                                                               const engine::VersionFile& local) {
+    ENGINE_SLOT_STATIC(ResUpdateManager, PlanDownloads, change, remote, local);
+    DownloadPlan plan;
+    if (!change.text) return plan;
+    auto add = [&](const char* name, downloadTaskType type) {
+        plan.items.push_back(std::make_shared<downloadItem>(name, type));
+    };
+    if (change.logic) add(ResUtil::delBundleName, downloadTaskType::Other);
+    if (change.config) add(ResUtil::configBundleName, downloadTaskType::Other);
+    if (change.res) {
+        // The resource part covers two bundles; only those whose hash moved come.
+        if (IsChange(ResUtil::resBundleName, local.mBundlesHashItemList, remote.mBundlesHashItemList))
+            add(ResUtil::resBundleName, downloadTaskType::Res);
+        if (IsChange(ResUtil::sceneBundleName, local.mBundlesHashItemList, remote.mBundlesHashItemList))
+            add(ResUtil::sceneBundleName, downloadTaskType::Scene);
+    }
+    add(ResUtil::DependenceBundleName, downloadTaskType::Other);
+    for (const auto& d : plan.items) {
+        if (d->mName == ResUtil::resBundleName)
+            plan.hasRes = true;
+        else if (d->mName == ResUtil::sceneBundleName)
+            plan.hasScene = true;
+        else
+            ++plan.others;
+    }
+    plan.verified.assign(plan.items.size(), false);
+    return plan;
+}
+
+bool ResUpdateManager::VerifyDownload(const downloadItem& item, const engine::VersionFile& remote) {
+    ENGINE_NO_SLOT("the check a downloaded bundle passes before it is used");
+    if (!item.GetErrorInfo().empty()) {
+        ShowPrompt(StaticErrorType::NetError, "cannot download " + item.mName);
+        return false;
+    }
+    // Downloaded code is used only when it is the file the version file names.
+    const engine::BundleHashItem* expected = Find(remote.mBundlesHashItemList, item.mName);
+    if (!expected || expected->hashCode.empty()) {
+        ShowPrompt(StaticErrorType::DownloadError, "no hash for " + item.mName + " in the version file");
+        return false;
+    }
+    if (Sha256Hex(item.Bytes()) != expected->hashCode) {
+        ShowPrompt(StaticErrorType::DownloadError, item.mName + " does not match its hash");
+        return false;
+    }
+    return true;
+}
+
+ResUpdateManager::DownloadStep ResUpdateManager::AdvanceDownloads(DownloadPlan& plan,
+                                                                  const engine::VersionFile& remote) {
+    ENGINE_SLOT(ResUpdateManager, AdvanceDownloads, plan, remote);
+    DownloadStep step;
+    float sum = 0;
+    for (size_t i = 0; i < plan.items.size(); ++i) {
+        auto& d = plan.items[i];
+        const float weight = CalcDownloadWeight(d->mTaskType, plan.hasRes, plan.hasScene, plan.others);
+        if (d->IsFinish()) {
+            if (!plan.verified[i]) {
+                if (!VerifyDownload(*d, remote)) {
+                    step.failed = true;
+                    return step;
+                }
+                plan.verified[i] = true;
+            }
+            sum += weight;
+        } else {
+            if (!d->IsStart()) engine::Routines::Start(*this, downloadItem::Start(d, *this));
+            sum += weight * d->GetProgress();
+            step.finished = false;
+        }
+    }
+    step.progress = _downloadTaskWeight > 0 ? sum / _downloadTaskWeight : 1.0f;
+    return step;
+}
+
+bool ResUpdateManager::InstallDownloads(DownloadPlan& plan, bool writeVersion) {
+    ENGINE_SLOT(ResUpdateManager, InstallDownloads, plan, writeVersion);
+    // The version file is renamed into place after every bundle: a cut in
+    // between keeps the old version file, so the next start fetches again.
+    const std::string readPath = ResUtil::bundleReadPath();
+    for (auto& d : plan.items) {
+        if (auto written = WriteReplacing(readPath + "/" + d->mName, d->Bytes()); !written) {
+            ShowPrompt(StaticErrorType::DownloadError, "failed to write " + d->mName + ": " + written.error().message);
+            return false;
+        }
+        d->Release();
+    }
+    plan.items.clear();
+    if (writeVersion) {
+        if (auto written = WriteReplacing(VersionFilePath(), mRemoteVersionContent); !written) {
+            ShowPrompt(StaticErrorType::DownloadError,
+                       "failed to write the version file: " + written.error().message);
+            return false;
+        }
+    }
+    return true;
+}
+
 engine::Routine ResUpdateManager::CompareAndDownLoadRes() {
     ENGINE_SLOT_ROUTINE(ResUpdateManager, CompareAndDownLoadRes);
-    const std::string readPath = ResUtil::bundleReadPath();
     std::error_code ec;
-    std::filesystem::create_directories(readPath, ec);
+    std::filesystem::create_directories(ResUtil::bundleReadPath(), ec);
     if (mVersions.size() < 2) {
         ShowPrompt(StaticErrorType::NetError, "no version check before the download");
         co_return;
     }
-    const VersionConfig remote = mVersions[0];
-    const VersionConfig local = mVersions[1];
-    std::vector<std::shared_ptr<downloadItem>> downloads;
-    bool partChanged = false;
-    if (remote.mVersionNum != local.mVersionNum) {
-        const auto remoteParts = Split(remote.mVersionNum, '.');
-        const auto localParts = Split(local.mVersionNum, '.');
-        for (size_t i = 1; i < localParts.size(); ++i) {
-            const std::string remotePart = i < remoteParts.size() ? remoteParts[i] : std::string();
-            if (remotePart == localParts[i]) continue;
-            partChanged = true;
-            if (i == 1) {
-                downloads.push_back(std::make_shared<downloadItem>(ResUtil::delBundleName, downloadTaskType::Other));
-            } else if (i == 2) {
-                downloads.push_back(std::make_shared<downloadItem>(ResUtil::configBundleName, downloadTaskType::Other));
-            } else if (i == 3) {
-                if (IsChange(ResUtil::resBundleName, local.mBundlesHashItemList, remote.mBundlesHashItemList))
-                    downloads.push_back(std::make_shared<downloadItem>(ResUtil::resBundleName, downloadTaskType::Res));
-                if (IsChange(ResUtil::sceneBundleName, local.mBundlesHashItemList, remote.mBundlesHashItemList))
-                    downloads.push_back(
-                        std::make_shared<downloadItem>(ResUtil::sceneBundleName, downloadTaskType::Scene));
-            }
-        }
-        downloads.push_back(std::make_shared<downloadItem>(ResUtil::DependenceBundleName, downloadTaskType::Other));
-    }
-
-    bool hasRes = false, hasScene = false;
-    int others = 0;
-    for (const auto& d : downloads) {
-        if (d->mName == ResUtil::resBundleName) hasRes = true;
-        else if (d->mName == ResUtil::sceneBundleName) hasScene = true;
-        else ++others;
-    }
+    const engine::VersionFile remote = mVersions[0];
+    const engine::VersionFile local = mVersions[1];
+    const VersionChange change = CompareVersions(remote, local);
+    DownloadPlan plan = PlanDownloads(change, remote, local);
 
     auto stageItem = std::make_shared<StageItem>();
     Report(ResUpdateStage::DownloadRes, 1, stageItem);
     co_await engine::NextFrame{};
 
-    std::vector<bool> checked(downloads.size(), false);
     while (true) {
-        bool allFinished = true;
-        float sum = 0;
-        for (size_t i = 0; i < downloads.size(); ++i) {
-            auto& d = downloads[i];
-            const float weight = CalcDownloadWeight(d->mTaskType, hasRes, hasScene, others);
-            if (d->IsFinish()) {
-                if (!d->GetErrorInfo().empty()) {
-                    ShowPrompt(StaticErrorType::NetError, "cannot download " + d->mName);
-                    co_return;
-                }
-                if (!checked[i]) {
-                    // Downloaded code is used only when it is the file the
-                    // version file names.
-                    const BundleHashItem* expected = Find(remote.mBundlesHashItemList, d->mName);
-                    if (!expected || expected->hashCode.empty()) {
-                        ShowPrompt(StaticErrorType::DownloadError, "no hash for " + d->mName + " in the version file");
-                        co_return;
-                    }
-                    if (Sha256Hex(d->Bytes()) != expected->hashCode) {
-                        ShowPrompt(StaticErrorType::DownloadError, d->mName + " does not match its hash");
-                        co_return;
-                    }
-                    checked[i] = true;
-                }
-                sum += weight;
-            } else {
-                if (!d->IsStart()) engine::Routines::Start(*this, downloadItem::Start(d, *this));
-                sum += weight * d->GetProgress();
-                allFinished = false;
-            }
-        }
-        stageItem->SetProgress(_downloadTaskWeight > 0 ? sum / _downloadTaskWeight : 1.0f);
-        if (allFinished) break;
+        const DownloadStep step = AdvanceDownloads(plan, remote);
+        if (step.failed) co_return;
+        stageItem->SetProgress(step.progress);
+        if (step.finished) break;
         co_await engine::NextFrame{};
     }
 
-    // The version file is renamed into place after every bundle: a cut in
-    // between keeps the old version file, so the next start fetches again.
-    std::string why;
-    for (auto& d : downloads) {
-        if (!WriteReplacing(readPath + "/" + d->mName, d->Bytes(), why)) {
-            ShowPrompt(StaticErrorType::DownloadError, "failed to write " + d->mName + ": " + why);
-            co_return;
-        }
-        d->Release();
-    }
-    downloads.clear();
-    if (partChanged && !WriteReplacing(VersionFilePath(), mRemoteVersionContent, why)) {
-        ShowPrompt(StaticErrorType::DownloadError, "failed to write the version file: " + why);
-        co_return;
-    }
+    if (!InstallDownloads(plan, change.PartChanged())) co_return;
     co_await engine::NextFrame{};
     EndUpdate();
 }

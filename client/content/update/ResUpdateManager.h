@@ -7,8 +7,8 @@
 
 #include "client/content/update/ResUpdateStageItem.h"
 #include "client/content/update/StaticErrorType.h"
-#include "client/content/update/VersionConfig.h"
 #include "client/content/update/loading_view.h"
+#include "engine/assets/VersionFile.h"
 #include "engine/http/HttpClient.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/routine/Routine.h"
@@ -85,8 +85,42 @@ public:
     void CheckUpdateLaunch(bool _isUpdate);
     void EndUpdate();
 
-    static bool IsChange(const std::string& bundleName, const std::vector<BundleHashItem>& _oldHashList,
-                         const std::vector<BundleHashItem>& _newHashList);
+    // Which parts of "v.<logic>.<config>.<res>" the server's version file moved.
+    struct VersionChange {
+        bool text = false;  // the version texts differ at all
+        bool logic = false;
+        bool config = false;
+        bool res = false;
+        bool PartChanged() const {
+            ENGINE_SLOT(ResUpdateManager::VersionChange, PartChanged);
+            return logic || config || res;
+        }
+    };
+    // The bundles of one download batch, in download order, and what the
+    // progress bar shares between them.
+    struct DownloadPlan {
+        std::vector<std::shared_ptr<downloadItem>> items;
+        std::vector<bool> verified;  // by item: its bytes matched their hash
+        bool hasRes = false;
+        bool hasScene = false;
+        int others = 0;  // items that are neither of the two big bundles
+    };
+    // One frame of a batch.
+    struct DownloadStep {
+        bool failed = false;  // a prompt is up; the chain stops
+        bool finished = true;
+        float progress = 0;  // of the download stage, 0..1
+    };
+
+    static VersionChange CompareVersions(const engine::VersionFile& remote, const engine::VersionFile& local);
+    // A changed logic or configuration part brings its bundle, a changed
+    // resource part those of res_bundle and scene_bundle whose hash moved;
+    // any change brings the manifest bundle last. Nothing for equal texts.
+    static DownloadPlan PlanDownloads(const VersionChange& change, const engine::VersionFile& remote,
+                                      const engine::VersionFile& local);
+    static bool IsChange(const std::string& bundleName,
+                         const std::vector<engine::BundleHashItem>& _oldHashList,
+                         const std::vector<engine::BundleHashItem>& _newHashList);
     float CalcDownloadWeight(downloadTaskType _type, bool _isContainRes, bool _isContainScene,
                              int _otherFileNum) const;
     static void SetUpdateFlag(bool _isupdate);
@@ -101,7 +135,7 @@ public:
     // Lower-case hex SHA-256 of the bytes.
     static std::string Sha256Hex(const std::string& bytes);
 
-    const std::vector<VersionConfig>& Versions() const {
+    const std::vector<engine::VersionFile>& Versions() const {
         ENGINE_SLOT(ResUpdateManager, Versions);
         return mVersions;
     }
@@ -118,6 +152,14 @@ public:
     void OnDestroy() override;
 
 private:
+    // Starts the downloads not begun yet, checks each finished one once.
+    DownloadStep AdvanceDownloads(DownloadPlan& plan, const engine::VersionFile& remote);
+    // A finished download is used only when it arrived and is the file the
+    // version file names; otherwise its prompt is shown.
+    static bool VerifyDownload(const downloadItem& item, const engine::VersionFile& remote);
+    // Writes the batch's bundles, then (`writeVersion`) the server's version
+    // file; false with a prompt shown when a write fails.
+    bool InstallDownloads(DownloadPlan& plan, bool writeVersion);
     void Report(ResUpdateStage stage, int count, const std::shared_ptr<StageItem>& item);
     // Logs why the chain stops and shows that prompt.
     static void ShowPrompt(StaticErrorType kind, const std::string& why);
@@ -127,7 +169,7 @@ private:
     float _downloadTaskWeight = 50;
     std::string mVersionContent;
     std::string mRemoteVersionContent;
-    std::vector<VersionConfig> mVersions;
+    std::vector<engine::VersionFile> mVersions;
     int mBigVerNum = -1;
     int mLocalBigVerNum = -1;
     std::unique_ptr<engine::HttpClient> mHttp;

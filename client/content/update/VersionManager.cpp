@@ -2,17 +2,14 @@
 
 #include "client/content/assets/ResUtil.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/platform/Log.h"
 
 namespace poke {
 
-VersionConfig VersionManager::NullVersion() {
+engine::VersionFile VersionManager::NullVersion() {
     ENGINE_SLOT_STATIC(VersionManager, NullVersion);
-    VersionConfig config;
-    config.mBigVerionNum = -1;
-    config.mVersionNum = "v.0.0.0";
-    config.mBundlesHashItemList = {{ResUtil::delBundleName, ""}, {ResUtil::configBundleName, ""},
-                                   {ResUtil::resBundleName, ""}};
-    return config;
+    return engine::VersionFile::Empty(
+        {ResUtil::delBundleName, ResUtil::configBundleName, ResUtil::resBundleName});
 }
 
 std::string VersionManager::CreateNullVersionFile() {
@@ -20,10 +17,12 @@ std::string VersionManager::CreateNullVersionFile() {
     return NullVersion().ToJson();
 }
 
-VersionConfig VersionManager::ReadOrNull(std::string_view text) {
+engine::VersionFile VersionManager::ReadOrNull(std::string_view text) {
     ENGINE_SLOT_STATIC(VersionManager, ReadOrNull, text);
-    auto parsed = VersionConfig::Parse(text);
-    return parsed ? *parsed : NullVersion();
+    auto parsed = engine::VersionFile::Parse(text);
+    if (parsed) return *parsed;
+    engine::Log::Warning("failed to read version file: " + parsed.error().message);
+    return NullVersion();
 }
 
 }  // namespace poke

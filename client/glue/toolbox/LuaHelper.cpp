@@ -268,7 +268,7 @@ void LuaHelper::CloseView(const std::string& str, bool isAmin, UIBase* ui, engin
             if (hadView && !view) return;
             UIManager::Instance().CloseView(str, view.Get());
         });
-        if (!done.Ok()) CustomDebug::LogWarning(done.Error());
+        if (!done.ok()) CustomDebug::LogWarning(done.error().message);
         return;
     }
     UIManager::Instance().CloseView(str, ui);
@@ -278,7 +278,7 @@ void LuaHelper::OpenAnimation(engine::GameObject* _node, std::function<void()> c
     ENGINE_SLOT_STATIC(LuaHelper, OpenAnimation, _node, callback);
     if (!_node) return;
     auto done = PopUIAnimation::Instance().OpenAnimation(_node, std::move(callback));
-    if (!done.Ok()) CustomDebug::LogWarning(done.Error());
+    if (!done.ok()) CustomDebug::LogWarning(done.error().message);
 }
 
 void LuaHelper::PlayParticleAni(engine::GameObject* p0_, bool p1_, float p2_) {

@@ -175,12 +175,9 @@ void RegisterWidgetEvents(engine::LuaState& state, engine::LuaRef& t) {
             return {};
         });
     // A new wrapper belongs to the script that asked for it.
-    t.Set("GetButtonWarp", state.MakeCallbackFunction([](lua_State* S, std::string& error) {
+    t.Set("GetButtonWarp", state.MakeCallbackFunction([](lua_State* S) -> engine::LuaCallbackResult {
         auto o = engine::LuaStack<Object>::Pull(S, 1);
-        if (!o) {
-            error = engine::detail::BadArgument(S, 1, 1, "GetButtonWarp", "engine object");
-            return -1;
-        }
+        if (!o) return engine::TextError{engine::detail::BadArgument(S, 1, 1, "GetButtonWarp", "engine object")};
         auto wrapper = LuaHelper::GetButtonWarp(o->get());
         engine::LuaPush(S, wrapper);
         KeepAlive(S, -1, wrapper);
@@ -326,12 +323,9 @@ void RegisterFilesAndImages(engine::LuaState& state, engine::LuaRef& t) {
     state.SetFunction(t, "CreateFolder", [](std::string folder) { return LuaHelper::CreateFolder(folder); });
     state.SetFunction(t, "ReadAllText", [](std::string path) { return LuaHelper::ReadAllText(path); });
     state.SetFunction(t, "LoadAsset", [](std::string path) { return LuaHelper::LoadAsset(path); });
-    t.Set("SetSprite", state.MakeCallbackFunction([](lua_State* S, std::string& error) {
+    t.Set("SetSprite", state.MakeCallbackFunction([](lua_State* S) -> engine::LuaCallbackResult {
         auto trans = engine::LuaStack<Object>::Pull(S, 1);
-        if (!trans) {
-            error = engine::detail::BadArgument(S, 1, 1, "SetSprite", "engine object");
-            return -1;
-        }
+        if (!trans) return engine::TextError{engine::detail::BadArgument(S, 1, 1, "SetSprite", "engine object")};
         AssetValue asset = ReadAsset(S, 2);
         // An asset that is gone is a missing one, not "any other asset".
         if (!trans->get() || !asset.present || IsNullAt(S, 2)) return 0;
@@ -388,21 +382,15 @@ void RegisterSceneObjects(engine::LuaState& state, engine::LuaRef& t) {
         return SceneArg<engine::Component>{cls ? LuaHelper::AddComponent(obj.get(), *cls) : nullptr};
     });
     // (object, class name) or (component).
-    t.Set("RemoveComponent", state.MakeCallbackFunction([](lua_State* S, std::string& error) {
+    t.Set("RemoveComponent", state.MakeCallbackFunction([](lua_State* S) -> engine::LuaCallbackResult {
         if (lua_type(S, 2) == LUA_TSTRING) {
             auto obj = engine::LuaStack<Object>::Pull(S, 1);
-            if (!obj) {
-                error = engine::detail::BadArgument(S, 1, 1, "RemoveComponent", "engine object");
-                return -1;
-            }
+            if (!obj) return engine::TextError{engine::detail::BadArgument(S, 1, 1, "RemoveComponent", "engine object")};
             LuaHelper::RemoveComponent(obj->get(), lua_tostring(S, 2));
             return 0;
         }
         auto comp = engine::LuaStack<SceneArg<engine::Component>>::Pull(S, 1);
-        if (!comp) {
-            error = engine::detail::BadArgument(S, 1, 1, "RemoveComponent", "component");
-            return -1;
-        }
+        if (!comp) return engine::TextError{engine::detail::BadArgument(S, 1, 1, "RemoveComponent", "component")};
         LuaHelper::RemoveComponent(comp->get());
         return 0;
     }));
@@ -417,7 +405,7 @@ void RegisterSceneObjects(engine::LuaState& state, engine::LuaRef& t) {
         }
         return out;
     });
-    t.Set("IsNull", state.MakeCallbackFunction([](lua_State* S, std::string&) {
+    t.Set("IsNull", state.MakeCallbackFunction([](lua_State* S) -> engine::LuaCallbackResult {
         lua_pushboolean(S, IsNullAt(S, 1) ? 1 : 0);
         return 1;
     }));
@@ -448,17 +436,11 @@ void RegisterCoordinates(engine::LuaState& state, engine::LuaRef& t) {
         return LuaHelper::ScreenToWorld(rt.get(), point, cam.get());
     });
     // The empty hit: no collider, at the origin.
-    t.Set("Raycast", state.MakeCallbackFunction([](lua_State* S, std::string& error) {
+    t.Set("Raycast", state.MakeCallbackFunction([](lua_State* S) -> engine::LuaCallbackResult {
         auto ray = engine::LuaStack<std::optional<engine::Ray>>::Pull(S, 1);
-        if (!ray) {
-            error = engine::detail::BadArgument(S, 1, 1, "Raycast", "ray");
-            return -1;
-        }
+        if (!ray) return engine::TextError{engine::detail::BadArgument(S, 1, 1, "Raycast", "ray")};
         auto layers = engine::LuaStack<std::optional<std::vector<std::string>>>::Pull(S, 2);
-        if (!layers) {
-            error = engine::detail::BadArgument(S, 2, 2, "Raycast", "table");
-            return -1;
-        }
+        if (!layers) return engine::TextError{engine::detail::BadArgument(S, 2, 2, "Raycast", "table")};
         // An empty hit has no collider and zero values.
         const engine::RaycastHit hit =
             LuaHelper::Raycast(ray->value_or(engine::Ray{}), *layers).value_or(engine::RaycastHit{});
@@ -499,7 +481,7 @@ void RegisterConversions(engine::LuaState& state, engine::LuaRef& t) {
     // touchPosition reads as a property of the table.
     t.Push(L);
     lua_createtable(L, 0, 1);
-    engine::LuaRef index = state.MakeCallbackFunction([](lua_State* S, std::string&) {
+    engine::LuaRef index = state.MakeCallbackFunction([](lua_State* S) -> engine::LuaCallbackResult {
         if (lua_type(S, 2) == LUA_TSTRING && std::string_view(lua_tostring(S, 2)) == "touchPosition") {
             engine::LuaPush(S, LuaHelper::touchPosition());
             return 1;

@@ -25,13 +25,13 @@ Result<std::vector<uint8_t>> EncodeWithFieldOne(const Descriptor* standsFor, con
     }
     auto msg = ProtoReflect::NewMessage(standsFor);
     if (!msg) {
-        return Result<std::vector<uint8_t>>::Error("failed to encode bare value: " + msg.Error());
+        return Result<std::vector<uint8_t>>::Error("failed to encode bare value: " + msg.error().message);
     }
-    Result<void> set = ProtoReflect::SetField(*msg.Value(), standsFor->FindFieldByNumber(1)->name(), value);
+    Result<void> set = ProtoReflect::SetField(*msg.value(), standsFor->FindFieldByNumber(1)->name(), value);
     if (!set) {
-        return Result<std::vector<uint8_t>>::Error("failed to encode bare value: " + set.Error());
+        return Result<std::vector<uint8_t>>::Error("failed to encode bare value: " + set.error().message);
     }
-    return ProtoEncoder::Encode(*msg.Value());
+    return ProtoEncoder::Encode(*msg.value());
 }
 
 void PutHeader(uint8_t* p, uint16_t id, uint32_t total, uint32_t session) {
@@ -125,7 +125,7 @@ Result<std::unique_ptr<Message>> MsgCodec::Decode(eMsgId id, const Message& prot
     std::unique_ptr<Message> msg(prototype.New());
     Result<void> done = DecodeInto(id, body, *msg);
     if (!done) {
-        return Result<std::unique_ptr<Message>>::Error(done.Error());
+        return Result<std::unique_ptr<Message>>::Error(done.error().message);
     }
     return Result<std::unique_ptr<Message>>(std::move(msg));
 }

@@ -53,7 +53,7 @@ public:
         T msg;
         Result<void> done = DecodeInto(id, body, msg);
         if (!done) {
-            return Result<T>::Error(done.Error());
+            return Result<T>::Error(done.error().message);
         }
         return Result<T>(std::move(msg));
     }

@@ -33,6 +33,8 @@ using google::protobuf::internal::WireFormat;
 using WFL = google::protobuf::internal::WireFormatLite;
 using COS = google::protobuf::io::CodedOutputStream;
 
+// ---- The plan: what the rules write of each message type, in order ----
+
 struct TypePlan;
 
 // What the encoder needs to know of one field, worked out once per type.
@@ -51,6 +53,16 @@ struct FieldPlan {
     const std::string* defaultText = nullptr;
     WFL::WireType wireType = WFL::WIRETYPE_VARINT;
     const TypePlan* sub = nullptr;
+
+    // The rule for a set singular value, by its bits (BitsOf) or its text:
+    // an optional field at its declared default is left out.
+    bool LeavesOut(uint64_t bits) const { return skipDefault && bits == defaultBits; }
+    bool LeavesOut(const std::string& text) const { return skipDefault && text == *defaultText; }
+    // The same for a text value as the wire carries it.
+    bool LeavesOutText(const uint8_t* value, uint64_t len) const {
+        return skipDefault && defaultText != nullptr && defaultText->size() == len &&
+               (len == 0 || std::memcmp(value, defaultText->data(), len) == 0);
+    }
 };
 
 struct TypePlan {
@@ -293,6 +305,114 @@ private:
     std::unordered_map<const std::type_info*, std::unique_ptr<TypeEntry>> mEntries;
 };
 
+constexpr size_t kMaxScalarField = 16;  // 5 tag bytes + 10 varint bytes
+
+// ---- The writer: the bytes of what it is told to write, no rules ----
+
+// Appends to a growing byte vector; positions are offsets, so growing is safe
+// in the middle of a nested message.
+class ByteWriter {
+public:
+    explicit ByteWriter(std::vector<uint8_t>& out) : mOut(out), mPos(out.size()) {}
+    ~ByteWriter() { mOut.resize(mPos); }
+    ByteWriter(const ByteWriter&) = delete;
+    ByteWriter& operator=(const ByteWriter&) = delete;
+
+    void Varint(int number, uint64_t v) {
+        uint8_t* p = WFL::WriteTagToArray(number, WFL::WIRETYPE_VARINT, Reserve(kMaxScalarField));
+        Commit(COS::WriteVarint64ToArray(v, p));
+    }
+    void Fixed32(int number, uint64_t v) {
+        uint8_t* p = WFL::WriteTagToArray(number, WFL::WIRETYPE_FIXED32, Reserve(kMaxScalarField));
+        Commit(WFL::WriteFixed32NoTagToArray(static_cast<uint32_t>(v), p));
+    }
+    void Fixed64(int number, uint64_t v) {
+        uint8_t* p = WFL::WriteTagToArray(number, WFL::WIRETYPE_FIXED64, Reserve(kMaxScalarField));
+        Commit(WFL::WriteFixed64NoTagToArray(v, p));
+    }
+    // A scalar of any wire type, its value as the wire carries it.
+    void Scalar(int number, WFL::WireType wireType, uint64_t v) {
+        switch (wireType) {
+            case WFL::WIRETYPE_FIXED64:
+                Fixed64(number, v);
+                break;
+            case WFL::WIRETYPE_FIXED32:
+                Fixed32(number, v);
+                break;
+            default:
+                Varint(number, v);
+                break;
+        }
+    }
+
+    void Text(int number, const std::string& s) {
+        uint8_t* p = Reserve(10 + s.size());
+        p = WFL::WriteTagToArray(number, WFL::WIRETYPE_LENGTH_DELIMITED, p);
+        p = COS::WriteVarint32ToArray(static_cast<uint32_t>(s.size()), p);
+        if (!s.empty()) {
+            std::memcpy(p, s.data(), s.size());
+        }
+        Commit(p + s.size());
+    }
+
+    // A length-delimited body written between the two calls. One byte is kept
+    // for the length, which fits most bodies; longer ones shift once.
+    size_t BeginNested(int number) {
+        Commit(WFL::WriteTagToArray(number, WFL::WIRETYPE_LENGTH_DELIMITED, Reserve(6)));
+        return mPos++;
+    }
+    void EndNested(size_t lenPos) {
+        const size_t start = lenPos + 1;
+        const size_t len = mPos - start;
+        if (len < 0x80) {
+            mOut[lenPos] = static_cast<uint8_t>(len);
+            return;
+        }
+        const size_t extra = COS::VarintSize32(static_cast<uint32_t>(len)) - 1;
+        Reserve(extra);
+        std::memmove(mOut.data() + start + extra, mOut.data() + start, len);
+        COS::WriteVarint32ToArray(static_cast<uint32_t>(len), mOut.data() + lenPos);
+        mPos += extra;
+    }
+
+    void GroupTag(int number, bool start) {
+        Commit(WFL::WriteTagToArray(number, start ? WFL::WIRETYPE_START_GROUP : WFL::WIRETYPE_END_GROUP,
+                                    Reserve(5)));
+    }
+
+    void Unknown(const google::protobuf::UnknownFieldSet& unknown) {
+        uint8_t* p = Reserve(WireFormat::ComputeUnknownFieldsSize(unknown));
+        Commit(WireFormat::SerializeUnknownFieldsToArray(unknown, p));
+    }
+
+    // Bytes already in wire form.
+    void Copy(const uint8_t* from, const uint8_t* to) {
+        const auto n = static_cast<size_t>(to - from);
+        if (n == 0) return;
+        std::memcpy(Reserve(n), from, n);
+        mPos += n;
+    }
+
+private:
+    uint8_t* Reserve(size_t n) {
+        if (mOut.size() - mPos < n) {
+            // Use up the capacity first (a caller may have reserved the right amount).
+            size_t target = std::max(mPos + n, mOut.capacity());
+            if (target > mOut.capacity()) {
+                target = std::max({target, mOut.capacity() * 2, size_t{256}});
+            }
+            mOut.resize(target);
+        }
+        return mOut.data() + mPos;
+    }
+    void Commit(uint8_t* end) { mPos = static_cast<size_t>(end - mOut.data()); }
+
+    std::vector<uint8_t>& mOut;
+    size_t mPos;
+};
+
+// ---- The plan applied to the generated writer's bytes ----
+
 // Templated on the cursor so the in-place walk can read through a writable one.
 template <typename Ptr>
 bool ReadVarint(Ptr& p, const uint8_t* end, uint64_t& v) {
@@ -338,11 +458,6 @@ bool SkipValue(Ptr& p, const uint8_t* end, WFL::WireType wireType) {
     }
     uint64_t ignored;
     return ReadScalar(p, end, wireType, ignored);  // groups are not skipped: the caller falls back
-}
-
-bool IsDefaultText(const FieldPlan& f, const uint8_t* value, uint64_t len) {
-    return f.skipDefault && f.defaultText != nullptr && f.defaultText->size() == len &&
-           (len == 0 || std::memcmp(value, f.defaultText->data(), len) == 0);
 }
 
 // Moves the bytes [from, to) down to `w`, where they already are until the first drop.
@@ -406,7 +521,7 @@ uint8_t* CompactInPlace(const TypePlan& plan, uint8_t* p, uint8_t* const end, ui
                 run = p;
                 continue;
             }
-            drop = slot.kind == Slot::Text && IsDefaultText(*slot.field, value, len);
+            drop = slot.kind == Slot::Text && slot.field->LeavesOutText(value, len);
         } else {
             uint64_t v;
             if (!ReadScalar(p, end, wireType, v)) return nullptr;
@@ -421,278 +536,214 @@ uint8_t* CompactInPlace(const TypePlan& plan, uint8_t* p, uint8_t* const end, ui
     return MoveRun(run, end, w);
 }
 
-constexpr size_t kMaxScalarField = 16;  // 5 tag bytes + 10 varint bytes
+// A required scalar left unset goes out at its default.
+void WriteDefault(const FieldPlan& f, ByteWriter& out) {
+    out.Scalar(f.number, f.wireType, f.defaultWire);
+}
 
-// Writes into a growing byte vector; positions are offsets, so growing is safe
-// in the middle of a nested message.
-class Writer {
+// Copies the generated writer's bytes [p, end) of `m`, leaving out set
+// optional fields equal to their default and adding unset required scalars.
+// Those bytes hold the fields with a has-bit in number order, then the
+// unknown fields, whose size tells exactly where they start. For messages
+// with a required field unset; complete ones are brought into form in place
+// (CompactInPlace). False when the bytes are not of the expected shape; the
+// output is then to be thrown away.
+bool ConformStock(const Message& m, const TypePlan& plan, const uint8_t* p, const uint8_t* end,
+                  ByteWriter& out) {
+    if (!plan.stockShape) return false;
+    const Reflection* r = m.GetReflection();
+    const auto& unknown = r->GetUnknownFields(m);
+    const size_t unknownSize = unknown.empty() ? 0 : WireFormat::ComputeUnknownFieldsSize(unknown);
+    if (unknownSize > static_cast<size_t>(end - p)) return false;
+    const uint8_t* const knownEnd = end - unknownSize;
+    const uint8_t* run = p;  // first byte not copied yet
+    size_t req = 0;
+    int lastNumber = -1;
+    int occurrence = 0;
+    while (p < knownEnd) {
+        const uint8_t* fieldStart = p;
+        uint64_t tag;
+        if (!ReadVarint(p, knownEnd, tag)) return false;
+        const auto number = static_cast<int>(tag >> 3);
+        const auto wireType = static_cast<WFL::WireType>(tag & 7);
+        const TypePlan::Slot& slot = plan.SlotOf(tag >> 3);
+        if (slot.wireType != wireType || number < lastNumber) return false;
+        occurrence = number == lastNumber ? occurrence + 1 : 0;
+        lastNumber = number;
+        // Required scalars passed over were never set.
+        if (req < plan.requiredScalars.size() && plan.requiredScalars[req]->number <= number) {
+            out.Copy(run, fieldStart);
+            run = fieldStart;
+            for (; req < plan.requiredScalars.size() && plan.requiredScalars[req]->number < number; ++req) {
+                WriteDefault(*plan.requiredScalars[req], out);
+            }
+            if (req < plan.requiredScalars.size() && plan.requiredScalars[req]->number == number) ++req;
+        }
+        bool drop = false;
+        if (wireType == WFL::WIRETYPE_LENGTH_DELIMITED) {
+            uint64_t len;
+            if (!ReadVarint(p, knownEnd, len) || len > static_cast<uint64_t>(knownEnd - p)) return false;
+            const uint8_t* value = p;
+            p += len;
+            if (slot.kind == TypePlan::Slot::Nested) {
+                const FieldPlan& f = *slot.field;
+                if (!f.sub->needsWalk) {
+                    continue;  // stays in the run as it is
+                }
+                out.Copy(run, fieldStart);
+                const Message& sub =
+                    f.repeated ? r->GetRepeatedMessage(m, f.fd, occurrence) : r->GetMessage(m, f.fd);
+                const size_t lenPos = out.BeginNested(f.number);
+                if (!ConformStock(sub, *f.sub, value, p, out)) return false;
+                out.EndNested(lenPos);
+                run = p;
+            } else if (slot.kind == TypePlan::Slot::Text) {
+                drop = slot.field->LeavesOutText(value, len);
+            }
+        } else {
+            uint64_t v;
+            if (!ReadScalar(p, knownEnd, wireType, v)) return false;
+            drop = slot.kind == TypePlan::Slot::Scalar && v == slot.defaultWire;
+        }
+        if (drop) {
+            out.Copy(run, fieldStart);
+            run = p;
+        }
+    }
+    out.Copy(run, knownEnd);
+    for (; req < plan.requiredScalars.size(); ++req) {
+        WriteDefault(*plan.requiredScalars[req], out);
+    }
+    out.Copy(knownEnd, end);
+    return true;
+}
+
+// ---- The plan applied field by field ----
+
+// Field by field through reflection: the known fields in number order, a
+// singular one when the rules keep it, a repeated one element by element
+// (never packed), then the unknown fields as they arrived.
+class PlannedWrite {
 public:
-    explicit Writer(std::vector<uint8_t>& out) : mOut(out), mPos(out.size()) {}
-    ~Writer() { mOut.resize(mPos); }
-    Writer(const Writer&) = delete;
-    Writer& operator=(const Writer&) = delete;
+    explicit PlannedWrite(ByteWriter& out) : mOut(out) {}
 
-    void WriteMessage(const Message& m, const TypePlan& plan) {
+    void Write(const Message& m, const TypePlan& plan) {
         const Reflection* r = m.GetReflection();
         for (const FieldPlan& f : plan.fields) {
             if (f.repeated) {
                 const int n = r->FieldSize(m, f.fd);
                 for (int i = 0; i < n; ++i) {
-                    WriteElement(m, r, f, i);
+                    Element(m, r, f, i);
                 }
             } else {
-                WriteSingular(m, r, f);
+                Singular(m, r, f);
             }
         }
         const auto& unknown = r->GetUnknownFields(m);
         if (!unknown.empty()) {
-            uint8_t* p = Reserve(WireFormat::ComputeUnknownFieldsSize(unknown));
-            Commit(WireFormat::SerializeUnknownFieldsToArray(unknown, p));
+            mOut.Unknown(unknown);
         }
-    }
-
-    // Copies the generated writer's bytes [p, end) of `m`, leaving out set
-    // optional fields equal to their default and adding unset required
-    // scalars. Those bytes hold the fields with a has-bit in number order,
-    // then the unknown fields, whose size tells exactly where they start.
-    // For messages with a required field unset; complete ones are brought
-    // into form in place (CompactInPlace). False when the bytes are not of the
-    // expected shape; the output is then to be thrown away.
-    bool Conform(const Message& m, const TypePlan& plan, const uint8_t* p, const uint8_t* end) {
-        if (!plan.stockShape) return false;
-        const Reflection* r = m.GetReflection();
-        const auto& unknown = r->GetUnknownFields(m);
-        const size_t unknownSize = unknown.empty() ? 0 : WireFormat::ComputeUnknownFieldsSize(unknown);
-        if (unknownSize > static_cast<size_t>(end - p)) return false;
-        const uint8_t* const knownEnd = end - unknownSize;
-        const uint8_t* run = p;  // first byte not copied yet
-        size_t req = 0;
-        int lastNumber = -1;
-        int occurrence = 0;
-        while (p < knownEnd) {
-            const uint8_t* fieldStart = p;
-            uint64_t tag;
-            if (!ReadVarint(p, knownEnd, tag)) return false;
-            const auto number = static_cast<int>(tag >> 3);
-            const auto wireType = static_cast<WFL::WireType>(tag & 7);
-            const TypePlan::Slot& slot = plan.SlotOf(tag >> 3);
-            if (slot.wireType != wireType || number < lastNumber) return false;
-            occurrence = number == lastNumber ? occurrence + 1 : 0;
-            lastNumber = number;
-            // Required scalars passed over were never set.
-            if (req < plan.requiredScalars.size() && plan.requiredScalars[req]->number <= number) {
-                Copy(run, fieldStart);
-                run = fieldStart;
-                for (; req < plan.requiredScalars.size() && plan.requiredScalars[req]->number < number; ++req) {
-                    WriteDefault(*plan.requiredScalars[req]);
-                }
-                if (req < plan.requiredScalars.size() && plan.requiredScalars[req]->number == number) ++req;
-            }
-            bool drop = false;
-            if (wireType == WFL::WIRETYPE_LENGTH_DELIMITED) {
-                uint64_t len;
-                if (!ReadVarint(p, knownEnd, len) || len > static_cast<uint64_t>(knownEnd - p)) return false;
-                const uint8_t* value = p;
-                p += len;
-                if (slot.kind == TypePlan::Slot::Nested) {
-                    const FieldPlan& f = *slot.field;
-                    if (!f.sub->needsWalk) {
-                        continue;  // stays in the run as it is
-                    }
-                    Copy(run, fieldStart);
-                    const Message& sub =
-                        f.repeated ? r->GetRepeatedMessage(m, f.fd, occurrence) : r->GetMessage(m, f.fd);
-                    if (!ConformNested(f.number, sub, *f.sub, value, p)) return false;
-                    run = p;
-                } else if (slot.kind == TypePlan::Slot::Text) {
-                    drop = IsDefaultText(*slot.field, value, len);
-                }
-            } else {
-                uint64_t v;
-                if (!ReadScalar(p, knownEnd, wireType, v)) return false;
-                drop = slot.kind == TypePlan::Slot::Scalar && v == slot.defaultWire;
-            }
-            if (drop) {
-                Copy(run, fieldStart);
-                run = p;
-            }
-        }
-        Copy(run, knownEnd);
-        for (; req < plan.requiredScalars.size(); ++req) {
-            WriteDefault(*plan.requiredScalars[req]);
-        }
-        Copy(knownEnd, end);
-        return true;
     }
 
 private:
-    void Copy(const uint8_t* from, const uint8_t* to) {
-        const auto n = static_cast<size_t>(to - from);
-        if (n == 0) return;
-        std::memcpy(Reserve(n), from, n);
-        mPos += n;
-    }
+    static uint64_t Zig(int32_t v) { return WFL::ZigZagEncode32(v); }
+    static uint64_t Zig(int64_t v) { return WFL::ZigZagEncode64(v); }
 
-    void WriteDefault(const FieldPlan& f) {
-        uint8_t* p = WFL::WriteTagToArray(f.number, f.wireType, Reserve(kMaxScalarField));
-        switch (f.wireType) {
-            case WFL::WIRETYPE_FIXED64: p = WFL::WriteFixed64NoTagToArray(f.defaultWire, p); break;
-            case WFL::WIRETYPE_FIXED32:
-                p = WFL::WriteFixed32NoTagToArray(static_cast<uint32_t>(f.defaultWire), p);
-                break;
-            default: p = COS::WriteVarint64ToArray(f.defaultWire, p); break;
-        }
-        Commit(p);
-    }
-
-    bool ConformNested(int number, const Message& sub, const TypePlan& plan, const uint8_t* p, const uint8_t* end) {
-        Commit(WFL::WriteTagToArray(number, WFL::WIRETYPE_LENGTH_DELIMITED, Reserve(6)));
-        const size_t lenPos = mPos++;
-        const size_t start = mPos;
-        if (!Conform(sub, plan, p, end)) return false;
-        PatchLength(lenPos, start);
-        return true;
-    }
-
-    // The body of a nested message sits at `start`, one byte after `lenPos`
-    // which was kept for its length; a longer length shifts the body once.
-    void PatchLength(size_t lenPos, size_t start) {
-        const size_t len = mPos - start;
-        if (len < 0x80) {
-            mOut[lenPos] = static_cast<uint8_t>(len);
-            return;
-        }
-        const size_t extra = COS::VarintSize32(static_cast<uint32_t>(len)) - 1;
-        Reserve(extra);
-        std::memmove(mOut.data() + start + extra, mOut.data() + start, len);
-        COS::WriteVarint32ToArray(static_cast<uint32_t>(len), mOut.data() + lenPos);
-        mPos += extra;
-    }
-
-    uint8_t* Reserve(size_t n) {
-        if (mOut.size() - mPos < n) {
-            // Use up the capacity first (a caller may have reserved the right amount).
-            size_t target = std::max(mPos + n, mOut.capacity());
-            if (target > mOut.capacity()) {
-                target = std::max({target, mOut.capacity() * 2, size_t{256}});
-            }
-            mOut.resize(target);
-        }
-        return mOut.data() + mPos;
-    }
-    void Commit(uint8_t* end) { mPos = static_cast<size_t>(end - mOut.data()); }
-
-    void WriteText(int number, const std::string& s) {
-        uint8_t* p = Reserve(10 + s.size());
-        p = WFL::WriteTagToArray(number, WFL::WIRETYPE_LENGTH_DELIMITED, p);
-        p = COS::WriteVarint32ToArray(static_cast<uint32_t>(s.size()), p);
-        if (!s.empty()) {
-            std::memcpy(p, s.data(), s.size());
-        }
-        Commit(p + s.size());
-    }
-
-    void WriteNested(const FieldPlan& f, const Message& sub) {
-        if (f.type == FieldDescriptor::TYPE_GROUP) {
-            Commit(WFL::WriteTagToArray(f.number, WFL::WIRETYPE_START_GROUP, Reserve(5)));
-            WriteMessage(sub, *f.sub);
-            Commit(WFL::WriteTagToArray(f.number, WFL::WIRETYPE_END_GROUP, Reserve(5)));
-            return;
-        }
-        // One byte is kept for the length, which fits most sub-messages;
-        // longer ones shift their bytes once.
-        uint8_t* p = Reserve(6);
-        p = WFL::WriteTagToArray(f.number, WFL::WIRETYPE_LENGTH_DELIMITED, p);
-        Commit(p);
-        const size_t lenPos = mPos;
-        ++mPos;
-        const size_t start = mPos;
-        WriteMessage(sub, *f.sub);
-        PatchLength(lenPos, start);
-    }
-
-    void WriteSingular(const Message& m, const Reflection* r, const FieldPlan& f) {
+    void Singular(const Message& m, const Reflection* r, const FieldPlan& f) {
         if (f.needHas && !r->HasField(m, f.fd)) {
             return;
         }
         const int n = f.number;
         switch (f.type) {
-#define POKE_SCALAR(TYPE, GET, WRITE)                                 \
-    case FieldDescriptor::TYPE: {                                     \
-        const auto v = r->GET(m, f.fd);                               \
-        if (f.skipDefault && BitsOf(v) == f.defaultBits) return;      \
-        Commit(WFL::WRITE(n, v, Reserve(kMaxScalarField)));           \
-        return;                                                       \
+            // WIRE turns the value into what the wire carries; BitsOf is that
+            // for every kind but the zigzag ones.
+#define POKE_SCALAR(TYPE, GET, WRITE, WIRE) \
+    case FieldDescriptor::TYPE: {           \
+        const auto v = r->GET(m, f.fd);     \
+        if (f.LeavesOut(BitsOf(v))) return; \
+        mOut.WRITE(n, WIRE(v));             \
+        return;                             \
     }
-            POKE_SCALAR(TYPE_INT32, GetInt32, WriteInt32ToArray)
-            POKE_SCALAR(TYPE_SINT32, GetInt32, WriteSInt32ToArray)
-            POKE_SCALAR(TYPE_SFIXED32, GetInt32, WriteSFixed32ToArray)
-            POKE_SCALAR(TYPE_INT64, GetInt64, WriteInt64ToArray)
-            POKE_SCALAR(TYPE_SINT64, GetInt64, WriteSInt64ToArray)
-            POKE_SCALAR(TYPE_SFIXED64, GetInt64, WriteSFixed64ToArray)
-            POKE_SCALAR(TYPE_UINT32, GetUInt32, WriteUInt32ToArray)
-            POKE_SCALAR(TYPE_FIXED32, GetUInt32, WriteFixed32ToArray)
-            POKE_SCALAR(TYPE_UINT64, GetUInt64, WriteUInt64ToArray)
-            POKE_SCALAR(TYPE_FIXED64, GetUInt64, WriteFixed64ToArray)
-            POKE_SCALAR(TYPE_FLOAT, GetFloat, WriteFloatToArray)
-            POKE_SCALAR(TYPE_DOUBLE, GetDouble, WriteDoubleToArray)
-            POKE_SCALAR(TYPE_BOOL, GetBool, WriteBoolToArray)
-            POKE_SCALAR(TYPE_ENUM, GetEnumValue, WriteEnumToArray)
+            POKE_SCALAR(TYPE_INT32, GetInt32, Varint, BitsOf)
+            POKE_SCALAR(TYPE_SINT32, GetInt32, Varint, Zig)
+            POKE_SCALAR(TYPE_SFIXED32, GetInt32, Fixed32, BitsOf)
+            POKE_SCALAR(TYPE_INT64, GetInt64, Varint, BitsOf)
+            POKE_SCALAR(TYPE_SINT64, GetInt64, Varint, Zig)
+            POKE_SCALAR(TYPE_SFIXED64, GetInt64, Fixed64, BitsOf)
+            POKE_SCALAR(TYPE_UINT32, GetUInt32, Varint, BitsOf)
+            POKE_SCALAR(TYPE_FIXED32, GetUInt32, Fixed32, BitsOf)
+            POKE_SCALAR(TYPE_UINT64, GetUInt64, Varint, BitsOf)
+            POKE_SCALAR(TYPE_FIXED64, GetUInt64, Fixed64, BitsOf)
+            POKE_SCALAR(TYPE_FLOAT, GetFloat, Fixed32, BitsOf)
+            POKE_SCALAR(TYPE_DOUBLE, GetDouble, Fixed64, BitsOf)
+            POKE_SCALAR(TYPE_BOOL, GetBool, Varint, BitsOf)
+            POKE_SCALAR(TYPE_ENUM, GetEnumValue, Varint, BitsOf)
 #undef POKE_SCALAR
             case FieldDescriptor::TYPE_STRING:
             case FieldDescriptor::TYPE_BYTES: {
                 std::string scratch;
                 const std::string& s = r->GetStringReference(m, f.fd, &scratch);
-                if (f.skipDefault && s == *f.defaultText) {
+                if (f.LeavesOut(s)) {
                     return;
                 }
-                WriteText(n, s);
+                mOut.Text(n, s);
                 return;
             }
             case FieldDescriptor::TYPE_MESSAGE:
             case FieldDescriptor::TYPE_GROUP:
-                WriteNested(f, r->GetMessage(m, f.fd));
+                Nested(f, r->GetMessage(m, f.fd));
                 return;
         }
     }
 
-    void WriteElement(const Message& m, const Reflection* r, const FieldPlan& f, int i) {
+    void Element(const Message& m, const Reflection* r, const FieldPlan& f, int i) {
         const int n = f.number;
         switch (f.type) {
-#define POKE_ELEMENT(TYPE, GET, WRITE)                                \
-    case FieldDescriptor::TYPE:                                       \
-        Commit(WFL::WRITE(n, r->GET(m, f.fd, i), Reserve(kMaxScalarField))); \
+#define POKE_ELEMENT(TYPE, GET, WRITE, WIRE)     \
+    case FieldDescriptor::TYPE:                  \
+        mOut.WRITE(n, WIRE(r->GET(m, f.fd, i))); \
         return;
-            POKE_ELEMENT(TYPE_INT32, GetRepeatedInt32, WriteInt32ToArray)
-            POKE_ELEMENT(TYPE_SINT32, GetRepeatedInt32, WriteSInt32ToArray)
-            POKE_ELEMENT(TYPE_SFIXED32, GetRepeatedInt32, WriteSFixed32ToArray)
-            POKE_ELEMENT(TYPE_INT64, GetRepeatedInt64, WriteInt64ToArray)
-            POKE_ELEMENT(TYPE_SINT64, GetRepeatedInt64, WriteSInt64ToArray)
-            POKE_ELEMENT(TYPE_SFIXED64, GetRepeatedInt64, WriteSFixed64ToArray)
-            POKE_ELEMENT(TYPE_UINT32, GetRepeatedUInt32, WriteUInt32ToArray)
-            POKE_ELEMENT(TYPE_FIXED32, GetRepeatedUInt32, WriteFixed32ToArray)
-            POKE_ELEMENT(TYPE_UINT64, GetRepeatedUInt64, WriteUInt64ToArray)
-            POKE_ELEMENT(TYPE_FIXED64, GetRepeatedUInt64, WriteFixed64ToArray)
-            POKE_ELEMENT(TYPE_FLOAT, GetRepeatedFloat, WriteFloatToArray)
-            POKE_ELEMENT(TYPE_DOUBLE, GetRepeatedDouble, WriteDoubleToArray)
-            POKE_ELEMENT(TYPE_BOOL, GetRepeatedBool, WriteBoolToArray)
-            POKE_ELEMENT(TYPE_ENUM, GetRepeatedEnumValue, WriteEnumToArray)
+            POKE_ELEMENT(TYPE_INT32, GetRepeatedInt32, Varint, BitsOf)
+            POKE_ELEMENT(TYPE_SINT32, GetRepeatedInt32, Varint, Zig)
+            POKE_ELEMENT(TYPE_SFIXED32, GetRepeatedInt32, Fixed32, BitsOf)
+            POKE_ELEMENT(TYPE_INT64, GetRepeatedInt64, Varint, BitsOf)
+            POKE_ELEMENT(TYPE_SINT64, GetRepeatedInt64, Varint, Zig)
+            POKE_ELEMENT(TYPE_SFIXED64, GetRepeatedInt64, Fixed64, BitsOf)
+            POKE_ELEMENT(TYPE_UINT32, GetRepeatedUInt32, Varint, BitsOf)
+            POKE_ELEMENT(TYPE_FIXED32, GetRepeatedUInt32, Fixed32, BitsOf)
+            POKE_ELEMENT(TYPE_UINT64, GetRepeatedUInt64, Varint, BitsOf)
+            POKE_ELEMENT(TYPE_FIXED64, GetRepeatedUInt64, Fixed64, BitsOf)
+            POKE_ELEMENT(TYPE_FLOAT, GetRepeatedFloat, Fixed32, BitsOf)
+            POKE_ELEMENT(TYPE_DOUBLE, GetRepeatedDouble, Fixed64, BitsOf)
+            POKE_ELEMENT(TYPE_BOOL, GetRepeatedBool, Varint, BitsOf)
+            POKE_ELEMENT(TYPE_ENUM, GetRepeatedEnumValue, Varint, BitsOf)
 #undef POKE_ELEMENT
             case FieldDescriptor::TYPE_STRING:
             case FieldDescriptor::TYPE_BYTES: {
                 std::string scratch;
-                WriteText(n, r->GetRepeatedStringReference(m, f.fd, i, &scratch));
+                mOut.Text(n, r->GetRepeatedStringReference(m, f.fd, i, &scratch));
                 return;
             }
             case FieldDescriptor::TYPE_MESSAGE:
             case FieldDescriptor::TYPE_GROUP:
-                WriteNested(f, r->GetRepeatedMessage(m, f.fd, i));
+                Nested(f, r->GetRepeatedMessage(m, f.fd, i));
                 return;
         }
     }
 
-    std::vector<uint8_t>& mOut;
-    size_t mPos;
+    void Nested(const FieldPlan& f, const Message& sub) {
+        if (f.type == FieldDescriptor::TYPE_GROUP) {
+            mOut.GroupTag(f.number, true);
+            Write(sub, *f.sub);
+            mOut.GroupTag(f.number, false);
+            return;
+        }
+        const size_t lenPos = mOut.BeginNested(f.number);
+        Write(sub, *f.sub);
+        mOut.EndNested(lenPos);
+    }
+
+    ByteWriter& mOut;
 };
 
 }  // namespace
@@ -729,8 +780,8 @@ void ProtoEncoder::EncodeTo(const Message& msg, std::vector<uint8_t>& out, size_
                 out.resize(start);
                 bool done;
                 {
-                    Writer writer(out);
-                    done = writer.Conform(msg, plan, stock.data(), stock.data() + size);
+                    ByteWriter writer(out);
+                    done = ConformStock(msg, plan, stock.data(), stock.data() + size, writer);
                 }
                 if (done) {
                     return;
@@ -739,14 +790,14 @@ void ProtoEncoder::EncodeTo(const Message& msg, std::vector<uint8_t>& out, size_
         }
     }
     out.resize(start);
-    Writer writer(out);
-    writer.WriteMessage(msg, plan);
+    ByteWriter writer(out);
+    PlannedWrite(writer).Write(msg, plan);
 }
 
 void ProtoEncoder::EncodeFieldByField(const Message& msg, std::vector<uint8_t>& out) {
     ENGINE_SLOT_STATIC(ProtoEncoder, EncodeFieldByField, msg, out);
-    Writer writer(out);
-    writer.WriteMessage(msg, PlanRegistry::ForMessage(msg));
+    ByteWriter writer(out);
+    PlannedWrite(writer).Write(msg, PlanRegistry::ForMessage(msg));
 }
 
 std::vector<uint8_t> ProtoEncoder::Encode(const Message& msg) {

@@ -200,66 +200,66 @@ Result<std::unique_ptr<Message>> ProtoReflect::NewMessage(const Descriptor* type
 Result<ProtoReflect::Value> ProtoReflect::GetField(const Message& msg, std::string_view field) {
     ENGINE_SLOT_STATIC(ProtoReflect, GetField, msg, field);
     auto fd = FindField(msg, field, false);
-    if (!fd) return Fail<Value>(fd.Error());
-    return Load(msg, fd.Value(), -1);
+    if (!fd) return Fail<Value>(fd.error().message);
+    return Load(msg, fd.value(), -1);
 }
 
 Result<void> ProtoReflect::SetField(Message& msg, std::string_view field, const Value& value) {
     ENGINE_SLOT_STATIC(ProtoReflect, SetField, msg, field, value);
     auto fd = FindField(msg, field, false);
-    if (!fd) return Result<void>::Error(fd.Error());
-    return Store(msg, fd.Value(), value);
+    if (!fd) return Result<void>::Error(fd.error().message);
+    return Store(msg, fd.value(), value);
 }
 
 Result<bool> ProtoReflect::HasField(const Message& msg, std::string_view field) {
     ENGINE_SLOT_STATIC(ProtoReflect, HasField, msg, field);
     auto fd = FindField(msg, field, false);
-    if (!fd) return Fail<bool>(fd.Error());
-    return msg.GetReflection()->HasField(msg, fd.Value());
+    if (!fd) return Fail<bool>(fd.error().message);
+    return msg.GetReflection()->HasField(msg, fd.value());
 }
 
 Result<Message*> ProtoReflect::MutableMessage(Message& msg, std::string_view field) {
     ENGINE_SLOT_STATIC(ProtoReflect, MutableMessage, msg, field);
     auto fd = FindField(msg, field, false);
-    if (!fd) return Fail<Message*>(fd.Error());
-    if (fd.Value()->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
-        return Fail<Message*>("field " + fd.Value()->full_name() + " holds no message");
+    if (!fd) return Fail<Message*>(fd.error().message);
+    if (fd.value()->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
+        return Fail<Message*>("field " + fd.value()->full_name() + " holds no message");
     }
-    return msg.GetReflection()->MutableMessage(&msg, fd.Value());
+    return msg.GetReflection()->MutableMessage(&msg, fd.value());
 }
 
 Result<int> ProtoReflect::FieldSize(const Message& msg, std::string_view field) {
     ENGINE_SLOT_STATIC(ProtoReflect, FieldSize, msg, field);
     auto fd = FindField(msg, field, true);
-    if (!fd) return Fail<int>(fd.Error());
-    return msg.GetReflection()->FieldSize(msg, fd.Value());
+    if (!fd) return Fail<int>(fd.error().message);
+    return msg.GetReflection()->FieldSize(msg, fd.value());
 }
 
 Result<ProtoReflect::Value> ProtoReflect::GetElement(const Message& msg, std::string_view field, int index) {
     ENGINE_SLOT_STATIC(ProtoReflect, GetElement, msg, field, index);
     auto fd = FindField(msg, field, true);
-    if (!fd) return Fail<Value>(fd.Error());
-    if (index < 0 || index >= msg.GetReflection()->FieldSize(msg, fd.Value())) {
-        return Fail<Value>("index " + std::to_string(index) + " outside " + fd.Value()->full_name());
+    if (!fd) return Fail<Value>(fd.error().message);
+    if (index < 0 || index >= msg.GetReflection()->FieldSize(msg, fd.value())) {
+        return Fail<Value>("index " + std::to_string(index) + " outside " + fd.value()->full_name());
     }
-    return Load(msg, fd.Value(), index);
+    return Load(msg, fd.value(), index);
 }
 
 Result<void> ProtoReflect::AddElement(Message& msg, std::string_view field, const Value& value) {
     ENGINE_SLOT_STATIC(ProtoReflect, AddElement, msg, field, value);
     auto fd = FindField(msg, field, true);
-    if (!fd) return Result<void>::Error(fd.Error());
-    return Store(msg, fd.Value(), value);
+    if (!fd) return Result<void>::Error(fd.error().message);
+    return Store(msg, fd.value(), value);
 }
 
 Result<Message*> ProtoReflect::AddMessage(Message& msg, std::string_view field) {
     ENGINE_SLOT_STATIC(ProtoReflect, AddMessage, msg, field);
     auto fd = FindField(msg, field, true);
-    if (!fd) return Fail<Message*>(fd.Error());
-    if (fd.Value()->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
-        return Fail<Message*>("field " + fd.Value()->full_name() + " holds no message");
+    if (!fd) return Fail<Message*>(fd.error().message);
+    if (fd.value()->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
+        return Fail<Message*>("field " + fd.value()->full_name() + " holds no message");
     }
-    return msg.GetReflection()->AddMessage(&msg, fd.Value());
+    return msg.GetReflection()->AddMessage(&msg, fd.value());
 }
 
 }  // namespace poke

@@ -13,7 +13,7 @@
 #include "engine/lua/LuaState.h"
 #include "tests/cards/Gin13FakeGame.h"
 #include "tests/cards/ScopedJoker.h"
-#include "tests/support/CardText.h"
+#include "tests/support/cards/CardText.h"
 
 namespace poke::test {
 

@@ -11,7 +11,7 @@
 #include "client/core/role/singleValue.h"
 #include "tests/content/ContentFakes.h"
 #include "tests/content/lua/LuaTestContent.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

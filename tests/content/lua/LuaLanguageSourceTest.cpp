@@ -17,7 +17,7 @@
 #include "client/net/NetErrorCode.h"
 #include "engine/platform/Settings.h"
 #include "tests/content/lua/LuaTestContent.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

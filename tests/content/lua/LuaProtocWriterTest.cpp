@@ -8,7 +8,7 @@
 #include "client/content/lua/LuaProtocWriter.h"
 #include "engine/platform/Paths.h"
 #include "tests/content/lua/LuaTestContent.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "client/content/lua/XLuaMgr.h"
 #include "tests/content/lua/LuaTestContent.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

@@ -194,7 +194,7 @@ TEST_F(UpdateChainTest, MissingHashInTheServerVersionFileRefusesTheDownload) {
     FirstStart();
     WriteAll(content + "/client_res/lua_txt/luamain.txt", "require 'y'");
     Publish();
-    auto server = VersionConfig::Parse(ServerVersion());
+    auto server = engine::VersionFile::Parse(ServerVersion());
     ASSERT_TRUE(server);
     for (auto& item : server->mBundlesHashItemList)
         if (item.bundleName == "config_bundle") item.hashCode.clear();

@@ -5,7 +5,7 @@
 #include "client/core/role/PlayMethodType.h"
 #include "client/core/role/RoleInfo.h"
 #include "tests/core/role/FakeTables.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

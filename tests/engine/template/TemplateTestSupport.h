@@ -11,7 +11,7 @@
 #include "engine/template/Template.h"
 #include "engine/time/Engine.h"
 #include "engine/ui/UIComponentCache.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace engine::test {
 

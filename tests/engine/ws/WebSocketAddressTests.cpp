@@ -21,9 +21,8 @@ TEST(WebSocketAddress, ParsesHostPortAndTarget) {
         {"ws://[::1]:65535/p", "::1", 65535, "/p", "[::1]:65535"},
     };
     for (const auto& c : cases) {
-        std::string why;
-        const auto a = WebSocketAddress::Parse(c.url, why);
-        ASSERT_TRUE(a) << c.url << ": " << why;
+        const auto a = WebSocketAddress::Parse(c.url);
+        ASSERT_TRUE(a) << c.url << ": " << a.error().message;
         EXPECT_EQ(a->host, c.host) << c.url;
         EXPECT_EQ(a->port, c.port) << c.url;
         EXPECT_EQ(a->target, c.target) << c.url;
@@ -49,9 +48,9 @@ TEST(WebSocketAddress, RefusesBadAddresses) {
         "ws://host/a\r\nX-Injected: 1",
     };
     for (const char* url : bad) {
-        std::string why;
-        EXPECT_FALSE(WebSocketAddress::Parse(url, why)) << url;
-        EXPECT_FALSE(why.empty()) << url;
+        const auto a = WebSocketAddress::Parse(url);
+        EXPECT_FALSE(a) << url;
+        EXPECT_FALSE(a.error().message.empty()) << url;
     }
 }
 

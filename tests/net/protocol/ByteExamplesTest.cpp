@@ -46,8 +46,8 @@ ByteCase Raw(std::string what, std::function<std::vector<uint8_t>()> encode, std
 }
 
 std::vector<uint8_t> Must(Result<std::vector<uint8_t>> r) {
-    EXPECT_TRUE(r.Ok()) << r.Error();
-    return r.Ok() ? r.Value() : std::vector<uint8_t>{};
+    EXPECT_TRUE(r.ok()) << r.error().message;
+    return r.ok() ? r.value() : std::vector<uint8_t>{};
 }
 
 const char* kMinusOne = "FF FF FF FF FF FF FF FF FF 01";
@@ -302,8 +302,8 @@ TEST(ByteExamples, EveryExampleEncodesAndReadsBackAsWrittenDown) {
         EXPECT_EQ(ToHex(c.encode()), ToHex(expected));
         if (c.type != nullptr) {
             auto decoded = MsgCodec::Decode(eMsgId::None, *c.type, expected);
-            ASSERT_TRUE(decoded.Ok()) << decoded.Error();
-            EXPECT_EQ(ToHex(test::EncodeBothWays(*decoded.Value())), ToHex(expected));
+            ASSERT_TRUE(decoded.ok()) << decoded.error().message;
+            EXPECT_EQ(ToHex(test::EncodeBothWays(*decoded.value())), ToHex(expected));
         }
     }
 }

@@ -123,9 +123,9 @@ TEST(CatalogueRoundTrip, EveryMessageWithEveryFieldSetSurvivesOurEncoderAndMatch
         EXPECT_EQ(test::ToHex(ours), test::ToHex(stock));
 
         auto back = MsgCodec::Decode(eMsgId::None, *prototype, ours);
-        ASSERT_TRUE(back.Ok()) << back.Error();
-        EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(*m, *back.Value()));
-        EXPECT_EQ(test::EncodeBothWays(*back.Value()), ours);
+        ASSERT_TRUE(back.ok()) << back.error().message;
+        EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(*m, *back.value()));
+        EXPECT_EQ(test::EncodeBothWays(*back.value()), ours);
     }
     // Most types are flat enough to be filled completely; a drop here means the filler broke.
     EXPECT_GT(complete, static_cast<int>(types.size()) * 9 / 10);

@@ -189,9 +189,9 @@ TEST(InPlaceForm, UnknownFieldsOfACompleteMessageStayLastAndUntouched) {
     // known opt_int at its default, then number 5 again with a wire type it
     // does not have, which makes it an unknown field too.
     auto m = MsgCodec::Decode<enctest::RulesOlder>(eMsgId::None, test::Hex("08 02 4A 00 18 00 28 00 2A 01 41"));
-    ASSERT_TRUE(m.Ok());
-    ASSERT_TRUE(m.Value().IsInitialized());
-    EXPECT_EQ(ToHex(test::EncodeBothWays(m.Value())), "08 02 4A 00 18 00 2A 01 41");
+    ASSERT_TRUE(m.ok());
+    ASSERT_TRUE(m.value().IsInitialized());
+    EXPECT_EQ(ToHex(test::EncodeBothWays(m.value())), "08 02 4A 00 18 00 2A 01 41");
 }
 
 }  // namespace

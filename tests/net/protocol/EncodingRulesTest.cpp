@@ -10,7 +10,7 @@
 #include "encoding_test.pb.h"
 #include "engine/platform/Log.h"
 #include "tests/net/protocol/ByteTestUtil.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -25,8 +25,8 @@ std::string Encoded(const google::protobuf::Message& m) {
 template <typename T>
 T DecodeOk(const std::string& hex) {
     auto r = MsgCodec::Decode<T>(eMsgId::None, Hex(hex));
-    EXPECT_TRUE(r.Ok()) << r.Error();
-    return r.Ok() ? r.Value() : T();
+    EXPECT_TRUE(r.ok()) << r.error().message;
+    return r.ok() ? r.value() : T();
 }
 
 TEST(EncodingRules, RequiredScalarsAreWrittenEvenWhenNeverSet) {
@@ -204,7 +204,7 @@ TEST(Decoding, BadBodiesAreErrorsLoggedWithTheirIdAndLeaveNothingHalfFilled) {
         enctest::Rules out;
         out.set_opt_int(99);
         Result<void> r = MsgCodec::DecodeInto(eMsgId::CMD_S2C_GAME_BEGIN, Hex(hex), out);
-        EXPECT_FALSE(r.Ok());
+        EXPECT_FALSE(r.ok());
         EXPECT_EQ(out.ByteSizeLong(), 0u) << "the target is cleared";
         ASSERT_EQ(log.Errors().size(), 1u);
         EXPECT_NE(log.Errors()[0].find("failed to decode 16391"), std::string::npos) << log.Errors()[0];
@@ -214,16 +214,16 @@ TEST(Decoding, BadBodiesAreErrorsLoggedWithTheirIdAndLeaveNothingHalfFilled) {
 TEST(Decoding, DecodeIntoStartsFromAClearedMessage) {
     enctest::Rules out;
     out.set_opt_text("stale");
-    ASSERT_TRUE(MsgCodec::DecodeInto(eMsgId::None, Hex("28 01"), out).Ok());
+    ASSERT_TRUE(MsgCodec::DecodeInto(eMsgId::None, Hex("28 01"), out).ok());
     EXPECT_FALSE(out.has_opt_text());
     EXPECT_EQ(out.opt_int(), 1);
 }
 
 TEST(BareValues, RefuseTypesWithoutAFieldOneOfTheRightKind) {
-    EXPECT_FALSE(MsgCodec::EncodeBareValue(enctest::Chain::descriptor(), 5).Ok()) << "field 1 is a message";
-    EXPECT_FALSE(MsgCodec::EncodeBareValue(enctest::Inner::descriptor(), "text").Ok()) << "field 1 is a number";
-    EXPECT_FALSE(MsgCodec::EncodeBareValue(static_cast<const google::protobuf::Descriptor*>(nullptr), 1).Ok());
-    EXPECT_FALSE(MsgCodec::EncodeBareValue(eMsgId::CMD_S2C_ROLE_SET_PLAYER_INFO, 1).Ok()) << "an id without a body";
+    EXPECT_FALSE(MsgCodec::EncodeBareValue(enctest::Chain::descriptor(), 5).ok()) << "field 1 is a message";
+    EXPECT_FALSE(MsgCodec::EncodeBareValue(enctest::Inner::descriptor(), "text").ok()) << "field 1 is a number";
+    EXPECT_FALSE(MsgCodec::EncodeBareValue(static_cast<const google::protobuf::Descriptor*>(nullptr), 1).ok());
+    EXPECT_FALSE(MsgCodec::EncodeBareValue(eMsgId::CMD_S2C_ROLE_SET_PLAYER_INFO, 1).ok()) << "an id without a body";
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "client/net/protocol/TcpConnectPack.h"
 #include "engine/platform/Log.h"
 #include "tests/net/protocol/ByteTestUtil.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {

@@ -9,9 +9,9 @@
 #include "tests/tools/bundle_publish/PublishTestSupport.h"
 #include "tools/bundle_publish/BundlePublisher.h"
 
+using engine::VersionFile;
 using poke::publish::BundlePublisher;
 using poke::publish::PublishOptions;
-using poke::publish::VersionConfig;
 
 namespace fs = std::filesystem;
 
@@ -37,15 +37,15 @@ protected:
         options.outDir = out.Path() + "/release";
     }
 
-    VersionConfig Publish() {
+    VersionFile Publish() {
         auto result = BundlePublisher::Publish(options);
         EXPECT_TRUE(result) << (result ? "" : result.error().message);
-        auto written = VersionConfig::Parse(test::Read(options.outDir + "/version_1.txt"));
+        auto written = VersionFile::Parse(test::Read(options.outDir + "/version_1.txt"));
         EXPECT_TRUE(written);
-        return written ? *written : VersionConfig{};
+        return written ? *written : VersionFile{};
     }
 
-    static std::map<std::string, std::string> Hashes(const VersionConfig& version) {
+    static std::map<std::string, std::string> Hashes(const VersionFile& version) {
         std::map<std::string, std::string> hashes;
         for (const auto& item : version.mBundlesHashItemList) hashes[item.bundleName] = item.hashCode;
         return hashes;
@@ -65,7 +65,7 @@ protected:
 }  // namespace
 
 TEST_F(BundlePublisherTest, FirstPublishWritesVersionOneAndFileHashes) {
-    VersionConfig version = Publish();
+    VersionFile version = Publish();
     EXPECT_EQ(version.mBigVerionNum, 1);
     EXPECT_EQ(version.mVersionNum, "v.1.1.1");
     ASSERT_EQ(version.mBundlesHashItemList.size(), kBundles.size());
@@ -105,11 +105,11 @@ TEST_F(BundlePublisherTest, BundlesHoldTheirFoldersByAssetKey) {
 }
 
 TEST_F(BundlePublisherTest, UnchangedContentKeepsVersionAndHashes) {
-    VersionConfig first = Publish();
+    VersionFile first = Publish();
     const std::string firstFile = test::Read(options.outDir + "/version_1.txt");
     fs::last_write_time(content.Path() + "/client_res/lua_txt/luamain.txt",
                         fs::file_time_type::clock::now() - std::chrono::hours(24));
-    VersionConfig second = Publish();
+    VersionFile second = Publish();
     EXPECT_EQ(second.mVersionNum, "v.1.1.1");
     EXPECT_EQ(test::Read(options.outDir + "/version_1.txt"), firstFile);
     EXPECT_EQ(Hashes(second), Hashes(first));
@@ -129,9 +129,9 @@ TEST_F(BundlePublisherTest, ChangedFileRaisesItsPartAndOnlyItsBundleHash) {
     for (const auto& c : cases) {
         test::TempFolder release;
         options.outDir = release.Path();
-        VersionConfig before = Publish();
+        VersionFile before = Publish();
         content.Write(c.file, std::string("changed ") + c.file);
-        VersionConfig after = Publish();
+        VersionFile after = Publish();
         EXPECT_EQ(after.mVersionNum, c.version) << c.file;
         auto old = Hashes(before);
         auto now = Hashes(after);
@@ -148,7 +148,7 @@ TEST_F(BundlePublisherTest, PackagedFolderHoldsWhatTheClientReads) {
     options.packagedDir = out.Path() + "/packaged";
     options.bigVersion = 4;
     options.packVersion = "1.0.3";
-    VersionConfig version = Publish();
+    VersionFile version = Publish();
     const std::string packaged = *options.packagedDir;
     EXPECT_EQ(test::FileNames(packaged + "/Android"),
               (std::vector<std::string>{"Android", "config_bundle", "mainlogic_bundle", "res_bundle",
@@ -164,7 +164,7 @@ TEST_F(BundlePublisherTest, PackagedFolderHoldsWhatTheClientReads) {
     options.bigVersion.reset();
     options.packVersion.reset();
     content.Write("client_res/prefab/ui/card.prefab", R"({"name":"card2"})");
-    VersionConfig next = Publish();
+    VersionFile next = Publish();
     EXPECT_EQ(next.mBigVerionNum, 4);
     EXPECT_EQ(test::Read(packaged + "/Resources/pack_ver.txt"), "v.1.1.2");
 }

@@ -10,7 +10,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke::test {
 

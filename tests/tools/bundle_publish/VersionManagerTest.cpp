@@ -5,8 +5,8 @@
 #include "tests/tools/bundle_publish/PublishTestSupport.h"
 #include "tools/bundle_publish/VersionManager.h"
 
-using poke::publish::BundleHashItem;
-using poke::publish::VersionConfig;
+using engine::BundleHashItem;
+using engine::VersionFile;
 using poke::publish::VersionManager;
 using Items = std::vector<BundleHashItem>;
 
@@ -74,11 +74,11 @@ TEST(VersionManager, ChangedHashesRaiseTheirPart) {
     for (const auto& c : cases) {
         test::TempFolder folder;
         const std::string file = folder.Path() + "/version_1.txt";
-        VersionConfig previous{4, "v.3.5.7", old};
+        VersionFile previous{4, "v.3.5.7", old};
         folder.Write("version_1.txt", previous.ToJson());
         VersionManager versions(file);
         ASSERT_TRUE(versions.CheckVersionFile(c.next)) << c.what;
-        auto written = VersionConfig::Parse(test::Read(file));
+        auto written = VersionFile::Parse(test::Read(file));
         ASSERT_TRUE(written) << c.what;
         EXPECT_EQ(written->mVersionNum, c.version) << c.what;
         EXPECT_EQ(written->mBigVerionNum, 4) << c.what;

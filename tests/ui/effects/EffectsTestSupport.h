@@ -14,7 +14,7 @@
 #include "client/ui/widgets/LocalProxyReceiver.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Engine.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke::test {
 

@@ -14,7 +14,7 @@
 #include "client/core/MsgMgr.h"
 #include "client/ui/lua/UILua.h"
 #include "engine/platform/Log.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 #include "tests/ui/UiTestScene.h"
 
 namespace poke {
@@ -86,7 +86,7 @@ struct LuaViews : test::UiScene {
     }
     poke::UIBase* Open(const std::string& name, const poke::ViewArgs& args = {}) {
         auto opened = UI().OpenView(name, true, args);
-        return opened.ValueOr(nullptr);
+        return opened.value_or(nullptr);
     }
 };
 

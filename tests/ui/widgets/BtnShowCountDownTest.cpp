@@ -1,7 +1,7 @@
 #include "client/core/LogType.h"
 #include "client/ui/widgets/BtnShowCountDown.h"
 #include "engine/time/Time.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 #include "tests/ui/widgets/WidgetTestScene.h"
 
 namespace poke {

@@ -1,6 +1,6 @@
 #include "client/core/LogType.h"
 #include "client/ui/widgets/SwitchBtn.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/log/LogCapture.h"
 #include "tests/ui/widgets/WidgetTestScene.h"
 
 namespace poke {

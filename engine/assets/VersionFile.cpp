@@ -1,30 +1,35 @@
-#include "client/content/update/VersionConfig.h"
+#include "engine/assets/VersionFile.h"
 
+#include <charconv>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/patch/PatchSlot.h"
-#include "engine/platform/Log.h"
-
-namespace poke {
+namespace engine {
 
 namespace {
 
-std::optional<VersionConfig> Refuse(const std::string& why) {
-    engine::Log::Warning("failed to read version file: " + why);
-    return std::nullopt;
+AssetError Refuse(const char* why) {
+    return AssetError{why};
 }
 
 bool ReadDigits(std::string_view text, size_t& at) {
-    size_t begin = at;
+    const size_t begin = at;
     while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
     return at > begin;
 }
 
 }  // namespace
 
-bool VersionConfig::IsVersionText(std::string_view text) {
-    ENGINE_SLOT_STATIC(VersionConfig, IsVersionText, text);
+VersionFile VersionFile::Empty(const std::vector<std::string>& bundleNames) {
+    VersionFile empty;
+    empty.mBigVerionNum = -1;
+    empty.mVersionNum = VersionText(0, 0, 0);
+    for (const auto& name : bundleNames) empty.mBundlesHashItemList.emplace_back(name, "");
+    return empty;
+}
+
+bool VersionFile::IsVersionText(std::string_view text) {
     if (text.substr(0, 2) != "v.") return false;
     size_t at = 2;
     for (int part = 0; part < 3; ++part) {
@@ -37,8 +42,24 @@ bool VersionConfig::IsVersionText(std::string_view text) {
     return at == text.size();
 }
 
-std::string VersionConfig::ToJson() const {
-    ENGINE_SLOT(VersionConfig, ToJson);
+std::optional<std::array<int, 3>> VersionFile::VersionParts(std::string_view text) {
+    if (!IsVersionText(text)) return std::nullopt;
+    std::array<int, 3> parts{};
+    const char* at = text.data() + 2;
+    const char* const end = text.data() + text.size();
+    for (int& part : parts) {
+        auto [next, ec] = std::from_chars(at, end, part);
+        if (ec != std::errc()) return std::nullopt;  // more than an int holds
+        at = next + 1;                               // over the "."
+    }
+    return parts;
+}
+
+std::string VersionFile::VersionText(int logic, int config, int res) {
+    return "v." + std::to_string(logic) + "." + std::to_string(config) + "." + std::to_string(res);
+}
+
+std::string VersionFile::ToJson() const {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const auto& item : mBundlesHashItemList) {
         nlohmann::ordered_json entry;
@@ -53,30 +74,29 @@ std::string VersionConfig::ToJson() const {
     return root.dump(4);
 }
 
-std::optional<VersionConfig> VersionConfig::Parse(std::string_view text) {
-    ENGINE_SLOT_STATIC(VersionConfig, Parse, text);
+AssetResult<VersionFile> VersionFile::Parse(std::string_view text) {
     if (text.size() > kMaxTextSize) return Refuse("too large");
     auto root = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded()) return Refuse("not JSON");
     if (!root.is_object()) return Refuse("not an object");
 
-    VersionConfig config;
+    VersionFile file;
     auto big = root.find("mBigVerionNum");
     if (big == root.end() || !big->is_number_integer()) return Refuse("no integer mBigVerionNum");
     if (big->is_number_unsigned()) {
         if (big->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max()))
             return Refuse("mBigVerionNum out of range");
     } else {
-        int64_t value = big->get<int64_t>();
+        const int64_t value = big->get<int64_t>();
         if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
             return Refuse("mBigVerionNum out of range");
     }
-    config.mBigVerionNum = big->get<int>();
+    file.mBigVerionNum = big->get<int>();
 
     auto version = root.find("mVersionNum");
     if (version == root.end() || !version->is_string()) return Refuse("no text mVersionNum");
-    config.mVersionNum = version->get<std::string>();
-    if (!IsVersionText(config.mVersionNum)) return Refuse("version text is not v.N.N.N");
+    file.mVersionNum = version->get<std::string>();
+    if (!IsVersionText(file.mVersionNum)) return Refuse("version text is not v.N.N.N");
 
     auto list = root.find("mBundlesHashItemList");
     if (list == root.end() || !list->is_array()) return Refuse("no list mBundlesHashItemList");
@@ -86,9 +106,9 @@ std::optional<VersionConfig> VersionConfig::Parse(std::string_view text) {
         auto hash = entry.find("hashCode");
         if (name == entry.end() || !name->is_string() || hash == entry.end() || !hash->is_string())
             return Refuse("bundle entry without bundleName and hashCode");
-        config.mBundlesHashItemList.emplace_back(name->get<std::string>(), hash->get<std::string>());
+        file.mBundlesHashItemList.emplace_back(name->get<std::string>(), hash->get<std::string>());
     }
-    return config;
+    return file;
 }
 
-}  // namespace poke
+}  // namespace engine
