@@ -10,6 +10,10 @@ namespace poke {
 namespace {}  // namespace
 
 ChooseBestIpConnect::~ChooseBestIpConnect() {
+    // Dropped without its release (between tests, at the end of the run): the
+    // delayed test and the bus must not call back into a freed object.
+    if (mDelay_) engine::DelayedCall::Kill(mDelay_);
+    if (MsgMgr::HasInstance()) MsgMgr::Instance().UnRegist(eMsg::eLoginSuc, this);
     if (mHook_) engine::Engine::Instance().RemoveHook(mHook_);
 }
 

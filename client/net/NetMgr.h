@@ -197,7 +197,6 @@ private:
     std::shared_ptr<wwwRequestData> mCurrentWWW_;
     int mRetry_ = 0;
     bool mWWWStarted_ = false;
-    bool mWWWWaitFrame_ = false;
     std::unordered_map<uint16_t, std::vector<NetHandler>> mHandleDic_;
     std::vector<S2CMsgData> mMessages_;
     // The batch being handed out, and how far it got (a pause stops it midway).

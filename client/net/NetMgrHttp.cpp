@@ -184,10 +184,6 @@ void NetMgr::WWWMsgSendStep() {
         mWWWStarted_ = true;
         return;
     }
-    if (mWWWWaitFrame_) {
-        mWWWWaitFrame_ = false;
-        return;
-    }
     if (!mCurrentWWW_) {
         if (mData_.empty()) return;
         mCurrentWWW_ = mData_.front();
@@ -203,8 +199,7 @@ void NetMgr::WWWMsgSendStep() {
         mCurrentWWW_.reset();
         GuardedCall(CaughtAs::Exception, "hand on an HTTP reply", [&] { HandleWWWCallback(id, reply); });
         NetUi::ShowMask(mHideViewId, mHideViewId, false);
-        mWWWWaitFrame_ = true;
-        return;
+        return;  // idle again: the next request is taken in the next frame
     }
     if (!current.isTimeOut(mRetry_)) return;
     if (mRetry_ >= kRetryLimit) {
@@ -213,7 +208,6 @@ void NetMgr::WWWMsgSendStep() {
         eMsgId id = current.mId;
         mCurrentWWW_.reset();
         MsgMgr::Instance().SendMsg(0, eMsg::eHttpSendTimeOut, std::any(id));
-        mWWWWaitFrame_ = true;
         return;
     }
     ++mRetry_;

@@ -17,7 +17,8 @@ namespace poke {
 // The state of one socket object that its receive and heartbeat threads
 // share with the main thread; kept alive by whoever still needs it.
 struct SocketShared {
-    using Receiver = std::function<void(S2CMsgData&&)>;
+    // False when the frame could not be taken: the connection has failed.
+    using Receiver = std::function<bool(S2CMsgData&&)>;
 
     std::shared_ptr<engine::IWebSocketTransport> transport;
     std::atomic<bool> mHeartWrong{false};
@@ -64,9 +65,17 @@ struct WebHooks {
 };
 
 // The connection's inbound queue between the receive thread and the main thread.
+// What a peer can make it hold is capped, far above a reconnect's replay (one
+// message); past the cap the queue refuses frames until the next opening.
 struct InboundQueue {
+    static constexpr size_t kMaxFrames = TcpConnectPack::kMaxFramesPerCut;
+    static constexpr size_t kMaxBodyBytes = 64u * 1024u * 1024u;
+
     std::mutex mMul_;
     std::vector<S2CMsgData> items;
+    // Body bytes of `items`.
+    size_t bodyBytes = 0;
+    bool overflowed = false;
     // The main thread's side of the swap; both keep their room.
     std::vector<S2CMsgData> spare;
     // Lets the hand-off skip the lock in the frames where nothing came.

@@ -110,6 +110,8 @@ void WebSocketConnect::Step() {
     if (mCheckHeart_ && web->HeartWrong()) {
         mCheckHeart_ = false;
         AsyClose();
+        // The state-3 report may have released the owner and this connection with it.
+        if (alive.expired()) return;
         if (mWebConfig_) mWebConfig_->OnReConnect();
         return;
     }
@@ -124,6 +126,8 @@ void WebSocketConnect::ConnectSuc() {
         mMessages_->items.reserve(50);
         mMessages_->spare.clear();
         mMessages_->queued.store(0);
+        mMessages_->bodyBytes = 0;
+        mMessages_->overflowed = false;
         mMessages_->exists = true;
     }
     WebSocketMono* web = mWeb_.Get();
@@ -141,12 +145,25 @@ void WebSocketConnect::ConnectSuc() {
                 heart = heartSlot->second;
             }
             if (heart) heart->OnReply(frame);
-            return;
+            return true;
         }
         std::lock_guard lock(queue->mMul_);
+        if (queue->overflowed) return false;
+        const size_t body = frame.ob.size();
+        if (queue->items.size() >= InboundQueue::kMaxFrames ||
+            body > InboundQueue::kMaxBodyBytes - queue->bodyBytes) {
+            // A flooded connection is given up; what it queued goes with it, room included.
+            queue->overflowed = true;
+            std::vector<S2CMsgData>().swap(queue->items);
+            queue->bodyBytes = 0;
+            queue->queued.store(0, std::memory_order_release);
+            return false;
+        }
         queue->items.push_back(std::move(frame));
+        queue->bodyBytes += body;
         queue->queued.store(queue->items.size(), std::memory_order_release);
         if (auto hook = hooks->Get()) hook(queue->items.back());
+        return true;
     });
     mWebConfig_->OnConnectSuc();
 }
@@ -287,6 +304,7 @@ void WebSocketConnect::DoMessageStep() {
         std::lock_guard lock(mMessages_->mMul_);
         if (!mMessages_->exists || mMessages_->items.empty()) return;
         frames.swap(mMessages_->items);
+        mMessages_->bodyBytes = 0;
         mMessages_->queued.store(0, std::memory_order_release);
     }
     NetMgr& mgr = NetMgr::Instance();

@@ -94,6 +94,11 @@ public:
         ENGINE_SLOT(WebSocketConnect, AliveToken);
         return mAlive_;
     }
+    // Frames waiting in the inbound queue for the next hand-off; any thread.
+    size_t QueuedFrames() const {
+        ENGINE_SLOT(WebSocketConnect, QueuedFrames);
+        return mMessages_->queued.load(std::memory_order_acquire);
+    }
     const std::shared_ptr<WebHooks>& Hooks() const {
         ENGINE_SLOT(WebSocketConnect, Hooks);
         return mHooks_;

@@ -100,7 +100,8 @@ void WebSocketMono::OnMessage(SocketShared& shared, std::vector<uint8_t>&& bytes
     }
     if (cut.protocolError) {
         // The stream can never be cut again: fail the connection so its owner reconnects.
-        engine::Log::Fail("read a frame", "announced length out of range");
+        engine::Log::Fail("read a frame", cut.tooManyFrames ? "more whole frames than a connection queues"
+                                                            : "announced length out of range");
         shared.mHeartWrong.store(true);
     }
     for (S2CMsgData& frame : cut.frames) {
@@ -114,7 +115,12 @@ void WebSocketMono::OnMessage(SocketShared& shared, std::vector<uint8_t>&& bytes
             }
         }
         if (auto receiver = shared.GetReceiver()) {
-            (*receiver)(std::move(frame));
+            if (!(*receiver)(std::move(frame))) {
+                // The queue is over its cap: the rest of this message goes unread, as after a bad cut.
+                engine::Log::Fail("queue a received frame", "the connection's inbound queue is full");
+                shared.mHeartWrong.store(true);
+                return;
+            }
         } else {
             frame.Release();
         }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdlib.h>
 #include <string>
 #include <system_error>
 
@@ -32,11 +33,22 @@ void ReadSaveRead(const std::string& name) {
     if (!(again == first)) std::abort();
 }
 
+// A folder in memory where the machine offers one (the files are written and
+// read for every input; a disk makes that the whole cost), else a temp folder.
+std::string MakeRoot() {
+    std::error_code ec;
+    if (std::filesystem::is_directory("/dev/shm", ec)) {
+        char pattern[] = "/dev/shm/json_cache_fuzz-XXXXXX";
+        if (::mkdtemp(pattern)) return pattern;
+    }
+    return engine::Paths::MakeTempFolder("json_cache_fuzz");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetEcho(false);
-    std::string root = engine::Paths::MakeTempFolder("json_cache_fuzz");
+    std::string root = MakeRoot();
     if (root.empty()) std::abort();
     engine::Paths::SetPersistentDataPath(root);
     static std::string sRoot = root;

@@ -96,6 +96,24 @@ TEST_F(LatencyTest, PingsEveryServerAndStoresTheFastest) {
     EXPECT_EQ(NetMgr::Instance().mCurrentUrlKey, 1);  // the running client keeps its key
 }
 
+TEST_F(LatencyTest, ChooserDroppedWithItsTestPendingLeavesNoCallBehind) {
+    HttpPeer peer;
+    ASSERT_TRUE(peer.Start());
+    peer.On("POST", "/a", HttpPeerReply::Status(200, "x"));
+    auto tables = std::make_shared<FakeTables>();
+    tables->servers = {{1, {peer.Url("/a"), 0}}};
+    NetMgr::SetServerTables(tables);
+    ChooseBestIpConnect::Instance();
+    const size_t before = engine::DelayedCall::Count();
+    MsgMgr::Instance().SendMsg(0, eMsg::eLoginSuc);
+    ASSERT_EQ(engine::DelayedCall::Count(), before + 1);
+    SingleBase::DropAll();  // no release: only the destructor can tidy up
+    EXPECT_EQ(engine::DelayedCall::Count(), before);
+    Frames(1, 3.5);
+    Frames(3, 0.0);
+    EXPECT_EQ(peer.RequestCount(), 0u);
+}
+
 class UpdateLinksTest : public ConnectTest {
 protected:
     void SetUp() override {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "account.pb.h"
 #include "client/core/LogType.h"
 #include "client/core/MsgMgr.h"
@@ -146,6 +148,29 @@ TEST_F(LoginServerHttpTest, EmptyReplyIsAFailedAttempt) {
     Frames(10, 0.0);
     EXPECT_EQ(SeenCount(), 0u);
     EXPECT_EQ(NetMgr::Instance().PendingHttpCount(), 1u);
+}
+
+TEST_F(LoginServerHttpTest, SecondOfTwoAnsweredRequestsIsHandedOnInTheFrameAfterTheFirst) {
+    Reply(Answer({{"AppCode", "0"}}));
+    NetMgr& mgr = NetMgr::Instance();
+    mgr.SendHttpRequest(eMsgId::CMD_C2S_ACCOUNT_LOGIN, nullptr, false);
+    mgr.SendHttpRequest(eMsgId::CMD_C2S_ACCOUNT_LOGIN, nullptr, false);
+    ASSERT_TRUE(peer.WaitForRequests(2, std::chrono::seconds(5)));
+    // Both replies are in before the routine looks at either.
+    ASSERT_TRUE(WaitFor([&] {
+        mgr.Http().WaitForEvents(std::chrono::milliseconds(10));
+        mgr.Http().Poll();
+        return mgr.Http().PendingCount() == 0;
+    }));
+    std::vector<size_t> seenAfter;
+    for (int i = 0; i < 4; ++i) {
+        Frames(1);
+        seenAfter.push_back(SeenCount());
+    }
+    const auto first = std::find(seenAfter.begin(), seenAfter.end(), 1u);
+    ASSERT_NE(first, seenAfter.end());
+    ASSERT_NE(first + 1, seenAfter.end());
+    EXPECT_EQ(*(first + 1), 2u) << "frames seen: " << testing::PrintToString(seenAfter);
 }
 
 TEST(LoginServerHost, InternetAddressFollowsTheKeyInUse) {

@@ -167,6 +167,72 @@ TEST_F(WebSocketConnectTest, ProtocolErrorFailsTheConnectionAndAsksForReconnect)
     EXPECT_GE(log.Count(engine::LogType::Error, "failed to read a frame"), 1);
 }
 
+// `count` frames of `body` bytes each, written back to back as one message.
+std::vector<uint8_t> FramesOf(size_t count, size_t body) {
+    const std::vector<uint8_t> one = FrameBytes(kPlain, 1, 0, std::vector<uint8_t>(body, 0x5a));
+    std::vector<uint8_t> out;
+    out.reserve(one.size() * count);
+    for (size_t i = 0; i < count; ++i) out.insert(out.end(), one.begin(), one.end());
+    return out;
+}
+
+TEST_F(WebSocketConnectTest, FloodPastTheInboundCapFailsTheConnectionOnceAndFreesTheQueue) {
+    constexpr size_t kCap = InboundQueue::kMaxFrames;
+    struct Case {
+        const char* name;
+        size_t messages, framesEach, bodyEach;
+    };
+    const Case cases[] = {
+        {"one message of more empty frames than a queue holds", 1, kCap + 1, 0},
+        {"two messages under the frame cap each, over it together", 2, kCap / 2 + 1, 0},
+        {"bodies over the byte cap", 5, 1, InboundQueue::kMaxBodyBytes / 5 + 1},
+    };
+    Record(kPlain);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::LogCapture log;
+        owner = FakeOwner();
+        web = std::make_unique<WebSocketConnect>(&owner);
+        ASSERT_TRUE(Connected());
+        const size_t at = net.Count() - 1;
+        {
+            const std::vector<uint8_t> message = FramesOf(c.framesEach, c.bodyEach);
+            for (size_t i = 0; i < c.messages; ++i) net.Peer(at).Send(message);
+        }
+        // Everything has arrived and no frame has been stepped: the queue alone holds it.
+        ASSERT_TRUE(net.clients[at]->WaitForReceived(c.messages, std::chrono::seconds(20)));
+        EXPECT_EQ(web->QueuedFrames(), 0u);
+        ASSERT_TRUE(StepUntil([&] { return owner.reconnectAsks == 1; }));
+        Frames(3, 0.0);
+        EXPECT_EQ(owner.reconnectAsks, 1);
+        EXPECT_EQ(owner.states, (std::vector<int>{3}));
+        EXPECT_EQ(web->Web(), nullptr);
+        EXPECT_EQ(SeenCount(), 0u);
+        EXPECT_GE(log.Count(engine::LogType::Error, "failed to "), 1);
+    }
+}
+
+TEST_F(WebSocketConnectTest, OwnerReleasedByTheClosedReportIsNotAskedToReconnect) {
+    struct ReleasingOwner : FakeOwner {
+        void CallState(int state) override {
+            FakeOwner::CallState(state);
+            if (state == 3) web.reset();
+        }
+        std::unique_ptr<WebSocketConnect> web;
+    };
+    ReleasingOwner releasing;
+    releasing.web = std::make_unique<WebSocketConnect>(&releasing);
+    releasing.web->Connect();
+    ASSERT_TRUE(StepUntil([&] { return releasing.connectSucs == 1; }));
+    releasing.web->Web()->SetHeartWrong();
+    Frames(1, 0.0);
+    EXPECT_EQ(releasing.web, nullptr);
+    EXPECT_EQ(releasing.states, (std::vector<int>{3}));
+    EXPECT_EQ(releasing.reconnectAsks, 0);
+    Frames(3, 1.0);  // the old socket object's delayed close runs without its connection
+    EXPECT_EQ(releasing.reconnectAsks, 0);
+}
+
 TEST_F(WebSocketConnectTest, SendHookSeesEveryIdAndClosedSocketDropsWithWarning) {
     test::LogCapture log;
     std::vector<eMsgId> hooked;

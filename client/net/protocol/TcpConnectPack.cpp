@@ -36,7 +36,7 @@ TcpConnectPack::PackResult TcpConnectPack::GetData(std::vector<uint8_t>&& data) 
 TcpConnectPack::PackResult TcpConnectPack::CutHeld() {
     ENGINE_SLOT(TcpConnectPack, CutHeld);
     const size_t size = mBytes_.size();
-    if (size < kHeaderSize || (FrameEnd(mBytes_) == 0 && !BadHeaderAt(mBytes_))) {
+    if (size < kHeaderSize || (FrameEnd(mBytes_, 1) == 0 && !BadHeaderAt(mBytes_))) {
         return {};  // nothing whole yet: keep growing the held bytes
     }
     auto owner = std::make_shared<const std::vector<uint8_t>>(std::move(mBytes_));
@@ -45,10 +45,10 @@ TcpConnectPack::PackResult TcpConnectPack::CutHeld() {
     return CutFrom(std::shared_ptr<const uint8_t>(std::move(owner), bytes), size);
 }
 
-size_t TcpConnectPack::FrameEnd(std::span<const uint8_t> held) {
-    ENGINE_SLOT_STATIC(TcpConnectPack, FrameEnd, held);
+size_t TcpConnectPack::FrameEnd(std::span<const uint8_t> held, size_t limit) {
+    ENGINE_SLOT_STATIC(TcpConnectPack, FrameEnd, held, limit);
     size_t end = 0;
-    while (held.size() - end >= kHeaderSize) {
+    for (size_t frames = 0; frames < limit && held.size() - end >= kHeaderSize; ++frames) {
         const uint32_t total = GetSize(held.subspan(end));
         if (total < kHeaderSize || total > kMaxFrameSize || held.size() - end < total) {
             break;
@@ -72,7 +72,14 @@ TcpConnectPack::PackResult TcpConnectPack::CutFrom(std::shared_ptr<const uint8_t
     ENGINE_SLOT(TcpConnectPack, CutFrom, chunk, size);
     PackResult result;
     const std::span<const uint8_t> bytes(chunk.get(), size);
-    const size_t end = FrameEnd(bytes);
+    const size_t end = FrameEnd(bytes, kMaxFramesPerCut);
+    if (FrameEnd(bytes.subspan(end), 1) > 0) {
+        CustomDebug::LogError("failed to cut frames: more than " + std::to_string(kMaxFramesPerCut) +
+                              " whole frames in one message");
+        result.protocolError = result.tooManyFrames = true;
+        std::vector<uint8_t>().swap(mBytes_);
+        return result;
+    }
     if (BadHeaderAt(bytes)) {
         const size_t at = end;
         CustomDebug::LogError("failed to cut frame: total length " + std::to_string(GetSize(bytes.subspan(at))) +

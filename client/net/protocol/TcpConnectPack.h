@@ -15,15 +15,21 @@ namespace poke {
 // held is cut at once, in order; an incomplete tail waits for the next message.
 // A header whose total length is below the header size or above the frame
 // limit can never be cut past, so it is reported and everything held is dropped.
+// So are bytes that hold more whole frames than one connection ever queues:
+// a peer's message, not the client, must not decide how much memory a cut takes.
 // Not thread-safe: its socket object calls it under its own lock.
 class TcpConnectPack {
 public:
     static constexpr uint32_t kHeaderSize = 12;
     static constexpr uint32_t kMaxFrameSize = 16u * 1024u * 1024u;
+    // The most whole frames one cut hands on (a connection's inbound queue holds no more).
+    static constexpr size_t kMaxFramesPerCut = 64u * 1024u;
 
     struct PackResult {
         std::vector<S2CMsgData> frames;
         bool protocolError = false;
+        // Set with protocolError when the bytes held more than kMaxFramesPerCut whole frames.
+        bool tooManyFrames = false;
     };
 
     TcpConnectPack() = default;
@@ -55,8 +61,9 @@ private:
     PackResult CutHeld();
     // Cuts every whole frame of `chunk`'s first `size` bytes and holds the rest.
     PackResult CutFrom(std::shared_ptr<const uint8_t> chunk, size_t size);
-    // Where the run of whole, well-formed frames at the start of `held` ends.
-    static size_t FrameEnd(std::span<const uint8_t> held);
+    // Where the run of whole, well-formed frames at the start of `held` ends;
+    // the run stops after `limit` frames.
+    static size_t FrameEnd(std::span<const uint8_t> held, size_t limit = SIZE_MAX);
     // Whether a complete header right after that run announces an impossible length.
     static bool BadHeaderAt(std::span<const uint8_t> held);
 

@@ -191,6 +191,42 @@ TEST(TcpConnectPack, ExactlySixteenMiBIsAccepted) {
     EXPECT_EQ(r.frames[0].size, TcpConnectPack::kMaxFrameSize);
 }
 
+TEST(TcpConnectPack, OneCutHandsOnAtMostAQueuesWorthOfFrames) {
+    const Bytes empty = Frame(16389, 1, {});
+    auto framesOf = [&](size_t count, size_t tail) {
+        Bytes in;
+        in.reserve(empty.size() * (count + 1));
+        for (size_t i = 0; i < count; ++i) in.insert(in.end(), empty.begin(), empty.end());
+        in.insert(in.end(), empty.begin(), empty.begin() + static_cast<std::ptrdiff_t>(tail));
+        return in;
+    };
+    const size_t limit = TcpConnectPack::kMaxFramesPerCut;
+    test::LogCapture log;
+    {
+        SCOPED_TRACE("the limit, with a frame's start held for later");
+        TcpConnectPack pack;
+        auto r = pack.GetData(framesOf(limit, 5));
+        EXPECT_FALSE(r.protocolError);
+        EXPECT_EQ(r.frames.size(), limit);
+        EXPECT_EQ(pack.HeldBytes(), 5u);
+    }
+    for (bool split : {false, true}) {
+        SCOPED_TRACE(split ? "one over, the last frame completing a held start" : "one over the limit");
+        TcpConnectPack pack;
+        if (split) {
+            ASSERT_TRUE(pack.GetData(Bytes(empty.begin(), empty.begin() + 4)).frames.empty());
+        }
+        Bytes in = framesOf(split ? limit : limit + 1, 0);
+        if (split) in.insert(in.begin(), empty.begin() + 4, empty.end());
+        auto r = pack.GetData(in);
+        EXPECT_TRUE(r.protocolError);
+        EXPECT_TRUE(r.tooManyFrames);
+        EXPECT_TRUE(r.frames.empty());
+        EXPECT_EQ(pack.HeldBytes(), 0u);
+        EXPECT_EQ(pack.GetData(empty).frames.size(), 1u) << "a fresh start after the drop works";
+    }
+}
+
 TEST(TcpConnectPack, HeaderReadersAnswerZeroForMissingBytes) {
     const Bytes thirteen = Hex("00 01 00 00 00 0C 00 00 00 00 00 00 FF");
     EXPECT_EQ(TcpConnectPack::GetUInt32(thirteen, 10), 0u);
