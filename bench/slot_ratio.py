@@ -6,6 +6,7 @@ with slots, without, and the ratio (target: at most 1.10).
   slot_ratio.py WITH_SLOTS_BENCH WITHOUT_SLOTS_BENCH [ROUNDS]
 """
 import json
+import os
 import statistics
 import subprocess
 import sys
@@ -16,7 +17,7 @@ LIMIT = 1.10
 
 def run(binary):
     out = subprocess.run([binary, '--benchmark_filter=' + FILTER, '--benchmark_format=json',
-                          '--benchmark_min_time=0.2'], check=True, capture_output=True, text=True).stdout
+                          '--benchmark_min_time=0.5'], check=True, capture_output=True, text=True).stdout
     times = {}
     for b in json.loads(out)['benchmarks']:
         if b.get('run_type') == 'iteration':
@@ -30,7 +31,11 @@ def main(argv):
     if len(argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
-    rounds = int(argv[2]) if len(argv) > 2 else 5
+    rounds = int(argv[2]) if len(argv) > 2 else 7
+    # One core for every run: migrations between cores cost more than the
+    # slots do.
+    if hasattr(os, 'sched_setaffinity'):
+        os.sched_setaffinity(0, {max(os.sched_getaffinity(0))})
     times = {0: {}, 1: {}}
     # Alternating runs, so machine load falls on both builds alike.
     for _ in range(rounds):

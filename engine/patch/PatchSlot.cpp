@@ -4,7 +4,7 @@
 
 namespace engine {
 
-thread_local constinit int tPatchesHere = 0;
+ENGINE_SLOT_TLS_ thread_local constinit int tPatchesHere = 0;
 
 std::string SlotName(std::string_view owner, std::string_view op) {
     std::string name;

@@ -24,7 +24,15 @@ namespace engine {
 // thread, and this one while it has none, takes the fast path: every slot
 // line reads this first, one thread-local load and a branch, and the slot
 // itself is not touched. Per thread, so no thread ever reads another's.
-extern thread_local constinit int tPatchesHere;
+// Local-exec: the client is linked into executables only (static
+// libraries), so the count sits at a fixed offset from the thread pointer
+// and the read is one instruction.
+#if defined(__GNUC__) && !defined(__PIC__) || defined(__PIE__)
+#define ENGINE_SLOT_TLS_ __attribute__((tls_model("local-exec")))
+#else
+#define ENGINE_SLOT_TLS_
+#endif
+ENGINE_SLOT_TLS_ extern thread_local constinit int tPatchesHere;
 inline bool PatchesLive() noexcept {
     return tPatchesHere != 0;
 }
