@@ -5,9 +5,19 @@
 
 namespace poke {
 
-std::recursive_mutex& MainThreadActionHandle::actionMultex() {
+namespace {
+// The pass running on this thread, if any: its own list, which only this
+// thread touches, and the action it is running.
+struct RunningPass {
+    std::vector<MainThreadActionHandle::Action> list;
+    size_t next = 0;
+};
+thread_local RunningPass* tPass = nullptr;
+}  // namespace
+
+std::mutex& MainThreadActionHandle::actionMultex() {
     ENGINE_SLOT_STATIC(MainThreadActionHandle, actionMultex);
-    static std::recursive_mutex m;
+    static std::mutex m;
     return m;
 }
 
@@ -24,14 +34,21 @@ std::vector<MainThreadActionHandle::Action>& MainThreadActionHandle::mAcs_() {
 void MainThreadActionHandle::AddAction(Action ac) {
     ENGINE_SLOT_STATIC(MainThreadActionHandle, AddAction, ac);
     if (!ac) return;
+    if (tPass) {
+        // Posted by an action: it runs after the rest of this pass.
+        tPass->list.push_back(std::move(ac));
+        return;
+    }
     std::lock_guard lock(actionMultex());
     mAcs_().push_back(std::move(ac));
 }
 
 size_t MainThreadActionHandle::PendingCount() {
     ENGINE_SLOT_STATIC(MainThreadActionHandle, PendingCount);
+    // Behind the action now running.
+    size_t running = tPass ? tPass->list.size() - tPass->next - 1 : 0;
     std::lock_guard lock(actionMultex());
-    return mAcs_().size();
+    return mAcs_().size() + running;
 }
 
 void MainThreadActionHandle::ClearForTest() {
@@ -53,15 +70,24 @@ void MainThreadActionHandle::OnDestroy() {
 
 void MainThreadActionHandle::Drain() {
     ENGINE_SLOT_STATIC(MainThreadActionHandle, Drain);
-    // Held for the whole pass: a worker posting now waits and its action runs
-    // next frame; the main thread (re-entrant) may post into this pass.
-    std::lock_guard lock(actionMultex());
-    auto& queue = mAcs_();
-    for (size_t i = 0; i < queue.size(); ++i) {
-        Action ac = std::move(queue[i]);
-        if (ac) GuardedCall(CaughtAs::Error, "run a main-thread action", ac);
+    if (tPass) return;  // the pass already running goes on with its list
+    RunningPass pass;
+    {
+        std::lock_guard lock(actionMultex());
+        pass.list.swap(mAcs_());
     }
-    queue.clear();
+    // Not under the lock: an action may wait for a worker that posts.
+    tPass = &pass;
+    for (; pass.next < pass.list.size(); ++pass.next) {
+        Action ac = std::move(pass.list[pass.next]);
+        GuardedCall(CaughtAs::Error, "run a main-thread action", ac);
+    }
+    tPass = nullptr;
+    pass.list.clear();
+    // Hand the storage back when nothing came in meanwhile, so a steady
+    // trickle of posts does not allocate every frame.
+    std::lock_guard lock(actionMultex());
+    if (mAcs_().empty()) pass.list.swap(mAcs_());
 }
 
 }  // namespace poke

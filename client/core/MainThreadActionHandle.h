@@ -17,7 +17,7 @@ class MainThreadActionHandle : public MonoSingleton<MainThreadActionHandle> {
 public:
     using Action = std::function<void()>;
 
-    // From any thread; none is ignored. The queue itself is process-wide, so
+    // From any thread, never waiting for a pass; none is ignored. The queue itself is process-wide, so
     // a worker never touches the scene to reach it.
     static void AddAction(Action ac);
     static size_t PendingCount();
@@ -30,12 +30,16 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // One pass: runs every queued action under the queue lock, then empties
-    // the queue. Called by the frame; public for the app's last frame.
+    // One pass: takes everything queued so far and runs it outside the queue
+    // lock, so no poster ever waits for a pass (an action may stop and join
+    // a worker that is posting). What the pass's own thread posts meanwhile
+    // runs later in the same pass; other threads' posts, in the next pass.
+    // A call from inside a pass does nothing. Called by the frame; public for
+    // the app's last frame.
     static void Drain();
 
 private:
-    static std::recursive_mutex& actionMultex();
+    static std::mutex& actionMultex();
     static std::vector<Action>& mAcs_();
     engine::Engine::HookId mHook = 0;
 };

@@ -145,5 +145,92 @@ TEST(MainThreadActionHandle, ManyPostersWhileFramesRun) {
     EXPECT_EQ(ran, 800);
 }
 
+// Main-thread posts made inside a pass join its running list, behind what it
+// already holds, however deep the chain; a drain called from an action is
+// no second pass.
+TEST(MainThreadActionHandle, AnActionPostedByAnActionRunsInTheSamePassAfterIt) {
+    MainThreadActionHandle::Instance();
+    Frame();
+    std::vector<std::string> ran;
+    size_t pendingInPass = 0;
+    MainThreadActionHandle::AddAction([&] {
+        ran.push_back("A");
+        MainThreadActionHandle::AddAction([&] {
+            ran.push_back("A1");
+            MainThreadActionHandle::AddAction([&] { ran.push_back("A2"); });
+        });
+        MainThreadActionHandle::Drain();
+        pendingInPass = MainThreadActionHandle::PendingCount();
+    });
+    MainThreadActionHandle::AddAction([&] { ran.push_back("B"); });
+    Frame();
+    EXPECT_EQ(ran, (std::vector<std::string>{"A", "B", "A1", "A2"}));
+    EXPECT_EQ(pendingInPass, 2u);  // B and A1
+    EXPECT_EQ(MainThreadActionHandle::PendingCount(), 0u);
+}
+
+// A worker's posts made while a pass runs wait for no pass and run, in their
+// order, in the next one; posts made between passes keep the order they were
+// made in, whichever thread made them.
+TEST(MainThreadActionHandle, WorkerPostsDuringAPassKeepTheirOrderAndRunNextPass) {
+    MainThreadActionHandle::Instance();
+    Frame();
+    std::vector<std::string> ran;
+    auto post = [&ran](std::string n) { MainThreadActionHandle::AddAction([&ran, n] { ran.push_back(n); }); };
+    std::thread([&] { post("W0"); }).join();
+    post("M0");
+    MainThreadActionHandle::AddAction([&] {
+        ran.push_back("A");
+        std::thread worker([&] {
+            for (const char* n : {"W1", "W2", "W3"}) post(n);
+        });
+        worker.join();  // returns: the worker never waited for this pass
+        post("M1");
+    });
+    Frame();
+    EXPECT_EQ(ran, (std::vector<std::string>{"W0", "M0", "A", "M1"}));
+    EXPECT_EQ(MainThreadActionHandle::PendingCount(), 3u);
+    Frame();
+    EXPECT_EQ(ran, (std::vector<std::string>{"W0", "M0", "A", "M1", "W1", "W2", "W3"}));
+}
+
+// The heartbeat's shape: a worker that keeps posting, stopped and joined by a
+// queued action. The action first sees the worker finish posts during the
+// pass; a post that waited for the pass would hang it here.
+TEST(MainThreadActionHandle, AnActionStopsAndJoinsAWorkerThatKeepsPosting) {
+    MainThreadActionHandle::Instance();
+    Frame();
+    std::atomic<bool> stop{false};
+    std::atomic<int> posted{0};
+    int ranPosts = 0;  // main thread only
+    bool joined = false;
+    std::thread worker;
+    MainThreadActionHandle::AddAction([&] {
+        for (int i = 0; i < 3; ++i) {
+            const int seen = posted.load();
+            posted.wait(seen);
+        }
+        stop = true;
+        worker.join();
+        joined = true;
+    });
+    worker = std::thread([&] {
+        while (!stop.load()) {
+            MainThreadActionHandle::AddAction([&ranPosts] { ++ranPosts; });
+            posted.fetch_add(1);
+            posted.notify_all();
+        }
+    });
+    Frame();
+    if (worker.joinable()) {  // only when the action did not run
+        stop = true;
+        worker.join();
+    }
+    EXPECT_TRUE(joined);
+    Frame();
+    EXPECT_EQ(ranPosts, posted.load());
+    EXPECT_EQ(MainThreadActionHandle::PendingCount(), 0u);
+}
+
 }  // namespace
 }  // namespace poke
