@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """What the patch-slot line costs the card engines: runs cards_bench built
 with slots and without them, alternately, and prints each benchmark's median
-with slots, without, and the ratio (target: at most 1.10).
+with slots, without, and the median of the rounds' ratios (target: at most
+1.10).
 
   slot_ratio.py WITH_SLOTS_BENCH WITHOUT_SLOTS_BENCH [ROUNDS]
 """
@@ -43,11 +44,14 @@ def main(argv):
             for name, t in run(argv[side]).items():
                 times[side].setdefault(name, []).append(t)
     worst = 0.0
+    # The ratio of each round's pair, then their median: the two runs of a
+    # round are seconds apart, so a slow drift of the machine cancels out.
     print('%-32s %12s %12s %7s' % ('benchmark (median of %d)' % rounds, 'slots ns', 'no slots ns', 'ratio'))
     for name in sorted(times[0]):
+        pairs = list(zip(times[0][name], times[1].get(name, [])))
         a = statistics.median(times[0][name])
-        b = statistics.median(times[1].get(name, [float('nan')]))
-        ratio = a / b
+        b = statistics.median(t for _, t in pairs) if pairs else float('nan')
+        ratio = statistics.median(x / y for x, y in pairs) if pairs else float('nan')
         worst = max(worst, ratio)
         print('%-32s %12.1f %12.1f %7.3f' % (name, a, b, ratio))
     print('slot_ratio: worst %.3f (mark %.2f): %s' % (worst, LIMIT, 'met' if worst <= LIMIT else 'NOT met'))
