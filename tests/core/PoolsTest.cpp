@@ -69,7 +69,7 @@ TEST(ListPool, ListsComeBackEmptyWithTheirStorage) {
 
 struct Record : ICustomCache {
     static inline int disposed = 0;
-    int inits = 0;
+    static inline int inits = 0;
     int value = 7;
     void CacheInit() override {
         ++inits;
@@ -79,19 +79,24 @@ struct Record : ICustomCache {
 };
 
 TEST(NewTypePool, RunsCacheInitOnEveryGet) {
+    // The pool and the counters live for the whole process: compare
+    // against what an earlier run left behind.
+    const int disposedBefore = Record::disposed;
+    const int initsBefore = Record::inits;
     Record* first = nullptr;
     {
         auto r = NewTypePool<Record>::Get();
-        EXPECT_EQ(r->inits, 1);
+        EXPECT_EQ(Record::inits, initsBefore + 1);
         EXPECT_EQ(r->value, 0);
         r->value = 5;
         first = r.get();
         NewTypePool<Record>::InnerRelease::OnRelease(r);
-        EXPECT_EQ(Record::disposed, 1);
+        EXPECT_EQ(r, nullptr);
+        EXPECT_EQ(Record::disposed, disposedBefore + 1);
     }
     auto again = NewTypePool<Record>::Get();
     EXPECT_EQ(again.get(), first);
-    EXPECT_EQ(again->inits, 2);
+    EXPECT_EQ(Record::inits, initsBefore + 2);
     EXPECT_EQ(again->value, 0);
 }
 

@@ -70,14 +70,17 @@ protected:
         for (int i = 0; i < count; ++i) engine::Engine::Instance().Step(1.0 / 30);
     }
 
-    // Steps frames until `done` holds, waiting for real sockets at most `limit`.
+    // Runs frames until `done` holds, for work that worker threads (HTTP,
+    // file loads) hand back. The frames do not move the engine clock, so a
+    // slow worker never stands in for simulated time; step time with Frame().
+    // `limit` only bounds the real wait for the workers.
     template <class Pred>
     static bool FrameUntil(Pred done, std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
-        auto end = std::chrono::steady_clock::now() + limit;
+        const auto end = std::chrono::steady_clock::now() + limit;
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            engine::Engine::Instance().Step(0.0);
+            std::this_thread::yield();
         }
         return true;
     }

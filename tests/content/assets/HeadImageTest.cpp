@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AssetFixture.h"
 #include "client/content/assets/AvatorSetUtil.h"
 #include "client/content/assets/HashStrCreator.h"
@@ -200,8 +202,14 @@ TEST_F(HeadImageTest, SixDownloadsRunAtOnceAndWaitingOnesStartNewestFirst) {
     ASSERT_TRUE(FrameUntil([&] { return done.size() == 8; }));
     auto requests = peer.Requests();
     ASSERT_EQ(requests.size(), 8u);
-    EXPECT_EQ(requests[6].path, "/8.png");
-    EXPECT_EQ(requests[7].path, "/7.png");
+    // The first six are in flight together, so only the order of the two
+    // waiting ones among themselves is fixed.
+    auto at = [&](const std::string& path) {
+        return std::find_if(requests.begin(), requests.end(), [&](const auto& r) { return r.path == path; });
+    };
+    ASSERT_NE(at("/8.png"), requests.end());
+    ASSERT_NE(at("/7.png"), requests.end());
+    EXPECT_LT(at("/8.png"), at("/7.png"));
     EXPECT_EQ(limiter.Running(), 0);
 }
 

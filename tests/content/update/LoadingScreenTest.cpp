@@ -92,6 +92,7 @@ TEST_F(LoadingScreenTest, BundleManagerReportsFillTheResourceStageAndShowTheRepa
 TEST_F(LoadingScreenTest, DestroyedScreenStopsItsAnimations) {
     Frame(10);
     const size_t frames = record->effectFrames.size();
+    ASSERT_GT(frames, 0u) << "the animation must be running before the destroy";
     engine::World::Instance().Destroy(View().gameObject());
     Frame(30);
     EXPECT_EQ(record->effectFrames.size(), frames);
