@@ -1,6 +1,7 @@
 #include "client/core/CustomDebugWriter.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -51,9 +52,16 @@ std::string Digits(const std::string& text) {
 
 }  // namespace
 
-CustomDebugWriter::~CustomDebugWriter() {
+CustomDebugWriter::~CustomDebugWriter() { Detach(); }
+
+void CustomDebugWriter::Detach() {
+    ENGINE_SLOT(CustomDebugWriter, Detach);
+    if (mDetached) return;
+    mDetached = true;
     if (mCaptureId) engine::Log::RemoveCapture(mCaptureId);
     if (mQuitListener) engine::Application::RemoveListener(mQuitListener);
+    mCaptureId = 0;
+    mQuitListener = 0;
     Write2Tex();
 }
 
@@ -61,7 +69,6 @@ void CustomDebugWriter::Init() {
     ENGINE_SLOT_OVERRIDE(CustomDebugWriter, poke::SingleBase, Init);
     Singleton::Init();
     mSaveDir = engine::Paths::PersistentDataPath() + "/Log/";
-    mLogs_.reserve(maxLogCount_);
     mNowTime = engine::Clock::Instance().Now();
     std::error_code ec;
     fs::create_directories(mSaveDir, ec);
@@ -70,6 +77,17 @@ void CustomDebugWriter::Init() {
         [this](const engine::LogEntry& e) { LogCallBack(e.message, e.stackTrace, FromEngine(e.type)); });
     // Lines still buffered when the application quits go to the file.
     mQuitListener = engine::Application::AddQuitListener([this] { Write2Tex(); });
+    // The instance's holder is a static made before the clock, the quit
+    // listeners and the log, so it would be destroyed after them. A handler
+    // registered after those exist runs before they go: the writer leaves
+    // them there, and its destructor later has nothing left to touch.
+    static bool exitHandler = false;
+    if (!exitHandler) {
+        exitHandler = true;
+        std::atexit([] {
+            if (HasInstance()) Instance().Detach();
+        });
+    }
 }
 
 int64_t CustomDebugWriter::GetBeiJingTimeMs() {
@@ -183,7 +201,7 @@ void CustomDebugWriter::LogCallBack(const std::string& condition, const std::str
     bool warn = false;
     {
         std::lock_guard lock(writeSynchro);
-        mLogs_.push_back(line);
+        BufferLocked(line);
         AddErrorLog(line, uploadText);
         const double now = engine::Clock::Instance().Now();
         if (type == LogType::Error || static_cast<int>(mLogs_.size()) > maxLogCount_ ||
@@ -230,21 +248,41 @@ std::string CustomDebugWriter::SendErrorLog(const std::array<std::string, kRingS
     return text;
 }
 
+std::string CustomDebugWriter::DroppedNotice(uint64_t count) {
+    ENGINE_SLOT_STATIC(CustomDebugWriter, DroppedNotice, count);
+    return "dropped " + std::to_string(count) + " log lines: the log file could not be written";
+}
+
+void CustomDebugWriter::BufferLocked(std::string line) {
+    ENGINE_SLOT(CustomDebugWriter, BufferLocked, line);
+    mLogs_.push_back(std::move(line));
+    while (mLogs_.size() > kMaxBufferedLines) {
+        mLogs_.pop_front();
+        ++mDroppedLines;
+    }
+}
+
 std::string CustomDebugWriter::WriteLocked() {
     ENGINE_SLOT(CustomDebugWriter, WriteLocked);
     if (mLogs_.empty()) return {};
+    const std::string path = mSaveDir + SaveFileLocked(GetBeiJingTimeMs());
+    // Opened first: while it keeps failing, each line costs no copy of the buffer.
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    if (!out) return "cannot open " + path;
     std::string text;
+    if (mDroppedLines) {
+        text += BuildLine(GetBeiJingTimeMs(), DroppedNotice(mDroppedLines), "", LogType::Log);
+        text += "\n\n";
+    }
     for (const std::string& l : mLogs_) {
         text += l;
         text += "\n\n";
     }
-    const std::string path = mSaveDir + SaveFileLocked(GetBeiJingTimeMs());
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out) return "cannot open " + path;
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.flush();
     if (!out) return "cannot write " + path;
     mLogs_.clear();
+    mDroppedLines = 0;
     return {};
 }
 
@@ -266,7 +304,15 @@ void CustomDebugWriter::Write2Tex() {
 std::vector<std::string> CustomDebugWriter::BufferedLines() {
     ENGINE_SLOT(CustomDebugWriter, BufferedLines);
     std::lock_guard lock(writeSynchro);
-    return mLogs_;
+    std::vector<std::string> lines;
+    if (mDroppedLines) lines.push_back(DroppedNotice(mDroppedLines));
+    lines.insert(lines.end(), mLogs_.begin(), mLogs_.end());
+    return lines;
+}
+
+void CustomDebugWriter::SetSendFileReadHook(std::function<void(const std::string&, uint64_t)> hook) {
+    ENGINE_SLOT(CustomDebugWriter, SetSendFileReadHook, hook);
+    mSendFileReadHook = std::move(hook);
 }
 
 bool CustomDebugWriter::ErrorUploadStarted() {
@@ -355,17 +401,22 @@ void CustomDebugWriter::SendFile(const std::string& fileName) {
     }
     std::string bytes;
     std::string failure;
+    uint64_t length = 0;
     {
-        // The writer appends under this lock; read a whole state of the file.
+        // The file is only appended to, and whole writes under this lock: the
+        // bytes up to this length are final and can be read without it.
         std::lock_guard lock(writeSynchro);
+        length = fs::file_size(path, ec);
+        if (ec) failure = "cannot size " + path + ": " + ec.message();
+    }
+    if (failure.empty()) {
+        if (mSendFileReadHook) mSendFileReadHook(path, length);
         std::ifstream in(path, std::ios::binary);
+        bytes.resize(static_cast<size_t>(length));
         if (!in) {
             failure = "cannot open " + path;
-        } else {
-            std::ostringstream ss;
-            ss << in.rdbuf();
-            if (in.bad()) failure = "cannot read " + path;
-            bytes = ss.str();
+        } else if (!in.read(bytes.data(), static_cast<std::streamsize>(length))) {
+            failure = "cannot read " + path;
         }
     }
     if (!failure.empty()) {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -29,6 +31,8 @@ class CustomDebugWriter : public Singleton<CustomDebugWriter> {
 public:
     static constexpr int maxLogCount_ = 30;
     static constexpr int kRingSize = 60;
+    // Lines kept while the file cannot be written; older ones are dropped.
+    static constexpr size_t kMaxBufferedLines = 10000;
 
     ~CustomDebugWriter() override;
 
@@ -81,6 +85,9 @@ public:
     // Tests: the buffered lines and the ring as they stand.
     std::vector<std::string> BufferedLines();
     bool ErrorUploadStarted();
+    // Tests: runs in SendFile after the lock is released, before the file is
+    // read; gets the path and the length that will be read.
+    void SetSendFileReadHook(std::function<void(const std::string&, uint64_t)> hook);
 
 private:
     CustomDebugWriter() = default;
@@ -88,6 +95,12 @@ private:
     void AddErrorLog(const std::string& content, std::string& uploadText);
     std::string SendErrorLog(const std::array<std::string, kRingSize>& logs, int idx);
     std::string SaveFileLocked(int64_t beijingMs) const;
+    // Leaves the engine's log and the quit listeners and writes what is
+    // buffered; once only (at exit, or when the instance goes).
+    void Detach();
+    // Appends a line, dropping the oldest beyond kMaxBufferedLines. Lock held.
+    void BufferLocked(std::string line);
+    static std::string DroppedNotice(uint64_t count);
     // Appends the buffer; returns the failure text, empty on success. Lock held.
     std::string WriteLocked();
     void StartUpload(std::string fileName, std::string content);
@@ -96,7 +109,10 @@ private:
 
     std::mutex writeSynchro;
     bool isWriteError_ = false;
-    std::vector<std::string> mLogs_;
+    std::deque<std::string> mLogs_;
+    uint64_t mDroppedLines = 0;  // since the last write that succeeded
+    bool mDetached = false;
+    std::function<void(const std::string&, uint64_t)> mSendFileReadHook;
     std::array<std::string, kRingSize> mErrorUpdateLogs_;
     int mErrorIdx_ = -1;
     double mNowTime = 0;  // engine clock seconds of the last write

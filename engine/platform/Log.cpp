@@ -29,19 +29,24 @@ struct LogState {
     std::atomic<bool> echo{true};
 };
 
+// Never destroyed: objects of static storage (singletons among them) may log
+// or remove their captures from their destructors, in any order at exit.
 LogState& State() {
-    static LogState state;
-    return state;
+    static LogState* const state = new LogState;
+    return *state;
 }
 
 thread_local int tCaptureDepth = 0;
-// The captures running on this thread, innermost last.
-thread_local std::vector<const CaptureSlot*> tRunning;
+// The captures running on this thread, innermost last. Plain data, so it is
+// still sound after the thread's own objects are torn down at exit. A call
+// runs captures only below kMaxCaptureDepth, which bounds its depth.
+thread_local const CaptureSlot* tRunning[Log::kMaxCaptureDepth];
+thread_local int tRunningCount = 0;
 
 // Returns once no other thread runs `slot`; calls of it further up this
 // thread's own stack are left to finish after the removal.
 void WaitUntilIdle(const CaptureSlot& slot) {
-    const auto own = static_cast<int>(std::count(tRunning.begin(), tRunning.end(), &slot));
+    const auto own = static_cast<int>(std::count(tRunning, tRunning + tRunningCount, &slot));
     while (slot.inFlight.load() > own) std::this_thread::yield();
 }
 
@@ -93,13 +98,13 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
         // or waits for this call to end.
         ++slot->inFlight;
         if (!slot->removed) {
-            tRunning.push_back(slot.get());
+            tRunning[tRunningCount++] = slot.get();
             try {
                 slot->capture(entry);
             } catch (...) {
                 // A broken capture must not take the writer down with it.
             }
-            tRunning.pop_back();
+            --tRunningCount;
         }
         --slot->inFlight;
     }

@@ -171,6 +171,31 @@ TEST_F(WriterTest, FailingAppendWarnsOncePerRunAndKeepsTheLines) {
     fs::remove(fs::path(dir).parent_path());
 }
 
+TEST_F(WriterTest, FailingAppendKeepsTheNewestLinesAndCountsTheDropped) {
+    fs::remove_all(dir);
+    { std::ofstream blocker(fs::path(dir).parent_path()); }  // a file where the folder was
+    const size_t extra = 7;
+    for (size_t i = 0; i < CustomDebugWriter::kMaxBufferedLines + extra; ++i) {
+        CustomDebug::Log("line " + std::to_string(i) + ".");
+    }
+    std::vector<std::string> lines = writer->BufferedLines();
+    ASSERT_EQ(lines.size(), CustomDebugWriter::kMaxBufferedLines + 1);
+    EXPECT_EQ(lines.front(), "dropped 7 log lines: the log file could not be written");
+    EXPECT_NE(lines[1].find("Log:line 7."), std::string::npos);
+    EXPECT_NE(lines.back().find("Log:line 10006."), std::string::npos);
+
+    // Once the file can be written, the notice goes first and the count starts over.
+    fs::remove(fs::path(dir).parent_path());
+    fs::create_directories(dir);
+    writer->Write2Tex();
+    const std::string text = ReadAll(File("log_000_20260102.txt"));
+    EXPECT_EQ(CountOf(text, "Log:dropped 7 log lines: the log file could not be written"), 1);
+    EXPECT_LT(text.find("dropped 7 log lines"), text.find("Log:line 7."));
+    EXPECT_EQ(text.find("Log:line 6."), std::string::npos);
+    EXPECT_EQ(CountOf(text, "\tLog:line "), static_cast<int>(CustomDebugWriter::kMaxBufferedLines));
+    EXPECT_TRUE(writer->BufferedLines().empty());
+}
+
 TEST(WriterCleanUp, DeletesByCalendarDaysAndLeavesOtherNames) {
     struct Case {
         int64_t utcMs;  // "today" in UTC+8 is the day after 16:00 UTC of the day before
@@ -306,6 +331,29 @@ TEST_F(UploadTest, ServerRequestedFilesAreSentAndAMissingOneIsLogged) {
     std::set<std::string> sent;
     for (size_t i = 1; i < 3; ++i) sent.insert(SplitMultipart(peer.Requests().at(i)).at(1).data);
     EXPECT_EQ(sent, (std::set<std::string>{"role lines", "guest lines"}));
+}
+
+TEST_F(UploadTest, SendingAFileReadsOutsideTheLockUpToTheLengthTaken) {
+    CustomDebug::LogError("before the send");
+    const std::string name = writer->saveFile();
+    uint64_t taken = 0;
+    writer->SetSendFileReadHook([&](const std::string& path, uint64_t length) {
+        taken = length;
+        EXPECT_EQ(fs::file_size(path), length);
+        // Appends to the file being sent; would wait for ever if the send held the lock.
+        std::thread other([] { CustomDebug::LogError("while the send reads"); });
+        other.join();
+    });
+    writer->SendFile(name);
+    writer->SetSendFileReadHook(nullptr);
+    ASSERT_TRUE(StepUntil(1));
+    const std::string file = ReadAll(File(name));
+    ASSERT_GT(taken, 0u);
+    ASSERT_GT(file.size(), taken);
+    EXPECT_NE(file.find("Error:while the send reads", taken), std::string::npos);
+    auto parts = SplitMultipart(peer.Requests().at(0));
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[1].data, file.substr(0, taken));
 }
 
 TEST_F(UploadTest, ServerTextCannotMoveThePath) {
