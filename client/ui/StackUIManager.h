@@ -42,9 +42,6 @@ public:
     // eCreate runs the create actions, any other value the hide actions; they stay registered.
     void RunCalls(eStackUIEvent _type, const std::string& _name);
 
-    void ReleaseIns() override {
-        ENGINE_SLOT_OVERRIDE(StackUIManager, poke::MonoSingleton<poke::StackUIManager>, ReleaseIns);
-    }
     void Update() override;
 
 private:

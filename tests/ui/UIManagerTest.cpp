@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/core/IMsg.h"
+#include "client/core/MonoSingletonBase.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/CustomDebugWriter.h"
 #include "client/core/SingleBase.h"
@@ -324,6 +325,17 @@ TEST_F(ViewManager, AFailingStepIsAnErrorWrittenAtOnceAndTheViewStillOpens) {
     EXPECT_TRUE(b->isInit);
     EXPECT_TRUE(Visible(b));
     EXPECT_TRUE(poke::test::WrittenErrorLine("failed to create the view: no stack"));
+}
+
+TEST_F(ViewManager, LogoutReleasesTheViewQueueAndItsActions) {
+    bool ran = false;
+    poke::StackUIManager::Instance().AddUi("pop", false, {});
+    poke::StackUIManager::Instance().Regist(poke::eStackUIEvent::eCreate, "b", [&] { ran = true; });
+    poke::MonoSingletonBase::ReleaseAll();  // what logout does to the component singletons
+    Frame();
+    EXPECT_EQ(poke::StackUIManager::Instance().QueuedCount(), 0u);
+    Open("b");
+    EXPECT_FALSE(ran);
 }
 
 TEST_F(ViewManager, QueuedViewsOpenOneAtATimeOnTheNextFrame) {

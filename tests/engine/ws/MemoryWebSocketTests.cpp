@@ -45,7 +45,8 @@ TEST(MemoryWebSocket, ConnectsAndCarriesMessagesBothWaysInOrder) {
         EXPECT_EQ(got[i].data, Bytes("p" + std::to_string(i)));
         EXPECT_EQ(pair.peer->Received()[i].data, Bytes("c" + std::to_string(i)));
     }
-    // With no receiver set, messages are still recorded.
+    // Messages are recorded as well, just after the receiver is handed them.
+    ASSERT_TRUE(pair.client->WaitForReceived(100, 5s));
     EXPECT_EQ(pair.client->ReceivedCount(), 100u);
 }
 
