@@ -32,6 +32,13 @@ void NGroupUtil::NGroupPara::CacheDispose() {
 
 namespace {
 
+// The first card in [min, max] that is no joker, or -1.
+int32_t FirstNatural(std::span<const int32_t> card, int32_t min, int32_t max) {
+    for (int32_t i = min; i <= max; ++i)
+        if (!NGroupUtil::IsJokerValue(card[i])) return i;
+    return -1;
+}
+
 template <typename Check, typename Expect>
 void extend(Check&& check, Expect&& expect, int32_t idx, int32_t& lIdx, int32_t& rIdx, int32_t checkDir,
             int32_t minIdx, int32_t maxIdx, const NGroupUtil::CardGet& get) {
@@ -136,12 +143,7 @@ void NGroupUtil::FillRanks(std::vector<int32_t>& ranks, int32_t rank) {
 int32_t NGroupUtil::RunCheck(std::span<const int32_t> card, int32_t min, int32_t max) {
     ENGINE_SLOT_STATIC_OVERLOAD(NGroupUtil, RunCheck, "(span<int32_t>,int32_t,int32_t)", card, min, max);
     if (max < min) return 0;
-    int32_t anchor = -1;
-    for (int32_t i = min; i <= max; ++i)
-        if (!IsJokerValue(card[i])) {
-            anchor = i;
-            break;
-        }
+    const int32_t anchor = FirstNatural(card, min, max);
     if (anchor < 0) return 0;
     // As in the rule engine: aces with only jokers make no run; the set test
     // decides such a stretch.
@@ -181,12 +183,7 @@ int32_t NGroupUtil::RunCheck(std::span<const int32_t> card, int32_t min, int32_t
 int32_t NGroupUtil::SetType(std::span<const int32_t> card, int32_t min, int32_t max) {
     ENGINE_SLOT_STATIC(NGroupUtil, SetType, card, min, max);
     if (max - min <= 1) return 0;
-    int32_t anchor = -1;
-    for (int32_t i = min; i <= max; ++i)
-        if (!IsJokerValue(card[i])) {
-            anchor = i;
-            break;
-        }
+    const int32_t anchor = FirstNatural(card, min, max);
     if (anchor < 0) return 0;
     const int32_t* cards = card.data();
     auto para = NewTypePool<NGroupPara>::Get();

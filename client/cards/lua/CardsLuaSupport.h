@@ -15,14 +15,11 @@
 #include "client/cards/lua/CardsLuaStack.h"
 #include "client/core/Result.h"
 #include "engine/lua/LuaClass.h"
+#include "engine/lua/LuaKeepAlive.h"
 #include "engine/lua/LuaProto.h"
 #include "engine/lua/LuaState.h"
 
 namespace poke::cards_lua {
-
-// Ties `object` to the lifetime of the bridged userdata at `box`: the
-// object lives until Lua collects that userdata. The stack is unchanged.
-void KeepAlive(lua_State* L, int box, std::shared_ptr<const void> object);
 
 // Sets poke.<className>.New to `factory` in the state.
 void SetFactory(engine::LuaState& state, const char* className, engine::LuaCallback factory);
@@ -138,7 +135,7 @@ engine::LuaCallback OwnedFactory() {
             lua_pop(L, 1);
             return TextError{"failed to create rule set: its class is not bridged"};
         }
-        KeepAlive(L, -1, object);
+        engine::LuaKeepAlive(L, -1, object);
         return 1;
     });
 }

@@ -19,6 +19,7 @@
 #include "client/ui/UIBase.h"
 #include "client/ui/widgets/ButtonWarp.h"
 #include "engine/assets/Asset.h"
+#include "engine/lua/LuaKeepAlive.h"
 #include "engine/lua/LuaClass.h"
 #include "engine/lua/LuaClassRegistry.h"
 #include "engine/lua/LuaFunction.h"
@@ -50,43 +51,6 @@ std::vector<SceneArg<engine::Component>> AsList(const std::vector<engine::Compon
     out.reserve(found.size());
     for (auto* c : found) out.push_back({c});
     return out;
-}
-
-// Ties `object` to the userdata at `box`: it lives until Lua collects the
-// userdata (for objects made for the script and held by nobody else).
-constexpr const char* kOwnersKey = "poke.toolbox.owners";
-constexpr const char* kOwnerMeta = "poke.toolbox.owner";
-
-struct Owner {
-    std::shared_ptr<const void> held;
-};
-
-int OwnerGc(lua_State* L) {
-    static_cast<Owner*>(lua_touserdata(L, 1))->~Owner();
-    return 0;
-}
-
-void KeepAlive(lua_State* L, int box, std::shared_ptr<const void> object) {
-    if (lua_isnil(L, box)) return;
-    box = lua_absindex(L, box);
-    if (luaL_getsubtable(L, LUA_REGISTRYINDEX, kOwnersKey) == 0) {
-        lua_createtable(L, 0, 1);
-        lua_pushliteral(L, "k");
-        lua_setfield(L, -2, "__mode");
-        lua_setmetatable(L, -2);
-    }
-    lua_pushvalue(L, box);
-    void* mem = lua_newuserdatauv(L, sizeof(Owner), 0);
-    new (mem) Owner{std::move(object)};
-    if (luaL_newmetatable(L, kOwnerMeta)) {
-        lua_pushcfunction(L, OwnerGc);
-        lua_setfield(L, -2, "__gc");
-        lua_pushboolean(L, 0);
-        lua_setfield(L, -2, "__metatable");
-    }
-    lua_setmetatable(L, -2);
-    lua_rawset(L, -3);
-    lua_pop(L, 1);
 }
 
 // A class argument: a class (its full name, as GetClassType gives it) or a class name.
@@ -180,7 +144,7 @@ void RegisterWidgetEvents(engine::LuaState& state, engine::LuaRef& t) {
         if (!o) return engine::TextError{engine::detail::BadArgument(S, 1, 1, "GetButtonWarp", "engine object")};
         auto wrapper = LuaHelper::GetButtonWarp(o->get());
         engine::LuaPush(S, wrapper);
-        KeepAlive(S, -1, wrapper);
+        engine::LuaKeepAlive(S, -1, wrapper);
         return 1;
     }));
     state.SetFunction(t, "SetBtnState", [](Object o, int st) -> engine::LuaResult<void> {
