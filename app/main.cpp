@@ -16,6 +16,7 @@
 #include "client/core/MonoSingletonBase.h"
 #include "client/core/SingleBase.h"
 #include "client/core/ThreadMgr.h"
+#include "engine/lua/LuaBounds.h"
 #include "engine/platform/Config.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
@@ -25,7 +26,12 @@ namespace {
 
 volatile std::sig_atomic_t gStopSignal = 0;
 
-extern "C" void OnStopSignal(int signal) { gStopSignal = signal; }
+// Only flags: the frame loop turns the first into a quit, and the second
+// ends a Lua script the client may be stuck in at its next check.
+extern "C" void OnStopSignal(int signal) {
+    gStopSignal = signal;
+    engine::RequestLuaStop();
+}
 
 }  // namespace
 
@@ -110,7 +116,15 @@ int main(int argc, char** argv) {
 
     if (!options.screenshot) engine.Run();
 
-    poke::CustomDebug::Log(gStopSignal != 0 ? "cardroom stop on signal" : "cardroom stop");
+    // A client asked to stop that stopped cleanly has done what it was asked: it exits with 0.
+    if (gStopSignal != 0) {
+        const std::string said = "asked to stop by signal " + std::to_string(gStopSignal) + ", stopping";
+        poke::CustomDebug::Log("cardroom stop: " + said);
+        std::printf("cardroom: %s\n", said.c_str());
+        std::fflush(stdout);
+    } else {
+        poke::CustomDebug::Log("cardroom stop");
+    }
     poke::ClientServices::CaptureScreenFrom(nullptr);
     renderer.CloseWindow();
     poke::ThreadMgr::Instance().ClearAll();
