@@ -116,6 +116,7 @@ TEST_F(LuaBoundsTest, TheBudgetAndTheCapAreSettings) {
     auto loop = configured.DoString("while true do end");
     ASSERT_FALSE(loop.ok());
     EXPECT_TRUE(Has(loop.error().message, "budget of 30 ms")) << loop.error().message;
+    configured.SetCallBudget(milliseconds(60000));  // the growth is ended by the cap alone
     auto grow = configured.DoString("local t = {} local i = 0 while true do i = i + 1 t[i] = {i} end");
     ASSERT_FALSE(grow.ok());
     EXPECT_EQ(grow.error().message, "Lua memory cap of 3 MiB reached");
