@@ -1,13 +1,23 @@
 #include "engine/lua/LuaBounds.h"
 
+#include <time.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace engine {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The coarse monotonic clock: a few milliseconds fine, which a budget of tens
+// of milliseconds or more does not notice, for a fifth of the precise one's
+// cost on every call.
+int64_t NowNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
 
 static_assert(std::atomic<bool>::is_always_lock_free, "the stop request is set from a signal handler");
 std::atomic<bool> gStopRequested{false};
@@ -15,14 +25,14 @@ std::atomic<bool> gStopRequested{false};
 // The calls from C++ into Lua running on this thread (all states together).
 struct RunningCalls {
     int depth = 0;
-    Clock::time_point deadline;
+    int64_t deadlineNs = 0;
     long long budgetMs = 0;
 };
 thread_local RunningCalls tCalls;
 
 void CountHook(lua_State* L, lua_Debug* /*ar*/) {
     const bool stop = LuaStopRequested();
-    const bool over = !stop && tCalls.depth > 0 && Clock::now() >= tCalls.deadline;
+    const bool over = !stop && tCalls.depth > 0 && NowNs() >= tCalls.deadlineNs;
     if (!stop && !over) {
         if (lua_gethookcount(L) != kLuaCheckEvery) lua_sethook(L, CountHook, LUA_MASKCOUNT, kLuaCheckEvery);
         return;
@@ -83,7 +93,7 @@ void InstallLuaCountHook(lua_State* L) {
 LuaCallScope::LuaCallScope(lua_State* L, LuaMemory* memory, std::chrono::milliseconds budget)
     : mL(L), mMemory(memory), mOutermost(tCalls.depth == 0) {
     if (mOutermost) {
-        tCalls.deadline = Clock::now() + budget;
+        tCalls.deadlineNs = NowNs() + static_cast<int64_t>(budget.count()) * 1000000;
         tCalls.budgetMs = budget.count();
         // A call that ran out left its thread checking every instruction.
         ResetCheckInterval(L);
