@@ -38,6 +38,7 @@ void BootSequence::Start() {
         ResUpdateManager::SetUpdateFlag(updateLaunch != "0");
     }
     ResUpdateManager::SetUpdateDownHook([this] { UpdateDown(); });
+    ResUpdateManager::RemoveStaleTemporaries();
     ResUpdateManager::Instance().Initialize();
 }
 
