@@ -13,6 +13,7 @@
 #include "client/content/lua/XLuaMgr.h"
 #include "client/glue/toolbox/LuaHelper.h"
 #include "client/core/CustomDebug.h"
+#include "client/core/GuardedCall.h"
 #include "client/core/Localization.h"
 #include "client/net/NetMgr.h"
 #include "client/net/NetUi.h"
@@ -176,7 +177,10 @@ std::string ClientServices::StoredLanguage() {
 }
 
 bool ClientServices::ApplyStoredLanguage() {
-    const std::string language = StoredLanguage();
+    // A broken language_country table is logged here; the start goes on untranslated.
+    std::string language;
+    if (!GuardedCall(CaughtAs::Error, "read the stored language", [&] { language = StoredLanguage(); }))
+        return false;
     if (language.empty()) {
         CustomDebug::LogError("failed to choose a language: none stored and no language_country row");
         return false;
