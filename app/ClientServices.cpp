@@ -7,6 +7,7 @@
 
 #include "app/ContentSetup.h"
 #include "client/cards/lua/CardsLua.h"
+#include "client/content/assets/AssetsLua.h"
 #include "client/content/lua/LuaAudioTables.h"
 #include "client/content/lua/LuaLanguageSource.h"
 #include "client/content/lua/LuaRoleInfoSource.h"
@@ -15,6 +16,8 @@
 #include "client/core/CustomDebug.h"
 #include "client/core/GuardedCall.h"
 #include "client/core/Localization.h"
+#include "client/core/TimerNew.h"
+#include "client/core/role/RoleInfo.h"
 #include "client/net/NetMgr.h"
 #include "client/net/NetUi.h"
 #include "client/ui/MsgHideView.h"
@@ -93,6 +96,12 @@ void AddLuaLibraries() {
     XLuaMgr::AddLibraryOpener(&RegisterToolbox);
     XLuaMgr::AddLibraryOpener(&NetMgr::OpenLuaLibrary);
     XLuaMgr::AddLibraryOpener(&RegisterCardsLua);
+    // Scripts of both states reach the assets, downloads, the card-view pool,
+    // the timers and the player record.
+    for (auto opener : {&OpenContentAssetsLua, &TimerNew::OpenLuaLibrary, &RoleInfo::OpenLuaLibrary}) {
+        XLuaMgr::AddLibraryOpener(opener);
+        UILua::AddLibraryOpener(opener);
+    }
     // Lua-written views call the toolbox and build their tweens through it.
     UILua::AddLibraryOpener(&RegisterToolbox);
     DeclareTweenExLua();
