@@ -17,7 +17,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIScreen.h"
 #include "engine/ui/widgets/Image.h"
 #include "tests/ui/effects/EffectsTestSupport.h"
@@ -105,6 +107,26 @@ TEST_F(Screen, TapOnADrawnLinkRaisesItsTargetAndATapBesideItNothing) {
     const auto& mesh = text.vertices();
     EXPECT_EQ(mesh[first * 4].color, (engine::Color{0.f, 0.f, 1.f, 1.f}));
     EXPECT_EQ(mesh[0].color, engine::Color::White());
+}
+
+TEST_F(Screen, TapReachesALinkOnACanvasDrawnByTheUiCamera) {
+    // As the client's views are set up: the canvas drawn through an orthographic UI camera.
+    auto* camera = world.CreateObject("UICamera")->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    auto* c = canvas->GetComponent<engine::Canvas>();
+    c->renderMode = engine::RenderMode::ScreenSpaceCamera;
+    c->worldCamera = engine::Handle<engine::Camera>(camera);
+    auto& text = Add<HyperLinkText>({100.f, 200.f}, {600.f, 60.f});
+    text.SetText("Open the <a href=help>help centre</a> now");
+    std::vector<std::string> targets;
+    text.SetOnHrefClick([&](const std::string& t) { targets.push_back(t); });
+    c->UpdateRootTransform();
+    engine::Rect link = text.hrefInfos()[0].boxes[0];
+    glm::vec3 world = text.rectTransform()->TransformPoint({link.center().x, link.center().y, 0.f});
+    Tap(engine::RectTransformUtility::WorldToScreenPoint(camera, world));
+    glm::vec3 before = text.rectTransform()->TransformPoint({UnitBox(text, 1).center().x, UnitBox(text, 1).center().y, 0.f});
+    Tap(engine::RectTransformUtility::WorldToScreenPoint(camera, before));
+    EXPECT_EQ(targets, std::vector<std::string>{"help"});
 }
 
 TEST_F(Screen, LinkWrappedToTheMarginHasABoxPerLineAndTheTextAfterItIsNotALink) {
@@ -221,11 +243,15 @@ TEST_F(Screen, ShippedCoinFlightLandsFiveCoinsAlongItsCurveAndCallsBackOnce) {
 
     int called = 0, frame = 0;
     double calledAt = -1;
-    fx->InitData({0.f, 0.f, 0.f}, {300.f, 100.f, 0.f}, canvas, 1.f, [&] {
+    fx->InitData({-200.f, -100.f, 0.f}, {300.f, 100.f, 0.f}, canvas, 1.f, [&] {
         ++called;
         calledAt = frame / 30.0;
     });
     ASSERT_EQ(fx->goldsTrans.size(), 5u);
+    for (auto& c : fx->goldsTrans) {
+        EXPECT_FALSE(c->activeSelf());
+        EXPECT_EQ(engine::RectTransform::Of(c.Get())->localPosition(), glm::vec3(-200.f, -100.f, 0.f));
+    }
     engine::Handle<engine::GameObject> coin = fx->goldsTrans[0];
     engine::Handle<engine::GameObject> effect(fx->gameObject());
     const float mid = curves->mCurves.front().Evaluate(0.5f);
@@ -238,6 +264,7 @@ TEST_F(Screen, ShippedCoinFlightLandsFiveCoinsAlongItsCurveAndCallsBackOnce) {
         }
         if (frame == 31) {
             EXPECT_FALSE(coin->activeSelf());  // landed after 1 s, hidden
+            EXPECT_EQ(engine::RectTransform::Of(coin.Get())->localPosition(), glm::vec3(300.f, 100.f, 0.f));
         }
     }
     EXPECT_EQ(called, 1);
