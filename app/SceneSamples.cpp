@@ -80,10 +80,10 @@ constexpr engine::Color kMuted{0.35f, 0.35f, 0.4f, 1.f};
 
 void ShowRichText() {
     auto* canvas = SampleCanvas("richtext_sample");
-    auto* panel = Panel(canvas, {1040.f, 600.f}, "panel_light")->gameObject();
-    Label<engine::Text>(panel, "title", {0.f, 250.f}, {960.f, 50.f}, 34, kInk, "<b>Notices</b>")
+    auto* panel = Panel(canvas, {1040.f, 560.f}, "panel_light")->gameObject();
+    Label<engine::Text>(panel, "title", {0.f, 230.f}, {960.f, 50.f}, 34, kInk, "<b>Notices</b>")
         ->SetAlignment(engine::TextAnchor::MiddleCenter);
-    auto* tapped = Label<engine::Text>(panel, "tapped", {0.f, -260.f}, {960.f, 36.f}, 22, kMuted,
+    auto* tapped = Label<engine::Text>(panel, "tapped", {0.f, -220.f}, {960.f, 36.f}, 22, kMuted,
                                        "Tap a link: its target shows here.");
     tapped->SetAlignment(engine::TextAnchor::MiddleCenter);
     engine::Handle<engine::Text> status(tapped);
@@ -93,14 +93,14 @@ void ShowRichText() {
 
     // Anchor links, wrapping over two lines.
     auto* links = Label<HyperLinkText>(
-        panel, "links", {-130.f, 150.f}, {700.f, 90.f}, 28, kInk,
+        panel, "links", {-130.f, 135.f}, {700.f, 90.f}, 28, kInk,
         "Read the <a href=https://cardroom.example/rules>house rules</a> before your first table, and "
         "visit the <a href=https://cardroom.example/help>help centre</a> for anything else.");
     links->SetOnHrefClick(report);
 
     // Spans found by patterns: a web address in cyan, a hash tag in green.
     auto* spans = Label<RegexHypertext>(
-        panel, "spans", {-130.f, 40.f}, {700.f, 90.f}, 28, kInk,
+        panel, "spans", {-130.f, 30.f}, {700.f, 90.f}, 28, kInk,
         "The weekend cup starts Saturday at 20:00. Rules at https://cardroom.example/cup #weekendcup");
     spans->OnClick(RegexExample::RegexUrl, engine::Color{0.f, 0.55f, 0.65f, 1.f}, report);
     spans->OnClick(RegexExample::RegexHashtag, engine::Color{0.1f, 0.55f, 0.15f, 1.f}, report);
@@ -110,15 +110,15 @@ void ShowRichText() {
         return ContentSetup::LoadSprite(kCommon + name + ".asset");
     };
     auto* pictures = Label<LinkImageText>(
-        panel, "pictures", {-130.f, -90.f}, {700.f, 120.f}, 28, kInk,
+        panel, "pictures", {-130.f, -95.f}, {700.f, 120.f}, 28, kInk,
         "You won 2,500 <quad name=goldsAni_01 size=34 width=1 /> chips at the gin table! "
         "<a href=claim>Claim them</a> before midnight.");
     pictures->SetOnHrefClick(report);
 
     // A round picture, as a player's head is shown.
-    auto* head = Place(panel, "head", {380.f, 60.f}, {180.f, 180.f})->AddComponent<CircleImage>();
+    auto* head = Place(panel, "head", {380.f, 50.f}, {180.f, 180.f})->AddComponent<CircleImage>();
     head->SetSprite(ContentSetup::LoadSprite("Assets/client_res/ui_atlas/cards/Hearts13.asset"));
-    Label<engine::Text>(panel, "head_label", {380.f, -60.f}, {240.f, 36.f}, 22, kMuted, "Round head picture")
+    Label<engine::Text>(panel, "head_label", {380.f, -70.f}, {240.f, 36.f}, 22, kMuted, "Round head picture")
         ->SetAlignment(engine::TextAnchor::MiddleCenter);
 }
 

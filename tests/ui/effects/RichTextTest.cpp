@@ -334,8 +334,12 @@ TEST_F(QuadText, MeshBuildCollapsesTheTagGlyphAndPlacesThePicture) {
     EXPECT_EQ(verts[8].position, verts[11].position);
     EXPECT_EQ(verts[9].position, verts[8].position);
     EXPECT_TRUE(txt->m_ImagesVertexIndex.empty());  // the next rebuild needs a new update
+    // The picture's pivot (its middle here) is half its size from the
+    // placeholder's lower-left corner, where the layout put the tag.
     auto* rt = engine::RectTransform::Of(Pictures()[0]->gameObject());
-    EXPECT_NE(rt->anchoredPosition, glm::vec2(0.f, 0.f));
+    engine::Rect r = txt->rectTransform()->rect();
+    engine::Rect place = txt->LayoutText(r.width, true, r).boxes[2];
+    EXPECT_EQ(rt->localPosition(), glm::vec3(place.xMin() + 10.f, place.yMin() + 15.f, 0.f));
 }
 
 }  // namespace
