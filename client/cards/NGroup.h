@@ -160,6 +160,20 @@ void NGroup::PureGreedy(std::span<const int32_t> cards, int32_t checkIdx, int32_
         }
 }
 
+// Inline, as the search's first step for every card of the hand.
+inline void NGroup::PureGreedy(std::span<const int32_t> cards, int32_t checkIdx, int32_t min, int32_t max, int32_t& type,
+                        int32_t& lIdx, int32_t& rIdx) {
+    ENGINE_SLOT(NGroup, PureGreedy, cards, checkIdx, min, max, type, lIdx, rIdx);
+    type = 0;
+    lIdx = rIdx = checkIdx;
+    PureGreedy(cards, checkIdx, min, max, [&](int32_t t, int32_t l, int32_t r) {
+        type = t;
+        lIdx = l;
+        rIdx = r;
+        return false;  // the first kept proposal is the answer
+    });
+}
+
 template <typename F>
 void NGroup::SeqGreedy(std::span<const int32_t> cards, int32_t checkIdx, int32_t min, int32_t max,
                        F&& needGoNextStepCheck) {
