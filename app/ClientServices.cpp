@@ -118,6 +118,7 @@ void InstallHooks() {
     // Components the templates name, and the relay's effect routes.
     LocalizeText::RegisterTemplateType();
     NumberShowAni::RegisterTemplateType();
+    EffectsProxies::RegisterTemplateTypes();
     // The relay hands widget posts to the receiver, which routes them by type.
     LocalProxy::Instance().RegistProxy(&LocalProxyReceiver::Instance());
     EffectsProxies::Install();
