@@ -32,19 +32,6 @@ int32_t NGroup::NewSpan(int32_t type, int32_t l, int32_t r) {
     return static_cast<int32_t>(mSpans_.size()) - 1;
 }
 
-void NGroup::PureGreedy(std::span<const int32_t> cards, int32_t checkIdx, int32_t min, int32_t max, int32_t& type,
-                        int32_t& lIdx, int32_t& rIdx) {
-    ENGINE_SLOT(NGroup, PureGreedy, cards, checkIdx, min, max, type, lIdx, rIdx);
-    type = 0;
-    lIdx = rIdx = checkIdx;
-    PureGreedy(cards, checkIdx, min, max, [&](int32_t t, int32_t l, int32_t r) {
-        type = t;
-        lIdx = l;
-        rIdx = r;
-        return false;  // the first kept proposal is the answer
-    });
-}
-
 void NGroup::ClearWeight() {
     ENGINE_SLOT(NGroup, ClearWeight);
     for (auto& row : mWeights_) row[0] = 0;
@@ -75,10 +62,6 @@ int32_t NGroup::CheckRightGroup(const std::vector<int32_t>& groups, int32_t chec
     return -1;
 }
 
-void NGroup::ClearGroupData(std::vector<int32_t>& data, int32_t n) const {
-    ENGINE_SLOT(NGroup, ClearGroupData, data, n);
-    data.assign(n, -1);
-}
 
 void NGroup::SetGroupData(std::vector<int32_t>& data, int32_t g) const {
     ENGINE_SLOT(NGroup, SetGroupData, data, g);

@@ -109,7 +109,10 @@ private:
     int32_t ChooseBestSeq() const;
     int32_t CheckLeftGroup(const std::vector<int32_t>& groups, int32_t checkIdx) const;
     int32_t CheckRightGroup(const std::vector<int32_t>& groups, int32_t checkIdx) const;
-    void ClearGroupData(std::vector<int32_t>& data, int32_t n) const;
+    void ClearGroupData(std::vector<int32_t>& data, int32_t n) const {
+        ENGINE_SLOT(NGroup, ClearGroupData, data, n);
+        data.assign(n, -1);
+    }
     void SetGroupData(std::vector<int32_t>& data, int32_t g) const;
     void BorrowSeq(std::vector<int32_t>& groups, int32_t pureStay, std::span<const int32_t> cards);
     void BuildSeqTypes(const std::vector<int32_t>& groupInfo, std::vector<NGroupData>& result) const;
@@ -158,6 +161,20 @@ void NGroup::PureGreedy(std::span<const int32_t> cards, int32_t checkIdx, int32_
             NGroupUtil::RunCheck(suit, rank, checkIdx, l, r, NGroupUtil::eBothCheck, increase, mPurePara_);
             if (r - l >= 2 && !needGoNextStepCheck(eNGroupType::ePureRun, l, r)) return;
         }
+}
+
+// Inline, as the search's first step for every card of the hand.
+inline void NGroup::PureGreedy(std::span<const int32_t> cards, int32_t checkIdx, int32_t min, int32_t max, int32_t& type,
+                        int32_t& lIdx, int32_t& rIdx) {
+    ENGINE_SLOT(NGroup, PureGreedy, cards, checkIdx, min, max, type, lIdx, rIdx);
+    type = 0;
+    lIdx = rIdx = checkIdx;
+    PureGreedy(cards, checkIdx, min, max, [&](int32_t t, int32_t l, int32_t r) {
+        type = t;
+        lIdx = l;
+        rIdx = r;
+        return false;  // the first kept proposal is the answer
+    });
 }
 
 template <typename F>

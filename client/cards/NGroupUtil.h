@@ -41,10 +41,8 @@ public:
         ENGINE_SLOT_STATIC(NGroupUtil, IsJokerValue, v);
         return GinPokeUtil::GetSuit(v) == 0 || GinPokeUtil::GetRank(v) == GinPokeData::GetDefalutJokerV();
     }
-    static bool IsPrintedJoker(int32_t v) {
-        ENGINE_SLOT_STATIC(NGroupUtil, IsPrintedJoker, v);
-        return GinPokeUtil::GetSuit(v) == 0;
-    }
+    // Card arithmetic, constexpr like GinPokeUtil's.
+    static constexpr bool IsPrintedJoker(int32_t v) { return GinPokeUtil::GetSuit(v) == 0; }
 
     // Walks left from idx - 1 down to minIdx while check(i, getFunc(i, expectV(i)))
     // holds; lIdx = leftmost index that passed, or idx.

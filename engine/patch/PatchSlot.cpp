@@ -5,6 +5,7 @@
 namespace engine {
 
 ENGINE_SLOT_TLS_ thread_local constinit int tPatchesHere = 0;
+ENGINE_SLOT_TLS_ thread_local constinit const void* tSlotBypass = nullptr;
 
 std::string SlotName(std::string_view owner, std::string_view op) {
     std::string name;

@@ -37,6 +37,27 @@ inline bool PatchesLive() noexcept {
     return tPatchesHere != 0;
 }
 
+// The operation a cold path is about to re-enter to run its own body: its
+// slot line lets that one call through. A cold path never falls back into
+// the operation it came from, so the fast path keeps no argument alive
+// across a call and the operation compiles as it would without its slot.
+ENGINE_SLOT_TLS_ extern thread_local constinit const void* tSlotBypass;
+
+// Marks `tag` for the re-entry; clears it again if the re-entry never
+// reached its slot line (an argument's move threw).
+class SlotBypass {
+public:
+    explicit SlotBypass(const void* tag) noexcept : mTag(tag) { tSlotBypass = tag; }
+    ~SlotBypass() {
+        if (tSlotBypass == mTag) tSlotBypass = nullptr;
+    }
+    SlotBypass(const SlotBypass&) = delete;
+    SlotBypass& operator=(const SlotBypass&) = delete;
+
+private:
+    const void* mTag;
+};
+
 // "Outer::Inner" and "Op" give "Outer.Inner.Op".
 std::string SlotName(std::string_view owner, std::string_view op);
 
@@ -254,10 +275,10 @@ template <class F>
 class PatchOp : public PatchSlot {
 public:
     using Result = typename patch_detail::Callable<F>::Result;
-    PatchOp(std::string name, F base) : PatchSlot(std::move(name), std::move(base)) {}
+    PatchOp(std::string name, F base) : PatchSlot(std::move(name), base), mBody(std::move(base)) {}
     template <class P>
     PatchOp(std::string name, F base, P parent)
-        : PatchSlot(std::move(name), MakeBase(std::move(base)), MakeBase(std::move(parent))) {}
+        : PatchSlot(std::move(name), MakeBase(base), MakeBase(std::move(parent))), mBody(std::move(base)) {}
 
     // What the installed patch gave, or nothing when the body is to run.
     template <class... A>
@@ -265,6 +286,29 @@ public:
         if (auto* h = Installed()) return h->template TryCall<Result>(args...);
         return {};
     }
+
+    // The call of the slot line's cold path: what the installed patch gave,
+    // or else the operation's own body, entered again past its slot line
+    // (`tag` names that line).
+    template <class... A>
+    Result Run(const void* tag, A&... args) {
+        if (auto* h = Installed()) {
+            if (auto r = h->template TryCall<Result>(std::as_const(args)...)) return r.Take();
+        }
+        return RunBody(tag, std::index_sequence_for<A...>{}, args...);
+    }
+
+private:
+    // Each argument passed on as the operation declares it (values moved:
+    // they are the operation's own copies, unused after this call).
+    template <std::size_t... I, class... A>
+    Result RunBody(const void* tag, std::index_sequence<I...>, A&... args) {
+        using Args = typename patch_detail::Callable<F>::Args;
+        SlotBypass bypass(tag);
+        return mBody(static_cast<std::tuple_element_t<I, Args>&&>(args)...);
+    }
+
+    [[no_unique_address]] F mBody;
 };
 
 }  // namespace engine
@@ -464,46 +508,46 @@ public:
                           ENGINE_SLOT_MEMBER_BASE_(Parent, Op, __VA_ARGS__), __VA_ARGS__)
 
 // The cold path takes the object and the arguments the way the operation
-// got them, so calling it needs next to no moves; the slot object lives in
-// an inner lambda of its own, since a cold path that holds a guarded static
-// keeps the compiler from shrink-wrapping the operation (the fast path would
-// pay a stack frame on every call). Both keep the operation small enough to
-// be inlined as it would be without its slot.
+// got them and always returns the operation's result: the patch's, or the
+// body's through a re-entry past the slot line (the tag is that line's
+// mark). Since nothing falls back from a call into the body, the fast path
+// keeps no argument alive across one, and the call is often a tail jump.
+// The slot object lives in an inner lambda of its own, since a guarded
+// static in the cold path keeps the compiler from shrink-wrapping the
+// operation. Both keep the operation small enough to be inlined as it
+// would be without its slot.
 #define ENGINE_SLOT_MEMBER_COLD_(...)                                                        \
     [](std::remove_pointer_t<decltype(this)>* engine_self_ ENGINE_SLOT_PASSED(__VA_ARGS__)) \
-        ENGINE_SLOT_COLD_
+        ENGINE_SLOT_COLD_ -> decltype(auto)
 #define ENGINE_SLOT_STATIC_COLD_(...) \
-    [](ENGINE_SLOT_STATIC_STRIP_(ENGINE_SLOT_PASSED(__VA_ARGS__))) ENGINE_SLOT_COLD_
-#define ENGINE_SLOT_MEMBER_(name, base, ...)                                                    \
-    if (::engine::PatchesLive()) [[unlikely]] {                                                 \
-        if (auto engine_r_ = ENGINE_SLOT_MEMBER_COLD_(__VA_ARGS__) {                            \
-                return [&]() ENGINE_SLOT_NOINLINE_ {                                            \
-                    static ::engine::PatchOp engine_slot_(name, base);                          \
-                    return engine_slot_.Dispatch(*engine_self_ ENGINE_SLOT_NAMES(__VA_ARGS__)); \
-                }();                                                                            \
-            }(this __VA_OPT__(, ) __VA_ARGS__))                                                 \
-            return engine_r_.Take();                                                            \
+    [](ENGINE_SLOT_STATIC_STRIP_(ENGINE_SLOT_PASSED(__VA_ARGS__))) ENGINE_SLOT_COLD_ -> decltype(auto)
+#define ENGINE_SLOT_ENTRY_(cold, call, ...)                          \
+    if (::engine::PatchesLive()) [[unlikely]] {                     \
+        static constinit const char engine_tag_ = 0;                \
+        if (::engine::tSlotBypass != &engine_tag_) return cold call; \
+        ::engine::tSlotBypass = nullptr;                            \
     }
-#define ENGINE_SLOT_OVERRIDE_(name, base, parent, ...)                                          \
-    if (::engine::PatchesLive()) [[unlikely]] {                                                 \
-        if (auto engine_r_ = ENGINE_SLOT_MEMBER_COLD_(__VA_ARGS__) {                            \
-                return [&]() ENGINE_SLOT_NOINLINE_ {                                            \
-                    static ::engine::PatchOp engine_slot_(name, base, parent);                  \
-                    return engine_slot_.Dispatch(*engine_self_ ENGINE_SLOT_NAMES(__VA_ARGS__)); \
-                }();                                                                            \
-            }(this __VA_OPT__(, ) __VA_ARGS__))                                                 \
-            return engine_r_.Take();                                                            \
-    }
-#define ENGINE_SLOT_STATIC_(name, base, ...)                                                                \
-    if (::engine::PatchesLive()) [[unlikely]] {                                                             \
-        if (auto engine_r_ = ENGINE_SLOT_STATIC_COLD_(__VA_ARGS__) {                                        \
-                return [&]() ENGINE_SLOT_NOINLINE_ {                                                        \
-                    static ::engine::PatchOp engine_slot_(name, base);                                      \
-                    return engine_slot_.Dispatch(ENGINE_SLOT_STATIC_STRIP_(ENGINE_SLOT_NAMES(__VA_ARGS__))); \
-                }();                                                                                        \
-            }(__VA_ARGS__))                                                                                 \
-            return engine_r_.Take();                                                                        \
-    }
+#define ENGINE_SLOT_MEMBER_(name, base, ...)                                                             \
+    ENGINE_SLOT_ENTRY_(ENGINE_SLOT_MEMBER_COLD_(__VA_ARGS__) {                                           \
+        return [&]() ENGINE_SLOT_NOINLINE_ -> decltype(auto) {                                           \
+            static ::engine::PatchOp engine_slot_(name, base);                                           \
+            return engine_slot_.Run(&engine_tag_, *engine_self_ ENGINE_SLOT_NAMES(__VA_ARGS__));         \
+        }();                                                                                             \
+    }, (this __VA_OPT__(, ) __VA_ARGS__))
+#define ENGINE_SLOT_OVERRIDE_(name, base, parent, ...)                                                   \
+    ENGINE_SLOT_ENTRY_(ENGINE_SLOT_MEMBER_COLD_(__VA_ARGS__) {                                           \
+        return [&]() ENGINE_SLOT_NOINLINE_ -> decltype(auto) {                                           \
+            static ::engine::PatchOp engine_slot_(name, base, parent);                                   \
+            return engine_slot_.Run(&engine_tag_, *engine_self_ ENGINE_SLOT_NAMES(__VA_ARGS__));         \
+        }();                                                                                             \
+    }, (this __VA_OPT__(, ) __VA_ARGS__))
+#define ENGINE_SLOT_STATIC_(name, base, ...)                                                             \
+    ENGINE_SLOT_ENTRY_(ENGINE_SLOT_STATIC_COLD_(__VA_ARGS__) {                                           \
+        return [&]() ENGINE_SLOT_NOINLINE_ -> decltype(auto) {                                           \
+            static ::engine::PatchOp engine_slot_(name, base);                                           \
+            return engine_slot_.Run(&engine_tag_ ENGINE_SLOT_NAMES(__VA_ARGS__));                        \
+        }();                                                                                             \
+    }, (__VA_ARGS__))
 
 // Runs an installed patch with no base; true when one ran.
 #define ENGINE_SLOT_BARE_MEMBER_(name, ...)                                                                      \

@@ -2,11 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/SettingsRepair.h"
 
 namespace engine {
 namespace {
@@ -31,32 +33,69 @@ private:
     sqlite3_stmt* mStmt = nullptr;
 };
 
+// How a store file turned out when opened.
+enum class Opened { kReady, kDamaged, kUnusable };
+
+// Only these say the file itself is broken; busy, locked, unreadable or
+// out-of-space stores are left as they are.
+bool IsDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+struct Verdict {
+    int rc = SQLITE_OK;  // SQLITE_ROW when the check ran
+    std::string text;    // "ok", or the first fault found
+};
+
+Verdict QuickCheck(sqlite3* db) {
+    Statement check(db, "PRAGMA quick_check(1);");
+    if (!check) return {sqlite3_errcode(db), {}};
+    const int rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) return {rc, {}};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    return {rc, text ? text : "no verdict"};
+}
+
+// Long enough that another connection's commit or checkpoint is waited
+// out rather than taken for a store that cannot be used.
+constexpr int kBusyTimeoutMs = 2000;
+
 struct Store {
     std::mutex mutex;
     sqlite3* db = nullptr;
 
-    // Opens settings.db in the persistent data folder; falls back to an
-    // in-memory store (this session only) when the file cannot be used.
+    // Opens settings.db in the persistent data folder. A damaged file is
+    // moved aside and a new store made, so the next start does not find it
+    // damaged again; any other failure falls back to an in-memory store
+    // (this session only) and leaves the file alone.
     sqlite3* Db() {
         if (db) return db;
         const std::string path =
             (std::filesystem::path(Paths::PersistentDataPath()) / "settings.db").string();
-        if (!OpenAt(path)) {
+        Opened opened = OpenAt(path);
+        if (opened == Opened::kDamaged) {
+            if (auto moved = MoveDamagedStoreAside(path, std::chrono::system_clock::now())) {
+                Log::Warning("the settings store " + path + " was damaged; moved it to " + *moved +
+                             " and made a new one");
+                opened = OpenAt(path);
+            } else {
+                Log::Error(moved.error().message);
+            }
+        }
+        if (opened != Opened::kReady) {
             Log::Fail("open the settings store " + path, "using a store that lasts this session only");
             OpenAt(":memory:");
         }
         return db;
     }
 
-    bool OpenAt(const std::string& path) {
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-            SQLITE_OK) {
-            Log::Fail("open the settings store", db ? sqlite3_errmsg(db) : "out of memory");
-            sqlite3_close(db);
-            db = nullptr;
-            return false;
-        }
-        sqlite3_busy_timeout(db, 2000);
+    // On any result but kReady `db` is closed again.
+    Opened OpenAt(const std::string& path) {
+        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK)
+            return Failed(rc, "open the settings store", db ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
         // Each set is its own committed transaction; WAL with FULL sync keeps
         // every commit through a crash of the process (and of the machine).
         const char* setup =
@@ -65,14 +104,25 @@ struct Store {
             "CREATE TABLE IF NOT EXISTS settings("
             " key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);";
         char* error = nullptr;
-        if (sqlite3_exec(db, setup, nullptr, nullptr, &error) != SQLITE_OK) {
-            Log::Fail("set up the settings store", error ? error : "unknown error");
+        rc = sqlite3_exec(db, setup, nullptr, nullptr, &error);
+        if (rc != SQLITE_OK) {
+            const std::string why = error ? error : sqlite3_errmsg(db);
             sqlite3_free(error);
-            sqlite3_close(db);
-            db = nullptr;
-            return false;
+            return Failed(rc, "set up the settings store", why);
         }
-        return true;
+        // A file whose header and schema read well may still have broken
+        // pages; the cheap check reads every page once.
+        const Verdict verdict = QuickCheck(db);
+        if (verdict.rc != SQLITE_ROW)
+            return Failed(verdict.rc, "check the settings store", sqlite3_errmsg(db));
+        if (verdict.text != "ok") return Failed(SQLITE_CORRUPT, "check the settings store", verdict.text);
+        return Opened::kReady;
+    }
+
+    Opened Failed(int rc, const char* what, const std::string& why) {
+        Log::Fail(what, why);
+        Close();
+        return IsDamage(rc) ? Opened::kDamaged : Opened::kUnusable;
     }
 
     void Close() {

@@ -8,7 +8,10 @@ namespace engine {
 // persistent data folder, opened on first use. Every set is committed at
 // once, so a crash loses nothing that a set has returned from. A value read
 // with another type than it was stored with reads as the default.
-// Keys and values only ever travel as statement parameters.
+// Keys and values only ever travel as statement parameters. A damaged file
+// is moved aside as "settings.db.damaged-<UTC time>" and a new store made; a
+// busy, locked or unreadable one is left alone and this session's settings
+// live in memory only.
 class Settings {
 public:
     static bool HasKey(const std::string& key);

@@ -219,6 +219,35 @@ TEST_F(PatchOpTest, BaseTakesSeveralTextViews) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// With a patch live on this thread every slot line takes its cold path; an
+// operation without a patch of its own then runs its body exactly once,
+// through the same call, with its arguments and its result intact.
+TEST_F(PatchOpTest, UnpatchedOperationsRunTheirBodyOnceWhilePatchesAreLive) {
+    Run("patch.install('Table.Describe', function(chip) return 'patched' end)");
+    ASSERT_TRUE(PatchesLive());
+    Table table;
+    EXPECT_EQ(table.Add(Chip{7}), 107);  // the body ran once, not twice
+    EXPECT_EQ(table.mChips.size(), 2u);
+    EXPECT_EQ(table.Pot(1), 108);
+    // A reference result through a recursion: every level re-enters its body.
+    EXPECT_EQ(&table.Best(3), &table.mChips[0]);
+    // A move-only argument is moved into the body, not copied or lost.
+    auto chip = std::make_unique<Chip>(Chip{4});
+    const Chip* raw = chip.get();
+    std::unique_ptr<Chip> back = Table::Polish(std::move(chip));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back.get(), raw);
+    EXPECT_EQ(back->value, 5);
+    // The override's own body, then the parent's through its slot.
+    BigTable big;
+    EXPECT_EQ(big.Pot(10), 220);
+    // The patched operation still runs its patch, and the others their
+    // bodies after it.
+    EXPECT_EQ(Table::Describe(nullptr), "patched");
+    EXPECT_EQ(table.Pot(0), 107);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(PatchOpTest, MoveOnlyObjectPassesThroughThePatch) {
     Run("patch.install('Table.Polish', function(chip)\n"
         "  return patch.base('Table.Polish', chip) end)");
