@@ -6,6 +6,7 @@
 #include "app/ClientServices.h"
 #include "app/ContentSetup.h"
 #include "client/content/assets/AssetBundleManager.h"
+#include "client/content/assets/PrefabPreLoad.h"
 #include "client/content/assets/PublishType.h"
 #include "client/content/update/ResUpdateManager.h"
 #include "client/core/CustomDebug.h"
@@ -38,6 +39,7 @@ void BootSequence::Start() {
         ResUpdateManager::SetUpdateFlag(updateLaunch != "0");
     }
     ResUpdateManager::SetUpdateDownHook([this] { UpdateDown(); });
+    ResUpdateManager::RemoveStaleTemporaries();
     ResUpdateManager::Instance().Initialize();
 }
 
@@ -64,6 +66,9 @@ bool BootSequence::HandleMsg(int32_t, eMsg ms, const std::any&) {
 void BootSequence::StartConfiguration() {
     if (mLuaStarted) return;
     mLuaStarted = true;
+    // The card views are made from the content, so the pool starts once the
+    // bundles are open; it makes them over the next frames.
+    PrefabPreLoad::Instance();
     const bool booted = ClientServices::StartConfigLua();
     const bool bundles = ContentSetup::BundlesOpen();
     if (!booted) {

@@ -12,7 +12,8 @@ namespace poke {
 // The content side of start-up: the resource update runs first; when it
 // hands over, the bundle build opens its bundles and goes on when
 // `eUpdateResAndLoadRes` says they are open, the local build at once; then
-// the configuration Lua state is created and the stored language applied.
+// the card-view pool starts, the configuration Lua state is created and the
+// stored language applied.
 // Every run goes through it: the window, the headless run and the
 // screenshot. Main thread.
 class BootSequence : public IMsg {

@@ -7,13 +7,17 @@
 
 #include "app/ContentSetup.h"
 #include "client/cards/lua/CardsLua.h"
+#include "client/content/assets/AssetsLua.h"
 #include "client/content/lua/LuaAudioTables.h"
 #include "client/content/lua/LuaLanguageSource.h"
 #include "client/content/lua/LuaRoleInfoSource.h"
 #include "client/content/lua/XLuaMgr.h"
 #include "client/glue/toolbox/LuaHelper.h"
 #include "client/core/CustomDebug.h"
+#include "client/core/GuardedCall.h"
 #include "client/core/Localization.h"
+#include "client/core/TimerNew.h"
+#include "client/core/role/RoleInfo.h"
 #include "client/net/NetMgr.h"
 #include "client/net/NetUi.h"
 #include "client/ui/MsgHideView.h"
@@ -92,6 +96,12 @@ void AddLuaLibraries() {
     XLuaMgr::AddLibraryOpener(&RegisterToolbox);
     XLuaMgr::AddLibraryOpener(&NetMgr::OpenLuaLibrary);
     XLuaMgr::AddLibraryOpener(&RegisterCardsLua);
+    // Scripts of both states reach the assets, downloads, the card-view pool,
+    // the timers and the player record.
+    for (auto opener : {&OpenContentAssetsLua, &TimerNew::OpenLuaLibrary, &RoleInfo::OpenLuaLibrary}) {
+        XLuaMgr::AddLibraryOpener(opener);
+        UILua::AddLibraryOpener(opener);
+    }
     // Lua-written views call the toolbox and build their tweens through it.
     UILua::AddLibraryOpener(&RegisterToolbox);
     DeclareTweenExLua();
@@ -108,6 +118,7 @@ void InstallHooks() {
     // Components the templates name, and the relay's effect routes.
     LocalizeText::RegisterTemplateType();
     NumberShowAni::RegisterTemplateType();
+    EffectsProxies::RegisterTemplateTypes();
     // The relay hands widget posts to the receiver, which routes them by type.
     LocalProxy::Instance().RegistProxy(&LocalProxyReceiver::Instance());
     EffectsProxies::Install();
@@ -176,7 +187,10 @@ std::string ClientServices::StoredLanguage() {
 }
 
 bool ClientServices::ApplyStoredLanguage() {
-    const std::string language = StoredLanguage();
+    // A broken language_country table is logged here; the start goes on untranslated.
+    std::string language;
+    if (!GuardedCall(CaughtAs::Error, "read the stored language", [&] { language = StoredLanguage(); }))
+        return false;
     if (language.empty()) {
         CustomDebug::LogError("failed to choose a language: none stored and no language_country row");
         return false;

@@ -4,15 +4,144 @@
 #include <functional>
 #include <utility>
 
+#include "app/ContentSetup.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/TipsMessage.h"
 #include "client/ui/UIManager.h"
+#include "client/ui/effects/CircleImage.h"
+#include "client/ui/effects/HyperLinkText.h"
+#include "client/ui/effects/HypertextBase.h"
+#include "client/ui/effects/LinkImageText.h"
+#include "client/ui/effects/goldFlyEffect.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Text.h"
 
 namespace poke {
 
 namespace {
 
 using Setup = std::function<void()>;
+
+const std::string kCommon = "Assets/client_res/ui_atlas/common/";
+
+// A full-screen canvas of its own under the UI root, drawn by the UI camera
+// and taking taps, over the loading screen.
+engine::GameObject* SampleCanvas(const std::string& name) {
+    auto& world = engine::World::Instance();
+    engine::GameObject* root = world.FindObject("SceneConfig/UGUI/Root");
+    engine::GameObject* cam = world.FindObject("SceneConfig/UGUI/UICamera");
+    auto* go = world.CreateObject(name, root);
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->anchorMin = {0.f, 0.f};
+    rt->anchorMax = {1.f, 1.f};
+    rt->sizeDelta = {0.f, 0.f};
+    auto* canvas = go->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+    if (cam) canvas->worldCamera = engine::Handle<engine::Camera>(cam->GetComponent<engine::Camera>());
+    canvas->sortingOrder = 500;
+    go->AddComponent<engine::GraphicRaycaster>();
+    return go;
+}
+
+// A child placed by its centre relative to the parent's centre.
+engine::GameObject* Place(engine::GameObject* parent, const std::string& name, glm::vec2 centre, glm::vec2 size) {
+    auto* go = engine::World::Instance().CreateObject(name, parent);
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->anchoredPosition = centre;
+    rt->sizeDelta = size;
+    return go;
+}
+
+engine::Image* Panel(engine::GameObject* parent, glm::vec2 size, const std::string& sprite) {
+    auto* image = Place(parent, "panel", {0.f, 0.f}, size)->AddComponent<engine::Image>();
+    image->SetSprite(ContentSetup::LoadSprite(kCommon + sprite + ".asset"));
+    image->SetType(engine::Image::Type::Sliced);
+    return image;
+}
+
+template <class T>
+T* Label(engine::GameObject* parent, const std::string& name, glm::vec2 centre, glm::vec2 size, int fontSize,
+         engine::Color colour, const std::string& text) {
+    auto* t = Place(parent, name, centre, size)->AddComponent<T>();
+    t->SetFontSize(fontSize);
+    t->SetColor(colour);
+    t->SetText(text);
+    return t;
+}
+
+constexpr engine::Color kInk{0.13f, 0.13f, 0.16f, 1.f};
+constexpr engine::Color kMuted{0.35f, 0.35f, 0.4f, 1.f};
+
+void ShowRichText() {
+    auto* canvas = SampleCanvas("richtext_sample");
+    auto* panel = Panel(canvas, {1040.f, 560.f}, "panel_light")->gameObject();
+    Label<engine::Text>(panel, "title", {0.f, 230.f}, {960.f, 50.f}, 34, kInk, "<b>Notices</b>")
+        ->SetAlignment(engine::TextAnchor::MiddleCenter);
+    auto* tapped = Label<engine::Text>(panel, "tapped", {0.f, -220.f}, {960.f, 36.f}, 22, kMuted,
+                                       "Tap a link: its target shows here.");
+    tapped->SetAlignment(engine::TextAnchor::MiddleCenter);
+    engine::Handle<engine::Text> status(tapped);
+    auto report = [status](const std::string& what) {
+        if (auto* t = status.Get()) t->SetText("Tapped: " + what);
+    };
+
+    // Anchor links, wrapping over two lines.
+    auto* links = Label<HyperLinkText>(
+        panel, "links", {-130.f, 135.f}, {700.f, 90.f}, 28, kInk,
+        "Read the <a href=https://cardroom.example/rules>house rules</a> before your first table, and "
+        "visit the <a href=https://cardroom.example/help>help centre</a> for anything else.");
+    links->SetOnHrefClick(report);
+
+    // Spans found by patterns: a web address in cyan, a hash tag in green.
+    auto* spans = Label<RegexHypertext>(
+        panel, "spans", {-130.f, 30.f}, {700.f, 90.f}, 28, kInk,
+        "The weekend cup starts Saturday at 20:00. Rules at https://cardroom.example/cup #weekendcup");
+    spans->OnClick(RegexExample::RegexUrl, engine::Color{0.f, 0.55f, 0.65f, 1.f}, report);
+    spans->OnClick(RegexExample::RegexHashtag, engine::Color{0.1f, 0.55f, 0.15f, 1.f}, report);
+
+    // Pictures and links in one text.
+    LinkImageText::funLoadSprite = [](const std::string& name) {
+        return ContentSetup::LoadSprite(kCommon + name + ".asset");
+    };
+    auto* pictures = Label<LinkImageText>(
+        panel, "pictures", {-130.f, -95.f}, {700.f, 120.f}, 28, kInk,
+        "You won 2,500 <quad name=goldsAni_01 size=34 width=1 /> chips at the gin table! "
+        "<a href=claim>Claim them</a> before midnight.");
+    pictures->SetOnHrefClick(report);
+
+    // A round picture, as a player's head is shown.
+    auto* head = Place(panel, "head", {380.f, 50.f}, {180.f, 180.f})->AddComponent<CircleImage>();
+    head->SetSprite(ContentSetup::LoadSprite("Assets/client_res/ui_atlas/cards/Hearts13.asset"));
+    Label<engine::Text>(panel, "head_label", {380.f, -70.f}, {240.f, 36.f}, 22, kMuted, "Round head picture")
+        ->SetAlignment(engine::TextAnchor::MiddleCenter);
+}
+
+// Flights one after another, so a window shows them going on.
+void FlyCoins(engine::Handle<engine::GameObject> stage) {
+    engine::GameObject* parent = stage.Get();
+    if (!parent) return;
+    goldFlyEffect* fx = goldFlyEffect::OpenGoldFlyEffect();
+    if (!fx) return;
+    fx->InitData({-380.f, -170.f, 0.f}, {380.f, 170.f, 0.f}, parent, 1.5f, [stage] { FlyCoins(stage); });
+}
+
+void ShowGoldFly() {
+    auto* canvas = SampleCanvas("goldfly_sample");
+    auto* panel = Panel(canvas, {1040.f, 560.f}, "panel_light")->gameObject();
+    Label<engine::Text>(panel, "title", {0.f, 240.f}, {960.f, 50.f}, 34, kInk, "<b>Jackpot!</b>")
+        ->SetAlignment(engine::TextAnchor::MiddleCenter);
+    Label<engine::Text>(panel, "from", {-380.f, -220.f}, {300.f, 36.f}, 24, kMuted, "Table pot")
+        ->SetAlignment(engine::TextAnchor::MiddleCenter);
+    Label<engine::Text>(panel, "to", {380.f, 220.f}, {300.f, 36.f}, 24, kMuted, "Your wallet")
+        ->SetAlignment(engine::TextAnchor::MiddleCenter);
+    FlyCoins(engine::Handle<engine::GameObject>(panel));
+}
 
 const std::vector<std::pair<std::string, Setup>>& Scenes() {
     static const std::vector<std::pair<std::string, Setup>> scenes = {
@@ -25,6 +154,8 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
          }},
         {"toast", [] { TipsMessage::Open("Your friend request was sent.", 30); }},
         {"waitmask", [] { MsgHideView::SetShow("scene", "Connecting to the server", true); }},
+        {"richtext", &ShowRichText},
+        {"goldfly", &ShowGoldFly},
     };
     return scenes;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/content/PreloadAudioClips.h"
+#include "client/core/GuardedCall.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Sequence.h"
@@ -50,7 +51,11 @@ std::shared_ptr<engine::AudioClip> AudioMgr::GetAudio(int key) {
     if (key <= 0) return nullptr;
     std::shared_ptr<lua_table_interface> table = gSoundTable ? gSoundTable() : nullptr;
     if (!table) return nullptr;
-    std::string name = table->GetStr(key, "sound_name");
+    // A sound is never worth failing the click or step that asked for it.
+    std::string name;
+    if (!GuardedCall(CaughtAs::Error, "read the name of sound " + std::to_string(key),
+                     [&] { name = table->GetStr(key, "sound_name"); }))
+        return nullptr;
     if (name.empty()) return nullptr;
     if (auto held = PreloadAudioClips::GetClip(name)) return held;
     IAssetLoader* loader = gAssetLoader ? gAssetLoader() : nullptr;

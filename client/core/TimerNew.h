@@ -10,6 +10,10 @@
 #include "engine/scene/Handle.h"
 #include "engine/time/Engine.h"
 
+namespace engine {
+class LuaState;
+}  // namespace engine
+
 namespace poke {
 
 // One-shot timers on real time since start, independent of the time scale.
@@ -32,6 +36,10 @@ public:
     static void RemoveTimer(uint64_t& id);
     // Nothing when the service has not been created.
     static void ClearAll();
+
+    // The library `TimerNew` for scripts: AddTimer(delay, fn, repeat) gives
+    // the id, RemoveTimer(id) gives the id of no timer (-1), ClearAll().
+    static void OpenLuaLibrary(engine::LuaState& state);
 
     static bool Exists();
     // Tests: ids start at 0 again.

@@ -1,5 +1,6 @@
 #include "engine/patch/PatchSlot.h"
 #include "engine/lua/LuaProto.h"
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -113,6 +114,8 @@ void NetMgr::wwwRequestData::BuildWWW(const std::string& url) {
     ENGINE_SLOT(NetMgr::wwwRequestData, BuildWWW, url);
     Dispose();
     engine::HttpRequest request = engine::HttpRequest::Post(url, mData_, kTransferBackstopSeconds);
+    // A reply over this is a failed attempt, retried like any other.
+    request.maxBodyBytes = static_cast<uint64_t>(std::max(0, engine::Config::GetInt("net.loginReplyMaxBytes", 1 << 20)));
     for (const auto& [name, value] : mHeader_) request.headers.Set(name, value);
     auto reply = std::make_shared<Reply>();
     mReply_ = reply;
@@ -265,6 +268,8 @@ void NetMgr::Down(const std::string& downloadingUrl, std::function<void(const st
         if (action) GuardedCall(CaughtAs::Exception, "use the update links", [&] { action(result.body); });
     };
     engine::HttpRequest request = engine::HttpRequest::Get(downloadingUrl, kTransferBackstopSeconds);
+    request.maxBodyBytes =
+        static_cast<uint64_t>(std::max(0, engine::Config::GetInt("net.updateLinksMaxBytes", 64 << 10)));
     d.id = Http().Send(std::move(request), [reply](engine::HttpResult result) {
         reply->result = std::move(result);
         reply->done = true;

@@ -130,6 +130,8 @@ void MsgHideView::SetShow(const std::string& id, const std::string& info, bool N
             if (table.empty()) table.reserve(10);
             table.push_back(std::make_unique<MsgHideData>(id, info));
             entry = table.back().get();
+        } else if (Needshow && !info.empty()) {
+            entry->SetInfo(info);
         }
         entry->SetShow(Needshow);
     }
@@ -148,6 +150,14 @@ bool MsgHideView::AnyWants() {
     return false;
 }
 
+std::string MsgHideView::ShownInfo() {
+    ENGINE_SLOT_STATIC(MsgHideView, ShownInfo);
+    std::lock_guard<std::mutex> lock(State().multiOb_);
+    for (auto& e : State().mHideControl_)
+        if (e->NeedShow()) return e->mInfo();
+    return {};
+}
+
 void MsgHideView::CheckShow() {
     ENGINE_SLOT_STATIC(MsgHideView, CheckShow);
     const bool want = AnyWants();
@@ -157,7 +167,12 @@ void MsgHideView::CheckShow() {
         return;
     }
     engine::GameObject* go = view->gameObject();
-    if (want == go->activeSelf()) return;
+    if (want == go->activeSelf()) {
+        // Another requester may hold the mask now, with its own text.
+        if (want && view->mDrawn)
+            if (auto* info = view->mInfo_.Get()) info->SetText(ShownInfo());
+        return;
+    }
     if (want) {
         go->SetActive(true);
         engine::Handle<MsgHideView> self(view);
@@ -175,6 +190,7 @@ void MsgHideView::Show() {
     ENGINE_SLOT(MsgHideView, Show);
     if (auto* back = mBack_.Get()) back->SetColor(engine::Color{0.f, 0.f, 0.f, 160.f / 255.f});
     InitType();
+    if (auto* info = mInfo_.Get()) info->SetText(ShownInfo());
     if (auto* spinner = mTopImg_.Get()) {
         engine::Handle<engine::RectTransform> rt(engine::RectTransform::Of(spinner->gameObject()));
         auto spin = engine::Tweens::Value(0.f, -360.f, 1.5,
@@ -212,7 +228,10 @@ void MsgHideView::Hide() {
         SetScale(spinner->gameObject(), 0.f);
         SingleAnimation::Get(spinner->gameObject()).ClearAni(false);
     }
-    if (auto* info = mInfo_.Get()) SetScale(info->gameObject(), 0.f);
+    if (auto* info = mInfo_.Get()) {
+        SetScale(info->gameObject(), 0.f);
+        info->SetText("");
+    }
     if (auto* tips = mTips_.Get()) SetScale(tips->gameObject(), 0.f);
     if (gameObject()) SingleAnimation::Get(gameObject()).ClearAni(false);
     mDrawn = false;

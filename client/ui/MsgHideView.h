@@ -41,6 +41,11 @@ public:
             ENGINE_SLOT_CTOR(MsgHideView::MsgHideData, mId_, mInfo_);
         }
         void SetShow(bool show);
+        // A request that brings its own text shows that text from then on.
+        void SetInfo(std::string info) {
+            ENGINE_SLOT(MsgHideView::MsgHideData, SetInfo, info);
+            mInfo_ = std::move(info);
+        }
         const std::string& mId() const override {
             ENGINE_SLOT(MsgHideView::MsgHideData, mId);
             return mId_;
@@ -60,6 +65,8 @@ public:
     };
 
     static constexpr int kSortOrder = 25000;
+    // The info line shows the text passed with the request that holds the
+    // mask (the first wanting one, in order of first use).
 
     // Builds the overlay once (main thread, at start-up); later calls do nothing.
     static void Create();
@@ -70,6 +77,9 @@ public:
     static MsgHideView* Instance();
     // Whether any requester currently wants the mask.
     static bool AnyWants();
+    // The text of the first requester that wants the mask (empty when none
+    // does): what the info line shows.
+    static std::string ShownInfo();
     // For test suites: forgets the overlay and every requester.
     static void ResetForTests();
 

@@ -13,6 +13,18 @@ class AssetFiles {
 public:
     static AssetResult<std::string> ReadFile(const std::string& path);
     static AssetResult<void> WriteFileAtomic(const std::string& path, std::string_view bytes);
+    // Copies a file the same way: the target is the whole copy or untouched.
+    static AssetResult<void> CopyFileAtomic(const std::string& from, const std::string& to);
+
+    // Where this process writes `path` before renaming it into place:
+    // "<path>.tmp<pid>". Streamed downloads use the same name.
+    static std::string TemporaryPathFor(const std::string& path);
+    // Renames a complete temporary over `path`; the temporary is gone after a failure too.
+    static AssetResult<void> CommitTemporary(const std::string& temporary, const std::string& path);
+    // Removes the temporaries directly in `folder` whose process is gone (a
+    // kill in the middle of a write leaves them); those of this process and
+    // of live processes, another client among them, stay. Returns how many went.
+    static size_t RemoveStaleTemporaries(const std::string& folder);
     // Files larger than this are refused rather than read into memory.
     static constexpr size_t kMaxFileSize = size_t{1} << 30;
 };

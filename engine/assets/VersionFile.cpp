@@ -65,6 +65,7 @@ std::string VersionFile::ToJson() const {
         nlohmann::ordered_json entry;
         entry["bundleName"] = item.bundleName;
         entry["hashCode"] = item.hashCode;
+        if (item.size) entry["size"] = *item.size;
         list.push_back(std::move(entry));
     }
     nlohmann::ordered_json root;
@@ -106,7 +107,11 @@ AssetResult<VersionFile> VersionFile::Parse(std::string_view text) {
         auto hash = entry.find("hashCode");
         if (name == entry.end() || !name->is_string() || hash == entry.end() || !hash->is_string())
             return Refuse("bundle entry without bundleName and hashCode");
-        file.mBundlesHashItemList.emplace_back(name->get<std::string>(), hash->get<std::string>());
+        BundleHashItem& item =
+            file.mBundlesHashItemList.emplace_back(name->get<std::string>(), hash->get<std::string>());
+        // A size that is not a byte count is ignored like an unknown field.
+        if (auto size = entry.find("size"); size != entry.end() && size->is_number_unsigned())
+            item.size = size->get<uint64_t>();
     }
     return file;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ struct BundleHashItem {
 
     std::string bundleName;
     std::string hashCode;
+    // Length of the file in bytes; optional, older files and servers lack it.
+    std::optional<uint64_t> size;
 
     bool operator==(const BundleHashItem&) const = default;
 };
@@ -27,7 +30,7 @@ struct BundleHashItem {
 // writer of its format, shared by the client that reads it and the publishing
 // tool that writes it:
 //   {"mBigVerionNum": <int>, "mVersionNum": "v.<logic>.<config>.<res>",
-//    "mBundlesHashItemList": [{"bundleName": "...", "hashCode": "..."}, ...]}
+//    "mBundlesHashItemList": [{"bundleName": "...", "hashCode": "...", "size": <bytes, optional>}, ...]}
 // Which bundles it lists is the content's business, not the format's.
 struct VersionFile {
     int mBigVerionNum = -1;

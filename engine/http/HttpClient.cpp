@@ -2,9 +2,14 @@
 
 #include <curl/curl.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -77,12 +82,30 @@ HttpFailure FailureOf(CURLcode code) {
         case CURLE_URL_MALFORMAT:
         case CURLE_UNSUPPORTED_PROTOCOL:
             return HttpFailure::BadRequest;
+        case CURLE_FILESIZE_EXCEEDED:
+            return HttpFailure::TooLarge;
         default:
             return HttpFailure::Other;
     }
 }
 
 std::once_flag gCurlInit;
+
+using SteadyClock = std::chrono::steady_clock;
+
+// Reply headers beyond this are a hostile peer, not a reply.
+constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
+
+std::string TooLargeText(uint64_t limit) {
+    return "reply larger than " + std::to_string(limit) + " bytes";
+}
+
+// Flushes a streamed body to disk and closes it; false when any step failed.
+bool CloseSynced(std::FILE* file) {
+    bool ok = std::fflush(file) == 0;
+    ok = ::fsync(::fileno(file)) == 0 && ok;
+    return std::fclose(file) == 0 && ok;
+}
 
 }  // namespace
 
@@ -102,6 +125,16 @@ struct HttpClient::Impl {
         Target target = Target::Network;
         std::string path;
         bool wantsProgress = false;
+        uint64_t maxBody = 0;
+        SteadyClock::duration stall{};  // zero: not watched
+        SteadyClock::time_point lastActivity;
+        std::string bodyFile;
+        std::FILE* bodyOut = nullptr;
+        uint64_t received = 0;
+        std::size_t headerBytes = 0;
+        // Set when a callback ended the transfer on purpose.
+        HttpFailure abortedAs = HttpFailure::None;
+        std::string abortedWhy;
         std::string postBody;
         CURL* easy = nullptr;
         curl_slist* headerList = nullptr;
@@ -111,15 +144,30 @@ struct HttpClient::Impl {
         std::string replyBody;
 
         ~Transfer() {
+            DiscardBodyFile();
             if (easy) curl_easy_cleanup(easy);
             if (mime) curl_mime_free(mime);
             if (headerList) curl_slist_free_all(headerList);
+        }
+
+        // A body file of a transfer that did not complete is half a file.
+        void DiscardBodyFile() {
+            if (!bodyOut) return;
+            std::fclose(bodyOut);
+            bodyOut = nullptr;
+            std::remove(bodyFile.c_str());
+        }
+
+        void Abort(HttpFailure failure, std::string why) {
+            abortedAs = failure;
+            abortedWhy = std::move(why);
         }
     };
 
     struct Callbacks {
         DoneCallback onDone;
         std::function<void(const HttpProgress&)> onProgress;
+        std::string bodyFile;
     };
 
     // Shared between the main thread and the worker, under mMutex.
@@ -180,7 +228,20 @@ struct HttpClient::Impl {
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
         const size_t n = size * count;
-        t->replyBody.append(data, n);
+        t->lastActivity = SteadyClock::now();
+        if (n > t->maxBody - t->received) {
+            t->Abort(HttpFailure::TooLarge, TooLargeText(t->maxBody));
+            return 0;  // curl ends the transfer
+        }
+        if (t->bodyOut) {
+            if (std::fwrite(data, 1, n, t->bodyOut) != n) {
+                t->Abort(HttpFailure::Other, "cannot write " + t->bodyFile + ": " + std::strerror(errno));
+                return 0;
+            }
+        } else {
+            t->replyBody.append(data, n);
+        }
+        t->received += n;
         if (t->wantsProgress) {
             curl_off_t length = -1;
             std::optional<uint64_t> total;
@@ -188,7 +249,7 @@ struct HttpClient::Impl {
                 length >= 0) {
                 total = static_cast<uint64_t>(length);
             }
-            t->owner->PushProgress(t->id, t->replyBody.size(), total);
+            t->owner->PushProgress(t->id, t->received, total);
         }
         return n;
     }
@@ -196,6 +257,12 @@ struct HttpClient::Impl {
     static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
         const size_t n = size * count;
+        t->lastActivity = SteadyClock::now();
+        t->headerBytes += n;
+        if (t->headerBytes > kMaxHeaderBytes) {
+            t->Abort(HttpFailure::TooLarge, "reply headers larger than " + std::to_string(kMaxHeaderBytes) + " bytes");
+            return 0;
+        }
         std::string_view line(data, n);
         if (line.starts_with("HTTP/")) {
             // A new reply begins (after a redirect or an interim reply): only
@@ -233,6 +300,8 @@ struct HttpClient::Impl {
             const long ms = std::max(1L, static_cast<long>(request.timeoutSeconds * 1000.0));
             curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);
         }
+        // Refused before the body when the peer announces more.
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
 
         for (const auto& [name, value] : request.headers.Fields()) {
             // "Name:" would make curl drop the header; "Name;" sends it empty.
@@ -269,33 +338,102 @@ struct HttpClient::Impl {
         std::error_code ec;
         const std::filesystem::path path(t.path);
         if (!std::filesystem::exists(path, ec)) {
+            t.DiscardBodyFile();
             PushDone(t.id, Failure(HttpFailure::FileNotFound, "no such file: " + t.path));
             return;
         }
         if (std::filesystem::is_directory(path, ec)) {
+            t.DiscardBodyFile();
             PushDone(t.id, Failure(HttpFailure::Other, "not a file: " + t.path));
             return;
         }
+        const auto size = std::filesystem::file_size(path, ec);
+        if (!ec && size > t.maxBody) {
+            t.DiscardBodyFile();
+            PushDone(t.id, Failure(HttpFailure::TooLarge, TooLargeText(t.maxBody)));
+            return;
+        }
         std::ifstream in(path, std::ios::binary);
-        std::string data;
-        if (in) data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in && !in.eof()) {
+        if (!in) {
+            t.DiscardBodyFile();
             PushDone(t.id, Failure(HttpFailure::Other, "could not read file: " + t.path));
             return;
         }
-        if (t.wantsProgress) PushProgress(t.id, data.size(), data.size());
+        // Read in pieces and count them: the file may grow while it is read.
+        std::string data;
+        std::vector<char> piece(std::size_t{1} << 20);
+        while (in) {
+            in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+            const auto got = static_cast<uint64_t>(in.gcount());
+            if (got == 0) break;
+            if (got > t.maxBody - t.received) {
+                t.DiscardBodyFile();
+                PushDone(t.id, Failure(HttpFailure::TooLarge, TooLargeText(t.maxBody)));
+                return;
+            }
+            if (t.bodyOut) {
+                if (std::fwrite(piece.data(), 1, got, t.bodyOut) != got) {
+                    const std::string why = std::strerror(errno);
+                    t.DiscardBodyFile();
+                    PushDone(t.id, Failure(HttpFailure::Other, "cannot write " + t.bodyFile + ": " + why));
+                    return;
+                }
+            } else {
+                data.append(piece.data(), got);
+            }
+            t.received += got;
+        }
+        if (in.bad()) {
+            t.DiscardBodyFile();
+            PushDone(t.id, Failure(HttpFailure::Other, "could not read file: " + t.path));
+            return;
+        }
+        if (!CompleteBodyFile(t)) return;
+        if (t.wantsProgress) PushProgress(t.id, t.received, t.received);
         HttpResult r;
         r.body = std::move(data);
         PushDone(t.id, std::move(r));
     }
 
+    // Opens the body file of a transfer that streams to disk; false with the
+    // failure reported when it cannot be created.
+    bool OpenBodyFile(Transfer& t) {
+        if (t.bodyFile.empty()) return true;
+        t.bodyOut = std::fopen(t.bodyFile.c_str(), "wb");
+        if (t.bodyOut) return true;
+        PushDone(t.id, Failure(HttpFailure::Other, "cannot create " + t.bodyFile + ": " + std::strerror(errno)));
+        return false;
+    }
+
+    // Closes a streamed body after the last byte; false with the failure
+    // reported (and the file gone) when it did not reach the disk.
+    bool CompleteBodyFile(Transfer& t) {
+        if (!t.bodyOut) return true;
+        std::FILE* file = t.bodyOut;
+        t.bodyOut = nullptr;
+        if (CloseSynced(file)) return true;
+        std::remove(t.bodyFile.c_str());
+        PushDone(t.id, Failure(HttpFailure::Other, "cannot write " + t.bodyFile));
+        return false;
+    }
+
     void Finish(Transfer& t, CURLcode code) {
         if (code != CURLE_OK) {
+            t.DiscardBodyFile();
+            if (t.abortedAs != HttpFailure::None) {
+                PushDone(t.id, Failure(t.abortedAs, std::move(t.abortedWhy)));
+                return;
+            }
+            if (code == CURLE_FILESIZE_EXCEEDED) {
+                PushDone(t.id, Failure(HttpFailure::TooLarge, TooLargeText(t.maxBody)));
+                return;
+            }
             std::string text =
                 t.errorText[0] ? std::string(t.errorText) : std::string(curl_easy_strerror(code));
             PushDone(t.id, Failure(FailureOf(code), std::move(text)));
             return;
         }
+        if (!CompleteBodyFile(t)) return;
         HttpResult r;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
         r.headers = std::move(t.replyHeaders);
@@ -313,23 +451,29 @@ struct HttpClient::Impl {
                 incoming.swap(mIncoming);
                 cancelled.swap(mCancelled);
             }
-            for (auto& t : incoming) {
-                if (t->target == Target::File) {
-                    ReadFile(*t);
-                    continue;
-                }
-                if (CURLMcode mc = curl_multi_add_handle(mMulti, t->easy); mc != CURLM_OK) {
-                    PushDone(t->id, Failure(HttpFailure::Other, curl_multi_strerror(mc)));
-                    continue;
-                }
-                const RequestId id = t->id;
-                mActive.emplace(id, std::move(t));
-            }
+            // Cancels first: a cancelled transfer's file is gone before a
+            // later request for the same file is opened.
             for (RequestId id : cancelled) {
                 if (auto it = mActive.find(id); it != mActive.end()) {
                     curl_multi_remove_handle(mMulti, it->second->easy);
                     mActive.erase(it);
                 }
+                std::erase_if(incoming, [id](const std::unique_ptr<Transfer>& t) { return t->id == id; });
+            }
+            for (auto& t : incoming) {
+                if (!OpenBodyFile(*t)) continue;
+                if (t->target == Target::File) {
+                    ReadFile(*t);
+                    continue;
+                }
+                if (CURLMcode mc = curl_multi_add_handle(mMulti, t->easy); mc != CURLM_OK) {
+                    t->DiscardBodyFile();
+                    PushDone(t->id, Failure(HttpFailure::Other, curl_multi_strerror(mc)));
+                    continue;
+                }
+                t->lastActivity = SteadyClock::now();
+                const RequestId id = t->id;
+                mActive.emplace(id, std::move(t));
             }
 
             int running = 0;
@@ -347,10 +491,37 @@ struct HttpClient::Impl {
                 curl_multi_remove_handle(mMulti, it->second->easy);
                 mActive.erase(it);
             }
-            curl_multi_poll(mMulti, nullptr, 0, 1000, nullptr);
+            curl_multi_poll(mMulti, nullptr, 0, EndStalled(), nullptr);
         }
         for (auto& [id, t] : mActive) curl_multi_remove_handle(mMulti, t->easy);
         mActive.clear();
+    }
+
+    // Ends the watched transfers that received nothing for their stall time;
+    // returns how long the worker may wait before the next one can stall (ms).
+    int EndStalled() {
+        const auto now = SteadyClock::now();
+        SteadyClock::duration wait = std::chrono::seconds(1);
+        for (auto it = mActive.begin(); it != mActive.end();) {
+            Transfer& t = *it->second;
+            if (t.stall == SteadyClock::duration::zero()) {
+                ++it;
+                continue;
+            }
+            const auto quiet = now - t.lastActivity;
+            if (quiet < t.stall) {
+                wait = std::min(wait, t.stall - quiet);
+                ++it;
+                continue;
+            }
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t.stall).count();
+            t.DiscardBodyFile();
+            PushDone(t.id, Failure(HttpFailure::TimedOut, "no data for " + std::to_string(ms) + " ms"));
+            curl_multi_remove_handle(mMulti, t.easy);
+            it = mActive.erase(it);
+        }
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
+        return static_cast<int>(std::max<long long>(1, ms));
     }
 
     void Wake() { curl_multi_wakeup(mMulti); }
@@ -380,7 +551,11 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, DoneCallback onDone)
     t->owner = &impl;
     t->id = id;
     t->wantsProgress = static_cast<bool>(request.onProgress);
-    impl.mLive.emplace(id, Impl::Callbacks{std::move(onDone), std::move(request.onProgress)});
+    t->maxBody = request.maxBodyBytes;
+    t->bodyFile = request.bodyFile;
+    if (request.stallSeconds > 0.0)
+        t->stall = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(request.stallSeconds));
+    impl.mLive.emplace(id, Impl::Callbacks{std::move(onDone), std::move(request.onProgress), request.bodyFile});
 
     t->target = Classify(request.url, t->path);
     std::optional<std::string> refusal;
@@ -405,7 +580,13 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, DoneCallback onDone)
 
 bool HttpClient::Cancel(RequestId id) {
     Impl& impl = *mImpl;
-    if (impl.mLive.erase(id) == 0) return false;
+    auto live = impl.mLive.find(id);
+    if (live == impl.mLive.end()) return false;
+    // The transfer may have completed already, its file whole but unclaimed.
+    // Removing it here is safe: the worker opens a body file only before it
+    // sees a cancel, and drops one it is still writing.
+    if (!live->second.bodyFile.empty()) std::remove(live->second.bodyFile.c_str());
+    impl.mLive.erase(live);
     {
         std::lock_guard lock(impl.mMutex);
         impl.mCancelled.push_back(id);

@@ -33,7 +33,8 @@ public:
     // Starts a request; `onDone` runs exactly once, from Poll(), unless the
     // request is cancelled first. Ids are never 0 and never reused.
     RequestId Send(HttpRequest request, DoneCallback onDone);
-    // After this the request never calls back. False when it was not pending.
+    // After this the request never calls back and its body file, if any, is
+    // gone. False when it was not pending.
     bool Cancel(RequestId id);
     bool IsPending(RequestId id) const;
     std::size_t PendingCount() const;

@@ -34,6 +34,8 @@ struct HttpFormPart {
 };
 
 struct HttpRequest {
+    static constexpr uint64_t kDefaultMaxBodyBytes = uint64_t{16} << 20;
+
     HttpMethod method = HttpMethod::Get;
     // "http://" or "https://" addresses go to the network; "file://" addresses
     // and bare paths are read from disk.
@@ -44,6 +46,16 @@ struct HttpRequest {
     std::vector<HttpFormPart> formParts;
     // Whole-transfer limit in seconds of real time; 0 means none.
     double timeoutSeconds = 0.0;
+    // A transfer that receives no byte for this long fails as timed out, so a
+    // peer that stalls is noticed before the whole-transfer limit; 0 means no watch.
+    double stallSeconds = 0.0;
+    // Largest reply body taken; a longer one fails as TooLarge. Every request
+    // has one, so no peer can grow the client without bound.
+    uint64_t maxBodyBytes = kDefaultMaxBodyBytes;
+    // When set, the reply body is written to this file (created or replaced)
+    // instead of HttpResult::body. A transfer that fails or is cancelled
+    // removes the file; a complete one leaves it flushed to disk.
+    std::string bodyFile;
     // Runs on the thread that calls HttpClient::Poll.
     std::function<void(const HttpProgress&)> onProgress;
 

@@ -14,6 +14,7 @@ enum class HttpFailure {
     CouldNotConnect,
     FileNotFound,
     BadRequest,  // the request itself could not be sent as given
+    TooLarge,    // the reply was longer than the request's limit
     Other,
 };
 

@@ -140,6 +140,23 @@ TEST_F(LoginServerHttpTest, ErrorStatusIsRetriedAndTheSecondAnswerIsHandedOn) {
     EXPECT_EQ(seen[0].errorCode, 0);
 }
 
+TEST_F(LoginServerHttpTest, ReplyOverItsCapIsAFailedAttemptAndRetried) {
+    engine::Config::Set("net.loginReplyMaxBytes", 1024);
+    int calls = 0;
+    peer.OnRequest("POST", "/loginsvr", [&](const HttpPeerRequest&) {
+        if (++calls == 1) return Answer({{"AppCode", "0"}}, std::string(64 * 1024, '\x08'));
+        return Answer({{"AppCode", "0"}}, std::string(1024, '\x08'));
+    });
+    NetMgr::Instance().SendHttpRequest(eMsgId::CMD_C2S_ACCOUNT_LOGIN, nullptr, false);
+    ASSERT_TRUE(peer.WaitForRequests(1, std::chrono::seconds(5)));
+    Frames(5, 0.0);
+    Frames(1, 5.1);
+    ASSERT_TRUE(peer.WaitForRequests(2, std::chrono::seconds(5)));
+    ASSERT_TRUE(StepUntil([&] { return SeenCount() == 1; }));
+    EXPECT_EQ(seen[0].size, 1024u) << "the reply over the cap was handed on";
+    EXPECT_TRUE(listener.ids.empty());
+}
+
 TEST_F(LoginServerHttpTest, EmptyReplyIsAFailedAttempt) {
     test::LogCapture log;
     Reply(Answer({{"AppCode", "0"}}, ""));

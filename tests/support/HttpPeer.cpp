@@ -87,6 +87,7 @@ struct HttpPeer::Impl {
 
     // Peer thread only.
     std::vector<std::weak_ptr<Session>> sessions;
+    std::vector<std::shared_ptr<Session>> held;  // stalled on purpose, kept until Stop
 
     // Shared with the test's thread.
     mutable std::mutex mutex;
@@ -143,6 +144,7 @@ struct HttpPeer::Impl {
 
         void Answer(HttpPeerReply reply, bool keepAlive, unsigned version) {
             if (reply.closeWithoutAnswer) return Close();
+            if (reply.sendOnly) return AnswerPart(std::move(reply));
             response = {};
             response.version(version);
             response.result(static_cast<unsigned>(reply.status));
@@ -158,6 +160,22 @@ struct HttpPeer::Impl {
                               [self = shared_from_this(), keepAlive](beast::error_code ec, std::size_t) {
                                   if (ec || !keepAlive) return self->Close();
                                   self->Read();
+                              });
+        }
+
+        // Writes the head and part of the body by hand: beast would not send
+        // fewer bytes than it announced.
+        void AnswerPart(HttpPeerReply reply) {
+            auto bytes = std::make_shared<std::string>("HTTP/1.1 " + std::to_string(reply.status) + " OK\r\n");
+            *bytes += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+            for (const auto& [name, value] : reply.headers) *bytes += name + ": " + value + "\r\n";
+            *bytes += "\r\n";
+            *bytes += reply.body.substr(0, std::min(*reply.sendOnly, reply.body.size()));
+            const bool hold = reply.holdOpen;
+            asio::async_write(stream, asio::buffer(*bytes),
+                              [self = shared_from_this(), bytes, hold](beast::error_code ec, std::size_t) {
+                                  if (ec || !hold) return self->Close();
+                                  self->owner.held.push_back(self);
                               });
         }
 
@@ -224,6 +242,7 @@ struct HttpPeer::Impl {
             if (auto s = weak.lock()) s->Close();
         }
         sessions.clear();
+        held.clear();
     }
 };
 

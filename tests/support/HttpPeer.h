@@ -37,6 +37,11 @@ struct HttpPeerReply {
     bool closeWithoutAnswer = false;
     // Send the body chunked, so that no length is announced.
     bool chunked = false;
+    // Announce the whole body's length but send only its first `sendOnly`
+    // bytes, then close the connection, or with `holdOpen` keep it open and
+    // silent until the peer stops (a server that stalls mid-body).
+    std::optional<std::size_t> sendOnly;
+    bool holdOpen = false;
 
     static HttpPeerReply Status(int status, std::string body = {});
 };

@@ -1,11 +1,20 @@
 #include "client/content/assets/AssetBundleManager.h"
 
+#include <cstdio>
+#include <vector>
+
+#include <openssl/evp.h>
+
 #include "client/content/assets/BundleAssetAsyncLoader.h"
 #include "client/content/assets/ResUtil.h"
 #include "client/core/CustomDebug.h"
 #include "client/core/MsgMgr.h"
+#include "engine/assets/AssetFiles.h"
+#include "engine/assets/AsyncAssetQueue.h"
 #include "engine/assets/BundleManifest.h"
+#include "engine/assets/VersionFile.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/platform/Paths.h"
 #include "engine/routine/Routines.h"
 
 namespace poke {
@@ -29,8 +38,99 @@ void AssetBundleManager::ReportResBundleProgress(float progress) {
 }
 void AssetBundleManager::ReportDownloadError(const std::string& bundleName) {
     ENGINE_SLOT_STATIC(AssetBundleManager, ReportDownloadError, bundleName);
+    AssetBundleManager& self = Instance();
+    if (auto bundle = self.RecopyFromPackage(bundleName)) {
+        self.AddBundleToLocalContainer(bundleName, std::make_shared<AssetBundleEx>(std::move(bundle)));
+        return;
+    }
     CustomDebug::LogError("failed to open bundle " + bundleName + ": the file gave no bundle");
     if (gDownloadErrorTips) gDownloadErrorTips(bundleName);
+}
+
+std::optional<std::string> AssetBundleManager::Sha256OfFile(const std::string& path) {
+    ENGINE_NO_SLOT("the digest a bundle file is checked against");
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    EVP_MD_CTX* context = EVP_MD_CTX_new();
+    bool ok = context && EVP_DigestInit_ex(context, EVP_sha256(), nullptr) == 1;
+    std::vector<unsigned char> piece(size_t{1} << 20);
+    while (ok) {
+        const size_t got = std::fread(piece.data(), 1, piece.size(), file);
+        if (got == 0) break;
+        ok = EVP_DigestUpdate(context, piece.data(), got) == 1;
+    }
+    ok = ok && !std::ferror(file);
+    std::fclose(file);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    ok = ok && EVP_DigestFinal_ex(context, digest, &length) == 1;
+    EVP_MD_CTX_free(context);
+    if (!ok) return std::nullopt;
+    static const char* kHex = "0123456789abcdef";
+    std::string text;
+    for (unsigned int i = 0; i < length; ++i) {
+        text += kHex[digest[i] >> 4];
+        text += kHex[digest[i] & 15];
+    }
+    return text;
+}
+
+engine::AssetResult<std::unique_ptr<engine::AssetBundle>> AssetBundleManager::OpenVerified(const std::string& path,
+                                                                                           const std::string& digest) {
+    ENGINE_NO_SLOT("the digest check of a bundle file before it is opened");
+    // No recorded digest (the empty version record): nothing to hold it to.
+    if (!digest.empty() && Sha256OfFile(path) != digest)
+        return engine::AssetError{"bundle " + path + " does not match its recorded digest"};
+    return engine::AssetBundle::Open(path);
+}
+
+void AssetBundleManager::ReadRecordedDigests() {
+    ENGINE_SLOT(AssetBundleManager, ReadRecordedDigests);
+    mRecordedDigests.clear();
+    auto text = engine::AssetFiles::ReadFile(engine::Paths::PersistentDataPath() + "/" + ResUtil::versionName_1);
+    if (!text) return;
+    auto version = engine::VersionFile::Parse(*text);
+    if (!version) {
+        CustomDebug::LogWarning("failed to read the bundles' digests: " + version.error().message);
+        return;
+    }
+    for (const auto& item : version->mBundlesHashItemList) mRecordedDigests.emplace(item.bundleName, item.hashCode);
+}
+
+std::string AssetBundleManager::RecordedDigest(const std::string& name) const {
+    ENGINE_SLOT(AssetBundleManager, RecordedDigest, name);
+    auto it = mRecordedDigests.find(name);
+    return it == mRecordedDigests.end() ? std::string() : it->second;
+}
+
+std::shared_ptr<engine::BundleRequest> AssetBundleManager::OpenBundleAsync(const std::string& _bundleName) {
+    ENGINE_SLOT(AssetBundleManager, OpenBundleAsync, _bundleName);
+    auto request = std::make_shared<engine::BundleRequest>();
+    engine::AsyncAssetQueue::Post(
+        [path = ResUtil::bundleReadPath() + "/" + _bundleName, digest = RecordedDigest(_bundleName), request] {
+            request->Complete(OpenVerified(path, digest));
+        });
+    return request;
+}
+
+std::unique_ptr<engine::AssetBundle> AssetBundleManager::RecopyFromPackage(const std::string& name) {
+    ENGINE_SLOT(AssetBundleManager, RecopyFromPackage, name);
+    const std::string digest = RecordedDigest(name);
+    const std::string packaged = ResUtil::androidBundleExportPath() + "/" + name;
+    if (digest.empty() || Sha256OfFile(packaged) != digest) return nullptr;
+    const std::string local = ResUtil::bundleReadPath() + "/" + name;
+    if (auto copied = engine::AssetFiles::CopyFileAtomic(packaged, local); !copied) {
+        CustomDebug::LogError("failed to copy bundle " + name + " again from the package: " + copied.error().message);
+        return nullptr;
+    }
+    auto opened = OpenVerified(local, digest);
+    if (!opened) {
+        CustomDebug::LogError("failed to open bundle " + name + " copied again from the package: " +
+                              opened.error().message);
+        return nullptr;
+    }
+    CustomDebug::LogWarning("bundle " + name + " was damaged; copied again from the package and opened");
+    return std::move(*opened);
 }
 
 std::string AssetBundleManager::CutName(const std::string& name) {
@@ -46,9 +146,11 @@ void AssetBundleManager::Initialize() {
 
 engine::Routine AssetBundleManager::LoadMainifest(std::string _mainifestName) {
     ENGINE_SLOT_ROUTINE(AssetBundleManager, LoadMainifest, _mainifestName);
-    auto request = engine::AssetBundle::OpenAsync(ResUtil::bundleReadPath() + "/" + _mainifestName);
+    ReadRecordedDigests();
+    auto request = OpenBundleAsync(_mainifestName);
     while (!request->isDone()) co_await engine::NextFrame{};
     dependenceContainer.clear();
+    if (!request->bundle()) request->bundle() = RecopyFromPackage(_mainifestName);
     if (!request->bundle()) {
         // Without a manifest the bundles are still opened, each on its own,
         // so start-up reaches the download-error prompt instead of waiting.
@@ -138,12 +240,14 @@ std::shared_ptr<AssetBundleEx> AssetBundleManager::LoadBundle(const std::string&
                 LoadBundle(dep, visiting);
         }
     }
-    auto opened = engine::AssetBundle::Open(ResUtil::bundleReadPath() + "/" + name);
+    auto opened = OpenVerified(ResUtil::bundleReadPath() + "/" + name, RecordedDigest(name));
     std::unique_ptr<engine::AssetBundle> bundle;
-    if (opened)
+    if (opened) {
         bundle = std::move(*opened);
-    else
+    } else {
         CustomDebug::LogError("failed to open bundle " + name + ": " + opened.error().message);
+        bundle = RecopyFromPackage(name);
+    }
     auto ex = std::make_shared<AssetBundleEx>(std::move(bundle));
     AddBundleToLocalContainer(name, ex);
     return ex;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,7 +47,16 @@ public:
     static void SetResBundleProgress(std::function<void(float)> report);
     static void SetDownloadErrorTips(std::function<void(const std::string&)> show);
     static void ReportResBundleProgress(float progress);
+    // A bundle file that gave no bundle (or failed its digest): copied again
+    // from the package and stored when that copy has the recorded digest,
+    // otherwise the download-error prompt.
     static void ReportDownloadError(const std::string& bundleName);
+
+    // Opens a bundle of the bundle folder on a later frame; a file whose
+    // digest differs from the one the version file in use records gives no bundle.
+    std::shared_ptr<engine::BundleRequest> OpenBundleAsync(const std::string& _bundleName);
+    // Lower-case hex SHA-256 of a file, read in pieces; nothing when unreadable.
+    static std::optional<std::string> Sha256OfFile(const std::string& path);
 
     // For checks.
     const std::map<std::string, std::vector<std::string>>& Dependencies() const {
@@ -77,6 +87,14 @@ private:
     bool Visit(size_t index);
     engine::Routine LoadBundleBegin(std::function<void()> callback);
     engine::Routine Go(std::function<void()> callback);
+    // The digests of the version file in use, read when the manifest is.
+    void ReadRecordedDigests();
+    std::string RecordedDigest(const std::string& name) const;
+    static engine::AssetResult<std::unique_ptr<engine::AssetBundle>> OpenVerified(const std::string& path,
+                                                                                 const std::string& digest);
+    // The packaged copy of a damaged bundle, copied into the bundle folder and
+    // opened; nothing when the package's copy is not the recorded file either.
+    std::unique_ptr<engine::AssetBundle> RecopyFromPackage(const std::string& name);
 
     std::map<std::string, std::shared_ptr<AssetBundleEx>> loadedAssetBundleContainer;
     std::map<std::string, std::vector<std::string>> dependenceContainer;
@@ -84,6 +102,7 @@ private:
     std::vector<std::shared_ptr<AsyncBundleOnlyLoader>> bundleNotExistLoaders;
     std::vector<int> _endIndexList;
     std::unique_ptr<engine::AssetBundle> mManifestBundle;
+    std::map<std::string, std::string> mRecordedDigests;
 };
 
 }  // namespace poke

@@ -6,14 +6,10 @@
 
 namespace poke {
 
-namespace {
-std::string BundleFile(const std::string& name) { return ResUtil::bundleReadPath() + "/" + name; }
-}  // namespace
-
 void AsyncBundleOnlyLoader::Start() {
     ENGINE_SLOT(AsyncBundleOnlyLoader, Start);
     isStart = true;
-    mRequest = engine::AssetBundle::OpenAsync(BundleFile(mBundleName));
+    mRequest = AssetBundleManager::Instance().OpenBundleAsync(mBundleName);
     if (mBundleName == ResUtil::resBundleName) {
         stageItem = true;
         Report(0.0f);

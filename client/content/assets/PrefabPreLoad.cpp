@@ -4,22 +4,17 @@
 #include "engine/assets/AssetKey.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/routine/Routines.h"
-#include "engine/scene/World.h"
+#include "engine/template/Template.h"
+#include "engine/ui/RectTransform.h"
 
 namespace poke {
-
-namespace {
-PrefabPreLoad::Instantiator gInstantiator;
-}
-
-void PrefabPreLoad::SetInstantiator(Instantiator instantiator) {
-    ENGINE_SLOT_STATIC(PrefabPreLoad, SetInstantiator, instantiator);
-    gInstantiator = std::move(instantiator);
-}
 
 void PrefabPreLoad::Awake() {
     ENGINE_SLOT_OVERRIDE(PrefabPreLoad, engine::Component, Awake);
     mPreLoad_.reserve(10);
+    auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+    if (!rect) rect = gameObject()->AddComponent<engine::RectTransform>();
+    rect->SetLocalPosition(kPoolPosition);
     AddPrefab();
 }
 
@@ -32,8 +27,7 @@ engine::GameObject* PrefabPreLoad::Instantiate(const std::shared_ptr<engine::Ass
     ENGINE_SLOT(PrefabPreLoad, Instantiate, asset);
     auto json = std::dynamic_pointer_cast<engine::JsonAsset>(asset);
     if (!json || json->IsUnloaded()) return nullptr;
-    if (gInstantiator) return gInstantiator(*json, gameObject());
-    return engine::World::Instance().CreateObject(json->Name(), gameObject());
+    return engine::Template::Instantiate(json->Root(), gameObject());
 }
 
 engine::Routine PrefabPreLoad::PreLoadPrefab(std::vector<std::pair<std::string, int>> dic) {
@@ -56,7 +50,9 @@ engine::Routine PrefabPreLoad::PreLoadPrefab(std::vector<std::pair<std::string, 
 
 void PrefabPreLoad::AddGameobject2Cache(engine::GameObject* ob) {
     ENGINE_SLOT(PrefabPreLoad, AddGameobject2Cache, ob);
-    if (ob) ob->SetParent(gameObject());
+    if (!ob) return;
+    ob->SetParent(gameObject());
+    if (auto* rect = engine::RectTransform::Of(ob)) rect->SetLocalPosition(glm::vec3(0.0f));
 }
 
 engine::GameObject* PrefabPreLoad::GetPrefab(const std::string& path) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <glm/vec3.hpp>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -16,19 +16,15 @@
 namespace poke {
 
 // A pool of ready-made instances of object templates: 30 card views made in
-// the background, one a frame, parked out of sight. Survives logout.
+// the background from the card template, one a frame, parked out of sight.
+// Templates it does not pool are instantiated on request. Survives logout.
 class PrefabPreLoad : public MonoSingleton<PrefabPreLoad> {
 public:
-    // Makes a scene object from a loaded template under `parent`; the UI
-    // layer installs the real one. Without one, a bare object named after
-    // the template stands in.
-    using Instantiator = std::function<engine::GameObject*(const engine::JsonAsset&, engine::GameObject* parent)>;
-    static void SetInstantiator(Instantiator instantiator);
-
     static constexpr const char* kCardKey = "Assets/client_res/prefab/ui/card.prefab";
     static constexpr int kCardCount = 30;
-    // Where the pool's object sits, so that parked instances are out of view.
-    static constexpr float kPoolPosition[3] = {999.0f, 999.0f, 999.0f};
+    // Where the pool's object sits, so that parked instances (at its origin)
+    // are out of view.
+    static constexpr glm::vec3 kPoolPosition{999.0f, 999.0f, 999.0f};
 
     void AddPrefab();
     engine::Routine PreLoadPrefab(std::vector<std::pair<std::string, int>> dic);

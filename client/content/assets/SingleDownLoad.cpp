@@ -4,6 +4,7 @@
 
 #include "client/core/CustomDebug.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/platform/Config.h"
 #include "engine/routine/Routines.h"
 
 namespace poke {
@@ -52,7 +53,11 @@ engine::Routine SingleDownLoad::DoDownLoad(std::string path) {
     };
     auto state = std::make_shared<State>();
     std::weak_ptr<State> weak = state;
-    mHttp->Send(engine::HttpRequest::Get(path), [weak](engine::HttpResult result) {
+    auto request = engine::HttpRequest::Get(path, engine::Config::GetInt("content.downloadTimeout", 120));
+    request.stallSeconds = engine::Config::GetInt("content.stallTimeoutMs", 20000) / 1000.0;
+    request.maxBodyBytes =
+        static_cast<uint64_t>(std::max(0, engine::Config::GetInt("content.downloadMaxBytes", 16 << 20)));
+    mHttp->Send(std::move(request), [weak](engine::HttpResult result) {
         if (auto s = weak.lock()) {
             s->result = std::move(result);
             s->done = true;

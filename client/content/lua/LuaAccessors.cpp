@@ -14,8 +14,9 @@ std::string TextOrEmpty(engine::LuaResult<std::optional<std::string>> r) {
     return std::move(**r);
 }
 
-// CallMethod reports Lua failures to the state's error hook itself, but a
-// table that was never set (a nil global) fails before reaching Lua.
+// For the callers that answer a failure themselves. CallMethod reports Lua
+// failures to the state's error hook, but a table that was never set (a nil
+// global) fails before reaching Lua, so that is logged here.
 template <class R, class... A>
 engine::LuaResult<R> Call(const engine::LuaRef& table, std::string_view name, const A&... args) {
     if (!table.IsValid()) {
@@ -26,79 +27,86 @@ engine::LuaResult<R> Call(const engine::LuaRef& table, std::string_view name, co
     return table.CallMethod<R>(name, args...);
 }
 
+// The configuration readers' form: the value, or the failure raised for the
+// boundary to log.
+template <class R, class... A>
+R Read(const engine::LuaRef& table, std::string_view name, const A&... args) {
+    if (!table.IsValid()) throw LuaTableError("no table to call " + std::string(name) + " on");
+    engine::LuaResult<R> r = table.CallMethod<R>(name, args...);
+    if (!r) {
+        const std::string& why = r.error().message;
+        throw LuaTableError(why.find(name) != std::string::npos ? why : std::string(name) + ": " + why);
+    }
+    return std::move(*r);
+}
+
+[[noreturn]] void Raise(const std::string& what) { throw LuaTableError(what); }
+
 }  // namespace
 
 bool LuaTableAccessor::ContainKey_int(int key1) {
     ENGINE_SLOT(LuaTableAccessor, ContainKey_int, key1);
-    return Call<bool>(mTable, "ContainKey_int", key1).value_or(false);
+    return Read<bool>(mTable, "ContainKey_int", key1);
 }
 
 int LuaTableAccessor::GetInt(int key1, const std::string& key2) {
     ENGINE_SLOT(LuaTableAccessor, GetInt, key1, key2);
-    return Call<int>(mTable, "GetInt", key1, key2).value_or(0);
+    return Read<int>(mTable, "GetInt", key1, key2);
 }
 
 std::string LuaTableAccessor::GetStr(int key1, const std::string& key2) {
     ENGINE_SLOT(LuaTableAccessor, GetStr, key1, key2);
-    return TextOrEmpty(Call<std::optional<std::string>>(mTable, "GetStr", key1, key2));
+    return Read<std::optional<std::string>>(mTable, "GetStr", key1, key2).value_or(std::string());
 }
 
 float LuaTableAccessor::GetFloat(int key1, const std::string& key2) {
     ENGINE_SLOT(LuaTableAccessor, GetFloat, key1, key2);
-    return Call<float>(mTable, "GetFloat", key1, key2).value_or(0.0f);
+    return Read<float>(mTable, "GetFloat", key1, key2);
 }
 
 std::vector<int> LuaTableAccessor::GetKeys() {
     ENGINE_SLOT(LuaTableAccessor, GetKeys);
-    return Call<std::vector<int>>(mTable, "GetKeys").value_or({});
+    return Read<std::vector<int>>(mTable, "GetKeys");
 }
 
 int LuaTableAccessor::GetLength() {
     ENGINE_SLOT(LuaTableAccessor, GetLength);
-    return Call<int>(mTable, "GetLength").value_or(0);
+    return Read<int>(mTable, "GetLength");
 }
 
 bool LuaSingleValueAccessor::ContainKey_str(const std::string& key1) {
     ENGINE_SLOT(LuaSingleValueAccessor, ContainKey_str, key1);
-    return Call<bool>(mTable, "ContainKey_str", key1).value_or(false);
+    return Read<bool>(mTable, "ContainKey_str", key1);
 }
 
 int LuaSingleValueAccessor::GetInt(const std::string& key1, const std::string& key2) {
     ENGINE_SLOT(LuaSingleValueAccessor, GetInt, key1, key2);
-    return Call<int>(mTable, "GetInt", key1, key2).value_or(0);
+    return Read<int>(mTable, "GetInt", key1, key2);
 }
 
 int LuaViewEffectAccessor::GetDropNumber(bool pickCard) {
     ENGINE_SLOT(LuaViewEffectAccessor, GetDropNumber, pickCard);
-    return Call<int>(mTable, "GetDropNumber", pickCard).value_or(0);
+    return Read<int>(mTable, "GetDropNumber", pickCard);
 }
 
 float LuaViewEffectAccessor::GetFloat(const std::string& name) {
     ENGINE_SLOT(LuaViewEffectAccessor, GetFloat, name);
-    return Call<float>(mTable, "GetFloat", name).value_or(0.0f);
+    return Read<float>(mTable, "GetFloat", name);
 }
 
 int LuaViewEffectAccessor::GetAudioInt(const std::string& type) {
     ENGINE_SLOT(LuaViewEffectAccessor, GetAudioInt, type);
-    return Call<int>(mTable, "GetAudioInt", type).value_or(-1);
+    return Read<int>(mTable, "GetAudioInt", type);
 }
 
 glm::vec3 LuaViewEffectAccessor::GetVector3(const std::string& name) {
     ENGINE_SLOT(LuaViewEffectAccessor, GetVector3, name);
-    auto r = Call<engine::LuaRef>(mTable, "GetVector3", name);
-    if (!r) return glm::vec3(0.0f);
-    const engine::LuaRef& v = *r;
-    if (!v.IsTable()) {
-        CustomDebug::LogError("failed to read vector " + name + ": not a table");
-        return glm::vec3(0.0f);
-    }
+    const engine::LuaRef v = Read<engine::LuaRef>(mTable, "GetVector3", name);
+    if (!v.IsTable()) Raise("GetVector3 " + name + ": not a table");
     auto x = v.Get<float>("x");
     if (x) return {*x, v.Get<float>("y", 0.0f), v.Get<float>("z", 0.0f)};
     auto first = v.Get<float>(1);
-    if (!first) {
-        CustomDebug::LogError("failed to read vector " + name + ": no components");
-        return glm::vec3(0.0f);
-    }
+    if (!first) Raise("GetVector3 " + name + ": no components");
     return {*first, v.Get<float>(2, 0.0f), v.Get<float>(3, 0.0f)};
 }
 
@@ -124,9 +132,9 @@ bool LuaNotifyServer::Close() {
 
 std::shared_ptr<INotifyServerLua> LuaServerListAccessor::GetLuaServer(const std::string& name) {
     ENGINE_SLOT(LuaServerListAccessor, GetLuaServer, name);
-    auto r = Call<engine::LuaRef>(mTable, "GetLuaServer", name);
-    if (!r || !r->IsValid()) return nullptr;
-    return std::make_shared<LuaNotifyServer>(std::move(*r));
+    engine::LuaRef server = Read<engine::LuaRef>(mTable, "GetLuaServer", name);
+    if (!server.IsValid()) return nullptr;  // no server of that name
+    return std::make_shared<LuaNotifyServer>(std::move(server));
 }
 
 std::string LuaLocalizationAccessor::GetStr(const std::string& key1, const std::string& key2) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,17 @@
 
 namespace poke {
 
+class LuaTableError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // The accessors over Lua tables. Each operation calls the table's function of
 // the same name as a method (the table first, then the arguments) and converts
-// its one result; nothing is cached. A missing function or a Lua error is
-// logged by the state's error hook ("no such function GetInt") and the read
-// gives the type's empty value (0, "", false, no keys), never a crash.
+// its one result; nothing is cached. A missing table or function, a Lua error
+// or a result of the wrong type raises LuaTableError ("no such function
+// GetInt"): a made-up 0 would read as a real price or limit. Readers let it
+// pass; the boundary that runs them logs it.
 
 class LuaTableAccessor : public lua_table_interface {
 public:
@@ -65,9 +72,8 @@ public:
     }
     int GetDropNumber(bool pickCard) override;
     float GetFloat(const std::string& name) override;
-    // -1 when the call fails, as for no sound.
     int GetAudioInt(const std::string& type) override;
-    // The result is a table {x=, y=, z=} or {x, y, z}.
+    // The result is a table {x=, y=, z=} or {x, y, z}; anything else raises.
     glm::vec3 GetVector3(const std::string& name) override;
     const engine::LuaRef& Table() const {
         ENGINE_SLOT(LuaViewEffectAccessor, Table);
@@ -78,6 +84,8 @@ private:
     engine::LuaRef mTable;
 };
 
+// A Lua-written game server: each call answers whether it ran (failures are
+// logged by the state's error hook), as the simulated connection expects.
 class LuaNotifyServer : public INotifyServerLua {
 public:
     explicit LuaNotifyServer(engine::LuaRef server) : mServer(std::move(server)) {
@@ -107,6 +115,8 @@ private:
     engine::LuaRef mTable;
 };
 
+// The language table: a failed lookup is logged and shows the empty text, so
+// one broken row never stops a view from being built.
 class LuaLocalizationAccessor : public localization_interface {
 public:
     explicit LuaLocalizationAccessor(engine::LuaRef table) : mTable(std::move(table)) {

@@ -2,10 +2,12 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 
 #include <openssl/evp.h>
 
+#include "client/content/assets/AssetBundleManager.h"
 #include "client/content/assets/AssetManager.h"
 #include "client/content/assets/ResUtil.h"
 #include "client/content/update/VersionManager.h"
@@ -63,15 +65,16 @@ engine::AssetResult<void> WriteReplacing(const std::string& path, const std::str
 engine::Routine ResUpdateManager::downloadItem::Start(std::shared_ptr<downloadItem> self, ResUpdateManager& owner) {
     ENGINE_SLOT_ROUTINE_STATIC(ResUpdateManager::downloadItem, Start, self, owner);
     self->isStart = true;
-    self->request = owner.BeginFetch(ResUtil::remoteUrlPath() + self->mName);
+    const engine::VersionFile* remote = owner.mVersions.empty() ? nullptr : &owner.mVersions[0];
+    self->request = owner.BeginFetch(ResUtil::remoteUrlPath() + self->mName, BundleCap(remote, self->mName),
+                                     self->TemporaryFile());
     auto request = self->request;
     while (!request->done) co_await engine::NextFrame{};
 }
 
-const std::string& ResUpdateManager::downloadItem::Bytes() const {
-    ENGINE_SLOT(ResUpdateManager::downloadItem, Bytes);
-    static const std::string kNone;
-    return request ? request->body : kNone;
+std::string ResUpdateManager::downloadItem::TemporaryFile() const {
+    ENGINE_SLOT(ResUpdateManager::downloadItem, TemporaryFile);
+    return engine::AssetFiles::TemporaryPathFor(ResUtil::bundleReadPath() + "/" + mName);
 }
 
 // ---- the updater ----
@@ -109,18 +112,37 @@ void ResUpdateManager::OnDestroy() {
     mHttp.reset();
 }
 
-std::shared_ptr<ResUpdateManager::Fetch> ResUpdateManager::BeginFetch(const std::string& url) {
-    ENGINE_SLOT(ResUpdateManager, BeginFetch, url);
+uint64_t ResUpdateManager::BundleCap(const engine::VersionFile* listing, const std::string& name) {
+    ENGINE_SLOT_STATIC(ResUpdateManager, BundleCap, listing, name);
+    // What a server may add around the file it listed, e.g. a trailing newline.
+    constexpr uint64_t kMargin = 64 * 1024;
+    if (listing) {
+        if (const engine::BundleHashItem* item = Find(listing->mBundlesHashItemList, name); item && item->size)
+            return *item->size + kMargin;
+    }
+    const int setting = engine::Config::GetInt("content.bundleMaxBytes", 256 << 20);
+    return setting > 0 ? static_cast<uint64_t>(setting) : uint64_t{0};
+}
+
+std::shared_ptr<ResUpdateManager::Fetch> ResUpdateManager::BeginFetch(const std::string& url, uint64_t maxBytes,
+                                                                      const std::string& bodyFile) {
+    ENGINE_SLOT(ResUpdateManager, BeginFetch, url, maxBytes, bodyFile);
     if (!mHttp) mHttp = std::make_unique<engine::HttpClient>();
     auto fetch = std::make_shared<Fetch>();
+    fetch->file = bodyFile;
     auto request =
         engine::HttpRequest::Get(url, static_cast<double>(engine::Config::GetInt("content.downloadTimeout", 120)));
+    // A server that stops sending is found long before the whole-transfer limit.
+    request.stallSeconds = engine::Config::GetInt("content.stallTimeoutMs", 20000) / 1000.0;
+    request.maxBodyBytes = maxBytes;
+    request.bodyFile = bodyFile;
     request.onProgress = [fetch](const engine::HttpProgress& progress) {
         fetch->progress = static_cast<float>(progress.Fraction());
     };
-    mHttp->Send(std::move(request), [fetch, url](engine::HttpResult result) {
+    fetch->id = mHttp->Send(std::move(request), [fetch, url](engine::HttpResult result) {
         if (result.HasError()) {
             fetch->error = result.error.empty() ? "request failed" : result.error;
+            fetch->failure = result.failure;
         } else if (!result.Succeeded()) {
             fetch->error = "status " + std::to_string(result.status);
         } else {
@@ -265,6 +287,14 @@ void ResUpdateManager::SetUpdateFlag(bool _isupdate) {
     engine::Settings::SetInt(ResUtil::updateLaunchKey, _isupdate ? 1 : 0);
 }
 
+void ResUpdateManager::RemoveStaleTemporaries() {
+    ENGINE_SLOT_STATIC(ResUpdateManager, RemoveStaleTemporaries);
+    for (const std::string& folder : {ResUtil::bundleReadPath(), engine::Paths::PersistentDataPath()}) {
+        if (const size_t removed = engine::AssetFiles::RemoveStaleTemporaries(folder))
+            engine::Log::Info("removed " + std::to_string(removed) + " stale temporary files from " + folder);
+    }
+}
+
 std::string ResUpdateManager::Sha256Hex(const std::string& bytes) {
     ENGINE_NO_SLOT("the digest a downloaded bundle is checked against");
     unsigned char digest[EVP_MAX_MD_SIZE];
@@ -296,7 +326,7 @@ engine::Routine ResUpdateManager::UnzipBundleToLocal(bool _isUzip, std::string _
     const int count = static_cast<int>(names.size()) + 1;
 
     auto versionItem = std::make_shared<StageItem>();
-    auto version = BeginFetch(ResUtil::wwwStreamPath() + "/" + ResUtil::versionName_1);
+    auto version = BeginFetch(ResUtil::wwwStreamPath() + "/" + ResUtil::versionName_1, engine::VersionFile::kMaxTextSize);
     Report(ResUpdateStage::FirstUnzip, count, versionItem);
     co_await FeedUntilDone(version, versionItem);
     if (!version->error.empty()) {
@@ -307,25 +337,34 @@ engine::Routine ResUpdateManager::UnzipBundleToLocal(bool _isUzip, std::string _
         co_return;
     }
 
-    // Every packaged file is read before anything is written, so a package
-    // that cannot be read leaves the folder as it was.
-    std::vector<std::string> bytes;
+    // Every packaged file is copied to its temporary before any is renamed
+    // into place, so a package that cannot be read leaves the folder as it was.
+    const auto packagedListing = engine::VersionFile::Parse(version->body);
+    std::vector<std::string> temporaries;
+    auto dropTemporaries = [&temporaries] {
+        for (const auto& temp : temporaries) std::remove(temp.c_str());
+    };
     for (const auto& name : names) {
         auto item = std::make_shared<StageItem>();
-        auto fetch = BeginFetch(_bundlePath + "/" + name);
+        const std::string temp = engine::AssetFiles::TemporaryPathFor(readPath + "/" + name);
+        auto fetch = BeginFetch(_bundlePath + "/" + name, BundleCap(packagedListing ? &*packagedListing : nullptr, name),
+                                temp);
         Report(ResUpdateStage::FirstUnzip, count, item);
         co_await FeedUntilDone(fetch, item);
         if (!fetch->error.empty()) {
-            ShowPrompt(StaticErrorType::DownloadError, "cannot read the packaged bundle " + name);
+            dropTemporaries();
+            ShowPrompt(StaticErrorType::DownloadError, "cannot read the packaged bundle " + name + ": " + fetch->error);
             co_return;
         }
-        bytes.push_back(std::move(fetch->body));
+        temporaries.push_back(temp);
     }
     // The version file goes last and the copy is marked done after it: a cut
     // in between leaves "unzipKey" unset and the next start copies again.
     for (size_t i = 0; i < names.size(); ++i) {
-        if (auto written = WriteReplacing(readPath + "/" + names[i], bytes[i]); !written) {
-            ShowPrompt(StaticErrorType::DownloadError, "failed to write " + names[i] + ": " + written.error().message);
+        if (auto moved = engine::AssetFiles::CommitTemporary(temporaries[i], readPath + "/" + names[i]); !moved) {
+            temporaries.erase(temporaries.begin(), temporaries.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            dropTemporaries();
+            ShowPrompt(StaticErrorType::DownloadError, "failed to write " + names[i] + ": " + moved.error().message);
             co_return;
         }
     }
@@ -347,7 +386,7 @@ engine::Routine ResUpdateManager::CheckUpdate(bool _isUpdate, std::function<void
     const std::string addresses[2] = {ResUtil::remoteUrlPath() + ResUtil::versionName_1, ResUtil::versionFileReadPath()};
     for (int i = 0; i < 2; ++i) {
         auto item = std::make_shared<StageItem>();
-        auto fetch = BeginFetch(addresses[i]);
+        auto fetch = BeginFetch(addresses[i], engine::VersionFile::kMaxTextSize);
         Report(ResUpdateStage::UpdateCheck, 2, item);
         co_await FeedUntilDone(fetch, item);
         const bool remote = i == 0;
@@ -425,8 +464,11 @@ ResUpdateManager::DownloadPlan ResUpdateManager::PlanDownloads(const VersionChan
 
 bool ResUpdateManager::VerifyDownload(const downloadItem& item, const engine::VersionFile& remote) {
     ENGINE_NO_SLOT("the check a downloaded bundle passes before it is used");
-    if (!item.GetErrorInfo().empty()) {
-        ShowPrompt(StaticErrorType::NetError, "cannot download " + item.mName);
+    if (const std::string error = item.GetErrorInfo(); !error.empty()) {
+        // A reply over its cap is a damaged file; a stall or a lost connection is the network's.
+        const bool tooLarge = item.request->failure == engine::HttpFailure::TooLarge;
+        ShowPrompt(tooLarge ? StaticErrorType::DownloadError : StaticErrorType::NetError,
+                   "cannot download " + item.mName + ": " + error);
         return false;
     }
     // Downloaded code is used only when it is the file the version file names.
@@ -435,7 +477,7 @@ bool ResUpdateManager::VerifyDownload(const downloadItem& item, const engine::Ve
         ShowPrompt(StaticErrorType::DownloadError, "no hash for " + item.mName + " in the version file");
         return false;
     }
-    if (Sha256Hex(item.Bytes()) != expected->hashCode) {
+    if (AssetBundleManager::Sha256OfFile(item.request->file) != expected->hashCode) {
         ShowPrompt(StaticErrorType::DownloadError, item.mName + " does not match its hash");
         return false;
     }
@@ -453,6 +495,7 @@ ResUpdateManager::DownloadStep ResUpdateManager::AdvanceDownloads(DownloadPlan& 
         if (d->IsFinish()) {
             if (!plan.verified[i]) {
                 if (!VerifyDownload(*d, remote)) {
+                    DiscardDownloads(plan);
                     step.failed = true;
                     return step;
                 }
@@ -475,8 +518,9 @@ bool ResUpdateManager::InstallDownloads(DownloadPlan& plan, bool writeVersion) {
     // between keeps the old version file, so the next start fetches again.
     const std::string readPath = ResUtil::bundleReadPath();
     for (auto& d : plan.items) {
-        if (auto written = WriteReplacing(readPath + "/" + d->mName, d->Bytes()); !written) {
-            ShowPrompt(StaticErrorType::DownloadError, "failed to write " + d->mName + ": " + written.error().message);
+        if (auto moved = engine::AssetFiles::CommitTemporary(d->TemporaryFile(), readPath + "/" + d->mName); !moved) {
+            DiscardDownloads(plan);
+            ShowPrompt(StaticErrorType::DownloadError, "failed to write " + d->mName + ": " + moved.error().message);
             return false;
         }
         d->Release();
@@ -490,6 +534,22 @@ bool ResUpdateManager::InstallDownloads(DownloadPlan& plan, bool writeVersion) {
         }
     }
     return true;
+}
+
+void ResUpdateManager::DiscardDownloads(DownloadPlan& plan) {
+    ENGINE_SLOT(ResUpdateManager, DiscardDownloads, plan);
+    for (auto& d : plan.items) {
+        if (!d->request) continue;
+        if (!d->request->done) {
+            // A cancelled transfer removes its own file and never calls
+            // back: its waiting routine is let go here.
+            if (mHttp) mHttp->Cancel(d->request->id);
+            d->request->error = "cancelled";
+            d->request->done = true;
+        }
+        std::remove(d->TemporaryFile().c_str());
+        d->Release();
+    }
 }
 
 engine::Routine ResUpdateManager::CompareAndDownLoadRes() {

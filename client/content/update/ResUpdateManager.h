@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,7 +31,10 @@ public:
         bool done = false;
         float progress = 0;
         std::string error;  // empty on success
+        engine::HttpFailure failure = engine::HttpFailure::None;
         std::string body;
+        std::string file;  // where the body went, for a fetch streamed to disk
+        engine::HttpClient::RequestId id = 0;
     };
 
     // One bundle download of a batch.
@@ -62,7 +66,8 @@ public:
             ENGINE_SLOT(ResUpdateManager::downloadItem, Release);
             request.reset();
         }
-        const std::string& Bytes() const;
+        // The temporary file the bundle streams to, beside its place in the bundle folder.
+        std::string TemporaryFile() const;
 
         std::string mName;
         bool mIsRes = true;
@@ -124,13 +129,20 @@ public:
     float CalcDownloadWeight(downloadTaskType _type, bool _isContainRes, bool _isContainScene,
                              int _otherFileNum) const;
     static void SetUpdateFlag(bool _isupdate);
+    // Removes the temporaries that a killed copy or download left in the
+    // bundle folder and the persistent data folder; called once at start.
+    static void RemoveStaleTemporaries();
 
     engine::Routine UnzipBundleToLocal(bool _isUzip, std::string _bundlePath, std::function<void()> _callback);
     engine::Routine CheckUpdate(bool _isUpdate, std::function<void(bool)> _callback);
     engine::Routine CompareAndDownLoadRes();
 
-    // Starts a fetch of `url` (network address, "file://" address or bare path).
-    std::shared_ptr<Fetch> BeginFetch(const std::string& url);
+    // Starts a fetch of `url` (network address, "file://" address or bare
+    // path) of at most `maxBytes`, into memory or, with `bodyFile`, into that file.
+    std::shared_ptr<Fetch> BeginFetch(const std::string& url, uint64_t maxBytes, const std::string& bodyFile = {});
+    // The largest bundle file taken: its listed size and a margin when the
+    // listing gives one, else the setting "content.bundleMaxBytes".
+    static uint64_t BundleCap(const engine::VersionFile* listing, const std::string& name);
 
     // Lower-case hex SHA-256 of the bytes.
     static std::string Sha256Hex(const std::string& bytes);
@@ -160,6 +172,8 @@ private:
     // Writes the batch's bundles, then (`writeVersion`) the server's version
     // file; false with a prompt shown when a write fails.
     bool InstallDownloads(DownloadPlan& plan, bool writeVersion);
+    // Drops a failed batch: its transfers are cancelled and its temporaries removed.
+    void DiscardDownloads(DownloadPlan& plan);
     void Report(ResUpdateStage stage, int count, const std::shared_ptr<StageItem>& item);
     // Logs why the chain stops and shows that prompt.
     static void ShowPrompt(StaticErrorType kind, const std::string& why);

@@ -11,6 +11,7 @@
 #include "engine/platform/Config.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -146,6 +147,8 @@ void globalTipsNode::OnClickRepair() {
     const std::string path = engine::Paths::PersistentDataPath() + "/" + ResUtil::versionName_1;
     if (auto written = engine::AssetFiles::WriteFileAtomic(path, VersionManager::CreateNullVersionFile()); !written)
         engine::Log::Error("failed to write the empty version record: " + written.error().message);
+    // The next start copies the packaged bundles again instead of opening the damaged ones.
+    engine::Settings::DeleteKey(ResUtil::unzipKey);
     engine::Application::Quit();
 }
 

@@ -12,6 +12,10 @@
 #include "engine/patch/PatchSlot.h"
 #include "role.pb.h"
 
+namespace engine {
+class LuaState;
+}  // namespace engine
+
 namespace poke {
 
 // The logged-in player's own record: the login-server reply, the role login
@@ -27,6 +31,10 @@ public:
     void ReleaseIns() override {
         ENGINE_SLOT_OVERRIDE(RoleInfo, poke::Singleton<poke::RoleInfo>, ReleaseIns);
     }
+
+    // The library `RoleInfo` for scripts: Instance() gives the record, with
+    // its members under their own names; a SetInfo is a table of its fields.
+    static void OpenLuaLibrary(engine::LuaState& state);
 
     void SetLoginAccount(const account::LoginRsp& account);
     void SetLoginRsp(const role::LoginRsp& rsp);

@@ -195,6 +195,95 @@ void RegisterWidgetEvents(engine::LuaState& state, engine::LuaRef& t) {
                       });
 }
 
+// `LuaHelper.buttons`: the wrappers scripts register per object, read by
+// GetButtonWarp. Indexed by object (buttons[o] = w, buttons[o] = nil), with
+// the dictionary's members Add, Remove, ContainsKey, Clear and Count.
+std::optional<uint64_t> ButtonKey(lua_State* S, int index) {
+    auto o = engine::LuaStack<Object>::Pull(S, index);
+    if (!o || !o->get()) return std::nullopt;
+    return o->get()->InstanceId();
+}
+
+engine::LuaCallbackResult PushButton(lua_State* S, std::optional<uint64_t> key) {
+    auto it = key ? LuaHelper::buttons.find(*key) : LuaHelper::buttons.end();
+    if (it == LuaHelper::buttons.end() || !it->second) {
+        lua_pushnil(S);
+        return 1;
+    }
+    engine::LuaPush(S, it->second);
+    engine::LuaKeepAlive(S, -1, it->second);
+    return 1;
+}
+
+engine::LuaCallbackResult StoreButton(lua_State* S, int keyIndex, int valueIndex, const char* what) {
+    auto key = ButtonKey(S, keyIndex);
+    if (!key) return engine::TextError{std::string(what) + ": a live engine object expected as key"};
+    if (lua_isnoneornil(S, valueIndex)) {
+        LuaHelper::buttons.erase(*key);
+        return 0;
+    }
+    auto wrapper = engine::LuaStack<std::shared_ptr<ButtonWarp>>::Pull(S, valueIndex);
+    if (!wrapper || !*wrapper) return engine::TextError{std::string(what) + ": a poke.ButtonWarp expected"};
+    LuaHelper::buttons[*key] = *wrapper;
+    return 0;
+}
+
+void RegisterButtons(engine::LuaState& state, engine::LuaRef& t) {
+    lua_State* L = state.Raw();
+    engine::LuaRef members = state.NewTable();
+    members.Set("Add", state.MakeCallbackFunction([](lua_State* S) -> engine::LuaCallbackResult {
+        return StoreButton(S, 2, 3, "buttons:Add");
+    }));
+    members.Set("Remove", state.MakeCallbackFunction([](lua_State* S) -> engine::LuaCallbackResult {
+        auto key = ButtonKey(S, 2);
+        lua_pushboolean(S, key && LuaHelper::buttons.erase(*key) > 0 ? 1 : 0);
+        return 1;
+    }));
+    members.Set("ContainsKey", state.MakeCallbackFunction([](lua_State* S) -> engine::LuaCallbackResult {
+        auto key = ButtonKey(S, 2);
+        lua_pushboolean(S, key && LuaHelper::buttons.count(*key) > 0 ? 1 : 0);
+        return 1;
+    }));
+    members.Set("Clear", state.MakeCallbackFunction([](lua_State*) -> engine::LuaCallbackResult {
+        LuaHelper::buttons.clear();
+        return 0;
+    }));
+
+    engine::LuaRef buttons = state.NewTable();
+    engine::LuaRef meta = state.NewTable();
+    // The members sit on the metatable, where the index function finds them.
+    meta.Set("members", members);
+    meta.Set("__index", state.MakeCallbackFunction([](lua_State* S) -> engine::LuaCallbackResult {
+        if (lua_type(S, 2) != LUA_TSTRING) return PushButton(S, ButtonKey(S, 2));
+        if (std::string_view(lua_tostring(S, 2)) == "Count") {
+            lua_pushinteger(S, static_cast<lua_Integer>(LuaHelper::buttons.size()));
+            return 1;
+        }
+        if (!lua_getmetatable(S, 1)) {
+            lua_pushnil(S);
+            return 1;
+        }
+        lua_getfield(S, -1, "members");
+        lua_pushvalue(S, 2);
+        lua_rawget(S, -2);
+        lua_replace(S, -3);
+        lua_pop(S, 1);
+        return 1;
+    }));
+    meta.Set("__newindex", state.MakeCallbackFunction([](lua_State* S) -> engine::LuaCallbackResult {
+        return StoreButton(S, 2, 3, "buttons");
+    }));
+    meta.Set("__len", state.MakeCallbackFunction([](lua_State* S) -> engine::LuaCallbackResult {
+        lua_pushinteger(S, static_cast<lua_Integer>(LuaHelper::buttons.size()));
+        return 1;
+    }));
+    buttons.Push(L);
+    meta.Push(L);
+    lua_setmetatable(L, -2);
+    lua_pop(L, 1);
+    t.Set("buttons", buttons);
+}
+
 // Views, tips and effects.
 void RegisterViews(engine::LuaState& state, engine::LuaRef& t) {
     state.SetFunction(t, "CloseView",
@@ -474,6 +563,7 @@ void RegisterToolbox(engine::LuaState& state) {
     t.Set("Wifistrength", LuaHelper::Wifistrength);
 
     RegisterWidgetEvents(state, t);
+    RegisterButtons(state, t);
     RegisterViews(state, t);
     RegisterNetAndBus(state, t);
     RegisterFilesAndImages(state, t);

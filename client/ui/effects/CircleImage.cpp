@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/patch/PatchSlot.h"
+#include "engine/template/TemplateComponents.h"
+#include "engine/ui/RectTransform.h"
 
 namespace poke {
 
@@ -51,6 +53,33 @@ CircleImage::Mesh CircleImage::BuildMesh(float w, float h, engine::Color color, 
     // The last triangle closes the fan on the first point.
     m.indices[88] = 0;
     return m;
+}
+
+void CircleImage::OnPopulateMesh(std::vector<engine::UIVertex>& out) {
+    ENGINE_SLOT_OVERRIDE(CircleImage, engine::Image, OnPopulateMesh, out);
+    out.clear();
+    auto* rt = rectTransform();
+    if (!rt) return;
+    const engine::Rect r = rt->rect();
+    glm::vec4 uv = sprite() ? sprite()->outerUV() : glm::vec4(0.f);
+    Mesh m = BuildMesh(r.width, r.height, VertexColor(), uv);
+    // Round the rectangle's middle, which is the origin for a centred pivot.
+    const glm::vec3 centre{r.center().x, r.center().y, 0.f};
+    for (auto& v : m.verts) v.position += centre;
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        out.push_back(m.verts[m.indices[t]]);
+        out.push_back(m.verts[m.indices[t + 1]]);
+        out.push_back(m.verts[m.indices[t + 2]]);
+        out.push_back(m.verts[m.indices[t + 2]]);
+    }
+}
+
+void CircleImage::RegisterTemplateType() {
+    ENGINE_SLOT_STATIC(CircleImage, RegisterTemplateType);
+    auto type = engine::TemplateComponentType<CircleImage>(kTypeName).Build();
+    if (const auto* image = engine::TemplateComponents::Find("Image"))
+        for (const auto& p : image->properties) type.properties.push_back(p);
+    engine::TemplateComponents::RegisterType(std::move(type));
 }
 
 }  // namespace poke

@@ -7,6 +7,9 @@ namespace poke {
 class EffectsProxies {
 public:
     static void Install();
+    // The effect widgets templates may declare: HyperLinkText,
+    // RegexHypertext, LinkImageText, CircleImage, AnimationCurveRepositor.
+    static void RegisterTemplateTypes();
 };
 
 }  // namespace poke

@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "client/core/CustomDebug.h"
+#include "client/ui/effects/HyperLinkText.h"
 #include "client/ui/effects/RichTextRegex.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/template/TemplateComponents.h"
 #include "engine/ui/Utf8.h"
 
 namespace poke {
@@ -42,15 +44,18 @@ std::string FromUnits(std::u16string_view units) {
 }
 }  // namespace
 
-void HypertextBase::SetText(std::string text) {
-    ENGINE_SLOT(HypertextBase, SetText, text);
-    mText = std::move(text);
-    mUnits = ToUnits(mText);
+const std::u16string& HypertextBase::Units() const {
+    ENGINE_SLOT(HypertextBase, Units);
+    if (mUnitsFor != text() || mUnits.empty() != text().empty()) {
+        mUnitsFor = text();
+        mUnits = ToUnits(mUnitsFor);
+    }
+    return mUnits;
 }
 
 int HypertextBase::UnitIndex(size_t byteOffset) const {
     ENGINE_SLOT(HypertextBase, UnitIndex, byteOffset);
-    return static_cast<int>(Utf16Index(mText, byteOffset));
+    return static_cast<int>(Utf16Index(text(), byteOffset));
 }
 
 bool HypertextBase::OnClick(int startIndex, int length, engine::Color color,
@@ -80,14 +85,16 @@ void HypertextBase::GenerateVisibleCharIndexMap(bool verticesReduced) {
         for (int i = 0; i < len; ++i) visibleCharIndexMap[i] = i;
         return;
     }
+    const auto& units = Units();
+    const bool rich = supportRichText();
     int offset = 0;
     bool inTag = false;
     for (int i = 0; i < len; ++i) {
-        char16_t c = mUnits[i];
+        char16_t c = units[i];
         if (inTag) {
             --offset;
             if (c == GreaterThan) inTag = false;
-        } else if (mRichText && c == LesserThan) {
+        } else if (rich && c == LesserThan) {
             inTag = true;
             --offset;
         } else if (c == Space || c == Tab || c == LineFeed) {
@@ -97,10 +104,13 @@ void HypertextBase::GenerateVisibleCharIndexMap(bool verticesReduced) {
     }
 }
 
-void HypertextBase::ApplySpans(std::vector<engine::UIVertex>& stream) {
-    ENGINE_SLOT(HypertextBase, ApplySpans, stream);
+void HypertextBase::ApplySpans(std::vector<engine::UIVertex>& stream, const std::vector<int>& lineOfUnit) {
+    ENGINE_SLOT(HypertextBase, ApplySpans, stream, lineOfUnit);
     const int count = static_cast<int>(stream.size());
-    GenerateVisibleCharIndexMap(count < TextLength() * CharVerts);
+    const bool reduced = count < TextLength() * CharVerts;
+    GenerateVisibleCharIndexMap(reduced);
+    // Lines by unit only fit a stream with a glyph per unit.
+    const bool byLine = !reduced && !lineOfUnit.empty() && static_cast<int>(lineOfUnit.size()) * CharVerts >= count;
     spans.clear();
     AddListeners();
     for (auto& span : spans) {
@@ -108,6 +118,7 @@ void HypertextBase::ApplySpans(std::vector<engine::UIVertex>& stream) {
         if (span.StartIndex + span.Length > static_cast<int>(visibleCharIndexMap.size())) continue;
         int first = visibleCharIndexMap[span.StartIndex];
         int last = visibleCharIndexMap[span.StartIndex + span.Length - 1];
+        std::vector<int> lineOfBox;
         for (int g = first; g <= last; ++g) {
             int v0 = g * CharVerts;
             if (v0 + CharVerts > count) break;
@@ -120,14 +131,19 @@ void HypertextBase::ApplySpans(std::vector<engine::UIVertex>& stream) {
                 x1 = std::max(x1, v.position.x);
                 y1 = std::max(y1, v.position.y);
             }
+            // Mark-up and cut-off lines have no area to tap.
+            if (x1 <= x0 || y1 <= y0) continue;
             span.BoundingBoxes.push_back({x0, y0, x1 - x0, y1 - y0});
+            lineOfBox.push_back(byLine ? lineOfUnit[g] : 0);
         }
-        // Glyph boxes to line boxes: a box starting left of the previous one begins a new line.
+        // Glyph boxes to line boxes: a box on another line, or (without line
+        // numbers) starting left of the previous one, begins a new line.
         std::vector<engine::Rect> lines;
         float prevLeft = 0.f;
         for (size_t i = 0; i < span.BoundingBoxes.size(); ++i) {
             const auto& b = span.BoundingBoxes[i];
-            if (i == 0 || b.xMin() < prevLeft) {
+            const bool newLine = byLine ? lineOfBox[i] != lineOfBox[i - (i > 0 ? 1 : 0)] : b.xMin() < prevLeft;
+            if (i == 0 || newLine) {
                 lines.push_back(b);
             } else {
                 auto& l = lines.back();
@@ -143,11 +159,23 @@ void HypertextBase::ApplySpans(std::vector<engine::UIVertex>& stream) {
 
 std::string HypertextBase::SpanText(const Span& span) const {
     ENGINE_SLOT(HypertextBase, SpanText, span);
-    return FromUnits(std::u16string_view(mUnits).substr(span.StartIndex, span.Length));
+    return FromUnits(std::u16string_view(Units()).substr(span.StartIndex, span.Length));
 }
 
-void HypertextBase::OnPointerClick(glm::vec2 local) const {
-    ENGINE_SLOT(HypertextBase, OnPointerClick, local);
+void HypertextBase::OnPopulateMesh(std::vector<engine::UIVertex>& out) {
+    ENGINE_SLOT_OVERRIDE(HypertextBase, engine::Text, OnPopulateMesh, out);
+    engine::Text::OnPopulateMesh(out);
+    ApplySpans(out, shownLineOfUnit());
+}
+
+void HypertextBase::OnPointerClick(engine::PointerEventData& data) {
+    ENGINE_SLOT(HypertextBase, OnPointerClick, data);
+    if (auto local = HyperLinkText::LocalPointOf(*this, data)) ClickAt(*local);
+}
+
+void HypertextBase::ClickAt(glm::vec2 local) {
+    ENGINE_SLOT(HypertextBase, ClickAt, local);
+    vertices();  // spans of the text as it stands
     // Copied first: an action may change the text and its spans.
     std::vector<std::pair<std::function<void(const std::string&)>, std::string>> calls;
     for (const auto& span : spans) {
@@ -164,7 +192,7 @@ void HypertextBase::OnPointerClick(glm::vec2 local) const {
 void RegexHypertext::OnClick(const std::string& regexPattern,
                              std::function<void(const std::string&)> onClick) {
     ENGINE_SLOT_OVERLOAD(RegexHypertext, OnClick, "(string,function<void(string)>)", regexPattern, onClick);
-    OnClick(regexPattern, textColor, std::move(onClick));
+    OnClick(regexPattern, color(), std::move(onClick));
 }
 
 void RegexHypertext::OnClick(const std::string& regexPattern, engine::Color color,
@@ -198,6 +226,14 @@ void RegexExample::Register(RegexHypertext& text) {
     auto log = [](const std::string& s) { CustomDebug::Log(s); };
     text.OnClick(RegexUrl, engine::Color{0.f, 1.f, 1.f, 1.f}, log);
     text.OnClick(RegexHashtag, engine::Color{0.f, 1.f, 0.f, 1.f}, log);
+}
+
+void RegexExample::RegisterTemplateType() {
+    ENGINE_SLOT_STATIC(RegexExample, RegisterTemplateType);
+    auto type = engine::TemplateComponentType<RegexHypertext>("RegexHypertext").Build();
+    if (const auto* text = engine::TemplateComponents::Find("Text"))
+        for (const auto& p : text->properties) type.properties.push_back(p);
+    engine::TemplateComponents::RegisterType(std::move(type));
 }
 
 }  // namespace poke

@@ -9,14 +9,16 @@
 
 #include "client/ui/effects/RichTextRegex.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/UITypes.h"
+#include "engine/ui/widgets/Text.h"
 
 namespace poke {
 
-// A text whose clickable parts are character ranges (spans): each span is
-// coloured, gets a hit box per line, and its action receives the span's
-// text on a tap. Indices count UTF-16 units of the raw text.
-class HypertextBase {
+// A text widget whose clickable parts are character ranges (spans): each
+// span is coloured, gets a hit box per line, and its action receives the
+// span's text on a tap. Indices count UTF-16 units of the raw text.
+class HypertextBase : public engine::Text, public engine::IPointerClickHandler {
 public:
     struct Span {
         int StartIndex = 0;
@@ -26,31 +28,18 @@ public:
         std::vector<engine::Rect> BoundingBoxes;
     };
 
-    static constexpr int CharVerts = 6;
+    // Vertices per unit in the engine's text mesh (one quad each, mark-up
+    // included, so an unreduced stream maps characters to glyphs one to one).
+    static constexpr int CharVerts = 4;
     static constexpr int Tab = 9;
     static constexpr int LineFeed = 10;
     static constexpr int Space = 32;
     static constexpr int LesserThan = 60;
     static constexpr int GreaterThan = 62;
 
-    virtual ~HypertextBase() = default;
-
-    void SetText(std::string text);
-    const std::string& text() const {
-        ENGINE_SLOT(HypertextBase, text);
-        return mText;
-    }
-    void SetSupportRichText(bool on) {
-        ENGINE_SLOT(HypertextBase, SetSupportRichText, on);
-        mRichText = on;
-    }
-    bool supportRichText() const {
-        ENGINE_SLOT(HypertextBase, supportRichText);
-        return mRichText;
-    }
     int TextLength() const {
         ENGINE_SLOT(HypertextBase, TextLength);
-        return static_cast<int>(mUnits.size());
+        return static_cast<int>(Units().size());
     }
 
     virtual void RemoveListeners() {
@@ -58,11 +47,14 @@ public:
         spans.clear();
     }
 
-    // Colours the spans in a triangle stream (six vertices per glyph) laid
-    // out from text(), and computes their line boxes.
-    void ApplySpans(std::vector<engine::UIVertex>& stream);
+    // Colours the spans in a stream (CharVerts vertices per glyph) laid out
+    // from text(), and computes their line boxes: by the line of each unit
+    // when given (an unreduced stream), else a glyph left of the one before
+    // begins a line.
+    void ApplySpans(std::vector<engine::UIVertex>& stream, const std::vector<int>& lineOfUnit = {});
+    void OnPointerClick(engine::PointerEventData& data) override;
     // Calls every span with a line box holding the local point, in order.
-    void OnPointerClick(glm::vec2 local) const;
+    void ClickAt(glm::vec2 local);
 
     const std::vector<Span>& Spans() const {
         ENGINE_SLOT(HypertextBase, Spans);
@@ -82,14 +74,14 @@ protected:
                  std::function<void(const std::string&)> onClick);
     // UTF-16 index of a byte offset of text().
     int UnitIndex(size_t byteOffset) const;
-    engine::Color textColor = engine::Color::White();
+    void OnPopulateMesh(std::vector<engine::UIVertex>& out) override;
 
 private:
     std::string SpanText(const Span& span) const;
+    const std::u16string& Units() const;
 
-    std::string mText;
-    std::u16string mUnits;
-    bool mRichText = true;
+    mutable std::string mUnitsFor;
+    mutable std::u16string mUnits;
     std::vector<Span> spans;
     std::vector<int> visibleCharIndexMap;
 };
@@ -124,6 +116,8 @@ struct RegexExample {
     static constexpr const char* RegexUrl = R"(https?://(?:[!-~]+\.)+[!-~]+)";
     static constexpr const char* RegexHashtag = R"([\s^][#＃]\w+)";
     static void Register(RegexHypertext& text);
+    // "RegexHypertext" for templates: everything a text takes.
+    static void RegisterTemplateType();
 };
 
 }  // namespace poke

@@ -45,6 +45,11 @@ void TFRichTextProxy::SetSpriteLoader(SpriteLoader loader) {
     Loader() = std::move(loader);
 }
 
+std::shared_ptr<engine::Sprite> TFRichTextProxy::LoadSprite(const std::string& name) {
+    ENGINE_SLOT_STATIC(TFRichTextProxy, LoadSprite, name);
+    return Loader() ? Loader()(SpritePath(name)) : nullptr;
+}
+
 void TFRichTextProxy::HandleProxy(TFRText* txt, const std::string& func) {
     ENGINE_SLOT_STATIC(TFRichTextProxy, HandleProxy, txt, func);
     if (!txt) return;
@@ -103,7 +108,7 @@ void TFRichTextProxy::PlaceQuadImages(TFRText& txt, std::vector<engine::UIVertex
     for (size_t i = 0; i < placed.size(); ++i) {
         engine::Image* img = i < txt.m_ImagesPool.size() ? txt.m_ImagesPool[i].Get() : nullptr;
         auto* rt = img ? engine::RectTransform::Of(img->gameObject()) : nullptr;
-        if (rt && placed[i]) rt->anchoredPosition = *placed[i];
+        if (rt && placed[i]) rt->SetLocalPosition({placed[i]->x, placed[i]->y, 0.f});
     }
     txt.m_ImagesVertexIndex.clear();
 }
@@ -141,9 +146,8 @@ std::vector<std::optional<glm::vec2>> TFRichTextProxy::PlaceImages(const std::ve
         // its rectangle has fewer vertices than tags.
         if (v < 3 || v >= count) continue;
         glm::vec2 size = i < sizes.size() ? sizes[i] : glm::vec2(0.f);
-        const auto& p = verts[v].position;
-        out[i] = glm::vec2(p.x + size.x * 0.5f, p.y + size.y * 0.5f);
         const auto first = verts[v - 3].position;
+        out[i] = glm::vec2(first.x + size.x * 0.5f, first.y + size.y * 0.5f);
         verts[v].position = first;
         verts[v - 1].position = first;
         verts[v - 2].position = first;

@@ -32,8 +32,11 @@ public:
     static std::vector<Quad> FindQuads(std::string_view text);
 
     // For each recorded index (with the size of its picture): collapses the
-    // placeholder glyph and answers the picture's anchored position, or none
-    // when the index is outside the mesh.
+    // placeholder glyph onto its lower-left corner and answers where the
+    // picture's pivot goes in the text's local space (that corner plus half
+    // the picture), or none when the index is outside the mesh. The engine's
+    // quads run lower-left, upper-left, upper-right, lower-right, so the
+    // recorded fourth vertex v closes the quad whose corner is v - 3.
     static std::vector<std::optional<glm::vec2>> PlaceImages(const std::vector<int>& indices,
                                                              const std::vector<glm::vec2>& sizes,
                                                              std::vector<engine::UIVertex>& verts);
@@ -41,6 +44,8 @@ public:
     using SpriteLoader = std::function<std::shared_ptr<engine::Sprite>(const std::string& assetPath)>;
     // The asset layer installs this at start-up; without it pictures stay empty.
     static void SetSpriteLoader(SpriteLoader loader);
+    // The inline picture of that name through the installed loader.
+    static std::shared_ptr<engine::Sprite> LoadSprite(const std::string& name);
 
     static void HandleProxy(TFRText* txt, const std::string& func);
     static void UpdateQuadImage(TFRText& txt);

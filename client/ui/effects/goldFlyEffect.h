@@ -3,6 +3,7 @@
 #include <functional>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -16,6 +17,32 @@ class RectTransform;
 }  // namespace engine
 
 namespace poke {
+
+// A curve of keys (time, value), as a template sets it: between two keys
+// the value follows a cubic through their tangents (slopes per unit time);
+// keys given without tangents are joined by straight lines. Before the
+// first key and after the last it holds their values.
+struct AnimationCurve {
+    struct Key {
+        float time = 0.f;
+        float value = 0.f;
+        float inTangent = 0.f;
+        float outTangent = 0.f;
+    };
+    std::vector<Key> keys;  // in rising time
+    float Evaluate(float t) const;
+    // Keys with straight slopes between them.
+    static AnimationCurve Linear(std::vector<std::pair<float, float>> points);
+};
+
+// The curves set on a template ("mCurves": a list of curves, each a list
+// of keys [time, value] or [time, value, inTangent, outTangent]).
+class AnimationCurveRepositor : public engine::Component {
+public:
+    static constexpr const char* kTypeName = "AnimationCurveRepositor";
+    std::vector<AnimationCurve> mCurves;
+    static void RegisterTemplateType();
+};
 
 // Spins one coin through its seven sprites, 0.1 s each.
 class GoldFlyEffectItem : public engine::Component {
@@ -38,8 +65,14 @@ public:
 class goldFlyEffect : public engine::Component {
 public:
     using Curve = std::function<float(float)>;
+    static constexpr const char* kTemplate = "Assets/client_res/prefab/ui/goldFlyEffect.prefab";
 
-    // Without a curve set on the template the coins grow linearly.
+    // A copy of the coin-flight template with the effect on it; none
+    // (logged) when the template cannot be loaded.
+    static goldFlyEffect* OpenGoldFlyEffect();
+
+    // The first curve of the template's AnimationCurveRepositor; linear
+    // growth (logged) when the template has none.
     Curve scaleAniCurve;
     float mAnimationTime = 0.f;
     std::vector<engine::Handle<engine::GameObject>> goldsTrans;

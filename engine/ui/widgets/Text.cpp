@@ -88,7 +88,7 @@ const IFontMetrics& Text::metrics() const {
 
 const std::vector<RichText::Unit>& Text::units() const {
     if (mUnitsDirty) {
-        mUnits = RichText::Parse(mText, mRichText);
+        mUnits = RichText::Parse(LaidOutText(), mRichText);
         mUnitsDirty = false;
     }
     return mUnits;
@@ -240,6 +240,7 @@ void Text::OnPopulateMesh(std::vector<UIVertex>& out) {
     Rect r = rt ? rt->rect() : Rect{};
     Layout layout = LayoutText(r.width, mWrap == HorizontalWrap::Wrap, r);
     mShownSize = layout.fontSize;
+    mShownLines = layout.lineOfUnit;
     const auto& us = units();
     Color base = VertexColor();
     out.reserve(us.size() * 4);

@@ -70,14 +70,21 @@ public:
     float preferredWidth() const;
     float preferredHeight() const;
 
-    // The parsed units of the current text (what each vertex quad stands for).
+    // The parsed units of the laid-out text (what each vertex quad stands for).
     const std::vector<RichText::Unit>& units() const;
+    // The line of each unit at the last mesh build (empty before one).
+    const std::vector<int>& shownLineOfUnit() const { return mShownLines; }
     // Lays the text out within `width` (wrapping when asked) for a rect,
     // with best fit and truncation as set.
     Layout LayoutText(float width, bool wrap, const Rect& rect) const;
 
 protected:
     void OnPopulateMesh(std::vector<UIVertex>& out) override;
+    // What is laid out and drawn: the text itself, unless a widget shows a
+    // text derived from it (links replaced by their shown text). A widget
+    // that changes it calls LaidOutTextChanged.
+    virtual const std::string& LaidOutText() const { return mText; }
+    void LaidOutTextChanged() { Changed(); }
 
 private:
     void Changed();
@@ -97,6 +104,7 @@ private:
     int mMaxSize = 40;
     int mShownSize = 14;
     std::shared_ptr<IFontMetrics> mMetrics;
+    std::vector<int> mShownLines;
     mutable std::vector<RichText::Unit> mUnits;
     mutable bool mUnitsDirty = true;
 };

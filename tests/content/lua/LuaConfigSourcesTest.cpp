@@ -7,6 +7,7 @@
 #include "client/content/lua/LuaAudioTables.h"
 #include "client/content/lua/LuaRoleInfoSource.h"
 #include "client/content/lua/XLuaMgr.h"
+#include "client/core/role/PlayMethodType.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/core/role/singleValue.h"
 #include "tests/content/ContentFakes.h"
@@ -110,6 +111,24 @@ TEST_F(LuaConfigSourcesTest, SoundNamesComeFromTheSoundTable) {
     EXPECT_EQ(AudioMgr::GetAudio(3), nullptr) << "an empty sound name is silence";
     EXPECT_EQ(AudioMgr::GetAudio(99), nullptr) << "a row the table lacks is silence";
     EXPECT_EQ(assets.loads.size(), 1u) << "neither loads anything";
+}
+
+// A broken table reaches the record's reader as an error (no stake chosen
+// from a made-up minimum of 0); the sound manager, whose caller is a click or
+// a step, logs it and stays silent.
+TEST_F(LuaConfigSourcesTest, ABrokenTableRaisesToTheRecordAndTheSoundManagerLogsIt) {
+    XLuaMgr::Instance();
+    RunLua("function details:GetInt(k1, k2) error('details row ' .. k1 .. ' is broken') end");
+    RunLua("sound_effects.GetStr = nil");
+
+    EXPECT_THROW(RoleInfo::Instance().GetPlayMehodPointIndex(100), std::exception);
+    EXPECT_THROW(RoleInfo::Instance().GetSetInfo(Play_Gin), std::exception);
+
+    test::LogCapture log;
+    EXPECT_EQ(AudioMgr::GetAudio(2), nullptr);
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "failed to read the name of sound 2: no such function GetStr"))
+        << (log.Errors().empty() ? "nothing logged" : log.Errors().back());
+    EXPECT_TRUE(assets.loads.empty());
 }
 
 TEST_F(LuaConfigSourcesTest, AReloadedConfigurationIsSeenWithoutInstallingAgain) {

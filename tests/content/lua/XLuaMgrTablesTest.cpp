@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "client/content/lua/LuaAccessors.h"
 #include "client/content/lua/XLuaMgr.h"
 #include "tests/content/lua/LuaTestContent.h"
 #include "tests/support/log/LogCapture.h"
@@ -48,38 +50,46 @@ TEST_F(XLuaMgrTablesTest, ReadsAreNeverCached) {
     EXPECT_EQ(gold->GetLength(), 42);
 }
 
-TEST_F(XLuaMgrTablesTest, MissingFunctionsAndLuaErrorsGiveEmptyValuesAndAreLogged) {
+// A failed read raises, so that no reader takes a made-up 0 for a price or
+// a limit; only nil as text is a value (the empty text).
+TEST_F(XLuaMgrTablesTest, MissingFunctionsLuaErrorsAndWrongResultsRaise) {
     test::ContentFolder folder;
     folder.AddModule("lua_txt/luamain", R"(
 buy_gold = {}
 single_value = {}
-view_effect = {}
+view_effect = { GetVector3 = function() return 5 end }
 server_ip = { GetInt = function(self, k, c) error('row ' .. k .. ' is broken') end,
               GetStr = function() return nil end,
               GetKeys = function() return { 1, 'two' } end }
 )");
     test::UseFolder(folder);
     XLuaMgr& m = XLuaMgr::Instance();
-    test::LogCapture log;
 
-    EXPECT_EQ(m.buy_gold()->GetInt(1, "discount"), 0);
-    EXPECT_TRUE(Contains(log.Errors(), "no such function GetInt"));
-    EXPECT_FALSE(m.detsingle_valueail()->ContainKey_str("MAX_POT"));
-    EXPECT_TRUE(Contains(log.Errors(), "no such function ContainKey_str"));
-    EXPECT_EQ(m.mViewEffect()->GetAudioInt("pick"), -1);
-    EXPECT_EQ(m.mViewEffect()->GetVector3("tableOffset"), glm::vec3(0.0f));
-
-    log.Clear();
-    EXPECT_EQ(m.server_ip()->GetInt(3, "time"), 0);
-    EXPECT_TRUE(Contains(log.Errors(), "row 3 is broken"));
+    struct Case {
+        const char* what;
+        std::function<void()> read;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"a missing GetInt", [&] { m.buy_gold()->GetInt(1, "discount"); }, "no such function GetInt"},
+        {"a missing ContainKey_str", [&] { m.detsingle_valueail()->ContainKey_str("MAX_POT"); },
+         "no such function ContainKey_str"},
+        {"a missing GetAudioInt", [&] { m.mViewEffect()->GetAudioInt("pick"); }, "no such function GetAudioInt"},
+        {"a vector that is no table", [&] { m.mViewEffect()->GetVector3("tableOffset"); }, "not a table"},
+        {"a Lua error", [&] { m.server_ip()->GetInt(3, "time"); }, "row 3 is broken"},
+        {"a key list with a text key", [&] { m.server_ip()->GetKeys(); }, "GetKeys"},
+        // A global the content never set binds all the same; its reads fail one by one.
+        {"a table never set", [&] { m.season()->GetLength(); }, "GetLength"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.read();
+            ADD_FAILURE() << c.what << " gave a value";
+        } catch (const LuaTableError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.what << ": " << e.what();
+        }
+    }
     EXPECT_EQ(m.server_ip()->GetStr(1, "value"), "") << "nil is the empty text, not an error";
-    EXPECT_TRUE(m.server_ip()->GetKeys().empty()) << "a key list with a text key does not convert";
-
-    // A global the content never set binds all the same; its reads fail one by one.
-    ASSERT_NE(m.season(), nullptr);
-    log.Clear();
-    EXPECT_EQ(m.season()->GetLength(), 0);
-    EXPECT_FALSE(log.Errors().empty());
 }
 
 TEST_F(XLuaMgrTablesTest, ReloadForgetsOnlyContentModules) {

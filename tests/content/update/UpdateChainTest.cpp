@@ -3,8 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
 #include "UpdateFixture.h"
+#include "client/content/assets/AssetBundleManager.h"
+#include "client/core/IMsg.h"
+#include "client/core/MsgMgr.h"
 #include "client/content/update/VersionManager.h"
+#include "engine/assets/AssetFiles.h"
+#include "tests/support/log/LogCapture.h"
 #include "engine/assets/AssetBundle.h"
 #include "tests/support/HttpPeer.h"
 #include "tools/bundle_publish/BundlePublisher.h"
@@ -44,6 +55,7 @@ protected:
         engine::Config::Set("content.downloadTimeout", 10);
     }
     void TearDown() override {
+        AssetBundleManager::SetDownloadErrorTips({});
         peer.Stop();
         UpdateFixture::TearDown();
         std::error_code ec;
@@ -82,6 +94,38 @@ protected:
             EXPECT_TRUE(engine::AssetBundle::Open(BundlePath(name))) << name;
         }
         EXPECT_EQ(ReadAll(DataPath("version_1.txt")), ReadAll(versionFile));
+    }
+
+    // Files of the bundle folder that are some process's temporaries.
+    std::vector<std::string> Temporaries() const {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(BundlePath(""), ec))
+            if (entry.path().filename().string().find(".tmp") != std::string::npos)
+                names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    // Opens the start-up bundles as start-up does; true once the manager says they are.
+    bool OpenBundles() {
+        struct Listener : IMsg {
+            bool HandleMsg(int32_t, eMsg, const std::any&) override {
+                done = true;
+                return false;
+            }
+            bool done = false;
+        } listener;
+        MsgMgr::Instance().Regist(eMsg::eUpdateResAndLoadRes, &listener);
+        globalTipsNode::ListenBundleLoads();
+        AssetBundleManager::Instance().Initialize();
+        const bool done = FrameUntil([&] { return listener.done; });
+        MsgMgr::Instance().UnRegist(eMsg::eUpdateResAndLoadRes, &listener);
+        return done;
+    }
+
+    static bool IsOpen(const std::string& name) {
+        auto ex = AssetBundleManager::Instance().GetBundleExItem(name);
+        return ex && ex->Bundle() && ex->Bundle()->IsOpen();
     }
 
     // The first start, copying the package.
@@ -289,6 +333,161 @@ TEST_F(UpdateChainTest, UnreadablePackageFiles) {
     EXPECT_FALSE(engine::Settings::HasKey("unzipKey"));
     EXPECT_FALSE(fs::exists(BundlePath("Android")));
     EXPECT_EQ(ReadAll(DataPath("version_1.txt")), VersionManager::CreateNullVersionFile());
+}
+
+TEST_F(UpdateChainTest, HostileServerCannotGrowTheClientOrHoldItAndTheOldSetStays) {
+    FirstStart();
+    WriteAll(content + "/client_res/lua_txt/luamain.txt", "require 'y'");
+    Publish();
+    ResUpdateManager::SetUpdateFlag(true);
+    const auto before = LocalSet();
+    const std::string good = ReadAll(release + "/config_bundle");
+    // Small limits; the whole-transfer limit stays far above what a case may take.
+    engine::Config::Set("content.bundleMaxBytes", static_cast<int>(good.size()) + 4096);
+    engine::Config::Set("content.stallTimeoutMs", 200);
+    engine::Config::Set("content.downloadTimeout", 120);
+
+    struct Case {
+        const char* what;
+        HttpPeerReply reply;
+        StaticErrorType prompt;
+        const char* cause;
+    } cases[] = {
+        {"streams past the cap", HttpPeerReply::Status(200, good + std::string(8 << 20, 'z')),
+         StaticErrorType::DownloadError, "larger than"},
+        {"stalls mid-body", [&] {
+             auto r = HttpPeerReply::Status(200, good);
+             r.sendOnly = good.size() / 2;
+             r.holdOpen = true;
+             return r;
+         }(),
+         StaticErrorType::NetError, "no data for"},
+        {"truncated, the whole length announced", [&] {
+             auto r = HttpPeerReply::Status(200, good);
+             r.sendOnly = good.size() / 2;
+             return r;
+         }(),
+         StaticErrorType::NetError, "config_bundle"},
+        {"truncated file", HttpPeerReply::Status(200, good.substr(0, good.size() / 2)),
+         StaticErrorType::DownloadError, "does not match its hash"},
+    };
+    for (const auto& c : cases) {
+        test::LogCapture log;
+        peer.On("GET", std::string(kRelease) + "config_bundle", c.reply);
+        const int shows = record->promptShows;
+        ResUpdateManager::Instance().Initialize();
+        ASSERT_TRUE(FrameUntil([&] { return record->promptShows > shows || handovers > 1; },
+                               std::chrono::milliseconds(5000)))
+            << c.what << ": no prompt in time";
+        EXPECT_EQ(Prompt(), c.prompt) << c.what;
+        EXPECT_TRUE(log.Has(engine::LogType::Warning, c.cause)) << c.what;
+        EXPECT_EQ(handovers, 1) << c.what;
+        EXPECT_EQ(LocalSet(), before) << c.what;
+        EXPECT_TRUE(FrameUntil([&] { return Temporaries().empty(); }, std::chrono::milliseconds(2000)))
+            << c.what << " left " << ::testing::PrintToString(Temporaries());
+    }
+}
+
+TEST_F(UpdateChainTest, ListedSizeSetsTheCapOfABundle) {
+    FirstStart();
+    WriteAll(content + "/client_res/lua_txt/luamain.txt", "require 'y'");
+    Publish();
+    auto server = engine::VersionFile::Parse(ServerVersion());
+    ASSERT_TRUE(server);
+    const std::string good = ReadAll(release + "/config_bundle");
+    for (auto& item : server->mBundlesHashItemList) item.size = ReadAll(release + "/" + item.bundleName).size();
+    WriteAll(release + "/version_1.txt", server->ToJson());
+    ResUpdateManager::SetUpdateFlag(true);
+    const auto before = LocalSet();
+
+    // Over the listed size and its margin, though far below the setting.
+    peer.On("GET", std::string(kRelease) + "config_bundle",
+            HttpPeerReply::Status(200, good + std::string(128 * 1024, 'z')));
+    ASSERT_TRUE(RunChain());
+    EXPECT_EQ(Prompt(), StaticErrorType::DownloadError);
+    EXPECT_EQ(LocalSet(), before);
+
+    peer.On("GET", std::string(kRelease) + "config_bundle", HttpPeerReply::Status(200, good));
+    ASSERT_TRUE(RunChain());
+    EXPECT_EQ(handovers, 2);
+    EXPECT_EQ(ReadAll(BundlePath("config_bundle")), good);
+    EXPECT_EQ(ReadAll(DataPath("version_1.txt")), server->ToJson());
+}
+
+TEST_F(UpdateChainTest, KilledCopyLeavesTemporariesThatTheNextStartRemoves) {
+    FirstStart();
+    // A process killed while it writes a bundle's temporary.
+    const std::string bundle = BundlePath("res_bundle");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const std::string temp = bundle + ".tmp" + std::to_string(::getpid());
+        const int fd = ::open(temp.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+        if (fd >= 0 && ::write(fd, "half", 4) == 4) ::fsync(fd);
+        for (;;) ::pause();
+    }
+    const std::string leftover = bundle + ".tmp" + std::to_string(child);
+    ASSERT_TRUE(FrameUntil([&] { return fs::exists(leftover) && fs::file_size(leftover) == 4; }));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    // This process's own temporary is being written and stays.
+    const std::string own = engine::AssetFiles::TemporaryPathFor(bundle);
+    WriteAll(own, "mine");
+    const std::string dataLeftover = DataPath("version_1.txt.tmp" + std::to_string(child));
+    WriteAll(dataLeftover, "half");
+
+    ResUpdateManager::RemoveStaleTemporaries();
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_FALSE(fs::exists(dataLeftover));
+    EXPECT_TRUE(fs::exists(own));
+    EXPECT_TRUE(fs::exists(bundle));
+}
+
+TEST_F(UpdateChainTest, DamagedLocalBundleIsCopiedAgainFromAGoodPackage) {
+    FirstStart();
+    const std::string whole = ReadAll(BundlePath("config_bundle"));
+    const std::string changed = [&] {
+        std::string bytes = whole;
+        bytes[bytes.size() / 2] ^= 0x5a;
+        return bytes;
+    }();
+    for (const std::string& damaged : {whole.substr(0, whole.size() / 2), changed}) {
+        WriteAll(BundlePath("config_bundle"), damaged);
+        test::LogCapture log;
+        ASSERT_TRUE(OpenBundles());
+        EXPECT_EQ(Prompt(), std::nullopt);
+        EXPECT_TRUE(IsOpen("config_bundle"));
+        EXPECT_EQ(ReadAll(BundlePath("config_bundle")), whole);
+        EXPECT_TRUE(log.Has("copied again from the package"));
+        AssetBundleManager::Instance().OnDestroy();
+    }
+}
+
+TEST_F(UpdateChainTest, DamagedLocalAndPackagedBundleShowsTheDownloadPromptAndRepairCopiesAgain) {
+    FirstStart();
+    const std::string whole = ReadAll(BundlePath("config_bundle"));
+    WriteAll(BundlePath("config_bundle"), whole.substr(0, whole.size() / 2));
+    const std::string packagedCopy = packaged + "/Android/config_bundle";
+    WriteAll(packagedCopy, whole.substr(0, whole.size() / 3));
+    ASSERT_TRUE(OpenBundles());
+    EXPECT_EQ(Prompt(), StaticErrorType::DownloadError);
+    EXPECT_FALSE(IsOpen("config_bundle"));
+
+    globalTipsNode::Instance()->PressAction();  // Repair
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+    EXPECT_FALSE(engine::Settings::HasKey("unzipKey"));
+    EXPECT_EQ(ReadAll(DataPath("version_1.txt")), VersionManager::CreateNullVersionFile());
+    AssetBundleManager::Instance().OnDestroy();
+
+    // The next start, with a sound package again: the copy runs and the bundle opens.
+    engine::Application::ResetState();
+    WriteAll(packagedCopy, whole);
+    ASSERT_TRUE(RunChain());
+    EXPECT_EQ(handovers, 2);
+    EXPECT_EQ(ReadAll(BundlePath("config_bundle")), whole);
+    const int shows = record->promptShows;
+    ASSERT_TRUE(OpenBundles());
+    EXPECT_EQ(record->promptShows, shows);
+    EXPECT_TRUE(IsOpen("config_bundle"));
 }
 
 }  // namespace

@@ -37,10 +37,27 @@ TEST(VersionFile, WritesTheFieldsInOrderIndentedByFourAndReadsThemBack) {
 
 TEST(VersionFile, FieldsItDoesNotKnowAreIgnored) {
     auto file =
-        VersionFile::Parse(R"({"note":"x","mBundlesHashItemList":[{"size":3,"hashCode":"h","bundleName":"b"}],
+        VersionFile::Parse(R"({"note":"x","mBundlesHashItemList":[{"kind":3,"hashCode":"h","bundleName":"b"}],
                                        "mVersionNum":"v.1.2.3","mBigVerionNum":2,"extra":[1,{"a":null}]})");
     ASSERT_TRUE(file) << file.error().message;
     EXPECT_EQ(*file, (VersionFile{2, "v.1.2.3", {{"b", "h"}}}));
+}
+
+TEST(VersionFile, ListedSizeIsOptionalAndReadOnlyAsAByteCount) {
+    VersionFile file{1, "v.1.1.1", {{"a", "h"}, {"b", "h"}}};
+    file.mBundlesHashItemList[1].size = 5000000000u;
+    const std::string text = file.ToJson();
+    EXPECT_EQ(text.find("\"size\"", 0), text.rfind("\"size\"")) << "written only where there is one";
+    auto back = VersionFile::Parse(text);
+    ASSERT_TRUE(back) << back.error().message;
+    EXPECT_EQ(*back, file);
+
+    for (const char* size : {"-1", "\"12\"", "1.5", "null"}) {
+        auto odd = VersionFile::Parse(std::string(R"({"mBigVerionNum":1,"mVersionNum":"v.1.1.1","mBundlesHashItemList":[)") +
+                                      R"({"bundleName":"a","hashCode":"h","size":)" + size + "}]}");
+        ASSERT_TRUE(odd) << size;
+        EXPECT_EQ(odd->mBundlesHashItemList.at(0).size, std::nullopt) << size;
+    }
 }
 
 TEST(VersionFile, TextThatIsNotAWholeRecordIsRefusedWithItsReason) {

@@ -20,15 +20,17 @@ using poke::HyperLinkText;
 using poke::TFRichTextProxy;
 using test::Effects;
 
-// Four vertices per UTF-16 unit, laid out on one line: unit i spans x in [10i, 10i+8].
+// Four vertices per UTF-16 unit in the engine's order (lower-left,
+// upper-left, upper-right, lower-right), laid out on one line: unit i spans
+// x in [10i, 10i+8] and y in [y, y+10].
 std::vector<engine::UIVertex> QuadLine(int units, float y = 0.f, float x0 = 0.f) {
     std::vector<engine::UIVertex> v(units * 4);
     for (int i = 0; i < units; ++i) {
         float x = x0 + 10.f * i;
-        v[i * 4 + 0].position = {x, y + 10.f, 0.f};
-        v[i * 4 + 1].position = {x + 8.f, y + 10.f, 0.f};
-        v[i * 4 + 2].position = {x + 8.f, y, 0.f};
-        v[i * 4 + 3].position = {x, y, 0.f};
+        v[i * 4 + 0].position = {x, y, 0.f};
+        v[i * 4 + 1].position = {x, y + 10.f, 0.f};
+        v[i * 4 + 2].position = {x + 8.f, y + 10.f, 0.f};
+        v[i * 4 + 3].position = {x + 8.f, y, 0.f};
     }
     return v;
 }
@@ -74,14 +76,14 @@ TEST_F(RichText, PlacingCollapsesThePlaceholderAndSkipsIndicesPastTheMesh) {
     auto verts = QuadLine(3);
     auto placed = TFRichTextProxy::PlaceImages({7, 11, 99}, {{20.f, 30.f}, {4.f, 4.f}, {1.f, 1.f}}, verts);
     ASSERT_EQ(placed.size(), 3u);
-    // Vertex 7 is the bottom-left of unit 1, at (10, 0).
+    // Vertex 7 closes unit 1, whose lower-left corner is (10, 0): the
+    // picture's middle sits half its size from there.
     ASSERT_TRUE(placed[0].has_value());
     EXPECT_EQ(*placed[0], glm::vec2(20.f, 15.f));
-    for (int k = 4; k < 8; ++k) EXPECT_EQ(verts[k].position, verts[4].position) << k;
-    EXPECT_EQ(verts[4].position, glm::vec3(10.f, 10.f, 0.f));
+    for (int k = 4; k < 8; ++k) EXPECT_EQ(verts[k].position, glm::vec3(10.f, 0.f, 0.f)) << k;
     ASSERT_TRUE(placed[1].has_value());
     EXPECT_FALSE(placed[2].has_value());
-    EXPECT_EQ(verts[0].position, glm::vec3(0.f, 10.f, 0.f));  // other glyphs untouched
+    EXPECT_EQ(verts[1].position, glm::vec3(0.f, 10.f, 0.f));  // other glyphs untouched
 }
 
 TEST_F(RichText, AnchorTagsBecomeBlueTextWithVertexRanges) {
@@ -118,9 +120,6 @@ TEST_F(RichText, WrappedLinkHasTwoBoxesAndBothReportTheTarget) {
     auto verts = QuadLine(4, 20.f);
     auto second = QuadLine(4, 0.f);
     verts.insert(verts.end(), second.begin(), second.end());
-    HyperLinkText text;
-    std::vector<std::string> clicked;
-    text.SetOnHrefClick([&](const std::string& s) { clicked.push_back(s); });
     std::vector<HrefInfo> infos{{2 * 4, 6 * 4 - 1, "t", {}}};
     HyperLinkText::CalcBoxes(infos, verts);
     ASSERT_EQ(infos[0].boxes.size(), 2u);
@@ -133,16 +132,17 @@ TEST_F(RichText, WrappedLinkHasTwoBoxesAndBothReportTheTarget) {
     EXPECT_EQ(HyperLinkText::HitTest(infos, {60.f, 5.f}), nullptr);
 }
 
-TEST_F(RichText, ClickOnShownLinkReportsItsTarget) {
-    HyperLinkText text;
-    std::vector<std::string> clicked;
-    text.SetOnHrefClick([&](const std::string& s) { clicked.push_back(s); });
-    text.SetText("<a href=x>go</a>");
-    ASSERT_EQ(text.outputText(), "<color=blue>go</color>");
-    text.OnMeshBuilt(QuadLine(static_cast<int>(text.outputText().size())));
-    text.OnPointerClick({125.f, 5.f});  // on "g", unit 12
-    text.OnPointerClick({5.f, 5.f});    // on the colour tag's placeholder
-    EXPECT_EQ(clicked, std::vector<std::string>{"x"});
+TEST_F(RichText, LineNumbersSplitALinkThatWrapsBackToTheMargin) {
+    // Both lines start at x 0: only the layout's line numbers tell them apart.
+    auto verts = QuadLine(4, 20.f);
+    auto second = QuadLine(4, 0.f);
+    verts.insert(verts.end(), second.begin(), second.end());
+    std::vector<HrefInfo> infos{{0, 6 * 4 - 1, "t", {}}};
+    HyperLinkText::CalcBoxes(infos, verts, {0, 0, 0, 0, 1, 1, 1, 1});
+    ASSERT_EQ(infos[0].boxes.size(), 2u);
+    EXPECT_EQ(infos[0].boxes[0], (engine::Rect{0.f, 20.f, 38.f, 10.f}));
+    EXPECT_EQ(infos[0].boxes[1], (engine::Rect{0.f, 0.f, 18.f, 10.f}));
+    EXPECT_EQ(HyperLinkText::HitTest(infos, {35.f, 5.f}), nullptr);  // after the link on line 2
 }
 
 TEST_F(RichText, LinksPastTheMeshGetNoBoxes) {
@@ -174,7 +174,7 @@ TEST_F(RichText, HostileTextDoesNotStallTheLinkSearch) {
     EXPECT_TRUE(links.empty());
 }
 
-// A span text over a six-vertex triangle stream.
+// A span text with fixed spans, fed hand-made quad streams.
 class SpanText : public poke::HypertextBase {
 public:
     struct Add {
@@ -192,20 +192,18 @@ protected:
     }
 };
 
-// One glyph per entry, six vertices each, glyph g spans x in [10g, 10g+8].
-std::vector<engine::UIVertex> TriangleLine(int glyphs) {
-    std::vector<engine::UIVertex> v(glyphs * 6);
-    for (int g = 0; g < glyphs; ++g) {
-        float x = 10.f * g;
-        glm::vec3 corners[6] = {{x, 10, 0},    {x + 8, 10, 0}, {x + 8, 0, 0},
-                                {x + 8, 0, 0}, {x, 0, 0},      {x, 10, 0}};
-        for (int k = 0; k < 6; ++k) v[g * 6 + k].position = corners[k];
-    }
-    return v;
+// A widget on its own object, its own mesh built once so that a tap does
+// not rebuild over the hand-made stream.
+template <class T>
+T& NewWidget() {
+    auto* go = engine::World::Instance().CreateObject("widget");
+    go->AddComponent<engine::RectTransform>()->sizeDelta = {2000.f, 100.f};
+    auto* t = go->AddComponent<T>();
+    return *t;
 }
 
 TEST_F(RichText, VisibleCharMapSkipsTagsAndBlanks) {
-    SpanText t;
+    SpanText& t = NewWidget<SpanText>();
     t.SetText("a <b>cd</b>");
     t.GenerateVisibleCharIndexMap(true);
     // a=0, blank, tag <b> lowers by 3, c=1, d=2, </b> ...
@@ -219,27 +217,29 @@ TEST_F(RichText, VisibleCharMapSkipsTagsAndBlanks) {
 }
 
 TEST_F(RichText, SpanAfterAColourTagColoursTheRightGlyphs) {
-    SpanText t;
+    SpanText& t = NewWidget<SpanText>();
     t.SetText("<color=red>ab</color>cd");
-    t.adds = {{21, 2}};             // "cd"
-    auto stream = TriangleLine(4);  // a b c d: mark-up emits nothing
+    t.vertices();
+    t.adds = {{21, 2}};         // "cd"
+    auto stream = QuadLine(4);  // a b c d: a layout that emits nothing for mark-up
     t.ApplySpans(stream);
     ASSERT_EQ(t.Spans().size(), 1u);
-    EXPECT_EQ(stream[2 * 6].color, (engine::Color{1.f, 0.f, 0.f, 1.f}));
-    EXPECT_EQ(stream[3 * 6 + 5].color, (engine::Color{1.f, 0.f, 0.f, 1.f}));
-    EXPECT_EQ(stream[1 * 6].color, engine::Color::White());
+    EXPECT_EQ(stream[2 * 4].color, (engine::Color{1.f, 0.f, 0.f, 1.f}));
+    EXPECT_EQ(stream[3 * 4 + 3].color, (engine::Color{1.f, 0.f, 0.f, 1.f}));
+    EXPECT_EQ(stream[1 * 4].color, engine::Color::White());
     ASSERT_EQ(t.Spans()[0].BoundingBoxes.size(), 1u);
     EXPECT_EQ(t.Spans()[0].BoundingBoxes[0], (engine::Rect{20.f, 0.f, 18.f, 10.f}));
-    t.OnPointerClick({25.f, 5.f});
-    t.OnPointerClick({5.f, 5.f});
+    t.ClickAt({25.f, 5.f});
+    t.ClickAt({5.f, 5.f});
     EXPECT_EQ(t.clicked, std::vector<std::string>{"cd"});
 }
 
 TEST_F(RichText, SpanArgumentsAreChecked) {
-    SpanText t;
+    SpanText& t = NewWidget<SpanText>();
     t.SetText("abcd");
+    t.vertices();
     t.adds = {{-1, 1}, {4, 1}, {0, 0}, {2, 3}, {3, 1}, {0, 4}};
-    auto stream = TriangleLine(4);
+    auto stream = QuadLine(4);
     t.ApplySpans(stream);
     EXPECT_EQ(t.results, (std::vector<bool>{false, false, false, false, true, true}));
     EXPECT_EQ(t.Spans().size(), 2u);
@@ -247,9 +247,10 @@ TEST_F(RichText, SpanArgumentsAreChecked) {
 }
 
 TEST_F(RichText, RegexSpansFindAddressesAndTags) {
-    poke::RegexHypertext t;
+    auto& t = NewWidget<poke::RegexHypertext>();
     std::vector<std::string> logged;
     t.SetText("visit https://x.org now #fun");
+    t.vertices();
     t.OnClick("", [](const std::string&) {});
     t.OnClick("abc", nullptr);
     EXPECT_TRUE(t.Entries().empty());
@@ -257,14 +258,14 @@ TEST_F(RichText, RegexSpansFindAddressesAndTags) {
               [&](const std::string& s) { logged.push_back(s); });
     t.OnClick(poke::RegexExample::RegexHashtag, engine::Color{0.f, 1.f, 0.f, 1.f},
               [&](const std::string& s) { logged.push_back(s); });
-    std::vector<engine::UIVertex> stream = TriangleLine(static_cast<int>(t.text().size()));
+    std::vector<engine::UIVertex> stream = QuadLine(static_cast<int>(t.text().size()));
     t.ApplySpans(stream);
     ASSERT_EQ(t.Spans().size(), 2u);
     EXPECT_EQ(t.Spans()[0].StartIndex, 6);
     EXPECT_EQ(t.Spans()[0].Length, 13);
     EXPECT_EQ(t.Spans()[1].StartIndex, 23);  // the blank before the tag is part of the match
-    t.OnPointerClick({65.f, 5.f});
-    t.OnPointerClick({245.f, 5.f});
+    t.ClickAt({65.f, 5.f});
+    t.ClickAt({245.f, 5.f});
     EXPECT_EQ(logged, (std::vector<std::string>{"https://x.org", " #fun"}));
     t.RemoveListeners();
     EXPECT_TRUE(t.Entries().empty());
@@ -333,8 +334,12 @@ TEST_F(QuadText, MeshBuildCollapsesTheTagGlyphAndPlacesThePicture) {
     EXPECT_EQ(verts[8].position, verts[11].position);
     EXPECT_EQ(verts[9].position, verts[8].position);
     EXPECT_TRUE(txt->m_ImagesVertexIndex.empty());  // the next rebuild needs a new update
+    // The picture's pivot (its middle here) is half its size from the
+    // placeholder's lower-left corner, where the layout put the tag.
     auto* rt = engine::RectTransform::Of(Pictures()[0]->gameObject());
-    EXPECT_NE(rt->anchoredPosition, glm::vec2(0.f, 0.f));
+    engine::Rect r = txt->rectTransform()->rect();
+    engine::Rect place = txt->LayoutText(r.width, true, r).boxes[2];
+    EXPECT_EQ(rt->localPosition(), glm::vec3(place.xMin() + 10.f, place.yMin() + 15.f, 0.f));
 }
 
 }  // namespace
@@ -342,7 +347,7 @@ TEST_F(QuadText, MeshBuildCollapsesTheTagGlyphAndPlacesThePicture) {
 namespace {
 
 TEST_F(RichText, PicturesAndLinksCountCharactersOfTheOutputText) {
-    poke::LinkImageText t;
+    auto& t = NewWidget<poke::LinkImageText>();
     t.SetText("<a href=u>ok</a><quad name=gem-1 size=24 width=1 />");
     // "<color=blue>ok</color>" is 22 units: the picture's glyph is unit 22.
     ASSERT_EQ(t.quads().size(), 1u);
@@ -351,15 +356,7 @@ TEST_F(RichText, PicturesAndLinksCountCharactersOfTheOutputText) {
     EXPECT_EQ(t.quads()[0].vertexIndex, 22 * 4 + 3);
     ASSERT_EQ(t.hrefInfos().size(), 1u);
     EXPECT_EQ(t.hrefInfos()[0].startIndex, 12 * 4);
-
-    std::vector<std::string> clicked;
-    t.SetOnHrefClick([&](const std::string& s) { clicked.push_back(s); });
-    auto verts = QuadLine(static_cast<int>(t.outputText().size()));
-    auto placed = t.OnMeshBuilt(verts);
-    ASSERT_TRUE(placed[0].has_value());
-    EXPECT_EQ(verts[22 * 4].position, verts[22 * 4 + 3].position);
-    t.OnPointerClick({125.f, 5.f});
-    EXPECT_EQ(clicked, std::vector<std::string>{"u"});
+    EXPECT_EQ(poke::LinkImageText::FindQuads("<quad name=a size=x width=1 />").size(), 0u);
 }
 
 }  // namespace

@@ -48,6 +48,27 @@ TEST_F(WaitMask, ShowsWhileAnyRequesterWantsIt) {
     EXPECT_EQ(MsgHideView::Instance()->mInfo_->text(), "");
 }
 
+TEST_F(WaitMask, InfoLineShowsTheTextOfTheRequestHoldingTheMask) {
+    auto info = [] { return MsgHideView::Instance()->mInfo_->text(); };
+    MsgHideView::SetShow("addcash", "", true);
+    MsgHideView::SetShow("lobby", "Connecting to the lobby", true);
+    Run(0.6);
+    EXPECT_EQ(info(), "");  // the first wanting request passed no text
+    MsgHideView::SetShow("addcash", "", false);
+    EXPECT_EQ(info(), "Connecting to the lobby");
+    // A later request of the same requester brings its new text.
+    MsgHideView::SetShow("lobby", "Reconnecting", true);
+    EXPECT_EQ(info(), "Reconnecting");
+    MsgHideView::SetShow("lobby", "", false);
+    EXPECT_FALSE(Active());
+    EXPECT_EQ(info(), "");
+    // Shown anew, the text is there from the first drawn frame.
+    MsgHideView::SetShow("withdraw", "Sending the withdrawal", true);
+    Run(0.6);
+    EXPECT_EQ(info(), "Sending the withdrawal");
+    EXPECT_GT(engine::RectTransform::Of(MsgHideView::Instance()->mInfo_->gameObject())->localScale.x, 0.f);
+}
+
 TEST_F(WaitMask, RequestAnsweredWithinHalfASecondDrawsNothing) {
     MsgHideView::SetShow("changeOri", "changeOri", true);
     Run(0.4);
