@@ -17,7 +17,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/widgets/Text.h"
@@ -111,20 +110,6 @@ bool TakesPointerAt(engine::EventSystem& events, engine::GameObject* go, glm::ve
     return false;
 }
 
-// A press straight to the object's handlers, for a canvas the pointer's
-// raycast does not reach: down and up on the press handler above it, then
-// the click on the click handler above it.
-void PressHandlers(engine::GameObject* go, glm::vec2 at) {
-    engine::PointerEventData data;
-    data.position = data.pressPosition = at;
-    data.eligibleForClick = true;
-    engine::GameObject* down = engine::ExecuteEvents::ExecuteHierarchy<engine::IPointerDownHandler>(
-        go, [&](engine::IPointerDownHandler& h) { h.OnPointerDown(data); });
-    engine::ExecuteEvents::Execute<engine::IPointerUpHandler>(down ? down : go,
-                                                             [&](engine::IPointerUpHandler& h) { h.OnPointerUp(data); });
-    engine::ExecuteEvents::ExecuteHierarchy<engine::IPointerClickHandler>(
-        go, [&](engine::IPointerClickHandler& h) { h.OnPointerClick(data); });
-}
 
 }  // namespace
 
@@ -220,20 +205,15 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
             waitedFor += "; it has no rectangle on the screen";
             return false;
         }
-        const bool reached = TakesPointerAt(*events, from, *a);
-        if (step.kind == Kind::Press) {
-            if (reached) {
-                events->InjectClick(*a);
-            } else {
-                std::printf("cardroom: drive: the pointer's raycast does not reach %s; pressed its handlers\n",
-                            step.args[0].c_str());
-                PressHandlers(from, *a);
-            }
-            return true;
-        }
-        if (!reached) {
-            waitedFor += "; the pointer's raycast does not reach it (no raycaster on its canvas)";
+        // As a person's tap: what the pointer cannot reach (covered, or on a
+        // canvas without a raycaster) is not pressed.
+        if (!TakesPointerAt(*events, from, *a)) {
+            waitedFor += "; the pointer at its centre does not reach it";
             return false;
+        }
+        if (step.kind == Kind::Press) {
+            events->InjectClick(*a);
+            return true;
         }
         events->InjectPointerDown(*a);
         for (int i = 1; i <= kDragMoves; ++i)
