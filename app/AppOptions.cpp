@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "engine/platform/Config.h"
+#include "engine/render/Renderer.h"
+
 namespace poke {
 
 AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
@@ -37,6 +40,13 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
                 return o;
             }
             o.scene = args[++i];
+        } else if (a == "--renderer") {
+            if (i + 1 >= args.size() || !engine::Renderer::ParseKind(args[i + 1]) || args[i + 1].empty()) {
+                o.error = "--renderer needs gl, software or auto";
+                return o;
+            }
+            o.renderer = args[++i];
+            engine::Config::Set(engine::Renderer::kRendererKey, *o.renderer);
         } else if (a == "--drive") {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
                 o.error = "--drive needs a script file";
@@ -58,6 +68,7 @@ std::string AppOptions::Usage() {
            "  --drive FILE       step the client by the script in FILE and exit with its status\n"
            "  --frames N         quit after N frames\n"
            "  --local            load assets from the built-in folders, not from bundles\n"
+           "  --renderer KIND    draw with gl, software or auto (gl when a GL context can be made)\n"
            "  --scene NAME       show a sample screen over the loading screen, with no server\n"
            "  --screenshot FILE  render the settled screen headless to FILE (PNG, 1280x720) and quit\n"
            "  --set key=value    override a configuration value (e.g. --set log.uploadHost=10.0.0.2)\n";

@@ -19,6 +19,9 @@ struct AppOptions {
     std::optional<std::string> drive;
     // Assets from the built-in folders instead of bundles.
     bool local = false;
+    // "--renderer gl|software|auto": the drawing backend. Parse also sets it
+    // as the configuration value the renderer reads ("render.renderer").
+    std::optional<std::string> renderer;
     std::string error;  // not empty when the line could not be read
 
     static AppOptions Parse(const std::vector<std::string>& args);

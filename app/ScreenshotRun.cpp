@@ -41,6 +41,7 @@ int ScreenshotRun::Run(const std::string& file, const BootSequence& boot, engine
     // What the picture shows, for the person or script that asked for it.
     std::printf("cardroom: wrote %s: loading screen at %s, prompt: %s\n", file.c_str(),
                 StartScreen::BarText().c_str(), StartScreen::PromptName().c_str());
+    std::printf("cardroom: renderer: %s\n", renderer.running().c_str());
     return 0;
 }
 

@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
-#include "engine/render/PixelTexture.h"
+#include "engine/render/SoftwareTarget.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/GlTarget.h"
+#include "engine/platform/Config.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Camera.h"
@@ -51,7 +54,7 @@ struct ScreenBox {
     ScreenBox Intersect(const ScreenBox& o) const {
         return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
     }
-    SDL_Rect ToSdl() const {
+    ClipRect ToPixels() const {
         int l = static_cast<int>(std::lround(x0)), t = static_cast<int>(std::lround(y0));
         int r = static_cast<int>(std::lround(x1)), b = static_cast<int>(std::lround(y1));
         return {l, t, std::max(0, r - l), std::max(0, b - t)};
@@ -62,13 +65,18 @@ struct ScreenBox {
 struct Projector {
     Camera* camera = nullptr;  // nullptr: the canvas's world space is screen pixels
     float height = 0.f;
-    bool Project(const glm::vec3& world, SDL_FPoint& out) const {
+    // `out` gets the screen point and, for a perspective camera, the
+    // distance along its axis as w.
+    bool Project(const glm::vec3& world, DrawVertex& out) const {
         glm::vec3 p = world;
+        out.w = 1.f;
         if (camera) {
             p = camera->WorldToScreenPoint(world);
             if (p.z <= 0.f) return false;  // behind the camera
+            if (!camera->orthographic) out.w = p.z;
         }
-        out = {p.x, height - p.y};
+        out.x = p.x;
+        out.y = height - p.y;
         return true;
     }
 };
@@ -100,7 +108,7 @@ std::optional<ScreenBox> BoundsOf(const RectTransform& rt, const Rect& local, co
                                   {local.xMax(), local.yMin()}};
     ScreenBox box{1e30f, 1e30f, -1e30f, -1e30f};
     for (const auto& c : corners) {
-        SDL_FPoint p;
+        DrawVertex p;
         if (!proj.Project(glm::vec3(m * glm::vec4(c.x, c.y, 0.f, 1.f)), p)) return std::nullopt;
         box.x0 = std::min(box.x0, p.x);
         box.y0 = std::min(box.y0, p.y);
@@ -118,135 +126,30 @@ void Narrow(std::optional<ScreenBox>& clip, const std::optional<ScreenBox>& by) 
 
 }  // namespace
 
-// One SDL renderer and what was uploaded to it.
-struct Renderer::Target {
-    struct Uploaded {
-        std::weak_ptr<ITexture> owner;
-        SDL_Texture* plain = nullptr;
-        SDL_Texture* gray = nullptr;
-        bool missing = false;  // no pixels: drawn as a plain colour
-    };
-    struct Glyph {
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;  // the picture: its face's ascent above the baseline, the rest below
-        int ascent = 0;
-    };
-
-    static constexpr size_t kMaxGlyphs = 4096;
-
-    SDL_Renderer* sdl = nullptr;
-    std::map<const ITexture*, Uploaded> textures;
-    std::map<std::tuple<char32_t, int, bool>, Glyph> glyphs;
-
-    explicit Target(SDL_Renderer* r) : sdl(r) {}
-    ~Target() {
-        for (auto& [k, t] : textures) Free(t);
-        for (auto& [k, g] : glyphs)
-            if (g.texture) SDL_DestroyTexture(g.texture);
-        if (sdl) SDL_DestroyRenderer(sdl);
+Renderer::Renderer() : mFonts(TtfFontMetrics::CreateDefault()) {
+    const std::string asked = Config::GetString(kRendererKey, "auto");
+    if (auto kind = ParseKind(asked)) {
+        mKind = *kind;
+    } else {
+        Log::Warning("renderer: \"" + asked + "\" is not gl, software or auto; choosing by itself");
     }
-    Target(const Target&) = delete;
-    Target& operator=(const Target&) = delete;
+}
 
-    static void Free(Uploaded& t) {
-        if (t.plain) SDL_DestroyTexture(t.plain);
-        if (t.gray) SDL_DestroyTexture(t.gray);
-        t.plain = t.gray = nullptr;
-    }
+std::optional<RendererKind> Renderer::ParseKind(std::string_view name) {
+    if (name == "auto" || name.empty()) return RendererKind::Auto;
+    if (name == "gl") return RendererKind::Gl;
+    if (name == "software") return RendererKind::Software;
+    return std::nullopt;
+}
 
-    // Drops uploads whose texture is gone, so an address reused by a new
-    // texture never shows the old pixels.
-    void Prune() {
-        for (auto it = textures.begin(); it != textures.end();) {
-            if (it->second.owner.expired()) {
-                Free(it->second);
-                it = textures.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-
-    SDL_Texture* Upload(const RgbaImage& image, bool gray) {
-        if (image.width <= 0 || image.height <= 0 ||
-            image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4)
-            return nullptr;
-        std::vector<uint8_t> pixels = image.pixels;
-        if (gray) {
-            for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
-                uint8_t l = ToByte(Luminance(pixels[i] / 255.f, pixels[i + 1] / 255.f, pixels[i + 2] / 255.f));
-                pixels[i] = pixels[i + 1] = pixels[i + 2] = l;
-            }
-        }
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.width, image.height, 32,
-                                                            image.width * 4, SDL_PIXELFORMAT_RGBA32);
-        if (!s) {
-            Log::Fail("upload a texture", SDL_GetError());
-            return nullptr;
-        }
-        SDL_Texture* t = SDL_CreateTextureFromSurface(sdl, s);
-        SDL_FreeSurface(s);
-        if (!t) {
-            Log::Fail("upload a texture", SDL_GetError());
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        return t;
-    }
-
-    SDL_Texture* TextureFor(const std::shared_ptr<ITexture>& texture, bool gray, const TextureLoader& loader) {
-        if (!texture) return nullptr;
-        auto& up = textures[texture.get()];
-        if (up.owner.expired() || up.owner.lock() != texture) {
-            Free(up);
-            up = Uploaded{};
-            up.owner = texture;
-        }
-        if (up.missing) return nullptr;
-        SDL_Texture*& slot = gray ? up.gray : up.plain;
-        if (slot) return slot;
-        std::optional<RgbaImage> pixels;
-        if (auto* own = dynamic_cast<const PixelTexture*>(texture.get()))
-            pixels = own->image();
-        else if (loader)
-            pixels = loader(*texture);
-        if (!pixels || !(slot = Upload(*pixels, gray))) {
-            up.missing = true;
-            return nullptr;
-        }
-        return slot;
-    }
-
-    const Glyph& GlyphFor(const TtfFontMetrics& fonts, char32_t cp, int size, bool bold) {
-        auto key = std::make_tuple(cp, std::clamp(size, 1, TtfFontMetrics::kMaxSize), bold);
-        if (auto it = glyphs.find(key); it != glyphs.end()) return it->second;
-        // Chat from other players can bring any number of characters: start
-        // over rather than grow without bound.
-        if (glyphs.size() >= kMaxGlyphs) {
-            for (auto& [k, old] : glyphs)
-                if (old.texture) SDL_DestroyTexture(old.texture);
-            glyphs.clear();
-        }
-        Glyph g;
-        // The face that has the glyph, so a CJK character comes from the
-        // fallback font and not as the main font's missing-glyph box.
-        if (TTF_Font* face = fonts.FaceFor(cp, size, bold)) {
-            SDL_Surface* s = TTF_RenderGlyph32_Blended(face, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
-            if (s) {
-                g.texture = SDL_CreateTextureFromSurface(sdl, s);
-                g.width = s->w;
-                g.height = s->h;
-                g.ascent = TTF_FontAscent(face);
-                SDL_FreeSurface(s);
-                if (g.texture) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
-            }
-        }
-        return glyphs[key] = g;
-    }
-};
-
-Renderer::Renderer() : mFonts(TtfFontMetrics::CreateDefault()) {}
+void Renderer::SetKind(RendererKind kind) {
+    if (kind == mKind) return;
+    mKind = kind;
+    // The next picture chooses again; a window keeps what it opened with.
+    mGl.reset();
+    mGlFailure.clear();
+    mSoftware.reset();
+}
 
 Renderer::~Renderer() {
     CloseWindow();
@@ -324,84 +227,21 @@ void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, in
     for (size_t i = 0; i < object->childCount(); ++i) Collect(object->GetChild(i), state, out, sequence);
 }
 
-// A quad in the order the widgets build them (lower-left, upper-left,
-// upper-right, lower-right of their rect), upright on screen with upright
-// texture coordinates and one colour, drawn as a scaled copy. False when it
-// is not such a quad (rotated, sheared, shaded by corner).
-bool CopyUprightQuad(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Vertex (&q)[4]) {
-    auto same = [](float a, float b) { return std::abs(a - b) < 0.01f; };
-    auto sameColour = [](const SDL_Color& a, const SDL_Color& b) {
-        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-    };
-    if (!same(q[0].position.x, q[1].position.x) || !same(q[2].position.x, q[3].position.x) ||
-        !same(q[0].position.y, q[3].position.y) || !same(q[1].position.y, q[2].position.y))
-        return false;
-    if (!same(q[0].tex_coord.x, q[1].tex_coord.x) || !same(q[2].tex_coord.x, q[3].tex_coord.x) ||
-        !same(q[0].tex_coord.y, q[3].tex_coord.y) || !same(q[1].tex_coord.y, q[2].tex_coord.y))
-        return false;
-    for (int k = 1; k < 4; ++k)
-        if (!sameColour(q[0].color, q[k].color)) return false;
-    int tw = 0, th = 0;
-    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
-    // Screen corners and the texture coordinates at each side.
-    float left = q[0].position.x, right = q[2].position.x, a = q[0].position.y, b = q[1].position.y;
-    float uLeft = q[0].tex_coord.x, uRight = q[2].tex_coord.x, vA = q[0].tex_coord.y, vB = q[1].tex_coord.y;
-    if (left > right) {
-        std::swap(left, right);
-        std::swap(uLeft, uRight);
-    }
-    float top = a, bottom = b, vTop = vA, vBottom = vB;
-    if (top > bottom) {
-        std::swap(top, bottom);
-        std::swap(vTop, vBottom);
-    }
-    if (right - left <= 0.f || bottom - top <= 0.f) return true;  // nothing to draw
-    int flip = SDL_FLIP_NONE;
-    if (uLeft > uRight) {
-        std::swap(uLeft, uRight);
-        flip |= SDL_FLIP_HORIZONTAL;
-    }
-    if (vTop > vBottom) {
-        std::swap(vTop, vBottom);
-        flip |= SDL_FLIP_VERTICAL;
-    }
-    auto px = [](float t, int side) { return static_cast<int>(std::lround(std::clamp(t, 0.f, 1.f) * static_cast<float>(side))); };
-    SDL_Rect src{px(uLeft, tw), px(vTop, th), 0, 0};
-    src.w = px(uRight, tw) - src.x;
-    src.h = px(vBottom, th) - src.y;
-    if (src.w <= 0 || src.h <= 0) return true;  // a sliver of no texels
-    // Whole pixels, so the cells of a sliced picture meet without a seam.
-    left = std::round(left);
-    right = std::round(right);
-    top = std::round(top);
-    bottom = std::round(bottom);
-    if (right <= left || bottom <= top) return true;
-    SDL_FRect dst{left, top, right - left, bottom - top};
-    SDL_SetTextureColorMod(tex, q[0].color.r, q[0].color.g, q[0].color.b);
-    SDL_SetTextureAlphaMod(tex, q[0].color.a);
-    SDL_RenderCopyExF(sdl, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    return true;
-}
-
-SDL_Color Shade(Color c, const Color& tint, float alpha, bool gray) {
+void Shade(DrawVertex& v, Color c, const Color& tint, float alpha, bool gray) {
     c = c * tint;
     c.a *= alpha;
     if (gray) c.r = c.g = c.b = Luminance(c.r, c.g, c.b);
-    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    v.r = ToByte(c.r);
+    v.g = ToByte(c.g);
+    v.b = ToByte(c.b);
+    v.a = ToByte(c.a);
 }
 
 }  // namespace
 
-void Renderer::Draw(Target& target, int width, int height) {
-    SDL_Renderer* sdl = target.sdl;
-    SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl, ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b),
-                           ToByte(clearColor.a));
-    SDL_RenderClear(sdl);
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+bool Renderer::Draw(RenderTarget& target, int width, int height) {
+    const uint8_t clear[4] = {ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b), ToByte(clearColor.a)};
+    if (!target.Begin(width, height, clear)) return false;
     target.Prune();
 
     std::vector<DrawItem> items;
@@ -416,15 +256,14 @@ void Renderer::Draw(Target& target, int width, int height) {
     });
 
     const ScreenBox screen{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)};
-    std::vector<SDL_Vertex> verts;
-    std::vector<int> indices;
+    std::vector<DrawVertex> verts;
     for (const auto& item : items) {
         Graphic* g = item.graphic;
         ScreenBox clip = item.clip ? item.clip->Intersect(screen) : screen;
         if (clip.empty()) continue;
-        SDL_Rect clipRect = clip.ToSdl();
+        ClipRect clipRect = clip.ToPixels();
         if (clipRect.w <= 0 || clipRect.h <= 0) continue;
-        SDL_RenderSetClipRect(sdl, &clipRect);
+        target.SetClip(clipRect);
 
         const auto& mesh = g->vertices();
         if (mesh.size() < 4) continue;
@@ -439,7 +278,7 @@ void Renderer::Draw(Target& target, int width, int height) {
         float alpha = CanvasGroup::AlphaOf(g->gameObject());
         if (alpha <= 0.f) continue;
 
-        auto place = [&](const glm::vec3& local, SDL_FPoint& out) {
+        auto place = [&](const glm::vec3& local, DrawVertex& out) {
             return item.projector.Project(glm::vec3(world * glm::vec4(local, 1.f)), out);
         };
 
@@ -470,17 +309,18 @@ void Renderer::Draw(Target& target, int width, int height) {
                 glm::vec3 p2 = p1 + (mesh[q + 2].position - mesh[q + 1].position) * widen;
                 glm::vec3 p3 = p0 + (mesh[q + 3].position - mesh[q].position) * widen;
                 const glm::vec3 corners[4] = {p0, p1, p2, p3};
-                const SDL_FPoint uv[4] = {{0.f, 1.f}, {0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}};
-                SDL_Vertex quad[4];
+                const float uv[4][2] = {{0.f, 1.f}, {0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}};
+                DrawVertex quad[4];
                 bool ok = true;
                 for (int k = 0; k < 4 && ok; ++k) {
-                    ok = place(corners[k], quad[k].position);
-                    quad[k].color = Shade(mesh[q + k].color, tint, alpha, gray);
-                    quad[k].tex_coord = uv[k];
+                    ok = place(corners[k], quad[k]);
+                    Shade(quad[k], mesh[q + k].color, tint, alpha, gray);
+                    quad[k].u = uv[k][0];
+                    quad[k].v = uv[k][1];
                 }
                 if (!ok) continue;
-                static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-                SDL_RenderGeometry(sdl, glyph.texture, quad, 4, kQuad, 6);
+                // Glyph pictures are white coverage: greying them changes nothing.
+                target.DrawQuads({glyph.texture, false}, quad, 4);
             }
             continue;
         }
@@ -490,35 +330,73 @@ void Renderer::Draw(Target& target, int width, int height) {
             texture = image->sprite()->texture;
         else if (auto* raw = dynamic_cast<RawImage*>(g))
             texture = raw->texture();
-        SDL_Texture* tex = target.TextureFor(texture, gray, mLoader);
+        RenderTarget::Bound tex = target.TextureFor(texture, gray, mLoader);
 
         verts.clear();
-        indices.clear();
         bool ok = true;
         for (size_t i = 0; i + 3 < mesh.size() && ok; i += 4) {
-            SDL_Vertex quad[4];
             for (size_t k = 0; k < 4 && ok; ++k) {
                 const auto& v = mesh[i + k];
-                ok = place(v.position, quad[k].position);
+                DrawVertex out;
+                ok = place(v.position, out);
                 // A sprite that drew its picture already carries the grey; the
                 // vertex colour is greyed too, as the shader greys the product.
-                quad[k].color = Shade(v.color, tint, alpha, gray);
-                quad[k].tex_coord = {v.uv0.x, 1.f - v.uv0.y};  // textures are stored top row first
+                Shade(out, v.color, tint, alpha, gray);
+                out.u = v.uv0.x;
+                out.v = 1.f - v.uv0.y;  // textures are stored top row first
+                verts.push_back(out);
             }
-            if (!ok) break;
-            // The software renderer's textured triangles lose precision over
-            // large pictures (seams, shifted rows); an upright one-colour
-            // picture quad is copied as a scaled rectangle instead.
-            if (tex && CopyUprightQuad(sdl, tex, quad)) continue;
-            int base = static_cast<int>(verts.size());
-            for (const auto& q : quad) verts.push_back(q);
-            for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
         }
         if (!ok || verts.empty()) continue;
-        SDL_RenderGeometry(sdl, tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+        target.DrawQuads(tex, verts.data(), verts.size());
     }
-    SDL_RenderSetClipRect(sdl, nullptr);
+    target.End();
+    return true;
+}
+
+void Renderer::Announce(const std::string& running) {
+    if (running == mRunning) return;
+    mRunning = running;
+    Log::Info("renderer: " + running);
+}
+
+RenderTarget* Renderer::OffScreenTarget(int width, int height) {
+    // A window that draws with GL takes its screenshots with the same
+    // context, into a framebuffer of their own.
+    if (mWindowGl) {
+        mWindowGl->DrawToWindow(false);
+        Announce("gl (" + mWindowGl->context().description() + ")");
+        return mWindowGl;
+    }
+    std::string why = "asked for";
+    if (mKind != RendererKind::Software) {
+        if (!mGl && mGlFailure.empty()) {
+            auto context = GlContext::Headless();
+            auto target = context ? GlTarget::Create(std::move(*context))
+                                  : Result<std::unique_ptr<GlTarget>>(context.error());
+            if (target)
+                mGl = std::move(*target);
+            else
+                mGlFailure = target.error().message;
+        }
+        if (mGl) {
+            Announce("gl (" + mGl->context().description() + ")");
+            return mGl.get();
+        }
+        if (mKind == RendererKind::Gl) {
+            Log::Fail("render the screen", "the GL renderer was asked for, but no GL context can be made: " + mGlFailure);
+            return nullptr;
+        }
+        why = "no GL: " + mGlFailure;
+    }
+    if (!mSoftware || mSoftwareWidth != width || mSoftwareHeight != height) {
+        mSoftware = SoftwareTarget::OffScreen(width, height);
+        mSoftwareWidth = width;
+        mSoftwareHeight = height;
+        if (!mSoftware) return nullptr;
+    }
+    Announce("software (" + why + ")");
+    return mSoftware.get();
 }
 
 std::optional<RgbaImage> Renderer::RenderToImage(int width, int height) {
@@ -527,41 +405,17 @@ std::optional<RgbaImage> Renderer::RenderToImage(int width, int height) {
                                            " is outside 1.." + std::to_string(kMaxSide));
         return std::nullopt;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        Log::Fail("render the screen", SDL_GetError());
-        return std::nullopt;
-    }
-    std::optional<RgbaImage> out;
-    {
-        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-        if (!sdl) {
-            Log::Fail("render the screen", SDL_GetError());
-            SDL_FreeSurface(surface);
-            return std::nullopt;
-        }
-        Target target(sdl);
-        int oldW = UIScreen::width(), oldH = UIScreen::height();
-        UIScreen::SetSize(width, height);
-        AdoptTexts();
-        Draw(target, width, height);
-        SDL_RenderFlush(sdl);
-        UIScreen::SetSize(oldW, oldH);
-
-        RgbaImage image;
-        image.width = width;
-        image.height = height;
-        image.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-        const auto* src = static_cast<const uint8_t*>(surface->pixels);
-        for (int y = 0; y < height; ++y)
-            std::memcpy(image.pixels.data() + static_cast<size_t>(y) * width * 4,
-                        src + static_cast<size_t>(y) * surface->pitch, static_cast<size_t>(width) * 4);
-        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-        out = std::move(image);
-    }
-    SDL_FreeSurface(surface);
-    return out;
+    RenderTarget* target = OffScreenTarget(width, height);
+    if (!target) return std::nullopt;
+    int oldW = UIScreen::width(), oldH = UIScreen::height();
+    UIScreen::SetSize(width, height);
+    AdoptTexts();
+    bool drawn = Draw(*target, width, height);
+    UIScreen::SetSize(oldW, oldH);
+    if (!drawn) return std::nullopt;
+    auto image = target->ReadBack();
+    if (!image) Log::Fail("render the screen", "the picture cannot be read back");
+    return image;
 }
 
 bool Renderer::RenderToPng(const std::string& path, int width, int height) {
@@ -610,16 +464,46 @@ bool Renderer::OpenWindow(const std::string& title, int width, int height) {
         return false;
     }
     mOwnsVideo = true;
-    mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* sdl = mWindow ? SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-    if (mWindow && !sdl) sdl = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
-    if (!sdl) {
-        Log::Fail("open a window", SDL_GetError());
-        CloseWindow();
-        return false;
+    std::string why = "asked for";
+    if (mKind != RendererKind::Software) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL);
+        auto context = mWindow ? GlContext::ForWindow(mWindow)
+                               : Result<std::unique_ptr<GlContext>>(TextError{std::string("no GL window: ") + SDL_GetError()});
+        auto target = context ? GlTarget::Create(std::move(*context))
+                              : Result<std::unique_ptr<GlTarget>>(context.error());
+        if (target) {
+            mWindowGl = target->get();
+            mWindowTarget = std::move(*target);
+            Announce("gl (" + mWindowGl->context().description() + ")");
+        } else {
+            why = "no GL: " + target.error().message;
+            if (mWindow) SDL_DestroyWindow(mWindow);
+            mWindow = nullptr;
+            if (mKind == RendererKind::Gl) {
+                Log::Fail("open a window", "the GL renderer was asked for, but " + why);
+                CloseWindow();
+                return false;
+            }
+        }
     }
-    mWindowTarget = std::make_unique<Target>(sdl);
+    if (!mWindowTarget) {
+        mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE);
+        SDL_Renderer* sdl = mWindow ? SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+        if (mWindow && !sdl) sdl = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
+        if (!sdl) {
+            Log::Fail("open a window", SDL_GetError());
+            CloseWindow();
+            return false;
+        }
+        mWindowTarget = std::make_unique<SoftwareTarget>(sdl);
+        Announce("software (" + why + ")");
+    }
     UIScreen::SetSize(width, height);
     SDL_StartTextInput();
     // Input before anything else in the frame; drawing in its own phase.
@@ -632,6 +516,7 @@ void Renderer::CloseWindow() {
     if (mInputHook) Engine::Instance().RemoveHook(mInputHook);
     if (mRenderHook) Engine::Instance().RemoveHook(mRenderHook);
     mInputHook = mRenderHook = 0;
+    mWindowGl = nullptr;
     mWindowTarget.reset();
     if (mWindow) {
         SDL_StopTextInput();
@@ -657,8 +542,13 @@ void Renderer::Present() {
     if (w < 1 || h < 1) return;
     if (UIScreen::width() != w || UIScreen::height() != h) UIScreen::SetSize(w, h);
     AdoptTexts();
-    Draw(*mWindowTarget, w, h);
-    SDL_RenderPresent(mWindowTarget->sdl);
+    if (mWindowGl) {
+        mWindowGl->DrawToWindow(true);
+        if (Draw(*mWindowGl, w, h)) mWindowGl->context().Swap();
+        return;
+    }
+    auto& software = static_cast<SoftwareTarget&>(*mWindowTarget);
+    if (Draw(software, w, h)) SDL_RenderPresent(software.sdl());
 }
 
 namespace {

@@ -6,8 +6,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/PngCodec.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/TtfFontMetrics.h"
 #include "engine/time/Engine.h"
 #include "engine/ui/Sprite.h"
@@ -20,6 +22,12 @@ union SDL_Event;
 namespace engine {
 
 class GameObject;
+class GlTarget;
+class SoftwareTarget;
+
+// Which backend draws: GL when a context can be made (else the software
+// renderer), GL only, or the software renderer only.
+enum class RendererKind { Auto, Gl, Software };
 
 // Draws the UI tree: canvases by camera, then sort order, then hierarchy;
 // each graphic's mesh as triangles (textured for sprites with pixels, plain
@@ -27,19 +35,34 @@ class GameObject;
 // canvas-group alpha and the material keywords "GRAY" (grey-scale),
 // "NOCONTROL" (no global "_UIControlColor") and "MULCOL" (times "_UIMulCol"),
 // set on the material or globally.
-// Off-screen it draws with SDL's software renderer on a surface and needs no
-// video device; with a display it can open a window and feed its input to
-// the event system. Main thread.
+// It draws with OpenGL where a context can be made (off screen through EGL
+// on Mesa's surfaceless platform, llvmpipe without a GPU; in a window the
+// display's GL), textures perspective-correct, and otherwise with SDL's
+// software renderer (affine textures), which needs no video device. With a
+// display it can open a window and feed its input to the event system.
+// Main thread.
 class Renderer {
 public:
     // Pixels for a texture the renderer has not got: the app points it at
     // the asset layer. Nothing means "draw the mesh as a plain colour".
     using TextureLoader = std::function<std::optional<RgbaImage>(const ITexture&)>;
 
+    // The configuration value naming the backend: "gl", "software" or "auto".
+    static constexpr const char* kRendererKey = "render.renderer";
+
+    // Chooses the backend from kRendererKey (auto when unset or unknown).
     Renderer();
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
+
+    static std::optional<RendererKind> ParseKind(std::string_view name);
+    // The backend of the next picture; an open window keeps its own.
+    void SetKind(RendererKind kind);
+    RendererKind kind() const { return mKind; }
+    // What drew last, as logged once per change: "gl (llvmpipe ..., OpenGL
+    // 4.5 ...)" or "software (why)"; empty before the first picture.
+    const std::string& running() const { return mRunning; }
 
     void SetTextureLoader(TextureLoader loader) { mLoader = std::move(loader); }
     // The font texts are measured and drawn with.
@@ -67,14 +90,16 @@ public:
     Color clearColor{0.f, 0.f, 0.f, 1.f};
 
     // Draws the current tree at width x height (the UI screen takes that size
-    // while drawing). Nothing (and logged) for a size outside 1..8192.
+    // while drawing). Nothing (and logged) for a size outside 1..8192, or
+    // when GL alone was asked for and none can be had.
     std::optional<RgbaImage> RenderToImage(int width, int height);
     // RenderToImage, written as a PNG through a temporary file and a rename.
     bool RenderToPng(const std::string& path, int width, int height);
 
     // --- windowed mode ---
     // False (and logged) when there is no display: SDL_VIDEODRIVER is
-    // "dummy" or offscreen, or no window opens. While open, the renderer
+    // "dummy" or offscreen, or no window opens (or, with GL alone asked
+    // for, no GL window). While open, the renderer
     // pumps input at the start of each frame and draws and presents in the
     // Render phase.
     bool OpenWindow(const std::string& title, int width, int height);
@@ -90,16 +115,24 @@ public:
     void HandleEvent(const SDL_Event& event);
 
 private:
-    struct Target;
-    void Draw(Target& target, int width, int height);
+    bool Draw(RenderTarget& target, int width, int height);
+    RenderTarget* OffScreenTarget(int width, int height);
+    void Announce(const std::string& running);
 
     std::shared_ptr<TtfFontMetrics> mFonts;
     TextureLoader mLoader;
     std::map<std::string, Color> mGlobals;
     std::set<std::string> mGlobalKeywords;
     ShaderGlobals mGlobalSource;
+    RendererKind mKind = RendererKind::Auto;
+    std::string mRunning;
+    std::unique_ptr<GlTarget> mGl;  // off screen, made on first use
+    std::string mGlFailure;         // why none could be made
+    std::unique_ptr<SoftwareTarget> mSoftware;
+    int mSoftwareWidth = 0, mSoftwareHeight = 0;
     SDL_Window* mWindow = nullptr;
-    std::unique_ptr<Target> mWindowTarget;
+    std::unique_ptr<RenderTarget> mWindowTarget;
+    GlTarget* mWindowGl = nullptr;  // mWindowTarget when the window draws with GL
     bool mOwnsVideo = false;
     Engine::HookId mInputHook = 0;
     Engine::HookId mRenderHook = 0;

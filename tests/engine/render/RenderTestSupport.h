@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -58,8 +59,9 @@ protected:
 
     // Renders through a PNG file and reads it back.
     engine::RgbaImage Shoot(int width = 64, int height = 64) {
-        std::string path = ::testing::TempDir() + "shot_" +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');  // a backend's test is "Name/Backend"
+        std::string path = ::testing::TempDir() + "shot_" + name + ".png";
         EXPECT_TRUE(renderer.RenderToPng(path, width, height));
         std::ifstream in(path, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -83,6 +85,12 @@ inline bool Near(const Rgba& a, const Rgba& b, int tolerance = 2) {
     for (int k = 0; k < 4; ++k)
         if (std::abs(a[k] - b[k]) > tolerance) return false;
     return true;
+}
+
+// The backends a drawing test runs on, named for the test list.
+inline constexpr engine::RendererKind kBackends[] = {engine::RendererKind::Gl, engine::RendererKind::Software};
+inline std::string BackendName(const ::testing::TestParamInfo<engine::RendererKind>& info) {
+    return info.param == engine::RendererKind::Gl ? "Gl" : "Software";
 }
 
 inline constexpr Rgba kBlack{0, 0, 0, 255};

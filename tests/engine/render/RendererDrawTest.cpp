@@ -16,9 +16,16 @@ namespace {
 
 using namespace test;
 
-class RendererDraw : public RenderTest {};
+// Every drawing behaviour holds for both backends.
+class RendererDraw : public RenderTest, public ::testing::WithParamInterface<RendererKind> {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        renderer.SetKind(GetParam());
+    }
+};
 
-TEST_F(RendererDraw, ImageFillsItsRectAndNothingElse) {
+TEST_P(RendererDraw, ImageFillsItsRectAndNothingElse) {
     AddImage(canvasGo, "red", {10.f, 20.f, 20.f, 10.f}, {1.f, 0.f, 0.f, 1.f});
     auto img = Shoot(64, 48);
     ASSERT_EQ(img.width, 64);
@@ -33,7 +40,7 @@ TEST_F(RendererDraw, ImageFillsItsRectAndNothingElse) {
     EXPECT_EQ(At(img, 20, 19), kBlack);  // inside if y were counted from the top
 }
 
-TEST_F(RendererDraw, PngIsWrittenWholeOrNotAtAll) {
+TEST_P(RendererDraw, PngIsWrittenWholeOrNotAtAll) {
     AddImage(canvasGo, "red", {0.f, 0.f, 8.f, 8.f}, {1.f, 0.f, 0.f, 1.f});
     auto dir = std::filesystem::path(::testing::TempDir()) / "render_png_out";
     std::filesystem::create_directories(dir);
@@ -55,7 +62,7 @@ TEST_F(RendererDraw, PngIsWrittenWholeOrNotAtAll) {
 
 // A child that reaches past its mask is cut at the mask's edge, whichever
 // kind of mask it is; a hidden mask graphic is not drawn but still clips.
-TEST_F(RendererDraw, MasksClipTheirSubtree) {
+TEST_P(RendererDraw, MasksClipTheirSubtree) {
     enum class Kind { Rect2D, MaskShown, MaskHidden };
     for (Kind kind : {Kind::Rect2D, Kind::MaskShown, Kind::MaskHidden}) {
         SCOPED_TRACE(static_cast<int>(kind));
@@ -77,7 +84,7 @@ TEST_F(RendererDraw, MasksClipTheirSubtree) {
     }
 }
 
-TEST_F(RendererDraw, CanvasGroupAlphaMultipliesTheColour) {
+TEST_P(RendererDraw, CanvasGroupAlphaMultipliesTheColour) {
     auto* panel = AddBox(canvasGo, "panel", {0.f, 0.f, 64.f, 64.f});
     panel->AddComponent<CanvasGroup>()->alpha = 0.5f;
     auto* inner = AddBox(panel, "inner", {0.f, 0.f, 64.f, 64.f});
@@ -90,7 +97,7 @@ TEST_F(RendererDraw, CanvasGroupAlphaMultipliesTheColour) {
 }
 
 // Which of two overlapping images ends on top.
-TEST_F(RendererDraw, SortOrderThenHierarchyDecideWhatIsOnTop) {
+TEST_P(RendererDraw, SortOrderThenHierarchyDecideWhatIsOnTop) {
     struct Case {
         int firstOrder, secondOrder;
         Rgba top;
@@ -114,7 +121,7 @@ TEST_F(RendererDraw, SortOrderThenHierarchyDecideWhatIsOnTop) {
     }
 }
 
-TEST_F(RendererDraw, NestedCanvasWithOwnSortingDrawsAboveLaterSiblings) {
+TEST_P(RendererDraw, NestedCanvasWithOwnSortingDrawsAboveLaterSiblings) {
     auto* nested = AddBox(canvasGo, "nested", {0.f, 0.f, 64.f, 64.f});
     auto* c = nested->AddComponent<Canvas>();
     c->overrideSorting = true;
@@ -124,7 +131,7 @@ TEST_F(RendererDraw, NestedCanvasWithOwnSortingDrawsAboveLaterSiblings) {
     EXPECT_EQ(At(Shoot(), 16, 16), kRed);
 }
 
-TEST_F(RendererDraw, MaterialKeywordsAndGlobalColours) {
+TEST_P(RendererDraw, MaterialKeywordsAndGlobalColours) {
     struct Case {
         const char* name;
         std::vector<std::string> keywords;
@@ -157,7 +164,7 @@ TEST_F(RendererDraw, MaterialKeywordsAndGlobalColours) {
     }
 }
 
-TEST_F(RendererDraw, GlobalKeywordsCountForEveryMaterialAndAreReadLive) {
+TEST_P(RendererDraw, GlobalKeywordsCountForEveryMaterialAndAreReadLive) {
     const Color half{0.5f, 0.5f, 0.5f, 1.f};
     canvasGo = AddCanvas("Canvas", 0);
     AddImage(canvasGo, "img", {0.f, 0.f, 32.f, 32.f}, Color::White());
@@ -181,7 +188,7 @@ TEST_F(RendererDraw, GlobalKeywordsCountForEveryMaterialAndAreReadLive) {
     EXPECT_TRUE(Near(At(Shoot(), 16, 16), {255, 255, 255, 255}));
 }
 
-TEST_F(RendererDraw, SpritePixelsAreDrawnAndAPicturelessSpriteIsAPlainColour) {
+TEST_P(RendererDraw, SpritePixelsAreDrawnAndAPicturelessSpriteIsAPlainColour) {
     // 4x4 in quadrants: top red, green; bottom blue, white (rows top first).
     // (SDL's software triangles sample 2x2 textures wrongly, so not smaller.)
     RgbaImage pic{4, 4, {}};
@@ -213,7 +220,7 @@ TEST_F(RendererDraw, SpritePixelsAreDrawnAndAPicturelessSpriteIsAPlainColour) {
 // A large picture stretched over the screen keeps every row the same and
 // its columns in order (textured triangles shifted rows and left a seam on
 // the diagonal), and a sliced one has no gap between its cells.
-TEST_F(RendererDraw, StretchedPicturesHaveNoSeams) {
+TEST_P(RendererDraw, StretchedPicturesHaveNoSeams) {
     RgbaImage ramp{640, 360, {}};
     for (int y = 0; y < ramp.height; ++y)
         for (int x = 0; x < ramp.width; ++x)
@@ -244,7 +251,7 @@ TEST_F(RendererDraw, StretchedPicturesHaveNoSeams) {
     for (int y = 2; y < 30; ++y) EXPECT_EQ(At(sliced, 25, y), (Rgba{255, 255, 255, 255})) << y;
 }
 
-TEST_F(RendererDraw, LoaderSuppliesPixelsForOtherTextures) {
+TEST_P(RendererDraw, LoaderSuppliesPixelsForOtherTextures) {
     int asked = 0;
     renderer.SetTextureLoader([&](const ITexture& t) -> std::optional<RgbaImage> {
         ++asked;
@@ -257,7 +264,7 @@ TEST_F(RendererDraw, LoaderSuppliesPixelsForOtherTextures) {
     EXPECT_EQ(asked, 1);
 }
 
-TEST_F(RendererDraw, TextDrawsInsideItsRectOnly) {
+TEST_P(RendererDraw, TextDrawsInsideItsRectOnly) {
     ASSERT_TRUE(renderer.fonts()->usable()) << "no font installed: run ./setup.sh";
     auto* text = AddBox(canvasGo, "label", {8.f, 16.f, 48.f, 24.f})->AddComponent<Text>();
     text->SetText("Hig");
@@ -277,7 +284,7 @@ TEST_F(RendererDraw, TextDrawsInsideItsRectOnly) {
 // Characters the Latin font lacks are drawn from the CJK fallback, each its
 // own picture; a character no font has shows the same missing-glyph box
 // every time, which is what CJK text looked like before.
-TEST_F(RendererDraw, MixedLatinAndCjkTextDrawsEveryGlyph) {
+TEST_P(RendererDraw, MixedLatinAndCjkTextDrawsEveryGlyph) {
     ASSERT_FALSE(renderer.fonts()->fallbackPaths().empty()) << "no CJK font installed: run ./setup.sh";
     auto shoot = [&](const std::string& utf8) {
         Engine::ResetForTests();
@@ -319,7 +326,7 @@ TEST_F(RendererDraw, MixedLatinAndCjkTextDrawsEveryGlyph) {
     EXPECT_GT(differ(zhong, a), 40u);
 }
 
-TEST_F(RendererDraw, HiddenThingsDrawNothing) {
+TEST_P(RendererDraw, HiddenThingsDrawNothing) {
     AddImage(canvasGo, "off", {0.f, 0.f, 16.f, 16.f}, {1.f, 0.f, 0.f, 1.f})->SetEnabled(false);
     AddImage(canvasGo, "inactive", {16.f, 0.f, 16.f, 16.f}, {1.f, 0.f, 0.f, 1.f})->gameObject()->SetActive(false);
     auto* group = AddBox(canvasGo, "faded", {32.f, 0.f, 16.f, 16.f});
@@ -335,15 +342,23 @@ TEST_F(RendererDraw, HiddenThingsDrawNothing) {
     for (int x : {8, 24, 40, 56}) EXPECT_EQ(At(img, x, 8), kBlack) << x;
 }
 
+INSTANTIATE_TEST_SUITE_P(Backends, RendererDraw, ::testing::ValuesIn(test::kBackends), test::BackendName);
+
 }  // namespace
 
 namespace {
 
-class RendererCamera : public RenderTest {};
+class RendererCamera : public RenderTest, public ::testing::WithParamInterface<RendererKind> {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        renderer.SetKind(GetParam());
+    }
+};
 
 // A camera canvas fills the view at its plane distance; overlays draw over
 // it whatever their sort orders.
-TEST_F(RendererCamera, CameraCanvasIsProjectedAndOverlaysStayOnTop) {
+TEST_P(RendererCamera, CameraCanvasIsProjectedAndOverlaysStayOnTop) {
     auto* camGo = World::Instance().CreateObject("UICamera");
     auto* cam = camGo->AddComponent<Camera>();
     cam->position = {0.f, 0.f, -10.f};
@@ -360,6 +375,8 @@ TEST_F(RendererCamera, CameraCanvasIsProjectedAndOverlaysStayOnTop) {
     EXPECT_EQ(At(img, 28, 28), kBlue);   // the overlay covers it
     EXPECT_EQ(At(img, 48, 48), kBlack);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, RendererCamera, ::testing::ValuesIn(test::kBackends), test::BackendName);
 
 }  // namespace
 }  // namespace engine

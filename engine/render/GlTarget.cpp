@@ -1,0 +1,290 @@
+#include "engine/render/GlTarget.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Screen pixels (top-left, y down) to clip space with the depth as w: the
+// rasteriser divides by w again and interpolates the texture by 1/w.
+constexpr const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform vec2 uScreen;
+uniform float uFlip;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vec2 ndc = vec2(aPos.x / uScreen.x * 2.0 - 1.0, (aPos.y / uScreen.y * 2.0 - 1.0) * uFlip);
+    gl_Position = vec4(ndc * aPos.z, 0.0, aPos.z);
+    vColor = aColor;
+    vUv = aUv;
+}
+)";
+
+// Mode 0: plain colour; 1: texel times colour; 2: grey texel times colour
+// (the colour comes greyed already).
+constexpr const char* kFragmentShader = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform int uMode;
+out vec4 oColor;
+void main() {
+    vec4 c = vColor;
+    if (uMode != 0) {
+        vec4 t = texture(uTexture, vUv);
+        if (uMode == 2) t.rgb = vec3(dot(t.rgb, vec3(0.299, 0.587, 0.114)));
+        c *= t;
+    }
+    oColor = c;
+}
+)";
+
+Result<GLuint> Compile(GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        glDeleteShader(shader);
+        return TextError{std::string("a shader does not compile: ") + log};
+    }
+    return shader;
+}
+
+// An upright flat quad gets whole-pixel corners, as SDL's renderers place
+// rectangles: glyphs and picture cells then land on the same pixels, and
+// the cells of a sliced picture meet without a seam.
+void SnapUpright(DrawVertex (&q)[4]) {
+    auto same = [](float a, float b) { return std::abs(a - b) < 0.01f; };
+    for (const auto& v : q)
+        if (v.w != 1.f) return;
+    if (!same(q[0].x, q[1].x) || !same(q[2].x, q[3].x) || !same(q[0].y, q[3].y) || !same(q[1].y, q[2].y)) return;
+    for (auto& v : q) {
+        v.x = std::round(v.x);
+        v.y = std::round(v.y);
+    }
+}
+
+bool SameClip(const ClipRect& a, const ClipRect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+}  // namespace
+
+GlTarget::GlTarget(std::unique_ptr<GlContext> context) : mContext(std::move(context)) {}
+
+Result<std::unique_ptr<GlTarget>> GlTarget::Create(std::unique_ptr<GlContext> context) {
+    std::unique_ptr<GlTarget> target(new GlTarget(std::move(context)));
+    if (auto ok = target->Init(); !ok) return ok.error();
+    return target;
+}
+
+Result<void> GlTarget::Init() {
+    if (!mContext->MakeCurrent()) return TextError{"the GL context cannot be made current"};
+    auto vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+    if (!vs) return vs.error();
+    auto fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    if (!fs) {
+        glDeleteShader(*vs);
+        return fs.error();
+    }
+    mProgram = glCreateProgram();
+    glAttachShader(mProgram, *vs);
+    glAttachShader(mProgram, *fs);
+    glLinkProgram(mProgram);
+    glDeleteShader(*vs);
+    glDeleteShader(*fs);
+    GLint linked = 0;
+    glGetProgramiv(mProgram, GL_LINK_STATUS, &linked);
+    if (!linked) return TextError{"the shaders do not link"};
+    mScreenLoc = glGetUniformLocation(mProgram, "uScreen");
+    mFlipLoc = glGetUniformLocation(mProgram, "uFlip");
+    mModeLoc = glGetUniformLocation(mProgram, "uMode");
+    glUseProgram(mProgram);
+    glUniform1i(glGetUniformLocation(mProgram, "uTexture"), 0);
+
+    glGenVertexArrays(1, &mVao);
+    glGenBuffers(1, &mVbo);
+    glBindVertexArray(mVao);
+    glBindBuffer(GL_ARRAY_BUFFER, mVbo);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(DrawVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DrawVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(DrawVertex, r)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DrawVertex, u)));
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    // As SDL's blend mode: colour over by alpha, alpha added under.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    if (GLenum e = glGetError(); e != GL_NO_ERROR)
+        return TextError{"GL error " + std::to_string(e) + " while setting up"};
+    return {};
+}
+
+GlTarget::~GlTarget() {
+    if (!mContext->MakeCurrent()) return;  // the context is gone with its objects
+    FreeAll();
+    if (mFbo) glDeleteFramebuffers(1, &mFbo);
+    if (mColor) glDeleteRenderbuffers(1, &mColor);
+    if (mVbo) glDeleteBuffers(1, &mVbo);
+    if (mVao) glDeleteVertexArrays(1, &mVao);
+    if (mProgram) glDeleteProgram(mProgram);
+}
+
+RenderTarget::Handle GlTarget::Upload(const RgbaImage& image) {
+    if (!mContext->MakeCurrent()) return 0;
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    // Nearest texels, as SDL's renderers sample by default.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    if (GLenum e = glGetError(); e != GL_NO_ERROR) {
+        Log::Fail("upload a texture", "GL error " + std::to_string(e));
+        glDeleteTextures(1, &tex);
+        return 0;
+    }
+    return tex;
+}
+
+void GlTarget::Free(Handle texture) {
+    auto tex = static_cast<GLuint>(texture);
+    glDeleteTextures(1, &tex);
+}
+
+bool GlTarget::EnsureFramebuffer(int width, int height) {
+    if (mFbo && mFboWidth == width && mFboHeight == height) {
+        glBindFramebuffer(GL_FRAMEBUFFER, mFbo);
+        return true;
+    }
+    if (!mFbo) glGenFramebuffers(1, &mFbo);
+    if (!mColor) glGenRenderbuffers(1, &mColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, mColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, mFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, mColor);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Fail("render the screen", "the GL framebuffer of " + std::to_string(width) + "x" +
+                                           std::to_string(height) + " is not complete");
+        mFboWidth = mFboHeight = 0;
+        return false;
+    }
+    mFboWidth = width;
+    mFboHeight = height;
+    return true;
+}
+
+bool GlTarget::Begin(int width, int height, const uint8_t (&clear)[4]) {
+    mFrameOpen = false;
+    if (!mContext->MakeCurrent()) {
+        Log::Fail("render the screen", "the GL context cannot be made current");
+        return false;
+    }
+    if (mToWindow) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else if (!EnsureFramebuffer(width, height)) {
+        return false;
+    }
+    mWidth = width;
+    mHeight = height;
+    mVertices.clear();
+    mBatches.clear();
+    mClip = {0, 0, width, height};
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(clear[0] / 255.f, clear[1] / 255.f, clear[2] / 255.f, clear[3] / 255.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    mFrameOpen = true;
+    return true;
+}
+
+void GlTarget::SetClip(const ClipRect& clip) {
+    mClip = clip;
+}
+
+void GlTarget::DrawQuads(const Bound& texture, const DrawVertex* vertices, size_t count) {
+    if (!mFrameOpen || count < 4) return;
+    if (mBatches.empty() || mBatches.back().texture != texture.texture || mBatches.back().gray != texture.grayTexels ||
+        !SameClip(mBatches.back().clip, mClip))
+        mBatches.push_back({static_cast<uint32_t>(mVertices.size()), 0, texture.texture, texture.grayTexels, mClip});
+    for (size_t i = 0; i + 3 < count; i += 4) {
+        DrawVertex quad[4];
+        std::copy(vertices + i, vertices + i + 4, quad);
+        SnapUpright(quad);
+        for (int k : {0, 1, 2, 0, 2, 3}) mVertices.push_back(quad[k]);
+    }
+    mBatches.back().count = static_cast<uint32_t>(mVertices.size()) - mBatches.back().first;
+}
+
+void GlTarget::End() {
+    if (!mFrameOpen) return;
+    mFrameOpen = false;
+    glUseProgram(mProgram);
+    glBindVertexArray(mVao);
+    glBindBuffer(GL_ARRAY_BUFFER, mVbo);
+    const size_t bytes = mVertices.size() * sizeof(DrawVertex);
+    if (bytes > mVboBytes) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), mVertices.data(), GL_STREAM_DRAW);
+        mVboBytes = bytes;
+    } else if (bytes > 0) {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), mVertices.data());
+    }
+    // Off screen the rows go top first, so the read-back needs no flip; a
+    // window shows its framebuffer's bottom row at the bottom.
+    glUniform2f(mScreenLoc, static_cast<float>(mWidth), static_cast<float>(mHeight));
+    glUniform1f(mFlipLoc, mToWindow ? -1.f : 1.f);
+    glEnable(GL_SCISSOR_TEST);
+    glActiveTexture(GL_TEXTURE0);
+    for (const Batch& b : mBatches) {
+        if (b.count == 0 || b.clip.w <= 0 || b.clip.h <= 0) continue;
+        glScissor(b.clip.x, mToWindow ? mHeight - b.clip.y - b.clip.h : b.clip.y, b.clip.w, b.clip.h);
+        glUniform1i(mModeLoc, b.texture == 0 ? 0 : (b.gray ? 2 : 1));
+        if (b.texture) glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(b.texture));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    if (GLenum e = glGetError(); e != GL_NO_ERROR) Log::Fail("render the screen", "GL error " + std::to_string(e));
+}
+
+std::optional<RgbaImage> GlTarget::ReadBack() {
+    if (mToWindow || !mFbo || mFboWidth != mWidth || mFboHeight != mHeight) return std::nullopt;
+    if (!mContext->MakeCurrent()) return std::nullopt;
+    RgbaImage image;
+    image.width = mWidth;
+    image.height = mHeight;
+    image.pixels.resize(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mFbo);
+    glReadPixels(0, 0, mWidth, mHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    if (GLenum e = glGetError(); e != GL_NO_ERROR) {
+        Log::Fail("read the screen back", "GL error " + std::to_string(e));
+        return std::nullopt;
+    }
+    return image;
+}
+
+}  // namespace engine

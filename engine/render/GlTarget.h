@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/platform/Result.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/GlContext.h"
+
+namespace engine {
+
+// Draws with OpenGL 3.3 core: one vertex buffer a frame, one draw call for
+// each run of quads that share texture and clip. Positions carry their
+// depth as w, so textures are interpolated perspective-correct. Draws into
+// a framebuffer object read back as RGBA, or into the context's window.
+// Main thread.
+class GlTarget final : public RenderTarget {
+public:
+    // Takes over `context`; an error when the GL objects cannot be made.
+    static Result<std::unique_ptr<GlTarget>> Create(std::unique_ptr<GlContext> context);
+    ~GlTarget() override;
+
+    GlContext& context() { return *mContext; }
+    // Where the next frames go: the window (shown with Swap) or off screen.
+    void DrawToWindow(bool window) { mToWindow = window; }
+
+    bool Begin(int width, int height, const uint8_t (&clear)[4]) override;
+    void SetClip(const ClipRect& clip) override;
+    void DrawQuads(const Bound& texture, const DrawVertex* vertices, size_t count) override;
+    void End() override;
+    std::optional<RgbaImage> ReadBack() override;
+
+protected:
+    Handle Upload(const RgbaImage& image) override;
+    void Free(Handle texture) override;
+    bool GreysTexels() const override { return true; }
+
+private:
+    explicit GlTarget(std::unique_ptr<GlContext> context);
+    Result<void> Init();
+    bool EnsureFramebuffer(int width, int height);
+
+    struct Batch {
+        uint32_t first = 0;
+        uint32_t count = 0;
+        Handle texture = 0;
+        bool gray = false;
+        ClipRect clip;
+    };
+
+    std::unique_ptr<GlContext> mContext;
+    bool mToWindow = false;
+    bool mFrameOpen = false;
+    int mWidth = 0, mHeight = 0;
+    unsigned mProgram = 0, mVao = 0, mVbo = 0;
+    int mScreenLoc = -1, mFlipLoc = -1, mModeLoc = -1;
+    unsigned mFbo = 0, mColor = 0;
+    int mFboWidth = 0, mFboHeight = 0;
+    size_t mVboBytes = 0;
+    ClipRect mClip;
+    std::vector<DrawVertex> mVertices;
+    std::vector<Batch> mBatches;
+};
+
+}  // namespace engine
