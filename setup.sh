@@ -14,6 +14,7 @@ PACKAGES=(
   liblua5.4-dev nlohmann-json3-dev libzip-dev libpugixml-dev libpcre2-dev
   libglm-dev libfmt-dev libpng-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core fonts-wqy-microhei
+  libopengl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libglx-mesa0
   xvfb xauth x11-apps imagemagick
 )
 
