@@ -6,6 +6,8 @@
 #include "engine/luabind/ComponentClasses.h"
 #include "engine/luabind/ComponentMembers_lua.h"
 #include "engine/luabind/EngineClasses.h"
+#include "engine/lua/LuaResult.h"
+#include "engine/scene/Euler.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/luabind/SceneValues_lua.h"
@@ -18,6 +20,13 @@ namespace {
 
 std::string Name(const char* shortName) {
     return std::string(kEngineLuaPrefix) + shortName;
+}
+
+// A mapping the camera cannot make is a Lua error with its reason.
+template <class T>
+LuaResult<T> Raised(Result<T> r) {
+    if (!r) return LuaError{r.error().message, {}};
+    return std::move(r).value();
 }
 
 void DeclareGameObject() {
@@ -76,8 +85,8 @@ void DeclareRectTransform() {
             [](RectTransform& t, glm::vec3 v) { t.localScale = v; })
         .Property(
             "localEulerAngles",
-            [](RectTransform& t) { return glm::degrees(glm::eulerAngles(t.localRotation)); },
-            [](RectTransform& t, glm::vec3 v) { t.localRotation = glm::quat(glm::radians(v)); })
+            [](RectTransform& t) { return EulerFromQuat(t.localRotation); },
+            [](RectTransform& t, glm::vec3 v) { t.localRotation = QuatFromEuler(v); })
         .Property("rect", [](RectTransform& t) { return t.rect(); })
         .Property("parent", [](RectTransform& t) { return SceneArg<RectTransform>{t.parentRect()}; })
         .Property("childCount",
@@ -100,7 +109,7 @@ void DeclareCamera() {
     auto cls = ComponentClasses::Instance().Declare<Camera>(Name("Camera"));
     ComponentMembers(cls)
         .Property(
-            "position", [](Camera& c) { return c.position; }, [](Camera& c, glm::vec3 v) { c.position = v; })
+            "position", [](Camera& c) { return c.position(); }, [](Camera& c, glm::vec3 v) { c.SetPosition(v); })
         .Property(
             "orthographic", [](Camera& c) { return c.orthographic; },
             [](Camera& c, bool v) { c.orthographic = v; })
@@ -110,10 +119,10 @@ void DeclareCamera() {
         .Property(
             "fieldOfView", [](Camera& c) { return c.fieldOfView; },
             [](Camera& c, float v) { c.fieldOfView = v; })
-        .Method("WorldToScreenPoint", [](Camera& c, glm::vec3 p) { return c.WorldToScreenPoint(p); })
-        .Method("ScreenToWorldPoint", [](Camera& c, glm::vec3 p) { return c.ScreenToWorldPoint(p); })
-        .Method("WorldToViewportPoint", [](Camera& c, glm::vec3 p) { return c.WorldToViewportPoint(p); })
-        .Method("ScreenPointToRay", [](Camera& c, glm::vec2 p) { return c.ScreenPointToRay(p); });
+        .Method("WorldToScreenPoint", [](Camera& c, glm::vec3 p) { return Raised(c.WorldToScreenPoint(p)); })
+        .Method("ScreenToWorldPoint", [](Camera& c, glm::vec3 p) { return Raised(c.ScreenToWorldPoint(p)); })
+        .Method("WorldToViewportPoint", [](Camera& c, glm::vec3 p) { return Raised(c.WorldToViewportPoint(p)); })
+        .Method("ScreenPointToRay", [](Camera& c, glm::vec2 p) { return Raised(c.ScreenPointToRay(p)); });
 }
 
 void DeclareBoxCollider() {
