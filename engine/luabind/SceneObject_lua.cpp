@@ -7,6 +7,7 @@
 #include "engine/luabind/ComponentMembers_lua.h"
 #include "engine/luabind/EngineClasses.h"
 #include "engine/lua/LuaResult.h"
+#include "engine/scene/Animator.h"
 #include "engine/scene/Euler.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/BoxCollider.h"
@@ -125,6 +126,14 @@ void DeclareCamera() {
         .Method("ScreenPointToRay", [](Camera& c, glm::vec2 p) { return Raised(c.ScreenPointToRay(p)); });
 }
 
+void DeclareAnimator() {
+    auto cls = ComponentClasses::Instance().Declare<Animator>(Name("Animator"));
+    ComponentMembers(cls)
+        .Property(
+            "speed", [](Animator& a) { return a.speed; }, [](Animator& a, float v) { a.speed = v; })
+        .Method("Play", [](Animator& a, std::string state) { a.Play(state); });
+}
+
 void DeclareBoxCollider() {
     auto cls = ComponentClasses::Instance().Declare<BoxCollider>(Name("BoxCollider"));
     ComponentMembers(cls)
@@ -141,6 +150,7 @@ void RegisterSceneObjectClasses() {
     DeclareRectTransform();
     DeclareCamera();
     DeclareBoxCollider();
+    DeclareAnimator();
     // Last: any other component is at least a Component.
     auto cls = ComponentClasses::Instance().Declare<Component>(Name("Component"), false);
     ComponentMembers(cls);
