@@ -18,6 +18,8 @@ struct AppOptions {
     int height = 720;
     // Put up this sample screen once the configuration has booted (no server).
     std::optional<std::string> scene;
+    // Step the running client by this script (app/Driver.h) and exit with its status.
+    std::optional<std::string> drive;
     // Assets from the built-in folders instead of bundles.
     bool local = false;
     std::string error;  // not empty when the line could not be read

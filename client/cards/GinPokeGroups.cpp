@@ -22,11 +22,6 @@ GinPokeGroups::GinPokeGroups(const google::protobuf::RepeatedPtrField<game::Card
     SetGroupData(groups, wildJoker, escape);
 }
 
-GinPokeGroup& GinPokeGroups::NextGroup(std::vector<GinPokeGroup>& store, size_t& num) {
-    ENGINE_SLOT(GinPokeGroups, NextGroup, store, num);
-    if (num == store.size()) store.emplace_back();
-    return store[num++];
-}
 
 void GinPokeGroups::BeginGroups() {
     ENGINE_SLOT(GinPokeGroups, BeginGroups);
@@ -196,10 +191,6 @@ int32_t GinPokeGroups::GetWillThrowCard() const {
     return -1;
 }
 
-int32_t GinPokeGroups::GetGroupWeight(const GinPokeGroup& group) {
-    ENGINE_SLOT_STATIC(GinPokeGroups, GetGroupWeight, group);
-    return (group.isPure() ? 32 : 0) + (group.isRun() ? 16 : 0) + (group.isSet() ? 8 : 0) + (group.isJoker() ? 4 : 0);
-}
 
 std::span<const GinPokeGroup> GinPokeGroups::GetSortGroups() {
     ENGINE_SLOT(GinPokeGroups, GetSortGroups);

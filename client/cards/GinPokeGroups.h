@@ -51,7 +51,10 @@ public:
     int32_t GetWillThrowCard() const;
     int32_t GetMaxNoGroupCard() const;
     int32_t Get4CardGroupCard() const;
-    static int32_t GetGroupWeight(const GinPokeGroup& group);
+    static int32_t GetGroupWeight(const GinPokeGroup& group) {
+        ENGINE_SLOT_STATIC(GinPokeGroups, GetGroupWeight, group);
+        return (group.isPure() ? 32 : 0) + (group.isRun() ? 16 : 0) + (group.isSet() ? 8 : 0) + (group.isJoker() ? 4 : 0);
+    }
 
     bool HasPure() const {
         ENGINE_SLOT(GinPokeGroups, HasPure);
@@ -86,7 +89,11 @@ public:
                                                               GinPokeColor{0.6039216f, 1, 0.7607843f, 1}};
 
 private:
-    GinPokeGroup& NextGroup(std::vector<GinPokeGroup>& store, size_t& num);
+    GinPokeGroup& NextGroup(std::vector<GinPokeGroup>& store, size_t& num) {
+        ENGINE_SLOT(GinPokeGroups, NextGroup, store, num);
+        if (num == store.size()) store.emplace_back();
+        return store[num++];
+    }
     void BeginGroups();
     void RunConditions(bool escape);
 

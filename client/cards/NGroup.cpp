@@ -62,10 +62,6 @@ int32_t NGroup::CheckRightGroup(const std::vector<int32_t>& groups, int32_t chec
     return -1;
 }
 
-void NGroup::ClearGroupData(std::vector<int32_t>& data, int32_t n) const {
-    ENGINE_SLOT(NGroup, ClearGroupData, data, n);
-    data.assign(n, -1);
-}
 
 void NGroup::SetGroupData(std::vector<int32_t>& data, int32_t g) const {
     ENGINE_SLOT(NGroup, SetGroupData, data, g);

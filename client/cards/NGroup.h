@@ -109,7 +109,10 @@ private:
     int32_t ChooseBestSeq() const;
     int32_t CheckLeftGroup(const std::vector<int32_t>& groups, int32_t checkIdx) const;
     int32_t CheckRightGroup(const std::vector<int32_t>& groups, int32_t checkIdx) const;
-    void ClearGroupData(std::vector<int32_t>& data, int32_t n) const;
+    void ClearGroupData(std::vector<int32_t>& data, int32_t n) const {
+        ENGINE_SLOT(NGroup, ClearGroupData, data, n);
+        data.assign(n, -1);
+    }
     void SetGroupData(std::vector<int32_t>& data, int32_t g) const;
     void BorrowSeq(std::vector<int32_t>& groups, int32_t pureStay, std::span<const int32_t> cards);
     void BuildSeqTypes(const std::vector<int32_t>& groupInfo, std::vector<NGroupData>& result) const;

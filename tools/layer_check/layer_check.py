@@ -29,9 +29,11 @@ LAYERS = [
     ("client/net", "2 net: the network client; net/protocol the frames and codecs"),
     ("client/content", "3 content: assets, bundles, update, sound, Lua manager and tables"),
     ("client/ui", "4 ui: the view manager, common views, widgets, effects"),
+    ("client/bridge", "8 platform bridges: the back key, the phone's receiver, orientation, adverts"),
     ("client/cards", "5 cards: the pure card engines"),
     ("client/table", "6 table: the table's scene components"),
     ("client/lobby", "9 lobby: the lobby session and its feeds"),
+    ("client/login", "8 login: the login manager, routes, caches and views; it enters the lobby"),
     ("client/glue", "glue above every subsystem it serves, so listed after them (the Lua toolbox)"),
     ("app", "the executable: start-up wiring, installs the hosts of the lower layers"),
 ]
