@@ -22,8 +22,13 @@ namespace {
 
 constexpr const char* kUiCamera = "SceneConfig/UGUI/UICamera";
 
-// An empty key has no text, so its button stays hidden.
-std::string TextOf(const std::string& key) { return key.empty() ? std::string() : Localization::GetStr(key); }
+// An empty key has no text, so its button stays hidden; a key without a text
+// (no language loaded yet) shows itself, so the box never loses its buttons.
+std::string TextOf(const std::string& key) {
+    if (key.empty()) return {};
+    std::string text = Localization::GetStr(key);
+    return text.empty() ? key : text;
+}
 
 }  // namespace
 

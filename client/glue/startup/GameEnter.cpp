@@ -163,6 +163,12 @@ void GameEnter::RunStep() {
     ENGINE_SLOT(GameEnter, RunStep);
     mStepFrame_ = engine::Time::frameCount();
     const int step = mStep_++;
+    // A step that fails is logged and the next one still runs a frame later.
+    GuardedCall(CaughtAs::Error, "run start-up step " + std::to_string(step), [&] { RunStepBody(step); });
+}
+
+void GameEnter::RunStepBody(int step) {
+    ENGINE_SLOT(GameEnter, RunStepBody, step);
     switch (step) {
         case 0:
             // The UI root stands already: the start screen built it over the

@@ -76,6 +76,7 @@ private:
     void Enter();
     void StartSteps();
     void RunStep();
+    void RunStepBody(int step);
 
     PublishType mCurPublishType_ = PublishType::MobileLocal;
     int mNetConnectType_ = 5;
