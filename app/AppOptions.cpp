@@ -37,17 +37,25 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
                 return o;
             }
             o.scene = args[++i];
+        } else if (a == "--drive") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                o.error = "--drive needs a script file";
+                return o;
+            }
+            o.drive = args[++i];
         } else {
             o.error = "unknown option \"" + a + "\"";
             return o;
         }
     }
+    if (o.drive && o.screenshot) o.error = "--drive takes its screenshots itself; leave out --screenshot";
     return o;
 }
 
 std::string AppOptions::Usage() {
     return "usage: cardroom [options]\n"
            "  --help             show this text\n"
+           "  --drive FILE       step the client by the script in FILE and exit with its status\n"
            "  --frames N         quit after N frames\n"
            "  --local            load assets from the built-in folders, not from bundles\n"
            "  --scene NAME       show a sample screen over the loading screen, with no server\n"

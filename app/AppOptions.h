@@ -15,6 +15,8 @@ struct AppOptions {
     std::optional<std::string> screenshot;
     // Put up this sample screen once the configuration has booted (no server).
     std::optional<std::string> scene;
+    // Step the running client by this script (app/Driver.h) and exit with its status.
+    std::optional<std::string> drive;
     // Assets from the built-in folders instead of bundles.
     bool local = false;
     std::string error;  // not empty when the line could not be read

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <memory>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "app/BootSequence.h"
 #include "app/ClientServices.h"
 #include "app/ContentSetup.h"
+#include "app/Driver.h"
 #include "app/SceneSamples.h"
 #include "app/ScreenshotRun.h"
 #include "app/StartScreen.h"
@@ -16,16 +18,23 @@
 #include "client/core/MonoSingletonBase.h"
 #include "client/core/SingleBase.h"
 #include "client/core/ThreadMgr.h"
+#include "engine/lua/LuaBounds.h"
 #include "engine/platform/Config.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/time/Engine.h"
 
 namespace {
 
 volatile std::sig_atomic_t gStopSignal = 0;
 
-extern "C" void OnStopSignal(int signal) { gStopSignal = signal; }
+// Only flags: the frame loop turns the first into a quit, and the second
+// ends a Lua script the client may be stuck in at its next check.
+extern "C" void OnStopSignal(int signal) {
+    gStopSignal = signal;
+    engine::RequestLuaStop();
+}
 
 }  // namespace
 
@@ -47,6 +56,16 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::unique_ptr<poke::Driver> driver;
+    if (options.drive) {
+        auto loaded = poke::Driver::Load(*options.drive);
+        if (!loaded) {
+            std::fprintf(stderr, "cardroom: %s\n", loaded.error().message.c_str());
+            return 2;
+        }
+        driver = std::move(*loaded);
+    }
+
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
@@ -63,6 +82,10 @@ int main(int argc, char** argv) {
     // Bundles unless "--local"; then the hooks between the layers and the UI root.
     poke::ContentSetup::Apply(options.local, poke::ContentSetup::ExecutableDir());
     poke::ClientServices::InstallClientServices();
+    // The pointer reaches the views through one event system, for the window and the driver alike.
+    if (!engine::EventSystem::current())
+        engine::World::Instance().CreateObject("EventSystem", engine::World::Instance().FindObject("/SceneConfig/UGUI"))
+            ->AddComponent<engine::EventSystem>();
     int exitCode = 0;
     // With a display the client draws into a window that takes the mouse and
     // keys; without one it runs headless. A screenshot draws off screen.
@@ -90,6 +113,7 @@ int main(int argc, char** argv) {
     poke::StartScreen::WatchPrompt();
     boot.Start();
     if (options.screenshot) exitCode = screenBuilt ? poke::ScreenshotRun::Run(*options.screenshot, boot, renderer) : 1;
+    if (driver) driver->Start(renderer);
 
     // A signal only sets a flag; the frame turns it into a quit.
     engine.AddHook(engine::FramePhase::Network,
@@ -109,8 +133,21 @@ int main(int argc, char** argv) {
     }
 
     if (!options.screenshot) engine.Run();
+    if (driver) {
+        if (!driver->Finished()) std::fputs("cardroom: drive: the run ended before the script did\n", stderr);
+        exitCode = driver->Finished() ? driver->ExitCode() : 1;
+        driver.reset();
+    }
 
-    poke::CustomDebug::Log(gStopSignal != 0 ? "cardroom stop on signal" : "cardroom stop");
+    // A client asked to stop that stopped cleanly has done what it was asked: it exits with 0.
+    if (gStopSignal != 0) {
+        const std::string said = "asked to stop by signal " + std::to_string(gStopSignal) + ", stopping";
+        poke::CustomDebug::Log("cardroom stop: " + said);
+        std::printf("cardroom: %s\n", said.c_str());
+        std::fflush(stdout);
+    } else {
+        poke::CustomDebug::Log("cardroom stop");
+    }
     poke::ClientServices::CaptureScreenFrom(nullptr);
     renderer.CloseWindow();
     poke::ThreadMgr::Instance().ClearAll();

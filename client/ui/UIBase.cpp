@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 
 namespace poke {
@@ -75,6 +76,9 @@ void UIBase::OnCreate() {
         if (auto* canvas = RootCanvas()) {
             canvas->worldCamera = engine::Handle<engine::Camera>(manager.UiCamera());
             canvas->planeDistance = UiPlaneDistance();
+            // Pointer input reaches a view only through its canvas's raycaster;
+            // templates may leave it out.
+            if (!go->GetComponent<engine::GraphicRaycaster>()) go->AddComponent<engine::GraphicRaycaster>();
         }
         if (auto* rt = engine::RectTransform::Of(go)) {
             rt->localScale = {1.f, 1.f, 1.f};

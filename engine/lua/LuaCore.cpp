@@ -31,6 +31,7 @@ int Traceback(lua_State* L) {
 
 std::optional<LuaError> LuaCore::GuardedCall(int nargs, int nresults, std::string_view where) {
     lua_State* L = mL;
+    LuaCallScope scope(L, memory, callBudget);
     int base = lua_gettop(L) - nargs;  // index of the function
     lua_pushcfunction(L, Traceback);
     lua_insert(L, base);
@@ -65,6 +66,11 @@ std::optional<LuaError> LuaCore::GuardedCall(int nargs, int nresults, std::strin
         error.message = m;  // error in the handler itself (memory)
     } else {
         error.message = "unknown Lua error";
+    }
+    // Lua says only "not enough memory", also when a script caught and raised it again.
+    if (memory != nullptr && memory->refused &&
+        (status == LUA_ERRMEM || error.message.find("not enough memory") != std::string::npos)) {
+        error.message = "Lua memory cap of " + std::to_string(memory->capMiB) + " MiB reached";
     }
     lua_settop(L, base - 1);
     Report(where, error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <lua.hpp>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/lua/LuaBounds.h"
 #include "engine/lua/LuaResult.h"
 
 namespace engine {
@@ -26,10 +28,13 @@ public:
     // The core of the state that `L` (or one of its coroutines) belongs to.
     static LuaCore* From(lua_State* L) { return *static_cast<LuaCore**>(lua_getextraspace(L)); }
 
-    // Calls the function below `nargs` arguments in protected mode. Lua
-    // errors (with traceback) and C++ exceptions are reported to the error
-    // hook and returned; on failure the function and its arguments are gone
-    // and nothing is left on the stack, on success `nresults` values are.
+    // Calls the function below `nargs` arguments in protected mode, within
+    // the call budget (LuaCallScope) and the memory cap. Lua errors (with
+    // traceback), C++ exceptions, a spent budget ("Lua call ran past its
+    // budget of N ms"), a stop request and the cap ("Lua memory cap of N MiB
+    // reached") are reported to the error hook and returned; on failure the
+    // function and its arguments are gone and nothing is left on the stack,
+    // on success `nresults` values are.
     std::optional<LuaError> GuardedCall(int nargs, int nresults, std::string_view where);
 
     // Reports a failure that did not come out of a call (a wrong result type).
@@ -37,6 +42,10 @@ public:
 
     ErrorHook errorHook;
     ModuleLoader moduleLoader;
+    // The state's allocator account (none for a state not made by LuaState).
+    LuaMemory* memory = nullptr;
+    // How long an outermost call into this state may run.
+    std::chrono::milliseconds callBudget{kDefaultLuaCallBudgetMs};
 
 private:
     lua_State* mL;

@@ -1,7 +1,11 @@
 #include "engine/lua/LuaState.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/lua/LuaModulePath.h"
 #include "engine/lua/PatchSlots.h"
+#include "engine/platform/Config.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -51,6 +55,46 @@ int TextOnlyLoad(lua_State* L) {
     return lua_gettop(L) - n;
 }
 
+// A message handler runs with hooks off when the error came from the count
+// hook, so a script's handler is skipped for the bounds' own errors: it could
+// otherwise loop where nothing checks it.
+constexpr const char* kBoundedXpcall = R"(
+local xpcall, find, type = xpcall, string.find, type
+local function fromBounds(e)
+  return type(e) == 'string' and (find(e, 'Lua call ran past its budget', 1, true) or
+                                  find(e, 'Lua call stopped:', 1, true)) ~= nil
+end
+return function(f, handler, ...)
+  if type(handler) ~= 'function' then return xpcall(f, handler, ...) end
+  return xpcall(f, function(e)
+    if fromBounds(e) then return e end
+    return handler(e)
+  end, ...)
+end
+)";
+
+// setmetatable refusing __gc: finalizers run with hooks off, where neither
+// the budget nor a stop request could end them.
+int NoFinalizerSetmetatable(lua_State* L) {
+    if (lua_type(L, 2) == LUA_TTABLE) {
+        lua_pushliteral(L, "__gc");
+        const bool finalizer = lua_rawget(L, 2) != LUA_TNIL;
+        lua_pop(L, 1);
+        if (finalizer) return luaL_error(L, "scripts cannot set finalizers (__gc)");
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 1);
+    return 1;
+}
+
+// An error outside any protected call; Lua aborts the process after this.
+int Panic(lua_State* L) {
+    const char* msg = lua_tostring(L, -1);
+    Log::Fail("run lua outside a protected call", msg != nullptr ? msg : "error object is not a string");
+    return 0;
+}
+
 void OpenLib(lua_State* L, const char* name, lua_CFunction open) {
     luaL_requiref(L, name, open, 1);
     lua_pop(L, 1);
@@ -58,13 +102,19 @@ void OpenLib(lua_State* L, const char* name, lua_CFunction open) {
 
 }  // namespace
 
-LuaState::LuaState() {
-    mL = luaL_newstate();
+LuaState::LuaState() : mMemory(std::make_unique<LuaMemory>()) {
+    mMemory->SetCapMiB(Config::GetInt("lua.memoryCapMiB", kDefaultLuaMemoryCapMiB));
+    mL = lua_newstate(LuaCappedAlloc, mMemory.get());
     if (mL == nullptr) {
         Log::Fail("create lua state", "out of memory");
         return;
     }
+    lua_atpanic(mL, Panic);
     mOwnedCore = std::make_unique<LuaCore>(mL);
+    mOwnedCore->memory = mMemory.get();
+    SetCallBudget(std::chrono::milliseconds(Config::GetInt("lua.callBudgetMs", kDefaultLuaCallBudgetMs)));
+    // On the main thread, so every coroutine created from it has it too.
+    InstallLuaCountHook(mL);
     mCore = std::shared_ptr<LuaCore>(mOwnedCore.get(), [](LuaCore*) {});
     *static_cast<LuaCore**>(lua_getextraspace(mL)) = mOwnedCore.get();
     OpenSandbox();
@@ -96,6 +146,16 @@ void LuaState::OpenSandbox() {
     lua_getglobal(L, "load");
     lua_pushcclosure(L, TextOnlyLoad, 1);
     lua_setglobal(L, "load");
+    lua_getglobal(L, "setmetatable");
+    lua_pushcclosure(L, NoFinalizerSetmetatable, 1);
+    lua_setglobal(L, "setmetatable");
+    if (luaL_loadbufferx(L, kBoundedXpcall, std::strlen(kBoundedXpcall), "=xpcall", "t") == LUA_OK &&
+        lua_pcall(L, 0, 1, 0) == LUA_OK) {
+        lua_setglobal(L, "xpcall");
+    } else {
+        Log::Fail("open the lua sandbox", lua_tostring(L, -1) != nullptr ? lua_tostring(L, -1) : "xpcall");
+        lua_pop(L, 1);
+    }
 
     // os: the clock and the date, nothing that reaches the system.
     luaL_requiref(L, LUA_OSLIBNAME, luaopen_os, 0);
@@ -122,6 +182,14 @@ void LuaState::OpenSandbox() {
     lua_rawseti(L, -2, 1);
     lua_setfield(L, -2, "searchers");
     lua_pop(L, 1);
+}
+
+void LuaState::SetMemoryCapMiB(int mib) {
+    mMemory->SetCapMiB(mib);
+}
+
+void LuaState::SetCallBudget(std::chrono::milliseconds budget) {
+    if (mOwnedCore) mOwnedCore->callBudget = std::max(budget, std::chrono::milliseconds(1));
 }
 
 void LuaState::SetModuleLoader(ModuleLoader loader) {

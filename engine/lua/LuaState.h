@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <lua.hpp>
 #include <memory>
@@ -7,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/lua/LuaBounds.h"
 #include "engine/lua/LuaCore.h"
 #include "engine/lua/LuaFunction.h"
 #include "engine/lua/LuaRef.h"
@@ -15,10 +18,19 @@
 namespace engine {
 
 // Owns one sandboxed Lua 5.4 state. Open: base (without dofile and
-// loadfile; `load` takes text only), string, table, math, utf8, coroutine,
+// loadfile; `load` takes text only; `setmetatable` refuses __gc, since
+// finalizers run where no bound reaches), string, table, math, utf8, coroutine,
 // os.time/os.clock/os.date, and `require` with `package.loaded`, whose only
 // searcher asks the module loader. Binary chunks are refused everywhere.
 // Several states may live side by side; they share nothing. Main thread only.
+//
+// Bounds: the state's memory is capped (configuration "lua.memoryCapMiB",
+// 256 by default): past it an allocation made by a running call fails and
+// the call ends with "Lua memory cap of N MiB reached". Each outermost call
+// from C++ into Lua, on any state, may run for "lua.callBudgetMs" (1000 by
+// default; nested calls share it) before it ends with "Lua call ran past its
+// budget of N ms"; once the process was asked to stop (RequestLuaStop) a
+// running call ends at its next check. The state stays usable after each.
 class LuaState {
 public:
     using ModuleLoader = LuaCore::ModuleLoader;
@@ -28,6 +40,12 @@ public:
     ~LuaState();
     LuaState(const LuaState&) = delete;
     LuaState& operator=(const LuaState&) = delete;
+
+    // From the configuration at construction; these override it.
+    void SetMemoryCapMiB(int mib);
+    void SetCallBudget(std::chrono::milliseconds budget);
+    // What the state holds now, in bytes.
+    std::size_t MemoryInUse() const { return mMemory->used; }
 
     // False when the interpreter could not be created (out of memory).
     bool IsOpen() const { return mL != nullptr; }
@@ -78,6 +96,8 @@ public:
 private:
     void OpenSandbox();
 
+    // Outlives the state: closing it frees through the allocator.
+    std::unique_ptr<LuaMemory> mMemory;
     lua_State* mL = nullptr;
     std::unique_ptr<LuaCore> mOwnedCore;
     // Shares `mOwnedCore` without owning it, so references can watch it.

@@ -390,9 +390,11 @@ void WsPeer::On(uint16_t requestId, WsPeerScript script) {
     mImpl->rules[requestId] = Impl::Rule{std::move(script), {}};
 }
 
-void WsPeer::On(uint16_t requestId, Handler handler) {
+void WsPeer::On(uint16_t requestId, Handler handler, std::chrono::milliseconds delay) {
     std::lock_guard lock(mImpl->mutex);
-    mImpl->rules[requestId] = Impl::Rule{{}, std::move(handler)};
+    WsPeerScript timing;
+    timing.delay = delay;
+    mImpl->rules[requestId] = Impl::Rule{std::move(timing), std::move(handler)};
 }
 
 void WsPeer::Silence(uint16_t requestId, bool silent) {

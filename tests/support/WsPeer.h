@@ -88,7 +88,8 @@ public:
     // Answers frames with this id. A later script for an id replaces the
     // earlier one.
     void On(uint16_t requestId, WsPeerScript script);
-    void On(uint16_t requestId, Handler handler);
+    // A handler's replies go out after `delay` (real time; keep it small).
+    void On(uint16_t requestId, Handler handler, std::chrono::milliseconds delay = {});
     // Frames with this id are recorded but never answered (a peer that stops
     // answering heartbeats); false answers them again.
     void Silence(uint16_t requestId, bool silent = true);

@@ -10,7 +10,11 @@
 #include "client/ui/comPopWindow_view.h"
 #include "client/ui/messagebox_model.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UIScreen.h"
 #include "engine/ui/widgets/Text.h"
 #include "tests/core/WrittenLog.h"
 #include "tests/ui/UiTestScene.h"
@@ -75,6 +79,29 @@ TEST_F(MessageBox, ConfirmPlaysItsSoundRunsOnceAndClosesAfterTheAnimation) {
     EXPECT_FALSE(box);
     EXPECT_TRUE(UI().NoticeViews().empty());
     EXPECT_EQ(seen, (std::vector<std::string>{"appeared", "destroyed"}));
+}
+
+// What a person's tap does: a pointer down and up at the button's centre on
+// screen, through the event system and the view's canvas.
+TEST_F(MessageBox, TapOnTheScreenReachesTheButton) {
+    world.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::UIScreen::SetSize(1280, 720);
+    UI().OpenMessageBox("", "", Mark("sure"), "", nullptr, "", nullptr);
+    auto box = LastBox();
+    ASSERT_TRUE(box);
+    Run(0.3);
+    auto* rect = engine::RectTransform::Of(box->btnSure_tr);
+    auto* canvas = box->gameObject()->GetComponent<engine::Canvas>();
+    ASSERT_TRUE(rect && canvas);
+    canvas->rootCanvas()->UpdateRootTransform();
+    const auto corners = rect->GetWorldCorners();
+    const engine::Camera* camera = canvas->rootCanvas()->renderMode == engine::RenderMode::ScreenSpaceOverlay
+                                       ? nullptr
+                                       : canvas->rootCanvas()->worldCamera.Get();
+    const glm::vec2 at = engine::RectTransformUtility::WorldToScreenPoint(camera, (corners[0] + corners[2]) * 0.5f);
+    engine::EventSystem::current()->InjectPointerDown(at);
+    engine::EventSystem::current()->InjectPointerUp(at);
+    EXPECT_EQ(log, (std::vector<std::string>{"sound 40", "sure"}));
 }
 
 TEST_F(MessageBox, CloseRunsItsActionBeforeTheSoundAndFallsBackToCancel) {

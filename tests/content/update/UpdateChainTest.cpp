@@ -344,14 +344,18 @@ TEST_F(UpdateChainTest, HostileServerCannotGrowTheClientOrHoldItAndTheOldSetStay
     const std::string good = ReadAll(release + "/config_bundle");
     // Small limits; the whole-transfer limit stays far above what a case may take.
     engine::Config::Set("content.bundleMaxBytes", static_cast<int>(good.size()) + 4096);
-    engine::Config::Set("content.stallTimeoutMs", 200);
     engine::Config::Set("content.downloadTimeout", 120);
 
+    // Only the stall case has a short stall time: a slow build (the thread
+    // sanitizer) may pause longer than that between the chunks of a stream.
+    constexpr int kShortStallMs = 200;
+    constexpr int kLongStallMs = 20000;
     struct Case {
         const char* what;
         HttpPeerReply reply;
         StaticErrorType prompt;
         const char* cause;
+        int stallMs = kLongStallMs;
     } cases[] = {
         {"streams past the cap", HttpPeerReply::Status(200, good + std::string(8 << 20, 'z')),
          StaticErrorType::DownloadError, "larger than"},
@@ -361,7 +365,7 @@ TEST_F(UpdateChainTest, HostileServerCannotGrowTheClientOrHoldItAndTheOldSetStay
              r.holdOpen = true;
              return r;
          }(),
-         StaticErrorType::NetError, "no data for"},
+         StaticErrorType::NetError, "no data for", kShortStallMs},
         {"truncated, the whole length announced", [&] {
              auto r = HttpPeerReply::Status(200, good);
              r.sendOnly = good.size() / 2;
@@ -373,6 +377,7 @@ TEST_F(UpdateChainTest, HostileServerCannotGrowTheClientOrHoldItAndTheOldSetStay
     };
     for (const auto& c : cases) {
         test::LogCapture log;
+        engine::Config::Set("content.stallTimeoutMs", c.stallMs);
         peer.On("GET", std::string(kRelease) + "config_bundle", c.reply);
         const int shows = record->promptShows;
         ResUpdateManager::Instance().Initialize();

@@ -13,6 +13,7 @@
 #include "client/content/lua/XLuaMgr.h"
 #include "client/core/MsgMgr.h"
 #include "client/ui/lua/UILua.h"
+#include "engine/platform/Config.h"
 #include "engine/platform/Log.h"
 #include "tests/support/log/LogCapture.h"
 #include "tests/ui/UiTestScene.h"
@@ -181,6 +182,29 @@ TEST_F(LuaViews, LuaErrorInAStepIsLoggedAndTheManagerGoesOn) {
     EXPECT_EQ(Steps().back(), "lua_sample_view:show");
     UI().CloseView("lua_broken_view");
     EXPECT_EQ(UI().CachedView("lua_broken_view"), nullptr);
+}
+
+TEST_F(LuaViews, RunawayViewCallsEndAtTheirBudgetAndTheViewGoesOn) {
+    engine::Config::Set("lua.callBudgetMs", 50);  // read when the view interpreter is made
+    poke::UIBase* ui = Open("lua_sample_view");
+    ASSERT_NE(ui, nullptr);
+    auto* view = dynamic_cast<UILua*>(ui);
+    ASSERT_NE(view, nullptr);
+    Lua("local v = luaManager.views.lua_sample_view; v.ownUpdate = v.Update_Lua; v.ownHandle = v.HandleMsg_Lua; "
+        "v.Update_Lua = function() while true do end end; "
+        "v.HandleMsg_Lua = function() while true do end end; listen = {1091}");
+    Frame();  // the per-frame step
+    EXPECT_TRUE(Logged("Update_Lua: Lua call ran past its budget of 50 ms"));
+    view->RegistMsg();
+    EXPECT_FALSE(view->HandleMsg(5, static_cast<poke::eMsg>(1091), {})) << "a failed call consumes nothing";
+    EXPECT_TRUE(Logged("HandleMsg_Lua: Lua call ran past its budget of 50 ms"));
+
+    // The same view and interpreter answer the next calls.
+    Lua("local v = luaManager.views.lua_sample_view; v.Update_Lua = v.ownUpdate; v.HandleMsg_Lua = v.ownHandle");
+    Frame();
+    Lua("assert(luaManager.views.lua_sample_view.frames == 1, 'per-frame step after the runaway one')");
+    EXPECT_TRUE(view->HandleMsg(6, static_cast<poke::eMsg>(1091), {}));
+    EXPECT_EQ(Steps().back(), "lua_sample_view:msg 6 1091");
 }
 
 TEST_F(LuaViews, MissingModuleFailsTheLuaObjectNotTheClient) {

@@ -1,0 +1,378 @@
+#include "app/Driver.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <sstream>
+
+#include "client/ui/UIBase.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/time/Engine.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/widgets/Text.h"
+
+namespace poke {
+
+namespace {
+
+using Kind = Driver::Kind;
+
+constexpr int kShotWidth = 1280;
+constexpr int kShotHeight = 720;
+// A drag moves in this many steps, so drag handlers see it begin and go on.
+constexpr int kDragMoves = 8;
+
+// Words of a line; "double quotes" keep blanks, \" and \\ inside them.
+engine::Result<std::vector<std::string>> Words(const std::string& line) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t') {
+            ++i;
+            continue;
+        }
+        std::string word;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\' && i < line.size()) c = line[i++];
+                word += c;
+            }
+            if (!closed) return engine::TextError{"a quote is not closed"};
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
+        }
+        out.push_back(std::move(word));
+    }
+    return out;
+}
+
+std::optional<long> Count(const std::string& text) {
+    long n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || n < 0) return std::nullopt;
+    return n;
+}
+
+std::string Quoted(const std::vector<std::string>& items) {
+    std::string out;
+    for (const auto& s : items) out += (out.empty() ? "\"" : ", \"") + s + "\"";
+    return out.empty() ? "(none)" : out;
+}
+
+engine::GameObject* Active(const std::string& path) {
+    engine::GameObject* go = engine::World::Instance().FindObject(path);
+    return go && go->activeInHierarchy() ? go : nullptr;
+}
+
+// The centre of an object's rectangle in screen pixels, as the event system sees it.
+std::optional<glm::vec2> ScreenCentre(engine::GameObject* go) {
+    auto* rect = engine::RectTransform::Of(go);
+    if (!rect) return std::nullopt;
+    const engine::Camera* camera = nullptr;
+    for (engine::GameObject* up = go; up; up = up->parent())
+        if (auto* canvas = up->GetComponent<engine::Canvas>()) {
+            engine::Canvas* root = canvas->rootCanvas();
+            root->UpdateRootTransform();
+            if (root->renderMode != engine::RenderMode::ScreenSpaceOverlay) camera = root->worldCamera.Get();
+            break;
+        }
+    const auto corners = rect->GetWorldCorners();
+    const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
+    return engine::RectTransformUtility::WorldToScreenPoint(camera, centre);
+}
+
+// Whether the pointer at `at` lands on `go` (or inside it), front-most first.
+bool TakesPointerAt(engine::EventSystem& events, engine::GameObject* go, glm::vec2 at) {
+    engine::PointerEventData data;
+    data.position = at;
+    std::vector<engine::RaycastResult> hits;
+    events.RaycastAll(data, hits);
+    const engine::RaycastResult first = engine::EventSystem::FindFirstRaycast(hits);
+    for (engine::GameObject* o = first.gameObject.Get(); o; o = o->parent())
+        if (o == go) return true;
+    return false;
+}
+
+
+}  // namespace
+
+struct Driver::State {
+    std::vector<Step> steps;
+    std::size_t next = 0;
+    long waited = 0;
+    bool finished = false;
+    int exitCode = 0;
+    engine::Renderer* renderer = nullptr;
+    engine::Engine::HookId hook = 0;
+    int capture = -1;
+    std::mutex logMutex;
+    std::vector<std::string> log;  // every line since the start, from any thread
+    std::size_t logSeen = 0;       // a log wait looks past the line the previous one matched
+
+    void Finish(int code) {
+        finished = true;
+        exitCode = code;
+        engine::Engine::Instance().RequestQuit();
+    }
+
+    void Fail(const Step& step, const std::string& waitedFor) {
+        std::string texts;
+        for (const auto& [path, shown] : VisibleTexts()) texts += "\n    \"" + shown + "\" at " + path;
+        std::fprintf(stderr,
+                     "cardroom: drive: step %zu (line %d) failed: %s\n"
+                     "  waited for: %s\n"
+                     "  open views: %s\n"
+                     "  visible texts:%s\n",
+                     next + 1, step.line, step.text.c_str(), waitedFor.c_str(), Quoted(OpenViews()).c_str(),
+                     texts.empty() ? " (none)" : texts.c_str());
+        std::fflush(stderr);
+        Finish(1);
+    }
+
+    // One frame of the current step: true when it is done.
+    bool Try(const Step& step, std::string& waitedFor);
+    void Frame();
+};
+
+bool Driver::State::Try(const Step& step, std::string& waitedFor) {
+    switch (step.kind) {
+    case Kind::WaitView: {
+        waitedFor = "the view \"" + step.args[0] + "\" to be open";
+        for (const auto& name : OpenViews())
+            if (name == step.args[0]) return true;
+        return false;
+    }
+    case Kind::WaitClosed: {
+        waitedFor = "the view \"" + step.args[0] + "\" to close";
+        for (const auto& name : OpenViews())
+            if (name == step.args[0]) return false;
+        return true;
+    }
+    case Kind::WaitLog: {
+        waitedFor = "a log line containing \"" + step.args[0] + "\"";
+        std::lock_guard lock(logMutex);
+        for (std::size_t i = logSeen; i < log.size(); ++i)
+            if (log[i].find(step.args[0]) != std::string::npos) {
+                logSeen = i + 1;
+                return true;
+            }
+        return false;
+    }
+    case Kind::WaitFrames:
+        waitedFor = std::to_string(step.frames) + " frames";
+        return waited >= step.frames;
+    case Kind::CheckText: {
+        waitedFor = "the text at \"" + step.args[0] + "\" to show \"" + step.args[1] + "\"";
+        engine::GameObject* go = Active(step.args[0]);
+        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+        if (!text) {
+            waitedFor += "; no active text widget there";
+            return false;
+        }
+        if (text->text() == step.args[1]) return true;
+        waitedFor += "; it shows \"" + text->text() + "\"";
+        return false;
+    }
+    case Kind::Press:
+    case Kind::Drag: {
+        engine::GameObject* from = Active(step.args[0]);
+        engine::GameObject* onto = step.kind == Kind::Drag ? Active(step.args[1]) : nullptr;
+        auto* events = engine::EventSystem::current();
+        waitedFor = "an active object at \"" + step.args[0] + "\"";
+        if (step.kind == Kind::Drag) waitedFor += " and one at \"" + step.args[1] + "\"";
+        if (!events) waitedFor += "; there is no event system";
+        if (!from || (step.kind == Kind::Drag && !onto) || !events) return false;
+        auto a = ScreenCentre(from);
+        auto b = onto ? ScreenCentre(onto) : a;
+        if (!a || !b) {
+            waitedFor += "; it has no rectangle on the screen";
+            return false;
+        }
+        // As a person's tap: what the pointer cannot reach (covered, or on a
+        // canvas without a raycaster) is not pressed.
+        if (!TakesPointerAt(*events, from, *a)) {
+            waitedFor += "; the pointer at its centre does not reach it";
+            return false;
+        }
+        if (step.kind == Kind::Press) {
+            events->InjectClick(*a);
+            return true;
+        }
+        events->InjectPointerDown(*a);
+        for (int i = 1; i <= kDragMoves; ++i)
+            events->InjectPointerMove(*a + (*b - *a) * (static_cast<float>(i) / kDragMoves));
+        events->InjectPointerUp(*b);
+        return true;
+    }
+    case Kind::Screenshot: {
+        renderer->AdoptTexts();
+        if (renderer->RenderToPng(step.args[0], kShotWidth, kShotHeight)) {
+            std::printf("cardroom: drive: wrote %s\n", step.args[0].c_str());
+            return true;
+        }
+        waitedFor = "the screenshot to be written to " + step.args[0];
+        Fail(step, waitedFor);
+        return false;
+    }
+    case Kind::Quit:
+        Finish(step.args.empty() ? 0 : static_cast<int>(*Count(step.args[0])));
+        return true;
+    }
+    return false;
+}
+
+void Driver::State::Frame() {
+    if (finished) return;
+    if (next >= steps.size()) {
+        Finish(0);
+        return;
+    }
+    const Step& step = steps[next];
+    std::string waitedFor;
+    if (Try(step, waitedFor)) {
+        ++next;
+        waited = 0;
+        return;
+    }
+    if (finished) return;
+    if (step.kind != Kind::WaitFrames && ++waited > step.frames)
+        Fail(step, waitedFor + " (" + std::to_string(step.frames) + " frames)");
+    else if (step.kind == Kind::WaitFrames)
+        ++waited;
+}
+
+engine::Result<std::vector<Driver::Step>> Driver::Parse(const std::string& text) {
+    std::vector<Step> steps;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        const auto fail = [&](const std::string& why) {
+            return engine::TextError{"line " + std::to_string(lineNo) + ": " + why + ": " + raw};
+        };
+        auto words = Words(raw);
+        if (!words) return fail(words.error().message);
+        std::vector<std::string> w = std::move(*words);
+        if (w.empty() || w[0].rfind('#', 0) == 0) continue;
+        Step step;
+        step.line = lineNo;
+        step.text = raw.substr(raw.find_first_not_of(" \t"));
+        step.frames = kDefaultWithin;
+        // "within N" ends any waiting step.
+        if (w.size() >= 3 && w[w.size() - 2] == "within") {
+            auto n = Count(w.back());
+            if (!n) return fail("\"within\" needs a number of frames");
+            step.frames = *n;
+            w.resize(w.size() - 2);
+        }
+        const std::string& verb = w[0];
+        const auto want = [&](std::size_t n) { return w.size() == n; };
+        if (verb == "wait" && w.size() >= 2 && w[1] == "view" && want(3)) {
+            step.kind = Kind::WaitView;
+            step.args = {w[2]};
+        } else if (verb == "wait" && w.size() >= 2 && w[1] == "closed" && want(3)) {
+            step.kind = Kind::WaitClosed;
+            step.args = {w[2]};
+        } else if (verb == "wait" && w.size() >= 2 && w[1] == "log" && want(3)) {
+            step.kind = Kind::WaitLog;
+            step.args = {w[2]};
+        } else if (verb == "wait" && w.size() >= 2 && w[1] == "frames" && want(3)) {
+            auto n = Count(w[2]);
+            if (!n) return fail("\"wait frames\" needs a number");
+            step.kind = Kind::WaitFrames;
+            step.frames = *n;
+        } else if (verb == "press" && want(2)) {
+            step.kind = Kind::Press;
+            step.args = {w[1]};
+        } else if (verb == "drag" && want(4) && w[2] == "onto") {
+            step.kind = Kind::Drag;
+            step.args = {w[1], w[3]};
+        } else if (verb == "check" && w.size() >= 2 && w[1] == "text" && want(4)) {
+            step.kind = Kind::CheckText;
+            step.args = {w[2], w[3]};
+        } else if (verb == "screenshot" && want(2)) {
+            step.kind = Kind::Screenshot;
+            step.args = {w[1]};
+        } else if (verb == "quit" && (want(1) || want(2))) {
+            step.kind = Kind::Quit;
+            if (want(2)) {
+                auto n = Count(w[1]);
+                if (!n || *n > 255) return fail("\"quit\" takes a status from 0 to 255");
+                step.args = {w[1]};
+            }
+        } else {
+            return fail("not a step");
+        }
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+engine::Result<std::unique_ptr<Driver>> Driver::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return engine::TextError{"cannot read the script " + path};
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto steps = Parse(text.str());
+    if (!steps) return engine::TextError{path + ": " + steps.error().message};
+    return std::make_unique<Driver>(std::move(*steps));
+}
+
+Driver::Driver(std::vector<Step> steps) : mState(std::make_unique<State>()) { mState->steps = std::move(steps); }
+
+Driver::~Driver() {
+    if (mState->capture >= 0) engine::Log::RemoveCapture(mState->capture);
+    if (mState->hook) engine::Engine::Instance().RemoveHook(mState->hook);
+}
+
+void Driver::Start(engine::Renderer& renderer) {
+    mState->renderer = &renderer;
+    State* state = mState.get();
+    mState->capture = engine::Log::AddCapture([state](const engine::LogEntry& e) {
+        std::lock_guard lock(state->logMutex);
+        state->log.push_back(e.message);
+    });
+    // After the views' refresh and before the drawing, so a screenshot shows
+    // the frame as it will be drawn.
+    mState->hook = engine::Engine::Instance().AddHook(engine::FramePhase::Views, [state] { state->Frame(); }, 1000);
+}
+
+int Driver::ExitCode() const { return mState->exitCode; }
+bool Driver::Finished() const { return mState->finished; }
+
+std::vector<std::string> Driver::OpenViews() {
+    std::vector<std::string> out;
+    for (engine::GameObject* root : engine::World::Instance().roots())
+        for (UIBase* view : root->GetComponentsInChildren<UIBase>(false))
+            if (view->enabled() && !view->ViewName().empty()) out.push_back(view->ViewName());
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> Driver::VisibleTexts() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (engine::GameObject* root : engine::World::Instance().roots())
+        for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(false))
+            if (text->enabled() && !text->text().empty()) out.emplace_back(text->gameObject()->Path(), text->text());
+    return out;
+}
+
+}  // namespace poke

@@ -1,0 +1,162 @@
+#include "tests/support/loopback/LoopbackService.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "account.pb.h"
+#include "common.pb.h"
+#include "role.pb.h"
+
+namespace poke::test {
+
+namespace {
+
+int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::vector<uint8_t> Bytes(const google::protobuf::MessageLite& message) {
+    std::string out;
+    message.SerializeToString(&out);
+    return {out.begin(), out.end()};
+}
+
+}  // namespace
+
+LoopbackService::LoopbackService(TestRsaKey key, LoopbackScript script, std::string loginPath)
+    : mKey(std::move(key)), mScript(std::move(script)), mLoginPath(std::move(loginPath)) {
+    const std::chrono::milliseconds delay{mScript.lobby.delayMs};
+    OnLobby(kRoleLogin, [this](const WsPeerFrame& f) { return AnswerRoleLogin(f); }, delay);
+    if (!mScript.lobby.silentHeartbeats)
+        OnLobby(kRoleKeepAlive, [this](const WsPeerFrame& f) { return AnswerKeepAlive(f); });
+}
+
+LoopbackService::~LoopbackService() { Stop(); }
+
+void LoopbackService::OnLobby(uint16_t requestId, LobbyHandler handler, std::chrono::milliseconds delay) {
+    mLobbyTable[requestId] = Row{std::move(handler), delay};
+}
+
+engine::Result<void> LoopbackService::Start() {
+    mHttp.OnRequest("POST", mLoginPath, [this](const HttpPeerRequest& r) { return AnswerLogin(r); });
+    for (const auto& [id, row] : mLobbyTable) mWs.On(id, row.handler, row.delay);
+    if (!mHttp.Start()) return engine::TextError{"the login server cannot listen"};
+    if (!mWs.Start()) {
+        mHttp.Stop();
+        return engine::TextError{"the lobby server cannot listen"};
+    }
+    return {};
+}
+
+void LoopbackService::Stop() {
+    mWs.Stop();
+    mHttp.Stop();
+}
+
+uint16_t LoopbackService::LoginPort() const { return mHttp.Port(); }
+uint16_t LoopbackService::LobbyPort() const { return mWs.Port(); }
+
+std::string LoopbackService::PortsLine() const {
+    return "login=" + std::to_string(LoginPort()) + " lobby=" + std::to_string(LobbyPort());
+}
+
+engine::Result<int64_t> LoopbackService::CheckTimeToken(std::string_view token) const {
+    auto plain = mKey.Decrypt(token);
+    if (!plain) return engine::TextError{plain.error().message};
+    int64_t ms = 0;
+    const char* end = plain->data() + plain->size();
+    auto [at, ec] = std::from_chars(plain->data(), end, ms);
+    if (plain->empty() || ec != std::errc() || at != end || (*plain)[0] == '-' || (*plain)[0] == '+')
+        return engine::TextError{"the token holds \"" + *plain + "\", not decimal milliseconds"};
+    const int64_t off = ms - NowMs();
+    if (off > mScript.tokenWindowMs || -off > mScript.tokenWindowMs)
+        return engine::TextError{"the token's time " + *plain + " is " + std::to_string(off) + " ms off"};
+    return ms;
+}
+
+std::vector<std::string> LoopbackService::Refusals() const {
+    std::lock_guard lock(mMutex);
+    return mRefusals;
+}
+
+void LoopbackService::Refuse(std::string what) {
+    std::fprintf(stderr, "loopback: %s\n", what.c_str());
+    std::lock_guard lock(mMutex);
+    mRefusals.push_back(std::move(what));
+}
+
+HttpPeerReply LoopbackService::AnswerLogin(const HttpPeerRequest& request) {
+    const auto& s = mScript.login;
+    HttpPeerReply reply;
+    reply.delay = std::chrono::milliseconds(s.delayMs);
+    if (s.close) {
+        reply.closeWithoutAnswer = true;
+        return reply;
+    }
+    if (s.status != 200) return HttpPeerReply::Status(s.status);
+    if (request.Header("cmd").value_or("") != std::to_string(kAccountLogin)) {
+        Refuse("refused login: header cmd is \"" + request.Header("cmd").value_or("") + "\"");
+        return HttpPeerReply::Status(400);
+    }
+    account::Login login;
+    account::LoginRsp rsp;
+    if (!login.ParseFromString(request.body)) {
+        Refuse("refused login: the body is not a login request");
+        return HttpPeerReply::Status(400);
+    }
+    if (auto time = CheckTimeToken(login.token()); !time) {
+        Refuse("refused login of \"" + login.account() + "\": " + time.error().message);
+        rsp.set_states(1);
+        rsp.set_messages("token refused");
+    } else if (s.states != 0) {
+        rsp.set_states(s.states);
+        rsp.set_messages(s.messages);
+        rsp.set_retrytime(s.reTryTime);
+    } else {
+        rsp.set_token(s.token);
+        rsp.set_account(login.account());
+        rsp.set_id(mScript.lobby.roleId);
+        rsp.set_states(0);
+        auto* area = rsp.mutable_area();
+        area->set_id(1);
+        area->set_ip("127.0.0.1");
+        area->set_port(LobbyPort());
+    }
+    reply.headers.emplace_back("AppCode", std::to_string(s.appCode));
+    if (auto session = request.Header("sessionID")) reply.headers.emplace_back("session", *session);
+    rsp.SerializeToString(&reply.body);
+    return reply;
+}
+
+std::vector<WsPeerReply> LoopbackService::AnswerRoleLogin(const WsPeerFrame& frame) {
+    role::Login login;
+    const auto refuse = [&](std::string why) {
+        Refuse("refused role login: " + why);
+        return std::vector<WsPeerReply>{{kRoleLoginReply, LoopbackScript::kRefusedRoleLogin, {}, {}}};
+    };
+    if (!login.ParseFromArray(frame.body.data(), static_cast<int>(frame.body.size())))
+        return refuse("the body is not a role login");
+    if (login.token() != mScript.login.token) return refuse("the token \"" + login.token() + "\" was not handed out");
+    if (auto time = CheckTimeToken(login.timekey()); !time) return refuse("timeKey: " + time.error().message);
+    if (mScript.lobby.loginError != 0)
+        return {{kRoleLoginReply, static_cast<uint16_t>(mScript.lobby.loginError), {}, {}}};
+    role::LoginRsp rsp;
+    auto* player = rsp.mutable_playeinfo();
+    player->set_roleid(mScript.lobby.roleId);
+    player->set_gold(mScript.lobby.gold);
+    player->set_gem(mScript.lobby.gem);
+    player->set_lastlogintime(static_cast<uint32_t>(NowMs() / 1000));
+    return {{kRoleLoginReply, 0, {}, Bytes(rsp)}};
+}
+
+std::vector<WsPeerReply> LoopbackService::AnswerKeepAlive(const WsPeerFrame& frame) {
+    common::KeepAlive beat;
+    common::KeepAliveRsp rsp;
+    if (beat.ParseFromArray(frame.body.data(), static_cast<int>(frame.body.size())))
+        rsp.set_client_utc_time(beat.client_utc_time());
+    // The session is the beat's: the client matches the reply by it.
+    return {{kRoleKeepAliveReply, 0, frame.session, Bytes(rsp)}};
+}
+
+}  // namespace poke::test

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/Result.h"
+#include "tests/support/HttpPeer.h"
+#include "tests/support/WsPeer.h"
+#include "tests/support/loopback/LoopbackScript.h"
+#include "tests/support/loopback/TestRsa.h"
+
+namespace poke::test {
+
+// The one stand-in for the service's servers, on 127.0.0.1 and ports the
+// system picks: the login server's HTTP step at the client's login path and
+// the lobby server over WebSocket (role login, heartbeats). Every device-verify
+// token it receives (the login's `token`, the role login's `timeKey`) must
+// decrypt with the test key to decimal UTC milliseconds near its own clock;
+// anything else is refused and logged. Lobby requests are answered from a
+// table by message id, so later servers' messages are one more row.
+class LoopbackService {
+public:
+    using LobbyHandler = std::function<std::vector<WsPeerReply>(const WsPeerFrame&)>;
+
+    // Message ids on the wire.
+    static constexpr uint16_t kAccountLogin = 1;
+    static constexpr uint16_t kRoleLogin = 12289;
+    static constexpr uint16_t kRoleLoginReply = 12290;
+    static constexpr uint16_t kRoleKeepAlive = 12293;
+    static constexpr uint16_t kRoleKeepAliveReply = 12294;
+
+    LoopbackService(TestRsaKey key, LoopbackScript script, std::string loginPath = "/loginsvr");
+    ~LoopbackService();
+    LoopbackService(const LoopbackService&) = delete;
+    LoopbackService& operator=(const LoopbackService&) = delete;
+
+    // Adds or replaces the lobby's answer to one request id; before Start.
+    void OnLobby(uint16_t requestId, LobbyHandler handler, std::chrono::milliseconds delay = {});
+
+    engine::Result<void> Start();
+    void Stop();
+    uint16_t LoginPort() const;
+    uint16_t LobbyPort() const;
+    // "login=PORT lobby=PORT", the line the executable prints when ready.
+    std::string PortsLine() const;
+
+    // Decrypts a device-verify token and checks its time; the time on success.
+    engine::Result<int64_t> CheckTimeToken(std::string_view token) const;
+    // Every refusal so far, as logged ("refused role login: ...").
+    std::vector<std::string> Refusals() const;
+
+    HttpPeer& LoginServer() { return mHttp; }
+    WsPeer& LobbyServer() { return mWs; }
+
+private:
+    HttpPeerReply AnswerLogin(const HttpPeerRequest& request);
+    std::vector<WsPeerReply> AnswerRoleLogin(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> AnswerKeepAlive(const WsPeerFrame& frame);
+    void Refuse(std::string what);
+
+    struct Row {
+        LobbyHandler handler;
+        std::chrono::milliseconds delay{0};
+    };
+
+    TestRsaKey mKey;
+    LoopbackScript mScript;
+    std::string mLoginPath;
+    std::map<uint16_t, Row> mLobbyTable;
+    HttpPeer mHttp;
+    WsPeer mWs;
+    mutable std::mutex mMutex;
+    std::vector<std::string> mRefusals;
+};
+
+}  // namespace poke::test

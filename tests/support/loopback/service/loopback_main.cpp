@@ -1,0 +1,95 @@
+// loopback_service: the service's login and lobby servers on loopback ports,
+// for tests that run the client as a process.
+//
+//   loopback_service --key PRIVATE.pem [--script FILE.json] [--ports-file FILE] [--login-path PATH]
+//       serves until SIGTERM or SIGINT; prints "loopback: ready login=PORT lobby=PORT"
+//       (and writes "login=PORT lobby=PORT" to the ports file) once both listen.
+//   loopback_service --make-key PRIVATE.pem      a new 1024-bit test key
+//   loopback_service --public-xml PRIVATE.pem OUT.xml
+//       the public half in the client's configuration form
+#include <pthread.h>
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/loopback/LoopbackService.h"
+
+namespace {
+
+int Fail(const std::string& why) {
+    std::fprintf(stderr, "loopback_service: %s\n", why.c_str());
+    return 2;
+}
+
+bool WriteFile(const std::string& path, const std::string& text) {
+    const std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out) return false;
+    }
+    return std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using poke::test::TestRsaKey;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 2 && args[0] == "--make-key") {
+        auto key = TestRsaKey::Generate(1024);
+        if (!key) return Fail(key.error().message);
+        auto written = key->WritePrivatePem(args[1]);
+        return written ? 0 : Fail(written.error().message);
+    }
+    if (args.size() == 3 && args[0] == "--public-xml") {
+        auto key = TestRsaKey::FromPrivatePemFile(args[1]);
+        if (!key) return Fail(key.error().message);
+        auto xml = key->PublicXml();
+        if (!xml) return Fail(xml.error().message);
+        return WriteFile(args[2], *xml + "\n") ? 0 : Fail("cannot write " + args[2]);
+    }
+
+    std::string keyPath, scriptPath, portsPath, loginPath = "/loginsvr";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const bool hasValue = i + 1 < args.size();
+        if (args[i] == "--key" && hasValue)
+            keyPath = args[++i];
+        else if (args[i] == "--script" && hasValue)
+            scriptPath = args[++i];
+        else if (args[i] == "--ports-file" && hasValue)
+            portsPath = args[++i];
+        else if (args[i] == "--login-path" && hasValue)
+            loginPath = args[++i];
+        else
+            return Fail("unknown or incomplete option \"" + args[i] + "\"");
+    }
+    if (keyPath.empty()) return Fail("--key PRIVATE.pem is needed");
+    auto key = TestRsaKey::FromPrivatePemFile(keyPath);
+    if (!key) return Fail(key.error().message);
+    auto script = scriptPath.empty() ? poke::test::LoopbackScript::FromJson("{}")
+                                     : poke::test::LoopbackScript::FromFile(scriptPath);
+    if (!script) return Fail(script.error().message);
+
+    // The servers' threads inherit the mask, so the signals wait for sigwait below.
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTERM);
+    sigaddset(&stop, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+
+    poke::test::LoopbackService service(std::move(*key), std::move(*script), loginPath);
+    if (auto started = service.Start(); !started) return Fail(started.error().message);
+    if (!portsPath.empty() && !WriteFile(portsPath, service.PortsLine() + "\n"))
+        return Fail("cannot write " + portsPath);
+    std::printf("loopback: ready %s\n", service.PortsLine().c_str());
+    std::fflush(stdout);
+
+    int signal = 0;
+    sigwait(&stop, &signal);
+    service.Stop();
+    return 0;
+}
