@@ -12,6 +12,8 @@
 #include "client/content/lua/LuaLanguageSource.h"
 #include "client/content/lua/LuaRoleInfoSource.h"
 #include "client/content/lua/XLuaMgr.h"
+#include "client/content/AudioMgr.h"
+#include "client/glue/startup/SystemSetting.h"
 #include "client/glue/toolbox/LuaHelper.h"
 #include "client/core/CustomDebug.h"
 #include "client/core/GuardedCall.h"
@@ -86,6 +88,8 @@ void InstallHosts() {
     NetUi::SetWaitMask(netViews);
     NetUi::SetTips(netViews);
     ButtonWarp::SetToast([](const std::string& text, float seconds) { TipsMessage::Open(text, seconds); });
+    // The sound manager reads the player's switches before each sound.
+    AudioMgr::SetSystemSetting([] { return static_cast<ISystemSetting*>(&SystemSetting::Instance()); });
     ButtonWarp::SetGrayer(
         [](engine::GameObject* ob, bool gray) { UIRenderUtil::Instance().GrayAll(ob, gray); });
 }
