@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/ContentSetup.h"
+#include "client/bridge/AndroidBackMessageBox.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/TipsMessage.h"
 #include "client/ui/UIManager.h"
@@ -156,6 +157,11 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"waitmask", [] { MsgHideView::SetShow("scene", "Connecting to the server", true); }},
         {"richtext", &ShowRichText},
         {"goldfly", &ShowGoldFly},
+        // The back key's quit box, as Escape brings it up on the start screen.
+        {"quitbox",
+         [] {
+             if (AndroidBackMessageBox* box = AndroidBackMessageBox::Instance()) box->SetQuitData();
+         }},
     };
     return scenes;
 }

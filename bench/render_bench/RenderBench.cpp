@@ -71,7 +71,7 @@ void BM_MockTableDraw(benchmark::State& state, RendererKind kind) {
         ->SetTexture(Texture("felt", 256, 144, 1));
 
     auto* cam = World::Instance().CreateObject("TableCamera")->AddComponent<Camera>();
-    cam->position = {0.f, 0.f, -10.f};
+    cam->SetPosition({0.f, 0.f, -10.f});
     auto* tableGo = Canvas("table", 1);
     auto* table = tableGo->GetComponent<engine::Canvas>();
     table->renderMode = RenderMode::ScreenSpaceCamera;

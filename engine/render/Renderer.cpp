@@ -71,8 +71,9 @@ struct Projector {
         glm::vec3 p = world;
         out.w = 1.f;
         if (camera) {
-            p = camera->WorldToScreenPoint(world);
-            if (p.z <= 0.f) return false;  // behind the camera
+            auto screen = camera->WorldToScreenPoint(world);
+            if (!screen || screen->z <= 0.f) return false;  // behind the camera, or no picture
+            p = *screen;
             if (!camera->orthographic) out.w = p.z;
         }
         out.x = p.x;

@@ -91,7 +91,7 @@ TEST_F(RendererBackend, TiltedQuadsAreTexturedPerspectiveCorrect) {
         }
 
     auto* cam = World::Instance().CreateObject("Cam")->AddComponent<Camera>();
-    cam->position = {0.f, 0.f, -10.f};
+    cam->SetPosition({0.f, 0.f, -10.f});
     auto* worldGo = AddCanvas("world", 0);
     auto* canvas = worldGo->GetComponent<Canvas>();
     canvas->renderMode = RenderMode::ScreenSpaceCamera;
@@ -109,7 +109,9 @@ TEST_F(RendererBackend, TiltedQuadsAreTexturedPerspectiveCorrect) {
     // cell's edge to call, else 255 (white) or 0.
     auto expected = [&](int px, int rowFromTop) {
         glm::mat4 m = rt->localToWorldMatrix();
-        Ray ray = cam->ScreenPointToRay({px + 0.5f, kSide - rowFromTop - 0.5f});
+        auto cast = cam->ScreenPointToRay({px + 0.5f, kSide - rowFromTop - 0.5f});
+        if (!cast) return -1;
+        const Ray& ray = *cast;
         glm::vec3 origin = glm::vec3(m * glm::vec4(0.f, 0.f, 0.f, 1.f));
         glm::vec3 normal = glm::normalize(glm::vec3(m * glm::vec4(0.f, 0.f, 1.f, 0.f)));
         float along = glm::dot(ray.direction, normal);
