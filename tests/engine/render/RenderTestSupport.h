@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/assets/PngCodec.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -85,6 +86,15 @@ inline bool Near(const Rgba& a, const Rgba& b, int tolerance = 2) {
     for (int k = 0; k < 4; ++k)
         if (std::abs(a[k] - b[k]) > tolerance) return false;
     return true;
+}
+
+// Why GL cannot be had here, empty when it can: GL tests skip only then.
+inline const std::string& NoGlReason() {
+    static const std::string reason = [] {
+        auto context = engine::GlContext::Headless();
+        return context ? std::string() : context.error().message;
+    }();
+    return reason;
 }
 
 // The backends a drawing test runs on, named for the test list.

@@ -8,7 +8,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/platform/Config.h"
-#include "engine/render/GlContext.h"
 #include "engine/render/PixelTexture.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/UIScreen.h"
@@ -20,15 +19,6 @@ namespace engine {
 namespace {
 
 using namespace test;
-
-// Why GL cannot be had here, empty when it can: the GL tests skip only then.
-const std::string& NoGlReason() {
-    static const std::string reason = [] {
-        auto context = GlContext::Headless();
-        return context ? std::string() : context.error().message;
-    }();
-    return reason;
-}
 
 #define REQUIRE_GL()                                                                   \
     if (!NoGlReason().empty()) GTEST_SKIP() << "no GL context can be made: " << NoGlReason()

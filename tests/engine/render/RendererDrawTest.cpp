@@ -21,6 +21,8 @@ class RendererDraw : public RenderTest, public ::testing::WithParamInterface<Ren
 protected:
     void SetUp() override {
         RenderTest::SetUp();
+        if (GetParam() == RendererKind::Gl && !NoGlReason().empty())
+            GTEST_SKIP() << "no GL context can be made: " << NoGlReason();
         renderer.SetKind(GetParam());
     }
 };
@@ -352,6 +354,8 @@ class RendererCamera : public RenderTest, public ::testing::WithParamInterface<R
 protected:
     void SetUp() override {
         RenderTest::SetUp();
+        if (GetParam() == RendererKind::Gl && !NoGlReason().empty())
+            GTEST_SKIP() << "no GL context can be made: " << NoGlReason();
         renderer.SetKind(GetParam());
     }
 };
