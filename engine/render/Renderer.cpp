@@ -364,7 +364,7 @@ void Renderer::Announce(const std::string& running) {
 RenderTarget* Renderer::OffScreenTarget(int width, int height) {
     // A window that draws with GL takes its screenshots with the same
     // context, into a framebuffer of their own.
-    if (mWindowGl) {
+    if (mWindowGl && mKind != RendererKind::Software) {
         mWindowGl->DrawToWindow(false);
         Announce("gl (" + mWindowGl->context().description() + ")");
         return mWindowGl;
