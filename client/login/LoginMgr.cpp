@@ -87,7 +87,8 @@ void LoginMgr::OnLoginState(int state) {
 
 bool LoginMgr::CheckCanLogin() {
     ENGINE_SLOT(LoginMgr, CheckCanLogin);
-    if (engine::Time::realtimeSinceStartup() > mNextLoginTime) {
+    // No back-off (0) always passes, also in the very first instant of a run.
+    if (mNextLoginTime == 0 || engine::Time::realtimeSinceStartup() > mNextLoginTime) {
         mNextLoginTime = 0;
         mLoginMs.reset();
         return true;

@@ -24,6 +24,7 @@
 #include "client/glue/startup/FeedBackModel.h"
 #include "client/glue/startup/GinPokeCache.h"
 #include "client/glue/startup/SystemSetting.h"
+#include "client/login/LoginMgr.h"
 #include "client/net/ChooseBestIpConnect.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/UIManager.h"
@@ -45,10 +46,8 @@ namespace poke {
 namespace {
 
 engine::Handle<GameEnter> gInstance;
-std::shared_ptr<ILoginStarter> gLoginStarter;
 GameEnter::Size gScreenSize;
 
-constexpr const char* kLoginTypeNames[] = {"eGuist", "eGoogle", "eFaceBook", "eApple"};
 
 void WhiteUi() { UIShaderGlobals::Instance().SetGlobalColor("_UIControlColor", engine::Color{1.f, 1.f, 1.f, 1.f}); }
 
@@ -69,11 +68,6 @@ GameEnter* GameEnter::Instance() {
     return gInstance.Get();
 }
 
-void GameEnter::SetLoginStarter(std::shared_ptr<ILoginStarter> starter) {
-    ENGINE_SLOT_STATIC(GameEnter, SetLoginStarter, starter);
-    gLoginStarter = std::move(starter);
-}
-
 GameEnter::Size GameEnter::CappedScreen(Size screen) {
     ENGINE_SLOT_STATIC(GameEnter, CappedScreen, screen);
     if (screen.height <= kMaxHeight) return screen;
@@ -85,15 +79,6 @@ GameEnter::Size GameEnter::CappedScreen(Size screen) {
 GameEnter::Size GameEnter::ScreenSize() {
     ENGINE_SLOT_STATIC(GameEnter, ScreenSize);
     return gScreenSize;
-}
-
-int GameEnter::StoredLoginType() {
-    ENGINE_SLOT_STATIC(GameEnter, StoredLoginType);
-    if (!engine::Settings::HasKey(kLastLoginKey)) return 0;
-    const std::string stored = engine::Settings::GetString(kLastLoginKey);
-    for (int type = 0; type < 4; ++type)
-        if (stored == kLoginTypeNames[type]) return type;
-    return 0;
 }
 
 void GameEnter::Enter() {
@@ -223,14 +208,8 @@ void GameEnter::InitGlobalFunctionModel(const Hooks& hooks) {
 
 void GameEnter::AutoLogin() {
     ENGINE_SLOT_STATIC(GameEnter, AutoLogin);
-    CustomDebug::Log("auto login");
-    const int type = StoredLoginType();
-    if (type != 0 && gLoginStarter) {
-        gLoginStarter->Login(type);
-        return;
-    }
-    auto opened = UIManager::Instance().OpenView("login_view");
-    if (!opened) CustomDebug::LogError(opened.error().message);
+    // A stored platform route signs in again at once; otherwise the login view.
+    LoginMgr::Instance().AutoLogin();
 }
 
 bool GameEnter::HandleMsg(int32_t sender, eMsg ms, const std::any& extra) {

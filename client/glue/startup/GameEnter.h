@@ -12,16 +12,6 @@
 
 namespace poke {
 
-// How start-up signs in again with a stored route: the login manager's, when
-// the app installs one. Owned here so start-up needs no login code.
-class ILoginStarter {
-public:
-    virtual ~ILoginStarter() = default;
-    // The login route of `type` (1 Google, 2 Facebook, 3 Apple), with the
-    // progress effect.
-    virtual void Login(int type) = 0;
-};
-
 // The application entry on the persistent object "GameEnter": sets up the
 // screen, frame rate and quality, answers the back key with the quit box,
 // makes the first services and runs the start-up steps, one a frame, ending
@@ -30,7 +20,6 @@ class GameEnter : public engine::Component, public IMsg {
 public:
     static constexpr int kMaxHeight = 1080;
     static constexpr int kCachedCards = 20;
-    static constexpr const char* kLastLoginKey = "LASTLOGIN";
 
     struct Size {
         int width = 0;
@@ -47,15 +36,12 @@ public:
     // Creates the "GameEnter" object and runs the entry set-up.
     static GameEnter* LaunchMainLogic(PublishType publishType, int netConnectType, Hooks hooks);
     static GameEnter* Instance();
-    static void SetLoginStarter(std::shared_ptr<ILoginStarter> starter);
 
     // The screen size after the height cap: above 1080 the height becomes
     // 1080 and the width keeps the aspect, rounded down to even.
     static Size CappedScreen(Size screen);
     // The size found at start, before the cap.
     static Size ScreenSize();
-    // The stored login route ("LASTLOGIN"), 0 (guest) when none or unknown.
-    static int StoredLoginType();
 
     void Update() override;
     void OnDestroy() override;

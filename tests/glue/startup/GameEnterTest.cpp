@@ -9,24 +9,20 @@
 #include "client/glue/startup/GameEnter.h"
 #include "client/glue/startup/SystemSetting.h"
 #include "engine/device/DeviceQuality.h"
+#include "engine/device/GoogleSignIn.h"
 #include "engine/device/DeviceScreen.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/widgets/Text.h"
+#include "tests/support/log/LogCapture.h"
 #include "tests/ui/UiTestScene.h"
 
 namespace poke {
 namespace {
 
-struct RecordingStarter : ILoginStarter {
-    std::vector<int> started;
-    void Login(int type) override { started.push_back(type); }
-};
-
 // The login screen, as a view that opens by name.
 struct LoginViewForTest : UIBase {};
 
 struct StartUp : test::UiScene {
-    std::shared_ptr<RecordingStarter> starter = std::make_shared<RecordingStarter>();
     int luaStarts = 0;
 
     void SetUp() override {
@@ -36,10 +32,8 @@ struct StartUp : test::UiScene {
         bareViews.insert("login_view");
         UIManager::RegisterView<LoginViewForTest>("login_view");
         for (const char* key : {"anti", "LASTLOGIN"}) engine::Settings::DeleteKey(key);
-        GameEnter::SetLoginStarter(starter);
     }
     void TearDown() override {
-        GameEnter::SetLoginStarter(nullptr);
         for (const char* key : {"anti", "LASTLOGIN"}) engine::Settings::DeleteKey(key);
         UiScene::TearDown();
     }
@@ -92,24 +86,33 @@ TEST_F(StartUp, AntiAliasingFollowsTheCoresUnlessAStoredSwitchSaysOtherwise) {
     }
 }
 
+// Step 3 is the login manager's automatic login (its own tests hold the
+// whole table of stored routes): a stored platform route starts that route,
+// anything else opens the login view.
 TEST_F(StartUp, AStoredNonGuestLoginStartsItsRouteElseTheLoginViewOpens) {
     struct Case {
         const char* stored;  // nullptr: none
-        std::vector<int> started;
-        bool view;
+        bool googleRoute;
     };
-    for (const Case& c : {Case{"eGoogle", {1}, false}, Case{"eGuist", {}, true}, Case{nullptr, {}, true},
-                          Case{"eNobody", {}, true}}) {
-        starter->started.clear();
+    for (const Case& c : {Case{"eGoogle", true}, Case{"eGuist", false}, Case{nullptr, false}, Case{"eNobody", false}}) {
+        SCOPED_TRACE(c.stored ? c.stored : "none");
+        test::LogCapture log;
         UI().CloseAll();
+        const size_t googleCalls = engine::GoogleSignIn::LoginCalls().size();
         if (c.stored)
             engine::Settings::SetString("LASTLOGIN", c.stored);
         else
             engine::Settings::DeleteKey("LASTLOGIN");
         GameEnter::AutoLogin();
-        EXPECT_EQ(starter->started, c.started) << (c.stored ? c.stored : "none");
-        EXPECT_EQ(UI().CachedView("login_view") != nullptr || UI().CurNormalView() != nullptr, c.view)
-            << (c.stored ? c.stored : "none");
+        Run(0.5);
+        // Without its client id (no "googletoken" here) the Google route ends at
+        // once with a logged error; with it, it asks the sign-in.
+        const bool googleStarted =
+            engine::GoogleSignIn::LoginCalls().size() > googleCalls || log.Has(engine::LogType::Error, "googletoken");
+        EXPECT_EQ(googleStarted, c.googleRoute);
+        if (!c.googleRoute) {
+            EXPECT_TRUE(UI().CachedView("login_view") != nullptr || UI().CurNormalView() != nullptr);
+        }
     }
 }
 
