@@ -7,9 +7,10 @@
 #   check_window.sh CARDROOM WORK_DIR
 set -euo pipefail
 export CARDROOM=$1 WORK=$2
-# SDL's software renderer, as the screenshot draws with: the accelerated one
-# (llvmpipe under Xvfb) filters the glyph textures differently, which moves
-# about 2% of the prompt's pixels.
+# Both runs pick their renderer themselves (GL where a context can be had,
+# the display's in the window, EGL's off-screen for the screenshot). Should
+# either fall back to software, SDL's own software renderer is the one that
+# matches the screenshot's.
 export SDL_RENDER_DRIVER=software
 RUN_ARGS="--set updateLaunch=1 --set content.host=127.0.0.1:9"
 PROMPT_LINE="prompt shown: network error"
