@@ -13,6 +13,7 @@
 #include "client/content/lua/LuaRoleInfoSource.h"
 #include "client/content/lua/XLuaMgr.h"
 #include "client/glue/toolbox/LuaHelper.h"
+#include "client/login/views/LoginViews.h"
 #include "client/core/CustomDebug.h"
 #include "client/core/GuardedCall.h"
 #include "client/core/Localization.h"
@@ -126,6 +127,7 @@ void InstallHooks() {
     // The view classes, by template name.
     UILua::Register();
     RegisterUiViews();
+    RegisterLoginViews();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "app/ContentSetup.h"
+#include "client/core/CustomDebug.h"
+#include "client/login/views/login_view.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/TipsMessage.h"
 #include "client/ui/UIManager.h"
@@ -156,6 +158,13 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"waitmask", [] { MsgHideView::SetShow("scene", "Connecting to the server", true); }},
         {"richtext", &ShowRichText},
         {"goldfly", &ShowGoldFly},
+        // The login screen as the start-up leaves it for a player with no
+        // stored login (it takes the loading screen away).
+        {"login",
+         [] {
+             auto opened = UIManager::Instance().OpenView(login_view::kName);
+             if (!opened) CustomDebug::LogError(opened.error().message);
+         }},
     };
     return scenes;
 }

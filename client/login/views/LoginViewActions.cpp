@@ -1,0 +1,75 @@
+#include "client/login/views/LoginViewActions.h"
+
+#include <utility>
+
+#include "client/core/CustomDebug.h"
+#include "client/ui/UIManager.h"
+#include "engine/patch/PatchSlot.h"
+
+namespace poke {
+
+namespace {
+
+struct Hooks {
+    LoginViewActions::LoginHook login;
+    LoginViewActions::LogoutHook logout;
+    LoginViewActions::QuitConfirmHook quitConfirm;
+};
+
+Hooks& Bound() {
+    static Hooks hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void LoginViewActions::SetLoginHook(LoginHook hook) {
+    ENGINE_SLOT_STATIC(LoginViewActions, SetLoginHook, hook);
+    Bound().login = std::move(hook);
+}
+
+void LoginViewActions::SetLogoutHook(LogoutHook hook) {
+    ENGINE_SLOT_STATIC(LoginViewActions, SetLogoutHook, hook);
+    Bound().logout = std::move(hook);
+}
+
+void LoginViewActions::SetQuitConfirmHook(QuitConfirmHook hook) {
+    ENGINE_SLOT_STATIC(LoginViewActions, SetQuitConfirmHook, hook);
+    Bound().quitConfirm = std::move(hook);
+}
+
+void LoginViewActions::Login(int loginType, int effect) {
+    ENGINE_SLOT_STATIC(LoginViewActions, Login, loginType, effect);
+    // A copy: the login may rebind the hooks while it runs.
+    LoginHook hook = Bound().login;
+    if (!hook) {
+        CustomDebug::LogWarning("login " + std::to_string(loginType) + " pressed, but no login manager is bound");
+        return;
+    }
+    hook(loginType, effect);
+}
+
+void LoginViewActions::Logout() {
+    ENGINE_SLOT_STATIC(LoginViewActions, Logout);
+    LogoutHook hook = Bound().logout;
+    if (!hook) {
+        CustomDebug::LogWarning("logout asked, but no login manager is bound");
+        return;
+    }
+    hook();
+}
+
+bool LoginViewActions::ConfirmQuit(const std::string& title, const std::string& content, const std::string& ok,
+                                   const std::string& cancel, std::function<void()> okAction) {
+    ENGINE_SLOT_STATIC(LoginViewActions, ConfirmQuit, title, content, ok, cancel, okAction);
+    if (QuitConfirmHook hook = Bound().quitConfirm) return hook(title, content, ok, cancel, std::move(okAction));
+    UIManager& ui = UIManager::Instance();
+    if (!ui.UiCamera()) return false;
+    // The cancel label shows the second button; its action is none.
+    ui.OpenMessageBox(title, content, std::move(okAction), ok, [] {}, cancel, nullptr);
+    return true;
+}
+
+void LoginViewActions::ResetForTests() { Bound() = Hooks{}; }
+
+}  // namespace poke
