@@ -31,6 +31,25 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
                 return o;
             }
             o.screenshot = args[++i];
+        } else if (a == "--size") {
+            if (i + 1 >= args.size()) {
+                o.error = "--size needs WIDTHxHEIGHT";
+                return o;
+            }
+            const std::string& v = args[++i];
+            const size_t x = v.find('x');
+            int w = 0, h = 0;
+            const char* end = v.data() + v.size();
+            const bool ok = x != std::string::npos &&
+                            std::from_chars(v.data(), v.data() + x, w) == std::from_chars_result{v.data() + x, {}} &&
+                            std::from_chars(v.data() + x + 1, end, h) == std::from_chars_result{end, {}};
+            if (!ok || w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) {
+                o.error = "--size needs WIDTHxHEIGHT in pixels (1 to " + std::to_string(kMaxSide) + "), not \"" + v +
+                          "\"";
+                return o;
+            }
+            o.width = w;
+            o.height = h;
         } else if (a == "--scene") {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
                 o.error = "--scene needs a screen name";
@@ -60,6 +79,7 @@ std::string AppOptions::Usage() {
            "  --local            load assets from the built-in folders, not from bundles\n"
            "  --scene NAME       show a sample screen over the loading screen, with no server\n"
            "  --screenshot FILE  render the settled screen headless to FILE (PNG, 1280x720) and quit\n"
+           "  --size WxH         the screenshot's size in pixels, e.g. --size 2340x1080\n"
            "  --set key=value    override a configuration value (e.g. --set log.uploadHost=10.0.0.2)\n";
 }
 

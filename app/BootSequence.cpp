@@ -5,13 +5,12 @@
 
 #include "app/ClientServices.h"
 #include "app/ContentSetup.h"
-#include "client/content/assets/AssetBundleManager.h"
-#include "client/content/assets/PrefabPreLoad.h"
 #include "client/content/assets/PublishType.h"
 #include "client/content/update/ResUpdateManager.h"
 #include "client/core/CustomDebug.h"
 #include "client/content/assets/ResUtil.h"
-#include "client/core/MsgMgr.h"
+#include "client/glue/startup/GameEnter.h"
+#include "engine/device/LaterFrame.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Settings.h"
 
@@ -19,8 +18,6 @@ namespace poke {
 
 BootSequence::~BootSequence() {
     ResUpdateManager::SetUpdateDownHook(nullptr);
-    if (mWaitingForBundles && MsgMgr::HasInstance())
-        MsgMgr::Instance().UnRegist(eMsg::eUpdateResAndLoadRes, this);
     if (mStoredUpdateFlag) {
         if (*mStoredUpdateFlag)
             engine::Settings::SetInt(ResUtil::updateLaunchKey, **mStoredUpdateFlag);
@@ -44,47 +41,34 @@ void BootSequence::Start() {
 }
 
 void BootSequence::UpdateDown() {
-    if (PublishTypeHolder::Get() != PublishType::MobileAssetBundle) {
-        StartConfiguration();
-        return;
-    }
-    if (mWaitingForBundles || mLuaStarted) return;
-    mWaitingForBundles = true;
-    MsgMgr::Instance().Regist(eMsg::eUpdateResAndLoadRes, this);
-    AssetBundleManager::Instance().Initialize();
+    if (mLaunched) return;
+    mLaunched = true;
+    // The update hands over inside its own step; the entry starts a frame later.
+    engine::LaterFrame::Post([this] { LaunchEntry(); });
 }
 
-bool BootSequence::HandleMsg(int32_t, eMsg ms, const std::any&) {
-    if (ms != eMsg::eUpdateResAndLoadRes) return true;
-    // Once: a second message finds nobody registered.
-    MsgMgr::Instance().UnRegist(eMsg::eUpdateResAndLoadRes, this);
-    mWaitingForBundles = false;
-    StartConfiguration();
-    return true;
+void BootSequence::LaunchEntry() {
+    GameEnter::Hooks hooks;
+    hooks.startLua = [this] { return StartConfiguration(); };
+    hooks.afterStep1 = [this] {
+        if (mAfterConfiguration) mAfterConfiguration();
+    };
+    GameEnter::LaunchMainLogic(PublishTypeHolder::Get(), mNetConnectType, std::move(hooks));
 }
 
-void BootSequence::StartConfiguration() {
-    if (mLuaStarted) return;
+bool BootSequence::StartConfiguration() {
     mLuaStarted = true;
-    // The card views are made from the content, so the pool starts once the
-    // bundles are open; it makes them over the next frames.
-    PrefabPreLoad::Instance();
     const bool booted = ClientServices::StartConfigLua();
-    const bool bundles = ContentSetup::BundlesOpen();
-    if (!booted) {
-        CustomDebug::LogError("failed to boot the configuration Lua: its tables are not bound");
-    } else {
-        const std::string said = bundles ? "configuration booted from bundles (" +
-                                               std::to_string(ContentSetup::BundleTextLoads()) +
-                                               " text assets from config_bundle)"
-                                         : std::string("configuration booted from the built-in folders");
+    if (booted) {
+        const std::string said = ContentSetup::BundlesOpen()
+                                     ? "configuration booted from bundles (" +
+                                           std::to_string(ContentSetup::BundleTextLoads()) +
+                                           " text assets from config_bundle)"
+                                     : std::string("configuration booted from the built-in folders");
         CustomDebug::Log(said);
         std::printf("cardroom: %s\n", said.c_str());
-        ClientServices::ApplyStoredLanguage();
     }
-    // The wait mask stands on the UI root and its template comes with the content.
-    ClientServices::CreateWaitMask();
-    if (mAfterConfiguration) mAfterConfiguration();
+    return booted;
 }
 
 }  // namespace poke

@@ -5,21 +5,20 @@
 #include <functional>
 #include <optional>
 
-#include "client/core/IMsg.h"
 
 namespace poke {
 
-// The content side of start-up: the resource update runs first; when it
-// hands over, the bundle build opens its bundles and goes on when
-// `eUpdateResAndLoadRes` says they are open, the local build at once; then
-// the card-view pool starts, the configuration Lua state is created and the
-// stored language applied.
+// The launch: the resource update runs first; a frame after it hands over
+// the application entry (`GameEnter`) starts, which opens the bundles in the
+// bundle build and runs the start-up steps: the services and the
+// configuration Lua, the wait mask, language and music, the card cache, and
+// the automatic login.
 // Every run goes through it: the window, the headless run and the
 // screenshot. Main thread.
-class BootSequence : public IMsg {
+class BootSequence {
 public:
     BootSequence() = default;
-    ~BootSequence() override;
+    ~BootSequence();
     BootSequence(const BootSequence&) = delete;
     BootSequence& operator=(const BootSequence&) = delete;
 
@@ -30,16 +29,19 @@ public:
     // Whether the configuration Lua state stands.
     bool LuaStarted() const { return mLuaStarted; }
     // Run once the configuration has booted (or failed to), after the
-    // language was applied.
+    // language and music were applied.
     void SetAfterConfiguration(std::function<void()> then) { mAfterConfiguration = std::move(then); }
 
-    bool HandleMsg(int32_t sender, eMsg ms, const std::any& extra) override;
+    // The server environment the entry reads (5, production, by default).
+    void SetNetConnectType(int type) { mNetConnectType = type; }
 
 private:
     void UpdateDown();
-    void StartConfiguration();
+    void LaunchEntry();
+    bool StartConfiguration();
 
-    bool mWaitingForBundles = false;
+    bool mLaunched = false;
+    int mNetConnectType = 5;
     bool mLuaStarted = false;
     std::function<void()> mAfterConfiguration;
     // The stored update flag while "updateLaunch" overrides it (empty inner: no key).

@@ -1,5 +1,6 @@
 # Runs `cardroom --screenshot OUT ARGS...` with its own data folder and no
-# display, then checks it reported EXPECT and OUT is a PNG of 1280x720.
+# display, then checks it reported EXPECT and OUT is a PNG of WIDTH x HEIGHT
+# (1280x720 unless given).
 file(REMOVE_RECURSE ${DATA})
 file(REMOVE ${OUT})
 get_filename_component(_out_dir ${OUT} DIRECTORY)
@@ -17,8 +18,19 @@ endif()
 if(NOT EXISTS ${OUT})
   message(FATAL_ERROR "no file at ${OUT}")
 endif()
+if(NOT DEFINED WIDTH)
+  set(WIDTH 1280)
+endif()
+if(NOT DEFINED HEIGHT)
+  set(HEIGHT 720)
+endif()
 # Signature, IHDR length and type, width, height.
 file(READ ${OUT} head LIMIT 24 HEX)
-if(NOT head STREQUAL "89504e470d0a1a0a0000000d4948445200000500000002d0")
-  message(FATAL_ERROR "not a 1280x720 PNG: ${head}")
+string(SUBSTRING "${head}" 0 32 signature)
+string(SUBSTRING "${head}" 32 8 width_hex)
+string(SUBSTRING "${head}" 40 8 height_hex)
+math(EXPR width "0x${width_hex}")
+math(EXPR height "0x${height_hex}")
+if(NOT signature STREQUAL "89504e470d0a1a0a0000000d49484452" OR NOT width EQUAL WIDTH OR NOT height EQUAL HEIGHT)
+  message(FATAL_ERROR "not a ${WIDTH}x${HEIGHT} PNG: ${head}")
 endif()

@@ -12,6 +12,8 @@
 #include "client/content/lua/LuaLanguageSource.h"
 #include "client/content/lua/LuaRoleInfoSource.h"
 #include "client/content/lua/XLuaMgr.h"
+#include "client/content/AudioMgr.h"
+#include "client/glue/startup/SystemSetting.h"
 #include "client/glue/toolbox/LuaHelper.h"
 #include "client/login/views/LoginViews.h"
 #include "client/core/CustomDebug.h"
@@ -87,6 +89,8 @@ void InstallHosts() {
     NetUi::SetWaitMask(netViews);
     NetUi::SetTips(netViews);
     ButtonWarp::SetToast([](const std::string& text, float seconds) { TipsMessage::Open(text, seconds); });
+    // The sound manager reads the player's switches before each sound.
+    AudioMgr::SetSystemSetting([] { return static_cast<ISystemSetting*>(&SystemSetting::Instance()); });
     ButtonWarp::SetGrayer(
         [](engine::GameObject* ob, bool gray) { UIRenderUtil::Instance().GrayAll(ob, gray); });
 }
@@ -138,15 +142,24 @@ ClientServices::SceneRoot ClientServices::BuildSceneRoot() {
     auto& world = engine::World::Instance();
     engine::GameObject* config = world.FindObject("/SceneConfig");
     if (!config) config = world.CreateObject("SceneConfig");
+    // The rig: moving or turning "UGUI" carries its cameras and the views'
+    // canvases, which stand in front of the UI camera.
     engine::GameObject* ugui = config->Find("UGUI");
     if (!ugui) ugui = world.CreateObject("UGUI", config);
+    if (!engine::RectTransform::Of(ugui)) ugui->AddComponent<engine::RectTransform>();
     engine::GameObject* root = world.CreateObject("Root", ugui);
     root->AddComponent<engine::RectTransform>();
+    // The UI camera is a perspective camera of 30 degrees, the view the
+    // table's canvas scale is worked out for.
     auto* uiCamera = world.CreateObject("UICamera", ugui)->AddComponent<engine::Camera>();
-    uiCamera->orthographic = true;
-    // The 3D scenes' camera; below the UI camera.
+    uiCamera->fieldOfView = kUiFieldOfView;
+    // The 3D scenes' camera, in the same pose; below the UI camera. The table
+    // scene gives it its own field of view.
     auto* mainCamera = world.CreateObject("Main Camera", ugui)->AddComponent<engine::Camera>();
     mainCamera->depth = -1.f;
+    // The camera of the table's 3D chips, drawn below the main camera.
+    auto* chipCamera = world.CreateObject("chipCam", ugui)->AddComponent<engine::Camera>();
+    chipCamera->depth = -2.f;
     gRoot = engine::Handle<engine::GameObject>(root);
     gUiCamera = engine::Handle<engine::Camera>(uiCamera);
     gMainCamera = engine::Handle<engine::Camera>(mainCamera);

@@ -15,6 +15,9 @@ namespace poke {
 // and the scene root the views stand under.
 class ClientServices {
 public:
+    // The UI camera's vertical field of view, in degrees.
+    static constexpr float kUiFieldOfView = 30.f;
+
     struct SceneRoot {
         engine::GameObject* root = nullptr;    // "SceneConfig/UGUI/Root"
         engine::Camera* uiCamera = nullptr;    // "SceneConfig/UGUI/UICamera"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/ContentSetup.h"
+#include "client/bridge/AndroidBackMessageBox.h"
 #include "client/core/CustomDebug.h"
 #include "client/login/views/login_view.h"
 #include "client/ui/MsgHideView.h"
@@ -158,6 +159,11 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"waitmask", [] { MsgHideView::SetShow("scene", "Connecting to the server", true); }},
         {"richtext", &ShowRichText},
         {"goldfly", &ShowGoldFly},
+        // The back key's quit box, as Escape brings it up on the start screen.
+        {"quitbox",
+         [] {
+             if (AndroidBackMessageBox* box = AndroidBackMessageBox::Instance()) box->SetQuitData();
+         }},
         // The login screen as the start-up leaves it for a player with no
         // stored login (it takes the loading screen away).
         {"login",

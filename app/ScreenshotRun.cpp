@@ -10,6 +10,7 @@
 #include "client/content/update/globalTipsNode.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Engine.h"
+#include "engine/ui/UIScreen.h"
 
 namespace poke {
 
@@ -21,8 +22,11 @@ constexpr int kSettleFrames = 30;
 
 }  // namespace
 
-int ScreenshotRun::Run(const std::string& file, const BootSequence& boot, engine::Renderer& renderer) {
+int ScreenshotRun::Run(const std::string& file, const BootSequence& boot, engine::Renderer& renderer, int width,
+                       int height) {
     auto& engine = engine::Engine::Instance();
+    // Views lay out for the screen they will be drawn on.
+    engine::UIScreen::SetSize(width, height);
     int settled = 0;
     for (int frame = 0; frame < kMaxFrames && settled < kSettleFrames; ++frame) {
         engine.Step(1.0 / 30);
@@ -37,7 +41,7 @@ int ScreenshotRun::Run(const std::string& file, const BootSequence& boot, engine
     renderer.AdoptTexts();
     ClientServices::FeedRenderer(renderer);
     // The renderer logs why it could not write.
-    if (!renderer.RenderToPng(file, kWidth, kHeight)) return 1;
+    if (!renderer.RenderToPng(file, width, height)) return 1;
     // What the picture shows, for the person or script that asked for it.
     std::printf("cardroom: wrote %s: loading screen at %s, prompt: %s\n", file.c_str(),
                 StartScreen::BarText().c_str(), StartScreen::PromptName().c_str());

@@ -112,7 +112,10 @@ int main(int argc, char** argv) {
     const bool screenBuilt = poke::StartScreen::Build(renderer);
     poke::StartScreen::WatchPrompt();
     boot.Start();
-    if (options.screenshot) exitCode = screenBuilt ? poke::ScreenshotRun::Run(*options.screenshot, boot, renderer) : 1;
+    if (options.screenshot)
+        exitCode = screenBuilt
+                       ? poke::ScreenshotRun::Run(*options.screenshot, boot, renderer, options.width, options.height)
+                       : 1;
     if (driver) driver->Start(renderer);
 
     // A signal only sets a flag; the frame turns it into a quit.

@@ -15,6 +15,7 @@
 #include "client/net/protocol/MsgIdTable.h"
 #include "client/ui/widgets/SwitchBtn.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/widgets/RichText.h"
 #include "role.pb.h"
 
@@ -119,6 +120,60 @@ void GameLobby::SendNetMsg(uint16_t id, std::string bytes) {
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
     if (!MsgCodec::DecodeInto(ms, std::span<const uint8_t>(data, bytes.size()), *body)) return;
     mLobbyWeb_->SendMsg(ms, body.get());
+}
+
+void GameLobby::LobbyEnter() {
+    ENGINE_SLOT(GameLobby, LobbyEnter);
+    if (!mLobbyWeb_) mLobbyWeb_ = std::make_shared<WebSocketConnect>(this);
+    mLobbyWeb_->Connect();
+}
+
+void GameLobby::RegistStateCallBack(std::function<void(int)> callBack) {
+    ENGINE_SLOT(GameLobby, RegistStateCallBack, callBack);
+    mWebStateCallBack_ = std::move(callBack);
+}
+
+void GameLobby::CallState(int state) {
+    ENGINE_SLOT(GameLobby, CallState, state);
+    // A copy: the callback may register another, or clear itself.
+    std::function<void(int)> callBack = mWebStateCallBack_;
+    if (callBack) callBack(state);
+}
+
+bool GameLobby::OnReConnect() {
+    ENGINE_SLOT(GameLobby, OnReConnect);
+    // Reconnecting comes with the role login; until then an attempt that
+    // timed out is the end of this one.
+    return false;
+}
+
+eMsgId GameLobby::GetS2CHeart() {
+    ENGINE_SLOT(GameLobby, GetS2CHeart);
+    return eMsgId::CMD_S2C_ROLE_KEEPALIVE;
+}
+
+std::string GameLobby::GetHost() {
+    ENGINE_SLOT(GameLobby, GetHost);
+    const common::AreaInfo& area = NetMgr::Instance().mLobbyArea;
+    return "ws://" + area.ip() + ":" + std::to_string(area.port()) + "/logic";
+}
+
+void GameLobby::OnConnectSuc() {
+    ENGINE_SLOT(GameLobby, OnConnectSuc);
+}
+
+std::string GameLobby::GetWebUniqueName() {
+    ENGINE_SLOT(GameLobby, GetWebUniqueName);
+    return "LobbyNet_____";
+}
+
+void GameLobby::TryTimeOutCallBack() {
+    ENGINE_SLOT(GameLobby, TryTimeOutCallBack);
+}
+
+std::string GameLobby::GetTimeSpan() {
+    ENGINE_SLOT_STATIC(GameLobby, GetTimeSpan);
+    return std::to_string(engine::Clock::Instance().UtcNowMs());
 }
 
 void GameLobby::ResponseBroadTopMsg(const S2CMsgData& data) {

@@ -6,6 +6,9 @@
 #include "engine/luabind/ComponentClasses.h"
 #include "engine/luabind/ComponentMembers_lua.h"
 #include "engine/luabind/EngineClasses.h"
+#include "engine/lua/LuaResult.h"
+#include "engine/scene/Animator.h"
+#include "engine/scene/Euler.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/luabind/SceneValues_lua.h"
@@ -18,6 +21,13 @@ namespace {
 
 std::string Name(const char* shortName) {
     return std::string(kEngineLuaPrefix) + shortName;
+}
+
+// A mapping the camera cannot make is a Lua error with its reason.
+template <class T>
+LuaResult<T> Raised(Result<T> r) {
+    if (!r) return LuaError{r.error().message, {}};
+    return std::move(r).value();
 }
 
 void DeclareGameObject() {
@@ -76,8 +86,8 @@ void DeclareRectTransform() {
             [](RectTransform& t, glm::vec3 v) { t.localScale = v; })
         .Property(
             "localEulerAngles",
-            [](RectTransform& t) { return glm::degrees(glm::eulerAngles(t.localRotation)); },
-            [](RectTransform& t, glm::vec3 v) { t.localRotation = glm::quat(glm::radians(v)); })
+            [](RectTransform& t) { return EulerFromQuat(t.localRotation); },
+            [](RectTransform& t, glm::vec3 v) { t.localRotation = QuatFromEuler(v); })
         .Property("rect", [](RectTransform& t) { return t.rect(); })
         .Property("parent", [](RectTransform& t) { return SceneArg<RectTransform>{t.parentRect()}; })
         .Property("childCount",
@@ -100,7 +110,7 @@ void DeclareCamera() {
     auto cls = ComponentClasses::Instance().Declare<Camera>(Name("Camera"));
     ComponentMembers(cls)
         .Property(
-            "position", [](Camera& c) { return c.position; }, [](Camera& c, glm::vec3 v) { c.position = v; })
+            "position", [](Camera& c) { return c.position(); }, [](Camera& c, glm::vec3 v) { c.SetPosition(v); })
         .Property(
             "orthographic", [](Camera& c) { return c.orthographic; },
             [](Camera& c, bool v) { c.orthographic = v; })
@@ -110,10 +120,18 @@ void DeclareCamera() {
         .Property(
             "fieldOfView", [](Camera& c) { return c.fieldOfView; },
             [](Camera& c, float v) { c.fieldOfView = v; })
-        .Method("WorldToScreenPoint", [](Camera& c, glm::vec3 p) { return c.WorldToScreenPoint(p); })
-        .Method("ScreenToWorldPoint", [](Camera& c, glm::vec3 p) { return c.ScreenToWorldPoint(p); })
-        .Method("WorldToViewportPoint", [](Camera& c, glm::vec3 p) { return c.WorldToViewportPoint(p); })
-        .Method("ScreenPointToRay", [](Camera& c, glm::vec2 p) { return c.ScreenPointToRay(p); });
+        .Method("WorldToScreenPoint", [](Camera& c, glm::vec3 p) { return Raised(c.WorldToScreenPoint(p)); })
+        .Method("ScreenToWorldPoint", [](Camera& c, glm::vec3 p) { return Raised(c.ScreenToWorldPoint(p)); })
+        .Method("WorldToViewportPoint", [](Camera& c, glm::vec3 p) { return Raised(c.WorldToViewportPoint(p)); })
+        .Method("ScreenPointToRay", [](Camera& c, glm::vec2 p) { return Raised(c.ScreenPointToRay(p)); });
+}
+
+void DeclareAnimator() {
+    auto cls = ComponentClasses::Instance().Declare<Animator>(Name("Animator"));
+    ComponentMembers(cls)
+        .Property(
+            "speed", [](Animator& a) { return a.speed; }, [](Animator& a, float v) { a.speed = v; })
+        .Method("Play", [](Animator& a, std::string state) { a.Play(state); });
 }
 
 void DeclareBoxCollider() {
@@ -132,6 +150,7 @@ void RegisterSceneObjectClasses() {
     DeclareRectTransform();
     DeclareCamera();
     DeclareBoxCollider();
+    DeclareAnimator();
     // Last: any other component is at least a Component.
     auto cls = ComponentClasses::Instance().Declare<Component>(Name("Component"), false);
     ComponentMembers(cls);

@@ -65,8 +65,9 @@ struct Projector {
     bool Project(const glm::vec3& world, SDL_FPoint& out) const {
         glm::vec3 p = world;
         if (camera) {
-            p = camera->WorldToScreenPoint(world);
-            if (p.z <= 0.f) return false;  // behind the camera
+            auto screen = camera->WorldToScreenPoint(world);
+            if (!screen || screen->z <= 0.f) return false;  // behind the camera, or no picture
+            p = *screen;
         }
         out = {p.x, height - p.y};
         return true;

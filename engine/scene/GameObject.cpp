@@ -37,6 +37,7 @@ bool GameObject::SetParent(GameObject* parent) {
     World::CallbackScope scope;  // nothing is freed until every callback here is done
     const bool wasActive = activeInHierarchy();
     world.Attach(world.Detach(this), parent);
+    world.RemarkAfterMove(this);
     const bool nowActive = activeInHierarchy();
     if (wasActive && !nowActive) world.DeactivateTree(this);
     if (!wasActive && nowActive) world.ActivateTree(this);

@@ -23,7 +23,9 @@ public:
     // --- tree ---
     GameObject* parent() const { return mParent; }
     // Moves the object under `parent` (nullptr: to the root), as the last
-    // child. Refused (false) when it would put an object under itself.
+    // child. Refused (false) when it would put an object under itself. An
+    // object taken out of a subtree whose destroy is pending survives it
+    // (unless it was destroyed itself); one put into such a subtree goes with it.
     bool SetParent(GameObject* parent);
     size_t childCount() const { return mChildren.size(); }
     GameObject* GetChild(size_t index) const;
@@ -119,7 +121,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;
     bool mActiveSelf = true;
-    bool mDestroying = false;
+    bool mDestroying = false;        // pending destroy, its own or its subtree's
+    bool mDestroyRequested = false;  // Destroy was asked for this object itself
     bool mPersistent = false;
     uint64_t mDeactivations = 0;
 };

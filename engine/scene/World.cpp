@@ -70,7 +70,9 @@ std::unique_ptr<GameObject> World::Detach(GameObject* object) {
 }
 
 void World::Destroy(GameObject* object) {
-    if (!object || object->mDestroying) return;
+    if (!object || object->mDestroyRequested) return;
+    // Asked for itself: it goes even when it is moved out of a doomed subtree.
+    object->mDestroyRequested = true;
     MarkDestroy(object);
     mPendingObjects.push_back(object->InstanceId());
     if (CanFlushNow()) FlushPending();
@@ -86,6 +88,15 @@ void World::Destroy(Component* component) {
 void World::MarkDestroy(GameObject* object) {
     object->mDestroying = true;
     for (auto& child : object->mChildren) MarkDestroy(child.get());
+}
+
+void World::RemarkAfterMove(GameObject* object) {
+    // A pending destroy reaches an object only through its own request or
+    // through the subtree it now stands in.
+    const bool doomed = object->mDestroyRequested || (object->mParent && object->mParent->mDestroying);
+    if (object->mDestroying == doomed && !doomed) return;
+    object->mDestroying = doomed;
+    for (auto& child : object->mChildren) RemarkAfterMove(child.get());
 }
 
 bool World::CanFlushNow() const { return mCallbackDepth == 0 && !mFlushing && !Engine::Instance().InFrame(); }

@@ -82,6 +82,7 @@ private:
     void Attach(std::unique_ptr<GameObject> object, GameObject* parent);
     std::unique_ptr<GameObject> Detach(GameObject* object);
     void MarkDestroy(GameObject* object);
+    void RemarkAfterMove(GameObject* object);
     void FreeObject(GameObject* object);
     void FreeComponent(Component* component);
     void DoLoadScene(const std::string& name);

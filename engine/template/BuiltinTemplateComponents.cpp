@@ -1,9 +1,12 @@
 // The engine UI components a template may carry, with their properties.
 #include <memory>
 
+#include "engine/scene/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/template/TemplateComponents.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -176,6 +179,21 @@ std::optional<std::string> SetOptions(Dropdown& dropdown, const nlohmann::json& 
 }  // namespace
 
 void RegisterBuiltinTemplateComponents() {
+    // What physics raycasts hit, named by its object (the table's "TableTop").
+    Add(TemplateComponentType<BoxCollider>("BoxCollider")
+            .Property<glm::vec3>("center", [](BoxCollider& b, glm::vec3 v) { b.center = v; })
+            .Property<glm::vec3>("size", [](BoxCollider& b, glm::vec3 v) { b.size = v; }));
+    // The scene's cameras; each takes its object's pose.
+    Add(TemplateComponentType<Camera>("Camera")
+            .Property<bool>("orthographic", [](Camera& c, bool v) { c.orthographic = v; })
+            .Property<float>("orthographicSize", [](Camera& c, float v) { c.orthographicSize = v; })
+            .Property<float>("fieldOfView", [](Camera& c, float v) { c.fieldOfView = v; })
+            .Property<float>("depth", [](Camera& c, float v) { c.depth = v; }));
+    Add(TemplateComponentType<Animator>("Animator")
+            .Property<std::string>("controller", [](Animator& a, std::string v) { a.controller = std::move(v); })
+            .Property<float>("speed", [](Animator& a, float v) { a.speed = v; })
+            .Property<std::string>("state", [](Animator& a, std::string v) { a.Play(v); }));
+
     Add(TemplateComponentType<Canvas>("Canvas")
             .Enum<RenderMode>("renderMode",
                               {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},

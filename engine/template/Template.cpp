@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/platform/Log.h"
+#include "engine/scene/Euler.h"
 #include "engine/scene/World.h"
 #include "engine/template/TemplateComponents.h"
 #include "engine/template/TemplateLoader.h"
@@ -126,7 +127,7 @@ private:
                 if (auto z = TemplateValue::Read<float>(value)) euler.z = *z;
                 else if (auto e = TemplateValue::Read<glm::vec3>(value)) euler = *e;
                 else ok = false;
-                if (ok) rect.localRotation = glm::quat(glm::radians(euler));
+                if (ok) rect.localRotation = QuatFromEuler(euler);
             } else if (key == "localZ") {
                 auto z = TemplateValue::Read<float>(value);
                 ok = z.has_value();

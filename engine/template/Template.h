@@ -24,7 +24,7 @@ class TemplateLoader;
 //       "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
 //       "anchoredPosition": [0, 0], "sizeDelta": [100, 100], "localZ": 0,
 //       "localScale": [1, 1] or [1, 1, 1],
-//       "localRotation": z degrees, or [x, y, z] Euler degrees
+//       "localRotation": z degrees, or [x, y, z] Euler degrees (z, then x, then y)
 //     },
 //     "components": [                          optional
 //       { "type": "Canvas", "sortingOrder": 10 },

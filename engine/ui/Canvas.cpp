@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasScaler.h"
@@ -70,14 +72,28 @@ void Canvas::UpdateRootTransform() {
         rt->localZ = 0.f;
         return;
     }
-    // One canvas unit spans the world size of a screen pixel at the plane, times the scale.
-    float worldPerPixel = cam->FrustumHeightAt(planeDistance) / screen.y;
-    float s = worldPerPixel * scale;
-    rt->localRotation = cam->rotation;
-    rt->localScale = glm::vec3(s, s, s);
-    glm::vec3 centre = cam->position + cam->forward() * planeDistance;
-    rt->anchoredPosition = {centre.x, centre.y};
-    rt->localZ = centre.z;
+    // One canvas unit spans the world size of a screen pixel at the plane,
+    // times the scale. A lens that sees nothing leaves the canvas where it was.
+    auto height = cam->FrustumHeightAt(planeDistance);
+    if (!height || !(*height != 0.f)) return;
+    float s = *height / screen.y * scale;
+    // The pose is the camera's world pose, given in the parent's space, so
+    // the canvas follows a rig that moves or turns.
+    const glm::quat camRot = cam->rotation();
+    const glm::vec3 centre = cam->position() + camRot * glm::vec3(0.f, 0.f, planeDistance);
+    RectTransform* parent = rt->parentRect();
+    rt->localRotation = parent ? glm::normalize(glm::inverse(parent->rotation()) * camRot) : camRot;
+    glm::vec3 parentScale(1.f);
+    if (parent) {
+        // Undo the parent's scale so the canvas keeps its world size.
+        const glm::mat4 m = parent->localToWorldMatrix();
+        for (int a = 0; a < 3; ++a) {
+            const float len = glm::length(glm::vec3(m[a]));
+            if (len > 0.f && std::isfinite(len)) parentScale[a] = len;
+        }
+    }
+    rt->localScale = glm::vec3(s) / parentScale;
+    rt->SetPosition(centre);
 }
 
 }  // namespace engine

@@ -125,8 +125,14 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
     Walk walk;
     walk.screen = data.position;
     walk.camera = cam;
-    walk.ray = cam ? cam->ScreenPointToRay(data.position)
-                   : Ray{{data.position.x, data.position.y, -100000.f}, {0.f, 0.f, 1.f}};
+    if (cam) {
+        // A camera that sees nothing hits nothing.
+        auto ray = cam->ScreenPointToRay(data.position);
+        if (!ray) return;
+        walk.ray = *ray;
+    } else {
+        walk.ray = Ray{{data.position.x, data.position.y, -100000.f}, {0.f, 0.f, 1.f}};
+    }
 
     // Start from the raycaster's own place in the tree, with what lies above it.
     glm::mat4 parentWorld(1.f);

@@ -89,4 +89,11 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, in
     return best;
 }
 
+std::optional<RaycastHit> Physics::RaycastFromScreen(const Camera& camera, glm::vec2 screen, float maxDistance,
+                                                     int32_t layerMask) {
+    auto ray = camera.ScreenPointToRay(screen);
+    if (!ray) return std::nullopt;
+    return Raycast(*ray, maxDistance, layerMask);
+}
+
 }  // namespace engine

@@ -31,6 +31,12 @@ public:
     static std::optional<RaycastHit> Raycast(const Ray& ray,
                                              float maxDistance = std::numeric_limits<float>::infinity(),
                                              int32_t layerMask = kDefaultRaycastLayers);
+    // The same along the ray from `camera` through a screen point (the
+    // table's knock: the UI camera, a press, 20 units). Nothing when the
+    // camera cannot map the point.
+    static std::optional<RaycastHit> RaycastFromScreen(const Camera& camera, glm::vec2 screen,
+                                                       float maxDistance = std::numeric_limits<float>::infinity(),
+                                                       int32_t layerMask = kDefaultRaycastLayers);
 };
 
 }  // namespace engine

@@ -82,6 +82,17 @@ void RectTransform::SetPosition(glm::vec3 world) {
     SetLocalPosition(inParent);
 }
 
+glm::quat RectTransform::rotation() const {
+    glm::quat q = localRotation;
+    for (auto* p = parentRect(); p; p = p->parentRect()) q = p->localRotation * q;
+    return glm::normalize(q);
+}
+
+void RectTransform::SetRotation(glm::quat world) {
+    auto* p = parentRect();
+    localRotation = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+}
+
 glm::vec3 RectTransform::forward() const {
     glm::vec3 f = glm::vec3(localToWorldMatrix() * glm::vec4(0.f, 0.f, 1.f, 0.f));
     float len = glm::length(f);

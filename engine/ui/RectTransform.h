@@ -45,6 +45,9 @@ public:
     // The pivot in world space.
     glm::vec3 position() const;
     void SetPosition(glm::vec3 world);
+    // The world rotation: the local rotations up the chain (scale left out).
+    glm::quat rotation() const;
+    void SetRotation(glm::quat world);
 
     glm::mat4 localToParentMatrix() const;
     glm::mat4 localToWorldMatrix() const;

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Camera;
+struct PointerEventData;
 class RectTransform;
 
 // Screen-to-rectangle mapping. A null camera means an overlay: screen
@@ -23,7 +24,12 @@ public:
                                                                        const Camera* camera);
     static bool RectangleContainsScreenPoint(const RectTransform& rect, glm::vec2 screen,
                                              const Camera* camera);
-    static glm::vec2 WorldToScreenPoint(const Camera* camera, glm::vec3 world);
+    // None when the camera cannot map the point (see Camera).
+    static std::optional<glm::vec2> WorldToScreenPoint(const Camera* camera, glm::vec3 world);
+    // Where a pointer event lies on the rectangle, in its local space, seen
+    // through the camera that took the press (the canvas's camera when the
+    // event has none).
+    static std::optional<glm::vec2> PointerToLocalPoint(const RectTransform& rect, const PointerEventData& data);
 };
 
 }  // namespace engine

@@ -89,7 +89,8 @@ TEST_F(ClientServicesTest, TheSceneRootIsOneObjectThatBothPathsName) {
     engine::GameObject* uiCamera = world.FindObject("SceneConfig/UGUI/UICamera");
     ASSERT_NE(uiCamera, nullptr);
     EXPECT_EQ(uiCamera->GetComponent<engine::Camera>(), scene.uiCamera);
-    EXPECT_TRUE(scene.uiCamera->orthographic);
+    EXPECT_FALSE(scene.uiCamera->orthographic);
+    EXPECT_EQ(scene.uiCamera->fieldOfView, ClientServices::kUiFieldOfView);
     engine::GameObject* mainCamera = world.FindObject("SceneConfig/UGUI/Main Camera");
     ASSERT_NE(mainCamera, nullptr);
     EXPECT_EQ(mainCamera->GetComponent<engine::Camera>(), scene.mainCamera);

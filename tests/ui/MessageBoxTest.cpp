@@ -98,7 +98,7 @@ TEST_F(MessageBox, TapOnTheScreenReachesTheButton) {
     const engine::Camera* camera = canvas->rootCanvas()->renderMode == engine::RenderMode::ScreenSpaceOverlay
                                        ? nullptr
                                        : canvas->rootCanvas()->worldCamera.Get();
-    const glm::vec2 at = engine::RectTransformUtility::WorldToScreenPoint(camera, (corners[0] + corners[2]) * 0.5f);
+    const glm::vec2 at = engine::RectTransformUtility::WorldToScreenPoint(camera, (corners[0] + corners[2]) * 0.5f).value();
     engine::EventSystem::current()->InjectPointerDown(at);
     engine::EventSystem::current()->InjectPointerUp(at);
     EXPECT_EQ(log, (std::vector<std::string>{"sound 40", "sure"}));

@@ -41,7 +41,7 @@ struct Toasts : test::UiScene {
         auto corners = engine::RectTransform::Of(Bar()->bg_img->gameObject())->GetWorldCorners();
         float bottom = 1e9f, top = -1e9f;
         for (auto& c : corners) {
-            float y = engine::RectTransformUtility::WorldToScreenPoint(canvas->worldCamera.Get(), c).y;
+            float y = engine::RectTransformUtility::WorldToScreenPoint(canvas->worldCamera.Get(), c).value().y;
             bottom = std::min(bottom, y);
             top = std::max(top, y);
         }

@@ -35,6 +35,7 @@
 #include "engine/patch/PatchSlot.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Euler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -450,7 +451,7 @@ engine::GameObject* LuaHelper::Instantiate(engine::GameObject* parent, engine::G
     if (!rt) rt = copy->AddComponent<engine::RectTransform>();
     rt->SetLocalPosition(pos);
     rt->localScale = scale;
-    rt->localRotation = glm::quat(glm::radians(eluer));
+    rt->localRotation = engine::QuatFromEuler(eluer);
     return copy;
 }
 
@@ -575,8 +576,10 @@ void LuaHelper::GetObjUIPosition(engine::RectTransform* obj, engine::RectTransfo
                                  engine::Camera* cam) {
     ENGINE_SLOT_STATIC(LuaHelper, GetObjUIPosition, obj, transform, cam);
     if (!obj || !transform) return;
-    glm::vec2 screen = engine::RectTransformUtility::WorldToScreenPoint(cam, obj->position());
-    Vec2 placed = DesignPosition({screen.x, screen.y}, engine::UIScreen::width());
+    // A camera that cannot see the point leaves the element where it is.
+    auto screen = engine::RectTransformUtility::WorldToScreenPoint(cam, obj->position());
+    if (!screen) return;
+    Vec2 placed = DesignPosition({screen->x, screen->y}, engine::UIScreen::width());
     transform->anchoredPosition = {placed.x, placed.y};
 }
 

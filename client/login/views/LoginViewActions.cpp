@@ -1,9 +1,9 @@
 #include "client/login/views/LoginViewActions.h"
 
+#include <string>
 #include <utility>
 
 #include "client/core/CustomDebug.h"
-#include "client/ui/UIManager.h"
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
@@ -13,7 +13,6 @@ namespace {
 struct Hooks {
     LoginViewActions::LoginHook login;
     LoginViewActions::LogoutHook logout;
-    LoginViewActions::QuitConfirmHook quitConfirm;
 };
 
 Hooks& Bound() {
@@ -31,11 +30,6 @@ void LoginViewActions::SetLoginHook(LoginHook hook) {
 void LoginViewActions::SetLogoutHook(LogoutHook hook) {
     ENGINE_SLOT_STATIC(LoginViewActions, SetLogoutHook, hook);
     Bound().logout = std::move(hook);
-}
-
-void LoginViewActions::SetQuitConfirmHook(QuitConfirmHook hook) {
-    ENGINE_SLOT_STATIC(LoginViewActions, SetQuitConfirmHook, hook);
-    Bound().quitConfirm = std::move(hook);
 }
 
 void LoginViewActions::Login(int loginType, int effect) {
@@ -57,17 +51,6 @@ void LoginViewActions::Logout() {
         return;
     }
     hook();
-}
-
-bool LoginViewActions::ConfirmQuit(const std::string& title, const std::string& content, const std::string& ok,
-                                   const std::string& cancel, std::function<void()> okAction) {
-    ENGINE_SLOT_STATIC(LoginViewActions, ConfirmQuit, title, content, ok, cancel, okAction);
-    if (QuitConfirmHook hook = Bound().quitConfirm) return hook(title, content, ok, cancel, std::move(okAction));
-    UIManager& ui = UIManager::Instance();
-    if (!ui.UiCamera()) return false;
-    // The cancel label shows the second button; its action is none.
-    ui.OpenMessageBox(title, content, std::move(okAction), ok, [] {}, cancel, nullptr);
-    return true;
 }
 
 void LoginViewActions::ResetForTests() { Bound() = Hooks{}; }

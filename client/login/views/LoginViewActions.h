@@ -1,17 +1,15 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
-// Everything the login views ask of the login manager and of the back-key
-// confirm box, in one place. The views never reach the manager directly: the
-// start-up binds these hooks (`SetLoginHook`, `SetLogoutHook`,
-// `SetQuitConfirmHook`); tests bind recorders. An unbound login or logout
-// hook logs and does nothing. Main thread.
+// Everything the login views ask of the login manager, in one place. The
+// views never reach the manager directly: the start-up binds the hooks
+// (`SetLoginHook`, `SetLogoutHook`); tests bind recorders. An unbound hook
+// logs and does nothing. Main thread.
 class LoginViewActions {
 public:
     // The manager's login types and its waiting-mask presentation, by value.
@@ -20,24 +18,14 @@ public:
 
     using LoginHook = std::function<void(int loginType, int effect)>;
     using LogoutHook = std::function<void()>;
-    // Fills the back-key confirm box with localised texts and an OK action (no
-    // cancel action); false when no box can be made.
-    using QuitConfirmHook = std::function<bool(const std::string& title, const std::string& content,
-                                               const std::string& ok, const std::string& cancel,
-                                               std::function<void()> okAction)>;
 
     static void SetLoginHook(LoginHook hook);
     static void SetLogoutHook(LogoutHook hook);
-    static void SetQuitConfirmHook(QuitConfirmHook hook);
 
     // `LoginMgr.Login(type, effect)`.
     static void Login(int loginType, int effect);
     // `LoginMgr.Logout()`: closes every view and opens the login screen.
     static void Logout();
-    // Without a bound box the common message box asks instead, while a UI
-    // camera is there to draw it; false when nothing could ask.
-    static bool ConfirmQuit(const std::string& title, const std::string& content, const std::string& ok,
-                            const std::string& cancel, std::function<void()> okAction);
 
     static void ResetForTests();
 };

@@ -75,11 +75,16 @@ engine::WebView::Rect UniWebWarp::ScreenArea(engine::RectTransform* rect) {
     }
     const auto corners = rect->GetWorldCorners();
     glm::vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    bool mapped = false;
     for (const glm::vec3& c : corners) {
-        const glm::vec2 p = engine::RectTransformUtility::WorldToScreenPoint(camera, c);
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
+        const auto p = engine::RectTransformUtility::WorldToScreenPoint(camera, c);
+        if (!p) continue;
+        mapped = true;
+        lo = glm::min(lo, *p);
+        hi = glm::max(hi, *p);
     }
+    // A camera that cannot place the area: the page takes the whole screen.
+    if (!mapped) return ScreenArea(nullptr);
     // Screen points count up from the bottom; the web view's frame from the top.
     const float screenHeight = static_cast<float>(engine::UIScreen::height());
     return {lo.x, screenHeight - hi.y, hi.x - lo.x, hi.y - lo.y};

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "client/bridge/AndroidBackMessageBox.h"
 #include "client/content/assets/AssetManager.h"
 #include "client/content/assets/ResUtil.h"
 #include "client/content/update/loading_view.h"
@@ -18,7 +19,6 @@
 #include "engine/http/HttpClient.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/patch/PatchSlot.h"
-#include "engine/platform/Application.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
@@ -139,9 +139,8 @@ void login_view::SetChildSortingOrder(int rootOrder) {
 
 void login_view::BackBefore() {
     ENGINE_SLOT_OVERRIDE(login_view, poke::UIBase, BackBefore);
-    LoginViewActions::ConfirmQuit(Localization::GetStr("QUIT_GAME_01"), Localization::GetStr("QUIT_GAME_02"),
-                                  Localization::GetStr("SHARED_9"), Localization::GetStr("SHARED_10"),
-                                  [] { engine::Application::Quit(); });
+    // No UI camera, no box: the back key then does nothing here.
+    if (AndroidBackMessageBox* box = AndroidBackMessageBox::Instance()) box->SetQuitData();
 }
 
 void login_view::OnClickGuest(engine::PointerEventData& data, engine::GameObject* clicked) {

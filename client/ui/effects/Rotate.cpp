@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/patch/PatchSlot.h"
+#include "engine/scene/Euler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -12,14 +13,14 @@ namespace poke {
 void Rotate::Start() {
     ENGINE_SLOT_OVERRIDE(Rotate, engine::Component, Start);
     if (auto* rt = gameObject()->GetComponent<engine::RectTransform>())
-        mAngle = glm::degrees(glm::eulerAngles(rt->localRotation));
+        mAngle = engine::EulerFromQuat(rt->localRotation);
 }
 
 void Rotate::Update() {
     ENGINE_SLOT_OVERRIDE(Rotate, engine::Component, Update);
     mAngle.y += static_cast<float>(engine::Time::deltaTime()) * 100.f;
     if (auto* rt = gameObject()->GetComponent<engine::RectTransform>())
-        rt->localRotation = glm::quat(glm::radians(mAngle));
+        rt->localRotation = engine::QuatFromEuler(mAngle);
 }
 
 }  // namespace poke

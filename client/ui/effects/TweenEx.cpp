@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/patch/PatchSlot.h"
+#include "engine/scene/Euler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/tween/Ease.h"
@@ -219,7 +220,7 @@ TweenEx& TweenEx::DoLocalRotate(glm::vec3 value, float time) {
     auto* rt = Rect();
     if (!rt) return *this;
     // Spherical interpolation takes the shortest way.
-    const glm::quat end(glm::radians(value));
+    const glm::quat end = engine::QuatFromEuler(value);
     auto start = std::make_shared<glm::quat>(rt->localRotation);
     auto tween = engine::Tweens::Value<float>(
         0.f, 1.f, time, [rt, start, end](float k) { rt->localRotation = glm::slerp(*start, end, k); });
@@ -235,7 +236,7 @@ TweenEx& TweenEx::DoRotate(glm::vec3 value, float time) {
     auto* parent = rt->parentRect();
     glm::quat parentWorld = parent ? WorldRotation(parent) : glm::quat(1.f, 0.f, 0.f, 0.f);
     glm::vec3 local =
-        glm::degrees(glm::eulerAngles(glm::inverse(parentWorld) * glm::quat(glm::radians(value))));
+        engine::EulerFromQuat(glm::inverse(parentWorld) * engine::QuatFromEuler(value));
     return DoLocalRotate(local, time);
 }
 
@@ -248,7 +249,7 @@ TweenEx& TweenEx::ShakeTrans(engine::RectTransform* trans, float duration, glm::
     auto tween = engine::Tweens::Shake([] { return glm::vec3(0.f); },
                                        [h, base](glm::vec3 v) {
                                            if (auto* t = h.Get())
-                                               t->localRotation = *base * glm::quat(glm::radians(v));
+                                               t->localRotation = *base * engine::QuatFromEuler(v);
                                        },
                                        duration, qiangdu, 10, 90, true);
     tween.OnStart([h, base] {
@@ -506,9 +507,9 @@ TweenEx& TweenEx::ShakePosition(float dur, float strength, int vibrato, float ra
     if (!camera) return *this;
     engine::Handle<engine::Camera> h(camera);
     // Along the view axis a shake would only zoom.
-    auto tween = engine::Tweens::Shake([h] { return h ? h->position : glm::vec3(0.f); },
+    auto tween = engine::Tweens::Shake([h] { return h ? h->position() : glm::vec3(0.f); },
                                        [h](glm::vec3 v) {
-                                           if (auto* c = h.Get()) c->position = v;
+                                           if (auto* c = h.Get()) c->SetPosition(v);
                                        },
                                        dur, glm::vec3(strength, strength, 0.f), vibrato, randomness, fadeout);
     SetTween(Own(tween).SetTarget(camera));
@@ -520,15 +521,15 @@ TweenEx& TweenEx::ShadeRotation(float dur, float strength, int vibrato, float ra
     auto* camera = gameObject() ? gameObject()->GetComponent<engine::Camera>() : nullptr;
     if (!camera) return *this;
     engine::Handle<engine::Camera> h(camera);
-    auto base = std::make_shared<glm::quat>(camera->rotation);
+    auto base = std::make_shared<glm::quat>(camera->rotation());
     auto tween = engine::Tweens::Shake([] { return glm::vec3(0.f); },
                                        [h, base](glm::vec3 v) {
                                            if (auto* c = h.Get())
-                                               c->rotation = *base * glm::quat(glm::radians(v));
+                                               c->SetRotation(*base * engine::QuatFromEuler(v));
                                        },
                                        dur, glm::vec3(strength), vibrato, randomness, fadeout);
     tween.OnStart([h, base] {
-        if (auto* c = h.Get()) *base = c->rotation;
+        if (auto* c = h.Get()) *base = c->rotation();
     });
     SetTween(Own(tween).SetTarget(camera));
     return *this;

@@ -32,9 +32,11 @@ void UI2Scene::Update() {
         auto* cam = mUICamera.Get();
         auto* canvas = mCanvas.Get();
         if (!cam || !canvas) return;
-        glm::vec3 screen = cam->WorldToScreenPoint(target->position());
-        screen.z = canvas->planeDistance;
-        ui->SetPosition(cam->ScreenToWorldPoint(screen));
+        // A point the camera cannot map leaves the element where it is.
+        auto screen = cam->WorldToScreenPoint(target->position());
+        if (!screen) return;
+        screen->z = canvas->planeDistance;
+        if (auto world = cam->ScreenToWorldPoint(*screen)) ui->SetPosition(*world);
     }
 }
 

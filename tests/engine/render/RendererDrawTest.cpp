@@ -346,7 +346,7 @@ class RendererCamera : public RenderTest {};
 TEST_F(RendererCamera, CameraCanvasIsProjectedAndOverlaysStayOnTop) {
     auto* camGo = World::Instance().CreateObject("UICamera");
     auto* cam = camGo->AddComponent<Camera>();
-    cam->position = {0.f, 0.f, -10.f};
+    cam->SetPosition({0.f, 0.f, -10.f});
     auto* camCanvasGo = AddCanvas("world", 50);
     auto* camCanvas = camCanvasGo->GetComponent<Canvas>();
     camCanvas->renderMode = RenderMode::ScreenSpaceCamera;

@@ -138,7 +138,7 @@ TEST_F(UiTest, OverlayCanvasesAreHitBeforeCameraCanvases) {
     auto* cam = camGo->AddComponent<engine::Camera>();
     cam->orthographic = true;
     cam->orthographicSize = 3.6f;
-    cam->position = {0, 0, -10};
+    cam->SetPosition({0, 0, -10});
     auto* camCanvas = MakeCanvas("CameraCanvas", 100);
     camCanvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
     camCanvas->worldCamera = engine::Handle<engine::Camera>(cam);

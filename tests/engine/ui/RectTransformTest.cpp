@@ -135,36 +135,36 @@ TEST_F(UiTest, CamerasMapWorldScreenAndViewportBothWays) {
         SCOPED_TRACE(ortho ? "orthographic" : "perspective");
         auto* cam = world.CreateObject("cam")->AddComponent<engine::Camera>();
         cam->orthographic = ortho;
-        cam->position = {1, 2, -10};
-        cam->rotation = glm::angleAxis(glm::radians(30.f), glm::vec3(0, 1, 0));
-        glm::vec3 world = cam->position + cam->forward() * 20.f;
-        ExpectNear(cam->WorldToViewportPoint(world), {0.5f, 0.5f, 20.f});
-        ExpectNear(cam->WorldToScreenPoint(world), {640, 360, 20.f});
+        cam->SetPosition({1, 2, -10});
+        cam->SetRotation(glm::angleAxis(glm::radians(30.f), glm::vec3(0, 1, 0)));
+        glm::vec3 world = cam->position() + cam->forward() * 20.f;
+        ExpectNear(cam->WorldToViewportPoint(world).value(), {0.5f, 0.5f, 20.f});
+        ExpectNear(cam->WorldToScreenPoint(world).value(), {640, 360, 20.f});
         for (glm::vec3 screen : {glm::vec3(0, 0, 5), glm::vec3(1280, 720, 50), glm::vec3(100, 600, 12)})
-            ExpectNear(cam->WorldToScreenPoint(cam->ScreenToWorldPoint(screen)), screen, 1e-2f);
-        engine::Ray ray = cam->ScreenPointToRay({100, 600});
-        ExpectNear(cam->WorldToScreenPoint(ray.GetPoint(30.f)) * glm::vec3(1, 1, 0), {100, 600, 0}, 1e-2f);
+            ExpectNear(cam->WorldToScreenPoint(cam->ScreenToWorldPoint(screen).value()).value(), screen, 1e-2f);
+        engine::Ray ray = cam->ScreenPointToRay({100, 600}).value();
+        ExpectNear(cam->WorldToScreenPoint(ray.GetPoint(30.f)).value() * glm::vec3(1, 1, 0), {100, 600, 0}, 1e-2f);
     }
     // Perspective: at distance d the view is 2 d tan(30°) high.
     auto* cam = world.CreateObject("p")->AddComponent<engine::Camera>();
-    cam->position = {0, 0, 0};
+    cam->SetPosition({0, 0, 0});
     float h = 2.f * 10.f * std::tan(glm::radians(30.f));
-    ExpectNear(cam->ViewportToWorldPoint({0.5f, 1.f, 10.f}), {0, h / 2, 10});
-    ExpectNear(cam->ViewportToWorldPoint({1.f, 0.5f, 10.f}), {h / 2 * 1280.f / 720.f, 0, 10});
+    ExpectNear(cam->ViewportToWorldPoint({0.5f, 1.f, 10.f}).value(), {0, h / 2, 10});
+    ExpectNear(cam->ViewportToWorldPoint({1.f, 0.5f, 10.f}).value(), {h / 2 * 1280.f / 720.f, 0, 10});
 }
 
 TEST_F(UiTest, ACameraCanvasFillsTheViewAtItsPlaneDistance) {
     auto* cam = world.CreateObject("UICamera")->AddComponent<engine::Camera>();
     cam->fieldOfView = 40.f;
-    cam->position = {0, 0, -100};
+    cam->SetPosition({0, 0, -100});
     auto* canvas = MakeCanvas("Canvas");
     canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
     canvas->worldCamera = engine::Handle<engine::Camera>(cam);
     canvas->planeDistance = 30.f;
     canvas->UpdateRootTransform();
     auto corners = RectTransform::Of(canvas->gameObject())->GetWorldCorners();
-    ExpectNear(cam->WorldToScreenPoint(corners[0]), {0, 0, 30}, 1e-2f);
-    ExpectNear(cam->WorldToScreenPoint(corners[2]), {1280, 720, 30}, 1e-2f);
+    ExpectNear(cam->WorldToScreenPoint(corners[0]).value(), {0, 0, 30}, 1e-2f);
+    ExpectNear(cam->WorldToScreenPoint(corners[2]).value(), {1280, 720, 30}, 1e-2f);
     auto* w = MakeWidget("w", canvas->gameObject(), {100, 0}, {50, 50});
     auto local = engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*RectTransform::Of(w),
                                                                                   {740, 360}, cam);

@@ -193,8 +193,8 @@ TEST_F(ToolboxSceneTest, WidgetCentresAndScreenPoints) {
     // A camera looking along the rectangle's plane never meets it.
     auto* camObject = engine::World::Instance().CreateObject("cam");
     auto* cam = camObject->AddComponent<engine::Camera>();
-    cam->rotation = glm::angleAxis(glm::radians(90.f), glm::vec3(0, 1, 0));
-    cam->position = {0, 0, 0};
+    cam->SetRotation(glm::angleAxis(glm::radians(90.f), glm::vec3(0, 1, 0)));
+    cam->SetPosition({0, 0, 0});
     EXPECT_EQ(
         Eval("local p = LuaHelper.ScreenToWorld(find('parent').transform, {640, 360},"
              " LuaHelper.GetComponent(find('cam'), 'engine.Camera')) r = p.x .. ',' .. p.y .. ',' .. p.z"),

@@ -9,7 +9,7 @@
 #include "client/content/assets/AssetManager.h"
 #include "client/content/update/loading_view.h"
 #include "client/login/views/login_view.h"
-#include "client/ui/comPopWindow_view.h"
+#include "client/bridge/AndroidBackMessageBox.h"
 #include "client/ui/loading/LoadingScreenView.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Paths.h"
@@ -226,35 +226,29 @@ TEST_F(LoginView, ALanguageClickedByItsItemNameAndMissingItemsAreSkipped) {
 
 TEST_F(LoginView, BackKeyAsksToQuitAndOkQuits) {
     ASSERT_TRUE(Localization::ChangeLanguage("eng"));
-    std::vector<std::string> asked;
-    std::function<void()> ok;
-    LoginViewActions::SetQuitConfirmHook([&](const std::string& title, const std::string& content,
-                                             const std::string& okLabel, const std::string& cancelLabel,
-                                             std::function<void()> okAction) {
-        asked = {title, content, okLabel, cancelLabel};
-        ok = std::move(okAction);
-        return true;
-    });
+    // The UI camera where the back-key box looks for it.
+    world.FindObject("UGUI")->SetParent(world.CreateObject("SceneConfig"));
+    engine::Application::ResetState();
     ASSERT_TRUE(OpenLogin());
     UI().BackBefore();
-    EXPECT_EQ(asked, (std::vector<std::string>{"eng:QUIT_GAME_01", "eng:QUIT_GAME_02", "eng:SHARED_9", "eng:SHARED_10"}));
+    AndroidBackMessageBox* box = AndroidBackMessageBox::Current();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->title_txt->text(), "eng:QUIT_GAME_01");
+    EXPECT_EQ(box->content_txt->text(), "eng:QUIT_GAME_02");
+    EXPECT_EQ(box->OkBtn_txt->text(), "eng:SHARED_9");
+    EXPECT_EQ(box->NoBtn_txt->text(), "eng:SHARED_10");
     EXPECT_TRUE(UI().CurNormalView()) << "the login screen stays";
-    ASSERT_TRUE(ok);
-    ok();
+    box->OkOnClick();
     EXPECT_TRUE(engine::Application::IsQuitRequested());
     engine::Application::ResetState();
 }
 
-TEST_F(LoginView, BackKeyWithoutABoundBoxAsksThroughTheMessageBox) {
-    ASSERT_TRUE(Localization::ChangeLanguage("eng"));
-    ASSERT_TRUE(OpenLogin());
+TEST_F(LoginView, BackKeyWithoutAUiCameraDoesNothing) {
+    ASSERT_TRUE(OpenLogin());  // the scene's camera is not where the box looks
     UI().BackBefore();
-    auto notices = UI().NoticeViews();
-    ASSERT_EQ(notices.size(), 1u);
-    auto* box = dynamic_cast<comPopWindow_view*>(notices.back());
-    ASSERT_TRUE(box);
-    EXPECT_EQ(box->title_txt->text(), "eng:QUIT_GAME_01");
-    EXPECT_TRUE(box->btnCancel_tr->activeSelf()) << "both buttons";
+    EXPECT_EQ(AndroidBackMessageBox::Current(), nullptr);
+    EXPECT_TRUE(UI().NoticeViews().empty());
+    EXPECT_TRUE(UI().CurNormalView()) << "not closed by the default back step";
 }
 
 }  // namespace

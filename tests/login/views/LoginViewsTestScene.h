@@ -101,9 +101,10 @@ struct LoginScene : UiScene {
         const auto corners = rect->GetWorldCorners();
         const engine::Camera* camera =
             root->renderMode == engine::RenderMode::ScreenSpaceOverlay ? nullptr : root->worldCamera.Get();
-        const glm::vec2 at = engine::RectTransformUtility::WorldToScreenPoint(camera, (corners[0] + corners[2]) * 0.5f);
-        engine::EventSystem::current()->InjectPointerDown(at);
-        engine::EventSystem::current()->InjectPointerUp(at);
+        const auto at = engine::RectTransformUtility::WorldToScreenPoint(camera, (corners[0] + corners[2]) * 0.5f);
+        ASSERT_TRUE(at) << node->name() << " is not on screen";
+        engine::EventSystem::current()->InjectPointerDown(*at);
+        engine::EventSystem::current()->InjectPointerUp(*at);
     }
 };
 

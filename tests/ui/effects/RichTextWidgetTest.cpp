@@ -123,9 +123,9 @@ TEST_F(Screen, TapReachesALinkOnACanvasDrawnByTheUiCamera) {
     c->UpdateRootTransform();
     engine::Rect link = text.hrefInfos()[0].boxes[0];
     glm::vec3 world = text.rectTransform()->TransformPoint({link.center().x, link.center().y, 0.f});
-    Tap(engine::RectTransformUtility::WorldToScreenPoint(camera, world));
+    Tap(engine::RectTransformUtility::WorldToScreenPoint(camera, world).value());
     glm::vec3 before = text.rectTransform()->TransformPoint({UnitBox(text, 1).center().x, UnitBox(text, 1).center().y, 0.f});
-    Tap(engine::RectTransformUtility::WorldToScreenPoint(camera, before));
+    Tap(engine::RectTransformUtility::WorldToScreenPoint(camera, before).value());
     EXPECT_EQ(targets, std::vector<std::string>{"help"});
 }
 

@@ -246,25 +246,25 @@ TEST_F(TweenExTest, CameraShakesEndWhereTheyBegan) {
     EXPECT_EQ(engine::Tweens::ActiveCount(), 1u) << "only the empty slot";
 
     auto* camera = go->AddComponent<engine::Camera>();
-    camera->position = {1.f, 2.f, -10.f};
+    camera->SetPosition({1.f, 2.f, -10.f});
     const glm::quat turned = glm::quat(glm::radians(glm::vec3(0.f, 30.f, 0.f)));
-    camera->rotation = turned;
+    camera->SetRotation(turned);
     float moved = 0.f, turnedBy = 0.f;
     fx->Play(1).ShakePosition(0.5f, 2.f, 10, 90.f, true).ShadeRotation(0.5f, 15.f, 10, 90.f, true);
     for (int i = 0; i < 15; ++i) {
         Frames(1);
-        EXPECT_FLOAT_EQ(camera->position.z, -10.f) << "never along the view";
-        moved = std::max(moved, glm::length(camera->position - glm::vec3(1.f, 2.f, -10.f)));
+        EXPECT_FLOAT_EQ(camera->position().z, -10.f) << "never along the view";
+        moved = std::max(moved, glm::length(camera->position() - glm::vec3(1.f, 2.f, -10.f)));
     }
     EXPECT_GT(moved, 0.1f);
-    EXPECT_EQ(camera->position, (glm::vec3{1.f, 2.f, -10.f}));
+    EXPECT_EQ(camera->position(), (glm::vec3{1.f, 2.f, -10.f}));
     for (int i = 0; i < 15; ++i) {
         Frames(1);
-        turnedBy = std::max(turnedBy, glm::degrees(glm::angle(glm::inverse(turned) * camera->rotation)));
+        turnedBy = std::max(turnedBy, glm::degrees(glm::angle(glm::inverse(turned) * camera->rotation())));
     }
     EXPECT_GT(turnedBy, 1.f);
     EXPECT_LT(turnedBy, 30.f);
-    EXPECT_NEAR(glm::degrees(glm::angle(glm::inverse(turned) * camera->rotation)), 0.f, 1e-2);
+    EXPECT_NEAR(glm::degrees(glm::angle(glm::inverse(turned) * camera->rotation())), 0.f, 1e-2);
 }
 
 TEST_F(TweenExTest, RotationShakeCentresOnTheRotationItStartsFrom) {

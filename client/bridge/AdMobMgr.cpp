@@ -1,0 +1,41 @@
+#include "client/bridge/AdMobMgr.h"
+
+#include "client/core/CustomDebug.h"
+
+namespace poke {
+
+void AdMobMgr::Init() {
+    ENGINE_SLOT_OVERRIDE(AdMobMgr, poke::SingleBase, Init);
+    RequestAds();
+}
+
+bool AdMobMgr::isLoaded() const {
+    ENGINE_SLOT(AdMobMgr, isLoaded);
+    return mAdLoadState_ == eAdLoadState::eSuc;
+}
+
+AdMobMgr::eAdLoadState AdMobMgr::mAdLoadState() const {
+    ENGINE_SLOT(AdMobMgr, mAdLoadState);
+    return mAdLoadState_;
+}
+
+void AdMobMgr::RequestAds() { ENGINE_SLOT(AdMobMgr, RequestAds); }
+
+void AdMobMgr::PlayAdmob(std::function<void()> action) { ENGINE_SLOT(AdMobMgr, PlayAdmob, action); }
+
+void AdMobMgr::ShowLoading() { ENGINE_SLOT(AdMobMgr, ShowLoading); }
+
+void AdMobMgr::HideLoading() { ENGINE_SLOT(AdMobMgr, HideLoading); }
+
+void AdMobMgr::OnAdCompleted() {
+    ENGINE_SLOT(AdMobMgr, OnAdCompleted);
+    CustomDebug::LogWarning("ad completed ......");
+}
+
+void AdMobMgr::OnAdClosed() {
+    ENGINE_SLOT(AdMobMgr, OnAdClosed);
+    mAdLoadState_ = eAdLoadState::ePlayed;
+    RequestAds();
+}
+
+}  // namespace poke

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "client/core/Singleton.h"
+#include "engine/patch/PatchSlot.h"
+
+namespace poke {
+
+// Rewarded adverts. A desktop has no advert service, so nothing is loaded or
+// played: the state stays eNone and isLoaded() false. Survives logout.
+class AdMobMgr : public Singleton<AdMobMgr> {
+    friend class Singleton<AdMobMgr>;
+
+public:
+    enum class eAdLoadState : int { eNone = 0, eLoading = 1, eSuc = 2, eFail = 3, ePlayed = 4 };
+
+    void Init() override;
+    void ReleaseIns() override {
+        ENGINE_SLOT_OVERRIDE(AdMobMgr, poke::Singleton<poke::AdMobMgr>, ReleaseIns);
+    }
+
+    bool isLoaded() const;
+    eAdLoadState mAdLoadState() const;
+    void RequestAds();
+    // No advert to play: `action` is not run.
+    void PlayAdmob(std::function<void()> action);
+    void ShowLoading();
+    void HideLoading();
+    void OnAdCompleted();
+    void OnAdClosed();
+
+private:
+    AdMobMgr() = default;
+    eAdLoadState mAdLoadState_ = eAdLoadState::eNone;
+};
+
+}  // namespace poke
