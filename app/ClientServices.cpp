@@ -15,6 +15,7 @@
 #include "client/content/AudioMgr.h"
 #include "client/glue/startup/SystemSetting.h"
 #include "client/glue/toolbox/LuaHelper.h"
+#include "client/login/views/LoginViews.h"
 #include "client/core/CustomDebug.h"
 #include "client/core/GuardedCall.h"
 #include "client/core/Localization.h"
@@ -130,6 +131,7 @@ void InstallHooks() {
     // The view classes, by template name.
     UILua::Register();
     RegisterUiViews();
+    RegisterLoginViews();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "app/ContentSetup.h"
 #include "client/bridge/AndroidBackMessageBox.h"
+#include "client/core/CustomDebug.h"
+#include "client/login/views/login_view.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/TipsMessage.h"
 #include "client/ui/UIManager.h"
@@ -161,6 +163,13 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"quitbox",
          [] {
              if (AndroidBackMessageBox* box = AndroidBackMessageBox::Instance()) box->SetQuitData();
+         }},
+        // The login screen as the start-up leaves it for a player with no
+        // stored login (it takes the loading screen away).
+        {"login",
+         [] {
+             auto opened = UIManager::Instance().OpenView(login_view::kName);
+             if (!opened) CustomDebug::LogError(opened.error().message);
          }},
     };
     return scenes;

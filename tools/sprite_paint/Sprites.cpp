@@ -275,6 +275,121 @@ PaintedSprite NoUser(std::string path, int side) {
     return {std::move(path), c.ToImage(), std::nullopt};
 }
 
+
+// The login screen's backdrop: a deep green room lit from above, with a soft
+// spotlight where the logo sits and a dark rim.
+PaintedSprite LoginBackdrop(std::string path, int w, int h) {
+    Canvas c(w, h);
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const float cx = fw * 0.5f, cy = fh * 0.3f;
+    const Rgba light = Rgba::Hex(0x2a9d6e), mid = Rgba::Hex(0x0f5a3d), dark = Rgba::Hex(0x041a12);
+    c.Paint([](float, float) { return -1e9f; },
+            [=](float x, float y) {
+                float t = std::min(1.f, std::hypot((x - cx) / fw, (y - cy) / (fh * 0.9f)) * 1.6f);
+                Rgba col = t < 0.5f ? Rgba::Mix(light, mid, t * 2.f) : Rgba::Mix(mid, dark, (t - 0.5f) * 2.f);
+                // Faint diagonal stripes, as pressed into the felt.
+                float stripe = std::sin((x + y) * 0.045f) * 0.012f;
+                float weave = ((static_cast<int>(x) + static_cast<int>(y)) % 2 == 0 ? 0.006f : -0.006f);
+                return Rgba{col.r + stripe + weave, col.g + stripe + weave, col.b + stripe + weave, 1.f};
+            });
+    // A gold band along the bottom edge, as a table's rail.
+    c.Paint([=](float, float y) { return (fh - 6.f) - y; },
+            VerticalGradient(Rgba::Hex(0xc9a227), Rgba::Hex(0x6d5410), fh - 6.f, fh));
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
+
+// A soft round glow, white fading out to the edge.
+PaintedSprite Glow(std::string path, int side) {
+    Canvas c(side, side);
+    const float f = static_cast<float>(side), centre = f * 0.5f;
+    c.Paint([=](float x, float y) { return CircleDistance(x, y, centre, centre, centre - 0.5f); },
+            [=](float x, float y) {
+                float t = std::hypot(x - centre, y - centre) / centre;
+                float a = std::max(0.f, 1.f - t);
+                return Rgba::Hex(0xffffff, a * a * 0.9f);
+            });
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
+
+// The sign-in service's mark: a four-coloured ring open at the right with its bar.
+PaintedSprite ServiceMark(std::string path, int side) {
+    Canvas c(side, side);
+    const float f = static_cast<float>(side), centre = f * 0.5f;
+    const float radius = f * 0.34f, thick = f * 0.16f;
+    auto angle = [=](float x, float y) {  // degrees clockwise from the right
+        float a = std::atan2(y - centre, x - centre) * 180.f / kPi;
+        return a < 0.f ? a + 360.f : a;
+    };
+    c.Paint([=](float x, float y) {
+        float ring = std::abs(CircleDistance(x, y, centre, centre, radius)) - thick * 0.5f;
+        float a = angle(x, y);
+        // The opening: from just above the bar to 45 degrees up.
+        bool open = a > 315.f && a < 360.f;
+        return open ? std::max(ring, 1.f) : ring;
+    },
+            [=](float x, float y) {
+                float a = angle(x, y);
+                if (a < 45.f) return Rgba::Hex(0x4285f4);
+                if (a < 135.f) return Rgba::Hex(0x34a853);
+                if (a < 200.f) return Rgba::Hex(0xfbbc05);
+                return Rgba::Hex(0xea4335);
+            });
+    // The bar from the centre to the ring's right side.
+    c.Paint([=](float x, float y) {
+        return RoundRectDistance(x, y, centre, centre - thick * 0.5f, centre + radius + thick * 0.5f, centre + thick * 0.5f, 0.5f);
+    },
+            Rgba::Hex(0x4285f4));
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
+
+// One glyph, white, centred on a transparent square (for button icons).
+PaintedSprite GlyphIcon(const PaintFonts& fonts, std::string path, char32_t glyph, int side, float ink) {
+    Canvas c(side, side);
+    const float f = static_cast<float>(side);
+    if (auto m = fonts.sansBold.Render(std::u32string(1, glyph), f * ink)) Centre(c, *m, f * 0.5f, f * 0.5f, Rgba::Hex(0xffffff));
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
+
+// A person's head and shoulders, white (the guest button's icon).
+PaintedSprite PersonIcon(std::string path, int side) {
+    Canvas c(side, side);
+    const float f = static_cast<float>(side);
+    const Rgba white = Rgba::Hex(0xffffff);
+    c.Paint([=](float x, float y) { return CircleDistance(x, y, f * 0.5f, f * 0.32f, f * 0.2f); }, white);
+    c.Paint([=](float x, float y) {
+        return std::max(RoundRectDistance(x, y, f * 0.14f, f * 0.58f, f * 0.86f, f * 1.3f, f * 0.34f), y - f * 0.92f);
+    },
+            white);
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
+
+// The signal icon of one quality level: four rising bars, the first
+// `lit` of them in `colour`, the rest dim; the lost level adds a cross.
+PaintedSprite SignalBars(std::string path, int side, int lit, Rgba colour, bool cross) {
+    Canvas c(side, side);
+    const float f = static_cast<float>(side);
+    const float barW = f * 0.16f, gap = f * 0.07f, x0 = f * 0.1f, base = f * 0.9f;
+    for (int i = 0; i < 4; ++i) {
+        const float bx = x0 + static_cast<float>(i) * (barW + gap);
+        const float top = base - f * (0.22f + 0.19f * static_cast<float>(i));
+        const Rgba shade = i < lit ? colour : Rgba::Hex(0xffffff, 0.28f);
+        c.Paint([=](float x, float y) { return RoundRectDistance(x, y, bx, top, bx + barW, base, barW * 0.3f); }, shade);
+    }
+    if (cross) {
+        const float cx = f * 0.74f, cy = f * 0.3f, arm = f * 0.16f, w = f * 0.055f;
+        auto line = [=](float x, float y, float dx, float dy) {
+            // Distance to the segment from (cx - dx, cy - dy) to (cx + dx, cy + dy).
+            float px = x - (cx - dx), py = y - (cy - dy), sx = 2.f * dx, sy = 2.f * dy;
+            float t = std::clamp((px * sx + py * sy) / (sx * sx + sy * sy), 0.f, 1.f);
+            return std::hypot(px - sx * t, py - sy * t) - w;
+        };
+        c.Paint([=](float x, float y) { return CircleDistance(x, y, cx, cy, arm + w * 2.f); }, Rgba::Hex(0x3b0a0a, 0.85f));
+        c.Paint([=](float x, float y) { return std::min(line(x, y, arm * 0.7f, arm * 0.7f), line(x, y, arm * 0.7f, -arm * 0.7f)); },
+                Rgba::Hex(0xff5252));
+    }
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
+
 }  // namespace
 
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
@@ -307,6 +422,23 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
         out.push_back(Coin("ui_atlas/common/goldsAni_0" + std::to_string(n), 48, static_cast<float>(n - 1) / 7.f));
 
     out.push_back(Felt("ui_atlas/loading/bg_felt", 1280, 720));  // screen-sized: no scaling steps
+
+    // The login screen: backdrop, logo glow, the sign-in buttons and their icons.
+    out.push_back(LoginBackdrop("ui_atlas/login/bg_login", 1280, 720));
+    out.push_back(Glow("ui_atlas/login/glow", 256));
+    out.push_back(Button("ui_atlas/login/btn_guest", Rgba::Hex(0xffc857), Rgba::Hex(0xf08a12), Rgba::Hex(0x9a5200)));
+    out.push_back(Button("ui_atlas/login/btn_google", Rgba::Hex(0xffffff), Rgba::Hex(0xe6e6e6), Rgba::Hex(0xa8a8a8)));
+    out.push_back(Button("ui_atlas/login/btn_facebook", Rgba::Hex(0x4c8df6), Rgba::Hex(0x1558c8), Rgba::Hex(0x0b3a88)));
+    out.push_back(Button("ui_atlas/login/btn_apple", Rgba::Hex(0x3c3c3c), Rgba::Hex(0x101010), Rgba::Hex(0x000000)));
+    out.push_back(ServiceMark("ui_atlas/login/icon_google", 64));
+    out.push_back(GlyphIcon(fonts, "ui_atlas/login/icon_facebook", U'f', 64, 0.62f));
+    out.push_back(PersonIcon("ui_atlas/login/icon_guest", 64));
+
+    // The table's signal icon, one picture per quality level (good to lost).
+    out.push_back(SignalBars("ui_atlas/common/wifi_0", 48, 4, Rgba::Hex(0x5ee37a), false));
+    out.push_back(SignalBars("ui_atlas/common/wifi_1", 48, 3, Rgba::Hex(0xc6e35e), false));
+    out.push_back(SignalBars("ui_atlas/common/wifi_2", 48, 2, Rgba::Hex(0xffb13b), false));
+    out.push_back(SignalBars("ui_atlas/common/wifi_3", 48, 1, Rgba::Hex(0xff5252), true));
     return out;
 }
 

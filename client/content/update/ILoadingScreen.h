@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/content/update/ResUpdateStage.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -21,6 +22,10 @@ public:
     // The card pictures' pulsing scale.
     virtual int CardCount() const = 0;
     virtual void SetCardScale(int index, float scale) = 0;
+    // Takes the screen's widgets away for good (the login screen replaces it).
+    virtual void Remove() {
+        ENGINE_SLOT(ILoadingScreen, Remove);
+    }
 };
 
 // What the update prompt's widgets show. Its quit and action buttons call

@@ -38,6 +38,14 @@ loading_view* loading_view::Instance() {
     return view && !view->IsDestroying() ? view : nullptr;
 }
 
+void loading_view::DestroyScreen() {
+    ENGINE_SLOT_STATIC(loading_view, DestroyScreen);
+    loading_view* view = Instance();
+    if (!view) return;
+    if (view->mScreen) view->mScreen->Remove();
+    engine::World::Instance().Destroy(view->gameObject());
+}
+
 void loading_view::ListenBundleLoads() {
     ENGINE_SLOT_STATIC(loading_view, ListenBundleLoads);
     AssetBundleManager::SetResBundleProgress([](float progress) {

@@ -21,6 +21,9 @@ public:
     static loading_view& Create(std::unique_ptr<ILoadingScreen> screen);
     // None when the screen does not exist (or was destroyed).
     static loading_view* Instance();
+    // Destroys the instance's object and its screen's widgets; nothing when
+    // there is no instance.
+    static void DestroyScreen();
 
     explicit loading_view(std::unique_ptr<ILoadingScreen> screen);
 

@@ -3,6 +3,7 @@
 #include "client/ui/ViewParts.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/template/Template.h"
 #include "engine/template/TemplateLoader.h"
 #include "engine/ui/Camera.h"
@@ -76,6 +77,11 @@ void LoadingScreenView::SetCardScale(int index, float scale) {
     ENGINE_SLOT(LoadingScreenView, SetCardScale, index, scale);
     if (index < 0 || index >= CardCount()) return;
     if (auto* rect = mCards[static_cast<size_t>(index)].Get()) rect->localScale = {scale, scale, 1.f};
+}
+
+void LoadingScreenView::Remove() {
+    ENGINE_SLOT_OVERRIDE(LoadingScreenView, poke::ILoadingScreen, Remove);
+    if (engine::GameObject* root = mRoot.Get(); root && !root->IsDestroying()) engine::World::Instance().Destroy(root);
 }
 
 }  // namespace poke

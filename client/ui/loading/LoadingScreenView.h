@@ -39,6 +39,7 @@ public:
     void ShowEffectFrame(int index) override;
     int CardCount() const override;
     void SetCardScale(int index, float scale) override;
+    void Remove() override;
 
     engine::GameObject* root() const {
         ENGINE_SLOT(LoadingScreenView, root);

@@ -49,6 +49,7 @@ TEST_F(LuaLanguageSourceTest, EveryKeyTheClientShowsHasAnEnglishText) {
                                      "SHARED_18", "SHARED_22", "LOBBY_TIPS_8", "QUIT_GAME_01", "QUIT_GAME_02",
                                      "REAL_WALLET_WITHDRAW_37", "SERVER_ERROR_172"};
     for (int i = 1; i <= 9; ++i) keys.push_back("TIPS_LOADING_" + std::to_string(i));
+    keys.push_back("WATCH_button_3");  // the guest prompt's award (not key-shaped for the scan below)
     // Keys named by the built-in tables.
     for (const char* k : {"SHOP_POPULAR", "SHOP_BEST_VALUE", "ITEM_PRIVATE_TABLE", "ITEM_CHAT_COLOUR", "CHAT_PHRASE_1",
                           "AREA_1", "ACTIVITY_TITLE_2", "SPIN_TASK_PLAY"})
@@ -71,7 +72,8 @@ TEST_F(LuaLanguageSourceTest, EveryKeyTheCodeAndTemplatesNameHasAProperText) {
     std::set<std::string> keys;
     const std::regex literal(R"re("([A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+)")re");
     // Key-shaped literals that are not localisation keys.
-    const std::set<std::string> notKeys = {"WAYLAND_DISPLAY", "INTERNETDEFAULT_URLKEY"};
+    // (LOGIN_FACEBOOK_REWARD is a row of the constants table `single_value`.)
+    const std::set<std::string> notKeys = {"WAYLAND_DISPLAY", "INTERNETDEFAULT_URLKEY", "LOGIN_FACEBOOK_REWARD"};
     for (const auto& entry : fs::recursive_directory_iterator("client")) {
         const std::string ext = entry.path().extension().string();
         if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
