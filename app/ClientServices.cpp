@@ -15,6 +15,8 @@
 #include "client/content/AudioMgr.h"
 #include "client/glue/startup/SystemSetting.h"
 #include "client/glue/toolbox/LuaHelper.h"
+#include "client/login/LoginMgr.h"
+#include "client/login/views/LoginViewActions.h"
 #include "client/login/views/LoginViews.h"
 #include "client/core/CustomDebug.h"
 #include "client/core/GuardedCall.h"
@@ -93,6 +95,11 @@ void InstallHosts() {
     AudioMgr::SetSystemSetting([] { return static_cast<ISystemSetting*>(&SystemSetting::Instance()); });
     ButtonWarp::SetGrayer(
         [](engine::GameObject* ob, bool gray) { UIRenderUtil::Instance().GrayAll(ob, gray); });
+    // The login views' buttons start and end logins through the login manager.
+    LoginViewActions::SetLoginHook([](int type, int effect) {
+        LoginMgr::Instance().Login(static_cast<eLoginType>(type), std::any(static_cast<eLoginEffect>(effect)));
+    });
+    LoginViewActions::SetLogoutHook([] { LoginMgr::Instance().Logout(std::any{}); });
 }
 
 // The client's bridges on the configuration Lua state, opened before its
