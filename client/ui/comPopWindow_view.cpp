@@ -38,15 +38,10 @@ void comPopWindow_view::OnCreate() {
     ENGINE_SLOT_OVERRIDE(comPopWindow_view, poke::UIBase, OnCreate);
     UIBase::OnCreate();
     Init();
-    // Through the relay, so that a tutorial's input filter reaches the box.
-    auto listen = [](engine::GameObject* node, std::function<void()> click) {
-        if (auto* l = EventListener::get(node))
-            l->onClick = [click](engine::PointerEventData&, engine::GameObject*) { click(); };
-    };
-    listen(bgmask_tr, [this] { OnClickClose(); });
-    listen(btnClose_tr, [this] { OnClickClose(); });
-    listen(btnSure_tr, [this] { OnClickSure(); });
-    listen(btnCancel_tr, [this] { OnClickCancel(); });
+    EventListener::OnClick(bgmask_tr, [this] { OnClickClose(); });
+    EventListener::OnClick(btnClose_tr, [this] { OnClickClose(); });
+    EventListener::OnClick(btnSure_tr, [this] { OnClickSure(); });
+    EventListener::OnClick(btnCancel_tr, [this] { OnClickCancel(); });
 }
 
 void comPopWindow_view::Init() {

@@ -26,15 +26,11 @@ void joinLogin_view::OnCreate() {
     ENGINE_SLOT_OVERRIDE(joinLogin_view, poke::UIBase, OnCreate);
     UIBase::OnCreate();
     Init();
-    auto listen = [](engine::GameObject* node, std::function<void()> click) {
-        if (auto* l = EventListener::get(node))
-            l->onClick = [click](engine::PointerEventData&, engine::GameObject*) { click(); };
-    };
-    listen(bgmask_tr, [this] { OnClickClose(); });
-    listen(btnClose_tr, [this] { OnClickClose(); });
-    listen(btnGoogleConnect_tr, [this] { OnClickSetGoogle(); });
-    listen(btnFacebookConnect_tr, [this] { OnClickSetFaceBook(); });
-    listen(btnIosConnect_tr, [this] { OnClickSetIos(); });
+    EventListener::OnClick(bgmask_tr, [this] { OnClickClose(); });
+    EventListener::OnClick(btnClose_tr, [this] { OnClickClose(); });
+    EventListener::OnClick(btnGoogleConnect_tr, [this] { OnClickSetGoogle(); });
+    EventListener::OnClick(btnFacebookConnect_tr, [this] { OnClickSetFaceBook(); });
+    EventListener::OnClick(btnIosConnect_tr, [this] { OnClickSetIos(); });
 }
 
 void joinLogin_view::Init() {

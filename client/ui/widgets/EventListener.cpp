@@ -20,6 +20,11 @@ EventListener* EventListener::get(engine::GameObject* ob) {
     return ob->AddComponent<EventListener>();
 }
 
+void EventListener::OnClick(engine::GameObject* ob, std::function<void()> click) {
+    ENGINE_SLOT_STATIC(EventListener, OnClick, ob, click);
+    if (auto* l = get(ob)) l->onClick = [click = std::move(click)](engine::PointerEventData&, engine::GameObject*) { click(); };
+}
+
 void EventListener::SetRespondEvent(ObjectList staticList, ObjectList list, guideEventType eventType) {
     ENGINE_SLOT_STATIC(EventListener, SetRespondEvent, staticList, list, eventType);
     sFilterOn = list.has_value();

@@ -32,6 +32,9 @@ class EventListener : public engine::Component,
                       public engine::IEndDragHandler {
 public:
     static EventListener* get(engine::GameObject* ob);
+    // A click on `ob` (through the relay, so a tutorial's input filter sees
+    // it) runs `click`; nothing when `ob` is null.
+    static void OnClick(engine::GameObject* ob, std::function<void()> click);
 
     PointerHandler onClick;
     PointerHandler onDragBegin;
