@@ -53,6 +53,8 @@ void BootSequence::LaunchEntry() {
     hooks.afterStep1 = [this] {
         if (mAfterConfiguration) mAfterConfiguration();
     };
+    // A sample screen (`--scene`) stands in for the login.
+    hooks.autoLogin = !mAfterConfiguration;
     GameEnter::LaunchMainLogic(PublishTypeHolder::Get(), mNetConnectType, std::move(hooks));
 }
 

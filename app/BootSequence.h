@@ -29,7 +29,8 @@ public:
     // Whether the configuration Lua state stands.
     bool LuaStarted() const { return mLuaStarted; }
     // Run once the configuration has booted (or failed to), after the
-    // language and music were applied.
+    // language and music were applied; a run with it puts up that screen
+    // instead of the automatic login.
     void SetAfterConfiguration(std::function<void()> then) { mAfterConfiguration = std::move(then); }
 
     // The server environment the entry reads (5, production, by default).

@@ -181,7 +181,7 @@ void GameEnter::RunStepBody(int step) {
             GinPokeCache::Instance().InitCache(kCachedCards);
             break;
         case 3:
-            AutoLogin();
+            if (mHooks_.autoLogin) AutoLogin();
             break;
         default:
             break;

@@ -31,6 +31,8 @@ public:
     struct Hooks {
         std::function<bool()> startLua;
         std::function<void()> afterStep1;
+        // False for a run that puts up a sample screen instead of logging in.
+        bool autoLogin = true;
     };
 
     // Creates the "GameEnter" object and runs the entry set-up.
