@@ -54,7 +54,7 @@ void BootSequence::LaunchEntry() {
         if (mAfterConfiguration) mAfterConfiguration();
     };
     // A sample screen (`--scene`) stands in for the login.
-    hooks.autoLogin = !mAfterConfiguration;
+    hooks.autoLogin = mAutoLogin;
     GameEnter::LaunchMainLogic(PublishTypeHolder::Get(), mNetConnectType, std::move(hooks));
 }
 

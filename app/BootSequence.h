@@ -30,8 +30,12 @@ public:
     bool LuaStarted() const { return mLuaStarted; }
     // Run once the configuration has booted (or failed to), after the
     // language and music were applied; a run with it puts up that screen
-    // instead of the automatic login.
-    void SetAfterConfiguration(std::function<void()> then) { mAfterConfiguration = std::move(then); }
+    // instead of the automatic login unless `thenLogIn` (the login screen is
+    // what the automatic login leaves).
+    void SetAfterConfiguration(std::function<void()> then, bool thenLogIn = false) {
+        mAfterConfiguration = std::move(then);
+        mAutoLogin = thenLogIn;
+    }
 
     // The server environment the entry reads (5, production, by default).
     void SetNetConnectType(int type) { mNetConnectType = type; }
@@ -45,6 +49,7 @@ private:
     int mNetConnectType = 5;
     bool mLuaStarted = false;
     std::function<void()> mAfterConfiguration;
+    bool mAutoLogin = true;
     // The stored update flag while "updateLaunch" overrides it (empty inner: no key).
     std::optional<std::optional<int>> mStoredUpdateFlag;
 };

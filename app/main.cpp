@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
             poke::SceneSamples::Show(name);
             poke::CustomDebug::Log("scene shown: " + name);
             std::printf("cardroom: scene shown: %s\n", name.c_str());
-        });
+        }, *options.scene == "login");
     }
     // The same screen and start-up for every kind of run.
     const bool screenBuilt = poke::StartScreen::Build(renderer);
