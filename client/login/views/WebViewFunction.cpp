@@ -20,8 +20,7 @@ WebViewFunction::WebViewFunction(std::string address, engine::GameObject* templa
       mPageError(std::move(pageError)),
       mStartAction(std::move(startAction)),
       mFinishAction(std::move(finishAction)) {
-    ENGINE_SLOT_CTOR(WebViewFunction, mInitUrl, templateObject, rect, mViewClose, mPageError, mStartAction,
-                     mFinishAction);
+    ENGINE_SLOT_CTOR(WebViewFunction, mInitUrl, templateObject, rect, mViewClose, mPageError, mStartAction, mFinishAction);
 }
 
 WebViewFunction::~WebViewFunction() = default;
