@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <vector>
 
-#include <openssl/evp.h>
 
 #include "client/content/assets/BundleAssetAsyncLoader.h"
 #include "client/content/assets/ResUtil.h"
@@ -12,6 +11,7 @@
 #include "engine/assets/AssetFiles.h"
 #include "engine/assets/AsyncAssetQueue.h"
 #include "engine/assets/BundleManifest.h"
+#include "engine/assets/Sha256.h"
 #include "engine/assets/VersionFile.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/platform/Paths.h"
@@ -49,30 +49,7 @@ void AssetBundleManager::ReportDownloadError(const std::string& bundleName) {
 
 std::optional<std::string> AssetBundleManager::Sha256OfFile(const std::string& path) {
     ENGINE_NO_SLOT("the digest a bundle file is checked against");
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::nullopt;
-    EVP_MD_CTX* context = EVP_MD_CTX_new();
-    bool ok = context && EVP_DigestInit_ex(context, EVP_sha256(), nullptr) == 1;
-    std::vector<unsigned char> piece(size_t{1} << 20);
-    while (ok) {
-        const size_t got = std::fread(piece.data(), 1, piece.size(), file);
-        if (got == 0) break;
-        ok = EVP_DigestUpdate(context, piece.data(), got) == 1;
-    }
-    ok = ok && !std::ferror(file);
-    std::fclose(file);
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    ok = ok && EVP_DigestFinal_ex(context, digest, &length) == 1;
-    EVP_MD_CTX_free(context);
-    if (!ok) return std::nullopt;
-    static const char* kHex = "0123456789abcdef";
-    std::string text;
-    for (unsigned int i = 0; i < length; ++i) {
-        text += kHex[digest[i] >> 4];
-        text += kHex[digest[i] & 15];
-    }
-    return text;
+    return engine::Sha256HexOfFile(path);
 }
 
 engine::AssetResult<std::unique_ptr<engine::AssetBundle>> AssetBundleManager::OpenVerified(const std::string& path,

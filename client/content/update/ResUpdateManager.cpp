@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include <openssl/evp.h>
 
 #include "client/content/assets/AssetBundleManager.h"
 #include "client/content/assets/AssetManager.h"
@@ -13,6 +12,7 @@
 #include "client/content/update/VersionManager.h"
 #include "client/content/update/globalTipsNode.h"
 #include "engine/assets/AssetFiles.h"
+#include "engine/assets/Sha256.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Log.h"
@@ -297,16 +297,7 @@ void ResUpdateManager::RemoveStaleTemporaries() {
 
 std::string ResUpdateManager::Sha256Hex(const std::string& bytes) {
     ENGINE_NO_SLOT("the digest a downloaded bundle is checked against");
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) return {};
-    static const char* kHex = "0123456789abcdef";
-    std::string text;
-    for (unsigned int i = 0; i < length; ++i) {
-        text += kHex[digest[i] >> 4];
-        text += kHex[digest[i] & 15];
-    }
-    return text;
+    return engine::Sha256Hex(bytes);
 }
 
 engine::Routine ResUpdateManager::UnzipBundleToLocal(bool _isUzip, std::string _bundlePath,
