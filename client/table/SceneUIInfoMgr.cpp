@@ -87,21 +87,23 @@ Result<SceneInfo> SceneInfo::Parse(const std::string& text) {
     }
 }
 
-Result<Scene3dPosWarp> Scene3dPosWarp::Parse(const std::string& text) {
-    ENGINE_SLOT_STATIC(Scene3dPosWarp, Parse, text);
+Result<std::shared_ptr<const Scene3dPosWarp>> ParseScene3dPos(const std::string& text) {
+    ENGINE_SLOT_STATIC(poke, ParseScene3dPos, text);
+    using Out = Result<std::shared_ptr<const Scene3dPosWarp>>;
     try {
         const json root = json::parse(text);
         const json& poses = Member(root, "mPoses");
-        if (!poses.is_array()) return Result<Scene3dPosWarp>::Error("failed to read the table poses: mPoses is not a list");
-        Scene3dPosWarp warp;
-        for (const json& item : poses) warp.mPoses.push_back({Vector(item, "pos"), Rotation(item, "rot")});
+        if (!poses.is_array()) return Out::Error("failed to read the table poses: mPoses is not a list");
+        auto warp = std::make_shared<Scene3dPosWarp>();
+        for (const json& item : poses)
+            warp->mPoses.push_back(std::make_shared<Scene3dPosWarpItem>(Scene3dPosWarpItem{Vector(item, "pos"), Rotation(item, "rot")}));
         const size_t need = static_cast<size_t>(e3DPos::max);
-        if (warp.mPoses.size() < need)
-            return Result<Scene3dPosWarp>::Error("failed to read the table poses: " + std::to_string(warp.mPoses.size()) +
-                                                 " of " + std::to_string(need));
-        return warp;
+        if (warp->mPoses.size() < need)
+            return Out::Error("failed to read the table poses: " + std::to_string(warp->mPoses.size()) + " of " +
+                              std::to_string(need));
+        return std::shared_ptr<const Scene3dPosWarp>(warp);
     } catch (const json::exception& e) {
-        return Result<Scene3dPosWarp>::Error(std::string("failed to read the table poses: ") + e.what());
+        return Out::Error(std::string("failed to read the table poses: ") + e.what());
     }
 }
 
@@ -161,7 +163,7 @@ void SceneUIInfoMgr::Init() {
     UIBase::SetUiPlaneDistance(mUIDis);
 
     if (auto text = LoadText(m3dPosSavePath)) {
-        auto parsed = Scene3dPosWarp::Parse(*text);
+        auto parsed = ParseScene3dPos(*text);
         if (parsed) {
             mScenePos_ = std::move(parsed).value();
         } else {
@@ -183,7 +185,7 @@ void SceneUIInfoMgr::Init() {
 
     if (mScenePos_) {
         auto pose = [&](e3DPos p) {
-            const Scene3dPosWarpItem& item = mScenePos_->Get(p);
+            const Scene3dPosWarpItem& item = *mScenePos_->mPoses[static_cast<size_t>(p)];
             return ShadowMeshUtil::Pose{item.pos, item.rot};
         };
         ShadowMeshUtil::Instance().FindDirAndRect(pose(e3DPos::shadowLeftBottom), pose(e3DPos::shadowRightTop),
@@ -262,7 +264,7 @@ float SceneUIInfoMgr::mDefaultScale_() const {
     return mDefaultScale;
 }
 
-const std::optional<Scene3dPosWarp>& SceneUIInfoMgr::mScenePos() const {
+std::shared_ptr<const Scene3dPosWarp> SceneUIInfoMgr::mScenePos() const {
     ENGINE_SLOT(SceneUIInfoMgr, mScenePos);
     return mScenePos_;
 }

@@ -11,6 +11,7 @@
 
 #include "client/core/Result.h"
 #include "client/core/Singleton.h"
+#include "client/table/Gin3DPosModel.h"
 #include "engine/scene/Handle.h"
 #include "engine/patch/PatchSlot.h"
 
@@ -42,53 +43,10 @@ struct SceneInfo {
     static Result<SceneInfo> Parse(const std::string& text);
 };
 
-// The named poses of the table, by index into Scene3dPosWarp::mPoses.
-enum class e3DPos : int32_t {
-    pilePos = 0,
-    jokePos = 1,
-    throwCardPos = 2,
-    declareCardPos = 3,
-    centerPos = 4,
-    pos1 = 5,
-    pos2 = 6,
-    pos3 = 7,
-    pos4 = 8,
-    pos5 = 9,
-    cardPos0 = 10,
-    drop = 11,
-    pos1_cardPos1 = 12,
-    pos2_cardPos2 = 13,
-    pos3_cardPos3 = 14,
-    pos4_cardPos4 = 15,
-    pos5_cardPos5 = 16,
-    chip0 = 17,
-    pos1_chip1 = 18,
-    pos2_chip2 = 19,
-    pos3_chip3 = 20,
-    pos4_chip4 = 21,
-    pos5_chip5 = 22,
-    shadowLeftBottom = 23,
-    shadowRightTop = 24,
-    shadowLightAndPos = 25,
-    max = 26,
-};
-
-struct Scene3dPosWarpItem {
-    glm::vec3 pos{0.f};
-    glm::quat rot{1.f, 0.f, 0.f, 0.f};
-};
-
-// The table's poses ("scene3dPos.txt"): one per e3DPos value.
-struct Scene3dPosWarp {
-    std::vector<Scene3dPosWarpItem> mPoses;
-
-    // Fewer poses than e3DPos::max is refused: every reader indexes up to
-    // the last one.
-    static Result<Scene3dPosWarp> Parse(const std::string& text);
-    const Scene3dPosWarpItem& Get(e3DPos pos) const {
-        ENGINE_SLOT(Scene3dPosWarp, Get, pos);
-         return mPoses.at(static_cast<size_t>(pos)); }
-};
+// Reads the pose file ("scene3dPos.txt": {"mPoses": [{"pos": {x, y, z},
+// "rot": {x, y, z, w}}, ...]}). Fewer poses than e3DPos::max is refused:
+// every reader indexes up to the last one.
+Result<std::shared_ptr<const Scene3dPosWarp>> ParseScene3dPos(const std::string& text);
 
 // The camera fit of a table to the screen.
 class CalcCameraPos {
@@ -132,7 +90,7 @@ public:
     float mUIDis_() const;
     float mDefaultScale_() const;
     // None when the pose file was missing or refused.
-    const std::optional<Scene3dPosWarp>& mScenePos() const;
+    std::shared_ptr<const Scene3dPosWarp> mScenePos() const;
     engine::GameObject* mChipOb() const;
     engine::GameObject* mGoldOb() const;
 
@@ -149,7 +107,7 @@ private:
     float mUIDis = 0.f;
     float mDefaultScale = 0.f;
     std::vector<engine::Handle<engine::GameObject>> mChaires_;
-    std::optional<Scene3dPosWarp> mScenePos_;
+    std::shared_ptr<const Scene3dPosWarp> mScenePos_;
     engine::Handle<engine::GameObject> mChipOb_;
     engine::Handle<engine::GameObject> mGoldOb_;
 };

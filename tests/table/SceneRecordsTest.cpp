@@ -63,11 +63,11 @@ TEST(SceneRecords, TheShippedRecordsAreCompleteAndAShortPoseListIsRefused) {
     };
     auto info = SceneInfo::Parse(read("assets/client_res/config/scene_data.json"));
     ASSERT_TRUE(info) << info.error().message;
-    auto poses = Scene3dPosWarp::Parse(read("assets/client_res/config/scene3dPos.txt"));
+    auto poses = ParseScene3dPos(read("assets/client_res/config/scene3dPos.txt"));
     ASSERT_TRUE(poses) << poses.error().message;
-    EXPECT_EQ(poses.value().mPoses.size(), static_cast<size_t>(e3DPos::max));
+    EXPECT_EQ(poses.value()->mPoses.size(), static_cast<size_t>(e3DPos::max));
 
-    EXPECT_FALSE(Scene3dPosWarp::Parse(R"({"mPoses":[{"pos":{"x":0,"y":0,"z":0},"rot":{"x":0,"y":0,"z":0,"w":1}}]})"));
+    EXPECT_FALSE(ParseScene3dPos(R"({"mPoses":[{"pos":{"x":0,"y":0,"z":0},"rot":{"x":0,"y":0,"z":0,"w":1}}]})"));
     EXPECT_FALSE(SceneInfo::Parse(R"({"mCameraTheta":30})")) << "missing members are errors, not zeros";
     EXPECT_FALSE(SceneInfo::Parse("not json"));
 }
