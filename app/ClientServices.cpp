@@ -1,6 +1,7 @@
 #include "app/ClientServices.h"
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,10 @@
 #include "client/glue/startup/SystemSetting.h"
 #include "client/glue/toolbox/LuaHelper.h"
 #include "client/lobby/LobbyHosts.h"
+#include "client/lobby/views/LobbyViewHost.h"
+#include "client/lobby/views/LobbyViews.h"
+#include "client/glue/toolbox/ToolboxHeadImage.h"
+#include "client/content/assets/AvatorSetUtil.h"
 #include "client/login/LoginMgr.h"
 #include "client/login/views/LoginViewActions.h"
 #include "client/login/views/LoginViews.h"
@@ -104,6 +109,20 @@ public:
     void GetFriendsList() override { LoginMgr::Instance().GetFriendsList(); }
 };
 
+// The lobby screens' neighbours that are not built yet answer as a fresh
+// install would: challenges on, no chat warning, the profile always askable.
+class LobbyScreensHost : public ILobbyViewHost {
+public:
+    bool ChallengeRequestsOn() override { return true; }
+    void ShowChatWarm(std::function<void()> open) override {
+        if (open) open();
+    }
+    bool TakeProfileAsk() override { return true; }
+    void SetHeadImage(engine::GameObject* image, int32_t icon, const std::string& avator) override {
+        if (IHeadImage* head = ToolboxHeadImage::For(image)) AvatorSetUtil::Instance().SetImage(head, icon, avator, true);
+    }
+};
+
 void InstallHosts() {
     Localization::Instance().SetHost(std::make_shared<LocalizationHost>());
     // Language tables come from the configuration Lua state.
@@ -122,6 +141,7 @@ void InstallHosts() {
     });
     LoginViewActions::SetLogoutHook([] { LoginMgr::Instance().Logout(std::any{}); });
     LobbyHosts::SetLogin(std::make_shared<LobbyLoginHost>());
+    LobbyViewHosts::SetHost(std::make_shared<LobbyScreensHost>());
 }
 
 // The client's bridges on the configuration Lua state, opened before its
@@ -161,6 +181,7 @@ void InstallHooks() {
     UILua::Register();
     RegisterUiViews();
     RegisterLoginViews();
+    RegisterLobbyViews();
 }
 
 }  // namespace
