@@ -24,6 +24,7 @@
 #include "client/ui/MsgHideView.h"
 #include "client/ui/TipsMessage.h"
 #include "client/ui/UIManager.h"
+#include "client/ui/horseLamp_view.h"
 #include "client/ui/effects/CircleImage.h"
 #include "client/ui/effects/HyperLinkText.h"
 #include "client/ui/effects/HypertextBase.h"
@@ -286,6 +287,9 @@ void ShowMainLobby() {
     StackUIManager::Instance().RemoveUi(newGameTips_view::kName);
     HorseLampTips::Open("Arjun won 2,500,000 chips at the Rummy 500 table!");
     HorseLampTips::Open("The daily tournament starts at 20:00. Sign up now.");
+    // The marquee as it stands five seconds after the broadcasts came.
+    if (auto* marquee = dynamic_cast<horseLamp_view*>(UIManager::Instance().GetHorseView()))
+        for (int frame = 0; frame < 150; ++frame) marquee->Update();
 }
 
 const std::vector<std::pair<std::string, Setup>>& Scenes() {
