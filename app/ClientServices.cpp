@@ -15,6 +15,7 @@
 #include "client/content/AudioMgr.h"
 #include "client/glue/startup/SystemSetting.h"
 #include "client/glue/toolbox/LuaHelper.h"
+#include "client/lobby/GinEntryUtil.h"
 #include "client/lobby/LobbyHosts.h"
 #include "client/login/LoginMgr.h"
 #include "client/login/views/LoginViewActions.h"
@@ -122,6 +123,8 @@ void InstallHosts() {
     });
     LoginViewActions::SetLogoutHook([] { LoginMgr::Instance().Logout(std::any{}); });
     LobbyHosts::SetLogin(std::make_shared<LobbyLoginHost>());
+    // The match replies and the re-entry of a running game go through the game-entry flow.
+    LobbyHosts::SetGameEntry(std::make_shared<GinEntryHost>());
 }
 
 // The client's bridges on the configuration Lua state, opened before its
