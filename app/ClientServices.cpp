@@ -16,6 +16,7 @@
 #include "client/glue/startup/SystemSetting.h"
 #include "client/glue/toolbox/LuaHelper.h"
 #include "client/lobby/GinEntryUtil.h"
+#include "client/lobby/PlayInfo_view.h"
 #include "client/lobby/LobbyHosts.h"
 #include "client/login/LoginMgr.h"
 #include "client/login/views/LoginViewActions.h"
@@ -164,6 +165,7 @@ void InstallHooks() {
     UILua::Register();
     RegisterUiViews();
     RegisterLoginViews();
+    PlayInfo_view::Register();
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ GameDetailBase::~GameDetailBase() {
 }
 
 bool GameDetailBase::HandleMsg(int32_t sender, eMsg ms, const std::any& extra) {
-    ENGINE_SLOT_OVERRIDE(GameDetailBase, poke::IMsg, HandleMsg, sender, ms, extra);
+    ENGINE_SLOT(GameDetailBase, HandleMsg, sender, ms, extra);
     if (ms != eMsg::eRefGameChipsData) return false;
     const auto* type = std::any_cast<int32_t>(&extra);
     ChipsDataInit(type ? static_cast<PlayMethodType>(*type) : Null);

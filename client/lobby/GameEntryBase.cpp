@@ -58,27 +58,27 @@ void WarpEntry::EnterGame(GameEntryBase& entry, IWebEntryConnect& web) {
 }
 
 int32_t EnterGameConfigData::getGlobalDataKey() {
-    ENGINE_SLOT_OVERRIDE(EnterGameConfigData, poke::IGlobalData, getGlobalDataKey);
+    ENGINE_SLOT(EnterGameConfigData, getGlobalDataKey);
     return static_cast<int32_t>(eGlobalData::eEnterGameConfig);
 }
 
 int32_t EnterGameInfo::getGlobalDataKey() {
-    ENGINE_SLOT_OVERRIDE(EnterGameInfo, poke::IGlobalData, getGlobalDataKey);
+    ENGINE_SLOT(EnterGameInfo, getGlobalDataKey);
     return static_cast<int32_t>(eGlobalData::eEnterGameInfo);
 }
 
 std::shared_ptr<IGameViewCreator> AbsentGameEntry::GetCreator() {
-    ENGINE_SLOT_OVERRIDE(AbsentGameEntry, poke::enter::GameEntryBase, GetCreator);
+    ENGINE_SLOT(AbsentGameEntry, GetCreator);
     return nullptr;
 }
 
 std::shared_ptr<IGameStageMgr> AbsentGameEntry::GetState() {
-    ENGINE_SLOT_OVERRIDE(AbsentGameEntry, poke::enter::GameEntryBase, GetState);
+    ENGINE_SLOT(AbsentGameEntry, GetState);
     return nullptr;
 }
 
 int32_t AbsentGameEntry::Enter() {
-    ENGINE_SLOT_OVERRIDE(AbsentGameEntry, poke::enter::GameEntryBase, Enter);
+    ENGINE_SLOT(AbsentGameEntry, Enter);
     CustomDebug::LogWarning("failed to enter " + mGame + ": that game is not in this client yet");
     return -1;
 }

@@ -524,33 +524,33 @@ void GinEntryUtil::ResetForTests() { Stored() = Replies{}; }
 // ---- the lobby session's host ----
 
 bool GinEntryHost::EnterGin13OrPool(const role::MatchRsp& match) {
-    ENGINE_SLOT_OVERRIDE(GinEntryHost, poke::ILobbyGameEntry, EnterGin13OrPool, match);
+    ENGINE_SLOT(GinEntryHost, EnterGin13OrPool, match);
     return GinEntryUtil::EnterGin13OrPool(match);
 }
 
 void GinEntryHost::Gin10MatchEnter(const role::GinMatchRsp& match) {
-    ENGINE_SLOT_OVERRIDE(GinEntryHost, poke::ILobbyGameEntry, Gin10MatchEnter, match);
+    ENGINE_SLOT(GinEntryHost, Gin10MatchEnter, match);
     GinEntryUtil::mGinMatchInfo() = match;
     GinEntryUtil::Gin10MatchEnter();
 }
 
 void GinEntryHost::MatchCallBack(const S2CMsgData& data) {
-    ENGINE_SLOT_OVERRIDE(GinEntryHost, poke::ILobbyGameEntry, MatchCallBack, data);
+    ENGINE_SLOT(GinEntryHost, MatchCallBack, data);
     GinEntryUtil::MatchCallBack(data);
 }
 
 void GinEntryHost::MatchGin10CallBack(const S2CMsgData& data) {
-    ENGINE_SLOT_OVERRIDE(GinEntryHost, poke::ILobbyGameEntry, MatchGin10CallBack, data);
+    ENGINE_SLOT(GinEntryHost, MatchGin10CallBack, data);
     GinEntryUtil::MatchGin10CallBack(data);
 }
 
 void GinEntryHost::BeginnerCallBack(const S2CMsgData& data) {
-    ENGINE_SLOT_OVERRIDE(GinEntryHost, poke::ILobbyGameEntry, BeginnerCallBack, data);
+    ENGINE_SLOT(GinEntryHost, BeginnerCallBack, data);
     GinEntryUtil::BeginnerCallBack(data);
 }
 
 LobbyTableFlags GinEntryHost::TableFlags() {
-    ENGINE_SLOT_OVERRIDE(GinEntryHost, poke::ILobbyGameEntry, TableFlags);
+    ENGINE_SLOT(GinEntryHost, TableFlags);
     return GameEntries::TableFlags();
 }
 

@@ -156,9 +156,10 @@ void winnerRankItem::InitData(int32_t _index, const WinRateRankPlayerData& _info
         auto area = XLuaMgr::Instance().area();
         if (area && area->ContainKey_int(_info._area)) flag = area->GetStr(_info._area, "text");
     });
-    // An area without a row leaves the flag empty.
-    _areaImg->SetSprite(flag.empty() ? nullptr
-                                     : TableSprites::Load("Assets/client_res/ui_atlas/roleinfo/" + flag + ".asset"));
+    // An area without a row or a picture leaves the flag empty (not a blank box).
+    auto sprite = flag.empty() ? nullptr : TableSprites::Load("Assets/client_res/ui_atlas/roleinfo/" + flag + ".asset");
+    _areaImg->SetSprite(sprite);
+    _areaImg->SetColor({1.f, 1.f, 1.f, sprite ? 1.f : 0.f});
 }
 
 void winnerRankItem::RankShowDiff(int32_t _index, int32_t _rankId) {
