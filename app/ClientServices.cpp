@@ -24,6 +24,10 @@
 #include "client/core/TimerNew.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/net/NetMgr.h"
+#include "client/table/EmojiItemCreate.h"
+#include "client/table/GameChatUtil.h"
+#include "client/table/GameChatViews.h"
+#include "client/table/GamePreRenderStaticScene.h"
 #include "client/net/NetUi.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/NetUiViews.h"
@@ -100,6 +104,14 @@ void InstallHosts() {
         LoginMgr::Instance().Login(static_cast<eLoginType>(type), std::any(static_cast<eLoginEffect>(effect)));
     });
     LoginViewActions::SetLogoutHook([] { LoginMgr::Instance().Logout(std::any{}); });
+    // The table's chat and emoji read the configuration tables and pictures.
+    auto table = [](std::shared_ptr<lua_table_interface> (XLuaMgr::*get)() const) {
+        return [get]() -> std::shared_ptr<lua_table_interface> {
+            return XLuaMgr::HasInstance() ? (XLuaMgr::Instance().*get)() : nullptr;
+        };
+    };
+    EmojiItemCreate::SetSources(table(&XLuaMgr::emoji), table(&XLuaMgr::animation_emoji), &ContentSetup::LoadSprite);
+    GameChatUtil::SetSources(table(&XLuaMgr::phrase_chat), &ContentSetup::LoadSprite);
 }
 
 // The client's bridges on the configuration Lua state, opened before its
@@ -139,6 +151,7 @@ void InstallHooks() {
     UILua::Register();
     RegisterUiViews();
     RegisterLoginViews();
+    RegisterGameChatViews();
 }
 
 }  // namespace
@@ -234,8 +247,12 @@ void ClientServices::FeedRenderer(engine::Renderer& renderer) {
 void ClientServices::CaptureScreenFrom(engine::Renderer* renderer) {
     if (renderer == nullptr) {
         BlurImageEffect::SetScreenCapture({});
+        GamePreRenderStaticScene::SetCameraRender({});
         return;
     }
+    GamePreRenderStaticScene::SetCameraRender([renderer](const engine::Camera& camera, int w, int h) {
+        return renderer->RenderCameraToImage(camera, w, h);
+    });
     BlurImageEffect::SetScreenCapture(
         [renderer] { return renderer->RenderToImage(engine::UIScreen::width(), engine::UIScreen::height()); });
 }

@@ -439,6 +439,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     out.push_back(SignalBars("ui_atlas/common/wifi_1", 48, 3, Rgba::Hex(0xc6e35e), false));
     out.push_back(SignalBars("ui_atlas/common/wifi_2", 48, 2, Rgba::Hex(0xffb13b), false));
     out.push_back(SignalBars("ui_atlas/common/wifi_3", 48, 1, Rgba::Hex(0xff5252), true));
+    PaintChatSprites(out);
     return out;
 }
 
