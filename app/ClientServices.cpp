@@ -15,6 +15,7 @@
 #include "client/content/AudioMgr.h"
 #include "client/glue/startup/SystemSetting.h"
 #include "client/glue/toolbox/LuaHelper.h"
+#include "client/lobby/GameLobby.h"
 #include "client/login/LoginMgr.h"
 #include "client/login/views/LoginViewActions.h"
 #include "client/login/views/LoginViews.h"
@@ -25,6 +26,7 @@
 #include "client/core/role/RoleInfo.h"
 #include "client/net/NetMgr.h"
 #include "client/net/NetUi.h"
+#include "client/store/PurchaseMgr.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/NetUiViews.h"
 #include "client/ui/NumberShowAni.h"
@@ -83,6 +85,18 @@ public:
 // What the lower layers reach above themselves, each through an interface it
 // owns: the language switch's toast (core), the network client's wait mask,
 // toasts and error box (net), the buttons' toast and greying (ui widgets).
+// The purchase manager's view of the login route and the lobby connection.
+class PurchaseHost : public IPurchaseHost {
+public:
+    int CurrentLoginType() override {
+        const auto& login = LoginMgr::Instance().mCurrentLogin;
+        return login ? static_cast<int>(login->LoginType()) : -1;
+    }
+    void SendLobbyMsg(eMsgId id, const google::protobuf::Message* body) override {
+        GameLobby::Instance().SendNetMsg(id, body);
+    }
+};
+
 void InstallHosts() {
     Localization::Instance().SetHost(std::make_shared<LocalizationHost>());
     // Language tables come from the configuration Lua state.
@@ -100,6 +114,8 @@ void InstallHosts() {
         LoginMgr::Instance().Login(static_cast<eLoginType>(type), std::any(static_cast<eLoginEffect>(effect)));
     });
     LoginViewActions::SetLogoutHook([] { LoginMgr::Instance().Logout(std::any{}); });
+    // Purchases ask the login route for the login type and report on the lobby connection.
+    PurchaseMgr::SetHost(std::make_shared<PurchaseHost>());
 }
 
 // The client's bridges on the configuration Lua state, opened before its
