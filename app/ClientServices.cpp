@@ -27,6 +27,8 @@
 #include "client/net/NetMgr.h"
 #include "client/net/NetUi.h"
 #include "client/store/PurchaseMgr.h"
+#include "client/table/buyemoji_view_v1.h"
+#include "client/table/game_emoji.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/NetUiViews.h"
 #include "client/ui/NumberShowAni.h"
@@ -141,6 +143,7 @@ void InstallHooks() {
     engine::Template::SetLoader(std::make_shared<engine::TemplateLoader>(
         &ContentSetup::TemplateText, engine::TemplateAssets{&ContentSetup::LoadSprite, &LoadTexture}));
     FrameAnimationProxy::SetSpriteLoader(&ContentSetup::LoadSprite);
+    game_emoji::SetSpriteLoader(&ContentSetup::LoadSprite);
     TFRichTextProxy::SetSpriteLoader(&ContentSetup::LoadSprite);
     GoldFlyEffectItem::SetSpriteLoader(&ContentSetup::LoadSprite);
     // Components the templates name, and the relay's effect routes.
@@ -155,6 +158,7 @@ void InstallHooks() {
     UILua::Register();
     RegisterUiViews();
     RegisterLoginViews();
+    RegisterTableEmojiViews();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "client/login/views/login_view.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/TipsMessage.h"
+#include "client/table/buyemoji_view_v1.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/effects/CircleImage.h"
 #include "client/ui/effects/HyperLinkText.h"
@@ -169,6 +170,13 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"login",
          [] {
              auto opened = UIManager::Instance().OpenView(login_view::kName);
+             if (!opened) CustomDebug::LogError(opened.error().message);
+         }},
+        // The warning before a paid animated emoji is sent.
+        {"emojicost",
+         [] {
+             buyemoji_view_v1::mWarnMsg = "Sending this animated emoji costs 5 gems. Send it?";
+             auto opened = UIManager::Instance().OpenView(buyemoji_view_v1::kViewName);
              if (!opened) CustomDebug::LogError(opened.error().message);
          }},
     };
