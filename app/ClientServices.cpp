@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ContentSetup.h"
 #include "client/cards/lua/CardsLua.h"
@@ -16,6 +17,7 @@
 #include "client/glue/startup/SystemSetting.h"
 #include "client/glue/toolbox/LuaHelper.h"
 #include "client/lobby/GameLobby.h"
+#include "client/lobby/LobbyHosts.h"
 #include "client/login/LoginMgr.h"
 #include "client/login/views/LoginViewActions.h"
 #include "client/login/views/LoginViews.h"
@@ -84,9 +86,6 @@ public:
     void ShowTips(const std::string& text, float) override { TipsMessage::Open(text, 5); }
 };
 
-// What the lower layers reach above themselves, each through an interface it
-// owns: the language switch's toast (core), the network client's wait mask,
-// toasts and error box (net), the buttons' toast and greying (ui widgets).
 // The purchase manager's view of the login route and the lobby connection.
 class PurchaseHost : public IPurchaseHost {
 public:
@@ -97,6 +96,41 @@ public:
     void SendLobbyMsg(eMsgId id, const google::protobuf::Message* body) override {
         GameLobby::Instance().SendNetMsg(id, body);
     }
+};
+
+// The lobby session's purchase road reaches the purchase manager through this host.
+class LobbyPurchaseHost : public ILobbyPurchase {
+public:
+    void SetCurrentPurchase() override { PurchaseMgr::Instance().SetCurrentPurchase(); }
+    void Buy(const std::string& token, const std::string& produceId) override {
+        if (const auto store = PurchaseMgr::Instance().mCurrentStore()) store->Buy(token, produceId);
+    }
+    void Consume(const std::string& orderId) override {
+        if (const auto store = PurchaseMgr::Instance().mCurrentStore()) store->Consume(orderId);
+    }
+};
+
+// What the lower layers reach above themselves, each through an interface it
+// owns: the language switch's toast (core), the network client's wait mask,
+// toasts and error box (net), the buttons' toast and greying (ui widgets).
+// The lobby session reaches the login manager above it through this host.
+class LobbyLoginHost : public ILobbyLogin {
+public:
+    int32_t LoginType() override {
+        auto& login = LoginMgr::Instance().mCurrentLogin;
+        return login ? static_cast<int32_t>(login->LoginType()) : 0;
+    }
+    std::string Name() override {
+        auto& login = LoginMgr::Instance().mCurrentLogin;
+        return login ? login->Name() : std::string();
+    }
+    std::string Avator() override {
+        auto& login = LoginMgr::Instance().mCurrentLogin;
+        return login ? login->Avator() : std::string();
+    }
+    std::string DeviceVerify(const std::string& text) override { return LoginMgr::GetDeviceVerify(text); }
+    void Logout() override { LoginMgr::Instance().Logout(std::any{}); }
+    void GetFriendsList() override { LoginMgr::Instance().GetFriendsList(); }
 };
 
 void InstallHosts() {
@@ -116,8 +150,16 @@ void InstallHosts() {
         LoginMgr::Instance().Login(static_cast<eLoginType>(type), std::any(static_cast<eLoginEffect>(effect)));
     });
     LoginViewActions::SetLogoutHook([] { LoginMgr::Instance().Logout(std::any{}); });
-    // Purchases ask the login route for the login type and report on the lobby connection.
+    LobbyHosts::SetLogin(std::make_shared<LobbyLoginHost>());
+    // Purchases ask the login route for the login type and report on the lobby connection;
+    // the lobby's purchase road reaches the current channel.
     PurchaseMgr::SetHost(std::make_shared<PurchaseHost>());
+    LobbyHosts::SetPurchase(std::make_shared<LobbyPurchaseHost>());
+    // The emoji panel shows the animated emoji the lobby says the player owns.
+    game_emoji::SetOwnedSource([]() -> std::optional<std::vector<int32_t>> {
+        if (!GameLobby::HasInstance()) return std::nullopt;
+        return GameLobby::Instance().mBuyedEmojis;
+    });
 }
 
 // The client's bridges on the configuration Lua state, opened before its

@@ -22,7 +22,7 @@
 #include "client/core/MsgMgr.h"
 #include "client/core/ThreadMgr.h"
 #include "client/glue/startup/FeedBackModel.h"
-#include "client/glue/startup/GinPokeCache.h"
+#include "client/table/GinPokeCache.h"
 #include "client/glue/startup/SystemSetting.h"
 #include "client/login/LoginMgr.h"
 #include "client/net/ChooseBestIpConnect.h"

@@ -23,9 +23,9 @@ struct Answers {
 };
 
 TEST_F(DeviceTest, BillingWithoutAStoreFailsConnectsQueriesAndBuysAndHasNothingToCheck) {
-    poke::test::LogCapture log;
     for (const char* setting : {static_cast<const char*>(nullptr), "unavailable", "nonsense"}) {
         Engine::ResetForTests();
+        poke::test::LogCapture log;  // after the reset, which drops captures
         if (setting) Config::Set("device.billing", std::string(setting));
         Answers answers;
         Billing::SetPrice("a", "1");
@@ -36,8 +36,9 @@ TEST_F(DeviceTest, BillingWithoutAStoreFailsConnectsQueriesAndBuysAndHasNothingT
         EXPECT_TRUE(answers.texts.empty()) << "never inside the call";
         DeviceTest::Frame();
         EXPECT_EQ(answers.texts, (std::vector<std::string>{"Connected: 0", "Goods: 0", "Bought: 0"}));
+        EXPECT_EQ(log.Has(LogType::Error, "\"nonsense\""), setting && std::string(setting) == "nonsense")
+            << "an unknown setting is reported";
     }
-    EXPECT_TRUE(log.Has(LogType::Error, "\"nonsense\"")) << "an unknown setting is reported";
 }
 
 TEST_F(DeviceTest, BillingStoreKeepsAPurchaseUntilItsTokenOrOrderIsConsumed) {
