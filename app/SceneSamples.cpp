@@ -20,6 +20,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/TipsMessage.h"
+#include "client/table/buyemoji_view_v1.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/effects/CircleImage.h"
 #include "client/ui/effects/HyperLinkText.h"
@@ -305,6 +306,13 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"chat_emoji", [] { ShowChat(1); }},
         {"chat_animoji", [] { ShowChat(2); }},
         {"chat_history", [] { ShowChat(-1); }},
+        // The warning before a paid animated emoji is sent.
+        {"emojicost",
+         [] {
+             buyemoji_view_v1::mWarnMsg = "Sending this animated emoji costs 5 gems. Send it?";
+             auto opened = UIManager::Instance().OpenView(buyemoji_view_v1::kViewName);
+             if (!opened) CustomDebug::LogError(opened.error().message);
+         }},
     };
     return scenes;
 }
