@@ -15,6 +15,7 @@
 #include "client/content/AudioMgr.h"
 #include "client/glue/startup/SystemSetting.h"
 #include "client/glue/toolbox/LuaHelper.h"
+#include "client/lobby/LobbyHosts.h"
 #include "client/login/LoginMgr.h"
 #include "client/login/views/LoginViewActions.h"
 #include "client/login/views/LoginViews.h"
@@ -83,6 +84,26 @@ public:
 // What the lower layers reach above themselves, each through an interface it
 // owns: the language switch's toast (core), the network client's wait mask,
 // toasts and error box (net), the buttons' toast and greying (ui widgets).
+// The lobby session reaches the login manager above it through this host.
+class LobbyLoginHost : public ILobbyLogin {
+public:
+    int32_t LoginType() override {
+        auto& login = LoginMgr::Instance().mCurrentLogin;
+        return login ? static_cast<int32_t>(login->LoginType()) : 0;
+    }
+    std::string Name() override {
+        auto& login = LoginMgr::Instance().mCurrentLogin;
+        return login ? login->Name() : std::string();
+    }
+    std::string Avator() override {
+        auto& login = LoginMgr::Instance().mCurrentLogin;
+        return login ? login->Avator() : std::string();
+    }
+    std::string DeviceVerify(const std::string& text) override { return LoginMgr::GetDeviceVerify(text); }
+    void Logout() override { LoginMgr::Instance().Logout(std::any{}); }
+    void GetFriendsList() override { LoginMgr::Instance().GetFriendsList(); }
+};
+
 void InstallHosts() {
     Localization::Instance().SetHost(std::make_shared<LocalizationHost>());
     // Language tables come from the configuration Lua state.
@@ -100,6 +121,7 @@ void InstallHosts() {
         LoginMgr::Instance().Login(static_cast<eLoginType>(type), std::any(static_cast<eLoginEffect>(effect)));
     });
     LoginViewActions::SetLogoutHook([] { LoginMgr::Instance().Logout(std::any{}); });
+    LobbyHosts::SetLogin(std::make_shared<LobbyLoginHost>());
 }
 
 // The client's bridges on the configuration Lua state, opened before its

@@ -55,8 +55,9 @@ std::optional<fs::path> CacheFileUtil::getSavePath(const std::string& path) {
 std::optional<std::string> CacheFileUtil::ReadText(const fs::path& full) {
     ENGINE_SLOT_STATIC(CacheFileUtil, ReadText, full);
     std::error_code ec;
-    if (!fs::exists(full, ec)) return std::nullopt;
-    if (fs::is_directory(full, ec)) {
+    const auto status = fs::status(full, ec);
+    if (!fs::exists(status)) return std::nullopt;
+    if (fs::is_directory(status)) {
         LogReadFailure(full, "it is a folder");
         return std::nullopt;
     }

@@ -63,14 +63,16 @@ public:
         auto text = ReadText(*full);
         if (!text) return T{};
         try {
-            auto j = nlohmann::ordered_json::parse(*text);
-            if (!j.is_object()) throw std::runtime_error("the content is not a JSON object");
+            // One parse, into the JSON kind the record reads from.
             T t{};
             if constexpr (requires(const nlohmann::ordered_json& oj, T& r) { from_json(oj, r); }) {
+                auto j = nlohmann::ordered_json::parse(*text);
+                if (!j.is_object()) throw std::runtime_error("the content is not a JSON object");
                 from_json(j, t);
             } else {
-                nlohmann::json plain = nlohmann::json::parse(*text);
-                plain.get_to(t);
+                auto j = nlohmann::json::parse(*text);
+                if (!j.is_object()) throw std::runtime_error("the content is not a JSON object");
+                j.get_to(t);
             }
             return t;
         } catch (const std::exception& e) {

@@ -449,6 +449,7 @@ def statements(ops):
             o['fnChar'] = bmap[o['fnStart']]
             st = scan_statement(data, o['bodyChar'] + 1) if data[o['bodyChar']:o['bodyChar'] + 1] == '{' else None
             o['stmt'] = st
+            o['stmtLines'] = data.count('\n', st[0], st[1]) + 1 if st else 0
         yield path, data, lst
 
 
@@ -473,6 +474,8 @@ def fix(ops):
             if st and st[2] == 'ENGINE_NO_SLOT':
                 continue
             if st and st[2].startswith('ENGINE_SLOT'):
+                if '\n' in data[st[0]:st[1]]:
+                    edits.append((st[0], st[1], '%s(%s);' % (st[2], ', '.join(st[3]))))
                 continue
             if st and st[2].startswith('ENGINE_PATCH'):
                 name, call_args = old_slot(st[2], st[3])
@@ -541,6 +544,8 @@ def check(ops):
         if st[2].startswith('ENGINE_PATCH'):
             problems.append('%s: slot "%s" is in the older multi-line form (run --fix)' % (where, name))
             continue
+        if o['stmtLines'] > 1:
+            problems.append('%s: slot "%s" is written over %d lines, not one (run --fix)' % (where, name, o['stmtLines']))
         want = expected_form(o)
         form = st[2][:-len('_OVERLOAD')] if st[2].endswith('_OVERLOAD') else st[2]
         if form != want:

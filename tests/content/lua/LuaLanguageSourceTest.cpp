@@ -72,8 +72,10 @@ TEST_F(LuaLanguageSourceTest, EveryKeyTheCodeAndTemplatesNameHasAProperText) {
     std::set<std::string> keys;
     const std::regex literal(R"re("([A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+)")re");
     // Key-shaped literals that are not localisation keys.
-    // (LOGIN_FACEBOOK_REWARD is a row of the constants table `single_value`.)
-    const std::set<std::string> notKeys = {"WAYLAND_DISPLAY", "INTERNETDEFAULT_URLKEY", "LOGIN_FACEBOOK_REWARD"};
+    // (LOGIN_FACEBOOK_REWARD and the lobby's BROKE_TIME, GOLDS_INVITE_FRIEND and
+    // RATE_REWARD are rows of the constants table `single_value`.)
+    const std::set<std::string> notKeys = {"WAYLAND_DISPLAY",     "INTERNETDEFAULT_URLKEY", "LOGIN_FACEBOOK_REWARD",
+                                           "BROKE_TIME",          "GOLDS_INVITE_FRIEND",    "RATE_REWARD"};
     for (const auto& entry : fs::recursive_directory_iterator("client")) {
         const std::string ext = entry.path().extension().string();
         if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;

@@ -30,6 +30,44 @@ LoopbackService::LoopbackService(TestRsaKey key, LoopbackScript script, std::str
     OnLobby(kRoleLogin, [this](const WsPeerFrame& f) { return AnswerRoleLogin(f); }, delay);
     if (!mScript.lobby.silentHeartbeats)
         OnLobby(kRoleKeepAlive, [this](const WsPeerFrame& f) { return AnswerKeepAlive(f); });
+    OnLobby(kChipsControl, [this](const WsPeerFrame& f) { return AnswerChips(f); });
+    // A match request is answered with an empty table of its own kind.
+    OnLobby(kMatch, [](const WsPeerFrame&) {
+        role::MatchRsp rsp;
+        rsp.set_ip("127.0.0.1");
+        rsp.set_port(0);
+        rsp.set_gameid(0);
+        rsp.set_gameinfo("");
+        return std::vector<WsPeerReply>{{kMatchReply, 0, {}, Bytes(rsp)}};
+    });
+    OnLobby(kGinMatch, [](const WsPeerFrame&) {
+        role::GinMatchRsp rsp;
+        rsp.set_ip("127.0.0.1");
+        rsp.set_port(0);
+        rsp.set_gameid(0);
+        rsp.set_gameinfo("");
+        return std::vector<WsPeerReply>{{kGinMatchReply, 0, {}, Bytes(rsp)}};
+    });
+    // Taken without an answer.
+    for (uint16_t id : {kUpdateLanguage, kLuckySpinData})
+        OnLobby(id, [](const WsPeerFrame&) { return std::vector<WsPeerReply>{}; });
+}
+
+void LoopbackService::EditRoleLoginReply(std::function<void(role::LoginRsp&)> edit) {
+    mEditRoleLogin = std::move(edit);
+}
+
+void LoopbackService::Push(uint16_t id, const google::protobuf::MessageLite& body) {
+    WsPeerFrame frame;
+    frame.id = id;
+    frame.body = Bytes(body);
+    mWs.SendFrames({frame});
+}
+
+void LoopbackService::Push(uint16_t id) {
+    WsPeerFrame frame;
+    frame.id = id;
+    mWs.SendFrames({frame});
 }
 
 LoopbackService::~LoopbackService() { Stop(); }
@@ -147,6 +185,7 @@ std::vector<WsPeerReply> LoopbackService::AnswerRoleLogin(const WsPeerFrame& fra
     player->set_gold(mScript.lobby.gold);
     player->set_gem(mScript.lobby.gem);
     player->set_lastlogintime(static_cast<uint32_t>(NowMs() / 1000));
+    if (mEditRoleLogin) mEditRoleLogin(rsp);
     return {{kRoleLoginReply, 0, {}, Bytes(rsp)}};
 }
 
@@ -157,6 +196,25 @@ std::vector<WsPeerReply> LoopbackService::AnswerKeepAlive(const WsPeerFrame& fra
         rsp.set_client_utc_time(beat.client_utc_time());
     // The session is the beat's: the client matches the reply by it.
     return {{kRoleKeepAliveReply, 0, frame.session, Bytes(rsp)}};
+}
+
+std::vector<WsPeerReply> LoopbackService::AnswerChips(const WsPeerFrame& frame) {
+    role::GameChipsControl ask;
+    ask.ParsePartialFromArray(frame.body.data(), static_cast<int>(frame.body.size()));
+    // Levels of the asked play method: floors 1000, 10000, ..., ceilings ten
+    // times the floor, antes a tenth of it.
+    role::GameChipsControl rsp;
+    rsp.set_gametype(ask.gametype());
+    const auto* d = role::GameChipsControl::descriptor();
+    const auto* r = role::GameChipsControl::GetReflection();
+    int32_t floor = 1000;
+    for (int level = 0; level < 4; ++level, floor *= 10) {
+        const std::string n = std::to_string(level);
+        r->SetInt32(&rsp, d->FindFieldByName("enterFloorLV" + n), floor);
+        r->SetInt32(&rsp, d->FindFieldByName("enterCeilingLV" + n), floor * 10);
+        r->SetInt32(&rsp, d->FindFieldByName("anteLV" + n), floor / 10);
+    }
+    return {{kChipsControlReply, 0, {}, Bytes(rsp)}};
 }
 
 }  // namespace poke::test

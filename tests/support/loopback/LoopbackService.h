@@ -10,7 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include <google/protobuf/message_lite.h>
+
 #include "engine/platform/Result.h"
+#include "role.pb.h"
 #include "tests/support/HttpPeer.h"
 #include "tests/support/WsPeer.h"
 #include "tests/support/loopback/LoopbackScript.h"
@@ -20,7 +23,8 @@ namespace poke::test {
 
 // The one stand-in for the service's servers, on 127.0.0.1 and ports the
 // system picks: the login server's HTTP step at the client's login path and
-// the lobby server over WebSocket (role login, heartbeats). Every device-verify
+// the lobby server over WebSocket (role login, heartbeats, stake tables, match
+// requests; pushes on demand). Every device-verify
 // token it receives (the login's `token`, the role login's `timeKey`) must
 // decrypt with the test key to decimal UTC milliseconds near its own clock;
 // anything else is refused and logged. Lobby requests are answered from a
@@ -35,6 +39,21 @@ public:
     static constexpr uint16_t kRoleLoginReply = 12290;
     static constexpr uint16_t kRoleKeepAlive = 12293;
     static constexpr uint16_t kRoleKeepAliveReply = 12294;
+    static constexpr uint16_t kMatch = 12291;
+    static constexpr uint16_t kMatchReply = 12292;
+    static constexpr uint16_t kGinMatch = 12414;
+    static constexpr uint16_t kGinMatchReply = 12415;
+    static constexpr uint16_t kChipsControl = 12608;
+    static constexpr uint16_t kChipsControlReply = 12607;
+    static constexpr uint16_t kUpdateLanguage = 12585;
+    static constexpr uint16_t kLuckySpinData = 12595;
+    // What the lobby pushes on a test's demand.
+    static constexpr uint16_t kUpdateMoney = 12594;
+    static constexpr uint16_t kRefreshPlayerInfo = 12345;
+    static constexpr uint16_t kPrivateInvite = 12398;
+    static constexpr uint16_t kBroadTop = 12444;
+    static constexpr uint16_t kBroadReward = 12570;
+    static constexpr uint16_t kAuditShop = 12624;
 
     LoopbackService(TestRsaKey key, LoopbackScript script, std::string loginPath = "/loginsvr");
     ~LoopbackService();
@@ -44,7 +63,14 @@ public:
     // Adds or replaces the lobby's answer to one request id; before Start.
     void OnLobby(uint16_t requestId, LobbyHandler handler, std::chrono::milliseconds delay = {});
 
+    // Changes every accepted role login reply before it goes (a running game,
+    // the player's annex); before Start.
+    void EditRoleLoginReply(std::function<void(role::LoginRsp&)> edit);
+
     engine::Result<void> Start();
+    // Sends `body` as a frame with `id` on every open lobby connection.
+    void Push(uint16_t id, const google::protobuf::MessageLite& body);
+    void Push(uint16_t id);
     void Stop();
     uint16_t LoginPort() const;
     uint16_t LobbyPort() const;
@@ -63,6 +89,7 @@ private:
     HttpPeerReply AnswerLogin(const HttpPeerRequest& request);
     std::vector<WsPeerReply> AnswerRoleLogin(const WsPeerFrame& frame);
     std::vector<WsPeerReply> AnswerKeepAlive(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> AnswerChips(const WsPeerFrame& frame);
     void Refuse(std::string what);
 
     struct Row {
@@ -78,6 +105,7 @@ private:
     WsPeer mWs;
     mutable std::mutex mMutex;
     std::vector<std::string> mRefusals;
+    std::function<void(role::LoginRsp&)> mEditRoleLogin;
 };
 
 }  // namespace poke::test
