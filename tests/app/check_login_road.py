@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """The road from start to the lobby, as a person takes it, against the loopback service.
 
-  check_login_road.py CARDROOM LOOPBACK KEY_DIR WORK_DIR [--role-login]
+  check_login_road.py CARDROOM LOOPBACK KEY_DIR WORK_DIR
 
 1. A fresh data folder: the login screen opens; the guest button logs in over HTTP with the
    device id of the settings store and a device-verify token the service accepts; the lobby
-   is connected (with --role-login: its first frame is the role login, 12289).
+   connection's first frame is the role login (12289), which the service accepts.
 2. The same folder again: the login screen again; the guest button reaches the lobby from
    "logincache.txt" with no HTTP request.
 3. A stored Google login ("LASTLOGIN" = "eGoogle") with the Google stand-in scripted to
@@ -109,15 +109,12 @@ def expect(condition, what, record, output):
         raise Failed(what + "\n  service record: " + repr(record) + "\n  client output:\n" + output[-4000:])
 
 
-def lobby_reached(record, role_login):
-    if role_login:
-        return f"lobby frame {ROLE_LOGIN}" in record
-    return "lobby connect" in record
+def lobby_reached(record):
+    return "lobby connect" in record and f"lobby frame {ROLE_LOGIN}" in record
 
 
 def main():
-    role_login = "--role-login" in sys.argv
-    cardroom, loopback, key_dir, work = [a for a in sys.argv[1:] if not a.startswith("--")][:4]
+    cardroom, loopback, key_dir, work = sys.argv[1:5]
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     data = os.path.join(work, "data")
@@ -142,12 +139,12 @@ def main():
         return record, output
 
     try:
-        return road(run, data, work, cardroom, key_dir, base, guest_drive, lobby_wait, role_login)
+        return road(run, data, work, cardroom, key_dir, base, guest_drive, lobby_wait)
     finally:
         stop_service(service)
 
 
-def road(run, data, work, cardroom, key_dir, base, guest_drive, lobby_wait, role_login):
+def road(run, data, work, cardroom, key_dir, base, guest_drive, lobby_wait):
     # 1. Fresh data folder: the guest logs in over HTTP with the stored device id.
     record, output = run("fresh start", guest_drive)
     device_id = settings_value(data, "engine.deviceUniqueIdentifier")
@@ -155,7 +152,7 @@ def road(run, data, work, cardroom, key_dir, base, guest_drive, lobby_wait, role
     logins = [line for line in record if line.startswith("login ")]
     expect(logins == [f"login account={device_id}"], "fresh start: one guest login with the stored device id",
            record, output)
-    expect(lobby_reached(record, role_login), "fresh start: the lobby's role login was not reached", record, output)
+    expect(lobby_reached(record), "fresh start: the lobby's role login was not reached", record, output)
     expect(os.path.exists(os.path.join(data, "cardroom", "cache", "logincache.txt")),
            "fresh start: no logincache.txt", record, output)
 
@@ -163,7 +160,7 @@ def road(run, data, work, cardroom, key_dir, base, guest_drive, lobby_wait, role
     record, output = run("second start", guest_drive)
     expect(not [line for line in record if line.startswith("login ")],
            "second start: the guest asked the login server although logincache.txt holds", record, output)
-    expect(lobby_reached(record, role_login), "second start: the lobby's role login was not reached", record, output)
+    expect(lobby_reached(record), "second start: the lobby's role login was not reached", record, output)
 
     # 3. A stored Google login logs in at once with the scripted Google account.
     google_data = os.path.join(work, "data-google")
@@ -180,7 +177,7 @@ def road(run, data, work, cardroom, key_dir, base, guest_drive, lobby_wait, role
         "device.google.name": "Road", "device.google.avatar": "https://example.invalid/a.png"}, google_data)
     expect([line for line in record if line.startswith("login ")] == ["login account=g-road-1"],
            "stored Google login: one login with the Google account", record, output)
-    expect(lobby_reached(record, role_login), "stored Google login: the lobby was not reached", record, output)
+    expect(lobby_reached(record), "stored Google login: the lobby was not reached", record, output)
     print("login road: fresh start, second start from the cache and the stored Google login all reach the lobby")
     return 0
 

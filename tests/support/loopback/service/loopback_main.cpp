@@ -5,8 +5,8 @@
 //       serves until SIGTERM or SIGINT; prints "loopback: ready login=PORT lobby=PORT"
 //       (and writes "login=PORT lobby=PORT" to the ports file) once both listen.
 //   --record FILE appends what the servers received, one line an event:
-//       "login account=ACCOUNT", "lobby connect", "lobby frame ID" (the first
-//       frame of the lobby connection), "refused WHY"
+//       "login account=ACCOUNT", "lobby connect", "lobby frame ID" (every frame
+//       but the heartbeats), "refused WHY"
 //   loopback_service --make-key PRIVATE.pem      a new 1024-bit test key
 //   loopback_service --public-xml PRIVATE.pem OUT.xml
 //       the public half in the client's configuration form
@@ -57,10 +57,9 @@ void RecordEvents(poke::test::LoopbackService& service, const std::string& path,
         for (const std::size_t now = service.LobbyServer().ConnectionCount(); connections < now; ++connections)
             out << "lobby connect\n";
         const auto received = service.LobbyServer().Frames();
-        if (frames == 0 && !received.empty()) {
-            out << "lobby frame " << received[0].id << "\n";
-            frames = 1;
-        }
+        for (; frames < received.size(); ++frames)
+            if (received[frames].id != poke::test::LoopbackService::kRoleKeepAlive)
+                out << "lobby frame " << received[frames].id << "\n";
         const auto refused = service.Refusals();
         for (; refusals < refused.size(); ++refusals) out << "refused " << refused[refusals] << "\n";
     };
