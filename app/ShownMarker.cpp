@@ -44,6 +44,9 @@ void ShownMarker::Watch(engine::Renderer& renderer, const std::string& viewName)
     auto watch = std::make_shared<poke::Watch>();
     watch->path = "/SceneConfig/UGUI/Root/" + viewName;
     watch->renderer = &renderer;
+    // A headless run makes its drawing context now, before the first frame, as
+    // a window run makes its window's (about 110 ms with Mesa's llvmpipe).
+    if (!renderer.windowOpen()) renderer.RenderToImage(1, 1);
     auto& engine = engine::Engine::Instance();
     // First and last of every frame: a frame's work, without the pacing's wait.
     watch->begin = engine.AddHook(engine::FramePhase::Network, [watch] { watch->frameBegin = Clock::now(); }, INT_MIN);
