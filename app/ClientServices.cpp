@@ -16,7 +16,9 @@
 #include "client/glue/startup/SystemSetting.h"
 #include "client/glue/toolbox/LuaHelper.h"
 #include "client/lobby/LobbyHosts.h"
+#include "client/login/GameLogin.h"
 #include "client/login/LoginMgr.h"
+#include "client/table/PoolInit.h"
 #include "client/login/views/LoginViewActions.h"
 #include "client/login/views/LoginViews.h"
 #include "client/core/CustomDebug.h"
@@ -121,6 +123,8 @@ void InstallHosts() {
         LoginMgr::Instance().Login(static_cast<eLoginType>(type), std::any(static_cast<eLoginEffect>(effect)));
     });
     LoginViewActions::SetLogoutHook([] { LoginMgr::Instance().Logout(std::any{}); });
+    // Entering the lobby makes the table's object pools (once: the pool set-up is a singleton).
+    GameLogin::SetPoolInit([] { PoolInit::Instance(); });
     LobbyHosts::SetLogin(std::make_shared<LobbyLoginHost>());
 }
 

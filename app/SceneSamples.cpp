@@ -7,7 +7,12 @@
 #include "app/ContentSetup.h"
 #include "client/bridge/AndroidBackMessageBox.h"
 #include "client/core/CustomDebug.h"
+#include "client/cards/GinPokeGroups.h"
 #include "client/login/views/login_view.h"
+#include "client/table/ChipNumber.h"
+#include "client/table/GinPokeCache.h"
+#include "client/table/GinPokeMono.h"
+#include "client/table/SceneUIInfoMgr.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/TipsMessage.h"
 #include "client/ui/UIManager.h"
@@ -146,6 +151,86 @@ void ShowGoldFly() {
     FlyCoins(engine::Handle<engine::GameObject>(panel));
 }
 
+// A 13-card table in play: the hand dealt from the card pool in groups, the
+// piles, the joker, two chip piles with their amounts.
+void ShowTable() {
+    SceneUIInfoMgr& scene = SceneUIInfoMgr::Instance();
+    auto* canvas = SampleCanvas("table_sample");
+    if (auto* c = canvas->GetComponent<engine::Canvas>()) c->planeDistance = scene.mUIDis_();
+    auto* felt = Place(canvas, "felt", {0.f, 0.f}, {1280.f, 720.f})->AddComponent<engine::Image>();
+    felt->SetSprite(ContentSetup::LoadSprite("Assets/client_res/ui_atlas/loading/bg_felt.asset"));
+    felt->rectTransform()->anchorMin = {0.f, 0.f};
+    felt->rectTransform()->anchorMax = {1.f, 1.f};
+    felt->rectTransform()->sizeDelta = {0.f, 0.f};
+    Label<engine::Text>(canvas, "title", {0.f, 320.f}, {900.f, 44.f}, 26, engine::Color{1.f, 1.f, 1.f, 0.9f},
+                        "Points table  \u00b7  Joker: 7")
+        ->SetAlignment(engine::TextAnchor::MiddleCenter);
+
+    GinPokeCache::Instance().InitCache(20);
+    GinPokeData::SetDefalutJokerV(7);
+    auto card = [](const char* name, engine::GameObject* parent, glm::vec2 at, float angle) {
+        GinPokeMono* poke = nullptr;
+        const int suit = std::string("CDSH").find(name[1]) + 1;
+        const int rank = std::string("A23456789TJQK").find(name[0]) + 1;
+        poke = GinPokeMono::GetSingleCard(GinPokeData(suit * 16 + rank, -1), engine::RectTransform::Of(parent));
+        if (!poke) return poke;
+        auto* rt = poke->mRectTranseform();
+        rt->anchoredPosition = at;
+        rt->localRotation = glm::angleAxis(glm::radians(angle), glm::vec3(0.f, 0.f, 1.f));
+        return poke;
+    };
+
+    // The hand: three groups, tinted by group as the table shows them.
+    auto* hand = Place(canvas, "CardPos_tr", {0.f, -250.f}, {10.f, 10.f});
+    const char* groups[3][4] = {{"4H", "5H", "6H", "7S"}, {"9C", "9D", "9S", nullptr}, {"JD", "QD", "KD", "AD"}};
+    int index = 0;
+    for (int g = 0; g < 3; ++g)
+        for (const char* name : groups[g]) {
+            if (!name) continue;
+            const float x = -456.f + 76.f * static_cast<float>(index) + 24.f * static_cast<float>(g);
+            const float tilt = -1.2f * (static_cast<float>(index) - 5.f);
+            if (GinPokeMono* poke = card(name, hand, {x, -std::abs(static_cast<float>(index) - 5.f) * 4.f}, tilt)) {
+                const GinPokeColor c = GinPokeGroups::mGroupColors[static_cast<size_t>(g)];
+                poke->SetGroupColor({c.r, c.g, c.b, 1.f});
+            }
+            ++index;
+        }
+
+    // The piles: the joker of the deal, the closed pile's top, the discard pile greyed.
+    auto* piles = Place(canvas, "pileParent", {0.f, 40.f}, {10.f, 10.f});
+    if (GinPokeMono* joker = card("7D", piles, {-230.f, 0.f}, -8.f)) joker->EnableJoker(true);
+    card("2C", piles, {-90.f, 0.f}, 0.f);
+    if (GinPokeMono* top = card("TS", piles, {90.f, 0.f}, 4.f)) top->SetBackGray();
+    Label<engine::Text>(piles, "RemainCard_txt", {-90.f, -105.f}, {160.f, 30.f}, 20, engine::Color{1.f, 1.f, 1.f, 0.85f},
+                        "Cards left: 23")
+        ->SetAlignment(engine::TextAnchor::MiddleCenter);
+
+    // Two chip piles, each with its amount under it.
+    struct Pile {
+        engine::GameObject* model;
+        glm::vec2 at;
+        int amount;
+    };
+    for (const Pile& p : {Pile{scene.mChipOb(), {-420.f, 110.f}, 12345}, Pile{scene.mGoldOb(), {420.f, 110.f}, 800}}) {
+        if (!p.model) continue;
+        // The scene's pile model, copied as the desk chips copy it.
+        auto* pile = Place(canvas, "chip", p.at, {96.f, 96.f});
+        pile->AddComponent<engine::Image>()->SetSprite(p.model->GetComponent<engine::Image>()->sprite());
+        // The pile stands on its spot, so the label under the spot is under the pile.
+        engine::RectTransform::Of(pile)->pivot = {0.5f, 0.f};
+        auto* label = Place(canvas, "ChipNum", p.at, {150.f, 36.f});
+        auto* back = label->AddComponent<engine::Image>();
+        back->SetSprite(ContentSetup::LoadSprite(kCommon + "toast_bg.asset"));
+        back->SetType(engine::Image::Type::Sliced);
+        auto* text = Label<engine::Text>(label, "num", {0.f, 0.f}, {150.f, 36.f}, 24, engine::Color{1.f, 0.9f, 0.45f, 1.f}, "");
+        text->SetAlignment(engine::TextAnchor::MiddleCenter);
+        if (ChipNumber* number = ChipNumber::CreateChipNumber(pile, label, nullptr)) {
+            number->mNum(p.amount);
+            number->ShowAniDown();
+        }
+    }
+}
+
 const std::vector<std::pair<std::string, Setup>>& Scenes() {
     static const std::vector<std::pair<std::string, Setup>> scenes = {
         {"messagebox",
@@ -159,6 +244,7 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"waitmask", [] { MsgHideView::SetShow("scene", "Connecting to the server", true); }},
         {"richtext", &ShowRichText},
         {"goldfly", &ShowGoldFly},
+        {"table", &ShowTable},
         // The back key's quit box, as Escape brings it up on the start screen.
         {"quitbox",
          [] {

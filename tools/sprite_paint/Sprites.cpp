@@ -390,6 +390,37 @@ PaintedSprite SignalBars(std::string path, int side, int lit, Rgba colour, bool 
     return {std::move(path), c.ToImage(), std::nullopt};
 }
 
+// A pile of `layers` discs seen from above at a slant: each an ellipse with
+// a darker rim, the top one with an inner ring (chips) or a shine (gold).
+PaintedSprite Pile(std::string path, int side, int layers, Rgba face, Rgba rim, Rgba mark) {
+    Canvas c(side, side);
+    const float f = static_cast<float>(side);
+    const float rx = f * 0.42f, ry = f * 0.2f, step = f * 0.1f;
+    auto ellipse = [=](float x, float y, float cx, float cy, float ax, float ay) {
+        const float dx = (x - cx) / ax, dy = (y - cy) / ay;
+        return (std::sqrt(dx * dx + dy * dy) - 1.f) * std::min(ax, ay);
+    };
+    for (int i = 0; i < layers; ++i) {
+        const float cy = f * 0.72f - step * static_cast<float>(i);
+        c.Paint([=](float x, float y) { return ellipse(x, y, f * 0.5f, cy + step * 0.5f, rx, ry); }, rim);
+        c.Paint([=](float x, float y) { return ellipse(x, y, f * 0.5f, cy, rx, ry); }, face);
+    }
+    const float top = f * 0.72f - step * static_cast<float>(layers - 1);
+    c.Paint([=](float x, float y) { return std::abs(ellipse(x, y, f * 0.5f, top, rx * 0.62f, ry * 0.62f)) - f * 0.025f; },
+            mark);
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
+
+// The wild joker's mark on a card: a gold disc with a dark "J".
+PaintedSprite JokerMark(const PaintFonts& fonts, std::string path, int side) {
+    Canvas c(side, side);
+    const float f = static_cast<float>(side), centre = f * 0.5f;
+    c.Paint([=](float x, float y) { return CircleDistance(x, y, centre, centre, centre - 0.5f); }, Rgba::Hex(0x8a5a00));
+    c.Paint([=](float x, float y) { return CircleDistance(x, y, centre, centre, centre - f * 0.09f); }, Rgba::Hex(0xffcf3a));
+    if (auto m = fonts.sansBold.Render(U"J", f * 0.62f)) Centre(c, *m, centre, centre, Rgba::Hex(0x4a2c00));
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
+
 }  // namespace
 
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
@@ -439,6 +470,15 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     out.push_back(SignalBars("ui_atlas/common/wifi_1", 48, 3, Rgba::Hex(0xc6e35e), false));
     out.push_back(SignalBars("ui_atlas/common/wifi_2", 48, 2, Rgba::Hex(0xffb13b), false));
     out.push_back(SignalBars("ui_atlas/common/wifi_3", 48, 1, Rgba::Hex(0xff5252), true));
+
+    // The table: its signal icon by quality and the chip and gold piles.
+    out.push_back(SignalBars("ui_atlas/cards/copy00_wifi1", 48, 4, Rgba::Hex(0x5ee37a), false));
+    out.push_back(SignalBars("ui_atlas/cards/copy00_wifi2", 48, 3, Rgba::Hex(0xc6e35e), false));
+    out.push_back(SignalBars("ui_atlas/cards/copy00_wifi3", 48, 2, Rgba::Hex(0xffb13b), false));
+    out.push_back(SignalBars("ui_atlas/cards/copy00_wifi4", 48, 1, Rgba::Hex(0xff5252), true));
+    out.push_back(JokerMark(fonts, "ui_atlas/cards/joker_mark", 48));
+    out.push_back(Pile("ui_atlas/cards/chip_pile", 64, 4, Rgba::Hex(0x3f7fe0), Rgba::Hex(0x1b3f80), Rgba::Hex(0xffffff, 0.85f)));
+    out.push_back(Pile("ui_atlas/cards/gold_pile", 64, 4, Rgba::Hex(0xffd24a), Rgba::Hex(0xa8720c), Rgba::Hex(0xfff2b0, 0.9f)));
     return out;
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace poke {
+
+// Names of scene-object pools whose owners come with their games; each
+// type only keys its pool.
+class RightCommPop {};
+class gin13HeadPool {};
+class gin13CenterInfoPool {};
+class MalayRyCardSingleGet {};
+class TexasCardSingleGet {};
+
+}  // namespace poke

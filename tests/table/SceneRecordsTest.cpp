@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "client/table/SceneUIInfoMgr.h"
+#include "engine/ui/UIScreen.h"
+
+namespace poke {
+namespace {
+
+struct ScreenReset : ::testing::Test {
+    void TearDown() override { engine::UIScreen::Reset(); }
+};
+
+SceneInfo Looking(glm::vec3 authored, float refX) {
+    SceneInfo info;
+    info.mCamGameForward = {0.f, 0.f, 1.f};
+    info.mCameraTheta = 30.f;
+    info.mCamGamePos = authored;
+    info.mRefPointCamSpaceX = refX;
+    info.mRefPointScrSpaceX = 1.f;
+    info.mRefPoint2XZDistance = 0.f;
+    info.mXZPoint = {0.f, 0.f, 0.f};
+    return info;
+}
+
+using SceneFit = ScreenReset;
+
+TEST_F(SceneFit, CanvasScaleFillsTheHeightOnlyOnScreensWiderThanSixteenByNine) {
+    struct Case {
+        int w, h;
+        float expected;  // for a plane 10 units away at 30 degrees
+    };
+    const float half = std::tan(15.f * 0.017453292f) * 10.f;
+    for (const Case& c : {Case{1920, 1080, 1920.f / 1080.f * half / 640.f}, Case{2340, 1080, half / 360.f},
+                          Case{1280, 960, 1280.f / 960.f * half / 640.f}}) {
+        engine::UIScreen::SetSize(c.w, c.h);
+        EXPECT_NEAR(SceneUIInfoMgr::GetCanvasScale(30.f, 10.f), c.expected, 1e-6f) << c.w << "x" << c.h;
+    }
+}
+
+TEST_F(SceneFit, NarrowScreensBackTheRigOffAndWideOnesKeepTheAuthoredPose) {
+    const float a = std::tan(15.f / 180.f * 3.1415927f);
+    engine::UIScreen::SetSize(1280, 960);  // aspect 4:3
+    const float fitted = 4.f / (a * (1280.f / 960.f));
+    // Authored nearer than the fit: the rig backs off along -forward.
+    glm::vec3 p = CalcCameraPos::GetCameraPos(Looking({0.f, 0.f, -1.f}, 4.f));
+    EXPECT_NEAR(p.z, -fitted, 1e-4f);
+    EXPECT_NEAR(p.x, 0.f, 1e-6f);
+    // Authored farther: exactly the authored position, not a point on the line.
+    const glm::vec3 far{0.5f, 0.2f, -100.f};
+    EXPECT_EQ(CalcCameraPos::GetCameraPos(Looking(far, 4.f)), far);
+}
+
+TEST(SceneRecords, TheShippedRecordsAreCompleteAndAShortPoseListIsRefused) {
+    auto read = [](const char* path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    auto info = SceneInfo::Parse(read("assets/client_res/config/scene_data.json"));
+    ASSERT_TRUE(info) << info.error().message;
+    auto poses = ParseScene3dPos(read("assets/client_res/config/scene3dPos.txt"));
+    ASSERT_TRUE(poses) << poses.error().message;
+    EXPECT_EQ(poses.value()->mPoses.size(), static_cast<size_t>(e3DPos::max));
+
+    EXPECT_FALSE(ParseScene3dPos(R"({"mPoses":[{"pos":{"x":0,"y":0,"z":0},"rot":{"x":0,"y":0,"z":0,"w":1}}]})"));
+    EXPECT_FALSE(SceneInfo::Parse(R"({"mCameraTheta":30})")) << "missing members are errors, not zeros";
+    EXPECT_FALSE(SceneInfo::Parse("not json"));
+}
+
+}  // namespace
+}  // namespace poke
