@@ -18,7 +18,9 @@
 #include "client/glue/toolbox/LuaHelper.h"
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/LobbyHosts.h"
+#include "client/login/GameLogin.h"
 #include "client/login/LoginMgr.h"
+#include "client/table/PoolInit.h"
 #include "client/login/views/LoginViewActions.h"
 #include "client/login/views/LoginViews.h"
 #include "client/core/CustomDebug.h"
@@ -162,6 +164,8 @@ void InstallHosts() {
     };
     EmojiItemCreate::SetSources(table(&XLuaMgr::emoji), table(&XLuaMgr::animation_emoji), &ContentSetup::LoadSprite);
     GameChatUtil::SetSources(table(&XLuaMgr::phrase_chat), &ContentSetup::LoadSprite);
+    // Entering the lobby makes the table's object pools (once: the pool set-up is a singleton).
+    GameLogin::SetPoolInit([] { PoolInit::Instance(); });
     LobbyHosts::SetLogin(std::make_shared<LobbyLoginHost>());
     // Purchases ask the login route for the login type and report on the lobby connection;
     // the lobby's purchase road reaches the current channel.
