@@ -548,6 +548,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     out.push_back(Flag("ui_atlas/roleinfo/AREA_2", Rgba::Hex(0x01411c), Rgba::Hex(0xffffff), Rgba::Hex(0x01411c)));
     out.push_back(Flag("ui_atlas/roleinfo/AREA_3", Rgba::Hex(0xdc143c), Rgba::Hex(0x003893), Rgba::Hex(0xdc143c)));
     out.push_back(Flag("ui_atlas/roleinfo/AREA_4", Rgba::Hex(0x000000), Rgba::Hex(0xdd0000), Rgba::Hex(0xffce00)));
+    PaintChatSprites(out);
     return out;
 }
 
