@@ -95,6 +95,13 @@ void OpenByName(const std::string& name, const ViewArgs& args = {}) {
     if (!opened) CustomDebug::LogWarning("failed to open " + name + ": " + opened.error().message);
 }
 
+// Runs `action` after the stake's selection has shown for a moment, unless
+// the panel was closed meanwhile.
+engine::Routine RunLater(std::weak_ptr<bool> panel, std::function<void()> action) {
+    co_await engine::WaitSeconds{GameDetailBase::kEnterDelaySeconds};
+    if (!panel.expired()) action();
+}
+
 }  // namespace
 
 GameDetailBase::GameDetailBase(PlayInfo_view* uiRoot) : _uiRoot(uiRoot) {
@@ -326,12 +333,7 @@ void GameDetailBase::SetChooseBtnState(int32_t _choose, std::function<void()> _a
     else if (_choose >= gold && _choose - gold < static_cast<int>(_gemBtnLst.size()))
         Show(Child(_gemBtnLst[static_cast<size_t>(_choose - gold)], "choose"), true);
     if (!_action) return;
-    auto later = [](std::weak_ptr<bool> panel, std::function<void()> action) -> engine::Routine {
-        co_await engine::WaitSeconds{kEnterDelaySeconds};
-        // The panel may have been closed while the selection showed.
-        if (!panel.expired()) action();
-    };
-    engine::Routines::Start(CoroutineUtil::Instance(), later(mAlive, std::move(_action)));
+    engine::Routines::Start(CoroutineUtil::Instance(), RunLater(mAlive, std::move(_action)));
 }
 
 int32_t GameDetailBase::ButtonIndex(const std::string& name) {
