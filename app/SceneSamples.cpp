@@ -1,6 +1,7 @@
 #include "app/SceneSamples.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,14 +16,21 @@
 #include "client/lobby/HorseLampTips.h"
 #include "client/lobby/views/lobby_view_v2.h"
 #include "client/lobby/views/newGameTips_view.h"
+#include "client/core/role/RoleInfo.h"
+#include "client/lobby/PlayInfo_view.h"
 #include "client/login/views/login_view.h"
 #include "client/ui/StackUIManager.h"
 #include "client/table/ChipNumber.h"
 #include "client/table/GinPokeCache.h"
 #include "client/table/GinPokeMono.h"
 #include "client/table/SceneUIInfoMgr.h"
+#include "client/table/gamechat_view.h"
+#include "client/table/gamechat_view_v1.h"
+#include "client/ui/widgets/EventListener.h"
+#include "engine/ui/PointerEventData.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/TipsMessage.h"
+#include "client/table/buyemoji_view_v1.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/horseLamp_view.h"
 #include "client/ui/effects/CircleImage.h"
@@ -160,6 +168,44 @@ void ShowGoldFly() {
     FlyCoins(engine::Handle<engine::GameObject>(panel));
 }
 
+// The table chat: the side panel on tab `tab` (0 phrases, 1 emoji, 2
+// animated), or (tab -1) the older panel with a sample history.
+void ShowChat(int tab) {
+    role::LoginRsp me;
+    me.mutable_playeinfo()->set_roleid("sample-me");
+    me.mutable_playeinfo()->set_gold(3);
+    RoleInfo::Instance().SetLoginRsp(me);
+    auto chat = [](const char* id, int phrase, const char* text) {
+        game::RoomChat c;
+        c.set_id(id);
+        c.set_enummessage(phrase);
+        c.set_messagecontext(text);
+        return c;
+    };
+    const std::vector<game::RoomChat> history = {
+        chat("p2", 1, ""),
+        chat("sample-me", 0, "Good evening, table!"),
+        chat("p3", 0, "I typed <b>tags</b> and they show as typed"),
+        chat("p4", 3, ""),
+        chat("p2", 0, "Last hand was close \u2014 one card short!"),
+    };
+    gamechat_view::SetHistory({[] { return true; }, [history] { return history; }, [](const std::string&) { return true; },
+                               [](const std::string& id) -> std::optional<std::string> {
+                                   if (id == "sample-me") return std::string("Me");
+                                   if (id == "p2") return std::string("Priya");
+                                   if (id == "p3") return std::string("<i>Rohan</i>");
+                                   return std::string("Alexandrina Montgomery");
+                               }});
+    auto opened = UIManager::Instance().OpenView(tab < 0 ? gamechat_view::kName : gamechat_view_v1::kName);
+    if (!opened) CustomDebug::LogError(opened.error().message);
+    auto* panel = dynamic_cast<gamechat_view_v1*>(UIManager::Instance().CachedView(gamechat_view_v1::kName));
+    if (!panel || tab <= 0) return;
+    engine::Image* tabImage = tab == 1 ? panel->Emoji_img : panel->Animoji_img;
+    if (!tabImage) return;
+    engine::PointerEventData tap;
+    if (auto* listener = tabImage->gameObject()->GetComponent<EventListener>()) listener->OnPointerClick(tap);
+}
+
 // A 13-card table in play: the hand dealt from the card pool in groups, the
 // piles, the joker, two chip piles with their amounts.
 void ShowTable() {
@@ -292,6 +338,41 @@ void ShowMainLobby() {
         for (int frame = 0; frame < 150; ++frame) marquee->Update();
 }
 
+// The 13-card stake panel as a player opens it from the lobby, with the
+// stakes the server would send and a few ranked players.
+void ShowStakePanel() {
+    GameLobby& lobby = GameLobby::Instance();
+    auto limits = [](PlayMethodType type, std::array<int32_t, 12> v) {
+        role::GameChipsControl c;
+        c.set_gametype(type);
+        c.set_enterfloorlv0(v[0]), c.set_enterfloorlv1(v[1]), c.set_enterfloorlv2(v[2]), c.set_enterfloorlv3(v[3]);
+        c.set_enterceilinglv0(v[4]), c.set_enterceilinglv1(v[5]), c.set_enterceilinglv2(v[6]), c.set_enterceilinglv3(v[7]);
+        c.set_antelv0(v[8]), c.set_antelv1(v[9]), c.set_antelv2(v[10]), c.set_antelv3(v[11]);
+        return c;
+    };
+    lobby.UpdataGameChipsControl(limits(Play_13, {800, 4000, 20000, 100000, 40000, 200000, 1000000, 2000000000, 10, 50,
+                                                  250, 1000}));
+    lobby.UpdataGameChipsControl(limits(Play_13Gem, {1000, 5000, 25000, 100000, 50000, 250000, 1000000, 2000000000,
+                                                     10, 50, 250, 1000}));
+    auto opened = UIManager::Instance().OpenView(PlayInfo_view::kName, false, {Play_13});
+    if (!opened) {
+        CustomDebug::LogError(opened.error().message);
+        return;
+    }
+    auto* view = dynamic_cast<PlayInfo_view*>(opened.value());
+    auto* panel = view ? dynamic_cast<GameDetail_PublicTable*>(view->_Base.get()) : nullptr;
+    if (!panel) return;
+    panel->OnClickTabGold();
+    WinRateRankItem ranks;
+    ranks._gameType = Play_13;
+    const std::pair<const char*, int32_t> players[] = {
+        {"Priya", 734}, {"Arjun_K", 702}, {"Meera", 688}, {"Rohit99", 655}, {"Sana", 641}, {"Vikram", 620}};
+    int32_t rank = 1;
+    for (const auto& [name, rate] : players)
+        ranks._rankList.push_back({rank++, 0, "", name, rate, (rank * 7) % 5});
+    panel->SetRankData(ranks, true);
+}
+
 const std::vector<std::pair<std::string, Setup>>& Scenes() {
     static const std::vector<std::pair<std::string, Setup>> scenes = {
         {"messagebox",
@@ -325,6 +406,20 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"login",
          [] {
              auto opened = UIManager::Instance().OpenView(login_view::kName);
+             if (!opened) CustomDebug::LogError(opened.error().message);
+         }},
+        // The 13-card stake-choice panel with sample stakes and ranks.
+        {"stake", &ShowStakePanel},
+        // The table chat panels with sample phrases and history, on each tab.
+        {"chat", [] { ShowChat(0); }},
+        {"chat_emoji", [] { ShowChat(1); }},
+        {"chat_animoji", [] { ShowChat(2); }},
+        {"chat_history", [] { ShowChat(-1); }},
+        // The warning before a paid animated emoji is sent.
+        {"emojicost",
+         [] {
+             buyemoji_view_v1::mWarnMsg = "Sending this animated emoji costs 5 gems. Send it?";
+             auto opened = UIManager::Instance().OpenView(buyemoji_view_v1::kViewName);
              if (!opened) CustomDebug::LogError(opened.error().message);
          }},
     };

@@ -5,6 +5,7 @@
 
 #include "client/core/CustomDebug.h"
 #include "client/lobby/GameLobby.h"
+#include "client/lobby/PlayInfo_view.h"
 #include "client/ui/UIManager.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/template/Template.h"
@@ -22,12 +23,15 @@ std::shared_ptr<ILobbyViewHost>& HostRef() {
 
 void LobbyEntry::OpenStakeChoice(PlayMethodType type) {
     ENGINE_SLOT_STATIC(LobbyEntry, OpenStakeChoice, type);
-    auto opened = UIManager::Instance().OpenView(kStakeView, false, {std::any(type)});
-    if (!opened) CustomDebug::LogWarning(std::string("failed to open ") + kStakeView + ": " + opened.error().message);
+    auto opened = UIManager::Instance().OpenView(PlayInfo_view::kName, false, {std::any(type)});
+    if (!opened)
+        CustomDebug::LogWarning(std::string("failed to open ") + PlayInfo_view::kName + ": " + opened.error().message);
 }
 
 void LobbyEntry::EnterRedBlackFight() {
     ENGINE_SLOT_STATIC(LobbyEntry, EnterRedBlackFight);
+    // The game-entry flow has no request of its own for this game; its reply
+    // handler enters the table.
     role::Match match;
     match.set_gametype(Play_RedBlackFight);
     match.set_point2glod(0);

@@ -37,9 +37,7 @@ public:
 // through one of these, so the game-entry flow can take them over.
 class LobbyEntry {
 public:
-    static constexpr const char* kStakeView = "PlayInfo_view";
-
-    // The stake choice of `type` ("PlayInfo_view" with the play method).
+    // The stake choice of `type` (the stake panel with the play method).
     static void OpenStakeChoice(PlayMethodType type);
     // A red/black table has no stakes: the match request goes out at once.
     static void EnterRedBlackFight();
