@@ -16,6 +16,8 @@
 #include "client/content/AudioMgr.h"
 #include "client/glue/startup/SystemSetting.h"
 #include "client/glue/toolbox/LuaHelper.h"
+#include "client/lobby/GinEntryUtil.h"
+#include "client/lobby/PlayInfo_view.h"
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/LobbyHosts.h"
 #include "client/login/GameLogin.h"
@@ -167,6 +169,8 @@ void InstallHosts() {
     // Entering the lobby makes the table's object pools (once: the pool set-up is a singleton).
     GameLogin::SetPoolInit([] { PoolInit::Instance(); });
     LobbyHosts::SetLogin(std::make_shared<LobbyLoginHost>());
+    // The match replies and the re-entry of a running game go through the game-entry flow.
+    LobbyHosts::SetGameEntry(std::make_shared<GinEntryHost>());
     // Purchases ask the login route for the login type and report on the lobby connection;
     // the lobby's purchase road reaches the current channel.
     PurchaseMgr::SetHost(std::make_shared<PurchaseHost>());
@@ -216,6 +220,7 @@ void InstallHooks() {
     UILua::Register();
     RegisterUiViews();
     RegisterLoginViews();
+    PlayInfo_view::Register();
     RegisterGameChatViews();
     RegisterTableEmojiViews();
 }

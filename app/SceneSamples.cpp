@@ -1,6 +1,7 @@
 #include "app/SceneSamples.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <utility>
 
@@ -9,6 +10,8 @@
 #include "client/core/CustomDebug.h"
 #include "client/cards/GinPokeGroups.h"
 #include "client/core/role/RoleInfo.h"
+#include "client/lobby/GameLobby.h"
+#include "client/lobby/PlayInfo_view.h"
 #include "client/login/views/login_view.h"
 #include "client/table/ChipNumber.h"
 #include "client/table/GinPokeCache.h"
@@ -275,6 +278,41 @@ void ShowTable() {
     }
 }
 
+// The 13-card stake panel as a player opens it from the lobby, with the
+// stakes the server would send and a few ranked players.
+void ShowStakePanel() {
+    GameLobby& lobby = GameLobby::Instance();
+    auto limits = [](PlayMethodType type, std::array<int32_t, 12> v) {
+        role::GameChipsControl c;
+        c.set_gametype(type);
+        c.set_enterfloorlv0(v[0]), c.set_enterfloorlv1(v[1]), c.set_enterfloorlv2(v[2]), c.set_enterfloorlv3(v[3]);
+        c.set_enterceilinglv0(v[4]), c.set_enterceilinglv1(v[5]), c.set_enterceilinglv2(v[6]), c.set_enterceilinglv3(v[7]);
+        c.set_antelv0(v[8]), c.set_antelv1(v[9]), c.set_antelv2(v[10]), c.set_antelv3(v[11]);
+        return c;
+    };
+    lobby.UpdataGameChipsControl(limits(Play_13, {800, 4000, 20000, 100000, 40000, 200000, 1000000, 2000000000, 10, 50,
+                                                  250, 1000}));
+    lobby.UpdataGameChipsControl(limits(Play_13Gem, {1000, 5000, 25000, 100000, 50000, 250000, 1000000, 2000000000,
+                                                     10, 50, 250, 1000}));
+    auto opened = UIManager::Instance().OpenView(PlayInfo_view::kName, false, {Play_13});
+    if (!opened) {
+        CustomDebug::LogError(opened.error().message);
+        return;
+    }
+    auto* view = dynamic_cast<PlayInfo_view*>(opened.value());
+    auto* panel = view ? dynamic_cast<GameDetail_PublicTable*>(view->_Base.get()) : nullptr;
+    if (!panel) return;
+    panel->OnClickTabGold();
+    WinRateRankItem ranks;
+    ranks._gameType = Play_13;
+    const std::pair<const char*, int32_t> players[] = {
+        {"Priya", 734}, {"Arjun_K", 702}, {"Meera", 688}, {"Rohit99", 655}, {"Sana", 641}, {"Vikram", 620}};
+    int32_t rank = 1;
+    for (const auto& [name, rate] : players)
+        ranks._rankList.push_back({rank++, 0, "", name, rate, (rank * 7) % 5});
+    panel->SetRankData(ranks, true);
+}
+
 const std::vector<std::pair<std::string, Setup>>& Scenes() {
     static const std::vector<std::pair<std::string, Setup>> scenes = {
         {"messagebox",
@@ -301,6 +339,8 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
              auto opened = UIManager::Instance().OpenView(login_view::kName);
              if (!opened) CustomDebug::LogError(opened.error().message);
          }},
+        // The 13-card stake-choice panel with sample stakes and ranks.
+        {"stake", &ShowStakePanel},
         // The table chat panels with sample phrases and history, on each tab.
         {"chat", [] { ShowChat(0); }},
         {"chat_emoji", [] { ShowChat(1); }},

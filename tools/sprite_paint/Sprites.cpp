@@ -421,6 +421,57 @@ PaintedSprite JokerMark(const PaintFonts& fonts, std::string path, int side) {
     return {std::move(path), c.ToImage(), std::nullopt};
 }
 
+// A rounded frame with a soft glow inside, nine-sliced (a selection mark).
+PaintedSprite Frame(std::string path, int side, float radius, Rgba colour) {
+    Canvas c(side, side);
+    const float f = static_cast<float>(side);
+    auto body = [=](float x, float y) { return RoundRectDistance(x, y, 0.5f, 0.5f, f - 0.5f, f - 0.5f, radius); };
+    c.Paint([=](float x, float y) { return std::abs(body(x, y) + 5.f) - 5.f; },
+            [=](float x, float y) { return colour.WithAlpha(std::clamp(0.35f - body(x, y) * 0.03f, 0.f, 0.35f)); });
+    c.Paint([=](float x, float y) { return std::abs(body(x, y) + 2.f) - 2.f; }, colour);
+    return {std::move(path), c.ToImage(), Slices(side, side, radius + 6.f)};
+}
+
+// A cut gem: a five-sided stone with a lighter table and facets.
+PaintedSprite Gem(std::string path, int side) {
+    Canvas c(side, side);
+    const float f = static_cast<float>(side);
+    // Pentagon: flat top, wide shoulders, a point at the bottom.
+    const float top = f * 0.2f, shoulder = f * 0.4f, bottom = f * 0.92f;
+    auto stone = [=](float x, float y) {
+        const float cx = f * 0.5f, dx = std::abs(x - cx);
+        const float upper = std::max(top - y, dx - (f * 0.3f + (y - top) * (f * 0.15f / (shoulder - top))));
+        const float lower = dx - (f * 0.45f) * (bottom - y) / (bottom - shoulder);
+        return y < shoulder ? std::max(upper, dx - f * 0.46f) : std::max(lower, y - bottom);
+    };
+    c.Paint(stone, VerticalGradient(Rgba::Hex(0x7fe8ff), Rgba::Hex(0x1c7fd6), 0.f, f));
+    c.Paint([=](float x, float y) { return std::max(stone(x, y) + 2.f, std::max(y - shoulder, top + 2.f - y)); },
+            Rgba::Hex(0xffffff, 0.35f));
+    c.Paint([=](float x, float y) { return std::abs(stone(x, y) + 0.6f) - 0.6f; }, Rgba::Hex(0x0d4a8a));
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
+
+// A round rank badge: a gold disc with a darker rim.
+PaintedSprite Badge(std::string path, int side) {
+    Canvas c(side, side);
+    const float f = static_cast<float>(side), centre = f * 0.5f;
+    c.Paint([=](float x, float y) { return CircleDistance(x, y, centre, centre, centre - 0.5f); }, Rgba::Hex(0x8a5a00));
+    c.Paint([=](float x, float y) { return CircleDistance(x, y, centre, centre, centre - f * 0.08f); },
+            VerticalGradient(Rgba::Hex(0xf0b43a), Rgba::Hex(0xc07c10), 0.f, f));
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
+
+// A small flag of three bands.
+PaintedSprite Flag(std::string path, Rgba a, Rgba b, Rgba d) {
+    const int w = 48, h = 32;
+    Canvas c(w, h);
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    auto body = [=](float x, float y) { return RoundRectDistance(x, y, 0.5f, 0.5f, fw - 0.5f, fh - 0.5f, 4.f); };
+    c.Paint(body, [=](float, float y) { return y < fh / 3.f ? a : (y < fh * 2.f / 3.f ? b : d); });
+    c.Paint([=](float x, float y) { return std::abs(body(x, y) + 0.6f) - 0.6f; }, Rgba::Hex(0x000000, 0.35f));
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
+
 }  // namespace
 
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
@@ -479,6 +530,24 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     out.push_back(JokerMark(fonts, "ui_atlas/cards/joker_mark", 48));
     out.push_back(Pile("ui_atlas/cards/chip_pile", 64, 4, Rgba::Hex(0x3f7fe0), Rgba::Hex(0x1b3f80), Rgba::Hex(0xffffff, 0.85f)));
     out.push_back(Pile("ui_atlas/cards/gold_pile", 64, 4, Rgba::Hex(0xffd24a), Rgba::Hex(0xa8720c), Rgba::Hex(0xfff2b0, 0.9f)));
+    // The stake-choice panel: stake cards, their selection frame, the page
+    // tabs, the gem mark, the top rank rows' band and the area flags.
+    out.push_back(Panel("ui_atlas/lobby/stake_btn", 96, 20.f, Rgba::Hex(0x2f7a5a), Rgba::Hex(0x17463a),
+                        Rgba::Hex(0x0c2a22), Rgba::Hex(0xb8f0d0, 0.5f)));
+    out.push_back(Frame("ui_atlas/lobby/stake_choose", 96, 22.f, Rgba::Hex(0xffd84a)));
+    out.push_back(Button("ui_atlas/lobby/tab_on", Rgba::Hex(0xffc857), Rgba::Hex(0xf08a12), Rgba::Hex(0x9a5200)));
+    out.push_back(Button("ui_atlas/lobby/tab_off", Rgba::Hex(0x3a4f78), Rgba::Hex(0x26365a), Rgba::Hex(0x121a2b)));
+    out.push_back(Panel("ui_atlas/lobby/rank_list", 96, 18.f, Rgba::Hex(0x1a2540), Rgba::Hex(0x141c31),
+                        Rgba::Hex(0x0a0f1c), Rgba::Hex(0x8fa8dc, 0.25f)));
+    out.push_back(Panel("ui_atlas/lobby/ph_bg1", 64, 12.f, Rgba::Hex(0xffd86b, 0.45f), Rgba::Hex(0xe39b16, 0.35f),
+                        Rgba::Hex(0xffe7a0, 0.6f), Rgba::Hex(0xffffff, 0.3f)));
+    out.push_back(Gem("ui_atlas/lobby/gem", 48));
+    out.push_back(Badge("ui_atlas/lobby/rank_badge", 48));
+    out.push_back(Flag("ui_atlas/roleinfo/AREA_0", Rgba::Hex(0xff9933), Rgba::Hex(0xffffff), Rgba::Hex(0x138808)));
+    out.push_back(Flag("ui_atlas/roleinfo/AREA_1", Rgba::Hex(0x006a4e), Rgba::Hex(0xf42a41), Rgba::Hex(0x006a4e)));
+    out.push_back(Flag("ui_atlas/roleinfo/AREA_2", Rgba::Hex(0x01411c), Rgba::Hex(0xffffff), Rgba::Hex(0x01411c)));
+    out.push_back(Flag("ui_atlas/roleinfo/AREA_3", Rgba::Hex(0xdc143c), Rgba::Hex(0x003893), Rgba::Hex(0xdc143c)));
+    out.push_back(Flag("ui_atlas/roleinfo/AREA_4", Rgba::Hex(0x000000), Rgba::Hex(0xdd0000), Rgba::Hex(0xffce00)));
     PaintChatSprites(out);
     return out;
 }
