@@ -65,6 +65,8 @@ case "$cmd" in
     install_missing
     build release
     for b in build/release/bench/*/*_bench; do [ -x "$b" ] && "$b" "$@"; done
+    # Start-up to the login screen as a process, against the loopback service.
+    bench/road_bench build/release
     # What the patch-slot line costs: the card engines with and without it.
     build release-noslots --target cards_bench
     python3 bench/slot_ratio.py build/release/bench/cards_bench/cards_bench \

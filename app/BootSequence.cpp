@@ -35,6 +35,7 @@ void BootSequence::Start() {
                                 : std::nullopt;
         ResUpdateManager::SetUpdateFlag(updateLaunch != "0");
     }
+    GameEnter::PrepareUiShaders();
     ResUpdateManager::SetUpdateDownHook([this] { UpdateDown(); });
     ResUpdateManager::RemoveStaleTemporaries();
     ResUpdateManager::Instance().Initialize();
@@ -55,7 +56,9 @@ void BootSequence::LaunchEntry() {
     };
     // A sample screen (`--scene`) stands in for the login.
     hooks.autoLogin = mAutoLogin;
-    GameEnter::LaunchMainLogic(PublishTypeHolder::Get(), mNetConnectType, std::move(hooks));
+    // The server environment: production unless the configuration names another.
+    const int env = static_cast<int>(engine::Config::GetInt("net.environment", mNetConnectType));
+    GameEnter::LaunchMainLogic(PublishTypeHolder::Get(), env, std::move(hooks));
 }
 
 bool BootSequence::StartConfiguration() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ContentSetup.h"
 #include "client/cards/lua/CardsLua.h"
@@ -15,8 +16,11 @@
 #include "client/content/AudioMgr.h"
 #include "client/glue/startup/SystemSetting.h"
 #include "client/glue/toolbox/LuaHelper.h"
+#include "client/lobby/GameLobby.h"
 #include "client/lobby/LobbyHosts.h"
+#include "client/login/GameLogin.h"
 #include "client/login/LoginMgr.h"
+#include "client/table/PoolInit.h"
 #include "client/login/views/LoginViewActions.h"
 #include "client/login/views/LoginViews.h"
 #include "client/core/CustomDebug.h"
@@ -25,7 +29,14 @@
 #include "client/core/TimerNew.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/net/NetMgr.h"
+#include "client/table/EmojiItemCreate.h"
+#include "client/table/GameChatUtil.h"
+#include "client/table/GameChatViews.h"
+#include "client/table/GamePreRenderStaticScene.h"
 #include "client/net/NetUi.h"
+#include "client/store/PurchaseMgr.h"
+#include "client/table/buyemoji_view_v1.h"
+#include "client/table/game_emoji.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/NetUiViews.h"
 #include "client/ui/NumberShowAni.h"
@@ -81,6 +92,30 @@ public:
     void ShowTips(const std::string& text, float) override { TipsMessage::Open(text, 5); }
 };
 
+// The purchase manager's view of the login route and the lobby connection.
+class PurchaseHost : public IPurchaseHost {
+public:
+    int CurrentLoginType() override {
+        const auto& login = LoginMgr::Instance().mCurrentLogin;
+        return login ? static_cast<int>(login->LoginType()) : -1;
+    }
+    void SendLobbyMsg(eMsgId id, const google::protobuf::Message* body) override {
+        GameLobby::Instance().SendNetMsg(id, body);
+    }
+};
+
+// The lobby session's purchase road reaches the purchase manager through this host.
+class LobbyPurchaseHost : public ILobbyPurchase {
+public:
+    void SetCurrentPurchase() override { PurchaseMgr::Instance().SetCurrentPurchase(); }
+    void Buy(const std::string& token, const std::string& produceId) override {
+        if (const auto store = PurchaseMgr::Instance().mCurrentStore()) store->Buy(token, produceId);
+    }
+    void Consume(const std::string& orderId) override {
+        if (const auto store = PurchaseMgr::Instance().mCurrentStore()) store->Consume(orderId);
+    }
+};
+
 // What the lower layers reach above themselves, each through an interface it
 // owns: the language switch's toast (core), the network client's wait mask,
 // toasts and error box (net), the buttons' toast and greying (ui widgets).
@@ -121,7 +156,26 @@ void InstallHosts() {
         LoginMgr::Instance().Login(static_cast<eLoginType>(type), std::any(static_cast<eLoginEffect>(effect)));
     });
     LoginViewActions::SetLogoutHook([] { LoginMgr::Instance().Logout(std::any{}); });
+    // The table's chat and emoji read the configuration tables and pictures.
+    auto table = [](std::shared_ptr<lua_table_interface> (XLuaMgr::*get)() const) {
+        return [get]() -> std::shared_ptr<lua_table_interface> {
+            return XLuaMgr::HasInstance() ? (XLuaMgr::Instance().*get)() : nullptr;
+        };
+    };
+    EmojiItemCreate::SetSources(table(&XLuaMgr::emoji), table(&XLuaMgr::animation_emoji), &ContentSetup::LoadSprite);
+    GameChatUtil::SetSources(table(&XLuaMgr::phrase_chat), &ContentSetup::LoadSprite);
+    // Entering the lobby makes the table's object pools (once: the pool set-up is a singleton).
+    GameLogin::SetPoolInit([] { PoolInit::Instance(); });
     LobbyHosts::SetLogin(std::make_shared<LobbyLoginHost>());
+    // Purchases ask the login route for the login type and report on the lobby connection;
+    // the lobby's purchase road reaches the current channel.
+    PurchaseMgr::SetHost(std::make_shared<PurchaseHost>());
+    LobbyHosts::SetPurchase(std::make_shared<LobbyPurchaseHost>());
+    // The emoji panel shows the animated emoji the lobby says the player owns.
+    game_emoji::SetOwnedSource([]() -> std::optional<std::vector<int32_t>> {
+        if (!GameLobby::HasInstance()) return std::nullopt;
+        return GameLobby::Instance().mBuyedEmojis;
+    });
 }
 
 // The client's bridges on the configuration Lua state, opened before its
@@ -147,6 +201,7 @@ void InstallHooks() {
     engine::Template::SetLoader(std::make_shared<engine::TemplateLoader>(
         &ContentSetup::TemplateText, engine::TemplateAssets{&ContentSetup::LoadSprite, &LoadTexture}));
     FrameAnimationProxy::SetSpriteLoader(&ContentSetup::LoadSprite);
+    game_emoji::SetSpriteLoader(&ContentSetup::LoadSprite);
     TFRichTextProxy::SetSpriteLoader(&ContentSetup::LoadSprite);
     GoldFlyEffectItem::SetSpriteLoader(&ContentSetup::LoadSprite);
     // Components the templates name, and the relay's effect routes.
@@ -161,6 +216,8 @@ void InstallHooks() {
     UILua::Register();
     RegisterUiViews();
     RegisterLoginViews();
+    RegisterGameChatViews();
+    RegisterTableEmojiViews();
 }
 
 }  // namespace
@@ -256,8 +313,12 @@ void ClientServices::FeedRenderer(engine::Renderer& renderer) {
 void ClientServices::CaptureScreenFrom(engine::Renderer* renderer) {
     if (renderer == nullptr) {
         BlurImageEffect::SetScreenCapture({});
+        GamePreRenderStaticScene::SetCameraRender({});
         return;
     }
+    GamePreRenderStaticScene::SetCameraRender([renderer](const engine::Camera& camera, int w, int h) {
+        return renderer->RenderCameraToImage(camera, w, h);
+    });
     BlurImageEffect::SetScreenCapture(
         [renderer] { return renderer->RenderToImage(engine::UIScreen::width(), engine::UIScreen::height()); });
 }

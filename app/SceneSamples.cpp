@@ -8,6 +8,7 @@
 #include "client/bridge/AndroidBackMessageBox.h"
 #include "client/core/CustomDebug.h"
 #include "client/cards/GinPokeGroups.h"
+#include "client/core/role/RoleInfo.h"
 #include "client/login/views/login_view.h"
 #include "client/table/CardOperator.h"
 #include "client/table/CardOperatorManager.h"
@@ -16,8 +17,13 @@
 #include "client/table/GinPokeMono.h"
 #include "client/table/SceneUIInfoMgr.h"
 #include "client/table/TableInterfaces.h"
+#include "client/table/gamechat_view.h"
+#include "client/table/gamechat_view_v1.h"
+#include "client/ui/widgets/EventListener.h"
+#include "engine/ui/PointerEventData.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/TipsMessage.h"
+#include "client/table/buyemoji_view_v1.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/effects/CircleImage.h"
 #include "client/ui/effects/HyperLinkText.h"
@@ -29,7 +35,6 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
@@ -155,6 +160,44 @@ void ShowGoldFly() {
     Label<engine::Text>(panel, "to", {380.f, 220.f}, {300.f, 36.f}, 24, kMuted, "Your wallet")
         ->SetAlignment(engine::TextAnchor::MiddleCenter);
     FlyCoins(engine::Handle<engine::GameObject>(panel));
+}
+
+// The table chat: the side panel on tab `tab` (0 phrases, 1 emoji, 2
+// animated), or (tab -1) the older panel with a sample history.
+void ShowChat(int tab) {
+    role::LoginRsp me;
+    me.mutable_playeinfo()->set_roleid("sample-me");
+    me.mutable_playeinfo()->set_gold(3);
+    RoleInfo::Instance().SetLoginRsp(me);
+    auto chat = [](const char* id, int phrase, const char* text) {
+        game::RoomChat c;
+        c.set_id(id);
+        c.set_enummessage(phrase);
+        c.set_messagecontext(text);
+        return c;
+    };
+    const std::vector<game::RoomChat> history = {
+        chat("p2", 1, ""),
+        chat("sample-me", 0, "Good evening, table!"),
+        chat("p3", 0, "I typed <b>tags</b> and they show as typed"),
+        chat("p4", 3, ""),
+        chat("p2", 0, "Last hand was close \u2014 one card short!"),
+    };
+    gamechat_view::SetHistory({[] { return true; }, [history] { return history; }, [](const std::string&) { return true; },
+                               [](const std::string& id) -> std::optional<std::string> {
+                                   if (id == "sample-me") return std::string("Me");
+                                   if (id == "p2") return std::string("Priya");
+                                   if (id == "p3") return std::string("<i>Rohan</i>");
+                                   return std::string("Alexandrina Montgomery");
+                               }});
+    auto opened = UIManager::Instance().OpenView(tab < 0 ? gamechat_view::kName : gamechat_view_v1::kName);
+    if (!opened) CustomDebug::LogError(opened.error().message);
+    auto* panel = dynamic_cast<gamechat_view_v1*>(UIManager::Instance().CachedView(gamechat_view_v1::kName));
+    if (!panel || tab <= 0) return;
+    engine::Image* tabImage = tab == 1 ? panel->Emoji_img : panel->Animoji_img;
+    if (!tabImage) return;
+    engine::PointerEventData tap;
+    if (auto* listener = tabImage->gameObject()->GetComponent<EventListener>()) listener->OnPointerClick(tap);
 }
 
 // A 13-card table in play: the hand dealt from the card pool in groups, the
@@ -330,6 +373,18 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"login",
          [] {
              auto opened = UIManager::Instance().OpenView(login_view::kName);
+             if (!opened) CustomDebug::LogError(opened.error().message);
+         }},
+        // The table chat panels with sample phrases and history, on each tab.
+        {"chat", [] { ShowChat(0); }},
+        {"chat_emoji", [] { ShowChat(1); }},
+        {"chat_animoji", [] { ShowChat(2); }},
+        {"chat_history", [] { ShowChat(-1); }},
+        // The warning before a paid animated emoji is sent.
+        {"emojicost",
+         [] {
+             buyemoji_view_v1::mWarnMsg = "Sending this animated emoji costs 5 gems. Send it?";
+             auto opened = UIManager::Instance().OpenView(buyemoji_view_v1::kViewName);
              if (!opened) CustomDebug::LogError(opened.error().message);
          }},
     };

@@ -11,6 +11,7 @@
 #include "app/Driver.h"
 #include "app/SceneSamples.h"
 #include "app/ScreenshotRun.h"
+#include "app/ShownMarker.h"
 #include "app/StartScreen.h"
 #include "client/core/CustomDebug.h"
 #include "client/core/CustomDebugWriter.h"
@@ -117,6 +118,9 @@ int main(int argc, char** argv) {
                        ? poke::ScreenshotRun::Run(*options.screenshot, boot, renderer, options.width, options.height)
                        : 1;
     if (driver) driver->Start(renderer);
+    // For start-up measurements: the client says when it first drew a view.
+    if (const std::string shown = engine::Config::GetString(poke::ShownMarker::kSetting, ""); !shown.empty())
+        poke::ShownMarker::Watch(renderer, shown);
 
     // A signal only sets a flag; the frame turns it into a quit.
     engine.AddHook(engine::FramePhase::Network,

@@ -27,6 +27,14 @@ void AdMobMgr::ShowLoading() { ENGINE_SLOT(AdMobMgr, ShowLoading); }
 
 void AdMobMgr::HideLoading() { ENGINE_SLOT(AdMobMgr, HideLoading); }
 
+void AdMobMgr::OnAdStarted() { ENGINE_SLOT(AdMobMgr, OnAdStarted); }
+
+void AdMobMgr::OnAdOpening() { ENGINE_SLOT(AdMobMgr, OnAdOpening); }
+
+void AdMobMgr::OnAdLoaded() { ENGINE_SLOT(AdMobMgr, OnAdLoaded); }
+
+void AdMobMgr::OnAdLeavingApplication() { ENGINE_SLOT(AdMobMgr, OnAdLeavingApplication); }
+
 void AdMobMgr::OnAdCompleted() {
     ENGINE_SLOT(AdMobMgr, OnAdCompleted);
     CustomDebug::LogWarning("ad completed ......");

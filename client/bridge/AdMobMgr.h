@@ -27,6 +27,11 @@ public:
     void PlayAdmob(std::function<void()> action);
     void ShowLoading();
     void HideLoading();
+    // The advert service's events (nothing subscribes them on a desktop).
+    void OnAdStarted();
+    void OnAdOpening();
+    void OnAdLoaded();
+    void OnAdLeavingApplication();
     void OnAdCompleted();
     void OnAdClosed();
 

@@ -34,4 +34,15 @@ private:
     bool mCanSend_ = false;
 };
 
+// The analytics event names (no client code logs them on a desktop).
+struct FirebaseAnalytics {
+    static constexpr const char* COMPLE10TUTORIAL = "complete10tutorial";
+    static constexpr const char* COMPLE13TUTORIAL = "complete13tutorial";
+    static constexpr const char* CLICK13PLAYNOW = "click13playnow";
+    static constexpr const char* CLICK10PLAYNOW = "click10playnow";
+    static constexpr const char* CLICKPRIVATECONFIRM = "click_private_confirm";
+    static constexpr const char* CLICKADWATCH = "click_ad_watch";
+    static constexpr const char* CLICKINVITE = "click_invite";
+};
+
 }  // namespace poke

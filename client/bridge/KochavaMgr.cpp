@@ -10,4 +10,8 @@ void KochavaMgr::SendPriceMsg(const std::string& productName, float price) {
     ENGINE_SLOT(KochavaMgr, SendPriceMsg, productName, price);
 }
 
+void KochavaMgr::SendPrice(const role::ResultRecharge& result) {
+    ENGINE_SLOT(KochavaMgr, SendPrice, result);
+}
+
 }  // namespace poke

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "role.pb.h"
+
 #include "client/core/Singleton.h"
 #include "engine/patch/PatchSlot.h"
 
@@ -17,6 +19,8 @@ public:
     }
     void SendMsg(const std::string& eventId, const std::string& text);
     void SendPriceMsg(const std::string& productName, float price);
+    // Every recharge result the lobby handles, credited or not.
+    void SendPrice(const role::ResultRecharge& result);
 
 private:
     KochavaMgr() = default;

@@ -23,7 +23,17 @@ StateCallBack While(const std::shared_ptr<bool>& alive, std::function<void(int)>
     };
 }
 
+std::function<void()>& PoolInitHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 }  // namespace
+
+void GameLogin::SetPoolInit(std::function<void()> poolInit) {
+    ENGINE_SLOT_STATIC(GameLogin, SetPoolInit, poolInit);
+    PoolInitHook() = std::move(poolInit);
+}
 
 GameLogin::GameLogin(std::shared_ptr<IGetPreLoginProperty> prelogin, std::shared_ptr<ILoginLoginServer> login)
     : mPreLogin(std::move(prelogin)), mLogin2LoginServer(std::move(login)) {
@@ -94,6 +104,7 @@ void GameLogin::OnLoginServer(int state) {
     GameLobby& lobby = GameLobby::Instance();
     lobby.RegistStateCallBack(While(mAlive_, [this](int s) { OnLobby(s); }));
     lobby.LobbyEnter();
+    if (const auto& poolInit = PoolInitHook()) poolInit();
 }
 
 void GameLogin::OnLobby(int state) {

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,11 @@ public:
     // The account of the request the pre-login would build now.
     std::string Account() override;
     eLoginType LoginType() override;
+
+    // The table's object pools, made once the lobby is being entered. The
+    // table fills this at start-up (it sits below login); without it the
+    // route enters the lobby all the same.
+    static void SetPoolInit(std::function<void()> poolInit);
 
     std::shared_ptr<IGetPreLoginProperty> mPreLogin;
     std::shared_ptr<ILoginLoginServer> mLogin2LoginServer;

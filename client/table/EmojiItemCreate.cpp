@@ -46,6 +46,16 @@ std::shared_ptr<engine::Sprite> EmojiItemCreate::GetSprite(const std::string& na
     return Installed().sprites("Assets/client_res/ui_atlas/dynamic_face/" + name + ".asset");
 }
 
+std::shared_ptr<lua_table_interface> EmojiItemCreate::EmojiTable() {
+    ENGINE_SLOT_STATIC(EmojiItemCreate, EmojiTable);
+    return TableOf(Installed().emoji);
+}
+
+std::shared_ptr<lua_table_interface> EmojiItemCreate::AnimationEmojiTable() {
+    ENGINE_SLOT_STATIC(EmojiItemCreate, AnimationEmojiTable);
+    return TableOf(Installed().animationEmoji);
+}
+
 engine::GameObject* EmojiItemCreate::CreateStaticEmoji(int id, engine::GameObject* parent) {
     ENGINE_SLOT_STATIC(EmojiItemCreate, CreateStaticEmoji, id, parent);
     auto* ob = NewEmojiObject(parent);

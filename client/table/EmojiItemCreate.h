@@ -33,6 +33,9 @@ public:
     static FrameAnimation* CreateDynamicEmoji(int id, engine::GameObject* parent);
     // The picture of that name from the emoji folder, or none.
     static std::shared_ptr<engine::Sprite> GetSprite(const std::string& name);
+    // The installed tables, or none.
+    static std::shared_ptr<lua_table_interface> EmojiTable();
+    static std::shared_ptr<lua_table_interface> AnimationEmojiTable();
 };
 
 }  // namespace poke

@@ -240,7 +240,7 @@ void Shade(DrawVertex& v, Color c, const Color& tint, float alpha, bool gray) {
 
 }  // namespace
 
-bool Renderer::Draw(RenderTarget& target, int width, int height) {
+bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* only) {
     const uint8_t clear[4] = {ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b), ToByte(clearColor.a)};
     if (!target.Begin(width, height, clear)) return false;
     target.Prune();
@@ -250,6 +250,8 @@ bool Renderer::Draw(RenderTarget& target, int width, int height) {
     WalkState start;
     start.projector.height = static_cast<float>(height);
     for (auto* root : World::Instance().roots()) Collect(root, start, items, sequence);
+    if (only)
+        std::erase_if(items, [only](const DrawItem& item) { return item.projector.camera != only; });
     // Cameras by depth under the overlays, then sort order, then hierarchy.
     std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         return std::tie(a.overlay, a.cameraDepth, a.sortingOrder, a.sequence) <
@@ -401,6 +403,14 @@ RenderTarget* Renderer::OffScreenTarget(int width, int height) {
 }
 
 std::optional<RgbaImage> Renderer::RenderToImage(int width, int height) {
+    return RenderOffScreen(width, height, nullptr);
+}
+
+std::optional<RgbaImage> Renderer::RenderCameraToImage(const Camera& camera, int width, int height) {
+    return RenderOffScreen(width, height, &camera);
+}
+
+std::optional<RgbaImage> Renderer::RenderOffScreen(int width, int height, const Camera* only) {
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
         Log::Fail("render the screen", "size " + std::to_string(width) + "x" + std::to_string(height) +
                                            " is outside 1.." + std::to_string(kMaxSide));
@@ -411,7 +421,7 @@ std::optional<RgbaImage> Renderer::RenderToImage(int width, int height) {
     int oldW = UIScreen::width(), oldH = UIScreen::height();
     UIScreen::SetSize(width, height);
     AdoptTexts();
-    bool drawn = Draw(*target, width, height);
+    bool drawn = Draw(*target, width, height, only);
     UIScreen::SetSize(oldW, oldH);
     if (!drawn) return std::nullopt;
     auto image = target->ReadBack();

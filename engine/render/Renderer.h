@@ -21,6 +21,7 @@ union SDL_Event;
 
 namespace engine {
 
+class Camera;
 class GameObject;
 class GlTarget;
 class SoftwareTarget;
@@ -93,6 +94,10 @@ public:
     // while drawing). Nothing (and logged) for a size outside 1..8192, or
     // when GL alone was asked for and none can be had.
     std::optional<RgbaImage> RenderToImage(int width, int height);
+    // Draws only what `camera` sees (the canvases it renders, nothing of the
+    // others) into an off-screen picture of width x height and reads it back:
+    // a snapshot of one camera. Nothing (and logged) as RenderToImage.
+    std::optional<RgbaImage> RenderCameraToImage(const Camera& camera, int width, int height);
     // RenderToImage, written as a PNG through a temporary file and a rename.
     bool RenderToPng(const std::string& path, int width, int height);
 
@@ -115,7 +120,9 @@ public:
     void HandleEvent(const SDL_Event& event);
 
 private:
-    bool Draw(RenderTarget& target, int width, int height);
+    // `only`: draw the canvases of that camera alone.
+    bool Draw(RenderTarget& target, int width, int height, const Camera* only = nullptr);
+    std::optional<RgbaImage> RenderOffScreen(int width, int height, const Camera* only);
     RenderTarget* OffScreenTarget(int width, int height);
     void Announce(const std::string& running);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/login/FaceBookPreLogin.h"
+#include "client/login/GameLogin.h"
 #include "client/login/Login2LoginServer.h"
 #include "client/ui/MsgHideView.h"
 #include "engine/device/DeviceBridge.h"
@@ -274,6 +275,28 @@ TEST_F(Login, NoTokenReachesTheLogsToastsOrSettings) {
         for (const std::string& text : stored) EXPECT_EQ(text.find(secret), std::string::npos) << text;
     }
     EXPECT_EQ(log.Count("face me info:"), 1) << "the profile dump is logged, without its secrets";
+}
+
+TEST_F(Login, TheTablePoolsAreAskedForOnceTheLobbyIsEnteredAndNeverAfterAFailedStep) {
+    int poolAsks = 0;
+    int connectsAtAsk = -1;
+    GameLogin::SetPoolInit([&] {
+        ++poolAsks;
+        connectsAtAsk = lobbyWeb->connects;
+    });
+    Answer(Refused(3, "LOGIN_REFUSED_3", 0));
+    mgr().Login(eLoginType::eGuist);
+    ASSERT_TRUE(StepUntil([&] { return !Toasts().empty(); }));
+    EXPECT_EQ(poolAsks, 0) << "a refused login-server step does not reach the lobby";
+
+    Frame(1.0);
+    Answer(Accepted());
+    const int connects = lobbyWeb->connects;
+    mgr().Login(eLoginType::eGuist);
+    ASSERT_TRUE(ReachesLobby(connects));
+    EXPECT_EQ(poolAsks, 1);
+    EXPECT_EQ(connectsAtAsk, connects + 1) << "after the lobby connect was started";
+    GameLogin::SetPoolInit(nullptr);
 }
 
 TEST(FacebookDump, EntriesNamingSecretsAreLeftOut) {

@@ -32,6 +32,7 @@ LAYERS = [
     ("client/bridge", "8 platform bridges: the back key, the phone's receiver, orientation, adverts"),
     ("client/cards", "5 cards: the pure card engines"),
     ("client/table", "6 table: the table's scene components"),
+    ("client/store", "18 store: the purchase manager and its channels; below the lobby that runs purchases"),
     ("client/lobby", "9 lobby: the lobby session and its feeds"),
     ("client/login", "8 login: the login manager, routes, caches and views; it enters the lobby"),
     ("client/glue", "glue above every subsystem it serves, so listed after them (the Lua toolbox)"),

@@ -479,6 +479,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     out.push_back(JokerMark(fonts, "ui_atlas/cards/joker_mark", 48));
     out.push_back(Pile("ui_atlas/cards/chip_pile", 64, 4, Rgba::Hex(0x3f7fe0), Rgba::Hex(0x1b3f80), Rgba::Hex(0xffffff, 0.85f)));
     out.push_back(Pile("ui_atlas/cards/gold_pile", 64, 4, Rgba::Hex(0xffd24a), Rgba::Hex(0xa8720c), Rgba::Hex(0xfff2b0, 0.9f)));
+    PaintChatSprites(out);
     return out;
 }
 

@@ -26,6 +26,9 @@ engine::RgbaImage PaintCard(const PaintFonts& fonts, int suit, int rank, int w, 
 // The ring of the wait mask's spinner, a fading arc with a round head.
 engine::RgbaImage PaintSpinner(int side);
 
+// The table chat panel's tabs and the emoji pictures, appended to `out`.
+void PaintChatSprites(std::vector<PaintedSprite>& out);
+
 // Every sprite the client's views and code name today.
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts);
 

@@ -22,6 +22,7 @@
 #include "client/core/MsgMgr.h"
 #include "client/core/ThreadMgr.h"
 #include "client/glue/startup/FeedBackModel.h"
+#include "client/glue/startup/StartupNetwork.h"
 #include "client/table/GinPokeCache.h"
 #include "client/glue/startup/SystemSetting.h"
 #include "client/login/LoginMgr.h"
@@ -40,6 +41,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Engine.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Material.h"
 
 namespace poke {
 
@@ -50,6 +52,11 @@ GameEnter::Size gScreenSize;
 
 
 void WhiteUi() { UIShaderGlobals::Instance().SetGlobalColor("_UIControlColor", engine::Color{1.f, 1.f, 1.f, 1.f}); }
+
+void UiShaders() {
+    engine::Material::Default()->SetShaderName(GameEnter::kUiShader);
+    GameEnter::UiEtc1Material()->SetShaderName(GameEnter::kUiEtc1Shader);
+}
 
 }  // namespace
 
@@ -118,7 +125,7 @@ void GameEnter::Enter() {
 
     ThreadMgr::Instance();
     AudioMgr::Instance();
-    WhiteUi();
+    ResetUiMaterials();
     gameObject()->AddComponent<AndroidBackCheck>();
 
     if (mCurPublishType_ != PublishType::MobileAssetBundle) {
@@ -193,6 +200,10 @@ void GameEnter::InitGlobalFunctionModel(const Hooks& hooks) {
     // The card views are made from the content, so the pool starts now that
     // the bundles are open.
     PrefabPreLoad::Instance();
+    // The network manager reads the environment and the server tables from
+    // here on (the boot's scripts may reach it); the tables are read through
+    // the Lua state at each call.
+    InstallNetworkHooks();
     const bool booted = hooks.startLua ? hooks.startLua() : false;
     if (!booted) CustomDebug::LogError("failed to boot the configuration Lua: its tables are not bound");
     ChooseBestIpConnect::Instance();
@@ -204,6 +215,26 @@ void GameEnter::InitGlobalFunctionModel(const Hooks& hooks) {
     FeedBackModel::Instance();
     AdMobMgr::Instance();
     ScreenOriUtil::Instance();
+}
+
+std::shared_ptr<engine::Material> GameEnter::UiEtc1Material() {
+    ENGINE_SLOT_STATIC(GameEnter, UiEtc1Material);
+    static const std::shared_ptr<engine::Material> material = std::make_shared<engine::Material>(kUiEtc1Shader);
+    return material;
+}
+
+void GameEnter::PrepareUiShaders() {
+    ENGINE_SLOT_STATIC(GameEnter, PrepareUiShaders);
+    UiShaders();
+    WhiteUi();
+}
+
+void GameEnter::ResetUiMaterials() {
+    ENGINE_SLOT_STATIC(GameEnter, ResetUiMaterials);
+    WhiteUi();
+    UiShaders();
+    engine::Material::Default()->SetFloat(kUiDepthTest, kDepthTestAlways);
+    UiEtc1Material()->SetFloat(kUiDepthTest, kDepthTestAlways);
 }
 
 void GameEnter::AutoLogin() {
@@ -233,6 +264,7 @@ void GameEnter::OnDestroy() {
     ENGINE_SLOT_OVERRIDE(GameEnter, engine::Component, OnDestroy);
     WhiteUi();
     AndroidBackInvoke::Unregist(this);
+    UiShaders();
     if (mWaitingForBundles_ && MsgMgr::HasInstance()) MsgMgr::Instance().UnRegist(eMsg::eUpdateResAndLoadRes, this);
     if (gInstance.Get() == this) gInstance.Reset();
 }

@@ -10,6 +10,10 @@
 #include "client/core/IMsg.h"
 #include "engine/scene/Component.h"
 
+namespace engine {
+class Material;
+}
+
 namespace poke {
 
 // The application entry on the persistent object "GameEnter": sets up the
@@ -57,6 +61,19 @@ public:
     bool WaitingForBundles() const;
 
     static void InitGlobalFunctionModel(const Hooks& hooks);
+
+    // The canvas UI materials: the default one and the one for ETC1 textures.
+    static constexpr const char* kUiShader = "Custom/UI/Default";
+    static constexpr const char* kUiEtc1Shader = "Custom/UI/DefaultETC1";
+    // The UI depth-test property and the mode the entry sets (always pass).
+    static constexpr const char* kUiDepthTest = "_UIZTestMode";
+    static constexpr float kDepthTestAlways = 8.f;
+    static std::shared_ptr<engine::Material> UiEtc1Material();
+    // The launch's shader set-up, before the resource update: both materials
+    // get their shaders and the UI's global colour is white.
+    static void PrepareUiShaders();
+    // The entry's reset: white, the shaders again, depth test always.
+    static void ResetUiMaterials();
     // Step 3: the stored route signs in again, else the login view opens.
     static void AutoLogin();
 

@@ -7,6 +7,11 @@
 #include "client/bridge/AndroidBackMessageBox.h"
 #include "client/core/MsgMgr.h"
 #include "client/glue/startup/GameEnter.h"
+#include "client/glue/startup/StartupNetwork.h"
+#include "client/net/NetMgr.h"
+#include "engine/platform/Config.h"
+#include "engine/ui/Material.h"
+#include "client/ui/effects/UIShaderGlobals.h"
 #include "client/glue/startup/SystemSetting.h"
 #include "engine/device/DeviceQuality.h"
 #include "engine/device/GoogleSignIn.h"
@@ -142,6 +147,50 @@ TEST_F(StartUp, TheEntryAnswersTheBackKeyWithTheQuitBoxOrPassesItOn) {
     world.Destroy(world.FindObject("SceneConfig/UGUI/UICamera"));
     Frame();
     EXPECT_FALSE(AndroidBackInvoke::DoBack()) << "without a UI camera the key passes on unconsumed";
+}
+
+TEST_F(StartUp, TheFirstStepHandsTheNetworkClientItsEnvironmentBeforeTheConfigurationBoots) {
+    bool wiredAtBoot = false;
+    GameEnter::Hooks hooks;
+    hooks.startLua = [&] {
+        wiredAtBoot = NetMgr::Environment() != nullptr && NetMgr::ServerTables() != nullptr;
+        return true;
+    };
+    engine::Config::Set("device.country", "SG");
+    GameEnter* enter = GameEnter::LaunchMainLogic(PublishType::MobileLocal, 4, std::move(hooks));
+    EXPECT_TRUE(wiredAtBoot) << "the boot's scripts may reach the network client";
+    auto env = NetMgr::Environment();
+    ASSERT_NE(env, nullptr);
+    EXPECT_EQ(env->NetConnectType(), eNetConnectType::eLocalSelf);
+    enter->SetNetConnectType(7);
+    EXPECT_EQ(env->NetConnectType(), eNetConnectType::eLocal129) << "a developer's switch is read at the next call";
+    EXPECT_EQ(env->Country(), "SG");
+    // No configuration state in this run: the tables have no rows, so the choice falls back to key 1.
+    auto tables = NetMgr::ServerTables();
+    EXPECT_TRUE(tables->ServerIpKeys().empty());
+    EXPECT_FALSE(tables->ServerIp(1));
+    EXPECT_FALSE(tables->CountryServer("SG"));
+    EXPECT_EQ(NetMgr::Instance().mCurrentUrlKey, NetMgr::INTERNETDEFAULT_URLKEY);
+    NetMgr::ResetStaticsForTests();
+}
+
+TEST_F(StartUp, TheEntryResetsTheUiMaterialsAndItsEndPutsTheirShadersBack) {
+    engine::Material::Default()->SetShaderName("Other/Shader");
+    GameEnter::UiEtc1Material()->SetShaderName("Other/Etc1");
+    UIShaderGlobals::Instance().SetGlobalColor("_UIControlColor", engine::Color{0.2f, 0.2f, 0.2f, 1.f});
+    GameEnter* enter = Launch();
+    for (const auto& m : {engine::Material::Default(), GameEnter::UiEtc1Material()})
+        EXPECT_EQ(m->GetFloat(GameEnter::kUiDepthTest), GameEnter::kDepthTestAlways) << m->shaderName();
+    EXPECT_EQ(engine::Material::Default()->shaderName(), GameEnter::kUiShader);
+    EXPECT_EQ(GameEnter::UiEtc1Material()->shaderName(), GameEnter::kUiEtc1Shader);
+    EXPECT_EQ(UIShaderGlobals::Instance().GetGlobalColor("_UIControlColor"), engine::Color::White());
+
+    engine::Material::Default()->SetShaderName("Other/Shader");
+    UIShaderGlobals::Instance().SetGlobalColor("_UIControlColor", engine::Color{0.2f, 0.2f, 0.2f, 1.f});
+    world.Destroy(enter->gameObject());
+    Frame();
+    EXPECT_EQ(engine::Material::Default()->shaderName(), GameEnter::kUiShader);
+    EXPECT_EQ(UIShaderGlobals::Instance().GetGlobalColor("_UIControlColor"), engine::Color::White());
 }
 
 }  // namespace

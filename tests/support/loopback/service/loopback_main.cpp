@@ -4,10 +4,17 @@
 //   loopback_service --key PRIVATE.pem [--script FILE.json] [--ports-file FILE] [--login-path PATH]
 //       serves until SIGTERM or SIGINT; prints "loopback: ready login=PORT lobby=PORT"
 //       (and writes "login=PORT lobby=PORT" to the ports file) once both listen.
+//   --record FILE appends what the servers received, one line an event:
+//       "login account=ACCOUNT", "lobby connect", "lobby frame ID" (every frame
+//       but the heartbeats), "refused WHY"
 //   loopback_service --make-key PRIVATE.pem      a new 1024-bit test key
 //   loopback_service --public-xml PRIVATE.pem OUT.xml
 //       the public half in the client's configuration form
 #include <pthread.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <csignal>
 #include <cstdio>
@@ -15,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "account.pb.h"
 #include "tests/support/loopback/LoopbackService.h"
 
 namespace {
@@ -32,6 +40,34 @@ bool WriteFile(const std::string& path, const std::string& text) {
         if (!out) return false;
     }
     return std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+// Polls the servers' own records and appends each new event to `path`, so a
+// process test can read what reached the service while the client runs.
+void RecordEvents(poke::test::LoopbackService& service, const std::string& path, const std::atomic<bool>& stop) {
+    std::size_t logins = 0, connections = 0, frames = 0, refusals = 0;
+    const auto pass = [&] {
+        std::ofstream out(path, std::ios::app);
+        const auto requests = service.LoginServer().Requests();
+        for (; logins < requests.size(); ++logins) {
+            account::Login login;
+            const bool parsed = login.ParseFromString(requests[logins].body);
+            out << "login account=" << (parsed ? login.account() : std::string("<unreadable>")) << "\n";
+        }
+        for (const std::size_t now = service.LobbyServer().ConnectionCount(); connections < now; ++connections)
+            out << "lobby connect\n";
+        const auto received = service.LobbyServer().Frames();
+        for (; frames < received.size(); ++frames)
+            if (received[frames].id != poke::test::LoopbackService::kRoleKeepAlive)
+                out << "lobby frame " << received[frames].id << "\n";
+        const auto refused = service.Refusals();
+        for (; refusals < refused.size(); ++refusals) out << "refused " << refused[refusals] << "\n";
+    };
+    while (!stop.load()) {
+        pass();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    pass();
 }
 
 }  // namespace
@@ -53,7 +89,7 @@ int main(int argc, char** argv) {
         return WriteFile(args[2], *xml + "\n") ? 0 : Fail("cannot write " + args[2]);
     }
 
-    std::string keyPath, scriptPath, portsPath, loginPath = "/loginsvr";
+    std::string keyPath, scriptPath, portsPath, recordPath, loginPath = "/loginsvr";
     for (std::size_t i = 0; i < args.size(); ++i) {
         const bool hasValue = i + 1 < args.size();
         if (args[i] == "--key" && hasValue)
@@ -62,6 +98,8 @@ int main(int argc, char** argv) {
             scriptPath = args[++i];
         else if (args[i] == "--ports-file" && hasValue)
             portsPath = args[++i];
+        else if (args[i] == "--record" && hasValue)
+            recordPath = args[++i];
         else if (args[i] == "--login-path" && hasValue)
             loginPath = args[++i];
         else
@@ -88,8 +126,15 @@ int main(int argc, char** argv) {
     std::printf("loopback: ready %s\n", service.PortsLine().c_str());
     std::fflush(stdout);
 
+    std::atomic<bool> stopRecording{false};
+    std::thread recorder;
+    if (!recordPath.empty())
+        recorder = std::thread([&] { RecordEvents(service, recordPath, stopRecording); });
+
     int signal = 0;
     sigwait(&stop, &signal);
+    stopRecording = true;
+    if (recorder.joinable()) recorder.join();
     service.Stop();
     return 0;
 }
