@@ -14,6 +14,8 @@
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/PlayInfo_view.h"
 #include "client/login/views/login_view.h"
+#include "client/table/CardOperator.h"
+#include "client/table/CardOperatorManager.h"
 #include "client/table/ChipNumber.h"
 #include "client/table/DealingCardAni.h"
 #include "client/table/GameViewHeadInfo.h"
@@ -22,6 +24,7 @@
 #include "client/table/NotifyPickCard.h"
 #include "client/table/TableInterfaces.h"
 #include "client/table/SceneUIInfoMgr.h"
+#include "client/table/TableInterfaces.h"
 #include "client/table/gamechat_view.h"
 #include "client/table/gamechat_view_v1.h"
 #include "client/ui/widgets/EventListener.h"
@@ -99,6 +102,8 @@ T* Label(engine::GameObject* parent, const std::string& name, glm::vec2 centre, 
 
 constexpr engine::Color kInk{0.13f, 0.13f, 0.16f, 1.f};
 constexpr engine::Color kMuted{0.35f, 0.35f, 0.4f, 1.f};
+// The fan's centre below the canvas centre, so that the arc's top stands low on the table.
+constexpr float kFanCentreY = -1720.f;
 
 void ShowRichText() {
     auto* canvas = SampleCanvas("richtext_sample");
@@ -232,21 +237,31 @@ void ShowTable() {
         return poke;
     };
 
-    // The hand: three groups, tinted by group as the table shows them.
-    auto* hand = Place(canvas, "CardPos_tr", {0.f, -250.f}, {10.f, 10.f});
-    const char* groups[3][4] = {{"4H", "5H", "6H", "7S"}, {"9C", "9D", "9S", nullptr}, {"JD", "QD", "KD", "AD"}};
-    int index = 0;
+    // The hand: the fan of 13 cards, in its group tints, each card on its slot.
+    auto* hand = Place(canvas, "CardPos_tr", {0.f, kFanCentreY}, {10.f, 10.f});
+    const char* groups[3][5] = {{"4H", "5H", "6H", "7S", nullptr}, {"9C", "9D", "9S", nullptr, nullptr},
+                                {"TD", "JD", "QD", "KD", "AD"}};
+    std::vector<GinPokeMono*> fanCards;
     for (int g = 0; g < 3; ++g)
         for (const char* name : groups[g]) {
             if (!name) continue;
-            const float x = -456.f + 76.f * static_cast<float>(index) + 24.f * static_cast<float>(g);
-            const float tilt = -1.2f * (static_cast<float>(index) - 5.f);
-            if (GinPokeMono* poke = card(name, hand, {x, -std::abs(static_cast<float>(index) - 5.f) * 4.f}, tilt)) {
+            if (GinPokeMono* poke = card(name, hand, {0.f, 0.f}, 0.f)) {
                 const GinPokeColor c = GinPokeGroups::mGroupColors[static_cast<size_t>(g)];
                 poke->SetGroupColor({c.r, c.g, c.b, 1.f});
+                fanCards.push_back(poke);
             }
-            ++index;
         }
+    if (GinPokeMono* extra = card("2S", hand, {0.f, 0.f}, 0.f)) fanCards.push_back(extra);
+    CardOperatorManager::StaticRelease();
+    CardOperatorManager& fan = CardOperatorManager::Instance();
+    for (size_t i = 0; i < fanCards.size(); ++i) {
+        const CardOperatorManager::Pose pose =
+            fan.GetOrgPosAndRot(static_cast<int32_t>(i), static_cast<int32_t>(fanCards.size()));
+        auto* rt = fanCards[i]->mRectTranseform();
+        rt->SetLocalPosition(pose.position);
+        rt->localRotation = pose.rotation;
+    }
+    fan.InitCardsData(fanCards, nullptr);
 
     // The piles: the joker of the deal, the closed pile's top, the discard pile greyed.
     auto* piles = Place(canvas, "pileParent", {0.f, 40.f}, {10.f, 10.f});
@@ -281,6 +296,64 @@ void ShowTable() {
             number->ShowAniDown();
         }
     }
+    // The hand is nearest the player: drawn over the piles.
+    hand->SetSiblingIndex(static_cast<int>(canvas->childCount()) - 1);
+}
+
+// The table with one hand card dragged off the arc into the gap zone, toward
+// the discard pile: the others leave a gap where it would go back in, and
+// its neighbours there grow. The game allows the discard.
+void ShowTableDrag() {
+    ShowTable();
+    struct DragGame : ICardOperator {
+        std::vector<int32_t> values;
+        std::vector<GinPokeData> cards;
+        bool isCanDiscardCard(int32_t) override { return true; }
+        void DiscardCard(int32_t) override {}
+        void ChangeCard(int32_t, int32_t) override {}
+        void SetCards(const std::vector<GinPokeData>&) override {}
+        std::vector<int32_t>& OriCards() override { return values; }
+        const std::vector<GinPokeData>& mCards() override { return cards; }
+        bool mIsNeedGroup() override { return false; }
+        // The sample's 13 cards count as the full hand.
+        int32_t mCanDiscardCardsNums() override { return 13; }
+    };
+    static DragGame game;
+    CardOperatorManager& fan = CardOperatorManager::Instance();
+    fan.mOperCenter(&game);
+    const auto list = fan.CardsList();
+    if (list.size() < 13) return;
+    GinPokeMono* dragged = list[10]->SelfObject();
+    engine::RectTransform* hand = dragged->mRectTranseform()->parentRect();
+    // Placed for this screen now, so screen points map as they will be drawn.
+    if (auto* canvas = engine::World::Instance().FindObject("SceneConfig/UGUI/Root/table_sample"))
+        if (auto* c = canvas->GetComponent<engine::Canvas>()) c->UpdateRootTransform();
+    engine::GameObject* cam = engine::World::Instance().FindObject("SceneConfig/UGUI/UICamera");
+    engine::PointerEventData ev;
+    if (cam) ev.pressEventCamera = engine::Handle<engine::Camera>(cam->GetComponent<engine::Camera>());
+    auto screenOf = [&](glm::vec2 local) {
+        const glm::vec3 world = hand->TransformPoint(glm::vec3(local, 0.f));
+        if (auto* c = ev.pressEventCamera.Get())
+            if (auto p = c->WorldToScreenPoint(world)) return glm::vec2(*p);
+        return glm::vec2(world);
+    };
+    // Along the arc to between slots 4 and 5, then up into the gap zone toward the pile.
+    const float x = (list[4]->CurLocalPosX() + list[5]->CurLocalPosX()) / 2.f;
+    const float gap = CardOperatorManager::kRadius + 0.85f * GinPokeMono::CARDHEIGHT;
+    const glm::vec2 up = glm::normalize(glm::vec2(x + 40.f, 1500.f));
+    list[10]->OnDragBegin(ev, dragged->gameObject());
+    for (glm::vec2 at : {glm::vec2(x, 0.f), up * gap, up * gap + glm::vec2(2.f, 0.f)}) {
+        ev.position = screenOf(at);
+        list[10]->OnDrag(ev, dragged->gameObject());
+    }
+    // The others stand where they glide to, for the picture.
+    for (const auto& op : fan.CardsList()) {
+        auto* rt = op->SelfObject()->mRectTranseform();
+        rt->SetLocalPosition(op->TargetPosition());
+        rt->localRotation = CardOperator::RotationFor(op->TargetPosition());
+        rt->localScale = glm::vec3(op->CurScaleFactor(), 1.f);
+    }
+    dragged->mRectTranseform()->localScale = glm::vec3(1.2f);
 }
 
 // The 13-card stake panel as a player opens it from the lobby, with the
@@ -454,6 +527,7 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"goldfly", &ShowGoldFly},
         {"table", &ShowTable},
         {"table-deal", &ShowTableDeal},
+        {"table-drag", &ShowTableDrag},
         // The back key's quit box, as Escape brings it up on the start screen.
         {"quitbox",
          [] {
