@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
+#include <mutex>
+#include <unordered_map>
 
 #include "client/content/AudioMgr.h"
 #include "client/content/IAssetLoader.h"
@@ -13,6 +16,7 @@
 #include "client/content/lua/LuaAssets.h"
 #include "client/core/CustomDebug.h"
 #include "engine/assets/Asset.h"
+#include "engine/assets/AssetKey.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Paths.h"
@@ -53,6 +57,90 @@ std::optional<engine::RgbaImage> PixelsOf(const std::shared_ptr<engine::Asset>& 
     if (auto sprite = std::dynamic_pointer_cast<engine::SpriteAsset>(asset)) texture = sprite->GetTexture();
     if (!texture || texture->IsUnloaded() || texture->Width() <= 0) return std::nullopt;
     return engine::RgbaImage{texture->Width(), texture->Height(), texture->Pixels()};
+}
+
+// Sprites cut from one picture share one texture while any of them lives, so
+// the renderer uploads the picture once; a sprite load keeps the pixels it
+// decoded for the first draw, so the picture is decoded once too.
+class PictureCache {
+public:
+    static constexpr size_t kMaxHeldBytes = 32u << 20;
+    static constexpr size_t kMaxCuts = 4096;
+
+    // A sprite of a picture whose texture still lives, without decoding.
+    std::shared_ptr<engine::Sprite> Reuse(const std::string& spriteKey) {
+        std::lock_guard lock(mMutex);
+        auto it = mCuts.find(spriteKey);
+        if (it == mCuts.end()) return nullptr;
+        auto texture = it->second.texture.lock();
+        if (!texture) return nullptr;
+        auto sprite = std::make_shared<engine::Sprite>(it->second.cut);
+        sprite->texture = std::move(texture);
+        return sprite;
+    }
+    // The live texture of a picture, or a new one holding `decoded` until its first draw.
+    std::shared_ptr<engine::ITexture> TextureOf(const std::string& pictureKey,
+                                                const std::shared_ptr<engine::Texture>& decoded) {
+        std::lock_guard lock(mMutex);
+        if (auto live = mTextures[pictureKey].lock()) return live;
+        auto texture = std::make_shared<engine::TextureRef>(pictureKey, decoded->Width(), decoded->Height());
+        mTextures[pictureKey] = texture;
+        Hold(pictureKey, decoded);
+        return texture;
+    }
+    void Remember(const std::string& spriteKey, const engine::Sprite& sprite) {
+        std::lock_guard lock(mMutex);
+        if (mCuts.size() >= kMaxCuts) {
+            std::erase_if(mCuts, [](const auto& entry) { return entry.second.texture.expired(); });
+            std::erase_if(mTextures, [](const auto& entry) { return entry.second.expired(); });
+        }
+        Cut& cut = mCuts[spriteKey];
+        cut.cut = sprite;
+        cut.cut.texture.reset();
+        cut.texture = sprite.texture;
+    }
+    // The pixels a sprite load decoded, handed out once.
+    std::shared_ptr<engine::Texture> Take(const std::string& pictureKey) {
+        std::lock_guard lock(mMutex);
+        auto it = mHeld.find(pictureKey);
+        if (it == mHeld.end()) return nullptr;
+        auto decoded = std::move(it->second);
+        mHeld.erase(it);
+        mHeldBytes -= decoded->Pixels().size();
+        return decoded;
+    }
+
+private:
+    struct Cut {
+        engine::Sprite cut;
+        std::weak_ptr<engine::ITexture> texture;
+    };
+    void Hold(const std::string& pictureKey, const std::shared_ptr<engine::Texture>& decoded) {
+        if (decoded->Pixels().size() > kMaxHeldBytes || mHeld.count(pictureKey)) return;
+        // Pictures loaded but never drawn must not pile up: the oldest go first.
+        while (mHeldBytes + decoded->Pixels().size() > kMaxHeldBytes && !mOrder.empty()) {
+            auto it = mHeld.find(mOrder.front());
+            mOrder.pop_front();
+            if (it == mHeld.end()) continue;
+            mHeldBytes -= it->second->Pixels().size();
+            mHeld.erase(it);
+        }
+        mHeld[pictureKey] = decoded;
+        mOrder.push_back(pictureKey);
+        mHeldBytes += decoded->Pixels().size();
+    }
+
+    std::mutex mMutex;
+    std::unordered_map<std::string, Cut> mCuts;
+    std::unordered_map<std::string, std::weak_ptr<engine::ITexture>> mTextures;
+    std::unordered_map<std::string, std::shared_ptr<engine::Texture>> mHeld;
+    std::deque<std::string> mOrder;
+    size_t mHeldBytes = 0;
+};
+
+PictureCache& Pictures() {
+    static PictureCache cache;
+    return cache;
 }
 
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -150,23 +238,26 @@ std::optional<std::string> ContentSetup::TemplateText(const std::string& key) {
 }
 
 std::shared_ptr<engine::Sprite> ContentSetup::LoadSprite(const std::string& key) {
+    if (auto reused = Pictures().Reuse(key)) return reused;
     auto asset = std::dynamic_pointer_cast<engine::SpriteAsset>(Load(engine::AssetType::Sprite, key));
     if (!asset || asset->IsUnloaded() || !asset->GetTexture()) return nullptr;
     const engine::SpriteInfo& info = asset->Info();
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = asset->Name();
-    // The renderer asks for the pixels by this key again.
-    sprite->texture = std::make_shared<engine::TextureRef>(key, asset->GetTexture()->Width(),
-                                                           asset->GetTexture()->Height());
+    // The renderer asks for the pixels by the picture's key.
+    const std::string picture = engine::AssetKey::IsSpriteKey(key) ? engine::AssetKey::SpriteImageKey(key) : key;
+    sprite->texture = Pictures().TextureOf(picture, asset->GetTexture());
     sprite->rect = engine::Rect{info.x, info.y, info.width, info.height};
     sprite->pivot = {info.pivotX, info.pivotY};
     sprite->border = {info.borderLeft, info.borderBottom, info.borderRight, info.borderTop};
     sprite->pixelsPerUnit = info.pixelsPerUnit;
+    Pictures().Remember(key, *sprite);
     return sprite;
 }
 
 std::optional<engine::RgbaImage> ContentSetup::LoadPixels(const engine::ITexture& texture) {
     const std::string& key = texture.key();
+    if (auto held = Pictures().Take(key)) return PixelsOf(held);
     if (auto pixels = PixelsOf(Load(engine::AssetType::Texture, key))) return pixels;
     // A sprite's side file names its picture beside it.
     if (EndsWith(key, ".asset"))

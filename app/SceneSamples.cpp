@@ -12,18 +12,26 @@
 #include "client/core/CustomDebug.h"
 #include "client/core/MsgMgr.h"
 #include "client/cards/GinPokeGroups.h"
+#include "client/cards/GinPokeUtil.h"
+#include "client/core/role/RoleInfo.h"
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/HorseLampTips.h"
 #include "client/lobby/views/lobby_view_v2.h"
 #include "client/lobby/views/newGameTips_view.h"
-#include "client/core/role/RoleInfo.h"
 #include "client/lobby/PlayInfo_view.h"
 #include "client/login/views/login_view.h"
 #include "client/ui/StackUIManager.h"
+#include "client/table/CardOperator.h"
+#include "client/table/CardOperatorManager.h"
 #include "client/table/ChipNumber.h"
+#include "client/table/DealingCardAni.h"
+#include "client/table/GameViewHeadInfo.h"
 #include "client/table/GinPokeCache.h"
 #include "client/table/GinPokeMono.h"
+#include "client/table/NotifyPickCard.h"
+#include "client/table/TableInterfaces.h"
 #include "client/table/SceneUIInfoMgr.h"
+#include "client/table/TableInterfaces.h"
 #include "client/table/gamechat_view.h"
 #include "client/table/gamechat_view_v1.h"
 #include "client/ui/widgets/EventListener.h"
@@ -102,6 +110,8 @@ T* Label(engine::GameObject* parent, const std::string& name, glm::vec2 centre, 
 
 constexpr engine::Color kInk{0.13f, 0.13f, 0.16f, 1.f};
 constexpr engine::Color kMuted{0.35f, 0.35f, 0.4f, 1.f};
+// The fan's centre below the canvas centre, so that the arc's top stands low on the table.
+constexpr float kFanCentreY = -1720.f;
 
 void ShowRichText() {
     auto* canvas = SampleCanvas("richtext_sample");
@@ -235,21 +245,31 @@ void ShowTable() {
         return poke;
     };
 
-    // The hand: three groups, tinted by group as the table shows them.
-    auto* hand = Place(canvas, "CardPos_tr", {0.f, -250.f}, {10.f, 10.f});
-    const char* groups[3][4] = {{"4H", "5H", "6H", "7S"}, {"9C", "9D", "9S", nullptr}, {"JD", "QD", "KD", "AD"}};
-    int index = 0;
+    // The hand: the fan of 13 cards, in its group tints, each card on its slot.
+    auto* hand = Place(canvas, "CardPos_tr", {0.f, kFanCentreY}, {10.f, 10.f});
+    const char* groups[3][5] = {{"4H", "5H", "6H", "7S", nullptr}, {"9C", "9D", "9S", nullptr, nullptr},
+                                {"TD", "JD", "QD", "KD", "AD"}};
+    std::vector<GinPokeMono*> fanCards;
     for (int g = 0; g < 3; ++g)
         for (const char* name : groups[g]) {
             if (!name) continue;
-            const float x = -456.f + 76.f * static_cast<float>(index) + 24.f * static_cast<float>(g);
-            const float tilt = -1.2f * (static_cast<float>(index) - 5.f);
-            if (GinPokeMono* poke = card(name, hand, {x, -std::abs(static_cast<float>(index) - 5.f) * 4.f}, tilt)) {
+            if (GinPokeMono* poke = card(name, hand, {0.f, 0.f}, 0.f)) {
                 const GinPokeColor c = GinPokeGroups::mGroupColors[static_cast<size_t>(g)];
                 poke->SetGroupColor({c.r, c.g, c.b, 1.f});
+                fanCards.push_back(poke);
             }
-            ++index;
         }
+    if (GinPokeMono* extra = card("2S", hand, {0.f, 0.f}, 0.f)) fanCards.push_back(extra);
+    CardOperatorManager::StaticRelease();
+    CardOperatorManager& fan = CardOperatorManager::Instance();
+    for (size_t i = 0; i < fanCards.size(); ++i) {
+        const CardOperatorManager::Pose pose =
+            fan.GetOrgPosAndRot(static_cast<int32_t>(i), static_cast<int32_t>(fanCards.size()));
+        auto* rt = fanCards[i]->mRectTranseform();
+        rt->SetLocalPosition(pose.position);
+        rt->localRotation = pose.rotation;
+    }
+    fan.InitCardsData(fanCards, nullptr);
 
     // The piles: the joker of the deal, the closed pile's top, the discard pile greyed.
     auto* piles = Place(canvas, "pileParent", {0.f, 40.f}, {10.f, 10.f});
@@ -284,6 +304,64 @@ void ShowTable() {
             number->ShowAniDown();
         }
     }
+    // The hand is nearest the player: drawn over the piles.
+    hand->SetSiblingIndex(static_cast<int>(canvas->childCount()) - 1);
+}
+
+// The table with one hand card dragged off the arc into the gap zone, toward
+// the discard pile: the others leave a gap where it would go back in, and
+// its neighbours there grow. The game allows the discard.
+void ShowTableDrag() {
+    ShowTable();
+    struct DragGame : ICardOperator {
+        std::vector<int32_t> values;
+        std::vector<GinPokeData> cards;
+        bool isCanDiscardCard(int32_t) override { return true; }
+        void DiscardCard(int32_t) override {}
+        void ChangeCard(int32_t, int32_t) override {}
+        void SetCards(const std::vector<GinPokeData>&) override {}
+        std::vector<int32_t>& OriCards() override { return values; }
+        const std::vector<GinPokeData>& mCards() override { return cards; }
+        bool mIsNeedGroup() override { return false; }
+        // The sample's 13 cards count as the full hand.
+        int32_t mCanDiscardCardsNums() override { return 13; }
+    };
+    static DragGame game;
+    CardOperatorManager& fan = CardOperatorManager::Instance();
+    fan.mOperCenter(&game);
+    const auto list = fan.CardsList();
+    if (list.size() < 13) return;
+    GinPokeMono* dragged = list[10]->SelfObject();
+    engine::RectTransform* hand = dragged->mRectTranseform()->parentRect();
+    // Placed for this screen now, so screen points map as they will be drawn.
+    if (auto* canvas = engine::World::Instance().FindObject("SceneConfig/UGUI/Root/table_sample"))
+        if (auto* c = canvas->GetComponent<engine::Canvas>()) c->UpdateRootTransform();
+    engine::GameObject* cam = engine::World::Instance().FindObject("SceneConfig/UGUI/UICamera");
+    engine::PointerEventData ev;
+    if (cam) ev.pressEventCamera = engine::Handle<engine::Camera>(cam->GetComponent<engine::Camera>());
+    auto screenOf = [&](glm::vec2 local) {
+        const glm::vec3 world = hand->TransformPoint(glm::vec3(local, 0.f));
+        if (auto* c = ev.pressEventCamera.Get())
+            if (auto p = c->WorldToScreenPoint(world)) return glm::vec2(*p);
+        return glm::vec2(world);
+    };
+    // Along the arc to between slots 4 and 5, then up into the gap zone toward the pile.
+    const float x = (list[4]->CurLocalPosX() + list[5]->CurLocalPosX()) / 2.f;
+    const float gap = CardOperatorManager::kRadius + 0.85f * GinPokeMono::CARDHEIGHT;
+    const glm::vec2 up = glm::normalize(glm::vec2(x + 40.f, 1500.f));
+    list[10]->OnDragBegin(ev, dragged->gameObject());
+    for (glm::vec2 at : {glm::vec2(x, 0.f), up * gap, up * gap + glm::vec2(2.f, 0.f)}) {
+        ev.position = screenOf(at);
+        list[10]->OnDrag(ev, dragged->gameObject());
+    }
+    // The others stand where they glide to, for the picture.
+    for (const auto& op : fan.CardsList()) {
+        auto* rt = op->SelfObject()->mRectTranseform();
+        rt->SetLocalPosition(op->TargetPosition());
+        rt->localRotation = CardOperator::RotationFor(op->TargetPosition());
+        rt->localScale = glm::vec3(op->CurScaleFactor(), 1.f);
+    }
+    dragged->mRectTranseform()->localScale = glm::vec3(1.2f);
 }
 
 // A player's session as the lobby server would start it: a role login reply
@@ -373,6 +451,128 @@ void ShowStakePanel() {
     panel->SetRankData(ranks, true);
 }
 
+// The end of a deal on a 13-card table: the dealer's bar, the closed pile with
+// its pick marker, the deal's joker card beside it, the first open card, the
+// six seats and the hand laid out as play begins.
+struct SampleHeads : IGameViewHead {
+    std::vector<std::shared_ptr<GameViewHeadInfo>> heads;
+    void FreshHead() override {}
+    void HiddenRemoveBtn() override {}
+    std::string GetRoleId(engine::GameObject*) override { return {}; }
+    std::shared_ptr<GameViewHeadInfo> GetHeadInfoByPos(int32_t pos) override {
+        return pos >= 0 && pos < static_cast<int32_t>(heads.size()) ? heads[static_cast<size_t>(pos)] : nullptr;
+    }
+    std::shared_ptr<GameViewHeadInfo> GetHeadInfoById(const std::string&) override { return nullptr; }
+    void DisableAllHeadTimerAndOverTimeAudio() override {}
+};
+
+void ShowTableDeal() {
+    SceneUIInfoMgr& scene = SceneUIInfoMgr::Instance();
+    auto* canvas = SampleCanvas("table_deal_sample");
+    if (auto* c = canvas->GetComponent<engine::Canvas>()) c->planeDistance = scene.mUIDis_();
+    auto* felt = Place(canvas, "felt", {0.f, 0.f}, {1280.f, 720.f})->AddComponent<engine::Image>();
+    felt->SetSprite(ContentSetup::LoadSprite("Assets/client_res/ui_atlas/loading/bg_felt.asset"));
+    felt->rectTransform()->StretchToParent();
+    Label<engine::Text>(canvas, "title", {0.f, 320.f}, {900.f, 44.f}, 26, engine::Color{1.f, 1.f, 1.f, 0.9f},
+                        "Pool table  \u00b7  Your deal")
+        ->SetAlignment(engine::TextAnchor::MiddleCenter);
+    GinPokeCache::Instance().InitCache(20);
+    GinPokeData::SetDefalutJokerV(7);
+
+    auto rect = [](engine::GameObject* parent, const char* name, glm::vec2 at) {
+        return engine::RectTransform::Of(Place(parent, name, at, {10.f, 10.f}));
+    };
+    auto* view = rect(canvas, "game_view", {0.f, 0.f});
+    TableViewParts parts;
+    parts.view = engine::Handle<engine::RectTransform>(view);
+    auto* pile = rect(view->gameObject(), "pileCard_tr", {-40.f, 120.f});
+    pile->sizeDelta = {GinPokeMono::CARDWIDTH, GinPokeMono::CARDHEIGHT};
+    auto* back = pile->gameObject()->AddComponent<engine::Image>();
+    back->SetSprite(ContentSetup::LoadSprite("Assets/client_res/ui_atlas/cards/card_back.asset"));
+    back->SetType(engine::Image::Type::Sliced);
+    parts.pileCard_tr = engine::Handle<engine::RectTransform>(pile);
+    parts.ThrowCardParent_tr = engine::Handle<engine::RectTransform>(rect(view->gameObject(), "ThrowCardParent_tr", {110.f, 40.f}));
+    parts.Table_tr = parts.ThrowCardParent_tr;
+    parts.warnPick_tr = engine::Handle<engine::RectTransform>(rect(view->gameObject(), "warnPick_tr", {0.f, 0.f}));
+    parts.Pointer_tr = engine::Handle<engine::RectTransform>(rect(view->gameObject(), "Pointer_tr", {0.f, 40.f}));
+    parts.Head0_tr = engine::Handle<engine::RectTransform>(rect(view->gameObject(), "Head0_tr", {-560.f, -190.f}));
+    parts.InitCardPos_tr = engine::Handle<engine::RectTransform>(rect(view->gameObject(), "InitCardPos_tr", {0.f, -120.f}));
+    parts.CardPos_tr = engine::Handle<engine::RectTransform>(rect(view->gameObject(), "CardPos_tr", {0.f, -250.f}));
+
+    // Six seats around the table; seat 0 is the own one, the dealer this round.
+    auto heads = std::make_shared<SampleHeads>();
+    const glm::vec2 seats[6] = {{-560.f, -190.f}, {-540.f, 120.f}, {-260.f, 250.f}, {260.f, 250.f}, {540.f, 120.f}, {560.f, -190.f}};
+    const char* names[6] = {"You", "Asha", "Ravi", "Meera", "Kiran", "Dev"};
+    for (int s = 0; s < 6; ++s) {
+        engine::GameObject* parent = s == 0 ? parts.Head0_tr->gameObject() : view->gameObject();
+        auto* head = Place(parent, "head", s == 0 ? glm::vec2(0.f) : seats[s], {96.f, 96.f});
+        auto* picture = Place(head, "headImg", {0.f, 0.f}, {84.f, 84.f})->AddComponent<engine::Image>();
+        picture->SetSprite(ContentSetup::LoadSprite(GameViewHeadInfo::kNoUserSprite));
+        Place(head, "timeImg", {0.f, 0.f}, {84.f, 84.f});
+        Place(head, "emoji", {0.f, 0.f}, {10.f, 10.f});
+        auto* bar = Place(head, "bar", {40.f, 40.f}, {40.f, 40.f});
+        bar->AddComponent<engine::Image>()->SetSprite(ContentSetup::LoadSprite(kCommon + "dot.asset"));
+        bar->GetComponent<engine::Image>()->SetColor({1.f, 0.8f, 0.25f, 1.f});
+        Label<engine::Text>(bar, "D", {0.f, 0.f}, {40.f, 40.f}, 22, kInk, "D")->SetAlignment(engine::TextAnchor::MiddleCenter);
+        Place(head, "dec", {0.f, 0.f}, {10.f, 10.f});
+        Place(head, "robot", {0.f, 0.f}, {10.f, 10.f});
+        Label<engine::Text>(head, "name", {0.f, -62.f}, {160.f, 30.f}, 20, engine::Color{1.f, 1.f, 1.f, 0.9f}, names[s])
+            ->SetAlignment(engine::TextAnchor::MiddleCenter);
+        auto info = std::make_shared<GameViewHeadInfo>(head);
+        auto pose = std::make_shared<Scene3dPosWarpItem>();
+        pose->pos = engine::RectTransform::Of(head)->position();
+        pose->rot = view->rotation();
+        info->InitChipAndCardPos({}, pose, [] { return false; });
+        heads->heads.push_back(info);
+    }
+    parts.gameHead = heads;
+    parts.headInfo = heads->heads;
+    auto pileRest = std::make_shared<Scene3dPosWarpItem>(Scene3dPosWarpItem{view->TransformPoint({-90.f, 40.f, 0.f}), view->rotation()});
+    auto jokerRest = std::make_shared<Scene3dPosWarpItem>(Scene3dPosWarpItem{
+        view->TransformPoint({-185.f, 40.f, 0.f}), view->rotation() * glm::angleAxis(glm::radians(-8.f), glm::vec3(0.f, 0.f, 1.f))});
+    parts.scenePos = [pileRest, jokerRest](e3DPos p) {
+        return p == e3DPos::pilePos ? pileRest : p == e3DPos::jokePos ? jokerRest : nullptr;
+    };
+
+    DealingInfo info;
+    info.BankerPosId = 0;
+    info.FirstCardId = GinPokeUtil::SuitRank2Value(GinPokeData::Spade, 10);
+    info.Joker = 7;
+    const int hand[13][2] = {{4, 4}, {4, 5}, {4, 6}, {3, 7}, {1, 9}, {2, 9}, {3, 9}, {2, 11}, {2, 12}, {2, 13}, {2, 1}, {1, 3}, {4, 12}};
+    for (const auto& c : hand) info.mCards.emplace_back(GinPokeUtil::SuitRank2Value(c[0], c[1]), 7);
+    auto* dealOb = engine::World::Instance().CreateObject("2", canvas);
+    auto* deal = dealOb->AddComponent<DealingCardAni>();
+    auto kept = std::make_shared<DealtJokerCard>();
+    deal->Init(info, parts, kept);
+    deal->Play(nullptr);
+    deal->DownDealingAni();
+    // The joker card lies under the pile: the closed pile is drawn over it.
+    if (GinPokeMono* joker = kept->Get()) joker->gameObject()->SetSiblingIndex(0);
+    // The play stage lays the dealt hand out as its fan.
+    const float count = static_cast<float>(info.mCards.size());
+    for (size_t k = 0; k < info.mCards.size(); ++k) {
+        GinPokeMono* card = GinPokeMono::GetSingleCard(info.mCards[k], parts.CardPos_tr.Get());
+        if (!card) continue;
+        const float i = static_cast<float>(k) - (count - 1.f) * 0.5f;
+        auto* rt = card->mRectTranseform();
+        rt->anchoredPosition = {78.f * i, -std::abs(i) * 4.f};
+        rt->localZ = 0.f;
+        rt->localScale = glm::vec3(1.f);
+        rt->localRotation = glm::angleAxis(glm::radians(-1.2f * i), glm::vec3(0.f, 0.f, 1.f));
+        card->EnableJoker(true);
+    }
+    // The own turn begins: the pick marker over the closed pile.
+    static std::unique_ptr<NotifyPickCard> marker;
+    engine::GameObject* camOb = engine::World::Instance().FindObject("SceneConfig/UGUI/UICamera");
+    marker = std::make_unique<NotifyPickCard>(parts.warnPick_tr.Get(), camOb ? camOb->GetComponent<engine::Camera>() : nullptr);
+    marker->mRefTr = parts.pileCard_tr;
+    marker->ShowEffect(true);
+    marker->ShowPos();
+    // Keeps the deal's joker card for as long as the sample shows.
+    static std::shared_ptr<DealtJokerCard> keep;
+    keep = kept;
+}
+
 const std::vector<std::pair<std::string, Setup>>& Scenes() {
     static const std::vector<std::pair<std::string, Setup>> scenes = {
         {"messagebox",
@@ -387,6 +587,8 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"richtext", &ShowRichText},
         {"goldfly", &ShowGoldFly},
         {"table", &ShowTable},
+        {"table-deal", &ShowTableDeal},
+        {"table-drag", &ShowTableDrag},
         // The back key's quit box, as Escape brings it up on the start screen.
         {"quitbox",
          [] {

@@ -4,9 +4,11 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <atomic>
 #include <memory>
 
 #include "client/core/CustomDebug.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -77,6 +79,15 @@ void ShownMarker::Watch(engine::Renderer& renderer, const std::string& viewName)
             std::fflush(stdout);
         },
         INT_MAX);
+}
+
+void ShownMarker::WatchLog(const std::string& text) {
+    static std::atomic<bool> said{false};
+    engine::Log::AddCapture([text](const engine::LogEntry& e) {
+        if (e.message.find(text) == std::string::npos || said.exchange(true)) return;
+        std::printf("cardroom: logged %s at %.1f ms\n", text.c_str(), MsSinceStart());
+        std::fflush(stdout);
+    });
 }
 
 }  // namespace poke

@@ -15,7 +15,10 @@ namespace poke {
 //   cardroom: shown NAME at MS ms (frames N, longest frame L ms)
 // MS is monotonic milliseconds since the process started; L is the longest
 // frame's own work until then (the frame pacing's wait left out). Set by
-// `--set app.markShown=NAME`.
+// `--set app.markShown=NAME[,NAME...]` (each view once, frames counted from
+// the start). `--set app.markLogged=TEXT` adds, for the first log line
+// containing TEXT:
+//   cardroom: logged TEXT at MS ms
 class ShownMarker {
 public:
     static constexpr const char* kSetting = "app.markShown";
@@ -24,6 +27,9 @@ public:
     static double MsSinceStart();
     // Watches for `viewName` under the UI root; once per run.
     static void Watch(engine::Renderer& renderer, const std::string& viewName);
+    static constexpr const char* kLogSetting = "app.markLogged";
+    // Watches the log for a line containing `text`; once per run.
+    static void WatchLog(const std::string& text);
 };
 
 }  // namespace poke

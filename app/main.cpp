@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "app/ScreenshotRun.h"
 #include "app/ShownMarker.h"
 #include "app/StartScreen.h"
+#include "app/StartWarmup.h"
 #include "client/core/CustomDebug.h"
 #include "client/core/CustomDebugWriter.h"
 #include "client/core/MainThreadActionHandle.h"
@@ -113,6 +115,8 @@ int main(int argc, char** argv) {
     const bool screenBuilt = poke::StartScreen::Build(renderer);
     poke::StartScreen::WatchPrompt();
     boot.Start();
+    // The login screen's pictures load while the loading screen stands.
+    if (!options.scene && !options.screenshot) poke::StartWarmup::Start(renderer, "login_view");
     if (options.screenshot)
         exitCode = screenBuilt
                        ? poke::ScreenshotRun::Run(*options.screenshot, boot, renderer, options.width, options.height)
@@ -120,7 +124,13 @@ int main(int argc, char** argv) {
     if (driver) driver->Start(renderer);
     // For start-up measurements: the client says when it first drew a view.
     if (const std::string shown = engine::Config::GetString(poke::ShownMarker::kSetting, ""); !shown.empty())
-        poke::ShownMarker::Watch(renderer, shown);
+        for (std::size_t at = 0; at <= shown.size();) {
+            const std::size_t comma = std::min(shown.find(',', at), shown.size());
+            if (comma > at) poke::ShownMarker::Watch(renderer, shown.substr(at, comma - at));
+            at = comma + 1;
+        }
+    if (const std::string logged = engine::Config::GetString(poke::ShownMarker::kLogSetting, ""); !logged.empty())
+        poke::ShownMarker::WatchLog(logged);
 
     // A signal only sets a flag; the frame turns it into a quit.
     engine.AddHook(engine::FramePhase::Network,

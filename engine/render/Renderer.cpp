@@ -357,6 +357,14 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
     return true;
 }
 
+bool Renderer::WarmTexture(const std::shared_ptr<ITexture>& texture) {
+    RenderTarget* target = mWindowTarget ? mWindowTarget.get()
+                           : mGl         ? static_cast<RenderTarget*>(mGl.get())
+                                         : static_cast<RenderTarget*>(mSoftware.get());
+    if (!target || !texture) return false;
+    return target->TextureFor(texture, false, mLoader).texture != 0;
+}
+
 void Renderer::Announce(const std::string& running) {
     if (running == mRunning) return;
     mRunning = running;

@@ -66,6 +66,11 @@ public:
     const std::string& running() const { return mRunning; }
 
     void SetTextureLoader(TextureLoader loader) { mLoader = std::move(loader); }
+    // Uploads `texture` now into the target that draws next (the window's,
+    // or the off-screen one once made), so the first frame that shows it does
+    // not; the upload lives while the texture does. False when no target
+    // has been made yet or the texture has no pixels.
+    bool WarmTexture(const std::shared_ptr<ITexture>& texture);
     // The font texts are measured and drawn with.
     const std::shared_ptr<TtfFontMetrics>& fonts() const { return mFonts; }
     // Gives every text below `root` (every root when null) that still uses

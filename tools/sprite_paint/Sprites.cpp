@@ -510,6 +510,9 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     // The login screen: backdrop, logo glow, the sign-in buttons and their icons.
     out.push_back(LoginBackdrop("ui_atlas/login/bg_login", 1280, 720));
     out.push_back(Glow("ui_atlas/login/glow", 256));
+    out.push_back(Glow("ui_atlas/cards/warn_glow", 128));
+    out.push_back(Panel("ui_atlas/cards/card_back", 64, 10.f, Rgba::Hex(0xc8423a), Rgba::Hex(0x7b1d14), Rgba::Hex(0xfff4e0),
+                        Rgba::Hex(0xffffff, 0.5f)));
     out.push_back(Button("ui_atlas/login/btn_guest", Rgba::Hex(0xffc857), Rgba::Hex(0xf08a12), Rgba::Hex(0x9a5200)));
     out.push_back(Button("ui_atlas/login/btn_google", Rgba::Hex(0xffffff), Rgba::Hex(0xe6e6e6), Rgba::Hex(0xa8a8a8)));
     out.push_back(Button("ui_atlas/login/btn_facebook", Rgba::Hex(0x4c8df6), Rgba::Hex(0x1558c8), Rgba::Hex(0x0b3a88)));
