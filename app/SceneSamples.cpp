@@ -389,6 +389,7 @@ void ShowStakePanel() {
     for (const auto& [name, rate] : players)
         ranks._rankList.push_back({rank++, 0, "", name, rate, (rank * 7) % 5});
     panel->SetRankData(ranks, true);
+}
 
 // The end of a deal on a 13-card table: the dealer's bar, the closed pile with
 // its pick marker, the deal's joker card beside it, the first open card, the
