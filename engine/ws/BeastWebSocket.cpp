@@ -1,17 +1,28 @@
 #include "engine/ws/BeastWebSocket.h"
 
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+
 #include <atomic>
+#include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
+#include <variant>
 
+#include "engine/platform/Config.h"
 #include "engine/ws/WebSocketAddress.h"
 #include "engine/ws/WebSocketCallbacks.h"
 
@@ -20,12 +31,63 @@ namespace engine {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
+namespace ssl = asio::ssl;
 using tcp = asio::ip::tcp;
 
 namespace {
 
+using PlainStream = websocket::stream<beast::tcp_stream>;
+using TlsStream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+
 bool IsFinal(WebSocketState state) {
     return state == WebSocketState::Closed || state == WebSocketState::Failed;
+}
+
+// The oldest error OpenSSL queued on this thread, and clears the queue.
+std::string OpenSslError() {
+    const unsigned long code = ERR_get_error();
+    ERR_clear_error();
+    if (code == 0) return "no reason given";
+    char text[256];
+    ERR_error_string_n(code, text, sizeof text);
+    return text;
+}
+
+// TLS 1.2 or later, and the server's chain must verify against the system's
+// trust store or the CA file `net.tlsCaFile` names; a connection is never
+// left unchecked.
+Result<void> SetUpTlsContext(ssl::context& context) {
+    SSL_CTX* native = context.native_handle();
+    if (SSL_CTX_set_min_proto_version(native, TLS1_2_VERSION) != 1) {
+        return TextError{"cannot require TLS 1.2: " + OpenSslError()};
+    }
+    // Without a usable system store only the CA file can vouch for a
+    // server; verification below still applies.
+    SSL_CTX_set_default_verify_paths(native);
+    ERR_clear_error();
+    const std::string caFile = Config::GetString("net.tlsCaFile", "");
+    if (!caFile.empty() && SSL_CTX_load_verify_locations(native, caFile.c_str(), nullptr) != 1) {
+        return TextError{"cannot load the CA file \"" + caFile + "\": " + OpenSslError()};
+    }
+    SSL_CTX_set_verify(native, SSL_VERIFY_PEER, nullptr);
+    return {};
+}
+
+// The name (SNI and certificate check) or the IP address the server's
+// certificate must be for.
+Result<void> SetUpTlsPeer(SSL* ssl, const std::string& host) {
+    boost::system::error_code notAnAddress;
+    asio::ip::make_address(host, notAnAddress);
+    bool ok = false;
+    if (notAnAddress) {
+        SSL_set_hostflags(ssl, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
+        ok = SSL_set_tlsext_host_name(ssl, host.c_str()) == 1 && SSL_set1_host(ssl, host.c_str()) == 1;
+    } else {
+        // Server names are never IP literals; the certificate must list it.
+        ok = X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), host.c_str()) == 1;
+    }
+    if (!ok) return TextError{"cannot check the certificate for \"" + host + "\": " + OpenSslError()};
+    return {};
 }
 
 }  // namespace
@@ -38,7 +100,10 @@ struct BeastWebSocket::Impl {
     // Declared first so that it outlives the objects that use its services.
     asio::io_context ioc;
     tcp::resolver resolver{ioc};
-    websocket::stream<beast::tcp_stream> ws{ioc};
+    // For wss; made before the stream that refers to it.
+    std::optional<ssl::context> tlsContext;
+    // Chosen by the address before the I/O thread starts, fixed after.
+    std::variant<PlainStream, TlsStream> ws{std::in_place_type<PlainStream>, ioc};
     asio::steady_timer connectTimer{ioc};
     beast::flat_buffer readBuffer;
     WebSocketAddress address;
@@ -76,10 +141,27 @@ struct BeastWebSocket::Impl {
     }
 
     void Fail(std::string_view what, const beast::error_code& ec) {
-        Finish(WebSocketState::Failed, "failed to " + std::string(what) + ": " + ec.message(), WebSocketLogLevel::Error);
+        Finish(WebSocketState::Failed, "failed to " + std::string(what) + ": " + ec.message(),
+               WebSocketLogLevel::Error);
     }
 
     bool StillConnecting() const { return state.load() == WebSocketState::Connecting; }
+
+    beast::tcp_stream& Tcp() {
+        return std::visit([](auto& s) -> beast::tcp_stream& { return beast::get_lowest_layer(s); }, ws);
+    }
+
+    // Called from the owner before the I/O thread starts.
+    Result<void> UseTls() {
+        try {
+            tlsContext.emplace(ssl::context::tls_client);
+            if (auto ready = SetUpTlsContext(*tlsContext); !ready) return ready;
+            TlsStream& stream = ws.emplace<TlsStream>(ioc, *tlsContext);
+            return SetUpTlsPeer(stream.next_layer().native_handle(), address.host);
+        } catch (const std::exception& e) {
+            return TextError{std::string("cannot set up TLS: ") + e.what()};
+        }
+    }
 
     void StartConnect() {
         connectTimer.expires_after(timeout);
@@ -97,33 +179,63 @@ struct BeastWebSocket::Impl {
     }
 
     void OnResolved(const tcp::resolver::results_type& results) {
-        beast::get_lowest_layer(ws).async_connect(
-            results, [this](beast::error_code ec, const tcp::endpoint&) {
-                if (!StillConnecting()) return;
-                if (ec) return Fail("connect", ec);
-                OnTcpConnected();
-            });
+        Tcp().async_connect(results, [this](beast::error_code ec, const tcp::endpoint&) {
+            if (!StillConnecting()) return;
+            if (ec) return Fail("connect", ec);
+            OnTcpConnected();
+        });
     }
 
     void OnTcpConnected() {
-        beast::get_lowest_layer(ws).socket().set_option(tcp::no_delay(true), ignoredError);
-        websocket::stream_base::timeout limits{};
-        limits.handshake_timeout = timeout;
-        // Loss of the connection is found by the application's heartbeat.
-        limits.idle_timeout = websocket::stream_base::none();
-        limits.keep_alive_pings = false;
-        ws.set_option(limits);
-        ws.async_handshake(address.HostHeader(), address.target, [this](beast::error_code ec) {
-            if (!StillConnecting()) return;
-            if (ec) return Fail("complete the handshake", ec);
-            OnOpen();
-        });
+        Tcp().socket().set_option(tcp::no_delay(true), ignoredError);
+        if (auto* tls = std::get_if<TlsStream>(&ws)) {
+            tls->next_layer().async_handshake(ssl::stream_base::client, [this](beast::error_code ec) {
+                if (!StillConnecting()) return;
+                if (ec) return FailTls(ec);
+                StartHandshake();
+            });
+        } else {
+            StartHandshake();
+        }
+    }
+
+    // Names the certificate's fault when verification was what failed.
+    void FailTls(const beast::error_code& ec) {
+        SSL* ssl = std::get<TlsStream>(ws).next_layer().native_handle();
+        const long verify = SSL_get_verify_result(ssl);
+        ERR_clear_error();
+        if (verify != X509_V_OK) {
+            Finish(WebSocketState::Failed,
+                   "failed to verify the server's certificate for " + address.host + ": " +
+                       X509_verify_cert_error_string(verify),
+                   WebSocketLogLevel::Error);
+            return;
+        }
+        Fail("complete the TLS handshake", ec);
+    }
+
+    void StartHandshake() {
+        std::visit(
+            [this](auto& s) {
+                websocket::stream_base::timeout limits{};
+                limits.handshake_timeout = timeout;
+                // Loss of the connection is found by the application's heartbeat.
+                limits.idle_timeout = websocket::stream_base::none();
+                limits.keep_alive_pings = false;
+                s.set_option(limits);
+                s.async_handshake(address.HostHeader(), address.target, [this](beast::error_code ec) {
+                    if (!StillConnecting()) return;
+                    if (ec) return Fail("complete the handshake", ec);
+                    OnOpen();
+                });
+            },
+            ws);
     }
 
     void OnOpen() {
         handshakeDone = true;
         connectTimer.cancel();
-        ws.binary(true);
+        std::visit([](auto& s) { s.binary(true); }, ws);
         {
             std::lock_guard lock(mutex);
             if (state.load() != WebSocketState::Connecting) return;
@@ -137,21 +249,25 @@ struct BeastWebSocket::Impl {
     void AbortConnect() {
         resolver.cancel();
         connectTimer.cancel();
-        beast::get_lowest_layer(ws).socket().close(ignoredError);
+        Tcp().socket().close(ignoredError);
     }
 
     void Read() {
-        ws.async_read(readBuffer, [this](beast::error_code ec, std::size_t) {
-            if (ec) return OnReadError(ec);
-            WebSocketMessage message;
-            message.text = ws.got_text();
-            const auto bytes = readBuffer.cdata();
-            const auto* begin = static_cast<const uint8_t*>(bytes.data());
-            message.data.assign(begin, begin + bytes.size());
-            readBuffer.consume(readBuffer.size());
-            if (!stopping.load()) callbacks.Deliver(std::move(message));
-            Read();
-        });
+        std::visit(
+            [this](auto& s) {
+                s.async_read(readBuffer, [this, &s](beast::error_code ec, std::size_t) {
+                    if (ec) return OnReadError(ec);
+                    WebSocketMessage message;
+                    message.text = s.got_text();
+                    const auto bytes = readBuffer.cdata();
+                    const auto* begin = static_cast<const uint8_t*>(bytes.data());
+                    message.data.assign(begin, begin + bytes.size());
+                    readBuffer.consume(readBuffer.size());
+                    if (!stopping.load()) callbacks.Deliver(std::move(message));
+                    Read();
+                });
+            },
+            ws);
     }
 
     void OnReadError(const beast::error_code& ec) {
@@ -160,13 +276,14 @@ struct BeastWebSocket::Impl {
             return;
         }
         if (ec == websocket::error::closed) {
-            const auto reason = ws.reason();
-            Finish(WebSocketState::Closed, "connection closed by the peer (code " + std::to_string(reason.code) + ")",
+            const auto reason = std::visit([](auto& s) { return s.reason(); }, ws);
+            Finish(WebSocketState::Closed,
+                   "connection closed by the peer (code " + std::to_string(reason.code) + ")",
                    WebSocketLogLevel::Warning);
         } else {
             Fail("read", ec);
         }
-        beast::get_lowest_layer(ws).socket().close(ignoredError);
+        Tcp().socket().close(ignoredError);
     }
 
     // Called from the owner: queues a message and wakes the writer.
@@ -193,24 +310,31 @@ struct BeastWebSocket::Impl {
             }
             front = &sendQueue.front();
         }
-        ws.async_write(asio::buffer(*front), [this](beast::error_code ec, std::size_t) {
-            if (ec) {
-                if (state.load() == WebSocketState::Open) Fail("write", ec);
-                std::lock_guard lock(mutex);
-                sendQueue.clear();
+        std::visit(
+            [this, front](auto& s) {
+                s.async_write(asio::buffer(*front),
+                              [this](beast::error_code ec, std::size_t) { OnWritten(ec); });
+            },
+            ws);
+    }
+
+    void OnWritten(const beast::error_code& ec) {
+        if (ec) {
+            if (state.load() == WebSocketState::Open) Fail("write", ec);
+            std::lock_guard lock(mutex);
+            sendQueue.clear();
+            writing = false;
+            return;
+        }
+        {
+            std::lock_guard lock(mutex);
+            if (!sendQueue.empty()) sendQueue.pop_front();
+            if (sendQueue.empty()) {
                 writing = false;
                 return;
             }
-            {
-                std::lock_guard lock(mutex);
-                if (!sendQueue.empty()) sendQueue.pop_front();
-                if (sendQueue.empty()) {
-                    writing = false;
-                    return;
-                }
-            }
-            Write();
-        });
+        }
+        Write();
     }
 
     void Close() {
@@ -219,10 +343,15 @@ struct BeastWebSocket::Impl {
             Finish(WebSocketState::Closed, {}, WebSocketLogLevel::Warning);
             return;
         }
-        ws.async_close(websocket::close_code::normal, [this](beast::error_code ec) {
-            Finish(WebSocketState::Closed, {}, WebSocketLogLevel::Warning);
-            beast::get_lowest_layer(ws).socket().close(ignoredError);
-        });
+        // Over TLS the close also ends the TLS session before the socket goes.
+        std::visit(
+            [this](auto& s) {
+                s.async_close(websocket::close_code::normal, [this](beast::error_code) {
+                    Finish(WebSocketState::Closed, {}, WebSocketLogLevel::Warning);
+                    Tcp().socket().close(ignoredError);
+                });
+            },
+            ws);
     }
 
     beast::error_code ignoredError;
@@ -245,9 +374,13 @@ BeastWebSocket::~BeastWebSocket() {
     }
 }
 
-void BeastWebSocket::SetMessageHandler(MessageHandler handler) { mImpl->callbacks.SetMessageHandler(std::move(handler)); }
+void BeastWebSocket::SetMessageHandler(MessageHandler handler) {
+    mImpl->callbacks.SetMessageHandler(std::move(handler));
+}
 
-void BeastWebSocket::SetLogHandler(LogHandler handler) { mImpl->callbacks.SetLogHandler(std::move(handler)); }
+void BeastWebSocket::SetLogHandler(LogHandler handler) {
+    mImpl->callbacks.SetLogHandler(std::move(handler));
+}
 
 bool BeastWebSocket::ConnectAsync(std::string_view url, std::chrono::milliseconds timeout) {
     Impl& impl = *mImpl;
@@ -261,10 +394,18 @@ bool BeastWebSocket::ConnectAsync(std::string_view url, std::chrono::millisecond
         if (address) impl.state = WebSocketState::Connecting;
     }
     if (!address) {
-        impl.Finish(WebSocketState::Failed, "failed to connect: " + address.error().message, WebSocketLogLevel::Error);
+        impl.Finish(WebSocketState::Failed, "failed to connect: " + address.error().message,
+                    WebSocketLogLevel::Error);
         return false;
     }
     impl.address = std::move(*address);
+    if (impl.address.tls) {
+        if (auto ready = impl.UseTls(); !ready) {
+            impl.Finish(WebSocketState::Failed, "failed to connect: " + ready.error().message,
+                        WebSocketLogLevel::Error);
+            return false;
+        }
+    }
     impl.timeout = timeout.count() > 0 ? timeout : std::chrono::milliseconds(1);
     asio::post(impl.ioc, [&impl] { impl.StartConnect(); });
     impl.thread = std::thread([keep = mImpl] { keep->ioc.run(); });
@@ -282,7 +423,9 @@ bool BeastWebSocket::Connect(std::string_view url, std::chrono::milliseconds tim
     return impl.state.load() == WebSocketState::Open;
 }
 
-bool BeastWebSocket::Send(std::vector<uint8_t> data) { return mImpl->Enqueue(std::move(data)); }
+bool BeastWebSocket::Send(std::vector<uint8_t> data) {
+    return mImpl->Enqueue(std::move(data));
+}
 
 void BeastWebSocket::CloseAsync() {
     Impl& impl = *mImpl;
@@ -296,7 +439,9 @@ void BeastWebSocket::CloseAsync() {
     asio::post(impl.ioc, [&impl] { impl.Close(); });
 }
 
-WebSocketState BeastWebSocket::State() const { return mImpl->state.load(); }
+WebSocketState BeastWebSocket::State() const {
+    return mImpl->state.load();
+}
 
 std::string BeastWebSocket::LastError() const {
     std::lock_guard lock(mImpl->mutex);

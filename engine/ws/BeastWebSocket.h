@@ -10,7 +10,12 @@
 
 namespace engine {
 
-// A WebSocket client over plain TCP with Boost.Beast. Each object runs its
+// A WebSocket client with Boost.Beast, over plain TCP for "ws://" and over
+// TLS (OpenSSL) for "wss://". TLS means 1.2 or later, the server's chain
+// verified against the system's trust store and the extra CA file the
+// setting `net.tlsCaFile` names (read at each connect), and the certificate
+// checked for the address's host name (sent as SNI) or IP address; any
+// failure there fails the connect, the log line naming the reason. Each object runs its
 // own I/O thread from the moment it starts connecting; the message handler
 // runs there. Destruction stops that thread and joins it; no handler runs
 // afterwards. The connection is dropped at once then, so a caller that wants

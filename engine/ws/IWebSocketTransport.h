@@ -45,10 +45,11 @@ public:
     // engine log.
     virtual void SetLogHandler(LogHandler handler) = 0;
 
-    // Starts connecting to "ws://host:port/path" and returns at once. False
+    // Starts connecting to "ws://host:port/path" (or "wss://...", where the
+    // transport supports TLS) and returns at once. False
     // when it cannot even start (bad address, a second attempt on the same
     // object); State() is then Failed or unchanged and LastError() says why.
-    // `timeout` bounds the whole attempt (name lookup, TCP, handshake).
+    // `timeout` bounds the whole attempt (name lookup, TCP, TLS, handshake).
     virtual bool ConnectAsync(std::string_view url, std::chrono::milliseconds timeout) = 0;
     // The blocking form for a connect thread: true once the socket is open,
     // false when the attempt failed, timed out or was closed meanwhile.

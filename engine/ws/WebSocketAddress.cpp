@@ -30,17 +30,22 @@ std::string WebSocketAddress::HostHeader() const {
 }
 
 Result<WebSocketAddress> WebSocketAddress::Parse(std::string_view url) {
-    constexpr std::string_view kScheme = "ws://";
-    if (!StartsWithNoCase(url, kScheme)) {
-        return TextError{"only ws:// addresses are supported"};
+    WebSocketAddress address;
+    std::string_view rest;
+    if (StartsWithNoCase(url, "ws://")) {
+        rest = url.substr(5);
+    } else if (StartsWithNoCase(url, "wss://")) {
+        rest = url.substr(6);
+        address.tls = true;
+        address.port = 443;
+    } else {
+        return TextError{"only ws:// and wss:// addresses are supported"};
     }
     if (HasUnsafeChar(url)) {
         return TextError{"the address holds a space or control character"};
     }
-    std::string_view rest = url.substr(kScheme.size());
     const std::size_t slash = rest.find_first_of("/?");
     std::string_view authority = rest.substr(0, slash);
-    WebSocketAddress address;
     if (slash != std::string_view::npos) {
         address.target = std::string(rest.substr(slash));
         if (address.target.front() == '?') address.target.insert(0, "/");
@@ -81,7 +86,8 @@ Result<WebSocketAddress> WebSocketAddress::Parse(std::string_view url) {
         return TextError{"empty host"};
     }
     if (!port.empty()) {
-        if (port.size() > 5 || !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        if (port.size() > 5 ||
+            !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; })) {
             return TextError{"bad port"};
         }
         const int value = std::stoi(std::string(port));

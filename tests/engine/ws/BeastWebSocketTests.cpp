@@ -243,7 +243,7 @@ TEST(BeastWebSocketConnect, NothingListeningFailsCleanly) {
 TEST(BeastWebSocketConnect, BadAddressFailsWithoutConnecting) {
     BeastWebSocket ws;
     ws.SetLogHandler([](engine::WebSocketLogLevel, std::string_view) {});
-    EXPECT_FALSE(ws.ConnectAsync("wss://127.0.0.1:1/", 1s));
+    EXPECT_FALSE(ws.ConnectAsync("http://127.0.0.1:1/", 1s));
     EXPECT_EQ(ws.State(), WebSocketState::Failed);
     EXPECT_NE(ws.LastError().find("ws://"), std::string::npos) << ws.LastError();
 }

@@ -12,6 +12,7 @@ TEST(WebSocketAddress, ParsesHostPortAndTarget) {
         uint16_t port;
         const char* target;
         const char* hostHeader;
+        bool tls = false;
     };
     const Case cases[] = {
         {"ws://10.0.0.5:9001/logic", "10.0.0.5", 9001, "/logic", "10.0.0.5:9001"},
@@ -19,6 +20,9 @@ TEST(WebSocketAddress, ParsesHostPortAndTarget) {
         {"ws://host", "host", 80, "/", "host:80"},
         {"ws://host:1?a", "host", 1, "/?a", "host:1"},
         {"ws://[::1]:65535/p", "::1", 65535, "/p", "[::1]:65535"},
+        {"wss://lobby.example/logic", "lobby.example", 443, "/logic", "lobby.example:443", true},
+        {"WSS://10.0.0.5:9001", "10.0.0.5", 9001, "/", "10.0.0.5:9001", true},
+        {"wss://[::1]:8443/p?q", "::1", 8443, "/p?q", "[::1]:8443", true},
     };
     for (const auto& c : cases) {
         const auto a = WebSocketAddress::Parse(c.url);
@@ -27,6 +31,7 @@ TEST(WebSocketAddress, ParsesHostPortAndTarget) {
         EXPECT_EQ(a->port, c.port) << c.url;
         EXPECT_EQ(a->target, c.target) << c.url;
         EXPECT_EQ(a->HostHeader(), c.hostHeader) << c.url;
+        EXPECT_EQ(a->tls, c.tls) << c.url;
     }
 }
 
@@ -34,7 +39,12 @@ TEST(WebSocketAddress, RefusesBadAddresses) {
     const char* bad[] = {
         "",
         "http://host:80/",
-        "wss://host:443/",
+        "wss://",
+        "wss://host:0/",
+        "wss:/host/",
+        "wsss://host/",
+        "wss://user@host/",
+        "wss://host/a\r\nX-Injected: 1",
         "ws://",
         "ws://:80/",
         "ws://host:/",
