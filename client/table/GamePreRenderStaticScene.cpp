@@ -61,8 +61,11 @@ void GamePreRenderStaticScene::SetTexture(engine::RawImage* img) {
         img->gameObject()->SetActive(true);
         img->SetTexture(mTex());
     }
-    if (engine::GameObject* root = mSceneRoot()) root->SetActive(false);
-    if (engine::GameObject* table = mGameTable()) table->SetActive(false);
+    // Both found before either is hidden: the search by name sees active objects only.
+    engine::GameObject* root = mSceneRoot();
+    engine::GameObject* table = mGameTable();
+    if (root) root->SetActive(false);
+    if (table) table->SetActive(false);
 }
 
 void GamePreRenderStaticScene::DisableTexture(engine::RawImage* img) {

@@ -9,6 +9,7 @@
 #include "client/core/role/RoleInfo.h"
 #include "client/table/EmojiItemCreate.h"
 #include "client/table/GameChatUtil.h"
+#include "client/table/buyemoji_view_v1.h"
 #include "client/ui/SingleAnimation.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/ViewParts.h"
@@ -312,16 +313,21 @@ void gamechat_view_v1::OnClickAnimoji(int key) {
         SendAnimoji();
         return;
     }
-    if (!Installed().confirmEmojiCost) {
-        // Never spend without the player's yes: no confirmation, no send.
-        CustomDebug::LogWarning("no price confirmation for animated emoji " + std::to_string(key));
-        return;
-    }
     const std::string message = CompositeFormat(Localization::GetStr("EMOJI_popup_2"), {std::to_string(price)});
     engine::Handle<gamechat_view_v1> self(this);
-    Installed().confirmEmojiCost(key, message, [self] {
+    std::function<void()> send = [self] {
         if (auto* view = self.Get()) view->SendAnimoji();
-    });
+    };
+    if (Installed().confirmEmojiCost) {
+        Installed().confirmEmojiCost(key, message, std::move(send));
+        return;
+    }
+    // The table's own price confirmation; it sends only on the player's yes.
+    buyemoji_view_v1::mOkConfirmAction = std::move(send);
+    buyemoji_view_v1::mSelectEmoji = key;
+    buyemoji_view_v1::mWarnMsg = message;
+    auto opened = UIManager::Instance().OpenView(buyemoji_view_v1::kViewName);
+    if (!opened) CustomDebug::LogWarning(opened.error().message);
 }
 
 void gamechat_view_v1::SendAnimoji() {

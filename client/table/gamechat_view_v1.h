@@ -62,7 +62,8 @@ public:
     // gold (the login reply's by default), the in-game store on its gold page,
     // whether to confirm an animated emoji's price (unless the stored setting
     // "emojiCostWarn" is 1, by default) and the price confirmation itself
-    // (emoji row, message, the send to run on confirm).
+    // (emoji row, message, the send to run on confirm; unset, the table's
+    // buyemoji_view_v1 asks).
     struct Hooks {
         std::function<int64_t()> playerGold;
         std::function<void()> openGoldStore;

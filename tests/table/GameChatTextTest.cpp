@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "client/core/CoreTestReset.h"
+#include "client/core/Localization.h"
 #include "client/table/GameChatUtil.h"
 #include "client/table/GameCommonBtn.h"
 #include "engine/time/Time.h"
@@ -18,6 +20,7 @@ namespace {
 const bool kResetSources = test::AlsoResetBetweenTests([] {
     GameChatUtil::SetSources(nullptr, nullptr);
     GameCommonBtn::SetHooks({});
+    ResetCoreForTests();
 });
 
 // Rows 1..n whose "value" column is the phrase key itself.
@@ -69,10 +72,35 @@ TEST(GameChatUtil, NamesOverElevenUnitsShowTheirFirstTenAndDotsOnOneLine) {
     }
 }
 
+// A language that knows the three phrase keys, so a phrase that was looked
+// up shows its words and one that was not shows nothing.
+class PhraseWords : public localization_interface {
+public:
+    std::string GetStr(const std::string& key, const std::string&) override {
+        static const std::map<std::string, std::string> words = {{"P1", "Hello"}, {"P2", "Well played"}, {"P3", "Bye"}};
+        auto it = words.find(key);
+        return it == words.end() ? "" : it->second;
+    }
+};
+
+class PhraseLanguage : public ILanguageTableSource {
+public:
+    bool HasAsset(const std::string&) override { return true; }
+    std::shared_ptr<localization_interface> RunAndBind(const std::string&) override {
+        return std::make_shared<PhraseWords>();
+    }
+};
+
+struct QuietLanguageHost : ILocalizationHost {
+    void StoreLanguage(const std::string&) override {}
+    void ShowTips(const std::string&, float) override {}
+};
+
 TEST(GameChatUtil, AChatShowsItsFreeTextElseAPhraseOfTheTableElseNothing) {
+    Localization::Instance().SetTableSource(std::make_shared<PhraseLanguage>());
+    Localization::Instance().SetHost(std::make_shared<QuietLanguageHost>());
+    ASSERT_TRUE(Localization::ChangeLanguage("EN"));
     GameChatUtil::SetSources([] { return std::make_shared<Phrases>(); }, nullptr);
-    // Without a language table a key localises to the empty text, so the
-    // phrase rows are told apart by whether a lookup happened at all.
     auto chat = [](int phrase, const char* text) {
         game::RoomChat c;
         c.set_id("p1");
@@ -81,6 +109,9 @@ TEST(GameChatUtil, AChatShowsItsFreeTextElseAPhraseOfTheTableElseNothing) {
         return c;
     };
     EXPECT_EQ(GameChatUtil::ChatText(chat(2, "hi <b>all</b>")), "hi <b>all</b>");
+    EXPECT_EQ(GameChatUtil::ChatText(chat(2, "")), "Well played");
+    EXPECT_EQ(GameChatUtil::PhraseText(1), "Hello");
+    EXPECT_EQ(GameChatUtil::PhraseText(3), "Bye");
     for (int outside : {0, -1, 4, 1000}) {
         SCOPED_TRACE(outside);
         EXPECT_EQ(GameChatUtil::ChatText(chat(outside, "")), "");
