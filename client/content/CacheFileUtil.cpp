@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "client/core/CustomDebug.h"
@@ -61,14 +60,20 @@ std::optional<std::string> CacheFileUtil::ReadText(const fs::path& full) {
         LogReadFailure(full, "it is a folder");
         return std::nullopt;
     }
-    std::ifstream in(full, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
+    // Sized once and read straight into the text: cache files are small and read whole.
+    std::ifstream in(full, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+    std::string text;
+    if (size > 0) {
+        text.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        in.read(text.data(), size);
+    }
+    if (!in || size < 0) {
         LogReadFailure(full, "cannot be read");
         return std::nullopt;
     }
-    return std::move(text).str();
+    return text;
 }
 
 void CacheFileUtil::WriteText(const fs::path& full, const std::string& text) {
