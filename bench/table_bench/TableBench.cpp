@@ -330,6 +330,14 @@ void BM_HandDrag(benchmark::State& state) {
     dragged->OnDragBegin(ev, ob);
     ev.position = points[0];
     dragged->OnDrag(ev, ob);
+    // Measured only where it is meant: the card stands in the gap zone.
+    const float d = glm::length(glm::vec2(dragged->SelfObject()->mRectTranseform()->localPosition()));
+    if (!(d > CardOperatorManager::kRadius + 0.75f * GinPokeMono::CARDHEIGHT &&
+          d <= CardOperatorManager::kRadius + GinPokeMono::CARDHEIGHT)) {
+        state.SkipWithError("the dragged card is not in the gap zone");
+        dragged->OnDragEnd(ev, ob);
+        return;
+    }
     const uint64_t before = bench::AllocCount();
     size_t k = 0;
     for (auto _ : state) {
