@@ -1,6 +1,7 @@
 #include "app/ClientServices.h"
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,10 @@
 #include "client/lobby/PlayInfo_view.h"
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/LobbyHosts.h"
+#include "client/lobby/views/LobbyViewHost.h"
+#include "client/lobby/views/LobbyViews.h"
+#include "client/glue/toolbox/ToolboxHeadImage.h"
+#include "client/content/assets/AvatorSetUtil.h"
 #include "client/login/GameLogin.h"
 #include "client/login/LoginMgr.h"
 #include "client/table/PoolInit.h"
@@ -141,6 +146,20 @@ public:
     void GetFriendsList() override { LoginMgr::Instance().GetFriendsList(); }
 };
 
+// The lobby screens' neighbours that are not built yet answer as a fresh
+// install would: challenges on, no chat warning, the profile always askable.
+class LobbyScreensHost : public ILobbyViewHost {
+public:
+    bool ChallengeRequestsOn() override { return true; }
+    void ShowChatWarm(std::function<void()> open) override {
+        if (open) open();
+    }
+    bool TakeProfileAsk() override { return true; }
+    void SetHeadImage(engine::GameObject* image, int32_t icon, const std::string& avator) override {
+        if (IHeadImage* head = ToolboxHeadImage::For(image)) AvatorSetUtil::Instance().SetImage(head, icon, avator, true);
+    }
+};
+
 void InstallHosts() {
     Localization::Instance().SetHost(std::make_shared<LocalizationHost>());
     // Language tables come from the configuration Lua state.
@@ -169,6 +188,7 @@ void InstallHosts() {
     // Entering the lobby makes the table's object pools (once: the pool set-up is a singleton).
     GameLogin::SetPoolInit([] { PoolInit::Instance(); });
     LobbyHosts::SetLogin(std::make_shared<LobbyLoginHost>());
+    LobbyViewHosts::SetHost(std::make_shared<LobbyScreensHost>());
     // The match replies and the re-entry of a running game go through the game-entry flow.
     LobbyHosts::SetGameEntry(std::make_shared<GinEntryHost>());
     // Purchases ask the login route for the login type and report on the lobby connection;
@@ -220,6 +240,7 @@ void InstallHooks() {
     UILua::Register();
     RegisterUiViews();
     RegisterLoginViews();
+    RegisterLobbyViews();
     PlayInfo_view::Register();
     RegisterGameChatViews();
     RegisterTableEmojiViews();

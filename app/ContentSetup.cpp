@@ -106,6 +106,8 @@ public:
         if (it == mHeld.end()) return nullptr;
         auto decoded = std::move(it->second);
         mHeld.erase(it);
+        // Held again later, the picture must count as new, not by this old place.
+        std::erase(mOrder, pictureKey);
         mHeldBytes -= decoded->Pixels().size();
         return decoded;
     }

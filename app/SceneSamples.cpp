@@ -3,17 +3,24 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "app/ContentSetup.h"
 #include "client/bridge/AndroidBackMessageBox.h"
 #include "client/core/CustomDebug.h"
+#include "client/core/MsgMgr.h"
 #include "client/cards/GinPokeGroups.h"
 #include "client/cards/GinPokeUtil.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/lobby/GameLobby.h"
+#include "client/lobby/HorseLampTips.h"
+#include "client/lobby/views/lobby_view_v2.h"
+#include "client/lobby/views/newGameTips_view.h"
 #include "client/lobby/PlayInfo_view.h"
 #include "client/login/views/login_view.h"
+#include "client/ui/StackUIManager.h"
 #include "client/table/CardOperator.h"
 #include "client/table/CardOperatorManager.h"
 #include "client/table/ChipNumber.h"
@@ -33,6 +40,7 @@
 #include "client/ui/TipsMessage.h"
 #include "client/table/buyemoji_view_v1.h"
 #include "client/ui/UIManager.h"
+#include "client/ui/horseLamp_view.h"
 #include "client/ui/effects/CircleImage.h"
 #include "client/ui/effects/HyperLinkText.h"
 #include "client/ui/effects/HypertextBase.h"
@@ -356,6 +364,58 @@ void ShowTableDrag() {
     dragged->mRectTranseform()->localScale = glm::vec3(1.2f);
 }
 
+// A player's session as the lobby server would start it: a role login reply
+// taken by the lobby session, which opens the real-money lobby.
+void SampleLogin() {
+    role::LoginRsp reply;
+    common::PlayerInfo* player = reply.mutable_playeinfo();
+    player->set_roleid("10042");
+    player->set_exp(940);
+    player->set_gold(1284500);
+    player->set_gem(2450750);
+    player->set_lastlogintime(1798000000);
+    common::PlayerHeadInfo* head = player->mutable_headinfo();
+    head->set_name("Priya Sharma");
+    head->set_icon(2);
+    head->set_avator("");
+    auto body = std::make_shared<std::string>(reply.SerializeAsString());
+    S2CMsgData data;
+    data.ms = eMsgId::CMD_S2C_ROLE_LOGIN;
+    data.ob = BodyBytes(std::shared_ptr<const uint8_t>(body, reinterpret_cast<const uint8_t*>(body->data())), body->size());
+    GameLobby& lobby = GameLobby::Instance();
+    lobby.LobbyConnectServerCallBack(data);
+    // One unread gift mail, so the mail button shows its red point.
+    role::CollcetMsg mail;
+    mail.set_id(1);
+    mail.mutable_annexs()->set_fomattext("2#*500#*");
+    lobby.collectCoinsList.push_back(mail);
+    MsgMgr::Instance().SendMsg(0, eMsg::eRefreshLobbyMailFunctionRedPoint);
+}
+
+// The main lobby after a gin table: the tournament counting down, chat
+// waiting, two broadcasts scrolling.
+void ShowMainLobby() {
+    SampleLogin();
+    GameLobby& lobby = GameLobby::Instance();
+    role::PrixState prix;
+    prix.set_gametype(Play_13PRIX);
+    prix.set_state(1);
+    prix.set_issigned(true);
+    prix.set_endsec(lobby.ServerTime() + 2 * 3600 + 14 * 60 + 9);
+    lobby.PSinfo = prix;
+    lobby.unread = 3;
+    UIManager::Instance().CloseAll();
+    auto opened = UIManager::Instance().OpenView(lobby_view_v2::kName);
+    if (!opened) CustomDebug::LogError(opened.error().message);
+    // The offer of the first show has its own sample; this one shows the lobby.
+    StackUIManager::Instance().RemoveUi(newGameTips_view::kName);
+    HorseLampTips::Open("Arjun won 2,500,000 chips at the Rummy 500 table!");
+    HorseLampTips::Open("The daily tournament starts at 20:00. Sign up now.");
+    // The marquee as it stands five seconds after the broadcasts came.
+    if (auto* marquee = dynamic_cast<horseLamp_view*>(UIManager::Instance().GetHorseView()))
+        for (int frame = 0; frame < 150; ++frame) marquee->Update();
+}
+
 // The 13-card stake panel as a player opens it from the lobby, with the
 // stakes the server would send and a few ranked players.
 void ShowStakePanel() {
@@ -533,6 +593,15 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"quitbox",
          [] {
              if (AndroidBackMessageBox* box = AndroidBackMessageBox::Instance()) box->SetQuitData();
+         }},
+        // The real-money lobby right after the role login.
+        {"lobby", &SampleLogin},
+        {"mainlobby", &ShowMainLobby},
+        // The new-game offer as the first main-lobby show of a session queues it.
+        {"newgame",
+         [] {
+             ShowMainLobby();
+             StackUIManager::Instance().AddUi(newGameTips_view::kName, false, {});
          }},
         // The login screen as the start-up leaves it for a player with no
         // stored login (it takes the loading screen away).

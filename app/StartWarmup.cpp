@@ -1,6 +1,5 @@
 #include "app/StartWarmup.h"
 
-#include <chrono>
 #include <climits>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -12,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/template/Template.h"
 #include "engine/template/TemplateLoader.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Engine.h"
 #include "engine/ui/Sprite.h"
 
@@ -70,8 +70,9 @@ void StartWarmup::Start(engine::Renderer& renderer, const std::string& viewName)
             }
             // The bundle build's pictures come from the bundles, once open.
             if (PublishTypeHolder::Get() == PublishType::MobileAssetBundle && !ContentSetup::BundlesOpen()) return;
-            using Clock = std::chrono::steady_clock;
-            const auto start = Clock::now();
+            // The process's one time source, so a test can say what a load costs.
+            const engine::Clock& clock = engine::Clock::Instance();
+            const double start = clock.Now();
             if (!warm->listed) {
                 warm->listed = true;
                 if (auto text = ContentSetup::TemplateText(warm->key))
@@ -79,7 +80,7 @@ void StartWarmup::Start(engine::Renderer& renderer, const std::string& viewName)
                 return;
             }
             while (warm->next < warm->keys.size() &&
-                   std::chrono::duration<double, std::milli>(Clock::now() - start).count() < kFrameBudgetMs) {
+                   (clock.Now() - start) * 1000.0 < kFrameBudgetMs) {
                 if (auto sprite = ContentSetup::LoadSprite(warm->keys[warm->next])) {
                     warm->renderer->WarmTexture(sprite->texture);
                     warm->held.push_back(std::move(sprite));

@@ -13,6 +13,7 @@
 #include "client/core/MsgMgr.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/lobby/LobbyHosts.h"
+#include "client/lobby/LobbyUtil.h"
 #include "client/net/HeartBase.h"
 #include "client/net/NetMgr.h"
 #include "client/net/WebSocketConnect.h"
@@ -104,11 +105,6 @@ NetHandler::Fn GameEntryRow(eMsgId id) {
         else if (id == eMsgId::CMD_S2C_ROLE_GIN_MATCH_RET) entry->MatchGin10CallBack(d);
         else entry->BeginnerCallBack(d);
     };
-}
-
-void OpenByName(const std::string& name) {
-    auto opened = UIManager::Instance().OpenView(name);
-    if (!opened) CustomDebug::LogWarning("failed to open " + name + ": " + opened.error().message);
 }
 
 void Logout() {
@@ -399,7 +395,7 @@ void GameLobby::AcceptRoleLogin(const S2CMsgData& data) {
         MsgMgr::Instance().SendMsg(0, eMsg::eLoginSuc);
         if (alive.expired() || IsInGame(false)) return;
         UIManager::Instance().CloseAll();
-        OpenByName(kLobbyView);
+        LobbyUtil::OpenLobbyView();
         ReBuildGame();
     });
 }

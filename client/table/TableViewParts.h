@@ -39,6 +39,10 @@ struct TableViewParts {
     engine::Handle<engine::RectTransform> InitCardPos_tr;      // the dealt cards' spread row
     engine::Handle<engine::RectTransform> CardPos_tr;          // the hand's parent
     engine::Handle<engine::Camera> mainCamera;                 // sees the piles
+    engine::Handle<engine::Camera> uiCamera;                   // sees the table's UI
+    // The throw's backdrop: an image whose curve holder carries the pile's
+    // bounce profile.
+    engine::Handle<engine::RectTransform> throwBack_img;
 
     std::shared_ptr<IGameData> gameData;
     std::shared_ptr<IGameViewHead> gameHead;
@@ -52,6 +56,10 @@ struct TableViewParts {
     std::shared_ptr<view_effect> effects;
     // The view is still open (a closed view's models do nothing).
     std::function<bool()> isOpen;
+    // Re-places the rival heads over their seats (the cameras moved).
+    std::function<void()> setHeadSrcPos;
+    // Raises (true) or lowers (false) the own hand with its animation.
+    std::function<void(bool)> hideHandCard;
 };
 
 }  // namespace poke

@@ -1,5 +1,7 @@
 #include "tools/sprite_paint/Sprites.h"
 
+#include "tools/sprite_paint/LobbySprites.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -533,6 +535,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     out.push_back(JokerMark(fonts, "ui_atlas/cards/joker_mark", 48));
     out.push_back(Pile("ui_atlas/cards/chip_pile", 64, 4, Rgba::Hex(0x3f7fe0), Rgba::Hex(0x1b3f80), Rgba::Hex(0xffffff, 0.85f)));
     out.push_back(Pile("ui_atlas/cards/gold_pile", 64, 4, Rgba::Hex(0xffd24a), Rgba::Hex(0xa8720c), Rgba::Hex(0xfff2b0, 0.9f)));
+    PaintLobby(fonts, out);
     // The stake-choice panel: stake cards, their selection frame, the page
     // tabs, the gem mark, the top rank rows' band and the area flags.
     out.push_back(Panel("ui_atlas/lobby/stake_btn", 96, 20.f, Rgba::Hex(0x2f7a5a), Rgba::Hex(0x17463a),
