@@ -1,0 +1,358 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/BootSequence.h"
+#include "app/ClientServices.h"
+#include "app/ContentSetup.h"
+#include "app/SceneSamples.h"
+#include "app/StartScreen.h"
+#include "bench/common/AllocCounter.h"
+#include "client/core/MsgMgr.h"
+#include "client/table/CardOperator.h"
+#include "client/table/CardOperatorManager.h"
+#include "client/table/EmojiShow.h"
+#include "client/table/GameViewHeadInfo.h"
+#include "client/table/GinPokeMono.h"
+#include "client/table/HeadTimeShow.h"
+#include "client/table/TableInterfaces.h"
+#include "client/table/ThrowCardRange.h"
+#include "client/ui/SingleAnimation.h"
+#include "engine/platform/Config.h"
+#include "engine/platform/Paths.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/time/Engine.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/Image.h"
+#include "game.pb.h"
+
+namespace {
+
+using namespace poke;
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr double kFrame = 1.0 / 30;
+// Frames between re-armings of the ring and the emoji: under the emoji's
+// 5 s, so both emoji stay up in every measured frame.
+constexpr int kCycleFrames = 120;
+
+// Takes every drag move as a move of the full 13-card hand that may discard.
+struct DragGame : ICardOperator {
+    std::vector<int32_t> values;
+    std::vector<GinPokeData> cards;
+    bool isCanDiscardCard(int32_t) override { return true; }
+    void DiscardCard(int32_t) override {}
+    void ChangeCard(int32_t, int32_t) override {}
+    void SetCards(const std::vector<GinPokeData>&) override {}
+    std::vector<int32_t>& OriCards() override { return values; }
+    const std::vector<GinPokeData>& mCards() override { return cards; }
+    bool mIsNeedGroup() override { return false; }
+    int32_t mCanDiscardCardsNums() override { return 13; }
+};
+
+engine::GameObject* Place(engine::GameObject* parent, const std::string& name, glm::vec2 centre, glm::vec2 size) {
+    auto* go = engine::World::Instance().CreateObject(name, parent);
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->anchoredPosition = centre;
+    rt->sizeDelta = size;
+    return go;
+}
+
+// The table screen, built once per process: the client booted to its
+// configuration, the `table` sample put up, and over it two seat heads
+// (one with its turn ring, both showing an emoji) and two cards flying
+// between the piles and the heads.
+class Table {
+public:
+    static Table& Get() {
+        static Table table;
+        return table;
+    }
+
+    bool ok() const { return mOk; }
+    const std::string& error() const { return mError; }
+    engine::Renderer& renderer() { return mRenderer; }
+
+    // A new turn for the ring and a new emoji on each head, settled by one
+    // frame: what a measured frame then runs is the steady table.
+    // Counted across runs, so no run outlives the emoji it found.
+    bool Due() { return ++mFramesSinceRearm >= kCycleFrames; }
+    void Rearm() {
+        mFramesSinceRearm = 0;
+        for (auto& head : mHeads)
+            if (EmojiShow* show = head->EmojiShowOf())
+                if (engine::GameObject* shown = show->Showing()) {
+                    SingleAnimation::Get(shown).ClearAni(false);
+                    engine::World::Instance().Destroy(shown);
+                }
+        engine::Engine::Instance().Step(kFrame);
+        // A turn longer than a cycle: the ring never reaches its warning.
+        mRing.SetData(HeadTimeShow::data(mHeads[0]->mTime(), 20.f), true);
+        for (size_t i = 0; i < mHeads.size(); ++i) {
+            game::DynamicChat chat;
+            chat.set_id(mIds[i]);
+            chat.set_item(1);
+            chat.set_isanimation(i == 1);
+            MsgMgr::Instance().SendMsg(0, eMsg::eGameEmoji, chat);
+        }
+        engine::Engine::Instance().Step(kFrame);
+    }
+
+    DragGame& game() { return mGame; }
+
+private:
+    Table() {
+        engine::Paths::SetPersistentDataPath(mData);
+        engine::Config::Set("content.builtinRoot", "");
+        engine::Config::Set("updateLaunch", "0");
+        ContentSetup::Apply(true, ContentSetup::ExecutableDir());
+        ClientServices::InstallClientServices();
+        ClientServices::FeedRenderer(mRenderer);
+        if (!StartScreen::Build(mRenderer)) {
+            mError = "the start screen cannot be built";
+            return;
+        }
+        bool shown = false;
+        mBoot.SetAfterConfiguration([&] { shown = SceneSamples::Show("table"); });
+        mBoot.Start();
+        // The update's first copy runs on worker threads: bounded in real time.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!(mBoot.LuaStarted() && shown) && std::chrono::steady_clock::now() < end) {
+            engine::Engine::Instance().Step(kFrame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (!(mBoot.LuaStarted() && shown)) {
+            mError = "the table sample did not come up";
+            return;
+        }
+        engine::GameObject* canvas = engine::World::Instance().FindObject("SceneConfig/UGUI/Root/table_sample");
+        engine::GameObject* piles = engine::World::Instance().FindObject("SceneConfig/UGUI/Root/table_sample/pileParent");
+        if (!canvas || !piles) {
+            mError = "the table sample has no canvas";
+            return;
+        }
+        // Drawing places a camera canvas in front of its camera; these
+        // frames draw nothing, so it is placed once, as the first draw would.
+        if (auto* c = canvas->GetComponent<engine::Canvas>()) c->UpdateRootTransform();
+        AddHeads(canvas);
+        AddFlights(piles);
+        AddDiscardPull(piles);
+        CardOperatorManager::Instance().mOperCenter(&mGame);
+        // The hand drawn over everything, as the sample has it.
+        if (auto* hand = engine::World::Instance().FindObject("SceneConfig/UGUI/Root/table_sample/CardPos_tr"))
+            hand->SetSiblingIndex(static_cast<int>(canvas->childCount()) - 1);
+        for (int i = 0; i < 30; ++i) engine::Engine::Instance().Step(kFrame);
+        Rearm();
+        mOk = true;
+    }
+
+    void AddHeads(engine::GameObject* canvas) {
+        const glm::vec2 seats[2] = {{-560.f, -190.f}, {540.f, 160.f}};
+        for (int s = 0; s < 2; ++s) {
+            auto* head = Place(canvas, "head", seats[s], {96.f, 96.f});
+            auto* picture = Place(head, "headImg", {0.f, 0.f}, {84.f, 84.f})->AddComponent<engine::Image>();
+            picture->SetSprite(ContentSetup::LoadSprite(GameViewHeadInfo::kNoUserSprite));
+            auto* ring = Place(head, "timeImg", {0.f, 0.f}, {96.f, 96.f})->AddComponent<engine::Image>();
+            ring->SetSprite(ContentSetup::LoadSprite("Assets/client_res/ui_atlas/common/dot.asset"));
+            ring->SetType(engine::Image::Type::Filled);
+            ring->SetFillMethod(engine::Image::FillMethod::Radial360);
+            ring->raycastTarget = false;
+            auto* emoji = Place(head, "emoji", {0.f, 70.f}, {10.f, 10.f});
+            Place(head, "bar", {40.f, 40.f}, {40.f, 40.f});
+            Place(head, "dec", {0.f, 0.f}, {10.f, 10.f});
+            Place(head, "robot", {0.f, 0.f}, {10.f, 10.f});
+            emoji->AddComponent<EmojiShow>()->mId = mIds[static_cast<size_t>(s)];
+            auto info = std::make_shared<GameViewHeadInfo>(head);
+            info->InitChipAndCardPos({}, nullptr, [] { return false; });
+            mHeads.push_back(std::move(info));
+        }
+    }
+
+    // The hand laid out again with the discard pile's pull, as the play
+    // stage has it: the sample's piles are the joker, the closed pile's
+    // top and the discard pile.
+    void AddDiscardPull(engine::GameObject* piles) {
+        if (piles->childCount() < 3) return;
+        engine::Camera* camera = nullptr;
+        if (auto* cam = engine::World::Instance().FindObject("SceneConfig/UGUI/UICamera"))
+            camera = cam->GetComponent<engine::Camera>();
+        auto range = ThrowCardRange::FromViewEffects(camera, engine::RectTransform::Of(piles->GetChild(2)),
+                                                     engine::RectTransform::Of(piles->GetChild(1)));
+        CardOperatorManager& fan = CardOperatorManager::Instance();
+        const std::vector<GinPokeMono*> cards = fan.CardObjects();
+        fan.ClearAll();
+        fan.InitCardsData(cards, std::move(range));
+    }
+
+    // Two cards on their way between the piles and a head, back and forth
+    // for as long as the bench runs, so no frame starts a tween.
+    void AddFlights(engine::GameObject* piles) {
+        const glm::vec2 from[2] = {{-90.f, 0.f}, {90.f, 0.f}};
+        const glm::vec2 to[2] = {{-470.f, -230.f}, {450.f, 120.f}};
+        const int values[2] = {3 * 16 + 5, 1 * 16 + 12};
+        for (int i = 0; i < 2; ++i) {
+            GinPokeMono* card = GinPokeMono::GetSingleCard(GinPokeData(values[i], -1), engine::RectTransform::Of(piles));
+            if (!card) continue;
+            engine::RectTransform* rt = card->mRectTranseform();
+            rt->anchoredPosition = from[i];
+            engine::Tweens::To([rt] { return rt->anchoredPosition; }, [rt](glm::vec2 p) { rt->anchoredPosition = p; },
+                               to[i], 0.5)
+                .SetLoops(-1, engine::LoopType::Yoyo)
+                .SetLink(card->gameObject());
+        }
+    }
+
+    // The client's data folder for this run, gone with the process.
+    struct DataFolder {
+        std::string path = engine::Paths::MakeTempFolder("table-bench");
+        ~DataFolder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+        operator const std::string&() const { return path; }
+    } mData;
+    bool mOk = false;
+    std::string mError;
+    engine::Renderer mRenderer;
+    BootSequence mBoot;
+    DragGame mGame;
+    const std::string mIds[2] = {"bench-seat-0", "bench-seat-1"};
+    std::vector<std::shared_ptr<GameViewHeadInfo>> mHeads;
+    HeadTimeShow mRing;
+    int mFramesSinceRearm = 0;
+};
+
+// One whole frame of the table: input, timers, components, routines,
+// tweens, the hand's glides, placement; nothing draws.
+void BM_TableFrame(benchmark::State& state) {
+    Table& table = Table::Get();
+    if (!table.ok()) {
+        state.SkipWithError(table.error().c_str());
+        return;
+    }
+    uint64_t allocs = 0, frames = 0, allocatingFrames = 0, worst = 0;
+    for (auto _ : state) {
+        if (table.Due()) {
+            state.PauseTiming();
+            table.Rearm();
+            state.ResumeTiming();
+        }
+        const uint64_t before = bench::AllocCount();
+        engine::Engine::Instance().Step(kFrame);
+        const uint64_t made = bench::AllocCount() - before;
+        allocs += made;
+        allocatingFrames += made != 0;
+        worst = std::max(worst, made);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / static_cast<double>(frames);
+    state.counters["most_allocs"] = static_cast<double>(worst);
+}
+BENCHMARK(BM_TableFrame)->Unit(benchmark::kMicrosecond);
+
+// The whole table drawn at 1280x720 off screen and read back as RGBA.
+void BM_TableDraw(benchmark::State& state, engine::RendererKind kind) {
+    Table& table = Table::Get();
+    if (!table.ok()) {
+        state.SkipWithError(table.error().c_str());
+        return;
+    }
+    if (kind == engine::RendererKind::Gl)
+        if (auto gl = engine::GlContext::Headless(); !gl) {
+            state.SkipWithError(("no GL context: " + gl.error().message).c_str());
+            return;
+        }
+    engine::Renderer& renderer = table.renderer();
+    renderer.SetKind(kind);
+    if (!renderer.RenderToImage(kWidth, kHeight)) {
+        state.SkipWithError("this renderer cannot draw here");
+        return;
+    }
+    state.SetLabel(renderer.running());
+    for (auto _ : state) {
+        auto image = renderer.RenderToImage(kWidth, kHeight);
+        benchmark::DoNotOptimize(image);
+    }
+}
+BENCHMARK_CAPTURE(BM_TableDraw, gl, engine::RendererKind::Gl)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TableDraw, software, engine::RendererKind::Software)->Unit(benchmark::kMillisecond);
+
+// One pointer move of a hand card dragged in the gap zone above the fan:
+// the card follows the pointer, the insertion slot is found, the other 12
+// take their gap targets and drawing order. The moves alternate between
+// two points over different slots.
+void BM_HandDrag(benchmark::State& state) {
+    Table& table = Table::Get();
+    if (!table.ok()) {
+        state.SkipWithError(table.error().c_str());
+        return;
+    }
+    CardOperatorManager& fan = CardOperatorManager::Instance();
+    const auto list = fan.CardsList();
+    if (list.size() < 13) {
+        state.SkipWithError("the hand has fewer than 13 cards");
+        return;
+    }
+    const std::shared_ptr<CardOperator> dragged = list[10];
+    engine::GameObject* ob = dragged->SelfObject()->gameObject();
+    engine::RectTransform* hand = dragged->SelfObject()->mRectTranseform()->parentRect();
+    engine::PointerEventData ev;
+    if (auto* cam = engine::World::Instance().FindObject("SceneConfig/UGUI/UICamera"))
+        ev.pressEventCamera = engine::Handle<engine::Camera>(cam->GetComponent<engine::Camera>());
+    auto screenOf = [&](glm::vec2 local) {
+        const glm::vec3 world = hand->TransformPoint(glm::vec3(local, 0.f));
+        if (auto* c = ev.pressEventCamera.Get())
+            if (auto p = c->WorldToScreenPoint(world)) return glm::vec2(*p);
+        return glm::vec2(world);
+    };
+    const float gap = CardOperatorManager::kRadius + 0.85f * GinPokeMono::CARDHEIGHT;
+    auto gapPoint = [&](int left) {
+        const float x = (list[static_cast<size_t>(left)]->CurLocalPosX() + list[static_cast<size_t>(left) + 1]->CurLocalPosX()) / 2.f;
+        return glm::normalize(glm::vec2(x, 1500.f)) * gap;
+    };
+    const glm::vec2 points[2] = {screenOf(gapPoint(3)), screenOf(gapPoint(7))};
+    const glm::vec2 home = screenOf(glm::vec2(dragged->CurLocalPosX(), CardOperatorManager::kRadius));
+
+    ev.position = home;
+    dragged->OnDragBegin(ev, ob);
+    ev.position = points[0];
+    dragged->OnDrag(ev, ob);
+    // Measured only where it is meant: the card stands in the gap zone.
+    const float d = glm::length(glm::vec2(dragged->SelfObject()->mRectTranseform()->localPosition()));
+    if (!(d > CardOperatorManager::kRadius + 0.75f * GinPokeMono::CARDHEIGHT &&
+          d <= CardOperatorManager::kRadius + GinPokeMono::CARDHEIGHT)) {
+        state.SkipWithError("the dragged card is not in the gap zone");
+        dragged->OnDragEnd(ev, ob);
+        return;
+    }
+    const uint64_t before = bench::AllocCount();
+    size_t k = 0;
+    for (auto _ : state) {
+        ev.position = points[++k & 1];
+        dragged->OnDrag(ev, ob);
+    }
+    const uint64_t made = bench::AllocCount() - before;
+    state.counters["allocs_per_move"] =
+        static_cast<double>(made) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    // Back onto the arc before letting go, so the card returns to the hand.
+    ev.position = home;
+    dragged->OnDrag(ev, ob);
+    dragged->OnDragEnd(ev, ob);
+    for (int i = 0; i < 30; ++i) engine::Engine::Instance().Step(kFrame);
+}
+BENCHMARK(BM_HandDrag)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
