@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "client/content/lua/XLuaMgr.h"
@@ -91,6 +93,29 @@ void EnterFromMatch(const EnterRow& row) { EnterFrom(Stored().match, row, "match
 void OpenView(const char* name) {
     auto opened = UIManager::Instance().OpenView(name);
     if (!opened) CustomDebug::LogWarning(std::string("failed to open ") + name + ": " + opened.error().message);
+}
+
+// What every match reply does first: an error shows its box (169: the maintenance box) and goes back to
+// `lobbyView`; the pending match ends either way; a reply that does not decode enters nothing.
+template <class Rsp>
+std::optional<Rsp> TakeMatchReply(const S2CMsgData& data, const char* lobbyView, const char* what) {
+    S2CMsgData held = data;
+    auto reply = MsgCodec::Decode<Rsp>(held.ms, held.ob.Span());
+    const bool failed = held.errorCode != 0;
+    if (failed) {
+        if (held.errorCode == GinEntryUtil::kMaintenanceError)
+            GlobalGameUtil::ServerMaintainHandle(reply ? reply.value().game_detail().point2glod() : 0);
+        else
+            GlobalGameUtil::ShowCommonError(held.errorCode);
+    }
+    GameLobby::Instance().isConnectMatch = false;
+    held.Release();
+    if (!failed && !reply) CustomDebug::LogError(std::string("failed to read the ") + what + ": " + reply.error().message);
+    if (failed || !reply) {
+        OpenView(lobbyView);
+        return std::nullopt;
+    }
+    return std::move(reply).value();
 }
 
 // Private requests carry the table; public ones clear the invitation record.
@@ -291,54 +316,17 @@ void GinEntryUtil::enter13PRIX() {
 
 void GinEntryUtil::MatchCallBack(const S2CMsgData& data) {
     ENGINE_SLOT_STATIC(GinEntryUtil, MatchCallBack, data);
-    S2CMsgData held = data;
-    auto reply = MsgCodec::Decode<role::MatchRsp>(held.ms, held.ob.Span());
-    GameLobby& lobby = GameLobby::Instance();
-    if (held.errorCode != 0) {
-        if (held.errorCode == kMaintenanceError)
-            GlobalGameUtil::ServerMaintainHandle(reply ? reply.value().game_detail().point2glod() : 0);
-        else
-            GlobalGameUtil::ShowCommonError(held.errorCode);
-        lobby.isConnectMatch = false;
-        held.Release();
-        OpenView(kRealLobbyView);
-        return;
-    }
-    lobby.isConnectMatch = false;
-    held.Release();
-    if (!reply) {
-        // A reply that does not decode enters nothing; the player is back in the lobby.
-        CustomDebug::LogError("failed to read the match reply: " + reply.error().message);
-        OpenView(kRealLobbyView);
-        return;
-    }
-    Stored().match = std::move(reply).value();
+    auto reply = TakeMatchReply<role::MatchRsp>(data, kRealLobbyView, "match reply");
+    if (!reply) return;
+    Stored().match = std::move(*reply);
     EnterGin13OrPool(*Stored().match);
 }
 
 void GinEntryUtil::MatchGin10CallBack(const S2CMsgData& data) {
     ENGINE_SLOT_STATIC(GinEntryUtil, MatchGin10CallBack, data);
-    S2CMsgData held = data;
-    auto reply = MsgCodec::Decode<role::GinMatchRsp>(held.ms, held.ob.Span());
-    GameLobby& lobby = GameLobby::Instance();
-    if (held.errorCode != 0) {
-        if (held.errorCode == kMaintenanceError)
-            GlobalGameUtil::ServerMaintainHandle(reply ? reply.value().game_detail().point2glod() : 0);
-        else
-            GlobalGameUtil::ShowCommonError(held.errorCode);
-        lobby.isConnectMatch = false;
-        held.Release();
-        OpenView(kMainLobbyView);
-        return;
-    }
-    lobby.isConnectMatch = false;
-    held.Release();
-    if (!reply) {
-        CustomDebug::LogError("failed to read the gin match reply: " + reply.error().message);
-        OpenView(kMainLobbyView);
-        return;
-    }
-    Stored().ginMatch = std::move(reply).value();
+    auto reply = TakeMatchReply<role::GinMatchRsp>(data, kMainLobbyView, "gin match reply");
+    if (!reply) return;
+    Stored().ginMatch = std::move(*reply);
     Gin10MatchEnter();
 }
 
