@@ -36,6 +36,7 @@
 #include "client/core/TimerNew.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/net/NetMgr.h"
+#include "client/table/ChipNumber.h"
 #include "client/table/EmojiItemCreate.h"
 #include "client/table/GameChatUtil.h"
 #include "client/table/GameChatViews.h"
@@ -185,6 +186,11 @@ void InstallHosts() {
     };
     EmojiItemCreate::SetSources(table(&XLuaMgr::emoji), table(&XLuaMgr::animation_emoji), &ContentSetup::LoadSprite);
     GameChatUtil::SetSources(table(&XLuaMgr::phrase_chat), &ContentSetup::LoadSprite);
+    // Chip amounts read as gems at the gem tables the lobby entered (no session: gold).
+    ChipNumber::SetPlayMethodSource([]() -> int32_t {
+        return GameLobby::HasInstance() ? static_cast<int32_t>(GameLobby::Instance().mCurChooseGameType)
+                                        : static_cast<int32_t>(Play_13);
+    });
     // Entering the lobby makes the table's object pools (once: the pool set-up is a singleton).
     GameLogin::SetPoolInit([] { PoolInit::Instance(); });
     LobbyHosts::SetLogin(std::make_shared<LobbyLoginHost>());
