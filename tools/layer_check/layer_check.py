@@ -34,6 +34,7 @@ LAYERS = [
     ("client/table", "6 table: the table's scene components"),
     ("client/store", "18 store: the purchase manager and its channels; below the lobby that runs purchases"),
     ("client/lobby", "9 lobby: the lobby session and its feeds"),
+    ("client/gin13", "7 gin13: 13-card rummy, the controller, stages, table models and settlement boards"),
     ("client/login", "8 login: the login manager, routes, caches and views; it enters the lobby"),
     ("client/glue", "glue above every subsystem it serves, so listed after them (the Lua toolbox)"),
     ("app", "the executable: start-up wiring, installs the hosts of the lower layers"),
