@@ -256,6 +256,11 @@ const std::vector<eMsg>& game_view::ListenedEvents() {
     return events;
 }
 
+game_view::~game_view() {
+    // A view destroyed without its release (the world reset) leaves no instance behind.
+    if (sIns == this) sIns = nullptr;
+}
+
 void game_view::BindWidgets() {
     ENGINE_SLOT(game_view, BindWidgets);
     engine::GameObject* root = gameObject();

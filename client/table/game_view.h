@@ -110,6 +110,8 @@ public:
         return sIns;
     }
 
+    ~game_view() override;
+
     void OnCreate() override;
     void OnHide() override;
     void OnRelease() override;

@@ -424,6 +424,46 @@ TEST_F(GameView, TheBannerShowsGinOrKnockAndRollsThePointNumber) {
     ASSERT_EQ(knocks.seen.size(), 4u);
 }
 
+// The hand's operator of the fan tests: no discard, no grouping.
+struct StillHand : ICardOperator {
+    std::vector<int32_t> values;
+    std::vector<GinPokeData> cards;
+    bool isCanDiscardCard(int32_t) override { return false; }
+    void DiscardCard(int32_t) override {}
+    void ChangeCard(int32_t, int32_t) override {}
+    void SetCards(const std::vector<GinPokeData>&) override {}
+    std::vector<int32_t>& OriCards() override { return values; }
+    const std::vector<GinPokeData>& mCards() override { return cards; }
+    bool mIsNeedGroup() override { return false; }
+    int32_t mCanDiscardCardsNums() override { return 14; }
+};
+
+TEST_F(GameView, TenCardGinFacesNeverShowTheJokerMark) {
+    for (bool gin : {false, true}) {
+        SCOPED_TRACE(gin ? "10-card gin" : "13-card rummy");
+        game_view::Hooks hooks;
+        hooks.creator = [this] { return creator; };
+        hooks.isGin = [gin] { return gin; };
+        game_view::SetHooks(std::move(hooks));
+        viewGame->hand = test::GinCards("7H 8C", 7);
+        game_view* view = Open();
+        ASSERT_NE(view, nullptr);
+        StillHand hand;
+        view->InitCardOperatorAndGroupOperator(&hand, 40.f);
+        ASSERT_EQ(view->mCardsOb.size(), 2u);
+        if (!gin) view->SetCardJokerShow();
+        engine::Image* mark = view->mCardsOb[0]->mJokerHead();
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->rectTransform()->localScale.x, gin ? 0.f : 1.f);
+        Post(eMsg::eFreshCards);
+        EXPECT_EQ(view->mCardsOb.size(), 2u);
+        if (gin) {
+            EXPECT_EQ(view->mCardsOb[0]->mJokerHead()->rectTransform()->localScale.x, 0.f);
+        }
+        Close();
+    }
+}
+
 TEST_F(GameView, ReleaseHandsEveryCardBackAndLeavesNothingSubscribed) {
     // Twice, as a player who leaves a table and enters the next one.
     for (int round = 0; round < 2; ++round) {
@@ -432,18 +472,7 @@ TEST_F(GameView, ReleaseHandsEveryCardBackAndLeavesNothingSubscribed) {
         game_view* view = Open();
         ASSERT_NE(view, nullptr);
         Post(eMsg::eEnterGameStageEnd);
-        struct Hand : ICardOperator {
-            std::vector<int32_t> values;
-            std::vector<GinPokeData> cards;
-            bool isCanDiscardCard(int32_t) override { return false; }
-            void DiscardCard(int32_t) override {}
-            void ChangeCard(int32_t, int32_t) override {}
-            void SetCards(const std::vector<GinPokeData>&) override {}
-            std::vector<int32_t>& OriCards() override { return values; }
-            const std::vector<GinPokeData>& mCards() override { return cards; }
-            bool mIsNeedGroup() override { return false; }
-            int32_t mCanDiscardCardsNums() override { return 14; }
-        } hand;
+        StillHand hand;
         view->InitCardOperatorAndGroupOperator(&hand, 40.f);
         EXPECT_EQ(view->mCardsOb.size(), 13u);
         viewGame->discard = test::Card("3C");
@@ -453,6 +482,7 @@ TEST_F(GameView, ReleaseHandsEveryCardBackAndLeavesNothingSubscribed) {
         Run(0.5);
         engine::Handle<engine::RectTransform> layer(view->secondView_tr);
         test::BusRecorder closes({eMsg::eGameViewClose});
+        std::shared_ptr<test::NotingModel> model = creator->model;
         Close();
         EXPECT_EQ(closes.seen.size(), 1u);
         EXPECT_EQ(game_view::mIns(), nullptr);
@@ -460,7 +490,8 @@ TEST_F(GameView, ReleaseHandsEveryCardBackAndLeavesNothingSubscribed) {
         EXPECT_EQ(GinPokeCache::Instance().Count(), 20);
         EXPECT_TRUE(GinPokeMonoUtil::Instance().mCards.empty());
         EXPECT_GE(journal->IndexOf("model: close"), 0);
-        EXPECT_EQ(creator->model->calls.back(), "destroy all");
+        ASSERT_FALSE(model->calls.empty());
+        EXPECT_EQ(model->calls.back(), "destroy all");
         const size_t noted = journal->lines.size();
         viewGame->turn.emplace();
         viewGame->turn->set_id("me");
