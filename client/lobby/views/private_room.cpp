@@ -345,9 +345,10 @@ void private_room::OnClickAccept() {
     if (lobby_view_v2* opener = lv.Get()) opener->PrivateRoomClear();
     const int64_t game = PrivateGameInfo.game_id();
     mClosed = true;
+    // Before the close: outside a frame closing destroys this view at once.
+    SetEnterGameGlobalData();
     UIManager::Instance().CloseView(kName, this);
     UIManager::Instance().RecoverAllWhenEnterGame();
-    SetEnterGameGlobalData();
     GinEntryUtil::EnterGame(game, false);
 }
 
