@@ -41,6 +41,7 @@
 #include "client/table/GameChatUtil.h"
 #include "client/table/GameChatViews.h"
 #include "client/table/GamePreRenderStaticScene.h"
+#include "client/table/ReBuildGameUtil.h"
 #include "client/net/NetUi.h"
 #include "client/store/PurchaseMgr.h"
 #include "client/table/buyemoji_view_v1.h"
@@ -171,6 +172,9 @@ void InstallHosts() {
     ButtonWarp::SetToast([](const std::string& text, float seconds) { TipsMessage::Open(text, seconds); });
     // The sound manager reads the player's switches before each sound.
     AudioMgr::SetSystemSetting([] { return static_cast<ISystemSetting*>(&SystemSetting::Instance()); });
+    // The reconnect replay turns sound effects off through the player's switch while it runs.
+    ReBuildGameUtil::SetSoundSwitch({[] { return SystemSetting::Instance().Sound(); },
+                                     [](bool on) { SystemSetting::Instance().Sound(on); }});
     ButtonWarp::SetGrayer(
         [](engine::GameObject* ob, bool gray) { UIRenderUtil::Instance().GrayAll(ob, gray); });
     // The login views' buttons start and end logins through the login manager.
