@@ -57,7 +57,7 @@ void GinBtnsListenerBase::Report(int32_t point) {
 }
 
 void GinBtnsListenerBase::Init(game_view* view) {
-    ENGINE_SLOT_OVERRIDE(GinBtnsListenerBase, poke::IGameViewFunctionModel, Init, view);
+    ENGINE_SLOT(GinBtnsListenerBase, Init, view);
     mGameView = view;
     RegistBtnEvent();
     RefOlRewardsState();
@@ -65,7 +65,7 @@ void GinBtnsListenerBase::Init(game_view* view) {
 }
 
 void GinBtnsListenerBase::Close() {
-    ENGINE_SLOT_OVERRIDE(GinBtnsListenerBase, poke::IGameViewFunctionModel, Close);
+    ENGINE_SLOT(GinBtnsListenerBase, Close);
 }
 
 void GinBtnsListenerBase::RefOlRewardsState() {

@@ -168,7 +168,7 @@ IGameData* GameViewShowPopModel::GameData() const {
 }
 
 void GameViewShowPopModel::Init(game_view* view) {
-    ENGINE_SLOT_OVERRIDE(GameViewShowPopModel, poke::IGameViewFunctionModel, Init, view);
+    ENGINE_SLOT(GameViewShowPopModel, Init, view);
     mView = view;
     mGameData = nullptr;
     if (view)
@@ -184,14 +184,14 @@ void GameViewShowPopModel::Init(game_view* view) {
 }
 
 void GameViewShowPopModel::Close() {
-    ENGINE_SLOT_OVERRIDE(GameViewShowPopModel, poke::IGameViewFunctionModel, Close);
+    ENGINE_SLOT(GameViewShowPopModel, Close);
     if (!mRegistered_) return;
     for (eMsg ms : mMs) MsgMgr::Instance().UnRegist(ms, this);
     mRegistered_ = false;
 }
 
 bool GameViewShowPopModel::HandleMsg(int32_t sender, eMsg ms, const std::any& extra) {
-    ENGINE_SLOT_OVERRIDE(GameViewShowPopModel, poke::IMsg, HandleMsg, sender, ms, extra);
+    ENGINE_SLOT(GameViewShowPopModel, HandleMsg, sender, ms, extra);
     if (ms == eMsg::eJiesuanViewOpen && mShow) mShow->DisableChatPop();
     return false;
 }
@@ -208,7 +208,7 @@ int32_t GameViewShowPopModel::selfPos() {
 }
 
 void GameViewShowPopModel::ShowPop(const game::RoomChat& chat) {
-    ENGINE_SLOT_OVERRIDE(GameViewShowPopModel, poke::IGameChatPop, ShowPop, chat);
+    ENGINE_SLOT(GameViewShowPopModel, ShowPop, chat);
     if (!mShow || !mView || game_view::mIns() != mView) return;
     IGameData* data = GameData();
     std::shared_ptr<WarpPlayer> speaker = data ? data->GetPlayerById(chat.id()) : nullptr;
