@@ -39,6 +39,8 @@
 #include "client/table/GinPokeCache.h"
 #include "client/table/GinPokeMono.h"
 #include "client/table/NotifyPickCard.h"
+#include "client/table/PoolInit.h"
+#include "client/table/PopShowModel.h"
 #include "client/table/TableInterfaces.h"
 #include "client/table/SceneUIInfoMgr.h"
 #include "client/table/TableInterfaces.h"
@@ -285,14 +287,39 @@ struct SampleSeatHeads : GinHeadBase {
     }
 };
 
-// The sample game's view creator: six heads of the 13-card head template and
-// the head controller, no game models.
+// The sample table's chat bubbles: beside each head, pointing at it from
+// the side of the table the head sits on; phrases without voices.
+struct SampleChatBubbles : GameViewShowPopModel {
+    void InitShowPopModel(game_view* view) override {
+        std::vector<PopShowModel::eDir> dirs;
+        for (engine::RectTransform* head : view->mHeadParents) {
+            const bool right = head && view->HeadParent_tr &&
+                               view->HeadParent_tr->InverseTransformPoint(head->position()).x > 0.f;
+            dirs.push_back(right ? PopShowModel::eDir::eRight : PopShowModel::eDir::eLeft);
+        }
+        mShow = std::make_shared<PopShowModel>(
+            [this](int32_t pos, const std::string& id) { return GetPopPoses(pos, id); }, dirs, view->popParent_tr,
+            nullptr);
+        mDirs_ = dirs;
+    }
+    glm::vec3 GetPopPoses(int32_t uiPos, const std::string&) override {
+        if (!mView || uiPos < 0 || uiPos >= static_cast<int32_t>(mView->mHeadParents.size())) return glm::vec3(0.f);
+        engine::RectTransform* head = mView->mHeadParents[static_cast<size_t>(uiPos)];
+        if (!head) return glm::vec3(0.f);
+        const float side = mDirs_[static_cast<size_t>(uiPos)] == PopShowModel::eDir::eRight ? -70.f : 70.f;
+        return head->TransformPoint({side, 10.f, 0.f});
+    }
+    std::vector<PopShowModel::eDir> mDirs_;
+};
+
+// The sample game's view creator: six heads of the 13-card head template,
+// the head controller and the chat bubbles.
 struct SampleTableCreator : IGameViewCreator {
     std::shared_ptr<SampleTableGame> game;
     void Init(game_view* view) override {
         auto heads = std::make_shared<SampleSeatHeads>();
         heads->game = game;
-        view->AddGameViewFunction({heads});
+        view->AddGameViewFunction({heads, std::make_shared<SampleChatBubbles>()});
     }
     std::vector<std::shared_ptr<GameViewHeadInfo>> CreateHead(
         const std::vector<engine::RectTransform*>& parents) override {
@@ -319,6 +346,11 @@ void ShowTable() {
             rt->SetRotation(glm::quatLookAtLH(glm::normalize(scene.mSceneInfo().mCamGameForward), glm::vec3(0.f, 1.f, 0.f)));
         }
     GinPokeCache::Instance().InitCache(20);
+    // The bubble pools, as entering the lobby fills them, and the own role.
+    PoolInit::Instance();
+    role::LoginRsp me;
+    me.mutable_playeinfo()->set_roleid("sample-me");
+    RoleInfo::Instance().SetLoginRsp(me);
     GinPokeData::SetDefalutJokerV(7);
     static std::shared_ptr<SampleTableGame> game;
     game = std::make_shared<SampleTableGame>();
@@ -398,6 +430,11 @@ void ShowTable() {
     }
     // The own turn: the ring on the own head, the discard pile's top card.
     MsgMgr::Instance().SendMsg(0, eMsg::eFreshTurn);
+    // A rival's chat line in its bubble.
+    game::RoomChat chat;
+    chat.set_id("sample-Asha");
+    chat.set_messagecontext("Nice hand, good luck!");
+    MsgMgr::Instance().SendMsg(0, eMsg::eShowGameChatPop, chat);
     // The heads' bars: name and money, as the game's heads show them.
     for (int s = 0; s < 6; ++s) {
         std::shared_ptr<GameViewHeadInfo> head = creator->game ? view->mGameHead->GetHeadInfoByPos(s) : nullptr;
