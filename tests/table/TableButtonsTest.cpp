@@ -193,7 +193,9 @@ TEST_F(TableButtons, ClosedPileClicksCloserThanTheWindowPickOnce) {
     Tap(view->pileCard_tr);  // taken
     Frame(8);                // 0.3 s after it
     Tap(view->pileCard_tr);  // refused, and the last click now
-    Frame(14);               // 0.5 s after the refused one, 0.8 s after the first
+    Frame(8);                // 0.6 s after the first, 0.3 s after the refused one
+    Tap(view->pileCard_tr);  // refused again: the refused click counted
+    Frame(14);               // 0.5 s after that
     Tap(view->pileCard_tr);  // taken
     EXPECT_EQ(Picks(), (std::vector<std::string>{"0:9C", "0:9C"}));
     EXPECT_EQ(bus.seen, (std::vector<std::pair<eMsg, int>>{{eMsg::ePickCardClick, 0}, {eMsg::ePickCardClick, 0}}));
