@@ -282,9 +282,14 @@ void BM_TableDraw(benchmark::State& state, engine::RendererKind kind) {
         return;
     }
     state.SetLabel(renderer.running());
+    // One picture read back into frame after frame, as a screen capture would.
+    engine::RgbaImage image;
     for (auto _ : state) {
-        auto image = renderer.RenderToImage(kWidth, kHeight);
-        benchmark::DoNotOptimize(image);
+        if (!renderer.RenderToImage(kWidth, kHeight, image)) {
+            state.SkipWithError("a frame was not drawn");
+            break;
+        }
+        benchmark::DoNotOptimize(image.pixels.data());
     }
 }
 BENCHMARK_CAPTURE(BM_TableDraw, gl, engine::RendererKind::Gl)->Unit(benchmark::kMillisecond);

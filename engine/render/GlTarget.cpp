@@ -271,10 +271,9 @@ void GlTarget::End() {
     if (GLenum e = glGetError(); e != GL_NO_ERROR) Log::Fail("render the screen", "GL error " + std::to_string(e));
 }
 
-std::optional<RgbaImage> GlTarget::ReadBack() {
-    if (mToWindow || !mFbo || mFboWidth != mWidth || mFboHeight != mHeight) return std::nullopt;
-    if (!mContext->MakeCurrent()) return std::nullopt;
-    RgbaImage image;
+bool GlTarget::ReadBackInto(RgbaImage& image) {
+    if (mToWindow || !mFbo || mFboWidth != mWidth || mFboHeight != mHeight) return false;
+    if (!mContext->MakeCurrent()) return false;
     image.width = mWidth;
     image.height = mHeight;
     image.pixels.resize(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight) * 4);
@@ -282,9 +281,9 @@ std::optional<RgbaImage> GlTarget::ReadBack() {
     glReadPixels(0, 0, mWidth, mHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     if (GLenum e = glGetError(); e != GL_NO_ERROR) {
         Log::Fail("read the screen back", "GL error " + std::to_string(e));
-        return std::nullopt;
+        return false;
     }
-    return image;
+    return true;
 }
 
 }  // namespace engine

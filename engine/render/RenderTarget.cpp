@@ -33,6 +33,12 @@ RgbaImage Greyed(const RgbaImage& image) {
 
 }  // namespace
 
+std::optional<RgbaImage> RenderTarget::ReadBack() {
+    RgbaImage image;
+    if (!ReadBackInto(image)) return std::nullopt;
+    return image;
+}
+
 RenderTarget::~RenderTarget() = default;
 
 void RenderTarget::FreeUploaded(Uploaded& t) {

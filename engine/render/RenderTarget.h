@@ -64,8 +64,12 @@ public:
     virtual void DrawQuads(const Bound& texture, const DrawVertex* vertices, size_t count) = 0;
     // Ends the frame: everything asked for is drawn.
     virtual void End() = 0;
-    // The last frame as RGBA rows top to bottom.
-    virtual std::optional<RgbaImage> ReadBack() = 0;
+    // The last frame as RGBA rows top to bottom, into `image`: a picture of
+    // the same size keeps its buffer, which is written over, never cleared.
+    // False when there is nothing to read.
+    virtual bool ReadBackInto(RgbaImage& image) = 0;
+    // The same into a new picture.
+    std::optional<RgbaImage> ReadBack();
 
     // Drops uploads whose texture is gone, so an address reused by a new
     // texture never shows the old pixels.

@@ -411,30 +411,40 @@ RenderTarget* Renderer::OffScreenTarget(int width, int height) {
 }
 
 std::optional<RgbaImage> Renderer::RenderToImage(int width, int height) {
-    return RenderOffScreen(width, height, nullptr);
+    RgbaImage image;
+    if (!RenderOffScreen(width, height, nullptr, image)) return std::nullopt;
+    return image;
+}
+
+bool Renderer::RenderToImage(int width, int height, RgbaImage& image) {
+    return RenderOffScreen(width, height, nullptr, image);
 }
 
 std::optional<RgbaImage> Renderer::RenderCameraToImage(const Camera& camera, int width, int height) {
-    return RenderOffScreen(width, height, &camera);
+    RgbaImage image;
+    if (!RenderOffScreen(width, height, &camera, image)) return std::nullopt;
+    return image;
 }
 
-std::optional<RgbaImage> Renderer::RenderOffScreen(int width, int height, const Camera* only) {
+bool Renderer::RenderOffScreen(int width, int height, const Camera* only, RgbaImage& image) {
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
         Log::Fail("render the screen", "size " + std::to_string(width) + "x" + std::to_string(height) +
                                            " is outside 1.." + std::to_string(kMaxSide));
-        return std::nullopt;
+        return false;
     }
     RenderTarget* target = OffScreenTarget(width, height);
-    if (!target) return std::nullopt;
+    if (!target) return false;
     int oldW = UIScreen::width(), oldH = UIScreen::height();
     UIScreen::SetSize(width, height);
     AdoptTexts();
     bool drawn = Draw(*target, width, height, only);
     UIScreen::SetSize(oldW, oldH);
-    if (!drawn) return std::nullopt;
-    auto image = target->ReadBack();
-    if (!image) Log::Fail("render the screen", "the picture cannot be read back");
-    return image;
+    if (!drawn) return false;
+    if (!target->ReadBackInto(image)) {
+        Log::Fail("render the screen", "the picture cannot be read back");
+        return false;
+    }
+    return true;
 }
 
 bool Renderer::RenderToPng(const std::string& path, int width, int height) {

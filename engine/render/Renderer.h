@@ -99,6 +99,9 @@ public:
     // while drawing). Nothing (and logged) for a size outside 1..8192, or
     // when GL alone was asked for and none can be had.
     std::optional<RgbaImage> RenderToImage(int width, int height);
+    // The same into `image`: a picture of that size already keeps its
+    // buffer, so drawing frame after frame allocates and clears nothing.
+    bool RenderToImage(int width, int height, RgbaImage& image);
     // Draws only what `camera` sees (the canvases it renders, nothing of the
     // others) into an off-screen picture of width x height and reads it back:
     // a snapshot of one camera. Nothing (and logged) as RenderToImage.
@@ -127,7 +130,7 @@ public:
 private:
     // `only`: draw the canvases of that camera alone.
     bool Draw(RenderTarget& target, int width, int height, const Camera* only = nullptr);
-    std::optional<RgbaImage> RenderOffScreen(int width, int height, const Camera* only);
+    bool RenderOffScreen(int width, int height, const Camera* only, RgbaImage& image);
     RenderTarget* OffScreenTarget(int width, int height);
     void Announce(const std::string& running);
 

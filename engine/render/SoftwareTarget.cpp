@@ -168,9 +168,8 @@ void SoftwareTarget::End() {
     SDL_RenderFlush(mSdl);
 }
 
-std::optional<RgbaImage> SoftwareTarget::ReadBack() {
-    if (!mSurface) return std::nullopt;
-    RgbaImage image;
+bool SoftwareTarget::ReadBackInto(RgbaImage& image) {
+    if (!mSurface) return false;
     image.width = mSurface->w;
     image.height = mSurface->h;
     image.pixels.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
@@ -180,7 +179,7 @@ std::optional<RgbaImage> SoftwareTarget::ReadBack() {
         std::memcpy(image.pixels.data() + static_cast<size_t>(y) * image.width * 4,
                     src + static_cast<size_t>(y) * mSurface->pitch, static_cast<size_t>(image.width) * 4);
     if (SDL_MUSTLOCK(mSurface)) SDL_UnlockSurface(mSurface);
-    return image;
+    return true;
 }
 
 }  // namespace engine

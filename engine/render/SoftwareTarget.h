@@ -27,7 +27,7 @@ public:
     void SetClip(const ClipRect& clip) override;
     void DrawQuads(const Bound& texture, const DrawVertex* vertices, size_t count) override;
     void End() override;
-    std::optional<RgbaImage> ReadBack() override;
+    bool ReadBackInto(RgbaImage& image) override;
 
 protected:
     Handle Upload(const RgbaImage& image) override;

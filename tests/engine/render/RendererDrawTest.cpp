@@ -42,6 +42,38 @@ TEST_P(RendererDraw, ImageFillsItsRectAndNothingElse) {
     EXPECT_EQ(At(img, 20, 19), kBlack);  // inside if y were counted from the top
 }
 
+// A kept picture is drawn over in place: the same buffer frame after frame,
+// every pixel written (none left from what the buffer held), the frame's
+// own pixels each time, and a new size still gives the whole new frame.
+TEST_P(RendererDraw, AKeptPictureIsReadBackIntoInPlaceWithTheWholeFrame) {
+    auto* red = AddImage(canvasGo, "red", {10.f, 20.f, 20.f, 10.f}, {1.f, 0.f, 0.f, 1.f});
+    auto fresh = renderer.RenderToImage(64, 48);
+    ASSERT_TRUE(fresh);
+
+    RgbaImage kept;
+    kept.width = 64;
+    kept.height = 48;
+    kept.pixels.assign(64u * 48u * 4u, 0x7f);  // what an earlier use left in it
+    const uint8_t* buffer = kept.pixels.data();
+    for (int frame = 0; frame < 3; ++frame) {
+        ASSERT_TRUE(renderer.RenderToImage(64, 48, kept));
+        EXPECT_EQ(kept.pixels.data(), buffer) << "frame " << frame;
+        EXPECT_TRUE(kept.pixels == fresh->pixels) << "frame " << frame;
+    }
+
+    red->rectTransform()->anchoredPosition = {30.f, 5.f};
+    ASSERT_TRUE(renderer.RenderToImage(64, 48, kept));
+    EXPECT_EQ(At(kept, 11, 21), kBlack) << "the old frame shows through";
+    EXPECT_EQ(At(kept, 31, 6), kRed);
+
+    ASSERT_TRUE(renderer.RenderToImage(32, 32, kept));
+    ASSERT_EQ(kept.width, 32);
+    ASSERT_EQ(kept.height, 32);
+    ASSERT_EQ(kept.pixels.size(), 32u * 32u * 4u);
+    EXPECT_EQ(At(kept, 31, 6), kRed);
+    EXPECT_EQ(At(kept, 5, 25), kBlack);
+}
+
 TEST_P(RendererDraw, PngIsWrittenWholeOrNotAtAll) {
     AddImage(canvasGo, "red", {0.f, 0.f, 8.f, 8.f}, {1.f, 0.f, 0.f, 1.f});
     auto dir = std::filesystem::path(::testing::TempDir()) / "render_png_out";
