@@ -72,6 +72,7 @@
 #include "engine/template/Template.h"
 #include "engine/template/TemplateLoader.h"
 #include "engine/ui/Camera.h"
+#include "engine/scene/Layers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIScreen.h"
 #include "engine/ui/Sprite.h"
@@ -259,25 +260,41 @@ ClientServices::SceneRoot ClientServices::BuildSceneRoot() {
         return {root, gUiCamera.Get(), gMainCamera.Get()};
     auto& world = engine::World::Instance();
     engine::GameObject* config = world.FindObject("/SceneConfig");
+    // The table scene: its rig, the room, the table and its chairs. Content
+    // without it (tests of other parts) gets the rig alone, made here.
+    if (!config && ContentSetup::TemplateText(kMainSceneKey)) config = engine::Template::Instantiate(kMainSceneKey, nullptr);
     if (!config) config = world.CreateObject("SceneConfig");
+    auto child = [&](engine::GameObject* parent, const char* name) {
+        engine::GameObject* found = parent->Find(name);
+        if (!found) found = world.CreateObject(name, parent);
+        if (!engine::RectTransform::Of(found)) found->AddComponent<engine::RectTransform>();
+        return found;
+    };
+    auto camera = [](engine::GameObject* ob) {
+        auto* cam = ob->GetComponent<engine::Camera>();
+        return cam ? cam : ob->AddComponent<engine::Camera>();
+    };
     // The rig: moving or turning "UGUI" carries its cameras and the views'
     // canvases, which stand in front of the UI camera.
-    engine::GameObject* ugui = config->Find("UGUI");
-    if (!ugui) ugui = world.CreateObject("UGUI", config);
-    if (!engine::RectTransform::Of(ugui)) ugui->AddComponent<engine::RectTransform>();
-    engine::GameObject* root = world.CreateObject("Root", ugui);
-    root->AddComponent<engine::RectTransform>();
+    engine::GameObject* ugui = child(config, "UGUI");
+    engine::GameObject* root = child(ugui, "Root");
     // The UI camera is a perspective camera of 30 degrees, the view the
-    // table's canvas scale is worked out for.
-    auto* uiCamera = world.CreateObject("UICamera", ugui)->AddComponent<engine::Camera>();
-    uiCamera->fieldOfView = kUiFieldOfView;
-    // The 3D scenes' camera, in the same pose; below the UI camera. The table
-    // scene gives it its own field of view.
-    auto* mainCamera = world.CreateObject("Main Camera", ugui)->AddComponent<engine::Camera>();
-    mainCamera->depth = -1.f;
+    // table's canvas scale is worked out for. It draws canvases only.
+    const bool made = ugui->Find("UICamera") == nullptr;
+    auto* uiCamera = camera(child(ugui, "UICamera"));
+    // The 3D scene's camera, in the same pose; below the UI camera. The
+    // table scene gives it the UI camera's lens, so the table's UI plane
+    // lies on the table it shows.
+    auto* mainCamera = camera(child(ugui, "Main Camera"));
     // The camera of the table's 3D chips, drawn below the main camera.
-    auto* chipCamera = world.CreateObject("chipCam", ugui)->AddComponent<engine::Camera>();
-    chipCamera->depth = -2.f;
+    auto* chipCamera = camera(child(ugui, "chipCam"));
+    if (made) {
+        uiCamera->fieldOfView = kUiFieldOfView;
+        uiCamera->cullingMask = engine::Layers::GetMask({"UI"});
+        mainCamera->depth = -1.f;
+        chipCamera->depth = -2.f;
+        chipCamera->cullingMask = 0;
+    }
     gRoot = engine::Handle<engine::GameObject>(root);
     gUiCamera = engine::Handle<engine::Camera>(uiCamera);
     gMainCamera = engine::Handle<engine::Camera>(mainCamera);

@@ -216,17 +216,29 @@ void ShowChat(int tab) {
     if (auto* listener = tabImage->gameObject()->GetComponent<EventListener>()) listener->OnPointerClick(tap);
 }
 
+// The table scene's 3D table under a sample's canvas: the rig stands where a
+// table's enter stage puts it, and the loading screen, which would cover the
+// scene, steps aside.
+void ShowTableScene(SceneUIInfoMgr& scene) {
+    if (engine::GameObject* rig = scene.mRoot()) {
+        auto* rt = engine::RectTransform::Of(rig);
+        const SceneInfo info = scene.mSceneInfo();
+        if (rt && glm::length(info.mCamGameForward) > 0.f) {
+            rt->SetPosition(scene.mCameraPos());
+            rt->SetRotation(glm::quatLookAtLH(glm::normalize(info.mCamGameForward), glm::vec3(0.f, 1.f, 0.f)));
+        }
+    }
+    if (engine::GameObject* loading = engine::World::Instance().FindObject("SceneConfig/UGUI/Root/loading_view"))
+        loading->SetActive(false);
+}
+
 // A 13-card table in play: the hand dealt from the card pool in groups, the
 // piles, the joker, two chip piles with their amounts.
 void ShowTable() {
     SceneUIInfoMgr& scene = SceneUIInfoMgr::Instance();
     auto* canvas = SampleCanvas("table_sample");
     if (auto* c = canvas->GetComponent<engine::Canvas>()) c->planeDistance = scene.mUIDis_();
-    auto* felt = Place(canvas, "felt", {0.f, 0.f}, {1280.f, 720.f})->AddComponent<engine::Image>();
-    felt->SetSprite(ContentSetup::LoadSprite("Assets/client_res/ui_atlas/loading/bg_felt.asset"));
-    felt->rectTransform()->anchorMin = {0.f, 0.f};
-    felt->rectTransform()->anchorMax = {1.f, 1.f};
-    felt->rectTransform()->sizeDelta = {0.f, 0.f};
+    ShowTableScene(scene);
     Label<engine::Text>(canvas, "title", {0.f, 320.f}, {900.f, 44.f}, 26, engine::Color{1.f, 1.f, 1.f, 0.9f},
                         "Points table  \u00b7  Joker: 7")
         ->SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -470,9 +482,7 @@ void ShowTableDeal() {
     SceneUIInfoMgr& scene = SceneUIInfoMgr::Instance();
     auto* canvas = SampleCanvas("table_deal_sample");
     if (auto* c = canvas->GetComponent<engine::Canvas>()) c->planeDistance = scene.mUIDis_();
-    auto* felt = Place(canvas, "felt", {0.f, 0.f}, {1280.f, 720.f})->AddComponent<engine::Image>();
-    felt->SetSprite(ContentSetup::LoadSprite("Assets/client_res/ui_atlas/loading/bg_felt.asset"));
-    felt->rectTransform()->StretchToParent();
+    ShowTableScene(scene);
     Label<engine::Text>(canvas, "title", {0.f, 320.f}, {900.f, 44.f}, 26, engine::Color{1.f, 1.f, 1.f, 0.9f},
                         "Pool table  \u00b7  Your deal")
         ->SetAlignment(engine::TextAnchor::MiddleCenter);

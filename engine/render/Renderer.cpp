@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,8 @@
 #include "engine/render/GlTarget.h"
 #include "engine/platform/Config.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -83,7 +86,7 @@ struct Projector {
 };
 
 struct DrawItem {
-    Graphic* graphic;
+    Graphic* graphic;  // nullptr: the 3D mesh pass of projector.camera
     Projector projector;
     std::optional<ScreenBox> clip;
     bool overlay;
@@ -190,8 +193,17 @@ void Renderer::AdoptTexts(GameObject* root) {
 
 namespace {
 
-void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, int& sequence) {
+// The 3D objects of the tree: the meshes and the cameras that draw them.
+struct SceneParts {
+    std::vector<MeshRenderer*> meshes;
+    std::vector<Camera*> cameras;
+};
+
+void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, int& sequence, SceneParts& scene) {
     if (!object->activeSelf()) return;
+    if (auto* mesh = object->GetComponent<MeshRenderer>(); mesh && mesh->enabled() && mesh->mesh)
+        scene.meshes.push_back(mesh);
+    if (auto* cam = object->GetComponent<Camera>(); cam && cam->enabled()) scene.cameras.push_back(cam);
     const auto& parts = UIComponentCache::Get(object);
     RectTransform* rt = parts.rect;
     Graphic* g = parts.graphic;  // taken now: later look-ups may move the cache
@@ -225,8 +237,143 @@ void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, in
         out.push_back({g, state.projector, state.clip, state.overlay, state.cameraDepth,
                        own ? own->EffectiveSortingOrder() : 0, sequence++});
     }
-    for (size_t i = 0; i < object->childCount(); ++i) Collect(object->GetChild(i), state, out, sequence);
+    for (size_t i = 0; i < object->childCount(); ++i) Collect(object->GetChild(i), state, out, sequence, scene);
 }
+
+// The scene's one light: from above, a little from the front left. Lit faces
+// take the ambient part plus the diffuse part by how squarely they face it.
+constexpr glm::vec3 kLightTravel{0.35f, -1.f, 0.45f};
+constexpr float kAmbient = 0.5f;
+constexpr float kDiffuse = 0.5f;
+
+// The depth-buffer value of a point `distance` along a camera's axis: as a
+// perspective projection would give, so it interpolates right across a
+// triangle; -1 at the near plane, 1 at the far one.
+float DepthValue(const Camera& cam, float distance) {
+    const float n = cam.nearClipPlane, f = cam.farClipPlane;
+    if (!(f > n)) return 0.f;
+    if (cam.orthographic) return 2.f * (distance - n) / (f - n) - 1.f;
+    return (f + n) / (f - n) - 2.f * f * n / ((f - n) * distance);
+}
+
+}  // namespace
+
+struct Renderer::SceneTriangle {
+    float depth;  // the farthest corner's distance
+    RenderTarget::Handle texture;
+    DrawVertex corners[3];
+};
+
+void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::vector<MeshRenderer*>& meshes, int width,
+                          int height) {
+    target.SetClip({0, 0, width, height});
+    target.ClearDepth();
+    const glm::vec3 toLight = -glm::normalize(kLightTravel);
+    const glm::vec3 eye = cam.position();
+    const glm::vec3 forward = cam.forward();
+    std::vector<SceneTriangle>& tris = mSceneTriangles;
+    tris.clear();
+    for (MeshRenderer* renderer : meshes) {
+        GameObject* ob = renderer->gameObject();
+        const int layer = Layers::LayerOf(ob);
+        if (layer < 0 || layer >= Layers::kCount || !(static_cast<uint32_t>(cam.cullingMask) & (1u << layer))) continue;
+        RectTransform* rt = RectTransform::Of(ob);
+        const Mesh& mesh = *renderer->mesh;
+        if (!rt || !mesh.Valid()) continue;
+        const glm::mat4 m = rt->localToWorldMatrix();
+        const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(m)));
+        const RenderTarget::Handle texture = target.TextureFor(renderer->texture, false, mLoader).texture;
+        const glm::vec4 colour = renderer->color;
+        // One corner on its way to the screen: world point, normal, picture point.
+        struct Corner {
+            glm::vec3 world, normal;
+            glm::vec2 uv;
+        };
+        auto emit = [&](const Corner& a, const Corner& b, const Corner& c) {
+            SceneTriangle tri{0.f, texture, {}};
+            const Corner* corners[3] = {&a, &b, &c};
+            for (int k = 0; k < 3; ++k) {
+                auto screen = cam.WorldToScreenPoint(corners[k]->world);
+                if (!screen || screen->z > cam.farClipPlane) return;
+                DrawVertex& d = tri.corners[k];
+                d.x = screen->x;
+                d.y = static_cast<float>(height) - screen->y;
+                d.w = cam.orthographic ? 1.f : screen->z;
+                d.z = DepthValue(cam, screen->z);
+                d.u = corners[k]->uv.x;
+                d.v = corners[k]->uv.y;
+                const float shade =
+                    renderer->lit ? kAmbient + kDiffuse * std::max(0.f, glm::dot(corners[k]->normal, toLight)) : 1.f;
+                d.r = ToByte(colour.r * shade);
+                d.g = ToByte(colour.g * shade);
+                d.b = ToByte(colour.b * shade);
+                d.a = ToByte(colour.a);
+                tri.depth = std::max(tri.depth, screen->z);
+            }
+            tris.push_back(tri);
+        };
+        for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+            Corner c[3];
+            for (int k = 0; k < 3; ++k) {
+                const MeshVertex& v = mesh.vertices[mesh.indices[t + static_cast<size_t>(k)]];
+                const glm::vec3 n = normals * v.normal;
+                c[k] = {glm::vec3(m * glm::vec4(v.position, 1.f)), glm::length(n) > 0.f ? glm::normalize(n) : n, v.uv};
+            }
+            // A face that looks away from the camera is hidden by the shape's front.
+            const glm::vec3 centre = (c[0].world + c[1].world + c[2].world) / 3.f;
+            const glm::vec3 facing = c[0].normal + c[1].normal + c[2].normal;
+            const glm::vec3 sight = cam.orthographic ? -forward : eye - centre;
+            if (glm::dot(facing, sight) <= 0.f) continue;
+            // What lies nearer than the near plane is cut away: a floor that
+            // reaches behind the camera still shows the part in front.
+            float ahead[3];
+            int inside = 0;
+            for (int k = 0; k < 3; ++k) {
+                ahead[k] = glm::dot(c[k].world - eye, forward) - cam.nearClipPlane;
+                inside += ahead[k] >= 0.f;
+            }
+            if (inside == 3) {
+                emit(c[0], c[1], c[2]);
+                continue;
+            }
+            if (inside == 0) continue;
+            Corner kept[4];
+            int count = 0;
+            for (int k = 0; k < 3; ++k) {
+                const int next = (k + 1) % 3;
+                if (ahead[k] >= 0.f) kept[count++] = c[k];
+                if ((ahead[k] >= 0.f) != (ahead[next] >= 0.f)) {
+                    const float f = ahead[k] / (ahead[k] - ahead[next]);
+                    kept[count++] = {glm::mix(c[k].world, c[next].world, f), glm::mix(c[k].normal, c[next].normal, f),
+                                     glm::mix(c[k].uv, c[next].uv, f)};
+                }
+            }
+            for (int k = 1; k + 1 < count; ++k) emit(kept[0], kept[k], kept[k + 1]);
+        }
+    }
+    if (target.HasDepthBuffer()) {
+        // The depth buffer orders them: grouped by picture, nearest first so
+        // hidden pixels are rejected before they are shaded.
+        std::sort(tris.begin(), tris.end(), [](const SceneTriangle& a, const SceneTriangle& b) {
+            return std::tie(a.texture, a.depth) < std::tie(b.texture, b.depth);
+        });
+    } else {
+        // No depth buffer: the painter's order, farthest first.
+        std::stable_sort(tris.begin(), tris.end(),
+                         [](const SceneTriangle& a, const SceneTriangle& b) { return a.depth > b.depth; });
+    }
+    std::vector<DrawVertex>& run = mSceneRun;
+    for (size_t i = 0; i < tris.size();) {
+        run.clear();
+        size_t j = i;
+        for (; j < tris.size() && tris[j].texture == tris[i].texture; ++j)
+            run.insert(run.end(), std::begin(tris[j].corners), std::end(tris[j].corners));
+        target.DrawTriangles({tris[i].texture, false}, run.data(), run.size());
+        i = j;
+    }
+}
+
+namespace {
 
 void Shade(DrawVertex& v, Color c, const Color& tint, float alpha, bool gray) {
     c = c * tint;
@@ -249,7 +396,14 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
     int sequence = 0;
     WalkState start;
     start.projector.height = static_cast<float>(height);
-    for (auto* root : World::Instance().roots()) Collect(root, start, items, sequence);
+    SceneParts scene;
+    for (auto* root : World::Instance().roots()) Collect(root, start, items, sequence, scene);
+    // Each camera's meshes go under the canvases it draws.
+    if (!scene.meshes.empty())
+        for (Camera* cam : scene.cameras) {
+            DrawItem pass{nullptr, {cam, static_cast<float>(height)}, std::nullopt, false, cam->depth, INT_MIN, -1};
+            items.push_back(pass);
+        }
     if (only)
         std::erase_if(items, [only](const DrawItem& item) { return item.projector.camera != only; });
     // Cameras by depth under the overlays, then sort order, then hierarchy.
@@ -262,6 +416,10 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
     std::vector<DrawVertex> verts;
     for (const auto& item : items) {
         Graphic* g = item.graphic;
+        if (!g) {
+            DrawMeshes(target, *item.projector.camera, scene.meshes, width, height);
+            continue;
+        }
         ScreenBox clip = item.clip ? item.clip->Intersect(screen) : screen;
         if (clip.empty()) continue;
         ClipRect clipRect = clip.ToPixels();
@@ -499,6 +657,7 @@ bool Renderer::OpenWindow(const std::string& title, int width, int height) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL);
         auto context = mWindow ? GlContext::ForWindow(mWindow)

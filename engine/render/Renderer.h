@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/PngCodec.h"
 #include "engine/render/RenderTarget.h"
@@ -23,6 +24,7 @@ namespace engine {
 
 class Camera;
 class GameObject;
+class MeshRenderer;
 class GlTarget;
 class SoftwareTarget;
 
@@ -131,10 +133,16 @@ private:
     // `only`: draw the canvases of that camera alone.
     bool Draw(RenderTarget& target, int width, int height, const Camera* only = nullptr);
     bool RenderOffScreen(int width, int height, const Camera* only, RgbaImage& image);
+    // One camera's pass of the 3D meshes it sees.
+    struct SceneTriangle;
+    void DrawMeshes(RenderTarget& target, const Camera& camera, const std::vector<MeshRenderer*>& meshes, int width,
+                    int height);
     RenderTarget* OffScreenTarget(int width, int height);
     void Announce(const std::string& running);
 
     std::shared_ptr<TtfFontMetrics> mFonts;
+    std::vector<SceneTriangle> mSceneTriangles;  // kept between frames
+    std::vector<DrawVertex> mSceneRun;
     TextureLoader mLoader;
     std::map<std::string, Color> mGlobals;
     std::set<std::string> mGlobalKeywords;

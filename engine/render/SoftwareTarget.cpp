@@ -163,6 +163,22 @@ void SoftwareTarget::DrawQuads(const Bound& texture, const DrawVertex* vertices,
                        static_cast<int>(mIndices.size()));
 }
 
+void SoftwareTarget::DrawTriangles(const Bound& texture, const DrawVertex* vertices, size_t count) {
+    count -= count % 3;
+    if (count == 0) return;
+    mVerts.clear();
+    for (size_t i = 0; i < count; ++i) {
+        const DrawVertex& v = vertices[i];
+        SDL_Vertex out;
+        out.position = {v.x, v.y};
+        out.color = {v.r, v.g, v.b, v.a};
+        out.tex_coord = {v.u, v.v};
+        mVerts.push_back(out);
+    }
+    SDL_RenderGeometry(mSdl, reinterpret_cast<SDL_Texture*>(texture.texture), mVerts.data(),
+                       static_cast<int>(mVerts.size()), nullptr, 0);
+}
+
 void SoftwareTarget::End() {
     SDL_RenderSetClipRect(mSdl, nullptr);
     SDL_RenderFlush(mSdl);
