@@ -235,14 +235,16 @@ void GlTarget::SetClip(const ClipRect& clip) {
     mClip = clip;
 }
 
-void GlTarget::AddBatch(const Bound& texture, bool depth) {
+void GlTarget::AddBatch(const Bound& texture, bool depth, bool blend) {
     if (mBatches.empty() || mBatches.back().texture != texture.texture || mBatches.back().gray != texture.grayTexels ||
-        mBatches.back().depth != depth || mBatches.back().clearDepth || !SameClip(mBatches.back().clip, mClip)) {
+        mBatches.back().depth != depth || mBatches.back().blend != blend || mBatches.back().clearDepth ||
+        !SameClip(mBatches.back().clip, mClip)) {
         Batch b;
         b.first = static_cast<uint32_t>(mVertices.size());
         b.texture = texture.texture;
         b.gray = texture.grayTexels;
         b.depth = depth;
+        b.blend = blend;
         b.clip = mClip;
         mBatches.push_back(b);
     }
@@ -250,8 +252,12 @@ void GlTarget::AddBatch(const Bound& texture, bool depth) {
 
 void GlTarget::DrawTriangles(const Bound& texture, const DrawVertex* vertices, size_t count) {
     if (!mFrameOpen || count < 3) return;
-    AddBatch(texture, true);
-    mVertices.insert(mVertices.end(), vertices, vertices + (count - count % 3));
+    count -= count % 3;
+    // Opaque meshes skip blending, which the rasteriser would pay per pixel.
+    bool opaque = texture.texture == 0 || texture.opaque;
+    for (size_t i = 0; i < count && opaque; ++i) opaque = vertices[i].a == 255;
+    AddBatch(texture, true, !opaque);
+    mVertices.insert(mVertices.end(), vertices, vertices + count);
     mBatches.back().count = static_cast<uint32_t>(mVertices.size()) - mBatches.back().first;
 }
 
@@ -266,7 +272,7 @@ void GlTarget::ClearDepth() {
 
 void GlTarget::DrawQuads(const Bound& texture, const DrawVertex* vertices, size_t count) {
     if (!mFrameOpen || count < 4) return;
-    AddBatch(texture, false);
+    AddBatch(texture, false, true);
     for (size_t i = 0; i + 3 < count; i += 4) {
         DrawVertex quad[4];
         std::copy(vertices + i, vertices + i + 4, quad);
@@ -295,7 +301,7 @@ void GlTarget::End() {
     glUniform1f(mFlipLoc, mToWindow ? -1.f : 1.f);
     glEnable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0);
-    bool depthOn = false;
+    bool depthOn = false, blendOn = true;
     for (const Batch& b : mBatches) {
         if (b.clearDepth) {
             glDisable(GL_SCISSOR_TEST);
@@ -312,6 +318,13 @@ void GlTarget::End() {
             else
                 glDisable(GL_DEPTH_TEST);
         }
+        if (b.blend != blendOn) {
+            blendOn = b.blend;
+            if (blendOn)
+                glEnable(GL_BLEND);
+            else
+                glDisable(GL_BLEND);
+        }
         glScissor(b.clip.x, mToWindow ? mHeight - b.clip.y - b.clip.h : b.clip.y, b.clip.w, b.clip.h);
         glUniform1i(mModeLoc, b.texture == 0 ? 0 : (b.gray ? 2 : 1));
         if (b.texture) glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(b.texture));
@@ -319,6 +332,7 @@ void GlTarget::End() {
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
     if (GLenum e = glGetError(); e != GL_NO_ERROR) Log::Fail("render the screen", "GL error " + std::to_string(e));
 }
 

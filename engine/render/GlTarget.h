@@ -52,10 +52,11 @@ private:
         Handle texture = 0;
         bool gray = false;
         bool depth = false;       // a 3D mesh: depth-tested and written
+        bool blend = true;        // false: every texel and colour opaque, written as is
         bool clearDepth = false;  // no triangles: the depth buffer is emptied here
         ClipRect clip;
     };
-    void AddBatch(const Bound& texture, bool depth);
+    void AddBatch(const Bound& texture, bool depth, bool blend);
 
     std::unique_ptr<GlContext> mContext;
     bool mToWindow = false;

@@ -48,6 +48,7 @@ public:
     struct Bound {
         Handle texture = 0;
         bool grayTexels = false;
+        bool opaque = false;  // every texel fully opaque
     };
 
     static constexpr size_t kMaxGlyphs = 4096;
@@ -102,6 +103,7 @@ private:
         Handle plain = 0;
         Handle gray = 0;
         bool missing = false;  // no pixels: drawn as a plain colour
+        bool opaque = false;
     };
     void FreeUploaded(Uploaded& t);
 

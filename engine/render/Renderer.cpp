@@ -261,6 +261,7 @@ float DepthValue(const Camera& cam, float distance) {
 struct Renderer::SceneTriangle {
     float depth;  // the farthest corner's distance
     RenderTarget::Handle texture;
+    bool opaque;  // the picture's texels
     DrawVertex corners[3];
 };
 
@@ -282,7 +283,7 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
         if (!rt || !mesh.Valid()) continue;
         const glm::mat4 m = rt->localToWorldMatrix();
         const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(m)));
-        const RenderTarget::Handle texture = target.TextureFor(renderer->texture, false, mLoader).texture;
+        const RenderTarget::Bound bound = target.TextureFor(renderer->texture, false, mLoader);
         const glm::vec4 colour = renderer->color;
         // One corner on its way to the screen: world point, normal, picture point.
         struct Corner {
@@ -290,7 +291,7 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
             glm::vec2 uv;
         };
         auto emit = [&](const Corner& a, const Corner& b, const Corner& c) {
-            SceneTriangle tri{0.f, texture, {}};
+            SceneTriangle tri{0.f, bound.texture, bound.opaque, {}};
             const Corner* corners[3] = {&a, &b, &c};
             for (int k = 0; k < 3; ++k) {
                 auto screen = cam.WorldToScreenPoint(corners[k]->world);
@@ -368,7 +369,7 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
         size_t j = i;
         for (; j < tris.size() && tris[j].texture == tris[i].texture; ++j)
             run.insert(run.end(), std::begin(tris[j].corners), std::end(tris[j].corners));
-        target.DrawTriangles({tris[i].texture, false}, run.data(), run.size());
+        target.DrawTriangles({tris[i].texture, false, tris[i].opaque}, run.data(), run.size());
         i = j;
     }
 }
@@ -413,8 +414,58 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
     });
 
     const ScreenBox screen{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)};
+    // What lies under a full-screen opaque picture cannot show: drawing starts at the topmost one.
+    auto coversScreen = [&](const DrawItem& item) {
+        Graphic* g = item.graphic;
+        if (!g || dynamic_cast<Text*>(g)) return false;
+        auto* image = dynamic_cast<Image*>(g);
+        auto* raw = dynamic_cast<RawImage*>(g);
+        if (!raw && !(image && image->type() == Image::Type::Simple)) return false;
+        if (item.clip && (item.clip->x0 > 0.f || item.clip->y0 > 0.f || item.clip->x1 < screen.x1 ||
+                          item.clip->y1 < screen.y1))
+            return false;
+        const auto& mesh = g->vertices();
+        if (mesh.size() != 4) return false;
+        auto material = g->material();
+        auto keyword = [&](const char* k) { return material->IsKeywordEnabled(k) || IsGlobalKeywordEnabled(k); };
+        float alpha = CanvasGroup::AlphaOf(g->gameObject());
+        if (!keyword("NOCONTROL")) alpha *= GetGlobalColor("_UIControlColor").a;
+        if (keyword("MULCOL")) alpha *= material->GetColor("_UIMulCol").value_or(GetGlobalColor("_UIMulCol")).a;
+        if (alpha < 1.f) return false;
+        const glm::mat4 world = g->rectTransform()->localToWorldMatrix();
+        ScreenBox box{1e30f, 1e30f, -1e30f, -1e30f};
+        for (const auto& v : mesh) {
+            if (v.color.a < 1.f) return false;
+            DrawVertex p;
+            if (!item.projector.Project(glm::vec3(world * glm::vec4(v.position, 1.f)), p)) return false;
+            box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+        }
+        // An upright rectangle only: its corners on the box's.
+        for (const auto& v : mesh) {
+            DrawVertex p;
+            item.projector.Project(glm::vec3(world * glm::vec4(v.position, 1.f)), p);
+            const bool onX = std::abs(p.x - box.x0) < 0.01f || std::abs(p.x - box.x1) < 0.01f;
+            const bool onY = std::abs(p.y - box.y0) < 0.01f || std::abs(p.y - box.y1) < 0.01f;
+            if (!onX || !onY) return false;
+        }
+        if (box.x0 > 0.f || box.y0 > 0.f || box.x1 < screen.x1 || box.y1 < screen.y1) return false;
+        std::shared_ptr<ITexture> texture;
+        if (image && image->sprite())
+            texture = image->sprite()->texture;
+        else if (raw)
+            texture = raw->texture();
+        if (!texture) return true;  // a plain colour
+        return target.TextureFor(texture, keyword("GRAY"), mLoader).opaque;
+    };
+    size_t firstShown = 0;
+    for (size_t i = items.size(); i-- > 0;)
+        if (coversScreen(items[i])) {
+            firstShown = i;
+            break;
+        }
     std::vector<DrawVertex> verts;
-    for (const auto& item : items) {
+    for (size_t index = firstShown; index < items.size(); ++index) {
+        const DrawItem& item = items[index];
         Graphic* g = item.graphic;
         if (!g) {
             DrawMeshes(target, *item.projector.camera, scene.meshes, width, height);

@@ -298,6 +298,43 @@ TEST_P(RendererDraw, LoaderSuppliesPixelsForOtherTextures) {
     EXPECT_EQ(asked, 1);
 }
 
+// Nothing under a full-screen opaque picture is drawn: its pictures are
+// never even asked for. A cover that lets anything through hides nothing.
+TEST_P(RendererDraw, OnlyAFullScreenOpaqueCoverHidesWhatLiesUnderIt) {
+    std::vector<std::string> asked;
+    renderer.SetTextureLoader([&](const ITexture& t) -> std::optional<RgbaImage> {
+        asked.push_back(t.key());
+        if (t.key() == "holes") return RgbaImage{2, 1, {0, 0, 255, 255, 0, 0, 255, 0}};
+        return RgbaImage{1, 1, {0, 0, 255, 255}};
+    });
+    struct Case {
+        const char* name;
+        const char* cover;  // the cover's picture, none for a plain colour
+        Rect rect;
+        float alpha;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"an opaque picture over the screen", "solid", {0.f, 0.f, 32.f, 32.f}, 1.f, true},
+        {"a plain colour over the screen", nullptr, {-4.f, -4.f, 40.f, 40.f}, 1.f, true},
+        {"a translucent colour", nullptr, {0.f, 0.f, 32.f, 32.f}, 0.5f, false},
+        {"a picture with clear texels", "holes", {0.f, 0.f, 32.f, 32.f}, 1.f, false},
+        {"a picture short of one edge", "solid", {0.f, 1.f, 32.f, 31.f}, 1.f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::ResetForTests();
+        canvasGo = AddCanvas("Canvas", 0);
+        asked.clear();
+        auto* under = AddImage(canvasGo, "under", {4.f, 4.f, 8.f, 8.f}, Color::White());
+        under->SetSprite(Sprite::Create("under", std::make_shared<TextureRef>("under", 1, 1)));
+        auto* cover = AddImage(canvasGo, "cover", c.rect, {1.f, 0.f, 0.f, c.alpha});
+        if (c.cover) cover->SetSprite(Sprite::Create(c.cover, std::make_shared<TextureRef>(c.cover, 1, 1)));
+        ASSERT_TRUE(renderer.RenderToImage(32, 32));
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), "under"), c.hides ? 0 : 1);
+    }
+}
+
 TEST_P(RendererDraw, TextDrawsInsideItsRectOnly) {
     ASSERT_TRUE(renderer.fonts()->usable()) << "no font installed: run ./setup.sh";
     auto* text = AddBox(canvasGo, "label", {8.f, 16.f, 48.f, 24.f})->AddComponent<Text>();
