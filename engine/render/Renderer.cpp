@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <tuple>
 #include <vector>
@@ -259,7 +260,8 @@ float DepthValue(const Camera& cam, float distance) {
 }  // namespace
 
 struct Renderer::SceneTriangle {
-    float depth;  // the farthest corner's distance
+    float objectDepth;  // its object's farthest corner's distance
+    float depth;        // the farthest corner's distance
     RenderTarget::Handle texture;
     bool opaque;  // the picture's texels
     DrawVertex corners[3];
@@ -270,6 +272,22 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
     target.SetClip({0, 0, width, height});
     target.ClearDepth();
     const glm::vec3 toLight = -glm::normalize(kLightTravel);
+    const glm::mat4 view = cam.worldToCameraMatrix();
+    // Planes in camera space (normal, offset; kept where dot >= offset): the
+    // near plane, and for a perspective lens the sides of a view four times
+    // as wide and high as the screen's.
+    std::vector<glm::vec4> clipPlanes = {{0.f, 0.f, 1.f, cam.nearClipPlane}};
+    if (!cam.orthographic) {
+        constexpr float kGuard = 4.f;
+        const float v = std::tan(glm::radians(cam.fieldOfView) * 0.5f) * kGuard;
+        const float h = v * cam.aspect();
+        if (std::isfinite(v) && std::isfinite(h) && v > 0.f && h > 0.f) {
+            clipPlanes.push_back({-1.f, 0.f, h, 0.f});
+            clipPlanes.push_back({1.f, 0.f, h, 0.f});
+            clipPlanes.push_back({0.f, -1.f, v, 0.f});
+            clipPlanes.push_back({0.f, 1.f, v, 0.f});
+        }
+    }
     const glm::vec3 eye = cam.position();
     const glm::vec3 forward = cam.forward();
     std::vector<SceneTriangle>& tris = mSceneTriangles;
@@ -284,14 +302,15 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
         const glm::mat4 m = rt->localToWorldMatrix();
         const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(m)));
         const RenderTarget::Bound bound = target.TextureFor(renderer->texture, false, mLoader);
+        const size_t firstOfObject = tris.size();
         const glm::vec4 colour = renderer->color;
         // One corner on its way to the screen: world point, normal, picture point.
         struct Corner {
             glm::vec3 world, normal;
             glm::vec2 uv;
         };
-        auto emit = [&](const Corner& a, const Corner& b, const Corner& c) {
-            SceneTriangle tri{0.f, bound.texture, bound.opaque, {}};
+        auto place = [&](const Corner& a, const Corner& b, const Corner& c) {
+            SceneTriangle tri{0.f, 0.f, bound.texture, bound.opaque, {}};
             const Corner* corners[3] = {&a, &b, &c};
             for (int k = 0; k < 3; ++k) {
                 auto screen = cam.WorldToScreenPoint(corners[k]->world);
@@ -313,6 +332,38 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
             }
             tris.push_back(tri);
         };
+        // Without a depth buffer the backend maps pictures affinely and its
+        // rasteriser loses precision over large triangles: those are split at
+        // their edges' midpoints (in the world, so each piece is placed in
+        // perspective) until each spans at most kMaxSide pixels.
+        constexpr float kMaxSide = 96.f;
+        constexpr int kMaxSplits = 6;
+        const bool split = !target.HasDepthBuffer();
+        std::function<void(const Corner&, const Corner&, const Corner&, int)> emitSplit;
+        emitSplit = [&](const Corner& a, const Corner& b, const Corner& c, int depth) {
+            const size_t before = tris.size();
+            place(a, b, c);
+            if (!split || depth >= kMaxSplits || tris.size() == before) return;
+            const SceneTriangle& t = tris.back();
+            float x0 = t.corners[0].x, x1 = x0, y0 = t.corners[0].y, y1 = y0;
+            for (const DrawVertex& v : t.corners) {
+                x0 = std::min(x0, v.x);
+                x1 = std::max(x1, v.x);
+                y0 = std::min(y0, v.y);
+                y1 = std::max(y1, v.y);
+            }
+            if (x1 - x0 <= kMaxSide && y1 - y0 <= kMaxSide) return;
+            tris.pop_back();
+            auto mid = [](const Corner& p, const Corner& q) {
+                return Corner{(p.world + q.world) * 0.5f, (p.normal + q.normal) * 0.5f, (p.uv + q.uv) * 0.5f};
+            };
+            const Corner ab = mid(a, b), bc = mid(b, c), ca = mid(c, a);
+            emitSplit(a, ab, ca, depth + 1);
+            emitSplit(ab, b, bc, depth + 1);
+            emitSplit(ca, bc, c, depth + 1);
+            emitSplit(ab, bc, ca, depth + 1);
+        };
+        auto emit = [&](const Corner& a, const Corner& b, const Corner& c) { emitSplit(a, b, c, 0); };
         for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
             Corner c[3];
             for (int k = 0; k < 3; ++k) {
@@ -325,43 +376,55 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
             const glm::vec3 facing = c[0].normal + c[1].normal + c[2].normal;
             const glm::vec3 sight = cam.orthographic ? -forward : eye - centre;
             if (glm::dot(facing, sight) <= 0.f) continue;
-            // What lies nearer than the near plane is cut away: a floor that
-            // reaches behind the camera still shows the part in front.
-            float ahead[3];
-            int inside = 0;
-            for (int k = 0; k < 3; ++k) {
-                ahead[k] = glm::dot(c[k].world - eye, forward) - cam.nearClipPlane;
-                inside += ahead[k] >= 0.f;
-            }
-            if (inside == 3) {
-                emit(c[0], c[1], c[2]);
-                continue;
-            }
-            if (inside == 0) continue;
-            Corner kept[4];
-            int count = 0;
-            for (int k = 0; k < 3; ++k) {
-                const int next = (k + 1) % 3;
-                if (ahead[k] >= 0.f) kept[count++] = c[k];
-                if ((ahead[k] >= 0.f) != (ahead[next] >= 0.f)) {
-                    const float f = ahead[k] / (ahead[k] - ahead[next]);
-                    kept[count++] = {glm::mix(c[k].world, c[next].world, f), glm::mix(c[k].normal, c[next].normal, f),
-                                     glm::mix(c[k].uv, c[next].uv, f)};
+            // What lies nearer than the near plane is cut away, and what lies
+            // far outside the view too: a floor that reaches behind the
+            // camera shows the part in front, and no corner lands so far off
+            // screen that a rasteriser's fixed-point numbers overflow.
+            Corner kept[12];
+            int count = 3;
+            std::copy(std::begin(c), std::end(c), kept);
+            for (const glm::vec4& plane : clipPlanes) {
+                Corner next[12];
+                int n = 0;
+                auto side = [&](const Corner& k) {
+                    return glm::dot(glm::vec3(plane), glm::vec3(view * glm::vec4(k.world, 1.f))) - plane.w;
+                };
+                for (int k = 0; k < count && n + 2 <= 12; ++k) {
+                    const Corner& a = kept[k];
+                    const Corner& b = kept[(k + 1) % count];
+                    const float da = side(a), db = side(b);
+                    if (da >= 0.f) next[n++] = a;
+                    if ((da >= 0.f) != (db >= 0.f)) {
+                        const float f = da / (da - db);
+                        next[n++] = {glm::mix(a.world, b.world, f), glm::mix(a.normal, b.normal, f), glm::mix(a.uv, b.uv, f)};
+                    }
                 }
+                std::copy(next, next + n, kept);
+                count = n;
+                if (count < 3) break;
             }
             for (int k = 1; k + 1 < count; ++k) emit(kept[0], kept[k], kept[k + 1]);
         }
+        // An object goes by its farthest corner: a floor under everything
+        // before what stands on it, a chair behind the table before the table.
+        float farthest = 0.f;
+        for (size_t i = firstOfObject; i < tris.size(); ++i) farthest = std::max(farthest, tris[i].depth);
+        for (size_t i = firstOfObject; i < tris.size(); ++i) tris[i].objectDepth = farthest;
     }
     if (target.HasDepthBuffer()) {
-        // The depth buffer orders them: grouped by picture, nearest first so
-        // hidden pixels are rejected before they are shaded.
+        // The depth buffer orders them; nearest object first, so the pixels
+        // it hides of those behind (the floor under the table) are rejected
+        // before they are shaded. An object's triangles share a picture.
         std::sort(tris.begin(), tris.end(), [](const SceneTriangle& a, const SceneTriangle& b) {
-            return std::tie(a.texture, a.depth) < std::tie(b.texture, b.depth);
+            return std::tie(a.objectDepth, a.texture, a.depth) < std::tie(b.objectDepth, b.texture, b.depth);
         });
     } else {
-        // No depth buffer: the painter's order, farthest first.
-        std::stable_sort(tris.begin(), tris.end(),
-                         [](const SceneTriangle& a, const SceneTriangle& b) { return a.depth > b.depth; });
+        // No depth buffer: the painter's order, farthest object first. Faces
+        // looking away are gone, so the faces of one convex shape never
+        // overlap; within an object the farther triangles go first.
+        std::stable_sort(tris.begin(), tris.end(), [](const SceneTriangle& a, const SceneTriangle& b) {
+            return std::tie(b.objectDepth, b.depth) < std::tie(a.objectDepth, a.depth);
+        });
     }
     std::vector<DrawVertex>& run = mSceneRun;
     for (size_t i = 0; i < tris.size();) {

@@ -177,6 +177,7 @@ void SoftwareTarget::DrawTriangles(const Bound& texture, const DrawVertex* verti
     }
     SDL_RenderGeometry(mSdl, reinterpret_cast<SDL_Texture*>(texture.texture), mVerts.data(),
                        static_cast<int>(mVerts.size()), nullptr, 0);
+    SDL_RenderFlush(mSdl);
 }
 
 void SoftwareTarget::End() {

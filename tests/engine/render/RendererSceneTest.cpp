@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/render/PixelTexture.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/ui/Camera.h"
@@ -92,13 +93,17 @@ TEST_P(RendererScene, AFloorReachingBehindTheCameraShowsItsPartInFront) {
     floor->AddComponent<RectTransform>();
     auto* mesh = floor->AddComponent<MeshRenderer>();
     mesh->mesh = std::make_shared<const Mesh>(Mesh::Quad({200.f, 200.f}));
-    mesh->color = {0.5f, 0.5f, 0.5f, 1.f};
+    mesh->texture = std::make_shared<PixelTexture>("floor", RgbaImage{1, 1, {128, 128, 128, 255}});
     mesh->lit = false;
+    // A textured box on the floor keeps its own picture, and the floor its.
+    AddBox("box", {0.f, 0.5f, 12.f}, {2.f, 1.f, 2.f}, {1.f, 1.f, 1.f, 1.f})->GetComponent<MeshRenderer>()->texture =
+        std::make_shared<PixelTexture>("box", RgbaImage{1, 1, {0, 255, 0, 255}});
 
     const auto img = renderer.RenderToImage(kSide, kSide);
     ASSERT_TRUE(img);
     EXPECT_TRUE(Near(At(*img, kSide / 2, 2), kGrey, 1)) << "the floor just in front of the camera";
     EXPECT_TRUE(Near(Seen(*img, {10.f, 0.f, 30.f}), kGrey, 1));
+    EXPECT_EQ(Seen(*img, {0.f, 1.f, 11.f}), kGreen) << "the box's top";
     EXPECT_EQ(At(*img, kSide / 2, kSide - 2), kBlack) << "above the horizon";
 }
 
