@@ -335,9 +335,9 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
         // Without a depth buffer the backend maps pictures affinely and its
         // rasteriser loses precision over large triangles: those are split at
         // their edges' midpoints (in the world, so each piece is placed in
-        // perspective) until each spans at most kMaxSide pixels.
-        constexpr float kMaxSide = 96.f;
-        constexpr int kMaxSplits = 6;
+        // perspective) until each spans at most kMaxPiece pixels.
+        constexpr float kMaxPiece = 256.f;
+        constexpr int kMaxSplits = 4;
         const bool split = !target.HasDepthBuffer();
         std::function<void(const Corner&, const Corner&, const Corner&, int)> emitSplit;
         emitSplit = [&](const Corner& a, const Corner& b, const Corner& c, int depth) {
@@ -352,7 +352,7 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
                 y0 = std::min(y0, v.y);
                 y1 = std::max(y1, v.y);
             }
-            if (x1 - x0 <= kMaxSide && y1 - y0 <= kMaxSide) return;
+            if (x1 - x0 <= kMaxPiece && y1 - y0 <= kMaxPiece) return;
             tris.pop_back();
             auto mid = [](const Corner& p, const Corner& q) {
                 return Corner{(p.world + q.world) * 0.5f, (p.normal + q.normal) * 0.5f, (p.uv + q.uv) * 0.5f};
