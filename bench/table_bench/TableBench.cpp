@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -14,7 +15,9 @@
 #include "app/SceneSamples.h"
 #include "app/StartScreen.h"
 #include "bench/common/AllocCounter.h"
+#include "client/core/MonoSingletonBase.h"
 #include "client/core/MsgMgr.h"
+#include "client/core/SingleBase.h"
 #include "client/table/CardOperator.h"
 #include "client/table/CardOperatorManager.h"
 #include "client/table/EmojiShow.h"
@@ -156,6 +159,14 @@ private:
         for (int i = 0; i < 30; ++i) engine::Engine::Instance().Step(kFrame);
         Rearm();
         mOk = true;
+        // The client's singletons go before the engine services they hold
+        // timers and registrations in, as the app lets them go: at exit the
+        // statics would otherwise go in an order that frees those first.
+        std::atexit([] {
+            poke::SingleBase::DropAll();
+            poke::MonoSingletonBase::DropAll();
+            engine::World::Instance().Clear();
+        });
     }
 
     void AddHeads(engine::GameObject* canvas) {
