@@ -59,7 +59,7 @@ void LocalServerWeb::mSendMsgHook(SendMsgHook hook) {
 }
 
 void WarpLocalServerWeb::SendMsg(eMsgId ms, const google::protobuf::Message* ob) {
-    ENGINE_SLOT(WarpLocalServerWeb, SendMsg, ms, ob);
+    ENGINE_SLOT_OVERRIDE(WarpLocalServerWeb, poke::LocalServerWeb, SendMsg, ms, ob);
     if (!mServer) {
         CustomDebug::LogError("local server connection has no server: message dropped");
         return;
