@@ -17,6 +17,7 @@
 #include "client/content/lua/XLuaMgr.h"
 #include "client/content/AudioMgr.h"
 #include "client/glue/toolbox/LuaHelper.h"
+#include "client/localserver/LocalServerLua.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/lobby/PlayInfo_view.h"
 #include "client/lobby/GameLobby.h"
@@ -239,6 +240,8 @@ void AddLuaLibraries() {
     XLuaMgr::AddLibraryOpener(&RegisterToolbox);
     XLuaMgr::AddLibraryOpener(&NetMgr::OpenLuaLibrary);
     XLuaMgr::AddLibraryOpener(&RegisterCardsLua);
+    // The replay server, its recorder and the script rewrites, for the tutorial and replay scripts.
+    XLuaMgr::AddLibraryOpener(&OpenLocalServerLua);
     // Scripts of both states reach the assets, downloads, the card-view pool,
     // the timers and the player record.
     for (auto opener : {&OpenContentAssetsLua, &TimerNew::OpenLuaLibrary, &RoleInfo::OpenLuaLibrary}) {
