@@ -17,6 +17,7 @@
 #include "client/content/lua/XLuaMgr.h"
 #include "client/content/AudioMgr.h"
 #include "client/glue/toolbox/LuaHelper.h"
+#include "client/localserver/LocalServerLua.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/lobby/PlayInfo_view.h"
 #include "client/lobby/GameLobby.h"
@@ -28,6 +29,8 @@
 #include "client/login/GameLogin.h"
 #include "client/login/LoginMgr.h"
 #include "client/table/PoolInit.h"
+#include "client/core/GlobalData.h"
+#include "client/lobby/GameEntryBase.h"
 #include "client/login/views/LoginViewActions.h"
 #include "client/login/views/LoginViews.h"
 #include "client/core/CustomDebug.h"
@@ -45,6 +48,8 @@
 #include "client/store/PurchaseMgr.h"
 #include "client/table/buyemoji_view_v1.h"
 #include "client/table/game_emoji.h"
+#include "client/table/game_view.h"
+#include "client/table/StageMgrBase.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/NetUiViews.h"
 #include "client/ui/NumberShowAni.h"
@@ -208,6 +213,26 @@ void InstallHosts() {
         if (!GameLobby::HasInstance()) return std::nullopt;
         return GameLobby::Instance().mBuyedEmojis;
     });
+    // The table view composes with the entered game's view creator; the
+    // stages find it open and show its waiting text through it.
+    game_view::Hooks tableView;
+    tableView.creator = []() -> std::shared_ptr<IGameViewCreator> {
+        auto config = GlobalData::GetData<enter::EnterGameConfigData>(eGlobalData::eEnterGameConfig);
+        return config ? config->mGameCreator : nullptr;
+    };
+    tableView.isGin = [] {
+        return GameLobby::HasInstance() && GameLobby::Instance().mCurChooseGameType == Play_Gin;
+    };
+    game_view::SetHooks(std::move(tableView));
+    GameStageUtil::SetGameViewSource([] { return game_view::mIns() != nullptr; },
+                                     [] { return UIBase::IsPresent(game_view::mIns()); });
+    Gin13WaitRivalStage::SetHooks({nullptr,
+                                   [] {
+                                       if (game_view* view = game_view::mIns()) view->ShowWaitRivalText();
+                                   },
+                                   [] {
+                                       if (game_view* view = game_view::mIns()) view->EndShowWaitRivalText();
+                                   }});
 }
 
 // The client's bridges on the configuration Lua state, opened before its
@@ -216,6 +241,8 @@ void AddLuaLibraries() {
     XLuaMgr::AddLibraryOpener(&RegisterToolbox);
     XLuaMgr::AddLibraryOpener(&NetMgr::OpenLuaLibrary);
     XLuaMgr::AddLibraryOpener(&RegisterCardsLua);
+    // The replay server, its recorder and the script rewrites, for the tutorial and replay scripts.
+    XLuaMgr::AddLibraryOpener(&OpenLocalServerLua);
     // Scripts of both states reach the assets, downloads, the card-view pool,
     // the timers and the player record.
     for (auto opener : {&OpenContentAssetsLua, &TimerNew::OpenLuaLibrary, &RoleInfo::OpenLuaLibrary}) {
@@ -252,6 +279,7 @@ void InstallHooks() {
     PlayInfo_view::Register();
     RegisterGameChatViews();
     RegisterTableEmojiViews();
+    RegisterGameView();
 }
 
 }  // namespace
