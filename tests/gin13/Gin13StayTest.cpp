@@ -374,3 +374,129 @@ TEST_F(Stay, TheEntriesEnterTheControllerWithTheirTablesMakers) {
 
 }  // namespace
 }  // namespace poke
+
+namespace poke {
+namespace {
+
+TEST_F(Stay, TheNextGameAnnouncementRunsTheResetArmedByTheDealOnce) {
+    Deal(Cards("4H 5H 6H 9S TS X1 7C 7D 7S 2D KC QD 3S"));
+    Turn(kOwnId, Card("8C"), Card("AD"), 60);
+    stages->played.clear();
+    game::NotifyBegin notify;
+    notify.set_gameid(99001);
+    notify.set_countdown(5);
+    notify.set_point2gold(10);
+    notify.set_round(4);
+    *notify.add_players() = test::Player(kOwnId, 0);
+    *notify.add_players() = test::Player("r-g", 3);
+    wire->Push(eMsgId::CMD_S2C_GAME_NOTIFY_BEGIN, notify);
+    Frame();
+    EXPECT_TRUE(Hand().empty());
+    EXPECT_EQ(Game().GetTurnData(), nullptr);
+    EXPECT_EQ(stages->played, (std::vector<int32_t>{static_cast<int32_t>(eGameStage::eEnterGame)}));
+    EXPECT_EQ(Game().mRound, 4);
+    EXPECT_TRUE(Game().mIsPoolIsPlay);
+    EXPECT_TRUE(Game().mIsGin13IsPlay);
+    EXPECT_EQ(Game().mSelfPlayer()->mGamePlayer->info().headinfo().name(), "Ann");
+    EXPECT_NE(Game().GetPlayerById("r-g"), nullptr);
+    // Nothing is armed until the next deal.
+    wire->Push(eMsgId::CMD_S2C_GAME_NOTIFY_BEGIN, notify);
+    Frame();
+    EXPECT_EQ(stages->played.size(), 1u);
+}
+
+TEST_F(Stay, TheNextRoundOfAPrivateTableWaitsForTheHostsRoomTime) {
+    struct Case {
+        ePrivateGameState state;
+        int32_t roomTimeLeft;
+        bool stays;
+    };
+    for (const Case& c : {Case{ePrivateGameState::NoPrivate, 0, true}, Case{ePrivateGameState::PrivateMaster, 1, true},
+                          Case{ePrivateGameState::PrivateMaster, 0, false}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.state)) + " with " + std::to_string(c.roomTimeLeft) + " s");
+        GameLobby& lobby = GameLobby::Instance();
+        lobby.mPrivateGameState = c.state;
+        lobby.Player()->set_room_time(lobby.ServerTime() + c.roomTimeLeft);
+        Seat();
+        test::TableWire* table = wire;
+        test::OpenedViews().clear();
+        game::PrepareNextRound next;
+        *next.add_players() = test::Player(kOwnId, 0);
+        table->Push(eMsgId::CMD_S2C_GAME_PREPARE_NEXT_ROUND, next);
+        Frame();
+        EXPECT_EQ(Gin13Rummy::mIsInGame, c.stays);
+        EXPECT_EQ(table->Count(eMsgId::CMD_C2S_GAME_QUIT), c.stays ? 0u : 1u);
+        if (c.stays) {
+            EXPECT_EQ(Game().mWarpPlayers().Count(), 1);
+        } else {
+            ASSERT_EQ(Boxes().size(), 1u);
+            EXPECT_EQ(Boxes()[0].title, "TIPS_PRIVATE_TABLE_3");
+        }
+        Gin13Rummy::StaticRelease();
+    }
+}
+
+TEST_F(Stay, TableSwitchesGoldAndSeasonUpdatesAndTheLastRound) {
+    Seat();
+    // A refused switch shows the error and keeps the table.
+    wire->PushEmpty(eMsgId::CMD_S2C_GAME_SWITCH_TABLE, 40);
+    Frame();
+    EXPECT_EQ(netTips->tips, (std::vector<std::string>{"SERVER_ERROR_40"}));
+    EXPECT_EQ(Game().mWarpPlayers().Count(), 3);
+    game::SwitchTableRsp moved;
+    moved.set_gameid(99002);
+    *moved.mutable_game_data()->add_players() = test::Player(kOwnId, 2);
+    wire->Push(eMsgId::CMD_S2C_GAME_SWITCH_TABLE, moved);
+    Frame();
+    EXPECT_EQ(GinEntryUtil::mMatchInfo()->gameid(), 99002) << "the next enter names the new table";
+    EXPECT_EQ(Game().mWarpPlayers().Count(), 1);
+
+    for (int32_t stat : {1, 0}) {
+        game::SwitchTableMoneystat money;
+        money.set_moneystat(stat);
+        wire->Push(eMsgId::CMD_S2C_GAME_SWITCH_TABLE_NO_MONEY, money);
+    }
+    Frame();
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"EXIT_tips_4"}));
+
+    test::BusLog gold({eMsg::eBuyGoldSuc});
+    for (const char* role : {"r-b", kOwnId}) {
+        game::GoldCoinChange change;
+        change.set_role(role);
+        change.set_gold(role == std::string(kOwnId) ? 5100 : 1);
+        wire->Push(eMsgId::CMD_S2C_GAME_GOLD_COIN_CHANGE, change);
+    }
+    Frame();
+    EXPECT_EQ(GameLobby::Instance().Player()->gold(), 5100);
+    EXPECT_EQ(gold.Count(eMsg::eBuyGoldSuc), 1);
+
+    std::vector<int32_t> seasons;
+    std::vector<game::Over> boards;
+    Gin13Rummy::Hooks hooks = Gin13Rummy::GetHooks();
+    hooks.seasonRankUpdate = [&](const game::SeasonInfoUpdateData& d) { seasons.push_back(d.nowitem().index()); };
+    hooks.openRoundHistory = [&](const game::Over& over) { boards.push_back(over); };
+    Gin13Rummy::SetHooks(hooks);
+    for (int32_t now : {3, 4}) {
+        game::SeasonInfoUpdateData season;
+        season.mutable_lastitem()->set_index(3);
+        season.mutable_lastitem()->set_inttergralscore(70);
+        season.mutable_nowitem()->set_index(now);
+        season.mutable_nowitem()->set_inttergralscore(70);
+        season.set_totalrewardsgold(0);
+        wire->Push(eMsgId::CMD_S2C_GAME_SEASON_INFO, season);
+    }
+    game::PreRoundHistoryRsp history;
+    history.set_havedata(false);
+    history.mutable_gameover()->set_gameid(7);
+    wire->Push(eMsgId::CMD_S2C_GAME_PRE_ROUND_HISTORY, history);
+    history.set_havedata(true);
+    wire->Push(eMsgId::CMD_S2C_GAME_PRE_ROUND_HISTORY, history);
+    Frame();
+    EXPECT_EQ(seasons, std::vector<int32_t>{4}) << "an unchanged rank is no update";
+    ASSERT_EQ(boards.size(), 1u);
+    EXPECT_EQ(boards[0].gameid(), 7);
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"EXIT_tips_4", "TIPS_PJ_007"}));
+}
+
+}  // namespace
+}  // namespace poke
