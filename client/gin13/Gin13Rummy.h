@@ -80,17 +80,14 @@ public:
     using Handler = void (Gin13Rummy::*)(const S2CMsgData&);
 
     // What the controller reaches above or beside itself and that its owners
-    // install: the tutorial, the reconnect replay, the tutorial's local
-    // server and the connection factory (tests put an in-process server in).
+    // install: the tutorial, its local server, the connection factory (tests
+    // put an in-process server in) and the neighbours of the table's messages.
     struct Hooks {
         std::function<bool()> isInTutorial;
         // Completes the current tutorial step.
         std::function<void()> triggerTutorial;
         // Ends the running tutorial (which leaves the table itself).
         std::function<void()> endTutorial;
-        // Replays the packets of a CMD_S2C_GAME_PLAY reply through the
-        // registered handlers while sending is blocked.
-        std::function<void(Gin13Rummy&, const S2CMsgData&)> replay;
         // The tutorial's in-process server, or none.
         std::function<std::shared_ptr<IWebFuction>(Gin13Rummy&)> tutorialServer;
         // The live table connection; a WebSocket connection when unset.

@@ -7,6 +7,7 @@
 
 #include "client/core/CompositeFormat.h"
 #include "client/core/CustomDebug.h"
+#include "client/core/GuardedCall.h"
 #include "client/core/Localization.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/role/PlayMethodType.h"
@@ -20,6 +21,8 @@
 #include "client/net/WebSocketConnect.h"
 #include "client/net/protocol/MsgCodec.h"
 #include "client/table/NoCardsMessageBox.h"
+#include "client/table/ReBuildCardSequence.h"
+#include "client/table/ReBuildGameUtil.h"
 #include "client/ui/TipsMessage.h"
 #include "client/ui/UIManager.h"
 #include "engine/platform/Random.h"
@@ -189,12 +192,24 @@ void Gin13Rummy::RivalLevelOrKikeCallBack(const S2CMsgData& data) {
 
 void Gin13Rummy::ReConnectGamePlayCallBack(const S2CMsgData& data) {
     ENGINE_SLOT(Gin13Rummy, ReConnectGamePlayCallBack, data);
-    const auto& replay = GetHooks().replay;
-    if (!replay) {
-        CustomDebug::LogWarning("failed to replay the game so far: no replay is installed");
-        return;
-    }
-    replay(*this, data);
+    std::shared_ptr<const IRebuildFilter> filter = std::make_shared<NormalFilter>();
+    if (isWatcher()) filter = std::make_shared<WatcherFilter>(filter);
+    // The replayed deal may be followed by the server's own order of the hand.
+    ReBuildCardSequence& sequence = ReBuildCardSequence::Instance();
+    std::weak_ptr<bool> alive = mAlive_;
+    sequence.SetUpdateSequenceAction([alive](const std::any& extra) {
+        if (alive.expired() || !Gin13Rummy::HasInstance()) return;
+        const auto* cards = std::any_cast<std::vector<GinPokeData>>(&extra);
+        if (!cards) {
+            CustomDebug::LogError("cards is null");
+            return;
+        }
+        Gin13Rummy::Instance().SetCards(*cards);
+    });
+    const std::vector<IRebuildFunction*> modules{&sequence};
+    GuardedCall(CaughtAs::Error, "replay the 13-card game", [&] {
+        ReBuildGameUtil::ReBuildGame(data, mStopSendMsg, mIsRebuild, "gin13rumm", *filter, modules);
+    });
 }
 
 // ---- chat ----

@@ -228,18 +228,37 @@ TEST_F(Stay, AReconnectMidTurnKeepsTheRoundAndEntersAgain) {
     EXPECT_EQ(Game().GetRemainCardNum(), 59);
     EXPECT_TRUE(Gin13Rummy::mIsInGame);
 
-    // The server's replay of the game so far goes to the installed replay.
-    int replays = 0;
-    Gin13Rummy::Hooks hooks = Gin13Rummy::GetHooks();
-    hooks.replay = [&](Gin13Rummy& game, const S2CMsgData& data) {
-        ++replays;
-        EXPECT_EQ(&game, &Game());
-        EXPECT_EQ(data.ms, eMsgId::CMD_S2C_GAME_PLAY);
+    // The server's record of the game so far is replayed through the same handlers,
+    // without what only makes sense live (here the automatic pick on a joker up-card).
+    game::GamePlay play;
+    play.set_game_id(99001);
+    play.set_role_id(kOwnId);
+    auto add = [&](eMsgId id, const google::protobuf::Message& body) {
+        game::GamePlayItem* item = play.add_list();
+        item->mutable_pack()->set_cmd(static_cast<int32_t>(id));
+        item->mutable_pack()->set_code(0);
+        item->mutable_pack()->set_msg(body.SerializeAsString());
+        item->set_inout("out");
+        item->set_role_id("-1");
     };
-    Gin13Rummy::SetHooks(hooks);
-    wire->Push(eMsgId::CMD_S2C_GAME_PLAY, game::GamePlay());
+    game::Turn next;
+    next.set_turn(2);
+    next.set_id(kOwnId);
+    next.set_upcard(Card("X2"));
+    next.set_pilecard(Card("9H"));
+    next.set_pilenum(41);
+    add(eMsgId::CMD_S2C_GAME_TURN, next);
+    add(eMsgId::CMD_S2C_GAME_CHAT, Chat("r-b", 0, "missed while away"));
+    const size_t picks = wire->Count(eMsgId::CMD_C2S_GAME_PICK);
+    wire->Push(eMsgId::CMD_S2C_GAME_PLAY, play);
     Frame();
-    EXPECT_EQ(replays, 1);
+    ASSERT_NE(Game().GetTurnData(), nullptr);
+    EXPECT_EQ(Game().GetTurnData()->turn(), 2);
+    EXPECT_EQ(Game().GetRemainCardNum(), 41);
+    EXPECT_EQ(wire->Count(eMsgId::CMD_C2S_GAME_PICK), picks);
+    EXPECT_TRUE(Game().GetChatData().empty()) << "chat is not replayed";
+    EXPECT_FALSE(Game().isRebuild());
+    EXPECT_FALSE(Game().mStopSendMsg);
 }
 
 // Every way the server ends the stay leaves the table the same way and then
