@@ -18,6 +18,7 @@
 #include "client/content/AudioMgr.h"
 #include "client/gin13/Gin13Entry.h"
 #include "client/glue/toolbox/LuaHelper.h"
+#include "client/localserver/LocalServerLua.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/lobby/PlayInfo_view.h"
 #include "client/lobby/GameLobby.h"
@@ -29,6 +30,8 @@
 #include "client/login/GameLogin.h"
 #include "client/login/LoginMgr.h"
 #include "client/table/PoolInit.h"
+#include "client/core/GlobalData.h"
+#include "client/lobby/GameEntryBase.h"
 #include "client/login/views/LoginViewActions.h"
 #include "client/login/views/LoginViews.h"
 #include "client/core/CustomDebug.h"
@@ -46,6 +49,8 @@
 #include "client/store/PurchaseMgr.h"
 #include "client/table/buyemoji_view_v1.h"
 #include "client/table/game_emoji.h"
+#include "client/table/game_view.h"
+#include "client/table/StageMgrBase.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/NetUiViews.h"
 #include "client/ui/NumberShowAni.h"
@@ -210,6 +215,26 @@ void InstallHosts() {
         if (!GameLobby::HasInstance()) return std::nullopt;
         return GameLobby::Instance().mBuyedEmojis;
     });
+    // The table view composes with the entered game's view creator; the
+    // stages find it open and show its waiting text through it.
+    game_view::Hooks tableView;
+    tableView.creator = []() -> std::shared_ptr<IGameViewCreator> {
+        auto config = GlobalData::GetData<enter::EnterGameConfigData>(eGlobalData::eEnterGameConfig);
+        return config ? config->mGameCreator : nullptr;
+    };
+    tableView.isGin = [] {
+        return GameLobby::HasInstance() && GameLobby::Instance().mCurChooseGameType == Play_Gin;
+    };
+    game_view::SetHooks(std::move(tableView));
+    GameStageUtil::SetGameViewSource([] { return game_view::mIns() != nullptr; },
+                                     [] { return UIBase::IsPresent(game_view::mIns()); });
+    Gin13WaitRivalStage::SetHooks({nullptr,
+                                   [] {
+                                       if (game_view* view = game_view::mIns()) view->ShowWaitRivalText();
+                                   },
+                                   [] {
+                                       if (game_view* view = game_view::mIns()) view->EndShowWaitRivalText();
+                                   }});
 }
 
 // The client's bridges on the configuration Lua state, opened before its
@@ -218,6 +243,8 @@ void AddLuaLibraries() {
     XLuaMgr::AddLibraryOpener(&RegisterToolbox);
     XLuaMgr::AddLibraryOpener(&NetMgr::OpenLuaLibrary);
     XLuaMgr::AddLibraryOpener(&RegisterCardsLua);
+    // The replay server, its recorder and the script rewrites, for the tutorial and replay scripts.
+    XLuaMgr::AddLibraryOpener(&OpenLocalServerLua);
     // Scripts of both states reach the assets, downloads, the card-view pool,
     // the timers and the player record.
     for (auto opener : {&OpenContentAssetsLua, &TimerNew::OpenLuaLibrary, &RoleInfo::OpenLuaLibrary}) {
@@ -254,6 +281,7 @@ void InstallHooks() {
     PlayInfo_view::Register();
     RegisterGameChatViews();
     RegisterTableEmojiViews();
+    RegisterGameView();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/ClientServices.h"
 #include "app/ContentSetup.h"
 #include "app/SceneSamples.h"
+#include "client/table/game_view.h"
 #include "app/StartScreen.h"
 #include "bench/common/AllocCounter.h"
 #include "client/core/MsgMgr.h"
@@ -137,22 +138,22 @@ private:
             mError = "the table sample did not come up";
             return;
         }
-        engine::GameObject* canvas = engine::World::Instance().FindObject("SceneConfig/UGUI/Root/table_sample");
-        engine::GameObject* piles = engine::World::Instance().FindObject("SceneConfig/UGUI/Root/table_sample/pileParent");
-        if (!canvas || !piles) {
-            mError = "the table sample has no canvas";
+        // The sample is the table view: its screen layer takes the extra
+        // heads, the flights start from the pile's parent.
+        game_view* view = game_view::mIns();
+        if (!view || !view->firstView_tr || !view->pileCard_tr || !view->ThrowCardParent_tr) {
+            mError = "the table sample has no table view";
             return;
         }
+        engine::GameObject* canvas = view->firstView_tr->gameObject();
+        engine::GameObject* piles = view->pileCard_tr->parentRect()->gameObject();
         // Drawing places a camera canvas in front of its camera; these
         // frames draw nothing, so it is placed once, as the first draw would.
-        if (auto* c = canvas->GetComponent<engine::Canvas>()) c->UpdateRootTransform();
+        if (auto* c = view->gameObject()->GetComponent<engine::Canvas>()) c->UpdateRootTransform();
         AddHeads(canvas);
         AddFlights(piles);
-        AddDiscardPull(piles);
+        AddDiscardPull(view->ThrowCardParent_tr, view->pileCard_tr);
         CardOperatorManager::Instance().mOperCenter(&mGame);
-        // The hand drawn over everything, as the sample has it.
-        if (auto* hand = engine::World::Instance().FindObject("SceneConfig/UGUI/Root/table_sample/CardPos_tr"))
-            hand->SetSiblingIndex(static_cast<int>(canvas->childCount()) - 1);
         for (int i = 0; i < 30; ++i) engine::Engine::Instance().Step(kFrame);
         Rearm();
         mOk = true;
@@ -181,15 +182,12 @@ private:
     }
 
     // The hand laid out again with the discard pile's pull, as the play
-    // stage has it: the sample's piles are the joker, the closed pile's
-    // top and the discard pile.
-    void AddDiscardPull(engine::GameObject* piles) {
-        if (piles->childCount() < 3) return;
+    // stage has it.
+    void AddDiscardPull(engine::RectTransform* discardPile, engine::RectTransform* closedPile) {
         engine::Camera* camera = nullptr;
         if (auto* cam = engine::World::Instance().FindObject("SceneConfig/UGUI/UICamera"))
             camera = cam->GetComponent<engine::Camera>();
-        auto range = ThrowCardRange::FromViewEffects(camera, engine::RectTransform::Of(piles->GetChild(2)),
-                                                     engine::RectTransform::Of(piles->GetChild(1)));
+        auto range = ThrowCardRange::FromViewEffects(camera, discardPile, closedPile);
         CardOperatorManager& fan = CardOperatorManager::Instance();
         const std::vector<GinPokeMono*> cards = fan.CardObjects();
         fan.ClearAll();
