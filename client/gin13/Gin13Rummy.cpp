@@ -198,11 +198,11 @@ void Gin13Rummy::ClearGameData() {
 void Gin13Rummy::ClearLeavedPlayer() {
     ENGINE_SLOT(Gin13Rummy, ClearLeavedPlayer);
     for (int i = mWarpPlayers_.Count() - 1; i >= 0; --i) {
-        if (mWarpPlayers_[i]->mActionState == ePlayerActionState::eLeaveTable) mWarpPlayers_.RemoveAt(i);
+        if (mWarpPlayers_[i]->mActionState() == ePlayerActionState::eLeaveTable) mWarpPlayers_.RemoveAt(i);
     }
     // Removal moves the last seat into the gap; the seats keep their order otherwise.
     for (int i = 0; i < mWarpPlayers_.Count(); ++i) {
-        mWarpPlayers_[i]->mActionState = ePlayerActionState::eNormal;
+        mWarpPlayers_[i]->mActionState(ePlayerActionState::eNormal);
         mWarpPlayers_[i]->mWinState = ePlayerWinState::eNone;
     }
 }
@@ -432,7 +432,7 @@ int32_t Gin13Rummy::GetPlayerCount() {
     ENGINE_SLOT(Gin13Rummy, GetPlayerCount);
     int32_t count = 0;
     for (int i = 0; i < mWarpPlayers_.Count(); ++i)
-        if (mWarpPlayers_[i]->mActionState != ePlayerActionState::eLeaveTable) ++count;
+        if (mWarpPlayers_[i]->mActionState() != ePlayerActionState::eLeaveTable) ++count;
     return count;
 }
 

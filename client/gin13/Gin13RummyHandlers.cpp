@@ -178,7 +178,7 @@ void Gin13Rummy::RivalLevelOrKikeCallBack(const S2CMsgData& data) {
         CustomDebug::LogError("在当前的player当中没有对应的玩家X：" + leave->id());
         return;
     }
-    seat->mActionState = ePlayerActionState::eLeaveTable;
+    seat->mActionState(ePlayerActionState::eLeaveTable);
     seat->mWinState = ePlayerWinState::eFail;
     seat->mMisc = leave->lost_point();
     if (!mIsRebuild) {

@@ -184,7 +184,7 @@ TEST_F(Stay, AnotherSeatLeavingIsMarkedAndToastedOnlyLive) {
     wire->Push(eMsgId::CMD_S2C_GAME_RIVAL_LEAVE, leave);
     Frame();
     auto seat = Game().GetPlayerById("r-b");
-    EXPECT_EQ(seat->mActionState, ePlayerActionState::eLeaveTable);
+    EXPECT_EQ(seat->mActionState(), ePlayerActionState::eLeaveTable);
     EXPECT_EQ(seat->mWinState, ePlayerWinState::eFail);
     EXPECT_EQ(seat->mMisc, 40);
     EXPECT_EQ(Toasts(), (std::vector<std::string>{"n-r-b left"}));
@@ -195,7 +195,7 @@ TEST_F(Stay, AnotherSeatLeavingIsMarkedAndToastedOnlyLive) {
     leave.set_id("r-c");
     wire->Push(eMsgId::CMD_S2C_GAME_RIVAL_KICK, leave);
     Frame();
-    EXPECT_EQ(Game().GetPlayerById("r-c")->mActionState, ePlayerActionState::eLeaveTable);
+    EXPECT_EQ(Game().GetPlayerById("r-c")->mActionState(), ePlayerActionState::eLeaveTable);
     EXPECT_EQ(Toasts().size(), 1u);
     EXPECT_EQ(bus->Count(eMsg::ePlayerLevelGame), 2);
     // The next new game clears the seats that left.
