@@ -2,7 +2,8 @@
 
 namespace poke {
 
-// Registers the settlement boards and the pool result under their template names.
+// Registers the settlement boards and the pool result under their template
+// names, with the running 13-card controller as their host.
 void RegisterSettleViews();
 
 }  // namespace poke

@@ -654,6 +654,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     out.push_back(Rays("ui_atlas/jiesuan/light_rays", 256, Rgba::Hex(0xffe08a, 0.8f)));
     out.push_back(Sparkles("ui_atlas/jiesuan/stars", 192));
     out.push_back(Glow("ui_atlas/jiesuan/time_glow", 96));
+    out.push_back(Badge("ui_atlas/jiesuan/head_ring", 160));
     PaintChatSprites(out);
     return out;
 }
