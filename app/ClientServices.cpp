@@ -15,6 +15,7 @@
 #include "client/content/lua/LuaRoleInfoSource.h"
 #include "client/content/lua/XLuaMgr.h"
 #include "client/content/AudioMgr.h"
+#include "client/gin13/Gin13Entry.h"
 #include "client/glue/startup/SystemSetting.h"
 #include "client/glue/toolbox/LuaHelper.h"
 #include "client/lobby/GinEntryUtil.h"
@@ -198,6 +199,8 @@ void InstallHosts() {
     LobbyViewHosts::SetHost(std::make_shared<LobbyScreensHost>());
     // The match replies and the re-entry of a running game go through the game-entry flow.
     LobbyHosts::SetGameEntry(std::make_shared<GinEntryHost>());
+    // The 13-card tables' entries (points, pool, tournament).
+    Gin13EntryBase::InstallEntries();
     // Purchases ask the login route for the login type and report on the lobby connection;
     // the lobby's purchase road reaches the current channel.
     PurchaseMgr::SetHost(std::make_shared<PurchaseHost>());

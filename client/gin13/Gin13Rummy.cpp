@@ -39,7 +39,7 @@ Gin13Rummy::Hooks& InstalledHooks() {
 class PokeMonoRecovery : public IGameRecovery {
 public:
     void Recovery() override {
-        ENGINE_SLOT_OVERRIDE(PokeMonoRecovery, poke::IGameRecovery, Recovery);
+        ENGINE_SLOT(PokeMonoRecovery, Recovery);
         GinPokeMonoUtil::Instance().Recovery();
     }
 };

@@ -97,6 +97,14 @@ public:
         std::function<std::shared_ptr<IWebFuction>(Gin13Rummy&)> connection;
         // Empties the pool points store when the table is left.
         std::function<void()> resetPoolData;
+        // The round settlement board in history mode (no title, no animation).
+        std::function<void(const game::Over&)> openRoundHistory;
+        // Counts an unread table chat.
+        std::function<void()> addGameChat;
+        // The wallet, for a gem table's player without gems.
+        std::function<void()> openWallet;
+        // The season manager's pending rank update.
+        std::function<void(const game::SeasonInfoUpdateData&)> seasonRankUpdate;
     };
     static void SetHooks(Hooks hooks);
     static const Hooks& GetHooks();
@@ -299,9 +307,11 @@ protected:
     void Init() override;
     void ReleaseIns() override;
 
+    // CMD_C2S_GAME_QUIT; nothing once the table is left.
+    void SendQuit();
+
 private:
     Gin13Rummy();
-    void SendQuit();
 
     bool mIsMyTurn_ = false;
     bool isTurnPickCard_ = false;
