@@ -1,5 +1,6 @@
 #include "client/gin13/SettleViews.h"
 
+#include "client/gin13/Gin13SettleHost.h"
 #include "client/gin13/jiesuan_prix_view.h"
 #include "client/gin13/jiesuan_view.h"
 #include "client/gin13/poolJiesuanResult_view.h"
@@ -13,6 +14,7 @@ void RegisterSettleViews() {
     UIManager::RegisterView<jiesuan_view>(jiesuan_view::kName);
     UIManager::RegisterView<jiesuan_prix_view>(jiesuan_prix_view::kName);
     UIManager::RegisterView<poolJiesuanResult_view>(poolJiesuanResult_view::kName);
+    InstallControllerSettleHost();
 }
 
 }  // namespace poke
