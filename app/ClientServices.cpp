@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ContentSetup.h"
+#include "app/ReplaySound.h"
 #include "client/cards/lua/CardsLua.h"
 #include "client/content/assets/AssetsLua.h"
 #include "client/content/lua/LuaAudioTables.h"
@@ -16,7 +17,6 @@
 #include "client/content/lua/XLuaMgr.h"
 #include "client/content/AudioMgr.h"
 #include "client/gin13/Gin13Entry.h"
-#include "client/glue/startup/SystemSetting.h"
 #include "client/glue/toolbox/LuaHelper.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/lobby/PlayInfo_view.h"
@@ -171,8 +171,9 @@ void InstallHosts() {
     NetUi::SetWaitMask(netViews);
     NetUi::SetTips(netViews);
     ButtonWarp::SetToast([](const std::string& text, float seconds) { TipsMessage::Open(text, seconds); });
-    // The sound manager reads the player's switches before each sound.
-    AudioMgr::SetSystemSetting([] { return static_cast<ISystemSetting*>(&SystemSetting::Instance()); });
+    // The sound manager reads the player's switches before each sound; the
+    // reconnect replay silences effects over them without storing anything.
+    ReplaySound::Install();
     ButtonWarp::SetGrayer(
         [](engine::GameObject* ob, bool gray) { UIRenderUtil::Instance().GrayAll(ob, gray); });
     // The login views' buttons start and end logins through the login manager.

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <system_error>
 
 #include "client/core/CustomDebug.h"
@@ -15,8 +18,6 @@ namespace poke {
 namespace fs = std::filesystem;
 
 namespace {
-
-const bool kBasesSet = [] { return true; }();
 
 bool SafeSegmentChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
@@ -53,26 +54,41 @@ std::optional<fs::path> CacheFileUtil::getSavePath(const std::string& path) {
 
 std::optional<std::string> CacheFileUtil::ReadText(const fs::path& full) {
     ENGINE_SLOT_STATIC(CacheFileUtil, ReadText, full);
-    std::error_code ec;
-    const auto status = fs::status(full, ec);
-    if (!fs::exists(status)) return std::nullopt;
-    if (fs::is_directory(status)) {
-        LogReadFailure(full, "it is a folder");
+    // Plain descriptors: cache files are small and read whole, and a stream
+    // costs more system calls than the read itself.
+    const int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR) LogReadFailure(full, "cannot be read");
         return std::nullopt;
     }
-    // Sized once and read straight into the text: cache files are small and read whole.
-    std::ifstream in(full, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
-    std::string text;
-    if (size > 0) {
-        text.resize(static_cast<size_t>(size));
-        in.seekg(0);
-        in.read(text.data(), size);
-    }
-    if (!in || size < 0) {
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
         LogReadFailure(full, "cannot be read");
         return std::nullopt;
     }
+    if (S_ISDIR(st.st_mode)) {
+        LogReadFailure(full, "it is a folder");
+        return std::nullopt;
+    }
+    std::string text;
+    text.resize(static_cast<size_t>(std::max<off_t>(st.st_size, 0)));
+    size_t done = 0;
+    while (true) {
+        if (done == text.size()) text.resize(text.size() + 4096);  // grew since fstat, or not a regular file
+        const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            LogReadFailure(full, "cannot be read");
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    text.resize(done);
     return text;
 }
 
@@ -86,16 +102,19 @@ void CacheFileUtil::WriteText(const fs::path& full, const std::string& text) {
     }
     fs::path temp = full;
     temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            LogWriteFailure(full, "the file cannot be written");
-            return;
-        }
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool written = fd >= 0;
+    for (size_t done = 0; written && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) written = false;
+        else done += static_cast<size_t>(n);
+    }
+    if (fd >= 0 && ::close(fd) != 0) written = false;
+    if (!written) {
+        fs::remove(temp, ec);
+        LogWriteFailure(full, "the file cannot be written");
+        return;
     }
     fs::rename(temp, full, ec);
     if (ec) {

@@ -53,6 +53,35 @@ void TakeCacheField(const J& j, const char* name, T& field) {
 // nlohmann::json); fields the file lacks keep the record's defaults.
 // Main thread only.
 class CacheFileUtil {
+    // The JSON library's tree builder, told not to throw: a damaged file is
+    // the common case, and an exception per damaged read costs more than the
+    // read. The library's message is kept for the log.
+    template <class J>
+    struct QuietDomParser : nlohmann::detail::json_sax_dom_parser<J> {
+        explicit QuietDomParser(J& root) : nlohmann::detail::json_sax_dom_parser<J>(root, false) {}
+        template <class Exception>
+        bool parse_error(std::size_t, const std::string&, const Exception& ex) {
+            error = ex.what();
+            return false;
+        }
+        std::string error;
+    };
+
+    // The text as one JSON object; false (logged) for anything else.
+    template <class J>
+    static bool ParseObject(const std::filesystem::path& full, const std::string& text, J& out) {
+        QuietDomParser<J> sax(out);
+        if (!J::sax_parse(text, &sax) || !sax.error.empty()) {
+            LogReadFailure(full, sax.error.empty() ? "the content is not JSON" : sax.error);
+            return false;
+        }
+        if (!out.is_object()) {
+            LogReadFailure(full, "the content is not a JSON object");
+            return false;
+        }
+        return true;
+    }
+
 public:
     // The record in the file; a default record when the file is missing,
     // unreadable or damaged (the last two logged).
@@ -66,12 +95,12 @@ public:
             // One parse, into the JSON kind the record reads from.
             T t{};
             if constexpr (requires(const nlohmann::ordered_json& oj, T& r) { from_json(oj, r); }) {
-                auto j = nlohmann::ordered_json::parse(*text);
-                if (!j.is_object()) throw std::runtime_error("the content is not a JSON object");
+                nlohmann::ordered_json j;
+                if (!ParseObject(*full, *text, j)) return T{};
                 from_json(j, t);
             } else {
-                auto j = nlohmann::json::parse(*text);
-                if (!j.is_object()) throw std::runtime_error("the content is not a JSON object");
+                nlohmann::json j;
+                if (!ParseObject(*full, *text, j)) return T{};
                 j.get_to(t);
             }
             return t;
