@@ -24,6 +24,10 @@
 #include "client/lobby/HorseLampTips.h"
 #include "client/lobby/views/lobby_view_v2.h"
 #include "client/lobby/views/newGameTips_view.h"
+#include "client/lobby/views/privat_friends_view.h"
+#include "client/lobby/views/private_room.h"
+#include "client/lobby/views/privateTablePurchase_view.h"
+#include "client/lobby/views/roundDetail_view.h"
 #include "client/lobby/PlayInfo_view.h"
 #include "client/login/views/login_view.h"
 #include "client/ui/StackUIManager.h"
@@ -686,6 +690,94 @@ void ShowPoolResult() {
     if (!opened) CustomDebug::LogError(opened.error().message);
 }
 
+// ---- private tables and the round detail ----
+
+common::PlayerInfo SamplePlayer(const char* id, const char* name, int32_t icon, int64_t exp, int64_t gold) {
+    common::PlayerInfo p;
+    p.set_roleid(id);
+    p.set_exp(static_cast<int32_t>(exp));
+    p.set_gold(gold);
+    p.mutable_headinfo()->set_name(name);
+    p.mutable_headinfo()->set_icon(icon);
+    p.mutable_headinfo()->set_avator("");
+    return p;
+}
+
+// An invitation to a 13-card private table over the main lobby.
+void ShowInvitePrompt() {
+    ShowMainLobby();
+    role::GameChipsControl stakes;
+    stakes.set_gametype(Play_13);
+    stakes.set_enterfloorlv0(800), stakes.set_enterfloorlv1(4000), stakes.set_enterfloorlv2(20000);
+    stakes.set_enterfloorlv3(100000);
+    stakes.set_enterceilinglv0(400000), stakes.set_enterceilinglv1(2000000), stakes.set_enterceilinglv2(10000000);
+    stakes.set_enterceilinglv3(2000000000);
+    stakes.set_antelv0(10), stakes.set_antelv1(50), stakes.set_antelv2(250), stakes.set_antelv3(1000);
+    GameLobby::Instance().UpdataGameChipsControl(stakes);
+    role::PrivateGameInviteNotify invite;
+    invite.set_game_id(0x5a1f00e2);
+    *invite.mutable_host_info() = SamplePlayer("20077", "Arjun Mehta", 3, 2400, 3650000);
+    common::GameDetail* detail = invite.mutable_game_detail();
+    detail->set_game_type(Play_13);
+    detail->set_point2glod(1);
+    detail->set_host("20077");
+    lobby_view_v2::IsOpenRivate_room = true;
+    auto* lobby = dynamic_cast<lobby_view_v2*>(UIManager::Instance().OpenView(lobby_view_v2::kName).value_or(nullptr));
+    auto opened = UIManager::Instance().OpenView(private_room::kName, false, {std::any(invite), std::any(lobby)});
+    if (!opened) CustomDebug::LogError(opened.error().message);
+}
+
+// The host's invitation list: the players the server proposes.
+void ShowInviteList() {
+    SampleLogin();
+    UIManager::Instance().CloseAll();
+    auto lobby = UIManager::Instance().OpenView(lobby_view_v2::kName);
+    if (!lobby) CustomDebug::LogError(lobby.error().message);
+    StackUIManager::Instance().RemoveUi(newGameTips_view::kName);
+    const std::pair<const char*, int64_t> players[] = {
+        {"Meera K", 1840000}, {"Rohit99", 452000}, {"Sana", 96500}, {"Vikram_R", 12750000}};
+    auto opened = UIManager::Instance().OpenView(privat_friends_view::kName);
+    if (!opened) {
+        CustomDebug::LogError(opened.error().message);
+        return;
+    }
+    auto* view = dynamic_cast<privat_friends_view*>(opened.value());
+    if (!view) return;
+    std::vector<role::FriendList> rows;
+    int32_t icon = 0;
+    for (const auto& [name, gold] : players) {
+        role::FriendList r;
+        r.set_role(std::string("3000") + std::to_string(icon));
+        r.set_exp(300 * (icon + 1));
+        r.set_gold(gold);
+        r.mutable_headinfo()->set_name(name);
+        r.mutable_headinfo()->set_icon(icon++);
+        rows.push_back(std::move(r));
+    }
+    view->InitFriendsList(rows, view->PlayerContent_tr);
+}
+
+// The offer of private-room time, its four packs and the best-value mark.
+void ShowRoomTime() {
+    SampleLogin();
+    UIManager::Instance().CloseAll();
+    auto opened = UIManager::Instance().OpenView(privateTablePurchase_view::kName);
+    if (!opened) CustomDebug::LogError(opened.error().message);
+}
+
+// The round detail before a 13-card points match at the second stake.
+void ShowRoundDetail() {
+    SampleLogin();
+    GameLobby& lobby = GameLobby::Instance();
+    lobby.mCurChooseGameType = Play_13;
+    lobby.mPrivateGameState = ePrivateGameState::NoPrivate;
+    lobby.mCurPointIndex = 1;
+    lobby.mCurPointScore = 50;
+    UIManager::Instance().CloseAll();
+    auto opened = UIManager::Instance().OpenView(roundDetail_view::kName);
+    if (!opened) CustomDebug::LogError(opened.error().message);
+}
+
 const std::vector<std::pair<std::string, Setup>>& Scenes() {
     static const std::vector<std::pair<std::string, Setup>> scenes = {
         {"messagebox",
@@ -740,6 +832,14 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
              auto opened = UIManager::Instance().OpenView(buyemoji_view_v1::kViewName);
              if (!opened) CustomDebug::LogError(opened.error().message);
          }},
+        // A private-table invitation over the main lobby, its answer counting down.
+        {"invite", &ShowInvitePrompt},
+        // The private host's invitation list with the players the server proposes.
+        {"invitelist", &ShowInviteList},
+        // The private-room time packs.
+        {"roomtime", &ShowRoomTime},
+        // The round detail before a 13-card match.
+        {"rounddetail", &ShowRoundDetail},
     };
     return scenes;
 }

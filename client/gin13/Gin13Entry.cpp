@@ -48,6 +48,12 @@ void Gin13EntryBase::InstallEntries() {
     GameEntries::Install(eGameEntry::Gin13, [] { return std::make_unique<Gin13Entry>(); });
     GameEntries::Install(eGameEntry::Gin13Pool, [] { return std::make_unique<Gin13PoolEntry>(); });
     GameEntries::Install(eGameEntry::Gin13PRIX, [] { return std::make_unique<Gin13PRIXEntry>(); });
+    // The lobby asks whether a table is open; the 13-card tables are the only ones this client has.
+    GameEntries::SetTableFlags([] {
+        LobbyTableFlags flags;
+        flags.gin13 = Gin13Rummy::mIsInGame;
+        return flags;
+    });
 }
 
 void Gin13EntryBase::ResetForTests() {

@@ -19,6 +19,7 @@
 #include "client/net/WebSocketConnect.h"
 #include "client/net/protocol/MsgCodec.h"
 #include "client/net/protocol/MsgIdTable.h"
+#include "client/ui/StackUIManager.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/widgets/SwitchBtn.h"
 #include "engine/patch/PatchSlot.h"
@@ -107,6 +108,8 @@ NetHandler::Fn GameEntryRow(eMsgId id) {
     };
 }
 
+constexpr const char* kSettingView = "setting_view";
+
 void Logout() {
     if (ILobbyLogin* login = LobbyHosts::Login()) login->Logout();
     else CustomDebug::LogError("failed to log out: no login host is installed");
@@ -124,6 +127,11 @@ void GameLobby::Init() {
     RegistHandlers();
     Subscribe(true);
     InitData();
+    // The settings view takes the invitation-code result over while shown.
+    std::weak_ptr<bool> alive = mAlive_;
+    mSettingHideCall_ = StackUIManager::Instance().Regist(eStackUIEvent::eHide, kSettingView, [alive] {
+        if (!alive.expired() && HasInstance()) Instance().RestoreInvitationCodeHandler();
+    });
     // The settings switches sit below the lobby and report each use through it.
     SwitchBtn::SetReporter([](int32_t type) {
         role::HallOnclick report;
@@ -184,6 +192,9 @@ void GameLobby::Subscribe(bool on) {
 
 void GameLobby::ReleaseIns() {
     ENGINE_SLOT_OVERRIDE(GameLobby, poke::Singleton<poke::GameLobby>, ReleaseIns);
+    if (mSettingHideCall_ != 0 && !StackUIManager::isRelaseIns())
+        StackUIManager::Instance().UnRegist(eStackUIEvent::eHide, kSettingView, mSettingHideCall_);
+    mSettingHideCall_ = 0;
     UnRegistHandlers();
     Subscribe(false);
     if (mLobbyWeb_) mLobbyWeb_->Close();

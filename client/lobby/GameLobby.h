@@ -257,6 +257,9 @@ public:
     void ReleaseDataWhenRewardsFromAdsFinsihed();
     // Reads an invitation from the clipboard and asks for its reward.
     void InvitationCode();
+    // The settings view takes the invitation-code result over while it is
+    // shown; once it hides, the session's own handler comes back.
+    void RestoreInvitationCodeHandler();
     void EnterTutorialGame();
     // Sets the reward box's record and opens the reward view.
     static void ShowAward(AwardBox box);
@@ -319,6 +322,7 @@ private:
     std::vector<std::pair<std::string, Action>> mBackLobbyInvoke;
     std::vector<std::pair<std::string, Action>> mShowLobbyViewInvoke;
     std::shared_ptr<bool> mAlive_ = std::make_shared<bool>(true);
+    uint64_t mSettingHideCall_ = 0;
 };
 
 }  // namespace poke

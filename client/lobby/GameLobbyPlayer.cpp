@@ -9,6 +9,7 @@
 #include "client/core/role/singleValue.h"
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/LobbyHosts.h"
+#include "client/lobby/PrivateTableHosts.h"
 #include "client/net/protocol/MsgCodec.h"
 #include "client/ui/TipsMessage.h"
 #include "client/ui/UIManager.h"
@@ -230,6 +231,8 @@ void GameLobby::PrivateTimeCalc() {
 
 void GameLobby::ResponseByPrivateTime(const S2CMsgData& data) {
     ENGINE_SLOT(GameLobby, ResponseByPrivateTime, data);
+    // Any answer, even one that does not read, ends the purchase in flight.
+    PrivateRoomOrder::Answered();
     auto decoded = MsgCodec::Decode<role::BuyPrivateRoomTimeRet>(data.ms, data.ob.Span());
     if (!decoded) return;
     const role::BuyPrivateRoomTimeRet& ret = decoded.value();

@@ -10,6 +10,7 @@
 #include "client/core/role/RoleInfo.h"
 #include "client/core/role/singleValue.h"
 #include "client/lobby/GameLobby.h"
+#include "client/net/NetMgr.h"
 #include "client/net/protocol/MsgCodec.h"
 #include "client/ui/NumberShow.h"
 #include "client/ui/TipsMessage.h"
@@ -263,6 +264,18 @@ void GameLobby::GetCodeAward(const S2CMsgData& data) {
             break;
     }
     SDKUtil::Instance().CopyStrShearPlate("");
+}
+
+void GameLobby::RestoreInvitationCodeHandler() {
+    ENGINE_SLOT(GameLobby, RestoreInvitationCodeHandler);
+    if (NetMgr::isRelaseIns()) return;
+    // The same owner and name as the table's row, so release removes it.
+    NetMgr::Instance().RegistHandle(eMsgId::CMD_S2C_ROLE_INVITATION_CODE_RETURN,
+                                    NetHandler(this, "GetCodeAward",
+                                               [](S2CMsgData d) {
+                                                   if (HasInstance()) Instance().GetCodeAward(d);
+                                               }),
+                                    true);
 }
 
 void GameLobby::EnterTutorialGame() {

@@ -354,3 +354,33 @@ TEST_F(OwnHand, MovesAndOrdersOfTheFanAreCheckedBeforeTheyChangeTheHand) {
 
 }  // namespace
 }  // namespace poke
+
+namespace poke {
+namespace {
+
+TEST_F(OwnHand, TheHandRebuildKeepsPlacesDropsUnknownAndDoubledCardsAndAppendsMissingOnes) {
+    struct Case {
+        const char* server;
+        const char* shown;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"AS 2S 3S", "3S 9D AS", "3S AS 2S"},
+        {"AS 2S 3S", "3S 3S AS", "3S AS 2S"},  // one card shown twice is one card
+        {"AS 2S 3S", "", "AS 2S 3S"},
+        {"", "AS 2S", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.server) + " / " + c.shown);
+        Game().mOriCards = Cards(c.server);
+        std::vector<GinPokeData> shown;
+        for (int32_t v : Cards(c.shown)) shown.emplace_back(v, -1);
+        // Short hands go in directly: SetCards takes only whole hands.
+        const_cast<std::vector<GinPokeData>&>(Game().mCards()) = shown;
+        Game().RebuildClientCards();
+        EXPECT_EQ(Hand(), Cards(c.after));
+    }
+}
+
+}  // namespace
+}  // namespace poke

@@ -605,6 +605,10 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     out.push_back(Frame("ui_atlas/lobby/stake_choose", 96, 22.f, Rgba::Hex(0xffd84a)));
     out.push_back(Button("ui_atlas/lobby/tab_on", Rgba::Hex(0xffc857), Rgba::Hex(0xf08a12), Rgba::Hex(0x9a5200)));
     out.push_back(Button("ui_atlas/lobby/tab_off", Rgba::Hex(0x3a4f78), Rgba::Hex(0x26365a), Rgba::Hex(0x121a2b)));
+    // The private table's invitation list: its two chosen tabs and the other one.
+    out.push_back(Button("ui_atlas/ranklist/tab_select1", Rgba::Hex(0x5fc9ff), Rgba::Hex(0x1f78c8), Rgba::Hex(0x0d3b66)));
+    out.push_back(Button("ui_atlas/ranklist/tab_select2", Rgba::Hex(0xffc857), Rgba::Hex(0xd9861a), Rgba::Hex(0x6b3d00)));
+    out.push_back(Button("ui_atlas/ranklist/tab_normal", Rgba::Hex(0x3a4f78), Rgba::Hex(0x26365a), Rgba::Hex(0x121a2b)));
     out.push_back(Panel("ui_atlas/lobby/rank_list", 96, 18.f, Rgba::Hex(0x1a2540), Rgba::Hex(0x141c31),
                         Rgba::Hex(0x0a0f1c), Rgba::Hex(0x8fa8dc, 0.25f)));
     out.push_back(Panel("ui_atlas/lobby/ph_bg1", 64, 12.f, Rgba::Hex(0xffd86b, 0.45f), Rgba::Hex(0xe39b16, 0.35f),

@@ -109,8 +109,9 @@ void lobby_view_real::OnHide() {
 
 void lobby_view_real::OnRelease() {
     ENGINE_SLOT_OVERRIDE(lobby_view_real, poke::UIBase, OnRelease);
-    UIBase::OnRelease();
     if (_lobbyBase) _lobbyBase->OnRelease();
+    // Last: outside a frame the base destroys this component at once.
+    UIBase::OnRelease();
 }
 
 void lobby_view_real::BackBefore() {

@@ -216,9 +216,10 @@ void lobby_view_v2::OnHide() {
 
 void lobby_view_v2::OnRelease() {
     ENGINE_SLOT_OVERRIDE(lobby_view_v2, poke::UIBase, OnRelease);
-    UIBase::OnRelease();
     Subscribe(false);
     rewardFromAdsTween.Kill(false);
+    // Last: outside a frame the base destroys this component at once.
+    UIBase::OnRelease();
 }
 
 void lobby_view_v2::ShowTableScene(bool show) {

@@ -72,10 +72,14 @@ TEST_F(LuaLanguageSourceTest, EveryKeyTheCodeAndTemplatesNameHasAProperText) {
     std::set<std::string> keys;
     const std::regex literal(R"re("([A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+)")re");
     // Key-shaped literals that are not localisation keys.
-    // (LOGIN_FACEBOOK_REWARD and the lobby's BROKE_TIME, GOLDS_INVITE_FRIEND and
-    // RATE_REWARD are rows of the constants table `single_value`.)
+    // (LOGIN_FACEBOOK_REWARD, the lobby's BROKE_TIME, GOLDS_INVITE_FRIEND and
+    // RATE_REWARD, and the private tables' MAX_CHAAL, MAX_POT, MAX_TURN_TEEN,
+    // PRIVITE_TALBE_OPEN and RUMMY500_LEAVE_POINT are rows of the constants
+    // table `single_value`.)
     const std::set<std::string> notKeys = {"WAYLAND_DISPLAY",     "INTERNETDEFAULT_URLKEY", "LOGIN_FACEBOOK_REWARD",
-                                           "BROKE_TIME",          "GOLDS_INVITE_FRIEND",    "RATE_REWARD"};
+                                           "BROKE_TIME",          "GOLDS_INVITE_FRIEND",    "RATE_REWARD",
+                                           "MAX_CHAAL",           "MAX_POT",                "MAX_TURN_TEEN",
+                                           "PRIVITE_TALBE_OPEN",  "RUMMY500_LEAVE_POINT"};
     for (const auto& entry : fs::recursive_directory_iterator("client")) {
         const std::string ext = entry.path().extension().string();
         if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
