@@ -24,6 +24,7 @@
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/LobbyHosts.h"
 #include "client/lobby/views/LobbyViewHost.h"
+#include "client/gin13/SettleViews.h"
 #include "client/lobby/views/LobbyViews.h"
 #include "client/glue/toolbox/ToolboxHeadImage.h"
 #include "client/content/assets/AvatorSetUtil.h"
@@ -279,6 +280,7 @@ void InstallHooks() {
     RegisterUiViews();
     RegisterLoginViews();
     RegisterLobbyViews();
+    RegisterSettleViews();
     PlayInfo_view::Register();
     RegisterGameChatViews();
     RegisterTableEmojiViews();
