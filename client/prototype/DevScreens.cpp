@@ -40,7 +40,7 @@ void DevOverlayUser::OnDisable() {
 // --- GenerateCardOrgData ---
 
 void GenerateCardOrgData::OnDevGui(engine::DevOverlay& overlay) {
-    ENGINE_SLOT_OVERRIDE(GenerateCardOrgData, poke::DevOverlayUser, OnDevGui, overlay);
+    ENGINE_SLOT(GenerateCardOrgData, OnDevGui, overlay);
     if (overlay.Button({0.f, 0.f, 100.f, 100.f}, "Generate")) OutLog();
     if (overlay.Button({0.f, 100.f, 100.f, 100.f}, "RevertCards")) RevertCard();
 }
@@ -77,7 +77,7 @@ const std::map<std::string, int32_t>& NewGroupTest::mRankDic() {
 }
 
 void NewGroupTest::OnDevGui(engine::DevOverlay& overlay) {
-    ENGINE_SLOT_OVERRIDE(NewGroupTest, poke::DevOverlayUser, OnDevGui, overlay);
+    ENGINE_SLOT(NewGroupTest, OnDevGui, overlay);
     if (overlay.Button({0.f, 0.f, 100.f, 50.f}, "")) Group();
 }
 
@@ -181,7 +181,11 @@ ViewType test_view::GetViewType() {
 
 void test_view::OnClickBtn() {
     ENGINE_SLOT(test_view, OnClickBtn);
-    auto closed = PopUIAnimation::Instance().CloseAnimation(gameObject(), [] { UIManager::Instance().CloseView(kName); });
+    // A pop-up is closed as itself; the name alone finds only the normal views.
+    engine::Handle<test_view> self(this);
+    auto closed = PopUIAnimation::Instance().CloseAnimation(gameObject(), [self] {
+        if (test_view* view = self.Get()) UIManager::Instance().CloseView(kName, view);
+    });
     if (!closed) CustomDebug::LogError(closed.error().message);
 }
 

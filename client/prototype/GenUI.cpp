@@ -15,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Text.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -240,6 +241,7 @@ glm::vec3 GenUI::GetDeadWoodOri(size_t count, float interOff, float min, float m
 }
 
 engine::Routine GenUI::Fly(PokeData record, engine::GameObject* parent, engine::GameObject* from, float x) {
+    ENGINE_SLOT_ROUTINE(GenUI, Fly, record, parent, from, x);
     CardMono* card = CardMono::GetSingleCard(record.mValue);
     if (card && parent) {
         engine::GameObject* ob = card->gameObject();
@@ -268,6 +270,7 @@ engine::Routine GenUI::Fly(PokeData record, engine::GameObject* parent, engine::
 }
 
 engine::Routine GenUI::LayRow(LayPoke& lay) {
+    ENGINE_SLOT_ROUTINE(GenUI, LayRow, lay);
     float interX = 0.f;
     float x = GetMeldOri(*lay.mInner, kInterOff, kMinStep, kMaxStep, interX).x;
     for (const auto& meld : *lay.mInner) {
@@ -289,6 +292,7 @@ engine::Routine GenUI::LayRow(LayPoke& lay) {
 }
 
 engine::Routine GenUI::ShowJieSuan_cor(std::shared_ptr<JieSuanData> data) {
+    ENGINE_SLOT_ROUTINE(GenUI, ShowJieSuan_cor, data);
     co_await engine::NextFrame{};
     PokeList own, other;
     GetAllPokeData(data->mPlayerList, own);

@@ -15,6 +15,7 @@
 #include "engine/routine/Routines.h"
 #include "engine/scene/Handle.h"
 #include "engine/tween/Tween.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class GameObject;
@@ -84,7 +85,9 @@ public:
     engine::Handle<engine::GameObject> mHook, mPoke, mJieSuan, mSelfOri, mOtherOri, mRoot, mPokeDown, mStackOb,
         mPokeRoot, mSelfDead, mOtherDead, mOtherPokePoint;
 
-    bool SettlementRunning() const { return engine::Routines::IsRunning(mRoutine); }
+    bool SettlementRunning() const {
+        ENGINE_SLOT(GenUI, SettlementRunning);
+         return engine::Routines::IsRunning(mRoutine); }
 
 private:
     engine::Routine ShowJieSuan_cor(std::shared_ptr<JieSuanData> data);

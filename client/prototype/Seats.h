@@ -11,6 +11,7 @@
 #include "client/cards/PokeData.h"
 #include "client/core/GameCenter.h"
 #include "engine/scene/Handle.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class GameObject;
@@ -67,7 +68,9 @@ public:
     void PlayCardAni();
     static void DeepCopyTo(const std::vector<int32_t>& ori, PokeList& des);
 
-    PosWarp* Pos() const { return GetFunc<PosWarp>(eFunc::ePlayerPos); }
+    PosWarp* Pos() const {
+        ENGINE_SLOT(Player, Pos);
+         return GetFunc<PosWarp>(eFunc::ePlayerPos); }
 
     std::vector<int32_t> mPlayerNoSortPoke;
     PokeList mPlayerHandSortPoke;
