@@ -42,6 +42,8 @@
 #include "client/table/GameChatViews.h"
 #include "client/table/GamePreRenderStaticScene.h"
 #include "client/net/NetUi.h"
+#include "client/prototype/DevScreens.h"
+#include "client/prototype/PrototypeGame.h"
 #include "client/store/PurchaseMgr.h"
 #include "client/table/buyemoji_view_v1.h"
 #include "client/table/game_emoji.h"
@@ -215,6 +217,8 @@ void AddLuaLibraries() {
     XLuaMgr::AddLibraryOpener(&RegisterToolbox);
     XLuaMgr::AddLibraryOpener(&NetMgr::OpenLuaLibrary);
     XLuaMgr::AddLibraryOpener(&RegisterCardsLua);
+    // Scripts start and release the offline gin table through its registry.
+    XLuaMgr::AddLibraryOpener(&PrototypeGame::OpenLuaLibrary);
     // Scripts of both states reach the assets, downloads, the card-view pool,
     // the timers and the player record.
     for (auto opener : {&OpenContentAssetsLua, &TimerNew::OpenLuaLibrary, &RoleInfo::OpenLuaLibrary}) {
@@ -251,6 +255,9 @@ void InstallHooks() {
     PlayInfo_view::Register();
     RegisterGameChatViews();
     RegisterTableEmojiViews();
+    // The offline gin table starts from GameCenter.Begin; the test pop-up opens by name.
+    PrototypeGame::Install();
+    test_view::Register();
 }
 
 }  // namespace

@@ -333,6 +333,7 @@ engine::Routine GenUI::ShowJieSuan_cor(std::shared_ptr<JieSuanData> data) {
     SetShown(mHook.Get(), false);
     SetShown(mPokeDown.Get(), false);
     SetShown(mStackOb.Get(), false);
+    SetShown(ProtoFind("UIRoot/JieSuan/titles"), true);
     co_await engine::NextFrame{};
 
     if (auto* root = mPokeRoot.Get() ? engine::RectTransform::Of(mPokeRoot.Get()) : nullptr) {

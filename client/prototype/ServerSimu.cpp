@@ -283,13 +283,18 @@ void ServerSimu::SwitchTurn() {
         PlayerTurn();
 }
 
+void ServerSimu::CancelSteps() {
+    ENGINE_SLOT(ServerSimu, CancelSteps);
+    for (uint64_t& t : mStepTimers) TimerNew::RemoveTimer(t);
+    mStepTimers.clear();
+}
+
 void ServerSimu::Dispose() {
     ENGINE_SLOT_OVERRIDE(ServerSimu, GameEntity, Dispose);
     mTurn = 0;
     mPokes.clear();
     TimerNew::RemoveTimer(turnTimer);
-    for (uint64_t& t : mStepTimers) TimerNew::RemoveTimer(t);
-    mStepTimers.clear();
+    CancelSteps();
     mIsPlay = true;
     mCurrentPoke = -1;
     mLastPlay = -1;

@@ -55,6 +55,9 @@ public:
     void PlayerTurn();
     void OtherTurn();
     void SwitchTurn();
+    // Cancels the deal's pending steps (not the turn timer); a sample that
+    // runs the steps itself calls it after each.
+    void CancelSteps();
 
     std::vector<int32_t> mPokes;  // the stock; the last card is the top
     int32_t mTurn = 0;

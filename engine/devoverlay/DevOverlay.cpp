@@ -25,6 +25,15 @@ constexpr Color kButton{0.16f, 0.18f, 0.24f, 0.92f};
 constexpr Color kLabelBack{0.f, 0.f, 0.f, 0.55f};
 constexpr Color kInk{0.95f, 0.95f, 0.97f, 1.f};
 
+// One line that fits its widget: the height's size, smaller for a long text
+// (a glyph is about 0.6 of the size wide), never below 10.
+void Fit(Text& text, const DevRect& rect, std::string_view label) {
+    const float byHeight = rect.height * 0.4f;
+    const float byWidth = label.empty() ? byHeight : (rect.width - 10.f) / (0.6f * static_cast<float>(label.size()));
+    text.SetFontSize(std::clamp(static_cast<int>(std::min({byHeight, byWidth, 24.f})), 10, 24));
+    text.SetText(std::string(label));
+}
+
 }  // namespace
 
 struct DevOverlay::Slot {
@@ -85,6 +94,7 @@ DevOverlay::Slot& DevOverlay::MakeSlot() {
     auto* text = label->AddComponent<Text>();
     text->SetColor(kInk);
     text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetHorizontalOverflow(Text::HorizontalWrap::Overflow);
     text->raycastTarget = false;
     mSlots.push_back(std::make_unique<Slot>(Slot{go->handle(), Handle<Image>(back), Handle<Text>(text),
                                                  Handle<DevOverlayHit>(go->GetComponent<DevOverlayHit>())}));
@@ -101,13 +111,13 @@ DevOverlay::Slot& DevOverlay::Take(DevRect rect, bool button) {
     GameObject* go = slot.object.Get();
     go->SetActive(true);
     auto* rt = RectTransform::Of(go);
-    rt->anchoredPosition = {rect.x, -rect.y};
-    rt->sizeDelta = {rect.width, rect.height};
+    // Drawn a pixel inside its rectangle, so widgets that touch stay apart.
+    rt->anchoredPosition = {rect.x + 1.f, -rect.y - 1.f};
+    rt->sizeDelta = {std::max(rect.width - 2.f, 0.f), std::max(rect.height - 2.f, 0.f)};
     if (Image* back = slot.back.Get()) {
         back->SetColor(button ? kButton : kLabelBack);
         back->raycastTarget = button;
     }
-    if (Text* text = slot.text.Get()) text->SetFontSize(std::clamp(static_cast<int>(rect.height * 0.4f), 12, 28));
     // A label takes no clicks; one that was a button last frame forgets them.
     if (!button)
         if (DevOverlayHit* hit = slot.hit.Get()) hit->clicks = 0;
@@ -116,7 +126,10 @@ DevOverlay::Slot& DevOverlay::Take(DevRect rect, bool button) {
 
 bool DevOverlay::Button(DevRect rect, std::string_view label) {
     Slot& slot = Take(rect, true);
-    if (Text* text = slot.text.Get()) text->SetText(std::string(label));
+    if (Text* text = slot.text.Get()) {
+        Fit(*text, rect, label);
+        text->SetAlignment(TextAnchor::MiddleCenter);
+    }
     DevOverlayHit* hit = slot.hit.Get();
     if (!hit || hit->clicks == 0) return false;
     --hit->clicks;
@@ -126,7 +139,7 @@ bool DevOverlay::Button(DevRect rect, std::string_view label) {
 void DevOverlay::Label(DevRect rect, std::string_view text) {
     Slot& slot = Take(rect, false);
     if (Text* t = slot.text.Get()) {
-        t->SetText(std::string(text));
+        Fit(*t, rect, text);
         t->SetAlignment(TextAnchor::MiddleLeft);
     }
 }
