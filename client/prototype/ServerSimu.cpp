@@ -5,11 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "client/content/assets/AssetManager.h"
+#include "client/content/lua/LuaAssets.h"
 #include "client/core/CustomDebug.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/TimerNew.h"
-#include "engine/assets/Asset.h"
 #include "engine/platform/Random.h"
 
 namespace poke {
@@ -21,12 +20,8 @@ ServerSimu::TextReader& Reader() {
     return reader;
 }
 
-std::optional<std::string> ContentText(const std::string& key) {
-    auto asset = AssetManager::Instance().LoadAsset(engine::AssetType::Text, key, "client_res");
-    auto* text = dynamic_cast<engine::TextAsset*>(asset.get());
-    if (!text || text->IsUnloaded()) return std::nullopt;
-    return text->Text();
-}
+// The content's text assets, through the loader the configuration scripts read with.
+std::optional<std::string> ContentText(const std::string& key) { return LuaAssets::ReadText(key); }
 
 }  // namespace
 
