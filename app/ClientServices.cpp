@@ -16,7 +16,9 @@
 #include "client/content/lua/LuaRoleInfoSource.h"
 #include "client/content/lua/XLuaMgr.h"
 #include "client/content/AudioMgr.h"
+#include "client/gin13/Gin13Entry.h"
 #include "client/glue/toolbox/LuaHelper.h"
+#include "client/localserver/LocalServerLua.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/lobby/PlayInfo_view.h"
 #include "client/lobby/GameLobby.h"
@@ -28,6 +30,8 @@
 #include "client/login/GameLogin.h"
 #include "client/login/LoginMgr.h"
 #include "client/table/PoolInit.h"
+#include "client/core/GlobalData.h"
+#include "client/lobby/GameEntryBase.h"
 #include "client/login/views/LoginViewActions.h"
 #include "client/login/views/LoginViews.h"
 #include "client/core/CustomDebug.h"
@@ -47,6 +51,8 @@
 #include "client/store/PurchaseMgr.h"
 #include "client/table/buyemoji_view_v1.h"
 #include "client/table/game_emoji.h"
+#include "client/table/game_view.h"
+#include "client/table/StageMgrBase.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/NetUiViews.h"
 #include "client/ui/NumberShowAni.h"
@@ -74,6 +80,7 @@
 #include "engine/template/Template.h"
 #include "engine/template/TemplateLoader.h"
 #include "engine/ui/Camera.h"
+#include "engine/scene/Layers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIScreen.h"
 #include "engine/ui/Sprite.h"
@@ -200,6 +207,8 @@ void InstallHosts() {
     LobbyViewHosts::SetHost(std::make_shared<LobbyScreensHost>());
     // The match replies and the re-entry of a running game go through the game-entry flow.
     LobbyHosts::SetGameEntry(std::make_shared<GinEntryHost>());
+    // The 13-card tables' entries (points, pool, tournament).
+    Gin13EntryBase::InstallEntries();
     // Purchases ask the login route for the login type and report on the lobby connection;
     // the lobby's purchase road reaches the current channel.
     PurchaseMgr::SetHost(std::make_shared<PurchaseHost>());
@@ -209,6 +218,26 @@ void InstallHosts() {
         if (!GameLobby::HasInstance()) return std::nullopt;
         return GameLobby::Instance().mBuyedEmojis;
     });
+    // The table view composes with the entered game's view creator; the
+    // stages find it open and show its waiting text through it.
+    game_view::Hooks tableView;
+    tableView.creator = []() -> std::shared_ptr<IGameViewCreator> {
+        auto config = GlobalData::GetData<enter::EnterGameConfigData>(eGlobalData::eEnterGameConfig);
+        return config ? config->mGameCreator : nullptr;
+    };
+    tableView.isGin = [] {
+        return GameLobby::HasInstance() && GameLobby::Instance().mCurChooseGameType == Play_Gin;
+    };
+    game_view::SetHooks(std::move(tableView));
+    GameStageUtil::SetGameViewSource([] { return game_view::mIns() != nullptr; },
+                                     [] { return UIBase::IsPresent(game_view::mIns()); });
+    Gin13WaitRivalStage::SetHooks({nullptr,
+                                   [] {
+                                       if (game_view* view = game_view::mIns()) view->ShowWaitRivalText();
+                                   },
+                                   [] {
+                                       if (game_view* view = game_view::mIns()) view->EndShowWaitRivalText();
+                                   }});
 }
 
 // The client's bridges on the configuration Lua state, opened before its
@@ -217,6 +246,8 @@ void AddLuaLibraries() {
     XLuaMgr::AddLibraryOpener(&RegisterToolbox);
     XLuaMgr::AddLibraryOpener(&NetMgr::OpenLuaLibrary);
     XLuaMgr::AddLibraryOpener(&RegisterCardsLua);
+    // The replay server, its recorder and the script rewrites, for the tutorial and replay scripts.
+    XLuaMgr::AddLibraryOpener(&OpenLocalServerLua);
     // Scripts start and release the offline gin table through its registry.
     XLuaMgr::AddLibraryOpener(&PrototypeGame::OpenLuaLibrary);
     // Scripts of both states reach the assets, downloads, the card-view pool,
@@ -255,6 +286,7 @@ void InstallHooks() {
     PlayInfo_view::Register();
     RegisterGameChatViews();
     RegisterTableEmojiViews();
+    RegisterGameView();
     // The offline gin table starts from GameCenter.Begin; the test pop-up opens by name.
     PrototypeGame::Install();
     test_view::Register();
@@ -267,25 +299,41 @@ ClientServices::SceneRoot ClientServices::BuildSceneRoot() {
         return {root, gUiCamera.Get(), gMainCamera.Get()};
     auto& world = engine::World::Instance();
     engine::GameObject* config = world.FindObject("/SceneConfig");
+    // The table scene: its rig, the room, the table and its chairs. Content
+    // without it (tests of other parts) gets the rig alone, made here.
+    if (!config && ContentSetup::TemplateText(kMainSceneKey)) config = engine::Template::Instantiate(kMainSceneKey, nullptr);
     if (!config) config = world.CreateObject("SceneConfig");
+    auto child = [&](engine::GameObject* parent, const char* name) {
+        engine::GameObject* found = parent->Find(name);
+        if (!found) found = world.CreateObject(name, parent);
+        if (!engine::RectTransform::Of(found)) found->AddComponent<engine::RectTransform>();
+        return found;
+    };
+    auto camera = [](engine::GameObject* ob) {
+        auto* cam = ob->GetComponent<engine::Camera>();
+        return cam ? cam : ob->AddComponent<engine::Camera>();
+    };
     // The rig: moving or turning "UGUI" carries its cameras and the views'
     // canvases, which stand in front of the UI camera.
-    engine::GameObject* ugui = config->Find("UGUI");
-    if (!ugui) ugui = world.CreateObject("UGUI", config);
-    if (!engine::RectTransform::Of(ugui)) ugui->AddComponent<engine::RectTransform>();
-    engine::GameObject* root = world.CreateObject("Root", ugui);
-    root->AddComponent<engine::RectTransform>();
+    engine::GameObject* ugui = child(config, "UGUI");
+    engine::GameObject* root = child(ugui, "Root");
     // The UI camera is a perspective camera of 30 degrees, the view the
-    // table's canvas scale is worked out for.
-    auto* uiCamera = world.CreateObject("UICamera", ugui)->AddComponent<engine::Camera>();
-    uiCamera->fieldOfView = kUiFieldOfView;
-    // The 3D scenes' camera, in the same pose; below the UI camera. The table
-    // scene gives it its own field of view.
-    auto* mainCamera = world.CreateObject("Main Camera", ugui)->AddComponent<engine::Camera>();
-    mainCamera->depth = -1.f;
+    // table's canvas scale is worked out for. It draws canvases only.
+    const bool made = ugui->Find("UICamera") == nullptr;
+    auto* uiCamera = camera(child(ugui, "UICamera"));
+    // The 3D scene's camera, in the same pose; below the UI camera. The
+    // table scene gives it the UI camera's lens, so the table's UI plane
+    // lies on the table it shows.
+    auto* mainCamera = camera(child(ugui, "Main Camera"));
     // The camera of the table's 3D chips, drawn below the main camera.
-    auto* chipCamera = world.CreateObject("chipCam", ugui)->AddComponent<engine::Camera>();
-    chipCamera->depth = -2.f;
+    auto* chipCamera = camera(child(ugui, "chipCam"));
+    if (made) {
+        uiCamera->fieldOfView = kUiFieldOfView;
+        uiCamera->cullingMask = engine::Layers::GetMask({"UI"});
+        mainCamera->depth = -1.f;
+        chipCamera->depth = -2.f;
+        chipCamera->cullingMask = 0;
+    }
     gRoot = engine::Handle<engine::GameObject>(root);
     gUiCamera = engine::Handle<engine::Camera>(uiCamera);
     gMainCamera = engine::Handle<engine::Camera>(mainCamera);

@@ -36,6 +36,12 @@
 #include "client/table/ChipNumber.h"
 #include "client/table/DealingCardAni.h"
 #include "client/table/GameViewHeadInfo.h"
+#include "client/table/GameViewUtil.h"
+#include "client/table/GinHeadBase.h"
+#include "client/table/WarpPlayer.h"
+#include "client/table/game_view.h"
+#include "client/core/GlobalData.h"
+#include "client/ui/NumberShow.h"
 #include "client/table/GinPokeCache.h"
 #include "client/table/GinPokeMono.h"
 #include "client/table/NotifyPickCard.h"
@@ -226,96 +232,188 @@ void ShowChat(int tab) {
     if (auto* listener = tabImage->gameObject()->GetComponent<EventListener>()) listener->OnPointerClick(tap);
 }
 
-// A 13-card table in play: the hand dealt from the card pool in groups, the
-// piles, the joker, two chip piles with their amounts.
+// The sample game of the table scenes: six players seated, the own seat 0
+// on its turn with a dealt hand. It is the game data, the hand's operator
+// and, through its heads, the head controller's player list.
+struct SampleTableGame : IGameData, IGlobalData, ICardOperator {
+    IndexedSet<std::shared_ptr<WarpPlayer>> players;
+    std::vector<GinPokeData> hand;
+    std::vector<int32_t> values;
+    game::Turn turn;
+    game::RivalDiscard rivalDiscard;
+    game::RivalPick rivalPick;
+    std::vector<game::RoomChat> chat;
+    int32_t getGlobalDataKey() override { return static_cast<int32_t>(eGlobalData::eGameData); }
+    std::vector<GinPokeData> GetCards() override { return hand; }
+    std::shared_ptr<WarpPlayer> GetPlayerById(const std::string& id) override {
+        for (int i = 0; i < players.Count(); ++i)
+            if (players[i]->mGamePlayer->info().roleid() == id) return players[i];
+        return nullptr;
+    }
+    int32_t GetForceDiscardCard() override { return -1; }
+    bool mIsMyTurn() override { return true; }
+    bool SetCachePickCard(int32_t, int32_t) override { return false; }
+    int32_t GetPickCard() override { return -1; }
+    int32_t GetDiscardCard() override { return -1; }
+    const game::RivalDiscard& GetRivalDiscardCard() override { return rivalDiscard; }
+    const game::RivalPick& GetRivalPickCard() override { return rivalPick; }
+    int32_t GetRemainCardNum() override { return 23; }
+    const game::Turn* GetTurnData() override { return &turn; }
+    int32_t GetTurnTime() override { return 30; }
+    int32_t GetPlayerCount() override { return players.Count(); }
+    const std::vector<game::RoomChat>& GetChatData() override { return chat; }
+    IndexedSet<std::shared_ptr<WarpPlayer>>& mWarpPlayers() override { return players; }
+    bool isRebuild() override { return false; }
+    bool isWatcher() override { return false; }
+    bool isTurnPickCard() override { return true; }
+    bool isCanDiscardCard(int32_t) override { return true; }
+    void DiscardCard(int32_t) override {}
+    void ChangeCard(int32_t, int32_t) override {}
+    void SetCards(const std::vector<GinPokeData>&) override {}
+    std::vector<int32_t>& OriCards() override { return values; }
+    const std::vector<GinPokeData>& mCards() override { return hand; }
+    bool mIsNeedGroup() override { return false; }
+    // The sample's 13 cards and the picked one count as the full hand.
+    int32_t mCanDiscardCardsNums() override { return 13; }
+};
+
+struct SampleSeatHeads : GinHeadBase {
+    std::shared_ptr<SampleTableGame> game;
+    std::shared_ptr<WarpPlayer> SelfPlayer() override { return game->GetPlayerById("sample-me"); }
+    IndexedSet<std::shared_ptr<WarpPlayer>>& GetWarpPlayer() override { return game->players; }
+    std::shared_ptr<GameViewHeadInfo> GetHeadInfoByPos(int32_t pos) override {
+        return pos >= 0 && pos < static_cast<int32_t>(mHeadInfos_.size()) ? mHeadInfos_[static_cast<size_t>(pos)]
+                                                                            : nullptr;
+    }
+    std::shared_ptr<GameViewHeadInfo> GetHeadInfoById(const std::string& id) override {
+        std::shared_ptr<WarpPlayer> p = game->GetPlayerById(id);
+        return p ? GetHeadInfoByPos(p->mGamePlayer->pos()) : nullptr;
+    }
+};
+
+// The sample game's view creator: six heads of the 13-card head template and
+// the head controller, no game models.
+struct SampleTableCreator : IGameViewCreator {
+    std::shared_ptr<SampleTableGame> game;
+    void Init(game_view* view) override {
+        auto heads = std::make_shared<SampleSeatHeads>();
+        heads->game = game;
+        view->AddGameViewFunction({heads});
+    }
+    std::vector<std::shared_ptr<GameViewHeadInfo>> CreateHead(
+        const std::vector<engine::RectTransform*>& parents) override {
+        return GameViewUtil::CreateHeadTool(parents, "Assets/client_res/prefab/ui/gin13_head.prefab",
+                                            [](engine::GameObject* ob) { return std::make_shared<GameViewHeadInfo>(ob); });
+    }
+};
+
+// A 13-card table in play, composed by the table view with the sample game:
+// the six seats, the hand dealt in groups, the piles and the deal's joker.
 void ShowTable() {
-    SceneUIInfoMgr& scene = SceneUIInfoMgr::Instance();
+    // The felt the table lies on, under every table canvas.
     auto* canvas = SampleCanvas("table_sample");
-    if (auto* c = canvas->GetComponent<engine::Canvas>()) c->planeDistance = scene.mUIDis_();
+    if (auto* c = canvas->GetComponent<engine::Canvas>()) c->planeDistance = SceneUIInfoMgr::Instance().mUIDis_();
     auto* felt = Place(canvas, "felt", {0.f, 0.f}, {1280.f, 720.f})->AddComponent<engine::Image>();
     felt->SetSprite(ContentSetup::LoadSprite("Assets/client_res/ui_atlas/loading/bg_felt.asset"));
-    felt->rectTransform()->anchorMin = {0.f, 0.f};
-    felt->rectTransform()->anchorMax = {1.f, 1.f};
-    felt->rectTransform()->sizeDelta = {0.f, 0.f};
-    Label<engine::Text>(canvas, "title", {0.f, 320.f}, {900.f, 44.f}, 26, engine::Color{1.f, 1.f, 1.f, 0.9f},
-                        "Points table  \u00b7  Joker: 7")
-        ->SetAlignment(engine::TextAnchor::MiddleCenter);
+    felt->rectTransform()->StretchToParent();
 
+    // The camera at its table pose, as entering a game moves it there.
+    SceneUIInfoMgr& scene = SceneUIInfoMgr::Instance();
+    if (engine::Camera* cam = scene.mUiCamera())
+        if (auto* rt = engine::RectTransform::Of(cam->gameObject())) {
+            rt->SetPosition(scene.mCameraPos());
+            rt->SetRotation(glm::quatLookAtLH(glm::normalize(scene.mSceneInfo().mCamGameForward), glm::vec3(0.f, 1.f, 0.f)));
+        }
     GinPokeCache::Instance().InitCache(20);
     GinPokeData::SetDefalutJokerV(7);
-    auto card = [](const char* name, engine::GameObject* parent, glm::vec2 at, float angle) {
-        GinPokeMono* poke = nullptr;
-        const int suit = std::string("CDSH").find(name[1]) + 1;
-        const int rank = std::string("A23456789TJQK").find(name[0]) + 1;
-        poke = GinPokeMono::GetSingleCard(GinPokeData(suit * 16 + rank, -1), engine::RectTransform::Of(parent));
-        if (!poke) return poke;
-        auto* rt = poke->mRectTranseform();
-        rt->anchoredPosition = at;
-        rt->localRotation = glm::angleAxis(glm::radians(angle), glm::vec3(0.f, 0.f, 1.f));
-        return poke;
-    };
+    static std::shared_ptr<SampleTableGame> game;
+    game = std::make_shared<SampleTableGame>();
+    const char* names[6] = {"You", "Asha", "Ravi", "Meera", "Kiran", "Dev"};
+    const int32_t gold[6] = {12500, 8400, 23100, 640, 15000, 3900};
+    for (int s = 0; s < 6; ++s) {
+        auto p = std::make_shared<WarpPlayer>();
+        p->mGamePlayer.emplace();
+        p->mGamePlayer->set_pos(s);
+        common::PlayerInfo* info = p->mGamePlayer->mutable_info();
+        info->set_roleid(s == 0 ? "sample-me" : std::string("sample-") + names[s]);
+        info->mutable_headinfo()->set_name(names[s]);
+        info->set_gold(gold[s]);
+        game->players.Add(p);
+    }
+    game->turn.set_id("sample-me");
+    game->turn.set_upcard(GinPokeUtil::SuitRank2Value(GinPokeData::Spade, 10));
+    const int groups[3][5][2] = {{{4, 4}, {4, 5}, {4, 6}, {3, 7}, {0, 0}},
+                                 {{1, 9}, {2, 9}, {3, 9}, {0, 0}, {0, 0}},
+                                 {{2, 10}, {2, 11}, {2, 12}, {2, 13}, {2, 1}}};
+    for (const auto& group : groups)
+        for (const auto& c : group)
+            if (c[0]) game->hand.emplace_back(GinPokeUtil::SuitRank2Value(c[0], c[1]), 7);
+    game->hand.emplace_back(GinPokeUtil::SuitRank2Value(GinPokeData::Spade, 2), 7);
+    GlobalData::Instance().AddOrFreshGlobalData(game);
 
-    // The hand: the fan of 13 cards, in its group tints, each card on its slot.
-    auto* hand = Place(canvas, "CardPos_tr", {0.f, kFanCentreY}, {10.f, 10.f});
-    const char* groups[3][5] = {{"4H", "5H", "6H", "7S", nullptr}, {"9C", "9D", "9S", nullptr, nullptr},
-                                {"TD", "JD", "QD", "KD", "AD"}};
-    std::vector<GinPokeMono*> fanCards;
-    for (int g = 0; g < 3; ++g)
-        for (const char* name : groups[g]) {
-            if (!name) continue;
-            if (GinPokeMono* poke = card(name, hand, {0.f, 0.f}, 0.f)) {
-                const GinPokeColor c = GinPokeGroups::mGroupColors[static_cast<size_t>(g)];
-                poke->SetGroupColor({c.r, c.g, c.b, 1.f});
-                fanCards.push_back(poke);
-            }
-        }
-    if (GinPokeMono* extra = card("2S", hand, {0.f, 0.f}, 0.f)) fanCards.push_back(extra);
-    CardOperatorManager::StaticRelease();
+    // Seats show the no-user picture; the sample has no avatars.
+    GameViewHeadInfo::Hooks heads;
+    heads.loadSprite = &ContentSetup::LoadSprite;
+    heads.setHeadImage = [](engine::Image* image, int, const std::string&) {
+        if (image) image->SetSprite(ContentSetup::LoadSprite(GameViewHeadInfo::kNoUserSprite));
+    };
+    GameViewHeadInfo::SetHooks(std::move(heads));
+    auto creator = std::make_shared<SampleTableCreator>();
+    creator->game = game;
+    game_view::Hooks hooks;
+    hooks.creator = [creator] { return creator; };
+    game_view::SetHooks(std::move(hooks));
+    auto opened = UIManager::Instance().OpenView(game_view::kViewName);
+    if (!opened) {
+        CustomDebug::LogError(opened.error().message);
+        return;
+    }
+    auto* view = dynamic_cast<game_view*>(opened.value());
+    if (!view) return;
+    // Over the loading screen, just under the table layer.
+    if (auto* c = canvas->GetComponent<engine::Canvas>())
+        if (auto* own = view->gameObject()->GetComponent<engine::Canvas>()) c->sortingOrder = own->sortingOrder - 2;
+    // The enter stage's end: the table layer goes into the scene.
+    MsgMgr::Instance().SendMsg(0, eMsg::eEnterGameStageEnd);
     CardOperatorManager& fan = CardOperatorManager::Instance();
-    for (size_t i = 0; i < fanCards.size(); ++i) {
-        const CardOperatorManager::Pose pose =
-            fan.GetOrgPosAndRot(static_cast<int32_t>(i), static_cast<int32_t>(fanCards.size()));
-        auto* rt = fanCards[i]->mRectTranseform();
-        rt->SetLocalPosition(pose.position);
-        rt->localRotation = pose.rotation;
-    }
-    fan.InitCardsData(fanCards, nullptr);
-
-    // The piles: the joker of the deal, the closed pile's top, the discard pile greyed.
-    auto* piles = Place(canvas, "pileParent", {0.f, 40.f}, {10.f, 10.f});
-    if (GinPokeMono* joker = card("7D", piles, {-230.f, 0.f}, -8.f)) joker->EnableJoker(true);
-    card("2C", piles, {-90.f, 0.f}, 0.f);
-    if (GinPokeMono* top = card("TS", piles, {90.f, 0.f}, 4.f)) top->SetBackGray();
-    Label<engine::Text>(piles, "RemainCard_txt", {-90.f, -105.f}, {160.f, 30.f}, 20, engine::Color{1.f, 1.f, 1.f, 0.85f},
-                        "Cards left: 23")
-        ->SetAlignment(engine::TextAnchor::MiddleCenter);
-
-    // Two chip piles, each with its amount under it.
-    struct Pile {
-        engine::GameObject* model;
-        glm::vec2 at;
-        int amount;
-    };
-    for (const Pile& p : {Pile{scene.mChipOb(), {-420.f, 110.f}, 12345}, Pile{scene.mGoldOb(), {420.f, 110.f}, 800}}) {
-        if (!p.model) continue;
-        // The scene's pile model, copied as the desk chips copy it.
-        auto* pile = Place(canvas, "chip", p.at, {96.f, 96.f});
-        pile->AddComponent<engine::Image>()->SetSprite(p.model->GetComponent<engine::Image>()->sprite());
-        // The pile stands on its spot, so the label under the spot is under the pile.
-        engine::RectTransform::Of(pile)->pivot = {0.5f, 0.f};
-        auto* label = Place(canvas, "ChipNum", p.at, {150.f, 36.f});
-        auto* back = label->AddComponent<engine::Image>();
-        back->SetSprite(ContentSetup::LoadSprite(kCommon + "toast_bg.asset"));
-        back->SetType(engine::Image::Type::Sliced);
-        auto* text = Label<engine::Text>(label, "num", {0.f, 0.f}, {150.f, 36.f}, 24, engine::Color{1.f, 0.9f, 0.45f, 1.f}, "");
-        text->SetAlignment(engine::TextAnchor::MiddleCenter);
-        if (ChipNumber* number = ChipNumber::CreateChipNumber(pile, label, nullptr)) {
-            number->mNum(p.amount);
-            number->ShowAniDown();
+    view->InitCardOperatorAndGroupOperator(game.get(), fan.IntervalDistance());
+    // Each card on its slot at once, in its group's tint.
+    size_t k = 0;
+    for (int g = 0; g < 3; ++g)
+        for (const auto& c : groups[g]) {
+            if (!c[0] || k >= view->mCardsOb.size()) continue;
+            const GinPokeColor col = GinPokeGroups::mGroupColors[static_cast<size_t>(g)];
+            view->mCardsOb[k++]->SetGroupColor({col.r, col.g, col.b, 1.f});
         }
+    const std::vector<GinPokeMono*> cards = fan.CardObjects();
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const CardOperatorManager::Pose pose =
+            fan.GetOrgPosAndRot(static_cast<int32_t>(i), static_cast<int32_t>(cards.size()));
+        cards[i]->mRectTranseform()->SetLocalPosition(pose.position);
+        cards[i]->mRectTranseform()->localRotation = pose.rotation;
     }
-    // The hand is nearest the player: drawn over the piles.
-    hand->SetSiblingIndex(static_cast<int>(canvas->childCount()) - 1);
+    view->SetCardJokerShow();
+    // The deal's joker beside the closed pile.
+    if (GinPokeMono* joker = GinPokeMono::GetSingleCard(GinPokeData(GinPokeUtil::SuitRank2Value(GinPokeData::Diamond, 7), 7),
+                                                        view->Joker_tr)) {
+        auto* rt = joker->mRectTranseform();
+        rt->SetLocalPosition({0.f, 0.f, 0.f});
+        rt->localRotation = glm::angleAxis(glm::radians(-8.f), glm::vec3(0.f, 0.f, 1.f));
+        rt->localScale = glm::vec3(1.f);
+        joker->EnableJoker(true);
+    }
+    // The own turn: the ring on the own head, the discard pile's top card.
+    MsgMgr::Instance().SendMsg(0, eMsg::eFreshTurn);
+    // The heads' bars: name and money, as the game's heads show them.
+    for (int s = 0; s < 6; ++s) {
+        std::shared_ptr<GameViewHeadInfo> head = creator->game ? view->mGameHead->GetHeadInfoByPos(s) : nullptr;
+        engine::RectTransform* bar = head ? head->mBar() : nullptr;
+        if (!bar) continue;
+        bar->localScale = glm::vec3(1.f);
+        if (auto* name = bar->gameObject()->Find("name"))
+            if (auto* text = name->GetComponent<engine::Text>())
+                text->SetText(std::string(names[s]) + "  " + NumberShow::GetShowNumber(gold[s], false, true));
+    }
 }
 
 // The table with one hand card dragged off the arc into the gap zone, toward
@@ -323,29 +421,14 @@ void ShowTable() {
 // its neighbours there grow. The game allows the discard.
 void ShowTableDrag() {
     ShowTable();
-    struct DragGame : ICardOperator {
-        std::vector<int32_t> values;
-        std::vector<GinPokeData> cards;
-        bool isCanDiscardCard(int32_t) override { return true; }
-        void DiscardCard(int32_t) override {}
-        void ChangeCard(int32_t, int32_t) override {}
-        void SetCards(const std::vector<GinPokeData>&) override {}
-        std::vector<int32_t>& OriCards() override { return values; }
-        const std::vector<GinPokeData>& mCards() override { return cards; }
-        bool mIsNeedGroup() override { return false; }
-        // The sample's 13 cards count as the full hand.
-        int32_t mCanDiscardCardsNums() override { return 13; }
-    };
-    static DragGame game;
     CardOperatorManager& fan = CardOperatorManager::Instance();
-    fan.mOperCenter(&game);
     const auto list = fan.CardsList();
     if (list.size() < 13) return;
     GinPokeMono* dragged = list[10]->SelfObject();
     engine::RectTransform* hand = dragged->mRectTranseform()->parentRect();
     // Placed for this screen now, so screen points map as they will be drawn.
-    if (auto* canvas = engine::World::Instance().FindObject("SceneConfig/UGUI/Root/table_sample"))
-        if (auto* c = canvas->GetComponent<engine::Canvas>()) c->UpdateRootTransform();
+    if (game_view* view = game_view::mIns())
+        if (auto* c = view->gameObject()->GetComponent<engine::Canvas>()) c->UpdateRootTransform();
     engine::GameObject* cam = engine::World::Instance().FindObject("SceneConfig/UGUI/UICamera");
     engine::PointerEventData ev;
     if (cam) ev.pressEventCamera = engine::Handle<engine::Camera>(cam->GetComponent<engine::Camera>());

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -12,9 +13,12 @@
 #include "app/ClientServices.h"
 #include "app/ContentSetup.h"
 #include "app/SceneSamples.h"
+#include "client/table/game_view.h"
 #include "app/StartScreen.h"
 #include "bench/common/AllocCounter.h"
+#include "client/core/MonoSingletonBase.h"
 #include "client/core/MsgMgr.h"
+#include "client/core/SingleBase.h"
 #include "client/table/CardOperator.h"
 #include "client/table/CardOperatorManager.h"
 #include "client/table/EmojiShow.h"
@@ -137,25 +141,33 @@ private:
             mError = "the table sample did not come up";
             return;
         }
-        engine::GameObject* canvas = engine::World::Instance().FindObject("SceneConfig/UGUI/Root/table_sample");
-        engine::GameObject* piles = engine::World::Instance().FindObject("SceneConfig/UGUI/Root/table_sample/pileParent");
-        if (!canvas || !piles) {
-            mError = "the table sample has no canvas";
+        // The sample is the table view: its screen layer takes the extra
+        // heads, the flights start from the pile's parent.
+        game_view* view = game_view::mIns();
+        if (!view || !view->firstView_tr || !view->pileCard_tr || !view->ThrowCardParent_tr) {
+            mError = "the table sample has no table view";
             return;
         }
+        engine::GameObject* canvas = view->firstView_tr->gameObject();
+        engine::GameObject* piles = view->pileCard_tr->parentRect()->gameObject();
         // Drawing places a camera canvas in front of its camera; these
         // frames draw nothing, so it is placed once, as the first draw would.
-        if (auto* c = canvas->GetComponent<engine::Canvas>()) c->UpdateRootTransform();
+        if (auto* c = view->gameObject()->GetComponent<engine::Canvas>()) c->UpdateRootTransform();
         AddHeads(canvas);
         AddFlights(piles);
-        AddDiscardPull(piles);
+        AddDiscardPull(view->ThrowCardParent_tr, view->pileCard_tr);
         CardOperatorManager::Instance().mOperCenter(&mGame);
-        // The hand drawn over everything, as the sample has it.
-        if (auto* hand = engine::World::Instance().FindObject("SceneConfig/UGUI/Root/table_sample/CardPos_tr"))
-            hand->SetSiblingIndex(static_cast<int>(canvas->childCount()) - 1);
         for (int i = 0; i < 30; ++i) engine::Engine::Instance().Step(kFrame);
         Rearm();
         mOk = true;
+        // The client's singletons go before the engine services they hold
+        // timers and registrations in, as the app lets them go: at exit the
+        // statics would otherwise go in an order that frees those first.
+        std::atexit([] {
+            poke::SingleBase::DropAll();
+            poke::MonoSingletonBase::DropAll();
+            engine::World::Instance().Clear();
+        });
     }
 
     void AddHeads(engine::GameObject* canvas) {
@@ -181,15 +193,12 @@ private:
     }
 
     // The hand laid out again with the discard pile's pull, as the play
-    // stage has it: the sample's piles are the joker, the closed pile's
-    // top and the discard pile.
-    void AddDiscardPull(engine::GameObject* piles) {
-        if (piles->childCount() < 3) return;
+    // stage has it.
+    void AddDiscardPull(engine::RectTransform* discardPile, engine::RectTransform* closedPile) {
         engine::Camera* camera = nullptr;
         if (auto* cam = engine::World::Instance().FindObject("SceneConfig/UGUI/UICamera"))
             camera = cam->GetComponent<engine::Camera>();
-        auto range = ThrowCardRange::FromViewEffects(camera, engine::RectTransform::Of(piles->GetChild(2)),
-                                                     engine::RectTransform::Of(piles->GetChild(1)));
+        auto range = ThrowCardRange::FromViewEffects(camera, discardPile, closedPile);
         CardOperatorManager& fan = CardOperatorManager::Instance();
         const std::vector<GinPokeMono*> cards = fan.CardObjects();
         fan.ClearAll();
@@ -282,9 +291,14 @@ void BM_TableDraw(benchmark::State& state, engine::RendererKind kind) {
         return;
     }
     state.SetLabel(renderer.running());
+    // One picture read back into frame after frame, as a screen capture would.
+    engine::RgbaImage image;
     for (auto _ : state) {
-        auto image = renderer.RenderToImage(kWidth, kHeight);
-        benchmark::DoNotOptimize(image);
+        if (!renderer.RenderToImage(kWidth, kHeight, image)) {
+            state.SkipWithError("a frame was not drawn");
+            break;
+        }
+        benchmark::DoNotOptimize(image.pixels.data());
     }
 }
 BENCHMARK_CAPTURE(BM_TableDraw, gl, engine::RendererKind::Gl)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/core/CustomDebug.h"
+#include "client/table/SceneUIInfoMgr.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -15,8 +16,13 @@ constexpr int32_t kChipPoseIndex[6] = {17, 18, 19, 20, 21, 22};
 
 }  // namespace
 
+void Gin3DPosModel::Init(game_view* view) {
+    ENGINE_SLOT(Gin3DPosModel, Init, view);
+    Init(SceneUIInfoMgr::Instance().mScenePos());
+}
+
 bool Gin3DPosModel::Init(std::shared_ptr<const Scene3dPosWarp> poses) {
-    ENGINE_SLOT(Gin3DPosModel, Init, poses);
+    ENGINE_SLOT_OVERLOAD(Gin3DPosModel, Init, "(Scene3dPosWarp)", poses);
     const size_t have = poses ? poses->mPoses.size() : 0;
     if (have < static_cast<size_t>(e3DPos::max)) {
         CustomDebug::LogError("scene pose table holds " + std::to_string(have) + " of " +

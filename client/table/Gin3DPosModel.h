@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "client/table/TableInterfaces.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/Handle.h"
 
@@ -63,12 +64,14 @@ using SeatPoses = std::array<std::shared_ptr<Scene3dPosWarpItem>, 6>;
 // The table view's model of the scene poses: hands the records out, keeps
 // the six seats' card and chip poses by head slot and owns the parent of the
 // table's 3D objects ("game_view3dParent"), which dies with Close.
-class Gin3DPosModel {
+class Gin3DPosModel : public IGameViewFunctionModel {
 public:
+    // Reads the table scene's pose table.
+    void Init(game_view* view) override;
     // The pose table the table scene read; a table without all 26 records is
     // refused (false, logged) and the model stays without seat poses.
     bool Init(std::shared_ptr<const Scene3dPosWarp> poses);
-    void Close();
+    void Close() override;
 
     // The table's own record, or none for an index outside the table.
     std::shared_ptr<Scene3dPosWarpItem> GetPos(e3DPos pos) const;

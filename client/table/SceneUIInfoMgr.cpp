@@ -1,6 +1,7 @@
 #include "client/table/SceneUIInfoMgr.h"
 
 #include <cmath>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -125,6 +126,15 @@ float SceneUIInfoMgr::GetCanvasScale(float fieldView, float canvasDis) {
     const float aspect = ScreenAspect();
     if (aspect - 1.7777778f > 0.0000001f) return h / 360.f;
     return aspect * h / 640.f;
+}
+
+void SceneUIInfoMgr::SetSceneForTests(engine::Camera* uiCamera, float uiDis, float defaultScale,
+                                      std::shared_ptr<const Scene3dPosWarp> poses) {
+    mUiCamera_ = engine::Handle<engine::Camera>(uiCamera);
+    mUIDis = uiDis;
+    mDefaultScale = defaultScale;
+    mScenePos_ = std::move(poses);
+    UIBase::SetUiPlaneDistance(uiDis);
 }
 
 void SceneUIInfoMgr::Init() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,6 +94,10 @@ public:
     std::shared_ptr<const Scene3dPosWarp> mScenePos() const;
     engine::GameObject* mChipOb() const;
     engine::GameObject* mGoldOb() const;
+
+    // A table scene without its content files: the camera, UI plane and poses.
+    void SetSceneForTests(engine::Camera* uiCamera, float uiDis, float defaultScale,
+                          std::shared_ptr<const Scene3dPosWarp> poses);
 
 private:
     SceneUIInfoMgr() = default;

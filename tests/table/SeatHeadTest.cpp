@@ -244,7 +244,7 @@ TEST(Gin3DPosModel, HandsOutTheTablesOwnRecordsAndTheSeatPoses) {
 TEST(Gin3DPosModel, RefusesATableWithoutEveryRecord) {
     Gin3DPosModel model;
     EXPECT_FALSE(model.Init(PoseTable(25)));
-    EXPECT_FALSE(model.Init(nullptr));
+    EXPECT_FALSE(model.Init(std::shared_ptr<const Scene3dPosWarp>()));
     EXPECT_EQ(model.MCardPoses_()[0], nullptr);
     EXPECT_EQ(model.M3DParent_(), nullptr);
 }

@@ -28,6 +28,7 @@ LAYERS = [
     ("client/core", "1 core: singletons, logging, messages, localisation; core/role the player record"),
     ("client/net", "2 net: the network client; net/protocol the frames and codecs"),
     ("client/content", "3 content: assets, bundles, update, sound, Lua manager and tables"),
+    ("client/localserver", "16 local servers: in-process game connections, the replay server, its rewrites and recorder"),
     ("client/ui", "4 ui: the view manager, common views, widgets, effects"),
     ("client/bridge", "8 platform bridges: the back key, the phone's receiver, orientation, adverts"),
     ("client/cards", "5 cards: the pure card engines"),

@@ -506,6 +506,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
         out.push_back(Coin("ui_atlas/common/goldsAni_0" + std::to_string(n), 48, static_cast<float>(n - 1) / 7.f));
 
     out.push_back(Felt("ui_atlas/loading/bg_felt", 1280, 720));  // screen-sized: no scaling steps
+    PaintSceneTextures(out);
 
     // The login screen: backdrop, logo glow, the sign-in buttons and their icons.
     out.push_back(LoginBackdrop("ui_atlas/login/bg_login", 1280, 720));
