@@ -47,6 +47,8 @@
 #include "client/table/GameChatViews.h"
 #include "client/table/GamePreRenderStaticScene.h"
 #include "client/net/NetUi.h"
+#include "client/prototype/DevScreens.h"
+#include "client/prototype/PrototypeGame.h"
 #include "client/store/PurchaseMgr.h"
 #include "client/table/buyemoji_view_v1.h"
 #include "client/table/game_emoji.h"
@@ -247,6 +249,8 @@ void AddLuaLibraries() {
     XLuaMgr::AddLibraryOpener(&RegisterCardsLua);
     // The replay server, its recorder and the script rewrites, for the tutorial and replay scripts.
     XLuaMgr::AddLibraryOpener(&OpenLocalServerLua);
+    // Scripts start and release the offline gin table through its registry.
+    XLuaMgr::AddLibraryOpener(&PrototypeGame::OpenLuaLibrary);
     // Scripts of both states reach the assets, downloads, the card-view pool,
     // the timers and the player record.
     for (auto opener : {&OpenContentAssetsLua, &TimerNew::OpenLuaLibrary, &RoleInfo::OpenLuaLibrary}) {
@@ -285,6 +289,9 @@ void InstallHooks() {
     RegisterGameChatViews();
     RegisterTableEmojiViews();
     RegisterGameView();
+    // The offline gin table starts from GameCenter.Begin; the test pop-up opens by name.
+    PrototypeGame::Install();
+    test_view::Register();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/ContentSetup.h"
 #include "client/bridge/AndroidBackMessageBox.h"
 #include "client/core/CustomDebug.h"
+#include "client/core/GameCenter.h"
 #include "client/core/MsgMgr.h"
 #include "client/cards/GinPokeGroups.h"
 #include "client/cards/GinPokeUtil.h"
@@ -29,6 +30,11 @@
 #include "client/lobby/views/privateTablePurchase_view.h"
 #include "client/lobby/views/roundDetail_view.h"
 #include "client/lobby/PlayInfo_view.h"
+#include "client/prototype/DevScreens.h"
+#include "client/prototype/GenUI.h"
+#include "client/prototype/PrototypeGame.h"
+#include "client/prototype/Seats.h"
+#include "client/prototype/ServerSimu.h"
 #include "client/login/views/login_view.h"
 #include "client/ui/StackUIManager.h"
 #include "client/table/CardOperator.h"
@@ -861,6 +867,38 @@ void ShowRoundDetail() {
     if (!opened) CustomDebug::LogError(opened.error().message);
 }
 
+// The offline gin table mid-game: the deal, the own seat's draw (a knock is
+// offered) and the drawn card chosen for the discard, raised in the hand. The
+// deal's steps run at once here, not on the table's real-time timers.
+void ShowPrototype() {
+    auto* canvas = SampleCanvas("prototype_sample");
+    if (!PrototypeGame::LoadScene(canvas)) return;
+    GameCenter::Instance().Begin();
+    auto server = GameCenter::Instance().GetEntity<ServerSimu>(GameEntity::SERVER);
+    auto ui = GameCenter::Instance().GetEntity<GenUI>(GameEntity::UI);
+    auto player = GameCenter::Instance().GetEntity<Player>(GameEntity::SELFPLAYER);
+    if (!server || !ui || !player || !player->Pos()) return;
+    for (void (ServerSimu::*step)() : {&ServerSimu::GiveCard, &ServerSimu::FirstCardShow, &ServerSimu::PlayerTurn}) {
+        server->CancelSteps();
+        ((*server).*step)();
+    }
+    server->CancelSteps();
+    ui->GetCardClick();
+    player->Pos()->ChooseCard(static_cast<int32_t>(player->mPlayerHandSortPoke.size()) - 1);
+}
+
+// The developer screens for the card code: the test pop-up, and the card
+// value overlay in the upper-left corner.
+void ShowDevScreens() {
+    test_view::Register();
+    if (auto opened = UIManager::Instance().OpenView(test_view::kName); !opened)
+        CustomDebug::LogError(opened.error().message);
+    auto* dev = engine::World::Instance().CreateObject("GenerateCardOrgData");
+    auto* values = dev->AddComponent<GenerateCardOrgData>();
+    values->_handCards = {{0, eSuitEnum::MeiHua, 1}, {0, eSuitEnum::Heart, 13}};
+    values->_codeCard = 39;
+}
+
 const std::vector<std::pair<std::string, Setup>>& Scenes() {
     static const std::vector<std::pair<std::string, Setup>> scenes = {
         {"messagebox",
@@ -923,6 +961,8 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"roomtime", &ShowRoomTime},
         // The round detail before a 13-card match.
         {"rounddetail", &ShowRoundDetail},
+        {"prototype", &ShowPrototype},
+        {"devscreens", &ShowDevScreens},
     };
     return scenes;
 }
