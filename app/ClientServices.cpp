@@ -16,12 +16,15 @@
 #include "client/content/lua/LuaRoleInfoSource.h"
 #include "client/content/lua/XLuaMgr.h"
 #include "client/content/AudioMgr.h"
+#include "client/gin13/Gin13Entry.h"
 #include "client/glue/toolbox/LuaHelper.h"
+#include "client/localserver/LocalServerLua.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/lobby/PlayInfo_view.h"
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/LobbyHosts.h"
 #include "client/lobby/views/LobbyViewHost.h"
+#include "client/gin13/SettleViews.h"
 #include "client/lobby/views/LobbyViews.h"
 #include "client/glue/toolbox/ToolboxHeadImage.h"
 #include "client/content/assets/AvatorSetUtil.h"
@@ -44,6 +47,8 @@
 #include "client/table/GameChatViews.h"
 #include "client/table/GamePreRenderStaticScene.h"
 #include "client/net/NetUi.h"
+#include "client/prototype/DevScreens.h"
+#include "client/prototype/PrototypeGame.h"
 #include "client/store/PurchaseMgr.h"
 #include "client/table/buyemoji_view_v1.h"
 #include "client/table/game_emoji.h"
@@ -76,6 +81,7 @@
 #include "engine/template/Template.h"
 #include "engine/template/TemplateLoader.h"
 #include "engine/ui/Camera.h"
+#include "engine/scene/Layers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIScreen.h"
 #include "engine/ui/Sprite.h"
@@ -202,6 +208,8 @@ void InstallHosts() {
     LobbyViewHosts::SetHost(std::make_shared<LobbyScreensHost>());
     // The match replies and the re-entry of a running game go through the game-entry flow.
     LobbyHosts::SetGameEntry(std::make_shared<GinEntryHost>());
+    // The 13-card tables' entries (points, pool, tournament).
+    Gin13EntryBase::InstallEntries();
     // Purchases ask the login route for the login type and report on the lobby connection;
     // the lobby's purchase road reaches the current channel.
     PurchaseMgr::SetHost(std::make_shared<PurchaseHost>());
@@ -239,6 +247,10 @@ void AddLuaLibraries() {
     XLuaMgr::AddLibraryOpener(&RegisterToolbox);
     XLuaMgr::AddLibraryOpener(&NetMgr::OpenLuaLibrary);
     XLuaMgr::AddLibraryOpener(&RegisterCardsLua);
+    // The replay server, its recorder and the script rewrites, for the tutorial and replay scripts.
+    XLuaMgr::AddLibraryOpener(&OpenLocalServerLua);
+    // Scripts start and release the offline gin table through its registry.
+    XLuaMgr::AddLibraryOpener(&PrototypeGame::OpenLuaLibrary);
     // Scripts of both states reach the assets, downloads, the card-view pool,
     // the timers and the player record.
     for (auto opener : {&OpenContentAssetsLua, &TimerNew::OpenLuaLibrary, &RoleInfo::OpenLuaLibrary}) {
@@ -272,10 +284,14 @@ void InstallHooks() {
     RegisterUiViews();
     RegisterLoginViews();
     RegisterLobbyViews();
+    RegisterSettleViews();
     PlayInfo_view::Register();
     RegisterGameChatViews();
     RegisterTableEmojiViews();
     RegisterGameView();
+    // The offline gin table starts from GameCenter.Begin; the test pop-up opens by name.
+    PrototypeGame::Install();
+    test_view::Register();
 }
 
 }  // namespace
@@ -285,25 +301,41 @@ ClientServices::SceneRoot ClientServices::BuildSceneRoot() {
         return {root, gUiCamera.Get(), gMainCamera.Get()};
     auto& world = engine::World::Instance();
     engine::GameObject* config = world.FindObject("/SceneConfig");
+    // The table scene: its rig, the room, the table and its chairs. Content
+    // without it (tests of other parts) gets the rig alone, made here.
+    if (!config && ContentSetup::TemplateText(kMainSceneKey)) config = engine::Template::Instantiate(kMainSceneKey, nullptr);
     if (!config) config = world.CreateObject("SceneConfig");
+    auto child = [&](engine::GameObject* parent, const char* name) {
+        engine::GameObject* found = parent->Find(name);
+        if (!found) found = world.CreateObject(name, parent);
+        if (!engine::RectTransform::Of(found)) found->AddComponent<engine::RectTransform>();
+        return found;
+    };
+    auto camera = [](engine::GameObject* ob) {
+        auto* cam = ob->GetComponent<engine::Camera>();
+        return cam ? cam : ob->AddComponent<engine::Camera>();
+    };
     // The rig: moving or turning "UGUI" carries its cameras and the views'
     // canvases, which stand in front of the UI camera.
-    engine::GameObject* ugui = config->Find("UGUI");
-    if (!ugui) ugui = world.CreateObject("UGUI", config);
-    if (!engine::RectTransform::Of(ugui)) ugui->AddComponent<engine::RectTransform>();
-    engine::GameObject* root = world.CreateObject("Root", ugui);
-    root->AddComponent<engine::RectTransform>();
+    engine::GameObject* ugui = child(config, "UGUI");
+    engine::GameObject* root = child(ugui, "Root");
     // The UI camera is a perspective camera of 30 degrees, the view the
-    // table's canvas scale is worked out for.
-    auto* uiCamera = world.CreateObject("UICamera", ugui)->AddComponent<engine::Camera>();
-    uiCamera->fieldOfView = kUiFieldOfView;
-    // The 3D scenes' camera, in the same pose; below the UI camera. The table
-    // scene gives it its own field of view.
-    auto* mainCamera = world.CreateObject("Main Camera", ugui)->AddComponent<engine::Camera>();
-    mainCamera->depth = -1.f;
+    // table's canvas scale is worked out for. It draws canvases only.
+    const bool made = ugui->Find("UICamera") == nullptr;
+    auto* uiCamera = camera(child(ugui, "UICamera"));
+    // The 3D scene's camera, in the same pose; below the UI camera. The
+    // table scene gives it the UI camera's lens, so the table's UI plane
+    // lies on the table it shows.
+    auto* mainCamera = camera(child(ugui, "Main Camera"));
     // The camera of the table's 3D chips, drawn below the main camera.
-    auto* chipCamera = world.CreateObject("chipCam", ugui)->AddComponent<engine::Camera>();
-    chipCamera->depth = -2.f;
+    auto* chipCamera = camera(child(ugui, "chipCam"));
+    if (made) {
+        uiCamera->fieldOfView = kUiFieldOfView;
+        uiCamera->cullingMask = engine::Layers::GetMask({"UI"});
+        mainCamera->depth = -1.f;
+        chipCamera->depth = -2.f;
+        chipCamera->cullingMask = 0;
+    }
     gRoot = engine::Handle<engine::GameObject>(root);
     gUiCamera = engine::Handle<engine::Camera>(uiCamera);
     gMainCamera = engine::Handle<engine::Camera>(mainCamera);

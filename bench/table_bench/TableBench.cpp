@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -15,7 +16,9 @@
 #include "client/table/game_view.h"
 #include "app/StartScreen.h"
 #include "bench/common/AllocCounter.h"
+#include "client/core/MonoSingletonBase.h"
 #include "client/core/MsgMgr.h"
+#include "client/core/SingleBase.h"
 #include "client/table/CardOperator.h"
 #include "client/table/CardOperatorManager.h"
 #include "client/table/EmojiShow.h"
@@ -157,6 +160,14 @@ private:
         for (int i = 0; i < 30; ++i) engine::Engine::Instance().Step(kFrame);
         Rearm();
         mOk = true;
+        // The client's singletons go before the engine services they hold
+        // timers and registrations in, as the app lets them go: at exit the
+        // statics would otherwise go in an order that frees those first.
+        std::atexit([] {
+            poke::SingleBase::DropAll();
+            poke::MonoSingletonBase::DropAll();
+            engine::World::Instance().Clear();
+        });
     }
 
     void AddHeads(engine::GameObject* canvas) {
@@ -280,9 +291,14 @@ void BM_TableDraw(benchmark::State& state, engine::RendererKind kind) {
         return;
     }
     state.SetLabel(renderer.running());
+    // One picture read back into frame after frame, as a screen capture would.
+    engine::RgbaImage image;
     for (auto _ : state) {
-        auto image = renderer.RenderToImage(kWidth, kHeight);
-        benchmark::DoNotOptimize(image);
+        if (!renderer.RenderToImage(kWidth, kHeight, image)) {
+            state.SkipWithError("a frame was not drawn");
+            break;
+        }
+        benchmark::DoNotOptimize(image.pixels.data());
     }
 }
 BENCHMARK_CAPTURE(BM_TableDraw, gl, engine::RendererKind::Gl)->Unit(benchmark::kMillisecond);

@@ -97,6 +97,10 @@ void DeclareRecord() {
 
 void DeclareConnection() {
     engine::LuaClass<IWebFuction>("poke.IWebFuction")
+        .Method("Connect", [](IWebFuction& web) { web.Connect(); })
+        .Method("AsyClose", [](IWebFuction& web) { web.AsyClose(); })
+        .Method("ReConnect", [](IWebFuction& web) { web.ReConnect(); })
+        .Method("Close", [](IWebFuction& web) { web.Close(); })
         .Method("SendMsg",
                 [](IWebFuction& web, uint16_t id, std::optional<MessagePtr> message) {
                     web.SendMsg(Id(id), message ? message->get() : nullptr);

@@ -7,10 +7,27 @@
 #include "engine/template/Template.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Image.h"
 
 namespace poke {
+
+namespace {
+
+// A camera canvas stands in front of its camera only once it is placed, which
+// drawing does; until then its objects' world points are not where they show.
+// Placing it again where it already stands changes nothing.
+void PlaceCanvasOf(engine::RectTransform* rt) {
+    engine::GameObject* ob = rt->gameObject();
+    for (; ob; ob = ob->parent())
+        if (auto* canvas = ob->GetComponent<engine::Canvas>()) {
+            canvas->rootCanvas()->UpdateRootTransform();
+            return;
+        }
+}
+
+}  // namespace
 
 NotifyPickCard::NotifyPickCard(engine::RectTransform* parent, engine::Camera* cam) : mHookParent(parent), mSeeCam(cam) {
     ENGINE_SLOT_CTOR(NotifyPickCard, parent, cam);
@@ -89,6 +106,8 @@ glm::vec3 NotifyPickCard::worldPos() const {
                                ? engine::RectTransform::Of(mEffect_.Get())->position()
                                : glm::vec3(0.f);
     if (!cam || !ref || !hook) return here;
+    PlaceCanvasOf(ref);
+    PlaceCanvasOf(hook);
     auto at = cam->WorldToViewportPoint(ref->position());
     auto depth = cam->WorldToViewportPoint(hook->position());
     if (!at || !depth) return here;

@@ -17,7 +17,7 @@ namespace {
 // Screen pixels (top-left, y down) to clip space with the depth as w: the
 // rasteriser divides by w again and interpolates the texture by 1/w.
 constexpr const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
+layout(location = 0) in vec4 aPos;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
 uniform vec2 uScreen;
@@ -26,7 +26,7 @@ out vec4 vColor;
 out vec2 vUv;
 void main() {
     vec2 ndc = vec2(aPos.x / uScreen.x * 2.0 - 1.0, (aPos.y / uScreen.y * 2.0 - 1.0) * uFlip);
-    gl_Position = vec4(ndc * aPos.z, 0.0, aPos.z);
+    gl_Position = vec4(ndc * aPos.z, aPos.w * aPos.z, aPos.z);
     vColor = aColor;
     vUv = aUv;
 }
@@ -124,13 +124,14 @@ Result<void> GlTarget::Init() {
     glBindBuffer(GL_ARRAY_BUFFER, mVbo);
     constexpr auto stride = static_cast<GLsizei>(sizeof(DrawVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DrawVertex, x)));
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DrawVertex, x)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(DrawVertex, r)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DrawVertex, u)));
 
     glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     // As SDL's blend mode: colour over by alpha, alpha added under.
@@ -147,6 +148,7 @@ GlTarget::~GlTarget() {
     FreeAll();
     if (mFbo) glDeleteFramebuffers(1, &mFbo);
     if (mColor) glDeleteRenderbuffers(1, &mColor);
+    if (mDepth) glDeleteRenderbuffers(1, &mDepth);
     if (mVbo) glDeleteBuffers(1, &mVbo);
     if (mVao) glDeleteVertexArrays(1, &mVao);
     if (mProgram) glDeleteProgram(mProgram);
@@ -186,8 +188,12 @@ bool GlTarget::EnsureFramebuffer(int width, int height) {
     if (!mColor) glGenRenderbuffers(1, &mColor);
     glBindRenderbuffer(GL_RENDERBUFFER, mColor);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    if (!mDepth) glGenRenderbuffers(1, &mDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, mDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, mFbo);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, mColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, mDepth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Log::Fail("render the screen", "the GL framebuffer of " + std::to_string(width) + "x" +
                                            std::to_string(height) + " is not complete");
@@ -218,7 +224,9 @@ bool GlTarget::Begin(int width, int height, const uint8_t (&clear)[4]) {
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(clear[0] / 255.f, clear[1] / 255.f, clear[2] / 255.f, clear[3] / 255.f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClearDepth(1.0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     mFrameOpen = true;
     return true;
 }
@@ -227,11 +235,44 @@ void GlTarget::SetClip(const ClipRect& clip) {
     mClip = clip;
 }
 
+void GlTarget::AddBatch(const Bound& texture, bool depth, bool blend) {
+    if (mBatches.empty() || mBatches.back().texture != texture.texture || mBatches.back().gray != texture.grayTexels ||
+        mBatches.back().depth != depth || mBatches.back().blend != blend || mBatches.back().clearDepth ||
+        !SameClip(mBatches.back().clip, mClip)) {
+        Batch b;
+        b.first = static_cast<uint32_t>(mVertices.size());
+        b.texture = texture.texture;
+        b.gray = texture.grayTexels;
+        b.depth = depth;
+        b.blend = blend;
+        b.clip = mClip;
+        mBatches.push_back(b);
+    }
+}
+
+void GlTarget::DrawTriangles(const Bound& texture, const DrawVertex* vertices, size_t count) {
+    if (!mFrameOpen || count < 3) return;
+    count -= count % 3;
+    // Opaque meshes skip blending, which the rasteriser would pay per pixel.
+    bool opaque = texture.texture == 0 || texture.opaque;
+    for (size_t i = 0; i < count && opaque; ++i) opaque = vertices[i].a == 255;
+    AddBatch(texture, true, !opaque);
+    mVertices.insert(mVertices.end(), vertices, vertices + count);
+    mBatches.back().count = static_cast<uint32_t>(mVertices.size()) - mBatches.back().first;
+}
+
+void GlTarget::ClearDepth() {
+    if (!mFrameOpen) return;
+    Batch b;
+    b.first = static_cast<uint32_t>(mVertices.size());
+    b.clearDepth = true;
+    b.clip = mClip;
+    mBatches.push_back(b);
+}
+
 void GlTarget::DrawQuads(const Bound& texture, const DrawVertex* vertices, size_t count) {
     if (!mFrameOpen || count < 4) return;
-    if (mBatches.empty() || mBatches.back().texture != texture.texture || mBatches.back().gray != texture.grayTexels ||
-        !SameClip(mBatches.back().clip, mClip))
-        mBatches.push_back({static_cast<uint32_t>(mVertices.size()), 0, texture.texture, texture.grayTexels, mClip});
+    AddBatch(texture, false, true);
     for (size_t i = 0; i + 3 < count; i += 4) {
         DrawVertex quad[4];
         std::copy(vertices + i, vertices + i + 4, quad);
@@ -260,21 +301,44 @@ void GlTarget::End() {
     glUniform1f(mFlipLoc, mToWindow ? -1.f : 1.f);
     glEnable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0);
+    bool depthOn = false, blendOn = true;
     for (const Batch& b : mBatches) {
+        if (b.clearDepth) {
+            glDisable(GL_SCISSOR_TEST);
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glEnable(GL_SCISSOR_TEST);
+            continue;
+        }
         if (b.count == 0 || b.clip.w <= 0 || b.clip.h <= 0) continue;
+        if (b.depth != depthOn) {
+            depthOn = b.depth;
+            if (depthOn)
+                glEnable(GL_DEPTH_TEST);
+            else
+                glDisable(GL_DEPTH_TEST);
+        }
+        if (b.blend != blendOn) {
+            blendOn = b.blend;
+            if (blendOn)
+                glEnable(GL_BLEND);
+            else
+                glDisable(GL_BLEND);
+        }
         glScissor(b.clip.x, mToWindow ? mHeight - b.clip.y - b.clip.h : b.clip.y, b.clip.w, b.clip.h);
         glUniform1i(mModeLoc, b.texture == 0 ? 0 : (b.gray ? 2 : 1));
         if (b.texture) glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(b.texture));
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
     }
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
     if (GLenum e = glGetError(); e != GL_NO_ERROR) Log::Fail("render the screen", "GL error " + std::to_string(e));
 }
 
-std::optional<RgbaImage> GlTarget::ReadBack() {
-    if (mToWindow || !mFbo || mFboWidth != mWidth || mFboHeight != mHeight) return std::nullopt;
-    if (!mContext->MakeCurrent()) return std::nullopt;
-    RgbaImage image;
+bool GlTarget::ReadBackInto(RgbaImage& image) {
+    if (mToWindow || !mFbo || mFboWidth != mWidth || mFboHeight != mHeight) return false;
+    if (!mContext->MakeCurrent()) return false;
     image.width = mWidth;
     image.height = mHeight;
     image.pixels.resize(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight) * 4);
@@ -282,9 +346,9 @@ std::optional<RgbaImage> GlTarget::ReadBack() {
     glReadPixels(0, 0, mWidth, mHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     if (GLenum e = glGetError(); e != GL_NO_ERROR) {
         Log::Fail("read the screen back", "GL error " + std::to_string(e));
-        return std::nullopt;
+        return false;
     }
-    return image;
+    return true;
 }
 
 }  // namespace engine

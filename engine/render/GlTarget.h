@@ -12,7 +12,8 @@
 namespace engine {
 
 // Draws with OpenGL 3.3 core: one vertex buffer a frame, one draw call for
-// each run of quads that share texture and clip. Positions carry their
+// each run of quads (or mesh triangles) that share texture and clip; meshes
+// are depth-tested against a 24-bit depth buffer, flat quads are not. Positions carry their
 // depth as w, so textures are interpolated perspective-correct. Draws into
 // a framebuffer object read back as RGBA, or into the context's window.
 // Main thread.
@@ -29,8 +30,11 @@ public:
     bool Begin(int width, int height, const uint8_t (&clear)[4]) override;
     void SetClip(const ClipRect& clip) override;
     void DrawQuads(const Bound& texture, const DrawVertex* vertices, size_t count) override;
+    void DrawTriangles(const Bound& texture, const DrawVertex* vertices, size_t count) override;
+    void ClearDepth() override;
+    bool HasDepthBuffer() const override { return true; }
     void End() override;
-    std::optional<RgbaImage> ReadBack() override;
+    bool ReadBackInto(RgbaImage& image) override;
 
 protected:
     Handle Upload(const RgbaImage& image) override;
@@ -47,8 +51,12 @@ private:
         uint32_t count = 0;
         Handle texture = 0;
         bool gray = false;
+        bool depth = false;       // a 3D mesh: depth-tested and written
+        bool blend = true;        // false: every texel and colour opaque, written as is
+        bool clearDepth = false;  // no triangles: the depth buffer is emptied here
         ClipRect clip;
     };
+    void AddBatch(const Bound& texture, bool depth, bool blend);
 
     std::unique_ptr<GlContext> mContext;
     bool mToWindow = false;
@@ -56,7 +64,7 @@ private:
     int mWidth = 0, mHeight = 0;
     unsigned mProgram = 0, mVao = 0, mVbo = 0;
     int mScreenLoc = -1, mFlipLoc = -1, mModeLoc = -1;
-    unsigned mFbo = 0, mColor = 0;
+    unsigned mFbo = 0, mColor = 0, mDepth = 0;
     int mFboWidth = 0, mFboHeight = 0;
     size_t mVboBytes = 0;
     ClipRect mClip;

@@ -33,6 +33,12 @@ RgbaImage Greyed(const RgbaImage& image) {
 
 }  // namespace
 
+std::optional<RgbaImage> RenderTarget::ReadBack() {
+    RgbaImage image;
+    if (!ReadBackInto(image)) return std::nullopt;
+    return image;
+}
+
 RenderTarget::~RenderTarget() = default;
 
 void RenderTarget::FreeUploaded(Uploaded& t) {
@@ -72,7 +78,7 @@ RenderTarget::Bound RenderTarget::TextureFor(const std::shared_ptr<ITexture>& te
     if (up.missing) return {};
     const bool shaderGray = gray && GreysTexels();
     Handle& slot = gray && !shaderGray ? up.gray : up.plain;
-    if (slot) return {slot, shaderGray};
+    if (slot) return {slot, shaderGray, up.opaque};
     std::optional<RgbaImage> pixels;
     if (auto* own = dynamic_cast<const PixelTexture*>(texture.get()))
         pixels = own->image();
@@ -82,7 +88,9 @@ RenderTarget::Bound RenderTarget::TextureFor(const std::shared_ptr<ITexture>& te
         up.missing = true;
         return {};
     }
-    return {slot, shaderGray};
+    up.opaque = true;
+    for (size_t i = 3; i < pixels->pixels.size() && up.opaque; i += 4) up.opaque = pixels->pixels[i] == 255;
+    return {slot, shaderGray, up.opaque};
 }
 
 const RenderTarget::Glyph& RenderTarget::GlyphFor(const TtfFontMetrics& fonts, char32_t cp, int size, bool bold) {

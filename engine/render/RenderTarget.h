@@ -17,10 +17,11 @@ class TtfFontMetrics;
 
 // One corner of a drawn triangle: top-left screen pixels, the depth the
 // texture is interpolated over (1 for flat screens; a perspective camera's
-// distance, so the picture is not bent along the diagonal), colour, texture
-// coordinates (0,0 is the picture's top-left texel).
+// distance, so the picture is not bent along the diagonal), the depth-buffer
+// value of 3D meshes (-1 near .. 1 far; unused by flat quads), colour,
+// texture coordinates (0,0 is the picture's top-left texel).
 struct DrawVertex {
-    float x = 0.f, y = 0.f, w = 1.f;
+    float x = 0.f, y = 0.f, w = 1.f, z = 0.f;
     uint8_t r = 255, g = 255, b = 255, a = 255;
     float u = 0.f, v = 0.f;
 };
@@ -47,6 +48,7 @@ public:
     struct Bound {
         Handle texture = 0;
         bool grayTexels = false;
+        bool opaque = false;  // every texel fully opaque
     };
 
     static constexpr size_t kMaxGlyphs = 4096;
@@ -62,10 +64,21 @@ public:
     // upper-left, upper-right, lower-right), drawn as two triangles each.
     // Upright flat quads land on whole pixels in every backend.
     virtual void DrawQuads(const Bound& texture, const DrawVertex* vertices, size_t count) = 0;
+    // `count` vertices, three a triangle, of a 3D mesh: tested against and
+    // written to the depth buffer where the backend has one (else drawn in
+    // the order given, so the caller sends them far to near).
+    virtual void DrawTriangles(const Bound& texture, const DrawVertex* vertices, size_t count) = 0;
+    // Empties the depth buffer: the next camera's meshes see none of the last's.
+    virtual void ClearDepth() = 0;
+    virtual bool HasDepthBuffer() const = 0;
     // Ends the frame: everything asked for is drawn.
     virtual void End() = 0;
-    // The last frame as RGBA rows top to bottom.
-    virtual std::optional<RgbaImage> ReadBack() = 0;
+    // The last frame as RGBA rows top to bottom, into `image`: a picture of
+    // the same size keeps its buffer, which is written over, never cleared.
+    // False when there is nothing to read.
+    virtual bool ReadBackInto(RgbaImage& image) = 0;
+    // The same into a new picture.
+    std::optional<RgbaImage> ReadBack();
 
     // Drops uploads whose texture is gone, so an address reused by a new
     // texture never shows the old pixels.
@@ -90,6 +103,7 @@ private:
         Handle plain = 0;
         Handle gray = 0;
         bool missing = false;  // no pixels: drawn as a plain colour
+        bool opaque = false;
     };
     void FreeUploaded(Uploaded& t);
 

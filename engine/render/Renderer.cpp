@@ -4,9 +4,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <tuple>
 #include <vector>
@@ -17,6 +19,8 @@
 #include "engine/render/GlTarget.h"
 #include "engine/platform/Config.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -83,7 +87,7 @@ struct Projector {
 };
 
 struct DrawItem {
-    Graphic* graphic;
+    Graphic* graphic;  // nullptr: the 3D mesh pass of projector.camera
     Projector projector;
     std::optional<ScreenBox> clip;
     bool overlay;
@@ -190,8 +194,17 @@ void Renderer::AdoptTexts(GameObject* root) {
 
 namespace {
 
-void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, int& sequence) {
+// The 3D objects of the tree: the meshes and the cameras that draw them.
+struct SceneParts {
+    std::vector<MeshRenderer*> meshes;
+    std::vector<Camera*> cameras;
+};
+
+void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, int& sequence, SceneParts& scene) {
     if (!object->activeSelf()) return;
+    if (auto* mesh = object->GetComponent<MeshRenderer>(); mesh && mesh->enabled() && mesh->mesh)
+        scene.meshes.push_back(mesh);
+    if (auto* cam = object->GetComponent<Camera>(); cam && cam->enabled()) scene.cameras.push_back(cam);
     const auto& parts = UIComponentCache::Get(object);
     RectTransform* rt = parts.rect;
     Graphic* g = parts.graphic;  // taken now: later look-ups may move the cache
@@ -225,8 +238,206 @@ void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, in
         out.push_back({g, state.projector, state.clip, state.overlay, state.cameraDepth,
                        own ? own->EffectiveSortingOrder() : 0, sequence++});
     }
-    for (size_t i = 0; i < object->childCount(); ++i) Collect(object->GetChild(i), state, out, sequence);
+    for (size_t i = 0; i < object->childCount(); ++i) Collect(object->GetChild(i), state, out, sequence, scene);
 }
+
+// The scene's one light: from above, a little from the front left. Lit faces
+// take the ambient part plus the diffuse part by how squarely they face it.
+constexpr glm::vec3 kLightTravel{0.35f, -1.f, 0.45f};
+constexpr float kAmbient = 0.5f;
+constexpr float kDiffuse = 0.5f;
+
+// The depth-buffer value of a point `distance` along a camera's axis: as a
+// perspective projection would give, so it interpolates right across a
+// triangle; -1 at the near plane, 1 at the far one.
+float DepthValue(const Camera& cam, float distance) {
+    const float n = cam.nearClipPlane, f = cam.farClipPlane;
+    if (!(f > n)) return 0.f;
+    if (cam.orthographic) return 2.f * (distance - n) / (f - n) - 1.f;
+    return (f + n) / (f - n) - 2.f * f * n / ((f - n) * distance);
+}
+
+}  // namespace
+
+struct Renderer::SceneTriangle {
+    float objectDepth;  // its object's farthest corner's distance
+    float depth;        // the farthest corner's distance
+    RenderTarget::Handle texture;
+    bool opaque;  // the picture's texels
+    DrawVertex corners[3];
+};
+
+void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::vector<MeshRenderer*>& meshes, int width,
+                          int height) {
+    target.SetClip({0, 0, width, height});
+    target.ClearDepth();
+    const glm::vec3 toLight = -glm::normalize(kLightTravel);
+    const glm::mat4 view = cam.worldToCameraMatrix();
+    // Planes in camera space (normal, offset; kept where dot >= offset): the
+    // near plane, and for a perspective lens the sides of a view four times
+    // as wide and high as the screen's.
+    std::vector<glm::vec4> clipPlanes = {{0.f, 0.f, 1.f, cam.nearClipPlane}};
+    if (!cam.orthographic) {
+        constexpr float kGuard = 4.f;
+        const float v = std::tan(glm::radians(cam.fieldOfView) * 0.5f) * kGuard;
+        const float h = v * cam.aspect();
+        if (std::isfinite(v) && std::isfinite(h) && v > 0.f && h > 0.f) {
+            clipPlanes.push_back({-1.f, 0.f, h, 0.f});
+            clipPlanes.push_back({1.f, 0.f, h, 0.f});
+            clipPlanes.push_back({0.f, -1.f, v, 0.f});
+            clipPlanes.push_back({0.f, 1.f, v, 0.f});
+        }
+    }
+    const glm::vec3 eye = cam.position();
+    const glm::vec3 forward = cam.forward();
+    std::vector<SceneTriangle>& tris = mSceneTriangles;
+    tris.clear();
+    for (MeshRenderer* renderer : meshes) {
+        GameObject* ob = renderer->gameObject();
+        const int layer = Layers::LayerOf(ob);
+        if (layer < 0 || layer >= Layers::kCount || !(static_cast<uint32_t>(cam.cullingMask) & (1u << layer))) continue;
+        RectTransform* rt = RectTransform::Of(ob);
+        const Mesh& mesh = *renderer->mesh;
+        if (!rt || !mesh.Valid()) continue;
+        const glm::mat4 m = rt->localToWorldMatrix();
+        const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(m)));
+        const RenderTarget::Bound bound = target.TextureFor(renderer->texture, false, mLoader);
+        const size_t firstOfObject = tris.size();
+        const glm::vec4 colour = renderer->color;
+        // One corner on its way to the screen: world point, normal, picture point.
+        struct Corner {
+            glm::vec3 world, normal;
+            glm::vec2 uv;
+        };
+        auto place = [&](const Corner& a, const Corner& b, const Corner& c) {
+            SceneTriangle tri{0.f, 0.f, bound.texture, bound.opaque, {}};
+            const Corner* corners[3] = {&a, &b, &c};
+            for (int k = 0; k < 3; ++k) {
+                auto screen = cam.WorldToScreenPoint(corners[k]->world);
+                if (!screen || screen->z > cam.farClipPlane) return;
+                DrawVertex& d = tri.corners[k];
+                d.x = screen->x;
+                d.y = static_cast<float>(height) - screen->y;
+                d.w = cam.orthographic ? 1.f : screen->z;
+                d.z = DepthValue(cam, screen->z);
+                d.u = corners[k]->uv.x;
+                d.v = corners[k]->uv.y;
+                const float shade =
+                    renderer->lit ? kAmbient + kDiffuse * std::max(0.f, glm::dot(corners[k]->normal, toLight)) : 1.f;
+                d.r = ToByte(colour.r * shade);
+                d.g = ToByte(colour.g * shade);
+                d.b = ToByte(colour.b * shade);
+                d.a = ToByte(colour.a);
+                tri.depth = std::max(tri.depth, screen->z);
+            }
+            tris.push_back(tri);
+        };
+        // Without a depth buffer the backend maps pictures affinely and its
+        // rasteriser loses precision over large triangles: those are split at
+        // their edges' midpoints (in the world, so each piece is placed in
+        // perspective) until each spans at most kMaxPiece pixels.
+        constexpr float kMaxPiece = 256.f;
+        constexpr int kMaxSplits = 4;
+        const bool split = !target.HasDepthBuffer();
+        std::function<void(const Corner&, const Corner&, const Corner&, int)> emitSplit;
+        emitSplit = [&](const Corner& a, const Corner& b, const Corner& c, int depth) {
+            const size_t before = tris.size();
+            place(a, b, c);
+            if (!split || depth >= kMaxSplits || tris.size() == before) return;
+            const SceneTriangle& t = tris.back();
+            float x0 = t.corners[0].x, x1 = x0, y0 = t.corners[0].y, y1 = y0;
+            for (const DrawVertex& v : t.corners) {
+                x0 = std::min(x0, v.x);
+                x1 = std::max(x1, v.x);
+                y0 = std::min(y0, v.y);
+                y1 = std::max(y1, v.y);
+            }
+            if (x1 - x0 <= kMaxPiece && y1 - y0 <= kMaxPiece) return;
+            tris.pop_back();
+            auto mid = [](const Corner& p, const Corner& q) {
+                return Corner{(p.world + q.world) * 0.5f, (p.normal + q.normal) * 0.5f, (p.uv + q.uv) * 0.5f};
+            };
+            const Corner ab = mid(a, b), bc = mid(b, c), ca = mid(c, a);
+            emitSplit(a, ab, ca, depth + 1);
+            emitSplit(ab, b, bc, depth + 1);
+            emitSplit(ca, bc, c, depth + 1);
+            emitSplit(ab, bc, ca, depth + 1);
+        };
+        auto emit = [&](const Corner& a, const Corner& b, const Corner& c) { emitSplit(a, b, c, 0); };
+        for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+            Corner c[3];
+            for (int k = 0; k < 3; ++k) {
+                const MeshVertex& v = mesh.vertices[mesh.indices[t + static_cast<size_t>(k)]];
+                const glm::vec3 n = normals * v.normal;
+                c[k] = {glm::vec3(m * glm::vec4(v.position, 1.f)), glm::length(n) > 0.f ? glm::normalize(n) : n, v.uv};
+            }
+            // A face that looks away from the camera is hidden by the shape's front.
+            const glm::vec3 centre = (c[0].world + c[1].world + c[2].world) / 3.f;
+            const glm::vec3 facing = c[0].normal + c[1].normal + c[2].normal;
+            const glm::vec3 sight = cam.orthographic ? -forward : eye - centre;
+            if (glm::dot(facing, sight) <= 0.f) continue;
+            // What lies nearer than the near plane is cut away, and what lies
+            // far outside the view too: a floor that reaches behind the
+            // camera shows the part in front, and no corner lands so far off
+            // screen that a rasteriser's fixed-point numbers overflow.
+            Corner kept[12];
+            int count = 3;
+            std::copy(std::begin(c), std::end(c), kept);
+            for (const glm::vec4& plane : clipPlanes) {
+                Corner next[12];
+                int n = 0;
+                auto side = [&](const Corner& k) {
+                    return glm::dot(glm::vec3(plane), glm::vec3(view * glm::vec4(k.world, 1.f))) - plane.w;
+                };
+                for (int k = 0; k < count && n + 2 <= 12; ++k) {
+                    const Corner& a = kept[k];
+                    const Corner& b = kept[(k + 1) % count];
+                    const float da = side(a), db = side(b);
+                    if (da >= 0.f) next[n++] = a;
+                    if ((da >= 0.f) != (db >= 0.f)) {
+                        const float f = da / (da - db);
+                        next[n++] = {glm::mix(a.world, b.world, f), glm::mix(a.normal, b.normal, f), glm::mix(a.uv, b.uv, f)};
+                    }
+                }
+                std::copy(next, next + n, kept);
+                count = n;
+                if (count < 3) break;
+            }
+            for (int k = 1; k + 1 < count; ++k) emit(kept[0], kept[k], kept[k + 1]);
+        }
+        // An object goes by its farthest corner: a floor under everything
+        // before what stands on it, a chair behind the table before the table.
+        float farthest = 0.f;
+        for (size_t i = firstOfObject; i < tris.size(); ++i) farthest = std::max(farthest, tris[i].depth);
+        for (size_t i = firstOfObject; i < tris.size(); ++i) tris[i].objectDepth = farthest;
+    }
+    if (target.HasDepthBuffer()) {
+        // The depth buffer orders them; nearest object first, so the pixels
+        // it hides of those behind (the floor under the table) are rejected
+        // before they are shaded. An object's triangles share a picture.
+        std::sort(tris.begin(), tris.end(), [](const SceneTriangle& a, const SceneTriangle& b) {
+            return std::tie(a.objectDepth, a.texture, a.depth) < std::tie(b.objectDepth, b.texture, b.depth);
+        });
+    } else {
+        // No depth buffer: the painter's order, farthest object first. Faces
+        // looking away are gone, so the faces of one convex shape never
+        // overlap; within an object the farther triangles go first.
+        std::stable_sort(tris.begin(), tris.end(), [](const SceneTriangle& a, const SceneTriangle& b) {
+            return std::tie(b.objectDepth, b.depth) < std::tie(a.objectDepth, a.depth);
+        });
+    }
+    std::vector<DrawVertex>& run = mSceneRun;
+    for (size_t i = 0; i < tris.size();) {
+        run.clear();
+        size_t j = i;
+        for (; j < tris.size() && tris[j].texture == tris[i].texture; ++j)
+            run.insert(run.end(), std::begin(tris[j].corners), std::end(tris[j].corners));
+        target.DrawTriangles({tris[i].texture, false, tris[i].opaque}, run.data(), run.size());
+        i = j;
+    }
+}
+
+namespace {
 
 void Shade(DrawVertex& v, Color c, const Color& tint, float alpha, bool gray) {
     c = c * tint;
@@ -249,7 +460,14 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
     int sequence = 0;
     WalkState start;
     start.projector.height = static_cast<float>(height);
-    for (auto* root : World::Instance().roots()) Collect(root, start, items, sequence);
+    SceneParts scene;
+    for (auto* root : World::Instance().roots()) Collect(root, start, items, sequence, scene);
+    // Each camera's meshes go under the canvases it draws.
+    if (!scene.meshes.empty())
+        for (Camera* cam : scene.cameras) {
+            DrawItem pass{nullptr, {cam, static_cast<float>(height)}, std::nullopt, false, cam->depth, INT_MIN, -1};
+            items.push_back(pass);
+        }
     if (only)
         std::erase_if(items, [only](const DrawItem& item) { return item.projector.camera != only; });
     // Cameras by depth under the overlays, then sort order, then hierarchy.
@@ -259,9 +477,63 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
     });
 
     const ScreenBox screen{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)};
-    std::vector<DrawVertex> verts;
-    for (const auto& item : items) {
+    // What lies under a full-screen opaque picture cannot show: drawing starts at the topmost one.
+    auto coversScreen = [&](const DrawItem& item) {
         Graphic* g = item.graphic;
+        if (!g || dynamic_cast<Text*>(g)) return false;
+        auto* image = dynamic_cast<Image*>(g);
+        auto* raw = dynamic_cast<RawImage*>(g);
+        if (!raw && !(image && image->type() == Image::Type::Simple)) return false;
+        if (item.clip && (item.clip->x0 > 0.f || item.clip->y0 > 0.f || item.clip->x1 < screen.x1 ||
+                          item.clip->y1 < screen.y1))
+            return false;
+        const auto& mesh = g->vertices();
+        if (mesh.size() != 4) return false;
+        auto material = g->material();
+        auto keyword = [&](const char* k) { return material->IsKeywordEnabled(k) || IsGlobalKeywordEnabled(k); };
+        float alpha = CanvasGroup::AlphaOf(g->gameObject());
+        if (!keyword("NOCONTROL")) alpha *= GetGlobalColor("_UIControlColor").a;
+        if (keyword("MULCOL")) alpha *= material->GetColor("_UIMulCol").value_or(GetGlobalColor("_UIMulCol")).a;
+        if (alpha < 1.f) return false;
+        const glm::mat4 world = g->rectTransform()->localToWorldMatrix();
+        ScreenBox box{1e30f, 1e30f, -1e30f, -1e30f};
+        for (const auto& v : mesh) {
+            if (v.color.a < 1.f) return false;
+            DrawVertex p;
+            if (!item.projector.Project(glm::vec3(world * glm::vec4(v.position, 1.f)), p)) return false;
+            box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+        }
+        // An upright rectangle only: its corners on the box's.
+        for (const auto& v : mesh) {
+            DrawVertex p;
+            item.projector.Project(glm::vec3(world * glm::vec4(v.position, 1.f)), p);
+            const bool onX = std::abs(p.x - box.x0) < 0.01f || std::abs(p.x - box.x1) < 0.01f;
+            const bool onY = std::abs(p.y - box.y0) < 0.01f || std::abs(p.y - box.y1) < 0.01f;
+            if (!onX || !onY) return false;
+        }
+        if (box.x0 > 0.f || box.y0 > 0.f || box.x1 < screen.x1 || box.y1 < screen.y1) return false;
+        std::shared_ptr<ITexture> texture;
+        if (image && image->sprite())
+            texture = image->sprite()->texture;
+        else if (raw)
+            texture = raw->texture();
+        if (!texture) return true;  // a plain colour
+        return target.TextureFor(texture, keyword("GRAY"), mLoader).opaque;
+    };
+    size_t firstShown = 0;
+    for (size_t i = items.size(); i-- > 0;)
+        if (coversScreen(items[i])) {
+            firstShown = i;
+            break;
+        }
+    std::vector<DrawVertex> verts;
+    for (size_t index = firstShown; index < items.size(); ++index) {
+        const DrawItem& item = items[index];
+        Graphic* g = item.graphic;
+        if (!g) {
+            DrawMeshes(target, *item.projector.camera, scene.meshes, width, height);
+            continue;
+        }
         ScreenBox clip = item.clip ? item.clip->Intersect(screen) : screen;
         if (clip.empty()) continue;
         ClipRect clipRect = clip.ToPixels();
@@ -411,30 +683,40 @@ RenderTarget* Renderer::OffScreenTarget(int width, int height) {
 }
 
 std::optional<RgbaImage> Renderer::RenderToImage(int width, int height) {
-    return RenderOffScreen(width, height, nullptr);
+    RgbaImage image;
+    if (!RenderOffScreen(width, height, nullptr, image)) return std::nullopt;
+    return image;
+}
+
+bool Renderer::RenderToImage(int width, int height, RgbaImage& image) {
+    return RenderOffScreen(width, height, nullptr, image);
 }
 
 std::optional<RgbaImage> Renderer::RenderCameraToImage(const Camera& camera, int width, int height) {
-    return RenderOffScreen(width, height, &camera);
+    RgbaImage image;
+    if (!RenderOffScreen(width, height, &camera, image)) return std::nullopt;
+    return image;
 }
 
-std::optional<RgbaImage> Renderer::RenderOffScreen(int width, int height, const Camera* only) {
+bool Renderer::RenderOffScreen(int width, int height, const Camera* only, RgbaImage& image) {
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
         Log::Fail("render the screen", "size " + std::to_string(width) + "x" + std::to_string(height) +
                                            " is outside 1.." + std::to_string(kMaxSide));
-        return std::nullopt;
+        return false;
     }
     RenderTarget* target = OffScreenTarget(width, height);
-    if (!target) return std::nullopt;
+    if (!target) return false;
     int oldW = UIScreen::width(), oldH = UIScreen::height();
     UIScreen::SetSize(width, height);
     AdoptTexts();
     bool drawn = Draw(*target, width, height, only);
     UIScreen::SetSize(oldW, oldH);
-    if (!drawn) return std::nullopt;
-    auto image = target->ReadBack();
-    if (!image) Log::Fail("render the screen", "the picture cannot be read back");
-    return image;
+    if (!drawn) return false;
+    if (!target->ReadBackInto(image)) {
+        Log::Fail("render the screen", "the picture cannot be read back");
+        return false;
+    }
+    return true;
 }
 
 bool Renderer::RenderToPng(const std::string& path, int width, int height) {
@@ -489,6 +771,7 @@ bool Renderer::OpenWindow(const std::string& title, int width, int height) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL);
         auto context = mWindow ? GlContext::ForWindow(mWindow)

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/PngCodec.h"
 #include "engine/render/RenderTarget.h"
@@ -23,6 +24,7 @@ namespace engine {
 
 class Camera;
 class GameObject;
+class MeshRenderer;
 class GlTarget;
 class SoftwareTarget;
 
@@ -99,6 +101,9 @@ public:
     // while drawing). Nothing (and logged) for a size outside 1..8192, or
     // when GL alone was asked for and none can be had.
     std::optional<RgbaImage> RenderToImage(int width, int height);
+    // The same into `image`: a picture of that size already keeps its
+    // buffer, so drawing frame after frame allocates and clears nothing.
+    bool RenderToImage(int width, int height, RgbaImage& image);
     // Draws only what `camera` sees (the canvases it renders, nothing of the
     // others) into an off-screen picture of width x height and reads it back:
     // a snapshot of one camera. Nothing (and logged) as RenderToImage.
@@ -127,11 +132,17 @@ public:
 private:
     // `only`: draw the canvases of that camera alone.
     bool Draw(RenderTarget& target, int width, int height, const Camera* only = nullptr);
-    std::optional<RgbaImage> RenderOffScreen(int width, int height, const Camera* only);
+    bool RenderOffScreen(int width, int height, const Camera* only, RgbaImage& image);
+    // One camera's pass of the 3D meshes it sees.
+    struct SceneTriangle;
+    void DrawMeshes(RenderTarget& target, const Camera& camera, const std::vector<MeshRenderer*>& meshes, int width,
+                    int height);
     RenderTarget* OffScreenTarget(int width, int height);
     void Announce(const std::string& running);
 
     std::shared_ptr<TtfFontMetrics> mFonts;
+    std::vector<SceneTriangle> mSceneTriangles;  // kept between frames
+    std::vector<DrawVertex> mSceneRun;
     TextureLoader mLoader;
     std::map<std::string, Color> mGlobals;
     std::set<std::string> mGlobalKeywords;

@@ -163,14 +163,30 @@ void SoftwareTarget::DrawQuads(const Bound& texture, const DrawVertex* vertices,
                        static_cast<int>(mIndices.size()));
 }
 
+void SoftwareTarget::DrawTriangles(const Bound& texture, const DrawVertex* vertices, size_t count) {
+    count -= count % 3;
+    if (count == 0) return;
+    mVerts.clear();
+    for (size_t i = 0; i < count; ++i) {
+        const DrawVertex& v = vertices[i];
+        SDL_Vertex out;
+        out.position = {v.x, v.y};
+        out.color = {v.r, v.g, v.b, v.a};
+        out.tex_coord = {v.u, v.v};
+        mVerts.push_back(out);
+    }
+    SDL_RenderGeometry(mSdl, reinterpret_cast<SDL_Texture*>(texture.texture), mVerts.data(),
+                       static_cast<int>(mVerts.size()), nullptr, 0);
+    SDL_RenderFlush(mSdl);
+}
+
 void SoftwareTarget::End() {
     SDL_RenderSetClipRect(mSdl, nullptr);
     SDL_RenderFlush(mSdl);
 }
 
-std::optional<RgbaImage> SoftwareTarget::ReadBack() {
-    if (!mSurface) return std::nullopt;
-    RgbaImage image;
+bool SoftwareTarget::ReadBackInto(RgbaImage& image) {
+    if (!mSurface) return false;
     image.width = mSurface->w;
     image.height = mSurface->h;
     image.pixels.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
@@ -180,7 +196,7 @@ std::optional<RgbaImage> SoftwareTarget::ReadBack() {
         std::memcpy(image.pixels.data() + static_cast<size_t>(y) * image.width * 4,
                     src + static_cast<size_t>(y) * mSurface->pitch, static_cast<size_t>(image.width) * 4);
     if (SDL_MUSTLOCK(mSurface)) SDL_UnlockSurface(mSurface);
-    return image;
+    return true;
 }
 
 }  // namespace engine

@@ -26,8 +26,12 @@ public:
     bool Begin(int width, int height, const uint8_t (&clear)[4]) override;
     void SetClip(const ClipRect& clip) override;
     void DrawQuads(const Bound& texture, const DrawVertex* vertices, size_t count) override;
+    // No depth buffer: triangles cover each other in the order they come.
+    void DrawTriangles(const Bound& texture, const DrawVertex* vertices, size_t count) override;
+    void ClearDepth() override {}
+    bool HasDepthBuffer() const override { return false; }
     void End() override;
-    std::optional<RgbaImage> ReadBack() override;
+    bool ReadBackInto(RgbaImage& image) override;
 
 protected:
     Handle Upload(const RgbaImage& image) override;

@@ -1,8 +1,11 @@
 // The engine UI components a template may carry, with their properties.
+#include <cmath>
 #include <memory>
 
 #include "engine/scene/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/MeshRenderer.h"
 #include "engine/template/TemplateComponents.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
@@ -176,9 +179,68 @@ std::optional<std::string> SetOptions(Dropdown& dropdown, const nlohmann::json& 
     return std::nullopt;
 }
 
+// {"shape": "Box" | "Quad" | "Cylinder", "size": [x, y, z] (a quad's [x, z]),
+//  "segments": n (a cylinder's, 32 unless given), "uvScale": [u, v]}
+std::optional<std::string> SetMesh(MeshRenderer& renderer, const nlohmann::json& v) {
+    if (!v.is_object()) return "unexpected " + TemplateValue::KindOf(v);
+    for (auto& [key, value] : v.items())
+        if (key != "shape" && key != "size" && key != "segments" && key != "uvScale")
+            return "unknown mesh field \"" + key + "\"";
+    auto shape = v.contains("shape") ? TemplateValue::Read<std::string>(v["shape"]) : std::nullopt;
+    if (!shape) return std::string("a mesh needs a shape");
+    glm::vec2 uvScale{1.f, 1.f};
+    if (v.contains("uvScale")) {
+        auto uv = TemplateValue::Read<glm::vec2>(v["uvScale"]);
+        if (!uv) return std::string("bad uvScale");
+        uvScale = *uv;
+    }
+    auto finite = [](glm::vec3 s) { return std::isfinite(s.x) && std::isfinite(s.y) && std::isfinite(s.z); };
+    Mesh mesh;
+    if (*shape == "Quad") {
+        auto size = v.contains("size") ? TemplateValue::Read<glm::vec2>(v["size"]) : std::optional<glm::vec2>(glm::vec2(1.f));
+        if (!size || !finite({size->x, size->y, 0.f})) return std::string("bad size");
+        mesh = Mesh::Quad(*size, uvScale);
+    } else if (*shape == "Box" || *shape == "Cylinder") {
+        auto size = v.contains("size") ? TemplateValue::Read<glm::vec3>(v["size"]) : std::optional<glm::vec3>(glm::vec3(1.f));
+        if (!size || !finite(*size)) return std::string("bad size");
+        if (*shape == "Box") {
+            mesh = Mesh::Box(*size, uvScale);
+        } else {
+            int segments = 32;
+            if (v.contains("segments")) {
+                auto n = TemplateValue::Read<int>(v["segments"]);
+                if (!n || *n < Mesh::kMinSegments || *n > Mesh::kMaxSegments) return std::string("bad segments");
+                segments = *n;
+            }
+            mesh = Mesh::Cylinder(*size, segments, uvScale);
+        }
+    } else {
+        return "unknown shape \"" + *shape + "\"";
+    }
+    renderer.mesh = std::make_shared<const Mesh>(std::move(mesh));
+    return std::nullopt;
+}
+
 }  // namespace
 
 void RegisterBuiltinTemplateComponents() {
+    // A 3D mesh of the scene, drawn by the cameras that see its layer.
+    Add(TemplateComponentType<MeshRenderer>("MeshRenderer")
+            .Custom("mesh",
+                    [](Component& c, const nlohmann::json& v, TemplateBuild&) {
+                        return SetMesh(static_cast<MeshRenderer&>(c), v);
+                    })
+            .Custom("texture",
+                    [](Component& c, const nlohmann::json& v, TemplateBuild& build) -> std::optional<std::string> {
+                        auto key = TemplateValue::Read<std::string>(v);
+                        if (!key) return "unexpected " + TemplateValue::KindOf(v);
+                        auto texture = build.assets().texture ? build.assets().texture(*key) : nullptr;
+                        if (!texture) return "no texture \"" + *key + "\"";
+                        static_cast<MeshRenderer&>(c).texture = std::move(texture);
+                        return std::nullopt;
+                    })
+            .Property<Color>("color", [](MeshRenderer& m, Color c) { m.color = {c.r, c.g, c.b, c.a}; })
+            .Property<bool>("lit", [](MeshRenderer& m, bool on) { m.lit = on; }));
     // What physics raycasts hit, named by its object (the table's "TableTop").
     Add(TemplateComponentType<BoxCollider>("BoxCollider")
             .Property<glm::vec3>("center", [](BoxCollider& b, glm::vec3 v) { b.center = v; })
@@ -188,7 +250,20 @@ void RegisterBuiltinTemplateComponents() {
             .Property<bool>("orthographic", [](Camera& c, bool v) { c.orthographic = v; })
             .Property<float>("orthographicSize", [](Camera& c, float v) { c.orthographicSize = v; })
             .Property<float>("fieldOfView", [](Camera& c, float v) { c.fieldOfView = v; })
-            .Property<float>("depth", [](Camera& c, float v) { c.depth = v; }));
+            .Property<float>("depth", [](Camera& c, float v) { c.depth = v; })
+            // The layers whose meshes it draws, by name; [] for none.
+            .Custom("cullingMask",
+                    [](Component& c, const nlohmann::json& v, TemplateBuild&) -> std::optional<std::string> {
+                        if (!v.is_array()) return "unexpected " + TemplateValue::KindOf(v);
+                        std::vector<std::string> names;
+                        for (auto& item : v) {
+                            auto name = TemplateValue::Read<std::string>(item);
+                            if (!name || Layers::NameToLayer(*name) < 0) return std::string("unknown layer in the mask");
+                            names.push_back(*name);
+                        }
+                        static_cast<Camera&>(c).cullingMask = Layers::GetMask(names);
+                        return std::nullopt;
+                    }));
     Add(TemplateComponentType<Animator>("Animator")
             .Property<std::string>("controller", [](Animator& a, std::string v) { a.controller = std::move(v); })
             .Property<float>("speed", [](Animator& a, float v) { a.speed = v; })

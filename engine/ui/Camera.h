@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -38,6 +40,9 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.f;
     float depth = 0.f;  // cameras with higher depth draw (and are hit) on top
+    // The layers whose 3D meshes this camera draws (bit n: layer n); canvases
+    // name their camera themselves.
+    int32_t cullingMask = -1;
 
     void Awake() override;
 

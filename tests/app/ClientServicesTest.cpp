@@ -21,6 +21,7 @@
 #include "client/net/NetErrorCode.h"
 #include "client/net/NetUi.h"
 #include "client/core/role/RoleInfo.h"
+#include "client/table/SceneUIInfoMgr.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/NetUiViews.h"
 #include "client/ui/TipsMessage.h"
@@ -37,9 +38,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/time/Engine.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Physics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIScreen.h"
 #include "engine/ui/widgets/RawImage.h"
@@ -101,6 +106,66 @@ TEST_F(ClientServicesTest, TheSceneRootIsOneObjectThatBothPathsName) {
     int configs = 0;
     for (engine::GameObject* r : world.roots()) configs += r->name() == "SceneConfig";
     EXPECT_EQ(configs, 1);
+}
+
+// The table scene the content brings: the rig with both cameras in one lens,
+// six furnished chairs where the scene records look for them, 3D chip piles,
+// and a table top under every pose the table lays out, which the knock ray
+// from the UI camera hits once the rig stands at the table.
+TEST_F(ClientServicesTest, TheMainSceneHoldsTheRigTheChairsAndATableTopUnderThePosesThatTheKnockRayHits) {
+    engine::Config::Set("content.builtinRoot", "");
+    // From the build's folder: the authored content and the pictures the build paints.
+    ContentSetup::Apply(true, ContentSetup::ExecutableDir());
+    engine::UIScreen::SetSize(1280, 720);
+    const ClientServices::SceneRoot scene = ClientServices::InstallClientServices();
+    auto& world = engine::World::Instance();
+    ASSERT_NE(world.FindObject("/SceneConfig/Table_Proxy/TableTop"), nullptr) << "the table scene is loaded";
+    EXPECT_EQ(world.FindObject("UGUI/Root"), scene.root);
+    EXPECT_EQ(scene.mainCamera->fieldOfView, scene.uiCamera->fieldOfView) << "the UI plane lies on the table shown";
+    EXPECT_LT(scene.mainCamera->depth, scene.uiCamera->depth);
+    const int32_t defaultLayer = 1 << engine::Layers::NameToLayer("Default");
+    EXPECT_EQ(scene.uiCamera->cullingMask & defaultLayer, 0) << "the UI camera draws no scene meshes";
+    EXPECT_NE(scene.mainCamera->cullingMask & defaultLayer, 0);
+
+    SceneUIInfoMgr& info = SceneUIInfoMgr::Instance();
+    EXPECT_EQ(info.mUiCamera(), scene.uiCamera);
+    const auto chairs = info.mChaires();
+    ASSERT_EQ(chairs.size(), 6u);
+    for (engine::GameObject* chair : chairs) {
+        const auto meshes = chair->GetComponentsInChildren<engine::MeshRenderer>(true);
+        ASSERT_FALSE(meshes.empty()) << chair->Path();
+        for (auto* mesh : meshes) EXPECT_NE(mesh->texture, nullptr) << mesh->gameObject()->Path();
+    }
+    for (engine::GameObject* model : {info.mChipOb(), info.mGoldOb()}) {
+        ASSERT_NE(model, nullptr);
+        EXPECT_FALSE(model->GetComponentsInChildren<engine::MeshRenderer>(true).empty()) << model->name();
+    }
+
+    // The rig where a table's enter stage puts it.
+    engine::GameObject* rig = info.mRoot();
+    ASSERT_NE(rig, nullptr);
+    const SceneInfo data = info.mSceneInfo();
+    engine::RectTransform::Of(rig)->SetPosition(info.mCameraPos());
+    engine::RectTransform::Of(rig)->SetRotation(
+        glm::quatLookAtLH(glm::normalize(data.mCamGameForward), glm::vec3(0.f, 1.f, 0.f)));
+    ASSERT_NE(info.mScenePos(), nullptr);
+    const e3DPos onTable[] = {e3DPos::pilePos,       e3DPos::jokePos,       e3DPos::throwCardPos,
+                              e3DPos::centerPos,     e3DPos::cardPos0,      e3DPos::drop,
+                              e3DPos::pos1_cardPos1, e3DPos::pos3_cardPos3, e3DPos::pos5_cardPos5,
+                              e3DPos::chip0,         e3DPos::pos2_chip2,    e3DPos::pos4_chip4};
+    for (e3DPos pose : onTable) {
+        const glm::vec3 at = info.mScenePos()->mPoses[static_cast<size_t>(pose)]->pos;
+        auto screen = scene.uiCamera->WorldToScreenPoint(at);
+        ASSERT_TRUE(screen);
+        auto hit = engine::Physics::RaycastFromScreen(*scene.uiCamera, {screen->x, screen->y}, 20.f);
+        ASSERT_TRUE(hit) << "pose " << static_cast<int>(pose);
+        EXPECT_EQ(hit->collider->gameObject()->name(), "TableTop") << "pose " << static_cast<int>(pose);
+        EXPECT_NEAR(hit->point.y, 0.f, 0.01f) << "on the top face";
+    }
+    // Above the table's far edge the ray meets no table top.
+    auto beyond = engine::Physics::RaycastFromScreen(*scene.uiCamera, {640.f, 710.f}, 20.f);
+    EXPECT_TRUE(!beyond || beyond->collider->gameObject()->name() != "TableTop");
+    engine::Config::Set("content.builtinRoot", "");
 }
 
 TEST_F(ClientServicesTest, LocalContentBootsTheConfigurationWithTheBridgesAndTheSources) {

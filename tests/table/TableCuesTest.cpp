@@ -3,7 +3,9 @@
 #include "client/table/NoCardsMessageBox.h"
 #include "client/table/TableCues.h"
 #include "client/ui/widgets/EventListener.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/UIScreen.h"
 #include "engine/ui/widgets/Text.h"
 #include "tests/support/cards/CardText.h"
 #include "tests/support/log/LogCapture.h"
@@ -62,6 +64,54 @@ TEST_F(Cues, AMarkerHiddenBeforeEverShownIsMadeHiddenAndPlacedThreeTimes) {
     const glm::vec3 at = engine::RectTransform::Of(marker.mEffect())->position();
     EXPECT_NEAR(at.x, -200.f, 1.f);
     EXPECT_NEAR(at.y, 50.f, 1.f);
+}
+
+// The app's rig: the UI camera and the canvas's parent share the rig's pose,
+// and the table's camera canvas is placed in front of the camera only when
+// something places it. The marker must cover the pile as the camera shows it,
+// at the depth of its own parent, even when shown before the first draw.
+TEST_F(Cues, APickMarkerShownBeforeTheFirstDrawCoversThePileAtItsParentsDepth) {
+    engine::UIScreen::SetSize(1280, 720);
+    auto& world = engine::World::Instance();
+    auto* rig = world.CreateObject("rig");
+    auto* rigRt = rig->AddComponent<engine::RectTransform>();
+    rigRt->SetPosition({0.f, 6.f, -10.f});
+    rigRt->SetRotation(glm::angleAxis(glm::radians(30.f), glm::vec3(1.f, 0.f, 0.f)));
+    auto* camOb = world.CreateObject("cam", rig);
+    camOb->AddComponent<engine::RectTransform>();
+    auto* cam = camOb->AddComponent<engine::Camera>();
+    cam->fieldOfView = 30.f;
+    auto* canvasOb = world.CreateObject("table_layer", rig);
+    canvasOb->AddComponent<engine::RectTransform>();
+    auto* canvas = canvasOb->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = engine::Handle<engine::Camera>(cam);
+    canvas->planeDistance = 9.f;
+    auto place = [&](const char* name, glm::vec2 at) {
+        auto* rt = world.CreateObject(name, canvasOb)->AddComponent<engine::RectTransform>();
+        rt->anchoredPosition = at;
+        return rt;
+    };
+    engine::RectTransform* pile = place("pile", {-240.f, 150.f});
+    engine::RectTransform* hook = place("warn", {0.f, 0.f});
+    hook->localZ = -40.f;  // nearer the camera than the pile
+
+    NotifyPickCard marker(hook, cam);
+    marker.mRefTr = engine::Handle<engine::RectTransform>(pile);
+    marker.ShowEffect(true);
+    marker.ShowPos();
+    ASSERT_NE(marker.mEffect(), nullptr);
+    canvas->UpdateRootTransform();  // where drawing places it
+
+    const glm::vec3 at = engine::RectTransform::Of(marker.mEffect())->position();
+    auto shown = cam->WorldToScreenPoint(at);
+    auto wanted = cam->WorldToScreenPoint(pile->position());
+    ASSERT_TRUE(shown && wanted);
+    EXPECT_NEAR(shown->x, wanted->x, 0.5f);
+    EXPECT_NEAR(shown->y, wanted->y, 0.5f);
+    EXPECT_GT(std::abs(shown->x - 640.f), 100.f) << "not at the screen centre";
+    const float depth = (cam->worldToCameraMatrix() * glm::vec4(hook->position(), 1.f)).z;
+    EXPECT_NEAR((cam->worldToCameraMatrix() * glm::vec4(at, 1.f)).z, depth, 1e-3f);
 }
 
 TEST_F(Cues, TheThrowBlinkStartsAtTheWarningFollowsRegroupingsAndStopsAtTheNextTurn) {

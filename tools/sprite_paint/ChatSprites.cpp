@@ -108,42 +108,74 @@ PaintedSprite FacePicture(std::string path, Face face) {
     return {std::move(path), c.ToImage(), std::nullopt};
 }
 
-// The animated emoji's pictures (each row loops one picture).
-PaintedSprite Rose(std::string path) {
+// The animated emoji's pictures: one loop picture each, and the frames of
+// its animation, `phase` running 0..1 over the loop.
+PaintedSprite Rose(std::string path, float phase = 0.f) {
     const int side = 96;
     Canvas c(side, side);
     const float m = 48.f;
-    c.Paint([=](float x, float y) { return Stroke(x, y, m, m + 6.f, m - 4.f, 90.f, 5.f); }, Rgba::Hex(0x2f8f3a));
+    // The bloom sways on its stem and opens a little and closes again.
+    const float sway = 4.f * std::sin(phase * 2.f * kPi);
+    const float open = 1.f + 0.12f * std::sin(phase * kPi);
+    const float turn = phase * 72.f * kPi / 180.f;
+    c.Paint([=](float x, float y) { return Stroke(x, y, m + sway, m + 6.f, m - 4.f, 90.f, 5.f); }, Rgba::Hex(0x2f8f3a));
     c.Paint([=](float x, float y) { return CircleDistance(x, y, m + 12.f, m + 26.f, 9.f); }, Rgba::Hex(0x3fae4a));
     for (int i = 0; i < 5; ++i) {
-        const float a = static_cast<float>(i) * 72.f * kPi / 180.f;
-        c.Paint([=](float x, float y) { return CircleDistance(x, y, m + 13.f * std::cos(a), m - 12.f + 13.f * std::sin(a), 14.f); },
+        const float a = static_cast<float>(i) * 72.f * kPi / 180.f + turn;
+        c.Paint([=](float x, float y) {
+            return CircleDistance(x, y, m + sway + 13.f * open * std::cos(a), m - 12.f + 13.f * open * std::sin(a), 14.f * open);
+        },
                 Rgba::Hex(0xd81b3c));
     }
-    c.Paint([=](float x, float y) { return CircleDistance(x, y, m, m - 12.f, 11.f); }, Rgba::Hex(0xff4d6d));
-    c.Paint([=](float x, float y) { return Arc(x, y, m, m - 12.f, 6.f, 0.f, 270.f, 3.f); }, Rgba::Hex(0x9c0f2a));
+    c.Paint([=](float x, float y) { return CircleDistance(x, y, m + sway, m - 12.f, 11.f); }, Rgba::Hex(0xff4d6d));
+    c.Paint([=](float x, float y) { return Arc(x, y, m + sway, m - 12.f, 6.f, turn * 57.3f, turn * 57.3f + 270.f, 3.f); },
+            Rgba::Hex(0x9c0f2a));
     return {std::move(path), c.ToImage(), std::nullopt};
 }
 
-PaintedSprite Kiss(std::string path) {
+PaintedSprite Kiss(std::string path, float phase = 0.f) {
     const int side = 96;
     Canvas c(side, side);
     const float m = 48.f;
-    // A heart: two discs and a point.
-    auto heart = [=](float x, float y) {
-        const float lobes = std::min(CircleDistance(x, y, m - 17.f, m - 10.f, 21.f), CircleDistance(x, y, m + 17.f, m - 10.f, 21.f));
-        const float wedge = std::max({std::abs(x - m) * 1.05f - (m + 36.f - y), y - (m + 36.f), (m - 10.f) - y});
-        return std::min(lobes, wedge);
+    // The heart beats twice a loop; a small one rises and fades above it.
+    const float beat = 1.f + 0.1f * std::max(0.f, std::sin(phase * 4.f * kPi));
+    auto heartAt = [=](float cx, float cy, float k) {
+        return [=](float x, float y) {
+            const float u = (x - cx) / k + m, v = (y - cy) / k + m;
+            const float lobes =
+                std::min(CircleDistance(u, v, m - 17.f, m - 10.f, 21.f), CircleDistance(u, v, m + 17.f, m - 10.f, 21.f));
+            const float wedge = std::max({std::abs(u - m) * 1.05f - (m + 36.f - v), v - (m + 36.f), (m - 10.f) - v});
+            return std::min(lobes, wedge) * k;
+        };
     };
-    c.Paint(heart, VerticalGradient(Rgba::Hex(0xff6f91), Rgba::Hex(0xd6204e), 10.f, 86.f));
-    c.Paint([=](float x, float y) { return CircleDistance(x, y, m - 20.f, m - 18.f, 7.f); }, Rgba::Hex(0xffffff, 0.5f));
+    c.Paint(heartAt(m, m + 4.f, 0.82f * beat), VerticalGradient(Rgba::Hex(0xff6f91), Rgba::Hex(0xd6204e), 10.f, 86.f));
+    c.Paint([=](float x, float y) { return CircleDistance(x, y, m - 16.f * beat, m - 12.f, 6.f); }, Rgba::Hex(0xffffff, 0.5f));
+    if (phase > 0.f)
+        c.Paint(heartAt(m + 26.f, 26.f - 20.f * phase, 0.22f), Rgba::Hex(0xff8fab, 1.f - phase));
     return {std::move(path), c.ToImage(), std::nullopt};
 }
 
-PaintedSprite Bomb(std::string path) {
+PaintedSprite Bomb(std::string path, float phase = 0.f) {
     const int side = 96;
     Canvas c(side, side);
     const float m = 48.f;
+    // The last frames are the blast: a flash that grows and thins out.
+    if (phase >= 0.7f) {
+        const float t = (phase - 0.7f) / 0.3f;
+        const float r = 14.f + 30.f * t;
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * kPi / 4.f + 0.2f;
+            c.Paint([=](float x, float y) {
+                return Stroke(x, y, m, m, m + (r + 10.f) * std::cos(a), m + (r + 10.f) * std::sin(a), 5.f * (1.f - t) + 1.f);
+            },
+                    Rgba::Hex(0xffb13b, 1.f - 0.6f * t));
+        }
+        c.Paint([=](float x, float y) { return CircleDistance(x, y, m, m, r); }, Rgba::Hex(0xff7a1a, 1.f - 0.7f * t));
+        c.Paint([=](float x, float y) { return CircleDistance(x, y, m, m, r * 0.55f); }, Rgba::Hex(0xfff3b0, 1.f - 0.8f * t));
+        return {std::move(path), c.ToImage(), std::nullopt};
+    }
+    // The fuse burns down toward the bomb.
+    const float burnt = phase / 0.7f;
     c.Paint([=](float x, float y) { return CircleDistance(x, y, m - 4.f, m + 8.f, 32.f); },
             VerticalGradient(Rgba::Hex(0x4a4f5c), Rgba::Hex(0x111317), 20.f, 90.f));
     c.Paint([=](float x, float y) { return CircleDistance(x, y, m - 16.f, m - 6.f, 8.f); }, Rgba::Hex(0xffffff, 0.3f));
@@ -151,9 +183,13 @@ PaintedSprite Bomb(std::string path) {
         return RoundRectDistance(x, y, m + 12.f, m - 30.f, m + 28.f, m - 16.f, 3.f);
     },
             Rgba::Hex(0x6b7080));
-    c.Paint([=](float x, float y) { return Arc(x, y, m + 34.f, m - 26.f, 12.f, 180.f, 300.f, 4.f); }, Rgba::Hex(0xc9a26b));
-    c.Paint([=](float x, float y) { return CircleDistance(x, y, m + 40.f, m - 37.f, 7.f); }, Rgba::Hex(0xffb13b));
-    c.Paint([=](float x, float y) { return CircleDistance(x, y, m + 40.f, m - 37.f, 3.5f); }, Rgba::Hex(0xfff3b0));
+    const float end = 300.f - 110.f * burnt;  // degrees: the fuse's burning tip
+    c.Paint([=](float x, float y) { return Arc(x, y, m + 34.f, m - 26.f, 12.f, 180.f, end, 4.f); }, Rgba::Hex(0xc9a26b));
+    const float tip = end * kPi / 180.f;
+    const float sx = m + 34.f + 12.f * std::cos(tip), sy = m - 26.f + 12.f * std::sin(tip);
+    const float flicker = 1.f + 0.25f * std::sin(phase * 9.f * kPi);
+    c.Paint([=](float x, float y) { return CircleDistance(x, y, sx, sy, 7.f * flicker); }, Rgba::Hex(0xffb13b));
+    c.Paint([=](float x, float y) { return CircleDistance(x, y, sx, sy, 3.5f * flicker); }, Rgba::Hex(0xfff3b0));
     return {std::move(path), c.ToImage(), std::nullopt};
 }
 
@@ -175,6 +211,16 @@ void PaintChatSprites(std::vector<PaintedSprite>& out) {
     out.push_back(Rose("ui_atlas/dynamic_face/rose"));
     out.push_back(Kiss("ui_atlas/dynamic_face/kiss"));
     out.push_back(Bomb("ui_atlas/dynamic_face/bomb"));
+    // The animated rows' frames ("rose_1" ... as their rows count them).
+    struct Frames {
+        const char* name;
+        int count;
+        PaintedSprite (*paint)(std::string, float);
+    };
+    for (const Frames& f : {Frames{"rose", 12, &Rose}, Frames{"kiss", 16, &Kiss}, Frames{"bomb", 10, &Bomb}})
+        for (int n = 1; n <= f.count; ++n)
+            out.push_back(f.paint("ui_atlas/dynamic_face/" + std::string(f.name) + "_" + std::to_string(n),
+                                  static_cast<float>(n - 1) / static_cast<float>(f.count - 1)));
 }
 
 }  // namespace sprites

@@ -29,6 +29,10 @@ engine::RgbaImage PaintSpinner(int side);
 // The table chat panel's tabs and the emoji pictures, appended to `out`.
 void PaintChatSprites(std::vector<PaintedSprite>& out);
 
+// The table scene's surface pictures (felt, wood, cushions, floor, chip
+// sides), appended to `out`.
+void PaintSceneTextures(std::vector<PaintedSprite>& out);
+
 // Every sprite the client's views and code name today.
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts);
 

@@ -42,6 +42,38 @@ TEST_P(RendererDraw, ImageFillsItsRectAndNothingElse) {
     EXPECT_EQ(At(img, 20, 19), kBlack);  // inside if y were counted from the top
 }
 
+// A kept picture is drawn over in place: the same buffer frame after frame,
+// every pixel written (none left from what the buffer held), the frame's
+// own pixels each time, and a new size still gives the whole new frame.
+TEST_P(RendererDraw, AKeptPictureIsReadBackIntoInPlaceWithTheWholeFrame) {
+    auto* red = AddImage(canvasGo, "red", {10.f, 20.f, 20.f, 10.f}, {1.f, 0.f, 0.f, 1.f});
+    auto fresh = renderer.RenderToImage(64, 48);
+    ASSERT_TRUE(fresh);
+
+    RgbaImage kept;
+    kept.width = 64;
+    kept.height = 48;
+    kept.pixels.assign(64u * 48u * 4u, 0x7f);  // what an earlier use left in it
+    const uint8_t* buffer = kept.pixels.data();
+    for (int frame = 0; frame < 3; ++frame) {
+        ASSERT_TRUE(renderer.RenderToImage(64, 48, kept));
+        EXPECT_EQ(kept.pixels.data(), buffer) << "frame " << frame;
+        EXPECT_TRUE(kept.pixels == fresh->pixels) << "frame " << frame;
+    }
+
+    red->rectTransform()->anchoredPosition = {30.f, 5.f};
+    ASSERT_TRUE(renderer.RenderToImage(64, 48, kept));
+    EXPECT_EQ(At(kept, 11, 21), kBlack) << "the old frame shows through";
+    EXPECT_EQ(At(kept, 31, 6), kRed);
+
+    ASSERT_TRUE(renderer.RenderToImage(32, 32, kept));
+    ASSERT_EQ(kept.width, 32);
+    ASSERT_EQ(kept.height, 32);
+    ASSERT_EQ(kept.pixels.size(), 32u * 32u * 4u);
+    EXPECT_EQ(At(kept, 31, 6), kRed);
+    EXPECT_EQ(At(kept, 5, 25), kBlack);
+}
+
 TEST_P(RendererDraw, PngIsWrittenWholeOrNotAtAll) {
     AddImage(canvasGo, "red", {0.f, 0.f, 8.f, 8.f}, {1.f, 0.f, 0.f, 1.f});
     auto dir = std::filesystem::path(::testing::TempDir()) / "render_png_out";
@@ -264,6 +296,43 @@ TEST_P(RendererDraw, LoaderSuppliesPixelsForOtherTextures) {
     image->SetSprite(Sprite::Create("blue", std::make_shared<TextureRef>("blue", 1, 1)));
     EXPECT_EQ(At(Shoot(), 8, 8), kBlue);
     EXPECT_EQ(asked, 1);
+}
+
+// Nothing under a full-screen opaque picture is drawn: its pictures are
+// never even asked for. A cover that lets anything through hides nothing.
+TEST_P(RendererDraw, OnlyAFullScreenOpaqueCoverHidesWhatLiesUnderIt) {
+    std::vector<std::string> asked;
+    renderer.SetTextureLoader([&](const ITexture& t) -> std::optional<RgbaImage> {
+        asked.push_back(t.key());
+        if (t.key() == "holes") return RgbaImage{2, 1, {0, 0, 255, 255, 0, 0, 255, 0}};
+        return RgbaImage{1, 1, {0, 0, 255, 255}};
+    });
+    struct Case {
+        const char* name;
+        const char* cover;  // the cover's picture, none for a plain colour
+        Rect rect;
+        float alpha;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"an opaque picture over the screen", "solid", {0.f, 0.f, 32.f, 32.f}, 1.f, true},
+        {"a plain colour over the screen", nullptr, {-4.f, -4.f, 40.f, 40.f}, 1.f, true},
+        {"a translucent colour", nullptr, {0.f, 0.f, 32.f, 32.f}, 0.5f, false},
+        {"a picture with clear texels", "holes", {0.f, 0.f, 32.f, 32.f}, 1.f, false},
+        {"a picture short of one edge", "solid", {0.f, 1.f, 32.f, 31.f}, 1.f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::ResetForTests();
+        canvasGo = AddCanvas("Canvas", 0);
+        asked.clear();
+        auto* under = AddImage(canvasGo, "under", {4.f, 4.f, 8.f, 8.f}, Color::White());
+        under->SetSprite(Sprite::Create("under", std::make_shared<TextureRef>("under", 1, 1)));
+        auto* cover = AddImage(canvasGo, "cover", c.rect, {1.f, 0.f, 0.f, c.alpha});
+        if (c.cover) cover->SetSprite(Sprite::Create(c.cover, std::make_shared<TextureRef>(c.cover, 1, 1)));
+        ASSERT_TRUE(renderer.RenderToImage(32, 32));
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), "under"), c.hides ? 0 : 1);
+    }
 }
 
 TEST_P(RendererDraw, TextDrawsInsideItsRectOnly) {

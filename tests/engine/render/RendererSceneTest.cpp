@@ -1,0 +1,113 @@
+// The 3D scene pass: meshes seen by a camera's mask, nearest in front
+// whatever their order in the tree, under every canvas.
+#include <memory>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/render/PixelTexture.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/MeshRenderer.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/UIScreen.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace engine {
+namespace {
+
+using namespace test;
+
+constexpr Rgba kGreen{0, 255, 0, 255};
+constexpr Rgba kYellow{255, 255, 0, 255};
+constexpr Rgba kGrey{128, 128, 128, 255};
+
+class RendererScene : public RenderTest, public ::testing::WithParamInterface<RendererKind> {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        if (GetParam() == RendererKind::Gl && !NoGlReason().empty())
+            GTEST_SKIP() << "no GL context can be made: " << NoGlReason();
+        renderer.SetKind(GetParam());
+        UIScreen::SetSize(kSide, kSide);
+        camera = AddCamera("Main Camera", -1.f);
+    }
+
+    Camera* AddCamera(const char* name, float depth) {
+        auto* ob = World::Instance().CreateObject(name);
+        ob->AddComponent<RectTransform>()->SetPosition({0.f, 0.f, -10.f});
+        auto* cam = ob->AddComponent<Camera>();
+        cam->fieldOfView = 60.f;
+        cam->depth = depth;
+        return cam;
+    }
+    // An unlit box, so its pixels are its colour.
+    GameObject* AddBox(const char* name, glm::vec3 at, glm::vec3 size, glm::vec4 colour) {
+        auto* ob = World::Instance().CreateObject(name);
+        ob->AddComponent<RectTransform>()->SetPosition(at);
+        auto* mesh = ob->AddComponent<MeshRenderer>();
+        mesh->mesh = std::make_shared<const Mesh>(Mesh::Box(size));
+        mesh->color = colour;
+        mesh->lit = false;
+        return ob;
+    }
+    // The pixel where a world point shows (y up from the bottom).
+    Rgba Seen(const RgbaImage& img, glm::vec3 world) const {
+        auto s = camera->WorldToScreenPoint(world);
+        EXPECT_TRUE(s);
+        return s ? At(img, static_cast<int>(s->x), static_cast<int>(s->y)) : Rgba{-1, -1, -1, -1};
+    }
+
+    static constexpr int kSide = 96;
+    Camera* camera = nullptr;
+};
+
+TEST_P(RendererScene, TheNearerMeshCoversTheFartherInAnyTreeOrderAndCanvasesCoverBoth) {
+    // The near box first in the tree: drawn in tree order, the far one would cover it.
+    AddBox("near", {0.f, 0.f, 0.f}, {2.f, 2.f, 1.f}, {1.f, 0.f, 0.f, 1.f});
+    AddBox("far", {0.f, 0.f, 6.f}, {12.f, 12.f, 1.f}, {0.f, 0.f, 1.f, 1.f});
+    // Nearest of all, but on a layer the camera does not draw.
+    auto* hidden = AddBox("hidden", {0.f, 0.f, -3.f}, {1.f, 1.f, 0.2f}, {1.f, 1.f, 0.f, 1.f});
+    ASSERT_TRUE(Layers::SetLayerRecursively(hidden, Layers::NameToLayer("Water")));
+    camera->cullingMask = ~(1 << Layers::NameToLayer("Water"));
+    // A canvas of a camera drawn above, over the left of the near box.
+    Camera* ui = AddCamera("UICamera", 0.f);
+    ui->cullingMask = 1 << Layers::NameToLayer("UI");
+    auto* canvas = canvasGo->GetComponent<Canvas>();
+    canvas->renderMode = RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = Handle<Camera>(ui);
+    canvas->planeDistance = 5.f;
+    AddImage(canvasGo, "label", {0.f, 0.f, 44.f, 96.f}, {0.f, 1.f, 0.f, 1.f});
+
+    const auto img = renderer.RenderToImage(kSide, kSide);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(Seen(*img, {0.5f, 0.f, -0.5f}), kRed) << "the near box, and not the hidden one";
+    EXPECT_EQ(Seen(*img, {0.f, 3.f, 5.5f}), kBlue) << "the far box around it";
+    EXPECT_EQ(At(*img, 42, 48), kGreen) << "the canvas over the near box";
+    EXPECT_NE(Seen(*img, {0.f, 0.f, -3.1f}), kYellow);
+}
+
+TEST_P(RendererScene, AFloorReachingBehindTheCameraShowsItsPartInFront) {
+    // The camera stands over a floor that runs far behind it, looking down a little.
+    camera->transform()->SetPosition({0.f, 2.f, 0.f});
+    camera->transform()->SetRotation(glm::angleAxis(glm::radians(20.f), glm::vec3(1.f, 0.f, 0.f)));
+    auto* floor = World::Instance().CreateObject("floor");
+    floor->AddComponent<RectTransform>();
+    auto* mesh = floor->AddComponent<MeshRenderer>();
+    mesh->mesh = std::make_shared<const Mesh>(Mesh::Quad({200.f, 200.f}));
+    mesh->texture = std::make_shared<PixelTexture>("floor", RgbaImage{1, 1, {128, 128, 128, 255}});
+    mesh->lit = false;
+    // A textured box on the floor keeps its own picture, and the floor its.
+    AddBox("box", {0.f, 0.5f, 12.f}, {2.f, 1.f, 2.f}, {1.f, 1.f, 1.f, 1.f})->GetComponent<MeshRenderer>()->texture =
+        std::make_shared<PixelTexture>("box", RgbaImage{1, 1, {0, 255, 0, 255}});
+
+    const auto img = renderer.RenderToImage(kSide, kSide);
+    ASSERT_TRUE(img);
+    EXPECT_TRUE(Near(At(*img, kSide / 2, 2), kGrey, 1)) << "the floor just in front of the camera";
+    EXPECT_TRUE(Near(Seen(*img, {10.f, 0.f, 30.f}), kGrey, 1));
+    EXPECT_EQ(Seen(*img, {0.f, 1.f, 11.f}), kGreen) << "the box's top";
+    EXPECT_EQ(At(*img, kSide / 2, kSide - 2), kBlack) << "above the horizon";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RendererScene, ::testing::ValuesIn(test::kBackends), test::BackendName);
+
+}  // namespace
+}  // namespace engine
