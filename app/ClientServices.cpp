@@ -18,6 +18,8 @@
 #include "client/content/AudioMgr.h"
 #include "client/gin13/Gin13Entry.h"
 #include "client/glue/toolbox/LuaHelper.h"
+#include "client/table/PopShowModel.h"
+#include "client/social/FilterHelper.h"
 #include "client/localserver/LocalServerLua.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/lobby/PlayInfo_view.h"
@@ -172,6 +174,8 @@ public:
 };
 
 void InstallHosts() {
+    // Table bubbles show other players' free text with its bad words masked.
+    PopShowModel::SetTextFilter([](const std::string& text) { return FilterHelper::Instance().Filter(text); });
     Localization::Instance().SetHost(std::make_shared<LocalizationHost>());
     // Language tables come from the configuration Lua state.
     LuaLanguageSource::Install();
