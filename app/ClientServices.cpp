@@ -16,6 +16,7 @@
 #include "client/content/lua/LuaRoleInfoSource.h"
 #include "client/content/lua/XLuaMgr.h"
 #include "client/content/AudioMgr.h"
+#include "client/gin13/Gin13Entry.h"
 #include "client/glue/toolbox/LuaHelper.h"
 #include "client/localserver/LocalServerLua.h"
 #include "client/lobby/GinEntryUtil.h"
@@ -23,6 +24,7 @@
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/LobbyHosts.h"
 #include "client/lobby/views/LobbyViewHost.h"
+#include "client/gin13/SettleViews.h"
 #include "client/lobby/views/LobbyViews.h"
 #include "client/glue/toolbox/ToolboxHeadImage.h"
 #include "client/content/assets/AvatorSetUtil.h"
@@ -45,6 +47,8 @@
 #include "client/table/GameChatViews.h"
 #include "client/table/GamePreRenderStaticScene.h"
 #include "client/net/NetUi.h"
+#include "client/prototype/DevScreens.h"
+#include "client/prototype/PrototypeGame.h"
 #include "client/store/PurchaseMgr.h"
 #include "client/table/buyemoji_view_v1.h"
 #include "client/table/game_emoji.h"
@@ -204,6 +208,8 @@ void InstallHosts() {
     LobbyViewHosts::SetHost(std::make_shared<LobbyScreensHost>());
     // The match replies and the re-entry of a running game go through the game-entry flow.
     LobbyHosts::SetGameEntry(std::make_shared<GinEntryHost>());
+    // The 13-card tables' entries (points, pool, tournament).
+    Gin13EntryBase::InstallEntries();
     // Purchases ask the login route for the login type and report on the lobby connection;
     // the lobby's purchase road reaches the current channel.
     PurchaseMgr::SetHost(std::make_shared<PurchaseHost>());
@@ -243,6 +249,8 @@ void AddLuaLibraries() {
     XLuaMgr::AddLibraryOpener(&RegisterCardsLua);
     // The replay server, its recorder and the script rewrites, for the tutorial and replay scripts.
     XLuaMgr::AddLibraryOpener(&OpenLocalServerLua);
+    // Scripts start and release the offline gin table through its registry.
+    XLuaMgr::AddLibraryOpener(&PrototypeGame::OpenLuaLibrary);
     // Scripts of both states reach the assets, downloads, the card-view pool,
     // the timers and the player record.
     for (auto opener : {&OpenContentAssetsLua, &TimerNew::OpenLuaLibrary, &RoleInfo::OpenLuaLibrary}) {
@@ -276,10 +284,14 @@ void InstallHooks() {
     RegisterUiViews();
     RegisterLoginViews();
     RegisterLobbyViews();
+    RegisterSettleViews();
     PlayInfo_view::Register();
     RegisterGameChatViews();
     RegisterTableEmojiViews();
     RegisterGameView();
+    // The offline gin table starts from GameCenter.Begin; the test pop-up opens by name.
+    PrototypeGame::Install();
+    test_view::Register();
 }
 
 }  // namespace

@@ -10,9 +10,16 @@
 #include "app/ContentSetup.h"
 #include "client/bridge/AndroidBackMessageBox.h"
 #include "client/core/CustomDebug.h"
+#include "client/core/GameCenter.h"
 #include "client/core/MsgMgr.h"
 #include "client/cards/GinPokeGroups.h"
 #include "client/cards/GinPokeUtil.h"
+#include "client/cards/GinJokerInfinite.h"
+#include "client/cards/IGin13Game.h"
+#include "client/gin13/SettleHost.h"
+#include "client/gin13/jiesuan_view.h"
+#include "client/gin13/poolJiesuanResult_view.h"
+#include "client/lobby/GinEntryUtil.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/HorseLampTips.h"
@@ -23,6 +30,11 @@
 #include "client/lobby/views/privateTablePurchase_view.h"
 #include "client/lobby/views/roundDetail_view.h"
 #include "client/lobby/PlayInfo_view.h"
+#include "client/prototype/DevScreens.h"
+#include "client/prototype/GenUI.h"
+#include "client/prototype/PrototypeGame.h"
+#include "client/prototype/Seats.h"
+#include "client/prototype/ServerSimu.h"
 #include "client/login/views/login_view.h"
 #include "client/ui/StackUIManager.h"
 #include "client/content/update/loading_view.h"
@@ -40,6 +52,8 @@
 #include "client/table/GinPokeCache.h"
 #include "client/table/GinPokeMono.h"
 #include "client/table/NotifyPickCard.h"
+#include "client/table/PoolInit.h"
+#include "client/table/PopShowModel.h"
 #include "client/table/TableInterfaces.h"
 #include "client/table/SceneUIInfoMgr.h"
 #include "client/table/TableInterfaces.h"
@@ -301,14 +315,39 @@ struct SampleSeatHeads : GinHeadBase {
     }
 };
 
-// The sample game's view creator: six heads of the 13-card head template and
-// the head controller, no game models.
+// The sample table's chat bubbles: beside each head, pointing at it from
+// the side of the table the head sits on; phrases without voices.
+struct SampleChatBubbles : GameViewShowPopModel {
+    void InitShowPopModel(game_view* view) override {
+        std::vector<PopShowModel::eDir> dirs;
+        for (engine::RectTransform* head : view->mHeadParents) {
+            const bool right = head && view->HeadParent_tr &&
+                               view->HeadParent_tr->InverseTransformPoint(head->position()).x > 0.f;
+            dirs.push_back(right ? PopShowModel::eDir::eRight : PopShowModel::eDir::eLeft);
+        }
+        mShow = std::make_shared<PopShowModel>(
+            [this](int32_t pos, const std::string& id) { return GetPopPoses(pos, id); }, dirs, view->popParent_tr,
+            nullptr);
+        mDirs_ = dirs;
+    }
+    glm::vec3 GetPopPoses(int32_t uiPos, const std::string&) override {
+        if (!mView || uiPos < 0 || uiPos >= static_cast<int32_t>(mView->mHeadParents.size())) return glm::vec3(0.f);
+        engine::RectTransform* head = mView->mHeadParents[static_cast<size_t>(uiPos)];
+        if (!head) return glm::vec3(0.f);
+        const float side = mDirs_[static_cast<size_t>(uiPos)] == PopShowModel::eDir::eRight ? -70.f : 70.f;
+        return head->TransformPoint({side, 10.f, 0.f});
+    }
+    std::vector<PopShowModel::eDir> mDirs_;
+};
+
+// The sample game's view creator: six heads of the 13-card head template,
+// the head controller and the chat bubbles.
 struct SampleTableCreator : IGameViewCreator {
     std::shared_ptr<SampleTableGame> game;
     void Init(game_view* view) override {
         auto heads = std::make_shared<SampleSeatHeads>();
         heads->game = game;
-        view->AddGameViewFunction({heads});
+        view->AddGameViewFunction({heads, std::make_shared<SampleChatBubbles>()});
     }
     std::vector<std::shared_ptr<GameViewHeadInfo>> CreateHead(
         const std::vector<engine::RectTransform*>& parents) override {
@@ -324,6 +363,11 @@ void ShowTable() {
     auto* canvas = SampleCanvas("table_sample");
     if (auto* c = canvas->GetComponent<engine::Canvas>()) c->planeDistance = SceneUIInfoMgr::Instance().mUIDis_();
     GinPokeCache::Instance().InitCache(20);
+    // The bubble pools, as entering the lobby fills them, and the own role.
+    PoolInit::Instance();
+    role::LoginRsp me;
+    me.mutable_playeinfo()->set_roleid("sample-me");
+    RoleInfo::Instance().SetLoginRsp(me);
     GinPokeData::SetDefalutJokerV(7);
     static std::shared_ptr<SampleTableGame> game;
     game = std::make_shared<SampleTableGame>();
@@ -403,6 +447,11 @@ void ShowTable() {
     }
     // The own turn: the ring on the own head, the discard pile's top card.
     MsgMgr::Instance().SendMsg(0, eMsg::eFreshTurn);
+    // A rival's chat line in its bubble.
+    game::RoomChat chat;
+    chat.set_id("sample-Asha");
+    chat.set_messagecontext("Nice hand, good luck!");
+    MsgMgr::Instance().SendMsg(0, eMsg::eShowGameChatPop, chat);
     // The heads' bars: name and money, as the game's heads show them.
     for (int s = 0; s < 6; ++s) {
         std::shared_ptr<GameViewHeadInfo> head = creator->game ? view->mGameHead->GetHeadInfoByPos(s) : nullptr;
@@ -663,6 +712,113 @@ void ShowTableDeal() {
     keep = kept;
 }
 
+
+// ---- the settlement boards ----
+
+// The table as a finished deal leaves it, for the settlement samples: six
+// seats, the next deal in 15 s, and the pool record the controller holds.
+struct SampleSettleTable : ISettleHost, IGin13Game {
+    game::PoolUpdate pool;
+    GinJokerInfinite rules;
+    int32_t SeatsAtTable() override { return 5; }
+    bool SelfIsWatcher() override { return false; }
+    std::optional<int32_t> NextRoundSeconds() override { return 15; }
+    const game::PoolUpdate* PoolUpdate() override { return &pool; }
+    void ForgetPoolUpdate() override {}
+    bool InGame() override { return true; }
+    bool RoomLive() override { return true; }
+    void SendNetMsg(eMsgId, const google::protobuf::Message*) override {}
+    void QuitGame() override {}
+    void EnterNewGame() override {}
+    void AsynCloseWeb() override {}
+    void ClearForNextMatch() override {}
+    bool IsInTutorial() override { return false; }
+    void ShareLink(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+    GinPokeRuleBase* Rules() override { return &rules; }
+    std::span<const GinPokeData> Cards() const override { return {}; }
+    int32_t CurrentJoker() const override { return 7; }
+};
+
+std::shared_ptr<SampleSettleTable> SettleSampleTable(PlayMethodType table) {
+    static std::shared_ptr<SampleSettleTable> sample = std::make_shared<SampleSettleTable>();
+    SettleHost::Install(sample);
+    IGin13Game::Install(sample.get());
+    GameLobby::Instance().mCurChooseGameType = table;
+    role::MatchRsp match;
+    match.mutable_game_detail()->set_game_type(table);
+    GinEntryUtil::mMatchInfo() = match;
+    role::LoginRsp reply;
+    reply.mutable_playeinfo()->set_roleid("10042");
+    reply.mutable_playeinfo()->set_gold(1284500);
+    reply.mutable_playeinfo()->mutable_headinfo()->set_name("Priya Sharma");
+    RoleInfo::Instance().mLoginRsp = reply;
+    return sample;
+}
+
+// A seat's settle: groups in card notation, one group per string.
+game::PlayerSettle SampleSettle(const char* id, const char* name, int winState, int actionState, int gold, int total,
+                                int points, std::vector<std::vector<std::pair<int, int>>> groups) {
+    game::PlayerSettle s;
+    s.set_id(id);
+    s.set_winstate(winState);
+    s.set_actionstate(actionState);
+    s.set_gold(gold);
+    s.set_totalmoney(total);
+    s.set_misc(points);
+    s.mutable_headinfo()->set_name(name);
+    for (const auto& cards : groups) {
+        game::CardGroup* group = s.add_groups();
+        for (const auto& [suit, rank] : cards) group->add_cards(GinPokeUtil::SuitRank2Value(suit, rank));
+    }
+    return s;
+}
+
+// The points board right after a deal: the own win with its four melds
+// outlined, the other seats sorted below, and the next deal's countdown.
+void ShowSettlement() {
+    SettleSampleTable(Play_13);
+    constexpr int C = GinPokeData::Club, D = GinPokeData::Diamond, S = GinPokeData::Spade, H = GinPokeData::Heart;
+    game::Over over;
+    over.set_gameid(1);
+    over.set_wildjocker(7);
+    *over.add_settles() = SampleSettle("7311", "Arjun_K", 1, 0, -340, 48210, 34,
+                                       {{{C, 3}, {C, 4}, {C, 5}}, {{H, 8}, {S, 8}, {D, 8}}, {{H, 13}, {S, 12}, {H, 1}},
+                                        {{D, 2}, {S, 5}}, {{H, 9}, {C, 11}}});
+    *over.add_settles() = SampleSettle("7402", "Vikram", 1, 3, -800, 12600, 80,
+                                       {{{C, 5}, {C, 6}, {S, 8}}, {{C, 12}, {C, 13}}, {{D, 10}, {H, 3}, {D, 4}},
+                                        {{H, 6}, {H, 11}}, {{C, 2}, {C, 9}, {H, 1}}});
+    *over.add_settles() = SampleSettle("10042", "Priya Sharma", 0, 0, 1740, 1286240, 0,
+                                       {{{C, 9}, {D, 9}, {S, 9}}, {{H, 4}, {H, 5}, {H, 6}}, {{S, 2}, {S, 3}, {D, 7}},
+                                        {{D, 10}, {D, 11}, {D, 12}, {D, 13}}});
+    *over.add_settles() = SampleSettle("7120", "Meera", 1, 0, -520, 30980, 52,
+                                       {{{C, 6}, {C, 7}, {C, 8}}, {{H, 11}, {H, 12}, {H, 13}}, {{C, 2}, {H, 2}},
+                                        {{S, 10}, {D, 4}, {S, 9}, {D, 1}}, {{D, 5}}});
+    *over.add_settles() = SampleSettle("7555", "Rohit99", 1, 1, -200, 8800, 20,
+                                       {{{S, 1}, {S, 2}, {S, 3}}, {{C, 13}, {D, 9}}, {{S, 4}, {S, 11}},
+                                        {{D, 6}, {H, 10}, {D, 12}}, {{H, 5}, {H, 3}, {C, 8}}});
+    *over.add_settles() = SampleSettle("7618", "Sana", 1, 0, -680, 20410, 61,
+                                       {{{S, 9}, {S, 10}, {S, 11}, {S, 12}}, {{C, 1}, {D, 1}, {S, 1}}, {{H, 4}, {S, 6}},
+                                        {{D, 13}, {H, 2}}, {{D, 3}, {D, 11}}});
+    jiesuan_view::JieSuanData data;
+    data.mShowTitle = true;
+    // The cards stand in place at once, so the picture shows the laid-out hands.
+    data.mNeedAni = false;
+    data.mOverData = over;
+    jiesuan_view::OpenView(data);
+}
+
+// The end of a pool game for a player it put out: the points that did it,
+// the leave countdown and a new pool at the same stake.
+void ShowPoolResult() {
+    auto sample = SettleSampleTable(Play_Pool);
+    sample->pool.set_point(101);
+    sample->pool.set_big_settle(true);
+    sample->pool.set_winer_id("7311");
+    sample->pool.set_winmoney(25400);
+    auto opened = UIManager::Instance().OpenView(poolJiesuanResult_view::kName);
+    if (!opened) CustomDebug::LogError(opened.error().message);
+}
+
 // ---- private tables and the round detail ----
 
 common::PlayerInfo SamplePlayer(const char* id, const char* name, int32_t icon, int64_t exp, int64_t gold) {
@@ -751,6 +907,38 @@ void ShowRoundDetail() {
     if (!opened) CustomDebug::LogError(opened.error().message);
 }
 
+// The offline gin table mid-game: the deal, the own seat's draw (a knock is
+// offered) and the drawn card chosen for the discard, raised in the hand. The
+// deal's steps run at once here, not on the table's real-time timers.
+void ShowPrototype() {
+    auto* canvas = SampleCanvas("prototype_sample");
+    if (!PrototypeGame::LoadScene(canvas)) return;
+    GameCenter::Instance().Begin();
+    auto server = GameCenter::Instance().GetEntity<ServerSimu>(GameEntity::SERVER);
+    auto ui = GameCenter::Instance().GetEntity<GenUI>(GameEntity::UI);
+    auto player = GameCenter::Instance().GetEntity<Player>(GameEntity::SELFPLAYER);
+    if (!server || !ui || !player || !player->Pos()) return;
+    for (void (ServerSimu::*step)() : {&ServerSimu::GiveCard, &ServerSimu::FirstCardShow, &ServerSimu::PlayerTurn}) {
+        server->CancelSteps();
+        ((*server).*step)();
+    }
+    server->CancelSteps();
+    ui->GetCardClick();
+    player->Pos()->ChooseCard(static_cast<int32_t>(player->mPlayerHandSortPoke.size()) - 1);
+}
+
+// The developer screens for the card code: the test pop-up, and the card
+// value overlay in the upper-left corner.
+void ShowDevScreens() {
+    test_view::Register();
+    if (auto opened = UIManager::Instance().OpenView(test_view::kName); !opened)
+        CustomDebug::LogError(opened.error().message);
+    auto* dev = engine::World::Instance().CreateObject("GenerateCardOrgData");
+    auto* values = dev->AddComponent<GenerateCardOrgData>();
+    values->_handCards = {{0, eSuitEnum::MeiHua, 1}, {0, eSuitEnum::Heart, 13}};
+    values->_codeCard = 39;
+}
+
 const std::vector<std::pair<std::string, Setup>>& Scenes() {
     static const std::vector<std::pair<std::string, Setup>> scenes = {
         {"messagebox",
@@ -796,6 +984,9 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"chat_animoji", [] { ShowChat(2); }},
         {"chat_history", [] { ShowChat(-1); }},
         // The warning before a paid animated emoji is sent.
+        // The points board after a deal, and the pool result of its winner.
+        {"settlement", &ShowSettlement},
+        {"pool-result", &ShowPoolResult},
         {"emojicost",
          [] {
              buyemoji_view_v1::mWarnMsg = "Sending this animated emoji costs 5 gems. Send it?";
@@ -810,6 +1001,8 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"roomtime", &ShowRoomTime},
         // The round detail before a 13-card match.
         {"rounddetail", &ShowRoundDetail},
+        {"prototype", &ShowPrototype},
+        {"devscreens", &ShowDevScreens},
     };
     return scenes;
 }

@@ -32,6 +32,7 @@ LAYERS = [
     ("client/ui", "4 ui: the view manager, common views, widgets, effects"),
     ("client/bridge", "8 platform bridges: the back key, the phone's receiver, orientation, adverts"),
     ("client/cards", "5 cards: the pure card engines"),
+    ("client/prototype", "16 prototype: the offline gin table and the card code's developer screens"),
     ("client/table", "6 table: the table's scene components"),
     ("client/store", "18 store: the purchase manager and its channels; below the lobby that runs purchases"),
     ("client/lobby", "9 lobby: the lobby session and its feeds"),

@@ -474,6 +474,68 @@ PaintedSprite Flag(std::string path, Rgba a, Rgba b, Rgba d) {
     return {std::move(path), c.ToImage(), std::nullopt};
 }
 
+
+// A result badge: a rounded plate with a bright rim and its word in bold.
+PaintedSprite WordBadge(const PaintFonts& fonts, std::string path, const std::u32string& word, int w, int h, Rgba top,
+                        Rgba bottom, Rgba rim) {
+    Canvas c(w, h);
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    auto body = [=](float x, float y) { return RoundRectDistance(x, y, 1.5f, 1.5f, fw - 1.5f, fh - 3.5f, fh * 0.3f); };
+    c.Paint([=](float x, float y) { return RoundRectDistance(x, y, 1.5f, 3.5f, fw - 1.5f, fh - 0.5f, fh * 0.3f); },
+            Rgba::Hex(0x000000, 0.4f));
+    c.Paint(body, VerticalGradient(top, bottom, 0.f, fh));
+    c.Paint([=](float x, float y) { return std::abs(body(x, y) + 1.2f) - 1.2f; }, rim);
+    for (float ink = fh * 0.5f; ink >= 8.f; ink -= 1.f) {
+        auto m = fonts.sansBold.Render(word, ink);
+        if (!m) break;
+        if (static_cast<float>(m->width) > fw - 16.f) continue;
+        Centre(c, *m, fw * 0.5f + 1.f, fh * 0.5f - 0.5f, Rgba::Hex(0x000000, 0.45f));
+        Centre(c, *m, fw * 0.5f, fh * 0.5f - 1.5f, Rgba::Hex(0xffffff));
+        break;
+    }
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
+
+// A full-screen backdrop: a soft radial light over a vertical gradient.
+PaintedSprite Backdrop(std::string path, int w, int h, Rgba top, Rgba bottom, Rgba light) {
+    Canvas c(w, h);
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    c.Paint([](float, float) { return -1e3f; }, VerticalGradient(top, bottom, 0.f, fh));
+    c.Paint([](float, float) { return -1e3f; }, [=](float x, float y) {
+        const float t = std::hypot((x - fw * 0.5f) / fw, (y - fh * 0.18f) / fh) * 1.8f;
+        return light.WithAlpha(light.a * std::max(0.f, 1.f - t));
+    });
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
+
+// Light rays around a centre, fading outwards, for a winner's head.
+PaintedSprite Rays(std::string path, int side, Rgba colour) {
+    Canvas c(side, side);
+    const float f = static_cast<float>(side), centre = f * 0.5f;
+    c.Paint([=](float x, float y) { return CircleDistance(x, y, centre, centre, centre - 0.5f); }, [=](float x, float y) {
+        const float dx = x - centre, dy = y - centre;
+        const float r = std::hypot(dx, dy) / centre;
+        const float ray = 0.5f + 0.5f * std::cos(std::atan2(dy, dx) * 12.f);
+        return colour.WithAlpha(colour.a * std::max(0.f, 1.f - r) * (0.25f + 0.75f * ray * ray));
+    });
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
+
+// Small four-pointed sparkles scattered over a square.
+PaintedSprite Sparkles(std::string path, int side) {
+    Canvas c(side, side);
+    const float f = static_cast<float>(side);
+    const float spots[][3] = {{0.18f, 0.22f, 9.f}, {0.82f, 0.18f, 7.f}, {0.9f, 0.62f, 10.f}, {0.12f, 0.7f, 8.f},
+                              {0.5f, 0.08f, 6.f},  {0.66f, 0.9f, 7.f},  {0.3f, 0.92f, 5.f}};
+    for (const auto& s : spots) {
+        const float cx = s[0] * f, cy = s[1] * f, r = s[2];
+        c.Paint([=](float x, float y) {
+            const float dx = std::abs(x - cx), dy = std::abs(y - cy);
+            return std::min(dx * 3.f + dy, dy * 3.f + dx) - r;
+        }, Rgba::Hex(0xfff3b0, 0.95f));
+    }
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
 }  // namespace
 
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
@@ -559,6 +621,45 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     out.push_back(Flag("ui_atlas/roleinfo/AREA_2", Rgba::Hex(0x01411c), Rgba::Hex(0xffffff), Rgba::Hex(0x01411c)));
     out.push_back(Flag("ui_atlas/roleinfo/AREA_3", Rgba::Hex(0xdc143c), Rgba::Hex(0x003893), Rgba::Hex(0xdc143c)));
     out.push_back(Flag("ui_atlas/roleinfo/AREA_4", Rgba::Hex(0x000000), Rgba::Hex(0xdd0000), Rgba::Hex(0xffce00)));
+    // The settlement boards: result badges, row and figure plates, the meld
+    // outline, backdrops and banners, the money icons, the pool result's
+    // lights and bars.
+    const Rgba gold = Rgba::Hex(0xffe08a);
+    out.push_back(WordBadge(fonts, "ui_atlas/cards/sign_winner", U"WINNER", 124, 40, Rgba::Hex(0xffc93c),
+                            Rgba::Hex(0xe08a00), gold));
+    out.push_back(WordBadge(fonts, "ui_atlas/cards/sign_lost", U"LOST", 124, 40, Rgba::Hex(0x8d99ae),
+                            Rgba::Hex(0x4a5568), Rgba::Hex(0xcfd8e3)));
+    out.push_back(WordBadge(fonts, "ui_atlas/cards/sign_drop", U"DROP", 124, 40, Rgba::Hex(0xe05a47),
+                            Rgba::Hex(0x9c2a1c), Rgba::Hex(0xffb4a8)));
+    out.push_back(WordBadge(fonts, "ui_atlas/cards/sign_declaring", U"DECLARING", 124, 40, Rgba::Hex(0x42a5f5),
+                            Rgba::Hex(0x1565c0), Rgba::Hex(0xbbdefb)));
+    out.push_back(WordBadge(fonts, "ui_atlas/cards/sign_declared", U"DECLARED", 124, 40, Rgba::Hex(0x43a047),
+                            Rgba::Hex(0x1b5e20), Rgba::Hex(0xc8e6c9)));
+    out.push_back(Coin("ui_atlas/cards/coin_small", 40, 0.f));
+    out.push_back(Gem("ui_atlas/common/icon_chip", 40));
+    out.push_back(Panel("ui_atlas/jiesuan/js_green", 96, 20.f, Rgba::Hex(0x2e7d4f, 0.92f), Rgba::Hex(0x1b4d31, 0.92f),
+                        Rgba::Hex(0x8fe3a8), Rgba::Hex(0xc8ffd8, 0.45f)));
+    out.push_back(Panel("ui_atlas/jiesuan/js_red", 96, 20.f, Rgba::Hex(0x7d2e36, 0.92f), Rgba::Hex(0x4d1b22, 0.92f),
+                        Rgba::Hex(0xe38f98), Rgba::Hex(0xffc8cf, 0.45f)));
+    out.push_back(Panel("ui_atlas/jiesuan/js_grey", 96, 20.f, Rgba::Hex(0x3c4656, 0.92f), Rgba::Hex(0x262d38, 0.92f),
+                        Rgba::Hex(0x7b8799), Rgba::Hex(0xd0d8e4, 0.3f)));
+    out.push_back(Panel("ui_atlas/jiesuan/point_green", 64, 14.f, Rgba::Hex(0x1e5c3a), Rgba::Hex(0x123823),
+                        Rgba::Hex(0x5cc98a), Rgba::Hex(0xffffff, 0.2f)));
+    out.push_back(Panel("ui_atlas/jiesuan/point_red", 64, 14.f, Rgba::Hex(0x6a1e26), Rgba::Hex(0x3f1016),
+                        Rgba::Hex(0xd9707b), Rgba::Hex(0xffffff, 0.2f)));
+    out.push_back(Frame("ui_atlas/jiesuan/meld_frame", 64, 12.f, Rgba::Hex(0xffffff)));
+    out.push_back(Backdrop("ui_atlas/jiesuan/win_back", 640, 360, Rgba::Hex(0x17402c), Rgba::Hex(0x0a1a14),
+                           Rgba::Hex(0xffd36b, 0.35f)));
+    out.push_back(Backdrop("ui_atlas/jiesuan/lose_back", 640, 360, Rgba::Hex(0x1c2740), Rgba::Hex(0x0b0f1c),
+                           Rgba::Hex(0x8fa8dc, 0.25f)));
+    out.push_back(Button("ui_atlas/jiesuan/win_banner", Rgba::Hex(0xffd24a), Rgba::Hex(0xd98a00), Rgba::Hex(0x8a5200)));
+    out.push_back(Button("ui_atlas/jiesuan/lose_banner", Rgba::Hex(0x6f7f9c), Rgba::Hex(0x3a4660), Rgba::Hex(0x1f2638)));
+    out.push_back(Pill("ui_atlas/jiesuan/rank_bar", 24, Rgba::Hex(0xffd96b), Rgba::Hex(0xe39b16), Rgba::Hex(0x9a6400)));
+    out.push_back(Pill("ui_atlas/jiesuan/bar_dark", 32, Rgba::Hex(0x2a1c12), Rgba::Hex(0x3d2a1a), Rgba::Hex(0x000000, 0.6f)));
+    out.push_back(Rays("ui_atlas/jiesuan/light_rays", 256, Rgba::Hex(0xffe08a, 0.8f)));
+    out.push_back(Sparkles("ui_atlas/jiesuan/stars", 192));
+    out.push_back(Glow("ui_atlas/jiesuan/time_glow", 96));
+    out.push_back(Badge("ui_atlas/jiesuan/head_ring", 160));
     PaintChatSprites(out);
     return out;
 }

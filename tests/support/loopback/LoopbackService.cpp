@@ -5,6 +5,7 @@
 
 #include "account.pb.h"
 #include "common.pb.h"
+#include "game.pb.h"
 #include "role.pb.h"
 
 namespace poke::test {
@@ -57,6 +58,76 @@ LoopbackService::LoopbackService(TestRsaKey key, LoopbackScript script, std::str
     // Taken without an answer.
     for (uint16_t id : {kUpdateLanguage, kLuckySpinData})
         OnLobby(id, [](const WsPeerFrame&) { return std::vector<WsPeerReply>{}; });
+
+    OnGame(kGameEnter, [this](const WsPeerFrame& f) { return AnswerGameEnter(f); });
+    OnGame(kGameKeepAlive, [](const WsPeerFrame&) {
+        return std::vector<WsPeerReply>{{kGameKeepAliveReply, 0, {}, {}}};
+    });
+    OnGame(kGamePick, [this](const WsPeerFrame& f) { return AnswerGamePick(f); });
+    // A discard is taken as sent: the reply names its card.
+    OnGame(kGameDiscard, [](const WsPeerFrame& f) {
+        game::DiscardCard discard;
+        if (!discard.ParseFromArray(f.body.data(), static_cast<int>(f.body.size())))
+            return std::vector<WsPeerReply>{{kGameDiscardReply, 1, {}, {}}};
+        game::DiscardCardRsp rsp;
+        rsp.set_card(discard.discard());
+        return std::vector<WsPeerReply>{{kGameDiscardReply, 0, {}, Bytes(rsp)}};
+    });
+    OnGame(kGameDeclare, [](const WsPeerFrame&) {
+        game::DeclareRsp rsp;
+        rsp.set_succeed(true);
+        rsp.set_winner("");
+        return std::vector<WsPeerReply>{{kGameDeclareReply, 0, {}, Bytes(rsp)}};
+    });
+}
+
+void LoopbackService::OnGame(uint16_t requestId, LobbyHandler handler, std::chrono::milliseconds delay) {
+    mGameTable[requestId] = Row{std::move(handler), delay};
+}
+
+void LoopbackService::SetGamePick(int32_t card, int32_t pileLeft) {
+    std::lock_guard lock(mMutex);
+    mPickCard = card;
+    mPileLeft = pileLeft;
+}
+
+void LoopbackService::PushGame(uint16_t id, const google::protobuf::MessageLite& body) {
+    WsPeerFrame frame;
+    frame.id = id;
+    frame.body = Bytes(body);
+    mGame.SendFrames({frame});
+}
+
+// The entering player sits alone at seat 0; an enter without its token or table is refused with code 1.
+std::vector<WsPeerReply> LoopbackService::AnswerGameEnter(const WsPeerFrame& frame) {
+    game::EnterGame enter;
+    if (!enter.ParseFromArray(frame.body.data(), static_cast<int>(frame.body.size())) || enter.token().empty()) {
+        Refuse("refused game enter: the request does not read or has no token");
+        return std::vector<WsPeerReply>{{kGameEnterReply, 1, {}, {}}};
+    }
+    game::EnterGameRsp rsp;
+    game::GamePlayer* seat = rsp.add_players();
+    seat->set_pos(0);
+    common::PlayerInfo* info = seat->mutable_info();
+    info->set_roleid("loopback-role");
+    info->set_gold(enter.gold());
+    info->mutable_headinfo()->set_name(enter.name());
+    info->mutable_headinfo()->set_icon(enter.icon());
+    info->mutable_headinfo()->set_avator(enter.avator());
+    return std::vector<WsPeerReply>{{kGameEnterReply, 0, {}, Bytes(rsp)}};
+}
+
+std::vector<WsPeerReply> LoopbackService::AnswerGamePick(const WsPeerFrame& frame) {
+    game::PickCard pick;
+    if (!pick.ParseFromArray(frame.body.data(), static_cast<int>(frame.body.size())))
+        return std::vector<WsPeerReply>{{kGamePickReply, 1, {}, {}}};
+    game::PickCardRsp rsp;
+    {
+        std::lock_guard lock(mMutex);
+        rsp.set_card(mPickCard);
+        rsp.set_oddcard(mPileLeft);
+    }
+    return std::vector<WsPeerReply>{{kGamePickReply, 0, {}, Bytes(rsp)}};
 }
 
 void LoopbackService::EditRoleLoginReply(std::function<void(role::LoginRsp&)> edit) {
@@ -85,24 +156,33 @@ void LoopbackService::OnLobby(uint16_t requestId, LobbyHandler handler, std::chr
 engine::Result<void> LoopbackService::Start() {
     mHttp.OnRequest("POST", mLoginPath, [this](const HttpPeerRequest& r) { return AnswerLogin(r); });
     for (const auto& [id, row] : mLobbyTable) mWs.On(id, row.handler, row.delay);
+    for (const auto& [id, row] : mGameTable) mGame.On(id, row.handler, row.delay);
     if (!mHttp.Start()) return engine::TextError{"the login server cannot listen"};
     if (!mWs.Start()) {
         mHttp.Stop();
         return engine::TextError{"the lobby server cannot listen"};
     }
+    if (!mGame.Start()) {
+        mWs.Stop();
+        mHttp.Stop();
+        return engine::TextError{"the game server cannot listen"};
+    }
     return {};
 }
 
 void LoopbackService::Stop() {
+    mGame.Stop();
     mWs.Stop();
     mHttp.Stop();
 }
 
 uint16_t LoopbackService::LoginPort() const { return mHttp.Port(); }
 uint16_t LoopbackService::LobbyPort() const { return mWs.Port(); }
+uint16_t LoopbackService::GamePort() const { return mGame.Port(); }
 
 std::string LoopbackService::PortsLine() const {
-    return "login=" + std::to_string(LoginPort()) + " lobby=" + std::to_string(LobbyPort());
+    return "login=" + std::to_string(LoginPort()) + " lobby=" + std::to_string(LobbyPort()) +
+           " game=" + std::to_string(GamePort());
 }
 
 engine::Result<int64_t> LoopbackService::CheckTimeToken(std::string_view token) const {

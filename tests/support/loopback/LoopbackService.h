@@ -24,7 +24,9 @@ namespace poke::test {
 // The one stand-in for the service's servers, on 127.0.0.1 and ports the
 // system picks: the login server's HTTP step at the client's login path and
 // the lobby server over WebSocket (role login, heartbeats, stake tables, match
-// requests; pushes on demand). Every device-verify
+// requests; pushes on demand) and a 13-card game server over WebSocket
+// (enter, heartbeats, picks, discards and declares answered; deals, turns and
+// the rest pushed by the test). Every device-verify
 // token it receives (the login's `token`, the role login's `timeKey`) must
 // decrypt with the test key to decimal UTC milliseconds near its own clock;
 // anything else is refused and logged. Lobby requests are answered from a
@@ -54,6 +56,20 @@ public:
     static constexpr uint16_t kBroadTop = 12444;
     static constexpr uint16_t kBroadReward = 12570;
     static constexpr uint16_t kAuditShop = 12624;
+    // The game server's requests and answers.
+    static constexpr uint16_t kGameEnter = 16385;
+    static constexpr uint16_t kGameEnterReply = 16386;
+    static constexpr uint16_t kGameKeepAlive = 16388;
+    static constexpr uint16_t kGameKeepAliveReply = 16389;
+    static constexpr uint16_t kGamePick = 16393;
+    static constexpr uint16_t kGamePickReply = 16394;
+    static constexpr uint16_t kGameDiscard = 16395;
+    static constexpr uint16_t kGameDiscardReply = 16396;
+    static constexpr uint16_t kGameDeclare = 16397;
+    static constexpr uint16_t kGameDeclareReply = 16398;
+    // What the game server pushes on a test's demand.
+    static constexpr uint16_t kGameBegin = 16391;
+    static constexpr uint16_t kGameTurn = 16392;
 
     LoopbackService(TestRsaKey key, LoopbackScript script, std::string loginPath = "/loginsvr");
     ~LoopbackService();
@@ -63,6 +79,11 @@ public:
     // Adds or replaces the lobby's answer to one request id; before Start.
     void OnLobby(uint16_t requestId, LobbyHandler handler, std::chrono::milliseconds delay = {});
 
+    // Adds or replaces the game server's answer to one request id; before Start.
+    void OnGame(uint16_t requestId, LobbyHandler handler, std::chrono::milliseconds delay = {});
+    // The card the next pick from either pile gives and the closed pile's count after it.
+    void SetGamePick(int32_t card, int32_t pileLeft);
+
     // Changes every accepted role login reply before it goes (a running game,
     // the player's annex); before Start.
     void EditRoleLoginReply(std::function<void(role::LoginRsp&)> edit);
@@ -71,10 +92,13 @@ public:
     // Sends `body` as a frame with `id` on every open lobby connection.
     void Push(uint16_t id, const google::protobuf::MessageLite& body);
     void Push(uint16_t id);
+    // The same on every open game connection.
+    void PushGame(uint16_t id, const google::protobuf::MessageLite& body);
     void Stop();
     uint16_t LoginPort() const;
     uint16_t LobbyPort() const;
-    // "login=PORT lobby=PORT", the line the executable prints when ready.
+    uint16_t GamePort() const;
+    // "login=PORT lobby=PORT game=PORT", the line the executable prints when ready.
     std::string PortsLine() const;
 
     // Decrypts a device-verify token and checks its time; the time on success.
@@ -84,12 +108,15 @@ public:
 
     HttpPeer& LoginServer() { return mHttp; }
     WsPeer& LobbyServer() { return mWs; }
+    WsPeer& GameServer() { return mGame; }
 
 private:
     HttpPeerReply AnswerLogin(const HttpPeerRequest& request);
     std::vector<WsPeerReply> AnswerRoleLogin(const WsPeerFrame& frame);
     std::vector<WsPeerReply> AnswerKeepAlive(const WsPeerFrame& frame);
     std::vector<WsPeerReply> AnswerChips(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> AnswerGameEnter(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> AnswerGamePick(const WsPeerFrame& frame);
     void Refuse(std::string what);
 
     struct Row {
@@ -101,8 +128,12 @@ private:
     LoopbackScript mScript;
     std::string mLoginPath;
     std::map<uint16_t, Row> mLobbyTable;
+    std::map<uint16_t, Row> mGameTable;
     HttpPeer mHttp;
     WsPeer mWs;
+    WsPeer mGame;
+    int32_t mPickCard = 1;
+    int32_t mPileLeft = 0;
     mutable std::mutex mMutex;
     std::vector<std::string> mRefusals;
     std::function<void(role::LoginRsp&)> mEditRoleLogin;

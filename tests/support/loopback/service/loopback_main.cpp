@@ -1,9 +1,9 @@
-// loopback_service: the service's login and lobby servers on loopback ports,
+// loopback_service: the service's login, lobby and game servers on loopback ports,
 // for tests that run the client as a process.
 //
 //   loopback_service --key PRIVATE.pem [--script FILE.json] [--ports-file FILE] [--login-path PATH]
-//       serves until SIGTERM or SIGINT; prints "loopback: ready login=PORT lobby=PORT"
-//       (and writes "login=PORT lobby=PORT" to the ports file) once both listen.
+//       serves until SIGTERM or SIGINT; prints "loopback: ready login=PORT lobby=PORT game=PORT"
+//       (and writes "login=PORT lobby=PORT game=PORT" to the ports file) once all listen.
 //   --record FILE appends what the servers received, one line an event:
 //       "login account=ACCOUNT", "lobby connect", "lobby frame ID" (every frame
 //       but the heartbeats), "refused WHY"

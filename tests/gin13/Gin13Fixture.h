@@ -1,0 +1,367 @@
+#pragma once
+
+#include <google/protobuf/message.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/core/GlobalData.h"
+#include "client/core/IMsg.h"
+#include "client/core/Localization.h"
+#include "client/core/MsgMgr.h"
+#include "client/core/localization_interface.h"
+#include "client/core/role/RoleInfo.h"
+#include "client/gin13/Gin13Rummy.h"
+#include "client/lobby/GameEntryBase.h"
+#include "client/lobby/GameLobby.h"
+#include "client/lobby/GinEntryUtil.h"
+#include "client/net/IWebFuction.h"
+#include "client/net/NetMgr.h"
+#include "client/net/NetUi.h"
+#include "client/net/protocol/MsgId.h"
+#include "client/net/protocol/S2CMsgData.h"
+#include "client/ui/TipsMessage.h"
+#include "client/ui/UIBase.h"
+#include "client/ui/UIManager.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/time/Engine.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game.pb.h"
+#include "role.pb.h"
+
+namespace poke::test {
+
+// The table server in process: it records every request the controller sends
+// and hands server frames to the network manager, whose dispatch runs them on
+// the next frame as it does for a real connection.
+class TableWire : public IWebFuction {
+public:
+    struct Sent {
+        eMsgId ms;
+        std::string bytes;
+    };
+
+    explicit TableWire(IWebConfig* owner) : mOwner(owner) {}
+
+    void Connect() override { ++connects; }
+    void AsyClose() override { ++asyncCloses; }
+    void ReConnect() override { ++reconnects; }
+    void Close() override { ++closes; }
+    void SendMsg(eMsgId ms, const google::protobuf::Message* ob) override {
+        sent.push_back({ms, ob ? ob->SerializeAsString() : std::string()});
+    }
+    GetMsgHook mGetMsgHook() const override { return {}; }
+    void mGetMsgHook(GetMsgHook) override {}
+    SendMsgHook mSendMsgHook() const override { return {}; }
+    void mSendMsgHook(SendMsgHook) override {}
+
+    // The link is up: the owner sends what it sends on open.
+    void Open() { mOwner->OnConnectSuc(); }
+
+    void Push(eMsgId id, const google::protobuf::Message& body, uint16_t errorCode = 0) {
+        NetMgr::Instance().AddServerMsg(Frame(id, body.SerializePartialAsString(), errorCode));
+    }
+    void PushEmpty(eMsgId id, uint16_t errorCode = 0) {
+        NetMgr::Instance().AddServerMsg(Frame(id, std::string(), errorCode));
+    }
+
+    static S2CMsgData Frame(eMsgId id, const std::string& body, uint16_t errorCode) {
+        auto bytes = std::make_shared<std::string>(body);
+        S2CMsgData data;
+        data.ms = id;
+        data.errorCode = errorCode;
+        data.ob = BodyBytes(std::shared_ptr<const uint8_t>(bytes, reinterpret_cast<const uint8_t*>(bytes->data())),
+                            bytes->size());
+        return data;
+    }
+
+    size_t Count(eMsgId ms) const {
+        size_t n = 0;
+        for (const Sent& s : sent) n += s.ms == ms;
+        return n;
+    }
+    // The last request of that id, decoded; fails the test when there is none.
+    template <class T>
+    T Last(eMsgId ms) const {
+        T out;
+        for (auto it = sent.rbegin(); it != sent.rend(); ++it) {
+            if (it->ms != ms) continue;
+            EXPECT_TRUE(out.ParseFromString(it->bytes));
+            return out;
+        }
+        ADD_FAILURE() << "nothing sent as " << static_cast<int>(ms);
+        return out;
+    }
+
+    std::vector<Sent> sent;
+    int connects = 0, asyncCloses = 0, reconnects = 0, closes = 0;
+
+private:
+    IWebConfig* mOwner;
+};
+
+// Records bus messages of the given ids, with their extras.
+class BusLog : public IMsg {
+public:
+    explicit BusLog(std::vector<eMsg> ids) : mIds(std::move(ids)) {
+        for (eMsg ms : mIds) MsgMgr::Instance().Regist(ms, this);
+    }
+    ~BusLog() override {
+        if (MsgMgr::HasInstance())
+            for (eMsg ms : mIds) MsgMgr::Instance().UnRegist(ms, this);
+    }
+    bool HandleMsg(int32_t, eMsg ms, const std::any& extra) override {
+        seen.push_back(ms);
+        extras.push_back(extra);
+        return false;
+    }
+    int Count(eMsg ms) const {
+        int n = 0;
+        for (eMsg s : seen) n += s == ms;
+        return n;
+    }
+    // The extra of the last post of `ms`, or none.
+    const std::any* LastExtra(eMsg ms) const {
+        for (size_t i = seen.size(); i-- > 0;)
+            if (seen[i] == ms) return &extras[i];
+        return nullptr;
+    }
+    void Clear() {
+        seen.clear();
+        extras.clear();
+    }
+    std::vector<eMsg> seen;
+    std::vector<std::any> extras;
+
+private:
+    std::vector<eMsg> mIds;
+};
+
+// The stage manager of the table as the controller sees it.
+class StageLog : public IGameStageMgr {
+public:
+    void PlayStage(int32_t stage) override { played.push_back(stage); }
+    void EndStage() override { ++ends; }
+    IGameStage* GetCurrentStage() override { return nullptr; }
+    void Recovery() override { ++recoveries; }
+    std::vector<int32_t> played;
+    int ends = 0, recoveries = 0;
+};
+
+// Every view opened by name: its name and the arguments it was shown with.
+struct OpenedView {
+    std::string name;
+    ViewArgs args;
+};
+inline std::vector<OpenedView>& OpenedViews() {
+    static std::vector<OpenedView> views;
+    return views;
+}
+class RecordedView : public UIBase {
+public:
+    ViewType GetViewType() override { return ViewType::Pop; }
+    void OnShow(const ViewArgs& objs) override {
+        OpenedViews().push_back({ViewName(), objs});
+        UIBase::OnShow(objs);
+    }
+};
+
+// The common message box's title, text and button, as the box is opened.
+struct Box {
+    std::string title, text, button;
+    std::function<void()> action;
+};
+
+// The network code's toasts and boxes.
+class TipsLog : public INetTips {
+public:
+    void OpenTips(const std::string& content, float) override { tips.push_back(content); }
+    void OpenMessageBox(const std::string& title, const std::string& content, const std::string& confirm) override {
+        boxes.push_back({title, content, confirm, nullptr});
+    }
+    std::vector<std::string> tips;
+    std::vector<Box> boxes;
+};
+
+// Every text is its key, so what the player is shown names its key; "SHARED_37"
+// has its place for the name.
+class KeyWords : public localization_interface {
+public:
+    std::string GetStr(const std::string& key, const std::string&) override {
+        if (key == "SHARED_37") return "{0} left";
+        return key;
+    }
+};
+class KeyWordsSource : public ILanguageTableSource {
+public:
+    bool HasAsset(const std::string&) override { return true; }
+    std::shared_ptr<localization_interface> RunAndBind(const std::string&) override {
+        return std::make_shared<KeyWords>();
+    }
+};
+
+constexpr const char* kOwnId = "r-own";
+constexpr const char* kToken = "tok-3f9a-secret";
+
+inline game::GamePlayer Player(const std::string& id, int32_t pos, const std::string& name = "") {
+    game::GamePlayer p;
+    p.mutable_info()->set_roleid(id);
+    p.mutable_info()->mutable_headinfo()->set_name(name.empty() ? "n-" + id : name);
+    p.mutable_info()->mutable_headinfo()->set_icon(0);
+    p.mutable_info()->mutable_headinfo()->set_avator("");
+    p.set_pos(pos);
+    return p;
+}
+
+// A 13-card table entered through the controller, the lobby session logged in
+// as kOwnId, the views recorded, the random source seeded and time stepped.
+struct Gin13Table : ::testing::Test {
+    engine::World& world = engine::World::Instance();
+    std::shared_ptr<StageLog> stages = std::make_shared<StageLog>();
+    std::shared_ptr<TipsLog> netTips = std::make_shared<TipsLog>();
+    TableWire* wire = nullptr;
+
+    void SetUp() override {
+        engine::Random::InitState(1234);
+        auto* ugui = world.CreateObject("UGUI");
+        world.CreateObject("Root", ugui)->AddComponent<engine::RectTransform>();
+        world.CreateObject("UICamera", ugui)->AddComponent<engine::Camera>();
+        OpenedViews().clear();
+        for (const char* name : {"comPopWindow_view", GameLobby::kLobbyView, "store_view", "dailyPrix_view1"})
+            UIManager::RegisterView<RecordedView>(name);
+        UIManager::SetTemplateSource([this](const std::string& name) -> engine::GameObject* {
+            auto* go = world.CreateObject(name);
+            go->AddComponent<engine::RectTransform>();
+            go->AddComponent<engine::Canvas>();
+            return go;
+        });
+        Localization::Instance().SetTableSource(std::make_shared<KeyWordsSource>());
+        ASSERT_TRUE(Localization::ChangeLanguage("eng"));
+        NetUi::SetTips(netTips);
+        NetUi::SetTextResolver([](const std::string& key) { return key; });
+
+        account::LoginRsp account;
+        account.set_token(kToken);
+        RoleInfo::Instance().mAccountRsp = account;
+        role::LoginRsp login;
+        common::PlayerInfo* own = login.mutable_playeinfo();
+        own->set_roleid(kOwnId);
+        own->set_gold(4200);
+        own->mutable_headinfo()->set_name("Ann");
+        own->mutable_headinfo()->set_icon(7);
+        own->mutable_headinfo()->set_avator("https://a.example/ann.png");
+        GameLobby::Instance().LobbyConnectServerCallBack(TableWire::Frame(eMsgId::CMD_S2C_ROLE_LOGIN,
+                                                                          login.SerializeAsString(), 0));
+        ASSERT_NE(GameLobby::Instance().Player(), nullptr);
+
+        role::MatchRsp match;
+        match.set_ip("10.1.2.3");
+        match.set_port(7301);
+        match.set_gameid(99001);
+        match.set_gameinfo("table-info");
+        match.mutable_game_detail()->set_game_type(2);
+        GinEntryUtil::mMatchInfo() = match;
+
+        Gin13Rummy::Hooks hooks;
+        hooks.connection = [this](Gin13Rummy& owner) {
+            auto made = std::make_shared<TableWire>(&owner);
+            wire = made.get();
+            return made;
+        };
+        Gin13Rummy::SetHooks(std::move(hooks));
+    }
+
+    void TearDown() override {
+        UIManager::SetTemplateSource(nullptr);
+        NetUi::ResetForTests();
+    }
+
+    // Enters the table with `stages` as its stage manager and opens the link.
+    void Enter() {
+        auto config = std::make_shared<enter::EnterGameConfigData>();
+        config->mGameStage = stages;
+        GlobalData::Instance().SetData(config);
+        Game().EnterGame();
+        ASSERT_NE(wire, nullptr);
+        wire->Open();
+    }
+    // Entered, seated with two rivals, and the enter reply handled.
+    void Seat() {
+        Enter();
+        game::EnterGameRsp reply;
+        *reply.add_players() = Player(kOwnId, 0);
+        *reply.add_players() = Player("r-b", 1);
+        *reply.add_players() = Player("r-c", 2);
+        wire->Push(eMsgId::CMD_S2C_GAME_ENTER, reply);
+        Frame();
+    }
+    // Seated and dealt `cards` with joker rank `joker`.
+    void Deal(const std::vector<int32_t>& cards, int32_t joker = 5) {
+        Seat();
+        game::Begin begin;
+        begin.set_gameid(99001);
+        for (int32_t c : cards) begin.add_cards(c);
+        begin.set_joker(joker);
+        begin.set_turn(15);
+        begin.set_declareturn(30);
+        begin.set_bankerid("r-b");
+        begin.set_round(3);
+        wire->Push(eMsgId::CMD_S2C_GAME_BEGIN, begin);
+        Frame();
+    }
+    void Turn(const std::string& id, int32_t upCard, int32_t pileCard, int32_t pileNum) {
+        game::Turn turn;
+        turn.set_turn(1);
+        turn.set_id(id);
+        turn.set_upcard(upCard);
+        turn.set_pilecard(pileCard);
+        turn.set_pilenum(pileNum);
+        wire->Push(eMsgId::CMD_S2C_GAME_TURN, turn);
+        Frame();
+    }
+
+    static Gin13Rummy& Game() { return Gin13Rummy::Instance(); }
+    static void Frame(double dt = 1.0 / 30) { engine::Engine::Instance().Step(dt); }
+
+    static std::vector<int32_t> Hand() {
+        std::vector<int32_t> out;
+        for (const GinPokeData& c : Game().mCards()) out.push_back(c.mValue);
+        return out;
+    }
+    static long Held(int32_t card) {
+        const std::vector<int32_t> hand = Hand();
+        return std::count(hand.begin(), hand.end(), card);
+    }
+    static std::vector<std::string> Toasts() {
+        std::vector<std::string> out;
+        for (const auto& item : TipsMessage::Instance().Queue()) out.push_back(item._content);
+        return out;
+    }
+    // The message boxes opened so far.
+    static std::vector<Box> Boxes() {
+        std::vector<Box> out;
+        for (const OpenedView& v : OpenedViews()) {
+            if (v.name != "comPopWindow_view" || v.args.size() < 4) continue;
+            Box box{std::any_cast<std::string>(v.args[0]), std::any_cast<std::string>(v.args[1]),
+                    std::any_cast<std::string>(v.args[3]), std::any_cast<UIManager::Action>(v.args[2])};
+            out.push_back(std::move(box));
+        }
+        return out;
+    }
+    static int Opened(const std::string& name) {
+        int n = 0;
+        for (const OpenedView& v : OpenedViews()) n += v.name == name;
+        return n;
+    }
+};
+
+}  // namespace poke::test
