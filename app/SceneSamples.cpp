@@ -37,6 +37,7 @@
 #include "client/prototype/ServerSimu.h"
 #include "client/login/views/login_view.h"
 #include "client/ui/StackUIManager.h"
+#include "client/content/update/loading_view.h"
 #include "client/table/CardOperator.h"
 #include "client/table/CardOperatorManager.h"
 #include "client/table/ChipNumber.h"
@@ -240,6 +241,21 @@ void ShowChat(int tab) {
     if (auto* listener = tabImage->gameObject()->GetComponent<EventListener>()) listener->OnPointerClick(tap);
 }
 
+// The table scenes stand in the room as entering a game leaves it: the
+// loading screen gone and the whole rig (every camera, the UI root with it)
+// at the table pose the camera fit gives, so the main camera shows the
+// table, its rim and chairs under the table layer.
+void EnterTableRoom() {
+    loading_view::DestroyScreen();
+    SceneUIInfoMgr& scene = SceneUIInfoMgr::Instance();
+    engine::GameObject* rig = engine::World::Instance().FindObject("SceneConfig/UGUI");
+    if (!rig) return;
+    auto* rt = engine::RectTransform::Of(rig);
+    if (!rt) rt = rig->AddComponent<engine::RectTransform>();
+    rt->SetPosition(scene.mCameraPos());
+    rt->SetRotation(glm::quatLookAtLH(glm::normalize(scene.mSceneInfo().mCamGameForward), glm::vec3(0.f, 1.f, 0.f)));
+}
+
 // The sample game of the table scenes: six players seated, the own seat 0
 // on its turn with a dealt hand. It is the game data, the hand's operator
 // and, through its heads, the head controller's player list.
@@ -343,20 +359,9 @@ struct SampleTableCreator : IGameViewCreator {
 // A 13-card table in play, composed by the table view with the sample game:
 // the six seats, the hand dealt in groups, the piles and the deal's joker.
 void ShowTable() {
-    // The felt the table lies on, under every table canvas.
+    EnterTableRoom();
     auto* canvas = SampleCanvas("table_sample");
     if (auto* c = canvas->GetComponent<engine::Canvas>()) c->planeDistance = SceneUIInfoMgr::Instance().mUIDis_();
-    auto* felt = Place(canvas, "felt", {0.f, 0.f}, {1280.f, 720.f})->AddComponent<engine::Image>();
-    felt->SetSprite(ContentSetup::LoadSprite("Assets/client_res/ui_atlas/loading/bg_felt.asset"));
-    felt->rectTransform()->StretchToParent();
-
-    // The camera at its table pose, as entering a game moves it there.
-    SceneUIInfoMgr& scene = SceneUIInfoMgr::Instance();
-    if (engine::Camera* cam = scene.mUiCamera())
-        if (auto* rt = engine::RectTransform::Of(cam->gameObject())) {
-            rt->SetPosition(scene.mCameraPos());
-            rt->SetRotation(glm::quatLookAtLH(glm::normalize(scene.mSceneInfo().mCamGameForward), glm::vec3(0.f, 1.f, 0.f)));
-        }
     GinPokeCache::Instance().InitCache(20);
     // The bubble pools, as entering the lobby fills them, and the own role.
     PoolInit::Instance();
@@ -604,11 +609,9 @@ struct SampleHeads : IGameViewHead {
 
 void ShowTableDeal() {
     SceneUIInfoMgr& scene = SceneUIInfoMgr::Instance();
+    EnterTableRoom();
     auto* canvas = SampleCanvas("table_deal_sample");
     if (auto* c = canvas->GetComponent<engine::Canvas>()) c->planeDistance = scene.mUIDis_();
-    auto* felt = Place(canvas, "felt", {0.f, 0.f}, {1280.f, 720.f})->AddComponent<engine::Image>();
-    felt->SetSprite(ContentSetup::LoadSprite("Assets/client_res/ui_atlas/loading/bg_felt.asset"));
-    felt->rectTransform()->StretchToParent();
     Label<engine::Text>(canvas, "title", {0.f, 320.f}, {900.f, 44.f}, 26, engine::Color{1.f, 1.f, 1.f, 0.9f},
                         "Pool table  \u00b7  Your deal")
         ->SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -635,9 +638,9 @@ void ShowTableDeal() {
     parts.InitCardPos_tr = engine::Handle<engine::RectTransform>(rect(view->gameObject(), "InitCardPos_tr", {0.f, -120.f}));
     parts.CardPos_tr = engine::Handle<engine::RectTransform>(rect(view->gameObject(), "CardPos_tr", {0.f, -250.f}));
 
-    // Six seats around the table; seat 0 is the own one, the dealer this round.
+    // Six seats at the table's chairs; seat 0 is the own one, the dealer this round.
     auto heads = std::make_shared<SampleHeads>();
-    const glm::vec2 seats[6] = {{-560.f, -190.f}, {-540.f, 120.f}, {-260.f, 250.f}, {260.f, 250.f}, {540.f, 120.f}, {560.f, -190.f}};
+    const glm::vec2 seats[6] = {{-560.f, -190.f}, {-465.f, 20.f}, {-295.f, 150.f}, {0.f, 200.f}, {295.f, 150.f}, {465.f, 20.f}};
     const char* names[6] = {"You", "Asha", "Ravi", "Meera", "Kiran", "Dev"};
     for (int s = 0; s < 6; ++s) {
         engine::GameObject* parent = s == 0 ? parts.Head0_tr->gameObject() : view->gameObject();

@@ -138,6 +138,11 @@ Result<void> GlTarget::Init() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGenSamplers(1, &mMeshSampler);
+    glSamplerParameteri(mMeshSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+    glSamplerParameteri(mMeshSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(mMeshSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(mMeshSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (GLenum e = glGetError(); e != GL_NO_ERROR)
         return TextError{"GL error " + std::to_string(e) + " while setting up"};
     return {};
@@ -152,6 +157,7 @@ GlTarget::~GlTarget() {
     if (mVbo) glDeleteBuffers(1, &mVbo);
     if (mVao) glDeleteVertexArrays(1, &mVao);
     if (mProgram) glDeleteProgram(mProgram);
+    if (mMeshSampler) glDeleteSamplers(1, &mMeshSampler);
 }
 
 RenderTarget::Handle GlTarget::Upload(const RgbaImage& image) {
@@ -175,6 +181,7 @@ RenderTarget::Handle GlTarget::Upload(const RgbaImage& image) {
 }
 
 void GlTarget::Free(Handle texture) {
+    mMipped.erase(texture);
     auto tex = static_cast<GLuint>(texture);
     glDeleteTextures(1, &tex);
 }
@@ -272,7 +279,11 @@ void GlTarget::ClearDepth() {
 
 void GlTarget::DrawQuads(const Bound& texture, const DrawVertex* vertices, size_t count) {
     if (!mFrameOpen || count < 4) return;
-    AddBatch(texture, false, true);
+    // Opaque pictures in opaque colours are written as they are: blending
+    // would read back every pixel under them for nothing.
+    bool opaque = texture.texture == 0 || texture.opaque;
+    for (size_t i = 0; i < count && opaque; ++i) opaque = vertices[i].a == 255;
+    AddBatch(texture, false, !opaque);
     for (size_t i = 0; i + 3 < count; i += 4) {
         DrawVertex quad[4];
         std::copy(vertices + i, vertices + i + 4, quad);
@@ -301,7 +312,7 @@ void GlTarget::End() {
     glUniform1f(mFlipLoc, mToWindow ? -1.f : 1.f);
     glEnable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0);
-    bool depthOn = false, blendOn = true;
+    bool depthOn = false, blendOn = true, meshSampler = false;
     for (const Batch& b : mBatches) {
         if (b.clearDepth) {
             glDisable(GL_SCISSOR_TEST);
@@ -327,12 +338,20 @@ void GlTarget::End() {
         }
         glScissor(b.clip.x, mToWindow ? mHeight - b.clip.y - b.clip.h : b.clip.y, b.clip.w, b.clip.h);
         glUniform1i(mModeLoc, b.texture == 0 ? 0 : (b.gray ? 2 : 1));
-        if (b.texture) glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(b.texture));
+        if (b.texture) {
+            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(b.texture));
+            if (b.depth && mMipped.insert(b.texture).second) glGenerateMipmap(GL_TEXTURE_2D);
+        }
+        if (b.depth != meshSampler) {
+            meshSampler = b.depth;
+            glBindSampler(0, meshSampler ? mMeshSampler : 0);
+        }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
+    glBindSampler(0, 0);
     if (GLenum e = glGetError(); e != GL_NO_ERROR) Log::Fail("render the screen", "GL error " + std::to_string(e));
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/platform/Result.h"
@@ -65,6 +66,11 @@ private:
     unsigned mProgram = 0, mVao = 0, mVbo = 0;
     int mScreenLoc = -1, mFlipLoc = -1, mModeLoc = -1;
     unsigned mFbo = 0, mColor = 0, mDepth = 0;
+    // Meshes sample through mip maps (made when a texture first lies on a
+    // mesh): a receding floor or felt reads one texel a pixel, not a row of
+    // them. Flat quads keep the base level's nearest texels.
+    unsigned mMeshSampler = 0;
+    std::unordered_set<Handle> mMipped;
     int mFboWidth = 0, mFboHeight = 0;
     size_t mVboBytes = 0;
     ClipRect mClip;

@@ -462,9 +462,17 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
     start.projector.height = static_cast<float>(height);
     SceneParts scene;
     for (auto* root : World::Instance().roots()) Collect(root, start, items, sequence, scene);
-    // Each camera's meshes go under the canvases it draws.
+    // Each camera's meshes go under the canvases it draws; a camera whose
+    // mask sees none has no pass (nor its depth clear).
+    auto seesAMesh = [&scene](const Camera* cam) {
+        return std::any_of(scene.meshes.begin(), scene.meshes.end(), [cam](MeshRenderer* mesh) {
+            const int layer = Layers::LayerOf(mesh->gameObject());
+            return layer >= 0 && layer < Layers::kCount && (static_cast<uint32_t>(cam->cullingMask) & (1u << layer));
+        });
+    };
     if (!scene.meshes.empty())
         for (Camera* cam : scene.cameras) {
+            if (!seesAMesh(cam)) continue;
             DrawItem pass{nullptr, {cam, static_cast<float>(height)}, std::nullopt, false, cam->depth, INT_MIN, -1};
             items.push_back(pass);
         }

@@ -251,6 +251,34 @@ TEST_P(RendererDraw, SpritePixelsAreDrawnAndAPicturelessSpriteIsAPlainColour) {
     EXPECT_EQ(At(img, 16, 48), (Rgba{0, 255, 0, 255}));
 }
 
+// Over red: an opaque picture in an opaque colour covers what lies under it;
+// a translucent colour or a picture's clear texels still let it through.
+TEST_P(RendererDraw, OnlyOpaquePicturesInOpaqueColoursHideWhatLiesUnder) {
+    struct Case {
+        const char* name;
+        uint8_t texelAlpha;
+        float colourAlpha;
+        Rgba seen;
+    };
+    const Case cases[] = {
+        {"opaque", 255, 1.f, {255, 255, 255, 255}},
+        {"half colour", 255, 0.5f, {255, 128, 128, 255}},
+        {"clear texels", 0, 1.f, kRed},
+    };
+    float x = 0.f;
+    for (const Case& c : cases) {
+        AddImage(canvasGo, "under", {x, 0.f, 16.f, 16.f}, {1.f, 0.f, 0.f, 1.f});
+        RgbaImage pic{4, 4, {}};
+        for (int i = 0; i < 16; ++i) pic.pixels.insert(pic.pixels.end(), {255, 255, 255, c.texelAlpha});
+        auto* over = AddImage(canvasGo, "over", {x, 0.f, 16.f, 16.f}, {1.f, 1.f, 1.f, c.colourAlpha});
+        over->SetSprite(Sprite::Create(c.name, std::make_shared<PixelTexture>(c.name, pic)));
+        x += 16.f;
+    }
+    auto img = Shoot();
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_TRUE(Near(At(img, 8 + 16 * static_cast<int>(i), 8), cases[i].seen)) << cases[i].name;
+}
+
 // A large picture stretched over the screen keeps every row the same and
 // its columns in order (textured triangles shifted rows and left a seam on
 // the diagonal), and a sliced one has no gap between its cells.

@@ -107,6 +107,46 @@ TEST_P(RendererScene, AFloorReachingBehindTheCameraShowsItsPartInFront) {
     EXPECT_EQ(At(*img, kSide / 2, kSide - 2), kBlack) << "above the horizon";
 }
 
+// One picture of fine black and white squares on a receding floor and on a
+// flat image: the image keeps its own texels exactly, however the floor has
+// sampled it; under GL the far floor reads the picture's smaller levels,
+// grey, not a scatter of single texels.
+TEST_P(RendererScene, AFloorsPictureStaysExactOnAFlatImage) {
+    constexpr int kChecks = 32;
+    RgbaImage checks{kChecks, kChecks, {}};
+    for (int y = 0; y < kChecks; ++y)
+        for (int x = 0; x < kChecks; ++x) {
+            const uint8_t v = (x + y) % 2 ? 255 : 0;
+            checks.pixels.insert(checks.pixels.end(), {v, v, v, 255});
+        }
+    auto picture = std::make_shared<PixelTexture>("checks", checks);
+    camera->transform()->SetPosition({0.f, 2.f, 0.f});
+    camera->transform()->SetRotation(glm::angleAxis(glm::radians(10.f), glm::vec3(1.f, 0.f, 0.f)));
+    auto* floor = World::Instance().CreateObject("floor");
+    floor->AddComponent<RectTransform>()->SetPosition({0.f, 0.f, 60.f});
+    auto* mesh = floor->AddComponent<MeshRenderer>();
+    mesh->mesh = std::make_shared<const Mesh>(Mesh::Quad({120.f, 120.f}));
+    mesh->texture = picture;
+    mesh->lit = false;
+    // Drawn twice, so the flat image comes after the floor has used the picture.
+    ASSERT_TRUE(renderer.RenderToImage(kSide, kSide));
+    auto* flat = AddImage(canvasGo, "flat", {0.f, 0.f, kChecks, kChecks}, Color::White());
+    flat->SetSprite(Sprite::Create("checks", picture));
+
+    const auto img = renderer.RenderToImage(kSide, kSide);
+    ASSERT_TRUE(img);
+    for (int y = 0; y < kChecks; ++y)
+        for (int x = 0; x < kChecks; ++x) {
+            // Rows go top first in the picture, bottom first on the screen.
+            const int v = (x + (kChecks - 1 - y)) % 2 ? 255 : 0;
+            ASSERT_EQ(At(*img, x, y), (Rgba{v, v, v, 255})) << x << "," << y;
+        }
+    if (GetParam() == RendererKind::Gl) {
+        const Rgba far = Seen(*img, {0.f, 0.f, 80.f});
+        EXPECT_TRUE(Near(far, {128, 128, 128, 255}, 20)) << far[0];
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RendererScene, ::testing::ValuesIn(test::kBackends), test::BackendName);
 
 }  // namespace
