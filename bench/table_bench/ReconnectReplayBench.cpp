@@ -14,6 +14,7 @@
 #include "app/StartScreen.h"
 #include "bench/common/AllocCounter.h"
 #include "client/net/NetMgr.h"
+#include "client/table/game_view.h"
 #include "client/table/CardOperatorManager.h"
 #include "client/table/GameViewHeadInfo.h"
 #include "client/table/TableInterfaces.h"
@@ -100,16 +101,18 @@ private:
             mError = "the table sample did not come up";
             return;
         }
+        // The sample is the table view: the replay's own parts stand on its
+        // screen layer, its hand and remaining-cards text are the view's.
         auto& world = engine::World::Instance();
-        engine::GameObject* canvas = world.FindObject("SceneConfig/UGUI/Root/table_sample");
-        engine::GameObject* hand = world.FindObject("SceneConfig/UGUI/Root/table_sample/CardPos_tr");
-        engine::GameObject* remain = world.FindObject("SceneConfig/UGUI/Root/table_sample/pileParent/RemainCard_txt");
-        if (!canvas || !hand || !remain || !remain->GetComponent<engine::Text>()) {
-            mError = "the table sample lacks its canvas, hand or remaining-cards text";
+        game_view* table = game_view::mIns();
+        if (!table || !table->firstView_tr || !table->CardPos_tr || !table->RemainCard_txt) {
+            mError = "the table sample has no table view with a hand and a remaining-cards text";
             return;
         }
-        if (auto* c = canvas->GetComponent<engine::Canvas>()) c->UpdateRootTransform();
-        mRemain = remain->GetComponent<engine::Text>();
+        engine::GameObject* canvas = table->firstView_tr->gameObject();
+        engine::GameObject* hand = table->CardPos_tr->gameObject();
+        if (auto* c = table->gameObject()->GetComponent<engine::Canvas>()) c->UpdateRootTransform();
+        mRemain = table->RemainCard_txt;
 
         auto* view = Place(canvas, "replay_view", {0.f, 0.f});
         mParts.view = engine::Handle<engine::RectTransform>(view);
