@@ -208,6 +208,7 @@ void InstallHosts() {
     LobbyHosts::SetGameEntry(std::make_shared<GinEntryHost>());
     // The 13-card tables' entries (points, pool, tournament).
     Gin13EntryBase::InstallEntries();
+    Gin13GameViewCreator::InstallMakers();
     // Purchases ask the login route for the login type and report on the lobby connection;
     // the lobby's purchase road reaches the current channel.
     PurchaseMgr::SetHost(std::make_shared<PurchaseHost>());
