@@ -17,6 +17,7 @@
 #include "client/content/lua/XLuaMgr.h"
 #include "client/content/AudioMgr.h"
 #include "client/gin13/Gin13Entry.h"
+#include "client/gin13/Gin13ViewCreators.h"
 #include "client/glue/toolbox/LuaHelper.h"
 #include "client/localserver/LocalServerLua.h"
 #include "client/lobby/GinEntryUtil.h"
