@@ -89,7 +89,7 @@ GinPrixGameCenterInfo* GinPrixGameCenterInfo::Create(game_view* view, std::funct
 }
 
 void GameCenterInfo::Awake() {
-    ENGINE_SLOT(GameCenterInfo, Awake);
+    ENGINE_SLOT_OVERRIDE(GameCenterInfo, engine::Component, Awake);
     mPoint = Child<engine::Text>(gameObject(), "point");
     mCoinImg = Child<engine::Image>(gameObject(), "ImageCoin");
     num_type = Child<engine::Image>(gameObject(), "num_type");
@@ -180,7 +180,7 @@ void GameCenterInfo::Hide() {
 }
 
 void GameCenterInfo::Update() {
-    ENGINE_SLOT(GameCenterInfo, Update);
+    ENGINE_SLOT_OVERRIDE(GameCenterInfo, engine::Component, Update);
     engine::Camera* cam = SceneUIInfoMgr::Instance().mUiCamera();
     if (!cam || !mCoinImg) return;
     // Facing the way the camera looks: the camera's own rotation.
