@@ -479,6 +479,10 @@ void ShowTable() {
 // centre panel shows the point value.
 void ShowTable13() {
     PoolInit::Instance();
+    // The controller's own seat is the logged-in role's.
+    role::LoginRsp me;
+    me.mutable_playeinfo()->set_roleid("sample-me");
+    RoleInfo::Instance().SetLoginRsp(me);
     role::MatchRsp match;
     match.mutable_game_detail()->set_game_type(Play_13);
     GinEntryUtil::mMatchInfo() = match;
