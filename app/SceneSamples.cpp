@@ -38,6 +38,9 @@
 #include "client/login/views/login_view.h"
 #include "client/ui/StackUIManager.h"
 #include "client/content/update/loading_view.h"
+#include "client/gin13/Gin13Rummy.h"
+#include "client/gin13/Gin13ViewCreators.h"
+#include "client/lobby/GinEntryUtil.h"
 #include "client/table/CardOperator.h"
 #include "client/table/CardOperatorManager.h"
 #include "client/table/ChipNumber.h"
@@ -356,9 +359,12 @@ struct SampleTableCreator : IGameViewCreator {
     }
 };
 
-// A 13-card table in play, composed by the table view with the sample game:
-// the six seats, the hand dealt in groups, the piles and the deal's joker.
-void ShowTable() {
+using SampleCreatorMaker = std::function<std::shared_ptr<IGameViewCreator>(const std::shared_ptr<SampleTableGame>&)>;
+
+// A 13-card table in play, composed by the table view with the sample game
+// and the creator `make` gives: the six seats, the hand dealt in groups, the
+// piles and the deal's joker.
+game_view* ShowTableWith(const SampleCreatorMaker& make) {
     EnterTableRoom();
     auto* canvas = SampleCanvas("table_sample");
     if (auto* c = canvas->GetComponent<engine::Canvas>()) c->planeDistance = SceneUIInfoMgr::Instance().mUIDis_();
@@ -401,18 +407,17 @@ void ShowTable() {
         if (image) image->SetSprite(ContentSetup::LoadSprite(GameViewHeadInfo::kNoUserSprite));
     };
     GameViewHeadInfo::SetHooks(std::move(heads));
-    auto creator = std::make_shared<SampleTableCreator>();
-    creator->game = game;
+    std::shared_ptr<IGameViewCreator> creator = make(game);
     game_view::Hooks hooks;
     hooks.creator = [creator] { return creator; };
     game_view::SetHooks(std::move(hooks));
     auto opened = UIManager::Instance().OpenView(game_view::kViewName);
     if (!opened) {
         CustomDebug::LogError(opened.error().message);
-        return;
+        return nullptr;
     }
     auto* view = dynamic_cast<game_view*>(opened.value());
-    if (!view) return;
+    if (!view) return nullptr;
     // Over the loading screen, just under the table layer.
     if (auto* c = canvas->GetComponent<engine::Canvas>())
         if (auto* own = view->gameObject()->GetComponent<engine::Canvas>()) c->sortingOrder = own->sortingOrder - 2;
@@ -454,7 +459,7 @@ void ShowTable() {
     MsgMgr::Instance().SendMsg(0, eMsg::eShowGameChatPop, chat);
     // The heads' bars: name and money, as the game's heads show them.
     for (int s = 0; s < 6; ++s) {
-        std::shared_ptr<GameViewHeadInfo> head = creator->game ? view->mGameHead->GetHeadInfoByPos(s) : nullptr;
+        std::shared_ptr<GameViewHeadInfo> head = view->mGameHead ? view->mGameHead->GetHeadInfoByPos(s) : nullptr;
         engine::RectTransform* bar = head ? head->mBar() : nullptr;
         if (!bar) continue;
         bar->localScale = glm::vec3(1.f);
@@ -462,6 +467,43 @@ void ShowTable() {
             if (auto* text = name->GetComponent<engine::Text>())
                 text->SetText(std::string(names[s]) + "  " + NumberShow::GetShowNumber(gold[s], false, true));
     }
+    return view;
+}
+
+void ShowTable() {
+    ShowTableWith([](const std::shared_ptr<SampleTableGame>& game) {
+        auto creator = std::make_shared<SampleTableCreator>();
+        creator->game = game;
+        return creator;
+    });
+}
+
+// The 13-card table mid-turn through the real points creator and heads: the
+// seats come from the 13-card controller, one rival has declared, and the
+// centre panel shows the point value.
+void ShowTable13() {
+    PoolInit::Instance();
+    // The controller's own seat is the logged-in role's.
+    role::LoginRsp me;
+    me.mutable_playeinfo()->set_roleid("sample-me");
+    RoleInfo::Instance().SetLoginRsp(me);
+    role::MatchRsp match;
+    match.mutable_game_detail()->set_game_type(Play_13);
+    GinEntryUtil::mMatchInfo() = match;
+    game::NotifyBegin begin;
+    begin.set_point2gold(80);
+    Gin13Rummy::Instance().mNotifyBeginData = begin;
+    game_view* view = ShowTableWith([](const std::shared_ptr<SampleTableGame>& game) -> std::shared_ptr<IGameViewCreator> {
+        for (int i = 0; i < game->players.Count(); ++i) {
+            auto seat = std::make_shared<WarpPlayer>(*game->players[i]);
+            if (seat->mGamePlayer->pos() == 3) seat->mActionState(ePlayerActionState::eDeclared);
+            Gin13Rummy::Instance().AddOrFreshPlayer(seat);
+        }
+        return std::make_shared<Gin13GameViewCreator>();
+    });
+    if (!view) return;
+    MsgMgr::Instance().SendMsg(0, eMsg::eFreshPlayer);
+    view->ShowGameCenter(true);
 }
 
 // The table with one hand card dragged off the arc into the gap zone, toward
@@ -953,6 +995,7 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"richtext", &ShowRichText},
         {"goldfly", &ShowGoldFly},
         {"table", &ShowTable},
+        {"table13", &ShowTable13},
         {"table-deal", &ShowTableDeal},
         {"table-drag", &ShowTableDrag},
         // The back key's quit box, as Escape brings it up on the start screen.

@@ -31,6 +31,7 @@ public:
     int32_t Enter() override;
 
     static void SetMakers(eGin13Table table, Gin13TableMakers makers);
+    static Gin13TableMakers GetMakers(eGin13Table table);
     // Puts the three entries into the lobby's game entry flow.
     static void InstallEntries();
     // Tests: every maker dropped.

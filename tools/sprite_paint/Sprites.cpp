@@ -637,6 +637,13 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
                             Rgba::Hex(0x1b5e20), Rgba::Hex(0xc8e6c9)));
     out.push_back(Coin("ui_atlas/cards/coin_small", 40, 0.f));
     out.push_back(Gem("ui_atlas/common/icon_chip", 40));
+    // The table's centre panel: the money icon and the label under the point value.
+    out.push_back(Coin("ui_atlas/cards/bg_table_golds", 56, 0.f));
+    out.push_back(Gem("ui_atlas/cards/bg_table_chip", 56));
+    out.push_back(WordBadge(fonts, "ui_atlas/cards/bg_table_goldsscore", U"CHIPS / POINT", 140, 26, Rgba::Hex(0x1b4d31),
+                            Rgba::Hex(0x0f2e1d), gold));
+    out.push_back(WordBadge(fonts, "ui_atlas/cards/bg_table_chipscore", U"GEMS / POINT", 140, 26, Rgba::Hex(0x1b3a4d),
+                            Rgba::Hex(0x0f222e), Rgba::Hex(0xbbdefb)));
     out.push_back(Panel("ui_atlas/jiesuan/js_green", 96, 20.f, Rgba::Hex(0x2e7d4f, 0.92f), Rgba::Hex(0x1b4d31, 0.92f),
                         Rgba::Hex(0x8fe3a8), Rgba::Hex(0xc8ffd8, 0.45f)));
     out.push_back(Panel("ui_atlas/jiesuan/js_red", 96, 20.f, Rgba::Hex(0x7d2e36, 0.92f), Rgba::Hex(0x4d1b22, 0.92f),

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "client/core/MsgMgr.h"
+#include "client/gin13/Gin13CardGroupFunctionModel.h"
+#include "client/gin13/countdownModel.h"
+#include "client/gin13/PoolPointData.h"
+#include "client/core/GlobalData.h"
+#include "engine/scene/World.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Text.h"
+#include "tests/gin13/Gin13ViewScene.h"
+#include "tests/support/log/LogCapture.h"
+
+namespace poke {
+namespace {
+
+using test::Gin13ViewScene;
+
+template <class T>
+bool Is(const std::shared_ptr<IGameViewFunctionModel>& m) {
+    return dynamic_cast<T*>(m.get()) != nullptr;
+}
+
+// A child of a seat head's object, or none.
+engine::RectTransform* Part(const GameViewHeadInfo& head, const char* path) {
+    engine::GameObject* ob = head.mHead()->gameObject()->parent()->Find(path);
+    return ob ? engine::RectTransform::Of(ob) : nullptr;
+}
+
+// What the creator appended after the view's own five models.
+std::vector<std::shared_ptr<IGameViewFunctionModel>> GameModels(game_view* view) {
+    const auto& all = view->ModelFunctions();
+    return {all.begin() + 5, all.end()};
+}
+
+class Gin13CreatorsTest : public Gin13ViewScene {
+protected:
+    void SetUp() override {
+        Gin13ViewScene::SetUp();
+        Sit("me", 3, 4000);
+        Sit("r4", 4, 900);
+    }
+};
+
+TEST_F(Gin13CreatorsTest, EachTableKindComposesItsHeadsCentreAndModels) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<IGameViewCreator>()> make;
+        const std::type_info& heads;
+        const std::type_info& seat;
+        bool centre;
+        bool countdown;
+        bool firstCoinHidden;
+    };
+    const Case cases[] = {
+        {"points", [] { return std::make_shared<Gin13GameViewCreator>(); }, typeid(Gin13Head),
+         typeid(GameView13HeadInfo), true, false, true},
+        {"pool", [] { return std::make_shared<GinPool13GameViewCreator>(); }, typeid(GinPoolHead),
+         typeid(GameViewPool13HeadInfo), false, false, false},
+        {"tournament", [] { return std::make_shared<GinPRIX13GameViewCreator>(); }, typeid(GinPrixHead),
+         typeid(GameViewPRIX13HeadInfo), true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game_view* view = OpenWith(c.make());
+        ASSERT_NE(view, nullptr);
+        auto models = GameModels(view);
+        ASSERT_GE(models.size(), 4u);
+        // The head controller first, the controller itself next, then the hand groups.
+        EXPECT_EQ(typeid(*models[0]), c.heads);
+        EXPECT_EQ(models[1].get(), static_cast<IGameViewFunctionModel*>(&Gin13Rummy::Instance()));
+        EXPECT_TRUE(Is<Gin13CardGroupFunctionModel>(models[2]));
+        EXPECT_EQ(view->mGameHead, dynamic_cast<IGameViewHead*>(models[0].get()));
+        EXPECT_EQ(view->mCardGroupFunc, dynamic_cast<IGroupCardFunc*>(models[2].get()));
+        EXPECT_EQ(view->mGameCenters.size(), c.centre ? 1u : 0u);
+        size_t countdowns = 0, opts = 0;
+        for (const auto& m : models) {
+            countdowns += Is<countdownModel>(m);
+            opts += Is<Gin13ViewOpt>(m);
+        }
+        EXPECT_EQ(countdowns, c.countdown ? 1u : 0u);
+        EXPECT_EQ(opts, 1u);
+        EXPECT_TRUE(view->TableInfoRoot_tr->gameObject()->activeSelf());
+        ASSERT_EQ(view->mHeadInfo.size(), 6u);
+        for (const auto& head : view->mHeadInfo) {
+            ASSERT_NE(head, nullptr);
+            EXPECT_EQ(typeid(*head), c.seat);
+        }
+        // The own seat's money is shown elsewhere on points and tournament tables.
+        engine::RectTransform* coinControl = Part(*view->mHeadInfo[0], "coinControl");
+        if (c.firstCoinHidden) {
+            ASSERT_NE(coinControl, nullptr);
+            EXPECT_EQ(coinControl->localScale, glm::vec3(0.f));
+        } else {
+            EXPECT_EQ(coinControl, nullptr);
+        }
+        Close();
+    }
+}
+
+TEST_F(Gin13CreatorsTest, PointsHeadsGoBackToTheirPoolWhenTheTableCloses) {
+    OpenWith(std::make_shared<Gin13GameViewCreator>());
+    EXPECT_EQ(GameObjectPool<gin13HeadPool>::IdleCount(), 0);
+    Close();
+    Frame(2);
+    EXPECT_EQ(GameObjectPool<gin13HeadPool>::IdleCount(), 6);
+    // The next table takes the same six objects instead of new ones.
+    game_view* view = OpenWith(std::make_shared<Gin13GameViewCreator>());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(GameObjectPool<gin13HeadPool>::IdleCount(), 0);
+    EXPECT_EQ(Part(*view->mHeadInfo[1], "coinControl")->localScale, glm::vec3(1.f));
+}
+
+class Gin13CardGroupModelTest : public Gin13ViewScene {};
+
+TEST_F(Gin13CardGroupModelTest, PicksAndDiscardsRefreshTheHandInOrder) {
+    test::BusRecorder bus({eMsg::eFreshCards, eMsg::eDiscardCardFreshEnd});
+    Gin13Rummy::Instance().mCachePickCard = 37;
+    Gin13CardGroupFunctionModel model;
+    const GinPokeData card = GinPokeData(12, -1);
+    model.PickCard(card);
+    model.DiscardCard(card);
+    model.ForceDiscardCard(card);
+    const std::vector<std::pair<eMsg, int>> expected = {{eMsg::eFreshCards, 37},
+                                                        {eMsg::eFreshCards, -100},
+                                                        {eMsg::eDiscardCardFreshEnd, -100},
+                                                        {eMsg::eFreshCards, -100},
+                                                        {eMsg::eDiscardCardFreshEnd, -100}};
+    EXPECT_EQ(bus.seen, expected);
+}
+
+}  // namespace
+}  // namespace poke
