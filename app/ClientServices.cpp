@@ -17,6 +17,7 @@
 #include "client/content/lua/XLuaMgr.h"
 #include "client/content/AudioMgr.h"
 #include "client/gin13/Gin13Entry.h"
+#include "client/gin13/Gin13Stages.h"
 #include "client/glue/toolbox/LuaHelper.h"
 #include "client/localserver/LocalServerLua.h"
 #include "client/lobby/GinEntryUtil.h"
@@ -208,6 +209,7 @@ void InstallHosts() {
     LobbyHosts::SetGameEntry(std::make_shared<GinEntryHost>());
     // The 13-card tables' entries (points, pool, tournament).
     Gin13EntryBase::InstallEntries();
+    InstallGin13Stages();
     // Purchases ask the login route for the login type and report on the lobby connection;
     // the lobby's purchase road reaches the current channel.
     PurchaseMgr::SetHost(std::make_shared<PurchaseHost>());

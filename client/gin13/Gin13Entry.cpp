@@ -41,6 +41,11 @@ void Gin13EntryBase::SetMakers(eGin13Table table, Gin13TableMakers makers) {
     Makers()[static_cast<size_t>(table)] = std::move(makers);
 }
 
+Gin13TableMakers Gin13EntryBase::GetMakers(eGin13Table table) {
+    ENGINE_SLOT_STATIC(Gin13EntryBase, GetMakers, table);
+    return MakersOf(table);
+}
+
 void Gin13EntryBase::InstallEntries() {
     ENGINE_SLOT_STATIC(Gin13EntryBase, InstallEntries);
     using enter::eGameEntry;
