@@ -19,6 +19,8 @@
 #include "client/gin13/Gin13Entry.h"
 #include "client/gin13/Gin13Stages.h"
 #include "client/glue/toolbox/LuaHelper.h"
+#include "client/table/PopShowModel.h"
+#include "client/social/FilterHelper.h"
 #include "client/localserver/LocalServerLua.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/lobby/PlayInfo_view.h"
@@ -48,6 +50,8 @@
 #include "client/table/GameChatViews.h"
 #include "client/table/GamePreRenderStaticScene.h"
 #include "client/net/NetUi.h"
+#include "client/prototype/DevScreens.h"
+#include "client/prototype/PrototypeGame.h"
 #include "client/store/PurchaseMgr.h"
 #include "client/table/buyemoji_view_v1.h"
 #include "client/table/game_emoji.h"
@@ -171,6 +175,8 @@ public:
 };
 
 void InstallHosts() {
+    // Table bubbles show other players' free text with its bad words masked.
+    PopShowModel::SetTextFilter([](const std::string& text) { return FilterHelper::Instance().Filter(text); });
     Localization::Instance().SetHost(std::make_shared<LocalizationHost>());
     // Language tables come from the configuration Lua state.
     LuaLanguageSource::Install();
@@ -249,6 +255,8 @@ void AddLuaLibraries() {
     XLuaMgr::AddLibraryOpener(&RegisterCardsLua);
     // The replay server, its recorder and the script rewrites, for the tutorial and replay scripts.
     XLuaMgr::AddLibraryOpener(&OpenLocalServerLua);
+    // Scripts start and release the offline gin table through its registry.
+    XLuaMgr::AddLibraryOpener(&PrototypeGame::OpenLuaLibrary);
     // Scripts of both states reach the assets, downloads, the card-view pool,
     // the timers and the player record.
     for (auto opener : {&OpenContentAssetsLua, &TimerNew::OpenLuaLibrary, &RoleInfo::OpenLuaLibrary}) {
@@ -287,6 +295,9 @@ void InstallHooks() {
     RegisterGameChatViews();
     RegisterTableEmojiViews();
     RegisterGameView();
+    // The offline gin table starts from GameCenter.Begin; the test pop-up opens by name.
+    PrototypeGame::Install();
+    test_view::Register();
 }
 
 }  // namespace

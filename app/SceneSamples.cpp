@@ -10,6 +10,7 @@
 #include "app/ContentSetup.h"
 #include "client/bridge/AndroidBackMessageBox.h"
 #include "client/core/CustomDebug.h"
+#include "client/core/GameCenter.h"
 #include "client/core/MsgMgr.h"
 #include "client/cards/GinPokeGroups.h"
 #include "client/cards/GinPokeUtil.h"
@@ -29,6 +30,11 @@
 #include "client/lobby/views/privateTablePurchase_view.h"
 #include "client/lobby/views/roundDetail_view.h"
 #include "client/lobby/PlayInfo_view.h"
+#include "client/prototype/DevScreens.h"
+#include "client/prototype/GenUI.h"
+#include "client/prototype/PrototypeGame.h"
+#include "client/prototype/Seats.h"
+#include "client/prototype/ServerSimu.h"
 #include "client/login/views/login_view.h"
 #include "client/ui/StackUIManager.h"
 #include "client/table/CardOperator.h"
@@ -45,6 +51,8 @@
 #include "client/table/GinPokeCache.h"
 #include "client/table/GinPokeMono.h"
 #include "client/table/NotifyPickCard.h"
+#include "client/table/PoolInit.h"
+#include "client/table/PopShowModel.h"
 #include "client/table/TableInterfaces.h"
 #include "client/table/SceneUIInfoMgr.h"
 #include "client/table/TableInterfaces.h"
@@ -291,14 +299,39 @@ struct SampleSeatHeads : GinHeadBase {
     }
 };
 
-// The sample game's view creator: six heads of the 13-card head template and
-// the head controller, no game models.
+// The sample table's chat bubbles: beside each head, pointing at it from
+// the side of the table the head sits on; phrases without voices.
+struct SampleChatBubbles : GameViewShowPopModel {
+    void InitShowPopModel(game_view* view) override {
+        std::vector<PopShowModel::eDir> dirs;
+        for (engine::RectTransform* head : view->mHeadParents) {
+            const bool right = head && view->HeadParent_tr &&
+                               view->HeadParent_tr->InverseTransformPoint(head->position()).x > 0.f;
+            dirs.push_back(right ? PopShowModel::eDir::eRight : PopShowModel::eDir::eLeft);
+        }
+        mShow = std::make_shared<PopShowModel>(
+            [this](int32_t pos, const std::string& id) { return GetPopPoses(pos, id); }, dirs, view->popParent_tr,
+            nullptr);
+        mDirs_ = dirs;
+    }
+    glm::vec3 GetPopPoses(int32_t uiPos, const std::string&) override {
+        if (!mView || uiPos < 0 || uiPos >= static_cast<int32_t>(mView->mHeadParents.size())) return glm::vec3(0.f);
+        engine::RectTransform* head = mView->mHeadParents[static_cast<size_t>(uiPos)];
+        if (!head) return glm::vec3(0.f);
+        const float side = mDirs_[static_cast<size_t>(uiPos)] == PopShowModel::eDir::eRight ? -70.f : 70.f;
+        return head->TransformPoint({side, 10.f, 0.f});
+    }
+    std::vector<PopShowModel::eDir> mDirs_;
+};
+
+// The sample game's view creator: six heads of the 13-card head template,
+// the head controller and the chat bubbles.
 struct SampleTableCreator : IGameViewCreator {
     std::shared_ptr<SampleTableGame> game;
     void Init(game_view* view) override {
         auto heads = std::make_shared<SampleSeatHeads>();
         heads->game = game;
-        view->AddGameViewFunction({heads});
+        view->AddGameViewFunction({heads, std::make_shared<SampleChatBubbles>()});
     }
     std::vector<std::shared_ptr<GameViewHeadInfo>> CreateHead(
         const std::vector<engine::RectTransform*>& parents) override {
@@ -325,6 +358,11 @@ void ShowTable() {
             rt->SetRotation(glm::quatLookAtLH(glm::normalize(scene.mSceneInfo().mCamGameForward), glm::vec3(0.f, 1.f, 0.f)));
         }
     GinPokeCache::Instance().InitCache(20);
+    // The bubble pools, as entering the lobby fills them, and the own role.
+    PoolInit::Instance();
+    role::LoginRsp me;
+    me.mutable_playeinfo()->set_roleid("sample-me");
+    RoleInfo::Instance().SetLoginRsp(me);
     GinPokeData::SetDefalutJokerV(7);
     static std::shared_ptr<SampleTableGame> game;
     game = std::make_shared<SampleTableGame>();
@@ -404,6 +442,11 @@ void ShowTable() {
     }
     // The own turn: the ring on the own head, the discard pile's top card.
     MsgMgr::Instance().SendMsg(0, eMsg::eFreshTurn);
+    // A rival's chat line in its bubble.
+    game::RoomChat chat;
+    chat.set_id("sample-Asha");
+    chat.set_messagecontext("Nice hand, good luck!");
+    MsgMgr::Instance().SendMsg(0, eMsg::eShowGameChatPop, chat);
     // The heads' bars: name and money, as the game's heads show them.
     for (int s = 0; s < 6; ++s) {
         std::shared_ptr<GameViewHeadInfo> head = creator->game ? view->mGameHead->GetHeadInfoByPos(s) : nullptr;
@@ -861,6 +904,38 @@ void ShowRoundDetail() {
     if (!opened) CustomDebug::LogError(opened.error().message);
 }
 
+// The offline gin table mid-game: the deal, the own seat's draw (a knock is
+// offered) and the drawn card chosen for the discard, raised in the hand. The
+// deal's steps run at once here, not on the table's real-time timers.
+void ShowPrototype() {
+    auto* canvas = SampleCanvas("prototype_sample");
+    if (!PrototypeGame::LoadScene(canvas)) return;
+    GameCenter::Instance().Begin();
+    auto server = GameCenter::Instance().GetEntity<ServerSimu>(GameEntity::SERVER);
+    auto ui = GameCenter::Instance().GetEntity<GenUI>(GameEntity::UI);
+    auto player = GameCenter::Instance().GetEntity<Player>(GameEntity::SELFPLAYER);
+    if (!server || !ui || !player || !player->Pos()) return;
+    for (void (ServerSimu::*step)() : {&ServerSimu::GiveCard, &ServerSimu::FirstCardShow, &ServerSimu::PlayerTurn}) {
+        server->CancelSteps();
+        ((*server).*step)();
+    }
+    server->CancelSteps();
+    ui->GetCardClick();
+    player->Pos()->ChooseCard(static_cast<int32_t>(player->mPlayerHandSortPoke.size()) - 1);
+}
+
+// The developer screens for the card code: the test pop-up, and the card
+// value overlay in the upper-left corner.
+void ShowDevScreens() {
+    test_view::Register();
+    if (auto opened = UIManager::Instance().OpenView(test_view::kName); !opened)
+        CustomDebug::LogError(opened.error().message);
+    auto* dev = engine::World::Instance().CreateObject("GenerateCardOrgData");
+    auto* values = dev->AddComponent<GenerateCardOrgData>();
+    values->_handCards = {{0, eSuitEnum::MeiHua, 1}, {0, eSuitEnum::Heart, 13}};
+    values->_codeCard = 39;
+}
+
 const std::vector<std::pair<std::string, Setup>>& Scenes() {
     static const std::vector<std::pair<std::string, Setup>> scenes = {
         {"messagebox",
@@ -923,6 +998,8 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"roomtime", &ShowRoomTime},
         // The round detail before a 13-card match.
         {"rounddetail", &ShowRoundDetail},
+        {"prototype", &ShowPrototype},
+        {"devscreens", &ShowDevScreens},
     };
     return scenes;
 }

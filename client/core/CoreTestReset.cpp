@@ -11,11 +11,12 @@
 namespace poke {
 
 void ResetCoreForTests() {
+    // Entities first: their disposal cancels timers the engine reset would drop.
+    GameCenter::Release();
     SingleBase::DropAll();
     MonoSingletonBase::DropAll();
     engine::Engine::ResetForTests();
     MainThreadActionHandle::ClearForTest();
-    GameCenter::Instance().Clear();
     ThreadMgr::ResetIdsForTest();
     TimerNew::ResetIdsForTest();
 }

@@ -110,14 +110,15 @@ TEST(MsgMgr, UnknownIdsAndEntitiesAreNoOps) {
     EXPECT_EQ(bus.SubscriberCount(eMsg::eGameOver), 0);
 
     struct Entity : GameEntity {
+        Entity() : GameEntity(42) {}
         int calls = 0;
         bool HandleMsg(int32_t, eMsg, const std::any&) override { return ++calls, true; }
     };
     auto e = std::make_shared<Entity>();
-    GameCenter::Instance().AddEntity(42, e);
+    GameCenter::Instance().RegistEntity(e);
     bus.SendMsg(0, 42, eMsg::eGameOver);
     EXPECT_EQ(e->calls, 1);
-    GameCenter::Instance().Clear();
+    GameCenter::Release();
 }
 
 TEST(MsgMgr, AHandlerThatThrowsEndsTheDeliveryAtTheCaller) {

@@ -1,0 +1,37 @@
+#include "client/prototype/PrototypeGame.h"
+
+#include "client/core/CustomDebug.h"
+#include "client/core/GameCenter.h"
+#include "client/core/MsgMgr.h"
+#include "client/prototype/GenUI.h"
+#include "client/prototype/Seats.h"
+#include "client/prototype/ServerSimu.h"
+#include "engine/scene/GameObject.h"
+#include "engine/template/Template.h"
+
+namespace poke {
+
+void PrototypeGame::Install() {
+    ENGINE_SLOT_STATIC(PrototypeGame, Install);
+    GameCenter::SetGameStarter([](GameCenter&) { PrototypeGame::Begin(); });
+}
+
+void PrototypeGame::Begin() {
+    ENGINE_SLOT_STATIC(PrototypeGame, Begin);
+    GameCenter& center = GameCenter::Instance();
+    center.Make<ServerSimu>(GameEntity::SERVER);
+    center.Make<Table>(GameEntity::TABLE);
+    center.Make<Player>(GameEntity::SELFPLAYER);
+    center.Make<OtherPlayerL>(GameEntity::OTHERPLAYER);
+    center.Make<GenUI>(GameEntity::UI);
+    MsgMgr::Instance().SendMsg(GameEntity::CENTER, GameEntity::SERVER, eMsg::eCustomReady);
+}
+
+engine::GameObject* PrototypeGame::LoadScene(engine::GameObject* parent) {
+    ENGINE_SLOT_STATIC(PrototypeGame, LoadScene, parent);
+    engine::GameObject* root = engine::Template::Instantiate(kScene, parent);
+    if (!root) CustomDebug::LogError(std::string("failed to make the offline table: no template ") + kScene);
+    return root;
+}
+
+}  // namespace poke
