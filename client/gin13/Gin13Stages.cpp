@@ -607,7 +607,7 @@ IGameStage* Gin13GameStageMgr::GetStage(int32_t stage) {
 }
 
 int32_t Gin13GameStageMgr::GetRecoverStage() {
-    ENGINE_SLOT(Gin13GameStageMgr, GetRecoverStage);
+    ENGINE_SLOT_OVERRIDE(Gin13GameStageMgr, StageMgrBase, GetRecoverStage);
     return static_cast<int32_t>(eGameStage::eEnterGame);
 }
 
@@ -617,7 +617,7 @@ Gin13PoolGameStageMgr::Gin13PoolGameStageMgr() {
 }
 
 void Gin13PoolGameStageMgr::InitStage() {
-    ENGINE_SLOT(Gin13PoolGameStageMgr, InitStage);
+    ENGINE_SLOT_OVERRIDE(Gin13PoolGameStageMgr, Gin13GameStageMgr, InitStage);
     FillStages(std::make_unique<Gin13PoolEndEffectStage>(), std::make_unique<Gin13JieSuanStage>());
 }
 
@@ -627,7 +627,7 @@ Gin13PRIXGameStageMgr::Gin13PRIXGameStageMgr() {
 }
 
 void Gin13PRIXGameStageMgr::InitStage() {
-    ENGINE_SLOT(Gin13PRIXGameStageMgr, InitStage);
+    ENGINE_SLOT_OVERRIDE(Gin13PRIXGameStageMgr, Gin13GameStageMgr, InitStage);
     FillStages(std::make_unique<Gin13PRIXEndEffectStage>(), std::make_unique<Gin13PRIXJieSuanStage>());
 }
 
