@@ -18,6 +18,7 @@
 #include "client/content/AudioMgr.h"
 #include "client/gin13/Gin13Entry.h"
 #include "client/gin13/Gin13ViewCreators.h"
+#include "client/gin13/Gin13Stages.h"
 #include "client/glue/toolbox/LuaHelper.h"
 #include "client/table/PopShowModel.h"
 #include "client/social/FilterHelper.h"
@@ -216,6 +217,7 @@ void InstallHosts() {
     // The 13-card tables' entries (points, pool, tournament).
     Gin13EntryBase::InstallEntries();
     Gin13GameViewCreator::InstallMakers();
+    InstallGin13Stages();
     // Purchases ask the login route for the login type and report on the lobby connection;
     // the lobby's purchase road reaches the current channel.
     PurchaseMgr::SetHost(std::make_shared<PurchaseHost>());

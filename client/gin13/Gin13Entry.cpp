@@ -43,7 +43,7 @@ void Gin13EntryBase::SetMakers(eGin13Table table, Gin13TableMakers makers) {
 
 Gin13TableMakers Gin13EntryBase::GetMakers(eGin13Table table) {
     ENGINE_SLOT_STATIC(Gin13EntryBase, GetMakers, table);
-    return Makers()[static_cast<size_t>(table)];
+    return MakersOf(table);
 }
 
 void Gin13EntryBase::InstallEntries() {

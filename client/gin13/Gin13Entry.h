@@ -31,6 +31,7 @@ public:
     int32_t Enter() override;
 
     static void SetMakers(eGin13Table table, Gin13TableMakers makers);
+    // The makers installed so far, so one module can keep another's maker.
     static Gin13TableMakers GetMakers(eGin13Table table);
     // Puts the three entries into the lobby's game entry flow.
     static void InstallEntries();

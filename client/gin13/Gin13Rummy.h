@@ -197,6 +197,20 @@ public:
     // The points a drop costs now: 20 before the first pick of the deal, 40 after.
     int32_t GetDropLostPoint();
 
+    // ---- drop, declare and the round's figures ----
+    // Sends the server groups without `card` (-1: throw nothing); groups left
+    // empty are dropped from the list.
+    void DeclareCard(int32_t card);
+    bool isDroped();
+    // Gold per point of the last game announcement; 50 before any.
+    int32_t GetPoint2Gold();
+    int32_t GetGoldFromPoint(int32_t point);
+    // What leaving the table now costs, in points.
+    int32_t GetExitLostPoint();
+    int32_t Get3TimesKickOut();
+    void InitPlayerIsTrusteeship();
+    bool GetPlayerIsTrusteeship(const std::string& id);
+
     // ---- recovery, function model, global data, rule engine ----
     void Recovery() override;
     void Init(game_view* view) override;
