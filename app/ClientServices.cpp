@@ -16,6 +16,8 @@
 #include "client/content/lua/LuaRoleInfoSource.h"
 #include "client/content/lua/XLuaMgr.h"
 #include "client/content/AudioMgr.h"
+#include "client/gin13/Gin13BtnsInstall.h"
+#include "client/glue/startup/SystemSetting.h"
 #include "client/gin13/Gin13Entry.h"
 #include "client/gin13/Gin13ViewCreators.h"
 #include "client/gin13/Gin13Stages.h"
@@ -220,6 +222,8 @@ void InstallHosts() {
     Gin13GameViewCreator::InstallMakers();
     InstallGin13Stages();
     InstallGin13TableHooks();
+    InstallGin13Buttons({[] { return SystemSetting::Instance().Sound(); },
+                         [](bool on) { SystemSetting::Instance().Sound(on); }});
     // Purchases ask the login route for the login type and report on the lobby connection;
     // the lobby's purchase road reaches the current channel.
     PurchaseMgr::SetHost(std::make_shared<PurchaseHost>());
