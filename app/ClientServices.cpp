@@ -16,6 +16,7 @@
 #include "client/content/lua/LuaRoleInfoSource.h"
 #include "client/content/lua/XLuaMgr.h"
 #include "client/content/AudioMgr.h"
+#include "client/gin13/GameEndEffect.h"
 #include "client/gin13/Gin13Entry.h"
 #include "client/gin13/Gin13ViewCreators.h"
 #include "client/gin13/Gin13Stages.h"
@@ -218,6 +219,7 @@ void InstallHosts() {
     Gin13EntryBase::InstallEntries();
     Gin13GameViewCreator::InstallMakers();
     InstallGin13Stages();
+    InstallGin13EndEffect();
     // Purchases ask the login route for the login type and report on the lobby connection;
     // the lobby's purchase road reaches the current channel.
     PurchaseMgr::SetHost(std::make_shared<PurchaseHost>());
