@@ -236,8 +236,12 @@ void GameEndEffect::FinalNumberDown() {
     ENGINE_SLOT(GameEndEffect, FinalNumberDown);
     game_view* view = mView.Get();
     if (!view || !view->Coin_txt) return;
-    if (auto* roll = view->Coin_txt->gameObject()->GetComponent<NumberShowAni>())
-        view->Coin_txt->SetText(NumberShow::GetShowNumber(roll->GetToNum(), true, false, false));
+    auto* roll = view->Coin_txt->gameObject()->GetComponent<NumberShowAni>();
+    if (!roll) return;
+    // The final value in the table's money, as the roll would have ended: gold stays whole.
+    const Decimal to = roll->GetToNum();
+    view->Coin_txt->SetText(IsGem() ? NumberShow::GetShowNumber(to, true, false, false)
+                                    : NumberShow::GetShowNumber(to.TruncateToInt(), true, false));
 }
 
 void GameEndEffect::OnDestroy() {

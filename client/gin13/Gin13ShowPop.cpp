@@ -29,7 +29,7 @@ Gin13ShowPop::Gin13ShowPop(const Offsets& offsets) : posOffset(offsets) {
 PRIXShowPop::PRIXShowPop() : Gin13ShowPop(kPrixOffsets) { ENGINE_SLOT_CTOR(PRIXShowPop); }
 
 void Gin13ShowPop::InitShowPopModel(game_view* view) {
-    ENGINE_SLOT_OVERRIDE(Gin13ShowPop, GameViewShowPopModel, InitShowPopModel, view);
+    ENGINE_SLOT(Gin13ShowPop, InitShowPopModel, view);
     mShow = std::make_shared<PopShowModel>(
         [this](int32_t pos, const std::string& id) { return GetPopPoses(pos, id); }, kDirs,
         view ? view->popParent_tr : nullptr, [this](int32_t pos, const std::string& id) { return getGender(pos, id); });
@@ -48,7 +48,7 @@ std::shared_ptr<GameViewHeadInfo> Gin13ShowPop::HeadAt(int32_t uiPos) {
 }
 
 glm::vec3 Gin13ShowPop::GetPopPoses(int32_t uiPos, const std::string& id) {
-    ENGINE_SLOT_OVERRIDE(Gin13ShowPop, GameViewShowPopModel, GetPopPoses, uiPos, id);
+    ENGINE_SLOT(Gin13ShowPop, GetPopPoses, uiPos, id);
     std::shared_ptr<GameViewHeadInfo> head = uiPos >= 0 && uiPos < kSeats ? HeadAt(uiPos) : nullptr;
     auto* rt = head ? engine::RectTransform::Of(head->mHead()->gameObject()) : nullptr;
     if (!rt) return glm::vec3(0.f);
