@@ -40,6 +40,10 @@ void SetIcon(engine::Image* image, const char* key) {
 
 }  // namespace
 
+Gin13CoinModel::~Gin13CoinModel() {
+    if (MsgMgr::HasInstance()) Close();
+}
+
 bool Gin13CoinModel::IsGemTable() {
     ENGINE_SLOT_STATIC(Gin13CoinModel, IsGemTable);
     const auto& match = GinEntryUtil::mMatchInfo();

@@ -38,7 +38,7 @@ public:
     static Decimal GetTypeCoin();
     static bool IsGemTable();
 
-    ~Gin13CoinModel() override = default;
+    ~Gin13CoinModel() override;
 
 protected:
     void WalletRoll();

@@ -36,6 +36,10 @@ std::shared_ptr<Chip3dInfo> Chips() { return GlobalData::GetData<Chip3dInfo>(eGl
 
 }  // namespace
 
+Gin13DeskChipShowModel::~Gin13DeskChipShowModel() {
+    if (MsgMgr::HasInstance()) Close();
+}
+
 bool Gin13DeskChipShowModel::IsGemTable() {
     ENGINE_SLOT_STATIC(Gin13DeskChipShowModel, IsGemTable);
     const PlayMethodType method = GameLobby::Instance().mCurChooseGameType;

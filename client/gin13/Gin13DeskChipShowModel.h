@@ -43,7 +43,7 @@ public:
     // Amounts are gem thousandths on gem tables (the lobby's play method).
     static bool IsGemTable();
 
-    virtual ~Gin13DeskChipShowModel() = default;
+    ~Gin13DeskChipShowModel() override;
 
 protected:
     game_view* mView = nullptr;
