@@ -251,3 +251,24 @@ TEST_F(Gin13EndEffectTest, AnUnseatedWinnerIsLoggedAndTheRestRuns) {
 
 }  // namespace
 }  // namespace poke
+
+namespace poke {
+namespace {
+
+TEST_F(Gin13EndEffectTest, TheStagesBadgeRefreshReachesTheOpenTablesHeads) {
+    ASSERT_NE(OpenPoints(), nullptr);
+    auto* head = dynamic_cast<GameView13HeadInfo*>(view->mGameHead->GetHeadInfoById("r4").get());
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(head->mState, nullptr);
+    Lost(r4, 30, ePlayerActionState::eDeclared);
+    ASSERT_TRUE(Gin13StageHooks::Get().freshHeadState);
+    Gin13StageHooks::Get().freshHeadState();
+    ASSERT_NE(head->mState->sprite(), nullptr);
+    EXPECT_NE(head->mState->sprite()->name.find("sign_declared"), std::string::npos);
+    Close();
+    // With no table open the refresh does nothing.
+    Gin13StageHooks::Get().freshHeadState();
+}
+
+}  // namespace
+}  // namespace poke
