@@ -511,6 +511,14 @@ void ShowTable13() {
     Gin13Rummy::Instance().mBeginInfo.emplace();
     if (auto* btns = view->GetFunctionModel<Gin13BtnsListener>()) btns->EnableOnlyRunningBtns(true);
     MsgMgr::Instance().SendMsg(0, eMsg::eFreshTurn);
+    // Dev dropped for 20 points: the drop pile lies in place with its amount, as a replay shows it.
+    if (std::shared_ptr<WarpPlayer> dev = Gin13Rummy::Instance().GetPlayerById("sample-Dev")) {
+        dev->mMisc = 20;
+        dev->mActionState(ePlayerActionState::eDroped);
+        Gin13Rummy::Instance().mIsRebuild = true;
+        MsgMgr::Instance().SendMsg(0, eMsg::ePlayerDroped, std::string("sample-Dev"));
+        Gin13Rummy::Instance().mIsRebuild = false;
+    }
 }
 
 // The table with one hand card dragged off the arc into the gap zone, toward

@@ -666,6 +666,9 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     out.push_back(WordBadge(fonts, "ui_atlas/cards/sign_declared", U"DECLARED", 124, 40, Rgba::Hex(0x43a047),
                             Rgba::Hex(0x1b5e20), Rgba::Hex(0xc8e6c9)));
     out.push_back(Coin("ui_atlas/cards/coin_small", 40, 0.f));
+    // The own balance's money mark: gold, or chips at gem and tournament tables.
+    out.push_back(Coin("ui_atlas/cards/gold", 40, 0.f));
+    out.push_back(Gem("ui_atlas/cards/chip", 40));
     out.push_back(Gem("ui_atlas/common/icon_chip", 40));
     // The table's centre panel: the money icon and the label under the point value.
     out.push_back(Coin("ui_atlas/cards/bg_table_golds", 56, 0.f));
