@@ -112,9 +112,15 @@ RenderTarget::Cell RenderTarget::Pack(const RgbaImage& image) {
     if (!UploadInto(page.texture, x, y, framed)) return cell;
     ++page.live;
     cell.page = index;
-    constexpr float side = static_cast<float>(kPageSide);
-    cell.uv = {static_cast<float>(x + 1) / side, static_cast<float>(y + 1) / side,
-               static_cast<float>(x + 1 + image.width) / side, static_cast<float>(y + 1 + image.height) / side};
+    // A sample that falls exactly on the edge between two texels (a picture
+    // stretched 1.5 times has one every other pixel) takes the lower one in
+    // a texture of its own; the cell's offset on the page rounds such ties
+    // the other way. A shift by a small fraction of a texel keeps the
+    // picture's own choice; the border texel covers the shift at the edge.
+    constexpr float side = static_cast<float>(kPageSide), tie = 1.f / 4096.f;
+    const float left = static_cast<float>(x + 1) - tie, top = static_cast<float>(y + 1) - tie;
+    cell.uv = {left / side, top / side, (left + static_cast<float>(image.width)) / side,
+               (top + static_cast<float>(image.height)) / side};
     return cell;
 }
 
@@ -134,7 +140,7 @@ RenderTarget::Bound RenderTarget::PlainWhite() {
 void RenderTarget::Release(const Cell& cell) {
     if (cell.page >= mPages.size()) return;
     Page& page = mPages[cell.page];
-    if (page.live > 0 && --page.live == 0) page.shelfX = page.shelfY = page.shelfH = 0;
+    if (page.live > 0) --page.live;
 }
 
 void RenderTarget::Prune() {
@@ -146,6 +152,10 @@ void RenderTarget::Prune() {
             ++it;
         }
     }
+    // A page nothing lies on any more is filled afresh, but only here, before
+    // a frame's quads: one drawn earlier in the frame still reads its texels.
+    for (Page& page : mPages)
+        if (page.live == 0) page.shelfX = page.shelfY = page.shelfH = 0;
 }
 
 RenderTarget::Bound RenderTarget::TextureFor(const std::shared_ptr<ITexture>& texture, bool gray,

@@ -137,8 +137,8 @@ protected:
     size_t mDrawCalls = 0;
 
 private:
-    // One atlas page, filled shelf by shelf; emptied for reuse once nothing
-    // placed on it is left.
+    // One atlas page, filled shelf by shelf; emptied for reuse (at the next
+    // Prune) once nothing placed on it is left.
     struct Page {
         Handle texture = 0;
         int shelfX = 0, shelfY = 0, shelfH = 0;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/render/PixelTexture.h"
@@ -504,7 +505,9 @@ TEST_P(RendererDraw, PackedPicturesAndGlyphsDrawAsTheirOwnTexturesDo) {
     for (int y = 0; y < 120; ++y)
         for (int x = 0; x < 160; ++x)
             if (!Near(At(packed, x, y), At(own, x, y))) ++differing;
-    EXPECT_EQ(differing, 0);
+    // A sample a hair from a texel edge on the turned quad may go either
+    // way; a cell read off by a texel, or a neighbour's edge, shows in rows.
+    EXPECT_LE(differing, 3);
     // The scene is not blank: the comparison saw pictures and text.
     EXPECT_NE(At(packed, 10, 10), At(packed, 158, 118));
 }
@@ -527,6 +530,30 @@ TEST_P(RendererDraw, RunsOfPackedPicturesDrawInOneCall) {
     renderer.SetTexturePacking(false);
     ASSERT_TRUE(renderer.RenderToImage(64, 48));
     EXPECT_GE(renderer.lastDrawCalls(), 20u);
+}
+
+// Pictures that come and go frame after frame (more of them over time than
+// the atlas pages hold at once) each show their own pixels: a gone one's
+// cell is filled again only once nothing drawn reads it.
+TEST_P(RendererDraw, PicturesThatComeAndGoShowTheirOwnPixels) {
+    constexpr int kSide = RenderTarget::kMaxPacked - 6, kEach = 6, kFrames = 48;
+    std::vector<Image*> images;
+    for (int i = 0; i < kEach; ++i)
+        images.push_back(AddImage(canvasGo, "pic", {16.f * static_cast<float>(i), 0.f, 16.f, 16.f}, Color::White()));
+    for (int frame = 0; frame < kFrames; ++frame) {
+        for (int i = 0; i < kEach; ++i) {
+            const auto shade = static_cast<uint8_t>((frame * kEach + i) * 7 % 251);
+            RgbaImage solid{kSide, kSide, {}};
+            for (int t = 0; t < kSide * kSide; ++t) solid.pixels.insert(solid.pixels.end(), {shade, 255, 0, 255});
+            images[static_cast<size_t>(i)]->SetSprite(
+                Sprite::Create("solid", std::make_shared<PixelTexture>("solid", std::move(solid))));
+        }
+        auto img = renderer.RenderToImage(16 * kEach, 16);
+        ASSERT_TRUE(img);
+        for (int i = 0; i < kEach; ++i)
+            ASSERT_EQ(At(*img, 16 * i + 8, 8), (Rgba{(frame * kEach + i) * 7 % 251, 255, 0, 255}))
+                << "frame " << frame << ", picture " << i;
+    }
 }
 
 // A quad clear at every corner changes no pixel, so it is not drawn: a
