@@ -39,6 +39,7 @@
 #include "client/ui/StackUIManager.h"
 #include "client/content/update/loading_view.h"
 #include "client/gin13/Gin13Rummy.h"
+#include "client/gin13/Gin13ObjectiveModel.h"
 #include "client/gin13/Gin13ViewCreators.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/table/CardOperator.h"
@@ -504,6 +505,15 @@ void ShowTable13() {
     if (!view) return;
     MsgMgr::Instance().SendMsg(0, eMsg::eFreshPlayer);
     view->ShowGameCenter(true);
+    // The objective panel open mid-turn over the controller's evaluation of the same hand.
+    if (Gin13ObjectiveModel* objective = view->GetFunctionModel<Gin13ObjectiveModel>()) {
+        objective->ShowHelpLeft(true, false);
+        objective->ShowHelpRight(false, false);
+    }
+    if (const auto* game = dynamic_cast<SampleTableGame*>(view->mGameData.get())) {
+        Gin13Rummy::Instance().mCurrentJoker = 7;
+        Gin13Rummy::Instance().SetCards(game->hand);
+    }
 }
 
 // The table with one hand card dragged off the arc into the gap zone, toward

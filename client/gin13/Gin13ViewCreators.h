@@ -30,6 +30,9 @@ public:
     virtual std::shared_ptr<GinHeadBase> CreateHeadControl();
     // The centre panel; none on a table without one.
     virtual std::shared_ptr<IGameViewFunctionModel> CreateGameCenter();
+    // The card-sound model: the gin cheer, the sequence cheers, the deadwood drop.
+    std::shared_ptr<IGameViewFunctionModel> CreateSound();
+    static constexpr int kDropTwentySound = 48;
 
     // Puts the three tables' creators into their game entries.
     static void InstallMakers();
