@@ -4,7 +4,6 @@
 #include "client/core/role/LevelFormula.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/gin13/Gin13ObjectiveModel.h"
-#include "client/lobby/GameLobby.h"
 #include "client/table/game_view.h"
 #include "client/ui/SingleAnimation.h"
 #include "client/ui/widgets/SwitchBtn.h"
@@ -25,9 +24,10 @@ int StoredFlag(const std::string& key) {
     return engine::Settings::GetInt(key, 0);
 }
 
+// From the role login reply; no reply, no level.
 int OwnLevel() {
-    const common::PlayerInfo* player = GameLobby::HasInstance() ? GameLobby::Instance().Player() : nullptr;
-    return player ? LevelFormula::Instance().TranslateExp2Lv(player->exp()) : 0;
+    const auto& login = RoleInfo::Instance().mLoginRsp;
+    return login ? LevelFormula::Instance().TranslateExp2Lv(login->playeinfo().exp()) : 0;
 }
 
 }  // namespace
