@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,12 +12,47 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/Settings.h"
-#include "tests/content/ContentFakes.h"
+#include "client/content/IAssetLoader.h"
+#include "client/content/ISystemSetting.h"
+#include "client/core/lua_table_interface.h"
+#include "engine/assets/Asset.h"
+#include "tests/engine/audio/WavBytes.h"
 #include "tests/gin13/Gin13Fixture.h"
 #include "tests/gin13/Gin13ViewScene.h"
 #include "tests/support/cards/CardText.h"
 
 namespace poke::test {
+
+// The sound table as the tables' sounds read it: id -> a clip named by the id.
+class TableSoundRows : public lua_table_interface {
+public:
+    std::vector<int> ids;
+    bool ContainKey_int(int key1) override { return std::find(ids.begin(), ids.end(), key1) != ids.end(); }
+    int GetInt(int, const std::string&) override { return 0; }
+    std::string GetStr(int key1, const std::string& key2) override {
+        return key2 == "sound_name" && ContainKey_int(key1) ? std::to_string(key1) + ".wav" : std::string();
+    }
+    float GetFloat(int, const std::string&) override { return 0.f; }
+    std::vector<int> GetKeys() override { return ids; }
+    int GetLength() override { return static_cast<int>(ids.size()); }
+};
+// One second of sound for every clip asked for.
+class TableSoundFiles : public IAssetLoader {
+public:
+    std::shared_ptr<engine::Asset> LoadAsset(engine::AssetType type, const std::string& name,
+                                             const std::string&) override {
+        if (type != engine::AssetType::SoundClip) return nullptr;
+        const auto slash = name.rfind('/');
+        const std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
+        const auto dot = file.rfind('.');
+        return std::make_shared<engine::SoundClip>(file.substr(0, dot), file.substr(dot), engine::test::WavBytes(1.0));
+    }
+};
+class TableSoundSwitch : public ISystemSetting {
+public:
+    bool Sound() override { return true; }
+    bool Music() override { return true; }
+};
 
 // A points table opened through the real creator over the controller, whose
 // requests go to an in-process wire; texts are their keys, and sound ids
@@ -24,9 +60,9 @@ namespace poke::test {
 class Gin13ModelsScene : public Gin13ViewScene {
 protected:
     std::shared_ptr<TableWire> wire;
-    std::shared_ptr<FakeLuaTable> soundTable = std::make_shared<FakeLuaTable>();
-    FakeAssets soundAssets;
-    FakeSettings soundSettings;
+    std::shared_ptr<TableSoundRows> soundTable = std::make_shared<TableSoundRows>();
+    TableSoundFiles soundAssets;
+    TableSoundSwitch soundSettings;
 
     void SetUp() override {
         Gin13ViewScene::SetUp();
@@ -35,10 +71,7 @@ protected:
         AudioMgr::SetSoundTable([this] { return soundTable; });
         AudioMgr::SetAssetLoader([this] { return &soundAssets; });
         AudioMgr::SetSystemSetting([this] { return &soundSettings; });
-        for (int id : {12, 43, 47, 48, 50, 231, 7}) {
-            soundTable->rows[id] = {{"sound_name", std::to_string(id) + ".wav"}};
-            soundAssets.AddWav(std::to_string(id) + ".wav", 1.0);
-        }
+        soundTable->ids = {12, 43, 47, 48, 50, 231};
         Sit("me", 3, 4000);
         Sit("r4", 4, 900);
         wire = std::make_shared<TableWire>(&Gin13Rummy::Instance());
