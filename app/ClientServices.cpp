@@ -19,6 +19,7 @@
 #include "client/gin13/Gin13Entry.h"
 #include "client/gin13/Gin13ViewCreators.h"
 #include "client/gin13/Gin13Stages.h"
+#include "client/gin13/Gin13TableHooks.h"
 #include "client/glue/toolbox/LuaHelper.h"
 #include "client/table/PopShowModel.h"
 #include "client/social/FilterHelper.h"
@@ -218,6 +219,7 @@ void InstallHosts() {
     Gin13EntryBase::InstallEntries();
     Gin13GameViewCreator::InstallMakers();
     InstallGin13Stages();
+    InstallGin13TableHooks();
     // Purchases ask the login route for the login type and report on the lobby connection;
     // the lobby's purchase road reaches the current channel.
     PurchaseMgr::SetHost(std::make_shared<PurchaseHost>());
@@ -237,6 +239,7 @@ void InstallHosts() {
     tableView.isGin = [] {
         return GameLobby::HasInstance() && GameLobby::Instance().mCurChooseGameType == Play_Gin;
     };
+    FillGin13TableViewHooks(tableView);
     game_view::SetHooks(std::move(tableView));
     GameStageUtil::SetGameViewSource([] { return game_view::mIns() != nullptr; },
                                      [] { return UIBase::IsPresent(game_view::mIns()); });
