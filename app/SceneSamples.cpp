@@ -41,6 +41,7 @@
 #include "client/gin13/Gin13Rummy.h"
 #include "client/gin13/Gin13BtnsListener.h"
 #include "client/gin13/Gin13DropTips.h"
+#include "client/gin13/Gin13ObjectiveModel.h"
 #include "client/gin13/Gin13ViewCreators.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/table/CardOperator.h"
@@ -546,6 +547,15 @@ void ShowTable13() {
         Gin13Rummy::Instance().mIsRebuild = true;
         MsgMgr::Instance().SendMsg(0, eMsg::ePlayerDroped, std::string("sample-Dev"));
         Gin13Rummy::Instance().mIsRebuild = false;
+    }
+    // The objective panel open mid-turn over the controller's evaluation of the same hand.
+    if (Gin13ObjectiveModel* objective = view->GetFunctionModel<Gin13ObjectiveModel>()) {
+        objective->ShowHelpLeft(true, false);
+        objective->ShowHelpRight(false, false);
+    }
+    if (const auto* game = dynamic_cast<SampleTableGame*>(view->mGameData.get())) {
+        Gin13Rummy::Instance().mCurrentJoker = 7;
+        Gin13Rummy::Instance().SetCards(game->hand);
     }
 }
 

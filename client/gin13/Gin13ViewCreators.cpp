@@ -11,6 +11,11 @@
 #include "client/gin13/Gin13Rummy.h"
 #include "client/gin13/Pool13Center.h"
 #include "client/gin13/countdownModel.h"
+#include "client/gin13/DropCardStaticsTableModel.h"
+#include "client/gin13/Gin13AssistantModel.h"
+#include "client/gin13/Gin13GuidModel.h"
+#include "client/gin13/Gin13ObjectiveModel.h"
+#include "client/gin13/Gin13ViewHandleModel.h"
 #include "client/table/GameViewUtil.h"
 #include "client/table/PoolKeys.h"
 #include "client/table/game_view.h"
@@ -95,21 +100,30 @@ void Gin13GameViewCreator::Init(game_view* view) {
 std::vector<std::shared_ptr<IGameViewFunctionModel>> Gin13GameViewCreator::Compose(
     game_view* view, const std::vector<std::shared_ptr<IGameViewFunctionModel>>& extra) {
     ENGINE_SLOT(Gin13GameViewCreator, Compose, view, extra);
+    // Made in this order; the rest as they are appended.
+    auto dropTable = std::make_shared<DropCardStaticsTableModel>();
     std::shared_ptr<IGameViewFunctionModel> btns = CreateBtnListener();
     std::shared_ptr<GinHeadBase> heads = CreateHeadControl();
     std::shared_ptr<IGameViewFunctionModel> drop = CreateDropModel();
+    auto handle = std::make_shared<Gin13ViewHandleModel>();
     auto groups = std::make_shared<Gin13CardGroupFunctionModel>();
     std::vector<std::shared_ptr<IGameViewFunctionModel>> list;
     list.push_back(heads);
+    list.push_back(dropTable);
     list.push_back(btns);
     list.push_back(drop);
+    list.push_back(handle);
     list.push_back(std::static_pointer_cast<IGameViewFunctionModel>(Gin13Rummy::Instance().shared_from_this()));
     list.push_back(groups);
     list.push_back(CreateDropDeclareShow());
     if (auto centre = CreateGameCenter()) list.push_back(centre);
+    list.push_back(std::make_shared<Gin13AssistantModel>());
+    list.push_back(std::make_shared<Gin13ObjectiveModel>());
     list.push_back(std::make_shared<Gin13ViewOpt>());
     list.push_back(CreateShowPop());
+    list.push_back(CreateSound());
     list.push_back(CreateCoinModel());
+    list.push_back(std::make_shared<Gin13GuidModel>());
     list.push_back(std::make_shared<Gin13ObserverModel>());
     list.insert(list.end(), extra.begin(), extra.end());
     return list;

@@ -36,6 +36,9 @@ public:
     virtual std::shared_ptr<IGameViewFunctionModel> CreateDropDeclareShow();
     virtual std::shared_ptr<IGameViewFunctionModel> CreateShowPop();
     virtual std::shared_ptr<IGameViewFunctionModel> CreateCoinModel();
+    // The card-sound model: the gin cheer, the sequence cheers, the deadwood drop.
+    std::shared_ptr<IGameViewFunctionModel> CreateSound();
+    static constexpr int kDropTwentySound = 48;
 
     // Puts the three tables' creators into their game entries.
     static void InstallMakers();

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "client/content/AudioMgr.h"
-#include "engine/audio/AudioSource.h"
 
 namespace poke {
 
@@ -24,9 +22,8 @@ int GinGenSounds::GetSoundsKey() {
 bool GinGenSounds::HandleMsg(int32_t sender, eMsg ms, const std::any& extra) {
     ENGINE_SLOT(GinGenSounds, HandleMsg, sender, ms, extra);
     if (!mGetIsGen || !mGetIsGen()) return false;
-    auto* const* source = std::any_cast<engine::AudioSource*>(&extra);
     // Never cuts into a sound already playing on the table's source.
-    if (source && *source && !(*source)->isPlaying()) AudioMgr::Instance().PlayOneShot(*source, kGinSound);
+    ICardSoundComp::PlayOnceUnlessPlaying(extra, kGinSound);
     return true;
 }
 

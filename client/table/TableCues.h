@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/core/IMsg.h"
+#include "client/table/CardSoundComp.h"
 #include "client/table/NotifyPickCard.h"
 #include "client/table/TableInterfaces.h"
 #include "client/table/TableViewParts.h"
@@ -81,15 +82,9 @@ class HandleCardSound : public IGameViewFunctionModel, public IMsg {
 public:
     // The model's own voice; components get it as the message's extra
     // (`Voice*`) to play on it themselves.
-    struct Voice {
-        std::function<bool()> isPlaying;
-        std::function<void(int32_t id)> playOnce;
-    };
-    class ISoundComp : public IMsg, public IGameViewFunctionModel {
-    public:
-        virtual bool CanPlaySound() = 0;
-        virtual int32_t GetSoundsKey() = 0;
-    };
+    using Voice = CardSoundVoice;
+    // The components are the table's card-sound components.
+    using ISoundComp = ICardSoundComp;
     static constexpr const char* kSourceName = "GinGamePlayingAudio";
 
     static std::unique_ptr<HandleCardSound> CreateHandleCard(std::vector<std::shared_ptr<ISoundComp>> components);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -71,15 +73,16 @@ TEST_F(Gin13CreatorsTest, EachTableKindComposesItsHeadsCentreAndModels) {
         ASSERT_NE(view, nullptr);
         auto models = GameModels(view);
         ASSERT_GE(models.size(), 4u);
-        // The head controller first; later the controller itself, then the hand groups.
+        // The head controller first; the controller itself, then the hand groups right after it.
         EXPECT_EQ(typeid(*models[0]), c.heads);
-        size_t own = 0;
-        while (own < models.size() && models[own].get() != static_cast<IGameViewFunctionModel*>(&Gin13Rummy::Instance()))
-            ++own;
-        ASSERT_LT(own + 1, models.size());
-        EXPECT_TRUE(Is<Gin13CardGroupFunctionModel>(models[own + 1]));
+        auto self = std::find_if(models.begin(), models.end(), [](const auto& m) {
+            return m.get() == static_cast<IGameViewFunctionModel*>(&Gin13Rummy::Instance());
+        });
+        ASSERT_NE(self, models.end());
+        ASSERT_NE(self + 1, models.end());
+        EXPECT_TRUE(Is<Gin13CardGroupFunctionModel>(*(self + 1)));
         EXPECT_EQ(view->mGameHead, dynamic_cast<IGameViewHead*>(models[0].get()));
-        EXPECT_EQ(view->mCardGroupFunc, dynamic_cast<IGroupCardFunc*>(models[own + 1].get()));
+        EXPECT_EQ(view->mCardGroupFunc, dynamic_cast<IGroupCardFunc*>((self + 1)->get()));
         EXPECT_EQ(view->mGameCenters.size(), c.centre ? 1u : 0u);
         size_t countdowns = 0, opts = 0;
         for (const auto& m : models) {
