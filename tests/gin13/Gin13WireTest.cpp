@@ -51,7 +51,9 @@ struct OverTheWire : test::Gin13Table {};
 TEST_F(OverTheWire, EnterPickAndDiscardReachTheGameServerFieldByField) {
     auto key = test::TestRsaKey::Generate(1024);
     ASSERT_TRUE(key) << key.error().message;
-    LoopbackService service(std::move(key).value(), test::LoopbackScript{});
+    test::LoopbackScript script;
+    script.login.token = test::kToken;  // the enter must carry the token the login handed out
+    LoopbackService service(std::move(key).value(), script);
     ASSERT_TRUE(service.Start());
     MainThreadActionHandle::Instance();
     NetMgr::Instance();
