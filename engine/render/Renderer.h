@@ -139,6 +139,9 @@ private:
                     int height);
     RenderTarget* OffScreenTarget(int width, int height);
     void Announce(const std::string& running);
+    // Logs a drawing fault once per object and what it showed, so a run's
+    // log names every screen that drew a blank picture or a cut text.
+    void ReportDrawn(const char* what, const GameObject* go, const std::string& detail);
 
     std::shared_ptr<TtfFontMetrics> mFonts;
     std::vector<SceneTriangle> mSceneTriangles;  // kept between frames
@@ -149,6 +152,7 @@ private:
     ShaderGlobals mGlobalSource;
     RendererKind mKind = RendererKind::Auto;
     std::string mRunning;
+    std::set<std::string> mReported;
     std::unique_ptr<GlTarget> mGl;  // off screen, made on first use
     std::string mGlFailure;         // why none could be made
     std::unique_ptr<SoftwareTarget> mSoftware;

@@ -32,14 +32,14 @@ LoopbackService::LoopbackService(TestRsaKey key, LoopbackScript script, std::str
     if (!mScript.lobby.silentHeartbeats)
         OnLobby(kRoleKeepAlive, [this](const WsPeerFrame& f) { return AnswerKeepAlive(f); });
     OnLobby(kChipsControl, [this](const WsPeerFrame& f) { return AnswerChips(f); });
-    // A match request is answered with an empty table of the play method and
-    // level asked for (its id 0x5000 plus the play method).
-    OnLobby(kMatch, [](const WsPeerFrame& f) {
+    // A match request is answered with a table of the play method and level
+    // asked for (its id 0x5000 plus the play method) on this game server.
+    OnLobby(kMatch, [this](const WsPeerFrame& f) {
         role::Match ask;
         ask.ParsePartialFromArray(f.body.data(), static_cast<int>(f.body.size()));
         role::MatchRsp rsp;
         rsp.set_ip("127.0.0.1");
-        rsp.set_port(0);
+        rsp.set_port(GamePort());
         rsp.set_gameid(0x5000 + ask.gametype());
         rsp.set_gameinfo("");
         common::GameDetail* detail = rsp.mutable_game_detail();
