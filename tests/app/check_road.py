@@ -238,7 +238,7 @@ def main():
         account = "road-device-7f3e21"
         store_setting(data, "engine.deviceUniqueIdentifier", account)
     script.setdefault("login", {})["account"] = account
-    script["faults"] = {"lobby-silence": {"lobbySilentAfterBeats": 1, "lobbySilentBeats": 2},
+    script["faults"] = {"lobby-silence": {"lobbySilentAfterBeats": 1, "lobbySilentBeats": 1},
                         "game-cut": {"gameCloseAtDiscard": 1},
                         "split": {"splitFrames": 7}}.get(run, {})
     script_path = os.path.join(work, "script.json")
@@ -253,15 +253,19 @@ def main():
             drive = to_table(shots) + first_turn(shots) + second_turn() + "quit 0\n"
             discards = ["KC", "QD"]
         elif run == "lobby-silence":
-            # A beat every 10 s: the second goes unanswered and the client reconnects.
+            # A beat every 10 s: the second goes unanswered and the client reconnects. The stake panel is
+            # open over the lobby then; the new session closes every view and opens the lobby again.
             drive = "\n".join([
                 "wait view login_view within 300", f"press {GUEST}", f"wait view {LOBBY} within 600",
-                f"wait closed {LOBBY} within 1500", f"wait view {LOBBY} within 900", "wait frames 10",
+                f"press {GIN13}", "wait view PlayInfo_view within 300",
+                "wait closed PlayInfo_view within 1500", f"wait view {LOBBY} within 30", "wait frames 10",
                 f"screenshot {shots}/lobby-again.png", "quit 0"]) + "\n"
         elif run == "game-cut":
             drive = to_table(shots) + first_turn(shots) + "\n".join([
                 # The discard's reply is cut: the client reconnects and the replay brings the rivals' moves.
-                'wait log "CMD_S2C_GAME_PLAY" within 900', "wait frames 60", f"screenshot {shots}/replayed.png",
+                # The replay logs each frame it hands on; the discard's reply is among them.
+                'wait log ".....CMD_S2C_GAME_DISCARD" within 900', "wait frames 60",
+                f"screenshot {shots}/replayed.png",
             ]) + "\n" + second_turn() + "quit 0\n"
             discards = ["KC", "QD"]
         else:
