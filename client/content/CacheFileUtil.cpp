@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <string_view>
 #include <system_error>
 
 #include "client/core/CustomDebug.h"
@@ -31,7 +32,8 @@ bool SafeName(const std::string& name) {
     size_t start = 0;
     while (true) {
         size_t end = name.find('/', start);
-        std::string segment = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string_view segment =
+            std::string_view(name).substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (segment.empty() || segment == "." || segment == "..") return false;
         for (char c : segment)
             if (!SafeSegmentChar(c)) return false;
@@ -42,17 +44,17 @@ bool SafeName(const std::string& name) {
 
 }  // namespace
 
-std::optional<fs::path> CacheFileUtil::getSavePath(const std::string& path) {
+std::optional<std::string> CacheFileUtil::getSavePath(const std::string& path) {
     ENGINE_SLOT_STATIC(CacheFileUtil, getSavePath, path);
     if (!SafeName(path)) {
         CustomDebug::LogError("failed to use cache file \"" + path +
                               "\": not a plain name inside the cache folder");
         return std::nullopt;
     }
-    return fs::path(engine::Paths::PersistentDataPath() + "/cache/" + path);
+    return engine::Paths::PersistentDataPath() + "/cache/" + path;
 }
 
-std::optional<std::string> CacheFileUtil::ReadText(const fs::path& full) {
+std::optional<std::string> CacheFileUtil::ReadText(const std::string& full) {
     ENGINE_SLOT_STATIC(CacheFileUtil, ReadText, full);
     // Plain descriptors: cache files are small and read whole, and a stream
     // costs more system calls than the read itself.
@@ -74,8 +76,9 @@ std::optional<std::string> CacheFileUtil::ReadText(const fs::path& full) {
         LogReadFailure(full, "it is a folder");
         return std::nullopt;
     }
+    // One byte beyond the size, so the read that finds the end needs no growth.
     std::string text;
-    text.resize(static_cast<size_t>(std::max<off_t>(st.st_size, 0)));
+    text.resize(static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1);
     size_t done = 0;
     while (true) {
         if (done == text.size()) text.resize(text.size() + 4096);  // grew since fstat, or not a regular file
@@ -87,22 +90,27 @@ std::optional<std::string> CacheFileUtil::ReadText(const fs::path& full) {
         }
         if (n == 0) break;
         done += static_cast<size_t>(n);
+        // A regular file read short has reached its end: no further call to learn it.
+        if (S_ISREG(st.st_mode) && done < text.size()) break;
     }
     text.resize(done);
     return text;
 }
 
-void CacheFileUtil::WriteText(const fs::path& full, const std::string& text) {
+void CacheFileUtil::WriteText(const std::string& full, const std::string& text) {
     ENGINE_SLOT_STATIC(CacheFileUtil, WriteText, full, text);
-    std::error_code ec;
-    fs::create_directories(full.parent_path(), ec);
-    if (ec) {
-        LogWriteFailure(full, ec.message());
-        return;
+    const std::string temp = full + ".tmp";
+    auto openTemp = [&] { return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); };
+    int fd = openTemp();
+    if (fd < 0 && errno == ENOENT) {  // the folder is made on the first save only
+        std::error_code ec;
+        fs::create_directories(fs::path(full).parent_path(), ec);
+        if (ec) {
+            LogWriteFailure(full, ec.message());
+            return;
+        }
+        fd = openTemp();
     }
-    fs::path temp = full;
-    temp += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     bool written = fd >= 0;
     for (size_t done = 0; written && done < text.size();) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -112,15 +120,14 @@ void CacheFileUtil::WriteText(const fs::path& full, const std::string& text) {
     }
     if (fd >= 0 && ::close(fd) != 0) written = false;
     if (!written) {
-        fs::remove(temp, ec);
+        ::unlink(temp.c_str());
         LogWriteFailure(full, "the file cannot be written");
         return;
     }
-    fs::rename(temp, full, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        LogWriteFailure(full, ec.message());
+    if (::rename(temp.c_str(), full.c_str()) != 0) {
+        const std::string why = std::error_code(errno, std::generic_category()).message();
+        ::unlink(temp.c_str());
+        LogWriteFailure(full, why);
     }
 }
 
@@ -131,7 +138,7 @@ void CacheFileUtil::DeleteFile(const std::string& path) {
     std::error_code ec;
     if (!fs::exists(*full, ec) || fs::is_directory(*full, ec)) return;
     if (!fs::remove(*full, ec) && ec)
-        CustomDebug::LogError("failed to delete file:" + full->string() + "," + ec.message());
+        CustomDebug::LogError("failed to delete file:" + *full + "," + ec.message());
 }
 
 double CacheFileUtil::GetSaveTime(int day) {
@@ -149,14 +156,14 @@ std::chrono::system_clock::time_point CacheFileUtil::GetDate(double time) {
     return Clock::time_point(std::chrono::duration_cast<Clock::duration>(seconds));
 }
 
-void CacheFileUtil::LogReadFailure(const fs::path& full, const std::string& why) {
+void CacheFileUtil::LogReadFailure(const std::string& full, const std::string& why) {
     ENGINE_SLOT_STATIC(CacheFileUtil, LogReadFailure, full, why);
-    CustomDebug::LogError("file:" + full.string() + "," + why);
+    CustomDebug::LogError("file:" + full + "," + why);
 }
 
-void CacheFileUtil::LogWriteFailure(const fs::path& full, const std::string& why) {
+void CacheFileUtil::LogWriteFailure(const std::string& full, const std::string& why) {
     ENGINE_SLOT_STATIC(CacheFileUtil, LogWriteFailure, full, why);
-    CustomDebug::LogError("failed to save file:" + full.string() + "," + why);
+    CustomDebug::LogError("failed to save file:" + full + "," + why);
 }
 
 void CacheFileUtil::LogNullRecord() {

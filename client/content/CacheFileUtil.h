@@ -69,7 +69,7 @@ class CacheFileUtil {
 
     // The text as one JSON object; false (logged) for anything else.
     template <class J>
-    static bool ParseObject(const std::filesystem::path& full, const std::string& text, J& out) {
+    static bool ParseObject(const std::string& full, const std::string& text, J& out) {
         QuietDomParser<J> sax(out);
         if (!J::sax_parse(text, &sax) || !sax.error.empty()) {
             LogReadFailure(full, sax.error.empty() ? "the content is not JSON" : sax.error);
@@ -148,16 +148,18 @@ public:
 private:
     // The full path of a cache file, or nothing (logged) for a name that
     // would leave the cache folder or is not a plain relative path.
-    static std::optional<std::filesystem::path> getSavePath(const std::string& path);
-    static std::optional<std::string> ReadText(const std::filesystem::path& full);
-    static void WriteText(const std::filesystem::path& full, const std::string& text);
+    // Paths are plain strings here: the library's path type splits itself
+    // into parts on every construction and copy, and these run on every save.
+    static std::optional<std::string> getSavePath(const std::string& path);
+    static std::optional<std::string> ReadText(const std::string& full);
+    static void WriteText(const std::string& full, const std::string& text);
     template <class J>
     static std::string Dump(const J& j) {
         // Text that is not UTF-8 is written with replacement characters rather than lost.
         return j.dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
     }
-    static void LogReadFailure(const std::filesystem::path& full, const std::string& why);
-    static void LogWriteFailure(const std::filesystem::path& full, const std::string& why);
+    static void LogReadFailure(const std::string& full, const std::string& why);
+    static void LogWriteFailure(const std::string& full, const std::string& why);
     static void LogNullRecord();
 };
 

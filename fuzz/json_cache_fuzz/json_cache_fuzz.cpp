@@ -7,10 +7,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 
 #include "client/content/CacheFileUtil.h"
 #include "engine/platform/Log.h"
@@ -24,6 +25,7 @@ using poke::test::LoginRecord;
 using poke::test::MaintainRecord;
 
 std::string gCache;
+std::string gFile;  // the cache file every input is written to
 
 template <class T>
 void ReadSaveRead(const std::string& name) {
@@ -57,6 +59,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::filesystem::remove_all(sRoot, ec);
     });
     gCache = root + "/cache";
+    gFile = gCache + "/logincache.txt";
     std::filesystem::create_directories(gCache);
     return 0;
 }
@@ -72,8 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)CacheFileUtil::ReadFile<LoginRecord>(asked);
     }
     {
-        std::ofstream out(gCache + "/" + name, std::ios::binary | std::ios::trunc);
-        out << input;
+        // A plain descriptor: a stream's buffer would be most of an input's allocations.
+        const int fd = ::open(gFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) std::abort();
+        for (size_t done = 0; done < input.size();) {
+            const ssize_t n = ::write(fd, input.data() + done, input.size() - done);
+            if (n <= 0) std::abort();
+            done += static_cast<size_t>(n);
+        }
+        ::close(fd);
     }
     ReadSaveRead<LoginRecord>(name);
     ReadSaveRead<MaintainRecord>(name);

@@ -128,6 +128,19 @@ TEST_F(CacheFileUtilTest, UnreadablePlaceIsLogged) {
     CacheFileUtil::SaveFile(Sample(), "logincache.txt");
     EXPECT_EQ(log.Errors().size(), 2u);
     EXPECT_TRUE(fs::is_directory(Cache("logincache.txt")));
+    EXPECT_FALSE(fs::exists(Cache("logincache.txt.tmp")));  // the refused rename's temporary went
+}
+
+TEST_F(CacheFileUtilTest, SaveWhereNoFolderCanBeMadeIsLoggedOnce) {
+    for (const char* name : {"logincache.txt", "login/facebookcache1.txt"}) {
+        fs::remove_all(Data() / "cache");
+        Put(Data() / "cache", "a file where the folder should be");
+        test::LogCapture log;
+        CacheFileUtil::SaveFile(Sample(), name);
+        ASSERT_EQ(log.Errors().size(), 1u) << name;
+        EXPECT_NE(log.Errors()[0].find(Cache(name).string()), std::string::npos) << log.Errors()[0];
+        EXPECT_TRUE(fs::is_regular_file(Data() / "cache")) << name;
+    }
 }
 
 TEST_F(CacheFileUtilTest, NoRecordIsLoggedAndLeavesTheFile) {

@@ -22,10 +22,18 @@ struct LoginRecord {
 };
 
 inline void to_json(nlohmann::ordered_json& j, const LoginRecord& r) {
-    j = nlohmann::ordered_json{{"key", r.key},       {"token", r.token},   {"account", r.account},
-                               {"id", r.id},         {"states", r.states}, {"message", r.message},
-                               {"areaId", r.areaId}, {"ip", r.ip},         {"port", r.port},
-                               {"time", r.time}};
+    // Member by member: a braced list copies every element once more.
+    j = nlohmann::ordered_json::object();
+    j["key"] = r.key;
+    j["token"] = r.token;
+    j["account"] = r.account;
+    j["id"] = r.id;
+    j["states"] = r.states;
+    j["message"] = r.message;
+    j["areaId"] = r.areaId;
+    j["ip"] = r.ip;
+    j["port"] = r.port;
+    j["time"] = r.time;
 }
 
 template <class J, class T>
