@@ -1,5 +1,7 @@
 #include "app/Driver.h"
 
+#include "app/ShownMarker.h"
+
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -237,6 +239,17 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
     case Kind::WaitFrames:
         waitedFor = std::to_string(step.frames) + " frames";
         return waited >= step.frames;
+    case Kind::WaitHand: {
+        const std::size_t want = static_cast<std::size_t>(*Count(step.args[0]));
+        const std::size_t held = CardOperatorManager::HasInstance() ? CardOperatorManager::Instance().CardObjects().size() : 0;
+        waitedFor = "the own hand to hold " + step.args[0] + " cards; it holds " + std::to_string(held);
+        return held == want;
+    }
+    case Kind::Mark:
+        // For measuring from outside, on the clock the shown marks use.
+        std::printf("cardroom: drive: mark %s at %.1f ms\n", step.args[0].c_str(), ShownMarker::MsSinceStart());
+        std::fflush(stdout);
+        return true;
     case Kind::CheckText: {
         waitedFor = "the text at \"" + step.args[0] + "\" to show \"" + step.args[1] + "\"";
         engine::GameObject* go = Active(step.args[0]);
@@ -386,6 +399,13 @@ engine::Result<std::vector<Driver::Step>> Driver::Parse(const std::string& text)
             if (!n) return fail("\"wait frames\" needs a number");
             step.kind = Kind::WaitFrames;
             step.frames = *n;
+        } else if (verb == "wait" && w.size() >= 2 && w[1] == "hand" && want(3)) {
+            if (!Count(w[2])) return fail("\"wait hand\" needs a number of cards");
+            step.kind = Kind::WaitHand;
+            step.args = {w[2]};
+        } else if (verb == "mark" && want(2)) {
+            step.kind = Kind::Mark;
+            step.args = {w[1]};
         } else if (verb == "press" && want(2)) {
             step.kind = Kind::Press;
             step.args = {w[1]};

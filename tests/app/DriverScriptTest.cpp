@@ -21,6 +21,8 @@ TEST(DriverScript, ReadsEveryStepWithItsArgumentsAndTimeOut) {
         "screenshot out.png\n"
         "hold hand/7S' within 30\n"
         "drop onto Root/table/pile\n"
+        "wait hand 14 within 60\n"
+        "mark dealt\n"
         "quit 3\n");
     ASSERT_TRUE(steps) << steps.error().message;
     const struct {
@@ -39,7 +41,9 @@ TEST(DriverScript, ReadsEveryStepWithItsArgumentsAndTimeOut) {
         {Kind::Screenshot, 10, {"out.png"}, Driver::kDefaultWithin},
         {Kind::Hold, 11, {"hand/7S'"}, 30},
         {Kind::Drop, 12, {"Root/table/pile"}, Driver::kDefaultWithin},
-        {Kind::Quit, 13, {"3"}, Driver::kDefaultWithin},
+        {Kind::WaitHand, 13, {"14"}, 60},
+        {Kind::Mark, 14, {"dealt"}, Driver::kDefaultWithin},
+        {Kind::Quit, 15, {"3"}, Driver::kDefaultWithin},
     };
     ASSERT_EQ(steps->size(), std::size(want));
     for (std::size_t i = 0; i < steps->size(); ++i) {
@@ -67,6 +71,7 @@ TEST(DriverScript, RefusesALineItCannotRunAndNamesIt) {
         {"click a\n", "not a step"},
         {"drop a\n", "not a step"},
         {"hold a onto b\n", "not a step"},
+        {"wait hand many\n", "needs a number of cards"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
