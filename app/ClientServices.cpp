@@ -17,9 +17,12 @@
 #include "client/content/lua/LuaRoleInfoSource.h"
 #include "client/content/lua/XLuaMgr.h"
 #include "client/content/AudioMgr.h"
+#include "client/gin13/Gin13BtnsInstall.h"
+#include "client/glue/startup/SystemSetting.h"
 #include "client/gin13/Gin13Entry.h"
 #include "client/gin13/Gin13ViewCreators.h"
 #include "client/gin13/Gin13Stages.h"
+#include "client/gin13/Gin13TableHooks.h"
 #include "client/glue/toolbox/LuaHelper.h"
 #include "client/table/PopShowModel.h"
 #include "client/social/FilterHelper.h"
@@ -219,6 +222,9 @@ void InstallHosts() {
     Gin13EntryBase::InstallEntries();
     Gin13GameViewCreator::InstallMakers();
     InstallGin13Stages();
+    InstallGin13TableHooks();
+    InstallGin13Buttons({[] { return SystemSetting::Instance().Sound(); },
+                         [](bool on) { SystemSetting::Instance().Sound(on); }});
     InstallTableHeadPictures();
     // Purchases ask the login route for the login type and report on the lobby connection;
     // the lobby's purchase road reaches the current channel.
@@ -239,6 +245,7 @@ void InstallHosts() {
     tableView.isGin = [] {
         return GameLobby::HasInstance() && GameLobby::Instance().mCurChooseGameType == Play_Gin;
     };
+    FillGin13TableViewHooks(tableView);
     game_view::SetHooks(std::move(tableView));
     GameStageUtil::SetGameViewSource([] { return game_view::mIns() != nullptr; },
                                      [] { return UIBase::IsPresent(game_view::mIns()); });

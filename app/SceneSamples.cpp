@@ -39,6 +39,8 @@
 #include "client/ui/StackUIManager.h"
 #include "client/content/update/loading_view.h"
 #include "client/gin13/Gin13Rummy.h"
+#include "client/gin13/Gin13BtnsListener.h"
+#include "client/gin13/Gin13DropTips.h"
 #include "client/gin13/Gin13ViewCreators.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/table/CardOperator.h"
@@ -504,6 +506,11 @@ void ShowTable13() {
     if (!view) return;
     MsgMgr::Instance().SendMsg(0, eMsg::eFreshPlayer);
     view->ShowGameCenter(true);
+    // A round in play on a rival's turn: the running buttons answer and the
+    // drop button carries its toggle and what a drop costs.
+    Gin13Rummy::Instance().mBeginInfo.emplace();
+    if (auto* btns = view->GetFunctionModel<Gin13BtnsListener>()) btns->EnableOnlyRunningBtns(true);
+    MsgMgr::Instance().SendMsg(0, eMsg::eFreshTurn);
 }
 
 // The table with one hand card dragged off the arc into the gap zone, toward
@@ -1035,6 +1042,14 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
              buyemoji_view_v1::mWarnMsg = "Sending this animated emoji costs 5 gems. Send it?";
              auto opened = UIManager::Instance().OpenView(buyemoji_view_v1::kViewName);
              if (!opened) CustomDebug::LogError(opened.error().message);
+         }},
+        // The drop confirmation over the 13-card table, its tick set.
+        {"droptips",
+         [] {
+             ShowTable13();
+             auto opened = UIManager::Instance().OpenView("dropTipsWindow_view");
+             if (!opened) CustomDebug::LogError(opened.error().message);
+             else if (auto* tips = dynamic_cast<dropTipsWindow_view*>(opened.value())) tips->OnClickSetSel();
          }},
         // A private-table invitation over the main lobby, its answer counting down.
         {"invite", &ShowInvitePrompt},

@@ -15,6 +15,20 @@
 #include "app/SceneSamples.h"
 #include "client/table/game_view.h"
 #include "app/StartScreen.h"
+#include "client/core/GlobalData.h"
+#include "client/core/role/RoleInfo.h"
+#include "client/gin13/Gin13Rummy.h"
+#include "client/gin13/Gin13Stages.h"
+#include "client/gin13/Gin13TableHooks.h"
+#include "client/gin13/Gin13ViewCreators.h"
+#include "client/lobby/GameEntryBase.h"
+#include "client/lobby/GameLobby.h"
+#include "client/lobby/GinEntryUtil.h"
+#include "client/net/IWebFuction.h"
+#include "client/net/NetMgr.h"
+#include "client/net/protocol/S2CMsgData.h"
+#include "client/ui/UIManager.h"
+#include "role.pb.h"
 #include "bench/common/AllocCounter.h"
 #include "client/core/MonoSingletonBase.h"
 #include "client/core/MsgMgr.h"
@@ -368,5 +382,187 @@ void BM_HandDrag(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) engine::Engine::Instance().Step(kFrame);
 }
 BENCHMARK(BM_HandDrag)->Unit(benchmark::kMicrosecond);
+
+// The 13-card table's connection in process: every request is swallowed.
+struct SwallowWeb : IWebFuction {
+    void Connect() override {}
+    void AsyClose() override {}
+    void ReConnect() override {}
+    void Close() override {}
+    void SendMsg(eMsgId, const google::protobuf::Message*) override {}
+    GetMsgHook mGetMsgHook() const override { return {}; }
+    void mGetMsgHook(GetMsgHook) override {}
+    SendMsgHook mSendMsgHook() const override { return {}; }
+    void mSendMsgHook(SendMsgHook) override {}
+};
+
+// A server frame built once and handed to the handlers as often as needed.
+S2CMsgData Frame(eMsgId id, const google::protobuf::Message& body) {
+    auto bytes = std::make_shared<std::string>(body.SerializePartialAsString());
+    S2CMsgData data;
+    data.ms = id;
+    data.ob = BodyBytes(std::shared_ptr<const uint8_t>(bytes, reinterpret_cast<const uint8_t*>(bytes->data())),
+                        bytes->size());
+    return data;
+}
+
+constexpr const char* kOwnId = "bench-me";
+// The closed pile's card of every own turn, thrown back at once.
+constexpr int32_t kPileCard = 40;
+
+// A points table played through the controller, its stage machine and the
+// real table view with the points creator's models, in the booted client:
+// entered, dealt and in play, the first turn a rival's.
+class ThirteenCardTable {
+public:
+    static ThirteenCardTable& Get() {
+        static ThirteenCardTable table;
+        return table;
+    }
+    bool ok() const { return mOk; }
+    const std::string& error() const { return mError; }
+
+    // One own turn: the turn, the closed-pile pick shown at once, the
+    // reply naming it, its flight into the fan, the fan's discard of it
+    // and the discard's reply.
+    // None, or what went wrong.
+    const char* Turn() {
+        NetMgr& net = NetMgr::Instance();
+        net.HandleMsg(mOwnTurn);
+        Gin13Rummy& game = Gin13Rummy::Instance();
+        if (!game.SetCachePickCard(0, kPileCard)) return "the pick was refused";
+        net.HandleMsg(mPicked);
+        // The flight into the fan lands: it starts on the first frame and ends within the second.
+        // One frame past the flight: the card lands in the fan.
+        engine::Engine::Instance().Step(0.35);
+        GinPokeMono* card = nullptr;
+        for (GinPokeMono* c : CardOperatorManager::Instance().CardObjects())
+            if (c->mData.mValue == kPileCard) card = c;
+        if (!card) {
+            static std::string why;
+            why = "the picked card is not in the fan: hand " + std::to_string(game.mCards().size()) + ", fan " +
+                  std::to_string(CardOperatorManager::Instance().CardObjects().size()) + ", view " +
+                  std::to_string(game_view::mIns() != nullptr) + ", pick " + std::to_string(game.GetPickCard()) + ", center " +
+                  std::to_string(CardOperatorManager::Instance().mOperCenter() == &game) + ", group " +
+                  std::to_string(game_view::mIns()->mCardGroupFunc != nullptr) + ", data " +
+                  std::to_string(game_view::mIns()->mGameData != nullptr);
+            return why.c_str();
+        }
+        CardOperatorManager::Instance().GetCardOperator(card)->DiscardCard();
+        net.HandleMsg(mThrown);
+        return game.mCards().size() == 13 ? nullptr : "the hand is not back at 13 cards";
+    }
+
+private:
+    ThirteenCardTable() {
+        Table& booted = Table::Get();
+        if (!booted.ok()) {
+            mError = booted.error();
+            return;
+        }
+        UIManager::Instance().CloseView(game_view::kViewName);
+        engine::Engine::Instance().Step(kFrame);
+        role::LoginRsp login;
+        login.mutable_playeinfo()->set_roleid(kOwnId);
+        RoleInfo::Instance().SetLoginRsp(login);
+        role::MatchRsp match;
+        match.mutable_game_detail()->set_game_type(Play_13);
+        GinEntryUtil::mMatchInfo() = match;
+        GameLobby::Instance().mCurChooseGameType = Play_13;
+        Gin13Rummy::Hooks hooks = Gin13Rummy::GetHooks();
+        hooks.connection = [](Gin13Rummy&) { return std::make_shared<SwallowWeb>(); };
+        Gin13Rummy::SetHooks(std::move(hooks));
+        auto config = std::make_shared<enter::EnterGameConfigData>();
+        config->mGameStage = std::make_shared<Gin13GameStageMgr>();
+        config->mGameCreator = std::make_shared<Gin13GameViewCreator>();
+        GlobalData::Instance().SetData(config);
+        // The sample put its own creator in; the table composes with the points creator.
+        game_view::Hooks view;
+        view.creator = [creator = config->mGameCreator] { return creator; };
+        FillGin13TableViewHooks(view);
+        game_view::SetHooks(std::move(view));
+        Gin13Rummy::Instance().EnterGame();
+
+        NetMgr& net = NetMgr::Instance();
+        game::EnterGameRsp entered;
+        const char* ids[3] = {kOwnId, "bench-r1", "bench-r2"};
+        for (int i = 0; i < 3; ++i) {
+            game::GamePlayer* p = entered.add_players();
+            p->mutable_info()->set_roleid(ids[i]);
+            p->mutable_info()->mutable_headinfo()->set_name(ids[i]);
+            p->mutable_info()->mutable_headinfo()->set_icon(0);
+            p->mutable_info()->mutable_headinfo()->set_avator("");
+            p->set_pos(i);
+        }
+        net.HandleMsg(Frame(eMsgId::CMD_S2C_GAME_ENTER, entered));
+        for (int i = 0; i < 40; ++i) engine::Engine::Instance().Step(kFrame);
+        if (!game_view::mIns()) {
+            mError = "the enter stage did not open the table view";
+            return;
+        }
+        // A hand of 13 that never holds the pile's card.
+        game::Begin begin;
+        begin.set_gameid(1);
+        for (int32_t c : {2, 3, 4, 18, 19, 20, 34, 35, 36, 50, 51, 52, 9}) begin.add_cards(c);
+        begin.set_joker(5);
+        begin.set_turn(15);
+        begin.set_declareturn(30);
+        begin.set_bankerid("bench-r1");
+        net.HandleMsg(Frame(eMsgId::CMD_S2C_GAME_BEGIN, begin));
+        game::Turn rival;
+        rival.set_turn(1);
+        rival.set_id("bench-r1");
+        rival.set_upcard(41);
+        rival.set_pilecard(kPileCard);
+        rival.set_pilenum(60);
+        net.HandleMsg(Frame(eMsgId::CMD_S2C_GAME_TURN, rival));
+        for (int i = 0; i < 60; ++i) engine::Engine::Instance().Step(kFrame);
+        if (CardOperatorManager::Instance().CardObjects().size() != 13) {
+            mError = "the play stage did not lay out the hand";
+            return;
+        }
+        game::Turn own = rival;
+        own.set_id(kOwnId);
+        mOwnTurn = Frame(eMsgId::CMD_S2C_GAME_TURN, own);
+        game::PickCardRsp picked;
+        picked.set_card(kPileCard);
+        picked.set_oddcard(59);
+        mPicked = Frame(eMsgId::CMD_S2C_GAME_PICK, picked);
+        game::DiscardCardRsp thrown;
+        thrown.set_card(kPileCard);
+        mThrown = Frame(eMsgId::CMD_S2C_GAME_DISCARD, thrown);
+        if (const char* failed = Turn()) {
+            mError = failed;
+            return;
+        }
+        mOk = true;
+    }
+
+    S2CMsgData mOwnTurn, mPicked, mThrown;
+    bool mOk = false;
+    std::string mError;
+};
+
+// One own turn of a 13-card points table through the controller's handlers,
+// the table view and its models, nothing drawn.
+void BM_ThirteenCardTurn(benchmark::State& state) {
+    ThirteenCardTable& table = ThirteenCardTable::Get();
+    if (!table.ok()) {
+        state.SkipWithError(table.error().c_str());
+        return;
+    }
+    const uint64_t before = bench::AllocCount();
+    for (auto _ : state) {
+        if (const char* failed = table.Turn()) {
+            state.SkipWithError(failed);
+            return;
+        }
+    }
+    const uint64_t made = bench::AllocCount() - before;
+    state.counters["allocs_per_turn"] =
+        static_cast<double>(made) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+// Last: it takes the table sample's place.
+BENCHMARK(BM_ThirteenCardTurn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include "client/core/GameObjectPool.h"
 #include "client/gin13/GameCenterInfo.h"
+#include "client/gin13/Gin13BtnsListener.h"
 #include "client/gin13/Gin13CardGroupFunctionModel.h"
+#include "client/gin13/Gin13DropBtn.h"
 #include "client/gin13/Gin13Entry.h"
 #include "client/gin13/Gin13Heads.h"
 #include "client/gin13/Gin13Rummy.h"
+#include "client/gin13/Pool13Center.h"
 #include "client/gin13/countdownModel.h"
 #include "client/table/GameViewUtil.h"
 #include "client/table/PoolKeys.h"
@@ -91,10 +94,14 @@ void Gin13GameViewCreator::Init(game_view* view) {
 std::vector<std::shared_ptr<IGameViewFunctionModel>> Gin13GameViewCreator::Compose(
     game_view* view, const std::vector<std::shared_ptr<IGameViewFunctionModel>>& extra) {
     ENGINE_SLOT(Gin13GameViewCreator, Compose, view, extra);
+    std::shared_ptr<IGameViewFunctionModel> btns = CreateBtnListener();
     std::shared_ptr<GinHeadBase> heads = CreateHeadControl();
+    std::shared_ptr<IGameViewFunctionModel> drop = CreateDropModel();
     auto groups = std::make_shared<Gin13CardGroupFunctionModel>();
     std::vector<std::shared_ptr<IGameViewFunctionModel>> list;
     list.push_back(heads);
+    list.push_back(btns);
+    list.push_back(drop);
     list.push_back(std::static_pointer_cast<IGameViewFunctionModel>(Gin13Rummy::Instance().shared_from_this()));
     list.push_back(groups);
     if (auto centre = CreateGameCenter()) list.push_back(centre);
@@ -145,8 +152,32 @@ std::shared_ptr<GinHeadBase> GinPool13GameViewCreator::CreateHeadControl() {
 
 std::shared_ptr<IGameViewFunctionModel> GinPool13GameViewCreator::CreateGameCenter() {
     ENGINE_SLOT_OVERRIDE(GinPool13GameViewCreator, Gin13GameViewCreator, CreateGameCenter);
-    // The pool table's own centre comes with the pool table parts.
-    return nullptr;
+    return pool_game_center::CreateModel();
+}
+
+std::shared_ptr<IGameViewFunctionModel> Gin13GameViewCreator::CreateDropModel() {
+    ENGINE_SLOT(Gin13GameViewCreator, CreateDropModel);
+    return std::make_shared<DropBtnModel>();
+}
+
+std::shared_ptr<IGameViewFunctionModel> Gin13GameViewCreator::CreateBtnListener() {
+    ENGINE_SLOT(Gin13GameViewCreator, CreateBtnListener);
+    return std::make_shared<Gin13BtnsListener>();
+}
+
+std::shared_ptr<IGameViewFunctionModel> GinPool13GameViewCreator::CreateDropModel() {
+    ENGINE_SLOT_OVERRIDE(GinPool13GameViewCreator, Gin13GameViewCreator, CreateDropModel);
+    return std::make_shared<PoolDropBtnModel>();
+}
+
+std::shared_ptr<IGameViewFunctionModel> GinPool13GameViewCreator::CreateBtnListener() {
+    ENGINE_SLOT_OVERRIDE(GinPool13GameViewCreator, Gin13GameViewCreator, CreateBtnListener);
+    return std::make_shared<ginPoolBtnListner>();
+}
+
+std::shared_ptr<IGameViewFunctionModel> GinPRIX13GameViewCreator::CreateBtnListener() {
+    ENGINE_SLOT_OVERRIDE(GinPRIX13GameViewCreator, Gin13GameViewCreator, CreateBtnListener);
+    return std::make_shared<ginPRIXBtnListner>();
 }
 
 void GinPRIX13GameViewCreator::SetFunction(game_view* view) {

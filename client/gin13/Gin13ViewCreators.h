@@ -25,6 +25,8 @@ class Gin13GameViewCreator : public IGameViewCreator {
 public:
     void Init(game_view* view) override;
     virtual void SetFunction(game_view* view);
+    virtual std::shared_ptr<IGameViewFunctionModel> CreateDropModel();
+    virtual std::shared_ptr<IGameViewFunctionModel> CreateBtnListener();
     std::vector<std::shared_ptr<GameViewHeadInfo>> CreateHead(
         const std::vector<engine::RectTransform*>& headParents) override;
     virtual std::shared_ptr<GinHeadBase> CreateHeadControl();
@@ -44,6 +46,8 @@ protected:
 // Composes a pool table.
 class GinPool13GameViewCreator : public Gin13GameViewCreator {
 public:
+    std::shared_ptr<IGameViewFunctionModel> CreateDropModel() override;
+    std::shared_ptr<IGameViewFunctionModel> CreateBtnListener() override;
     std::vector<std::shared_ptr<GameViewHeadInfo>> CreateHead(
         const std::vector<engine::RectTransform*>& headParents) override;
     std::shared_ptr<GinHeadBase> CreateHeadControl() override;
@@ -54,6 +58,7 @@ public:
 class GinPRIX13GameViewCreator : public Gin13GameViewCreator {
 public:
     void SetFunction(game_view* view) override;
+    std::shared_ptr<IGameViewFunctionModel> CreateBtnListener() override;
     std::vector<std::shared_ptr<GameViewHeadInfo>> CreateHead(
         const std::vector<engine::RectTransform*>& headParents) override;
     std::shared_ptr<GinHeadBase> CreateHeadControl() override;

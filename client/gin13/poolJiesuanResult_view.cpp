@@ -256,6 +256,14 @@ void poolJiesuanResult_view::NewGame() {
 
 void poolJiesuanResult_view::Back() {
     ENGINE_SLOT(poolJiesuanResult_view, Back);
+    // Asked while the table's connection still stands: the new game leaves
+    // the table, and after that the request would go nowhere.
+    const auto& login = RoleInfo::Instance().mLoginRsp;
+    if (login && login->playeinfo().trusteeship()) {
+        game::C2SChangeTrusteeShip off;
+        off.set_state(false);
+        SettleHost::Get().SendNetMsg(eMsgId::CMD_C2S_GAME_CHANGE_TRUSTEESHIP, &off);
+    }
     NewGame();
 }
 

@@ -61,7 +61,7 @@ TEST_F(Gin13CreatorsTest, EachTableKindComposesItsHeadsCentreAndModels) {
         {"points", [] { return std::make_shared<Gin13GameViewCreator>(); }, typeid(Gin13Head),
          typeid(GameView13HeadInfo), true, false, true},
         {"pool", [] { return std::make_shared<GinPool13GameViewCreator>(); }, typeid(GinPoolHead),
-         typeid(GameViewPool13HeadInfo), false, false, false},
+         typeid(GameViewPool13HeadInfo), true, false, false},
         {"tournament", [] { return std::make_shared<GinPRIX13GameViewCreator>(); }, typeid(GinPrixHead),
          typeid(GameViewPRIX13HeadInfo), true, true, true},
     };
@@ -71,12 +71,15 @@ TEST_F(Gin13CreatorsTest, EachTableKindComposesItsHeadsCentreAndModels) {
         ASSERT_NE(view, nullptr);
         auto models = GameModels(view);
         ASSERT_GE(models.size(), 4u);
-        // The head controller first, the controller itself next, then the hand groups.
+        // The head controller first; later the controller itself, then the hand groups.
         EXPECT_EQ(typeid(*models[0]), c.heads);
-        EXPECT_EQ(models[1].get(), static_cast<IGameViewFunctionModel*>(&Gin13Rummy::Instance()));
-        EXPECT_TRUE(Is<Gin13CardGroupFunctionModel>(models[2]));
+        size_t own = 0;
+        while (own < models.size() && models[own].get() != static_cast<IGameViewFunctionModel*>(&Gin13Rummy::Instance()))
+            ++own;
+        ASSERT_LT(own + 1, models.size());
+        EXPECT_TRUE(Is<Gin13CardGroupFunctionModel>(models[own + 1]));
         EXPECT_EQ(view->mGameHead, dynamic_cast<IGameViewHead*>(models[0].get()));
-        EXPECT_EQ(view->mCardGroupFunc, dynamic_cast<IGroupCardFunc*>(models[2].get()));
+        EXPECT_EQ(view->mCardGroupFunc, dynamic_cast<IGroupCardFunc*>(models[own + 1].get()));
         EXPECT_EQ(view->mGameCenters.size(), c.centre ? 1u : 0u);
         size_t countdowns = 0, opts = 0;
         for (const auto& m : models) {

@@ -1,5 +1,6 @@
 // The controller against the loopback game server over a real WebSocket: what
-// the enter, pick and discard requests carry on the wire, field by field.
+// the enter, pick, discard, groups and declare requests carry on the wire,
+// field by field.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -47,6 +48,10 @@ T Body(const test::WsPeerFrame& frame) {
 }
 
 struct OverTheWire : test::Gin13Table {};
+
+// The groups report and its answer (the loopback server names only the requests it answers itself).
+constexpr uint16_t kUploadCard = 16401;
+constexpr uint16_t kUploadCardReply = 16402;
 
 TEST_F(OverTheWire, EnterPickAndDiscardReachTheGameServerFieldByField) {
     auto key = test::TestRsaKey::Generate(1024);
@@ -119,6 +124,85 @@ TEST_F(OverTheWire, EnterPickAndDiscardReachTheGameServerFieldByField) {
         for (int32_t c : g.cards()) grouped.push_back(c);
     EXPECT_EQ(grouped, Hand()) << "every group of the remaining hand, in hand order";
     EXPECT_EQ(Game().GetDiscardCard(), Card("KC"));
+
+    Game().QuitGame();
+    service.Stop();
+}
+
+TEST_F(OverTheWire, GroupsAndDeclareReachTheGameServerFieldByField) {
+    auto key = test::TestRsaKey::Generate(1024);
+    ASSERT_TRUE(key) << key.error().message;
+    LoopbackService service(std::move(key).value(), test::LoopbackScript{});
+    // The groups are taken without a word; the declare is answered as the
+    // server answers the one who showed.
+    service.OnGame(kUploadCard, [](const test::WsPeerFrame&) {
+        return std::vector<test::WsPeerReply>{{kUploadCardReply, 0, std::nullopt, {}}};
+    });
+    service.OnGame(LoopbackService::kGameDeclare, [](const test::WsPeerFrame&) {
+        game::DeclareRsp reply;
+        reply.set_succeed(true);
+        reply.set_winner(test::kOwnId);
+        game::PlayerDeclare* seat = reply.add_declares();
+        seat->set_id("loopback-role");
+        seat->set_misc(12);
+        const std::string bytes = reply.SerializeAsString();
+        return std::vector<test::WsPeerReply>{
+            {LoopbackService::kGameDeclareReply, 0, std::nullopt, {bytes.begin(), bytes.end()}}};
+    });
+    ASSERT_TRUE(service.Start());
+    MainThreadActionHandle::Instance();
+    NetMgr::Instance();
+    Gin13Rummy::SetHooks({});  // the real connection
+    GinEntryUtil::mMatchInfo()->set_ip("127.0.0.1");
+    GinEntryUtil::mMatchInfo()->set_port(service.GamePort());
+    test::BusLog bus({eMsg::eGameDeclarCallBack});
+
+    Game().EnterGame();
+    ASSERT_TRUE(StepUntil([&] { return Game().mWarpPlayers().Count() == 1; }));
+    game::Begin begin;
+    begin.set_gameid(99001);
+    for (int32_t c : Cards("4H 5H 6H 9S TS X1 7C 7D 7S 2D KC QD 3S")) begin.add_cards(c);
+    begin.set_joker(5);
+    begin.set_round(4);
+    service.PushGame(LoopbackService::kGameBegin, begin);
+    ASSERT_TRUE(StepUntil([&] { return Hand().size() == 13u; }));
+
+    // The hand's groups as the rule engine splits them, with the round.
+    Game().CalcStrategy();
+    std::vector<std::vector<int32_t>> groups;
+    for (const auto& g : Game().mServerGroups) groups.emplace_back(g->cards().begin(), g->cards().end());
+    ASSERT_GE(groups.size(), 2u);
+    Game().UploadGroups();
+    ASSERT_TRUE(StepUntil([&] { return Requests(service).size() == 2u; }));
+    std::vector<test::WsPeerFrame> frames = Requests(service);
+    EXPECT_EQ(frames[1].id, kUploadCard);
+    const auto upload = Body<game::UploadCard>(frames[1]);
+    EXPECT_TRUE(upload.has_round());
+    EXPECT_EQ(upload.round(), 4);
+    ASSERT_EQ(upload.groups_size(), static_cast<int>(groups.size()));
+    for (int i = 0; i < upload.groups_size(); ++i)
+        EXPECT_EQ(std::vector<int32_t>(upload.groups(i).cards().begin(), upload.groups(i).cards().end()),
+                  groups[static_cast<size_t>(i)]);
+
+    // The declare throws the last card of the last group; the groups go
+    // without it, and a group it leaves empty goes not at all.
+    const int32_t thrown = groups.back().back();
+    groups.back().pop_back();
+    if (groups.back().empty()) groups.pop_back();
+    Game().DeclareCard(thrown);
+    ASSERT_TRUE(StepUntil([&] { return bus.Count(eMsg::eGameDeclarCallBack) == 1; })) << "the declare reply came back";
+    frames = Requests(service);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[2].id, LoopbackService::kGameDeclare);
+    const auto declare = Body<game::Declare>(frames[2]);
+    EXPECT_TRUE(declare.has_declare());
+    EXPECT_EQ(declare.declare(), thrown);
+    ASSERT_EQ(declare.groups_size(), static_cast<int>(groups.size()));
+    for (int i = 0; i < declare.groups_size(); ++i)
+        EXPECT_EQ(std::vector<int32_t>(declare.groups(i).cards().begin(), declare.groups(i).cards().end()),
+                  groups[static_cast<size_t>(i)]);
+    EXPECT_EQ(Game().mWiner, std::optional<std::string>(test::kOwnId));
+    EXPECT_EQ(Game().GetPlayerById("loopback-role")->mLostPoint, 12);
 
     Game().QuitGame();
     service.Stop();

@@ -538,6 +538,30 @@ PaintedSprite Sparkles(std::string path, int side) {
 }
 }  // namespace
 
+// A small square check box, ticked or empty (the table's drop toggle).
+PaintedSprite TickBox(std::string path, int side, bool ticked) {
+    Canvas c(side, side);
+    const float f = static_cast<float>(side), radius = f * 0.22f;
+    auto body = [=](float x, float y) { return RoundRectDistance(x, y, 0.5f, 0.5f, f - 0.5f, f - 0.5f, radius); };
+    c.Paint(body, ticked ? VerticalGradient(Rgba::Hex(0x6fdc7e), Rgba::Hex(0x2c8a3c), 0.f, f)
+                         : VerticalGradient(Rgba::Hex(0xf2f2f2), Rgba::Hex(0xbdbdbd), 0.f, f));
+    c.Paint([=](float x, float y) { return std::abs(body(x, y) + 0.8f) - 0.8f; },
+            ticked ? Rgba::Hex(0x1d5e28) : Rgba::Hex(0x7a7a7a));
+    if (!ticked) return {std::move(path), c.ToImage(), std::nullopt};
+    // The tick: two strokes, each the distance to a segment less half its width.
+    auto segment = [](float px, float py, float ax, float ay, float bx, float by) {
+        const float dx = bx - ax, dy = by - ay;
+        const float t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.f, 1.f);
+        return std::hypot(px - ax - t * dx, py - ay - t * dy);
+    };
+    c.Paint([=](float x, float y) {
+        return std::min(segment(x, y, f * 0.24f, f * 0.52f, f * 0.43f, f * 0.72f),
+                        segment(x, y, f * 0.43f, f * 0.72f, f * 0.78f, f * 0.30f)) - f * 0.07f;
+    },
+            Rgba::Hex(0xffffff));
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
+
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     std::vector<PaintedSprite> out;
     // The deck, by the card data's names ("Hearts1" .. "Hearts14", "Jokers0").
@@ -597,6 +621,12 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     out.push_back(SignalBars("ui_atlas/cards/copy00_wifi4", 48, 1, Rgba::Hex(0xff5252), true));
     out.push_back(JokerMark(fonts, "ui_atlas/cards/joker_mark", 48));
     out.push_back(Pile("ui_atlas/cards/chip_pile", 64, 4, Rgba::Hex(0x3f7fe0), Rgba::Hex(0x1b3f80), Rgba::Hex(0xffffff, 0.85f)));
+    // The hand's sort and group buttons, their grey face outside play, and the drop toggle.
+    out.push_back(Button("ui_atlas/cards/btn_sort", Rgba::Hex(0x4c8df6), Rgba::Hex(0x1558c8), Rgba::Hex(0x0b3a88)));
+    out.push_back(Button("ui_atlas/cards/btn_group", Rgba::Hex(0x5cc46b), Rgba::Hex(0x2c8a3c), Rgba::Hex(0x1d5e28)));
+    out.push_back(Button("ui_atlas/lobby/btn_grey", Rgba::Hex(0x9aa3ad), Rgba::Hex(0x5d656e), Rgba::Hex(0x3a4047)));
+    out.push_back(TickBox("ui_atlas/cards/drop_toggle_on", 32, true));
+    out.push_back(TickBox("ui_atlas/cards/drop_toggle_off", 32, false));
     out.push_back(Pile("ui_atlas/cards/gold_pile", 64, 4, Rgba::Hex(0xffd24a), Rgba::Hex(0xa8720c), Rgba::Hex(0xfff2b0, 0.9f)));
     PaintLobby(fonts, out);
     // The stake-choice panel: stake cards, their selection frame, the page
