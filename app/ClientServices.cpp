@@ -19,6 +19,7 @@
 #include "client/content/AudioMgr.h"
 #include "client/gin13/Gin13BtnsInstall.h"
 #include "client/glue/startup/SystemSetting.h"
+#include "client/gin13/GameEndEffect.h"
 #include "client/gin13/Gin13Entry.h"
 #include "client/gin13/Gin13ViewCreators.h"
 #include "client/gin13/Gin13Stages.h"
@@ -222,6 +223,7 @@ void InstallHosts() {
     Gin13EntryBase::InstallEntries();
     Gin13GameViewCreator::InstallMakers();
     InstallGin13Stages();
+    InstallGin13EndEffect();
     InstallGin13TableHooks();
     InstallGin13Buttons({[] { return SystemSetting::Instance().Sound(); },
                          [](bool on) { SystemSetting::Instance().Sound(on); }});

@@ -363,10 +363,22 @@ struct SampleTableCreator : IGameViewCreator {
 
 using SampleCreatorMaker = std::function<std::shared_ptr<IGameViewCreator>(const std::shared_ptr<SampleTableGame>&)>;
 
-// A 13-card table in play, composed by the table view with the sample game
-// and the creator `make` gives: the six seats, the hand dealt in groups, the
-// piles and the deal's joker.
-game_view* ShowTableWith(const SampleCreatorMaker& make) {
+const char* const kSampleNames[6] = {"You", "Asha", "Ravi", "Meera", "Kiran", "Dev"};
+const int32_t kSampleGold[6] = {12500, 8400, 23100, 640, 15000, 3900};
+// The hand in its three groups and the picked card.
+const int kSampleGroups[3][5][2] = {{{4, 4}, {4, 5}, {4, 6}, {3, 7}, {0, 0}},
+                                    {{1, 9}, {2, 9}, {3, 9}, {0, 0}, {0, 0}},
+                                    {{2, 10}, {2, 11}, {2, 12}, {2, 13}, {2, 1}}};
+
+std::shared_ptr<SampleTableGame>& SampleGame() {
+    static std::shared_ptr<SampleTableGame> game;
+    return game;
+}
+
+// The table view opened in the room over the sample game: six players
+// seated, the own seat on its turn with the hand in groups, the table layer
+// gone into the scene as the enter stage's end leaves it.
+game_view* OpenSampleTable(const SampleCreatorMaker& make) {
     EnterTableRoom();
     auto* canvas = SampleCanvas("table_sample");
     if (auto* c = canvas->GetComponent<engine::Canvas>()) c->planeDistance = SceneUIInfoMgr::Instance().mUIDis_();
@@ -377,10 +389,10 @@ game_view* ShowTableWith(const SampleCreatorMaker& make) {
     me.mutable_playeinfo()->set_roleid("sample-me");
     RoleInfo::Instance().SetLoginRsp(me);
     GinPokeData::SetDefalutJokerV(7);
-    static std::shared_ptr<SampleTableGame> game;
+    std::shared_ptr<SampleTableGame>& game = SampleGame();
     game = std::make_shared<SampleTableGame>();
-    const char* names[6] = {"You", "Asha", "Ravi", "Meera", "Kiran", "Dev"};
-    const int32_t gold[6] = {12500, 8400, 23100, 640, 15000, 3900};
+    const char* const* names = kSampleNames;
+    const int32_t* gold = kSampleGold;
     for (int s = 0; s < 6; ++s) {
         auto p = std::make_shared<WarpPlayer>();
         p->mGamePlayer.emplace();
@@ -393,10 +405,7 @@ game_view* ShowTableWith(const SampleCreatorMaker& make) {
     }
     game->turn.set_id("sample-me");
     game->turn.set_upcard(GinPokeUtil::SuitRank2Value(GinPokeData::Spade, 10));
-    const int groups[3][5][2] = {{{4, 4}, {4, 5}, {4, 6}, {3, 7}, {0, 0}},
-                                 {{1, 9}, {2, 9}, {3, 9}, {0, 0}, {0, 0}},
-                                 {{2, 10}, {2, 11}, {2, 12}, {2, 13}, {2, 1}}};
-    for (const auto& group : groups)
+    for (const auto& group : kSampleGroups)
         for (const auto& c : group)
             if (c[0]) game->hand.emplace_back(GinPokeUtil::SuitRank2Value(c[0], c[1]), 7);
     game->hand.emplace_back(GinPokeUtil::SuitRank2Value(GinPokeData::Spade, 2), 7);
@@ -425,16 +434,13 @@ game_view* ShowTableWith(const SampleCreatorMaker& make) {
         if (auto* own = view->gameObject()->GetComponent<engine::Canvas>()) c->sortingOrder = own->sortingOrder - 2;
     // The enter stage's end: the table layer goes into the scene.
     MsgMgr::Instance().SendMsg(0, eMsg::eEnterGameStageEnd);
+    return view;
+}
+
+// The sample game's hand as the fan of the table view, each card on its slot at once.
+void LayOutSampleHand(game_view* view) {
     CardOperatorManager& fan = CardOperatorManager::Instance();
-    view->InitCardOperatorAndGroupOperator(game.get(), fan.IntervalDistance());
-    // Each card on its slot at once, in its group's tint.
-    size_t k = 0;
-    for (int g = 0; g < 3; ++g)
-        for (const auto& c : groups[g]) {
-            if (!c[0] || k >= view->mCardsOb.size()) continue;
-            const GinPokeColor col = GinPokeGroups::mGroupColors[static_cast<size_t>(g)];
-            view->mCardsOb[k++]->SetGroupColor({col.r, col.g, col.b, 1.f});
-        }
+    view->InitCardOperatorAndGroupOperator(SampleGame().get(), fan.IntervalDistance());
     const std::vector<GinPokeMono*> cards = fan.CardObjects();
     for (size_t i = 0; i < cards.size(); ++i) {
         const CardOperatorManager::Pose pose =
@@ -442,6 +448,37 @@ game_view* ShowTableWith(const SampleCreatorMaker& make) {
         cards[i]->mRectTranseform()->SetLocalPosition(pose.position);
         cards[i]->mRectTranseform()->localRotation = pose.rotation;
     }
+}
+
+// The heads' bars: name and money, as the game's heads show them; `show`
+// puts up every bar, else only those already up (the deal's dealer and own).
+void NameSampleHeads(game_view* view, bool show) {
+    for (int s = 0; s < 6; ++s) {
+        std::shared_ptr<GameViewHeadInfo> head = view->mGameHead ? view->mGameHead->GetHeadInfoByPos(s) : nullptr;
+        engine::RectTransform* bar = head ? head->mBar() : nullptr;
+        if (!bar) continue;
+        if (show) bar->localScale = glm::vec3(1.f);
+        if (auto* name = bar->gameObject()->Find("name"))
+            if (auto* text = name->GetComponent<engine::Text>())
+                text->SetText(std::string(kSampleNames[s]) + "  " + NumberShow::GetShowNumber(kSampleGold[s], false, true));
+    }
+}
+
+// A 13-card table in play, composed by the table view with the sample game
+// and the creator `make` gives: the six seats, the hand dealt in groups, the
+// piles and the deal's joker.
+game_view* ShowTableWith(const SampleCreatorMaker& make) {
+    game_view* view = OpenSampleTable(make);
+    if (!view) return nullptr;
+    LayOutSampleHand(view);
+    // Each card in its group's tint.
+    size_t k = 0;
+    for (int g = 0; g < 3; ++g)
+        for (const auto& c : kSampleGroups[g]) {
+            if (!c[0] || k >= view->mCardsOb.size()) continue;
+            const GinPokeColor col = GinPokeGroups::mGroupColors[static_cast<size_t>(g)];
+            view->mCardsOb[k++]->SetGroupColor({col.r, col.g, col.b, 1.f});
+        }
     view->SetCardJokerShow();
     // The deal's joker beside the closed pile.
     if (GinPokeMono* joker = GinPokeMono::GetSingleCard(GinPokeData(GinPokeUtil::SuitRank2Value(GinPokeData::Diamond, 7), 7),
@@ -459,16 +496,7 @@ game_view* ShowTableWith(const SampleCreatorMaker& make) {
     chat.set_id("sample-Asha");
     chat.set_messagecontext("Nice hand, good luck!");
     MsgMgr::Instance().SendMsg(0, eMsg::eShowGameChatPop, chat);
-    // The heads' bars: name and money, as the game's heads show them.
-    for (int s = 0; s < 6; ++s) {
-        std::shared_ptr<GameViewHeadInfo> head = view->mGameHead ? view->mGameHead->GetHeadInfoByPos(s) : nullptr;
-        engine::RectTransform* bar = head ? head->mBar() : nullptr;
-        if (!bar) continue;
-        bar->localScale = glm::vec3(1.f);
-        if (auto* name = bar->gameObject()->Find("name"))
-            if (auto* text = name->GetComponent<engine::Text>())
-                text->SetText(std::string(names[s]) + "  " + NumberShow::GetShowNumber(gold[s], false, true));
-    }
+    NameSampleHeads(view, true);
     return view;
 }
 
@@ -511,6 +539,14 @@ void ShowTable13() {
     Gin13Rummy::Instance().mBeginInfo.emplace();
     if (auto* btns = view->GetFunctionModel<Gin13BtnsListener>()) btns->EnableOnlyRunningBtns(true);
     MsgMgr::Instance().SendMsg(0, eMsg::eFreshTurn);
+    // Dev dropped for 20 points: the drop pile lies in place with its amount, as a replay shows it.
+    if (std::shared_ptr<WarpPlayer> dev = Gin13Rummy::Instance().GetPlayerById("sample-Dev")) {
+        dev->mMisc = 20;
+        dev->mActionState(ePlayerActionState::eDroped);
+        Gin13Rummy::Instance().mIsRebuild = true;
+        MsgMgr::Instance().SendMsg(0, eMsg::ePlayerDroped, std::string("sample-Dev"));
+        Gin13Rummy::Instance().mIsRebuild = false;
+    }
 }
 
 // The table with one hand card dragged off the arc into the gap zone, toward
@@ -641,124 +677,44 @@ void ShowStakePanel() {
     panel->SetRankData(ranks, true);
 }
 
-// The end of a deal on a 13-card table: the dealer's bar, the closed pile with
-// its pick marker, the deal's joker card beside it, the first open card, the
-// six seats and the hand laid out as play begins.
-struct SampleHeads : IGameViewHead {
-    std::vector<std::shared_ptr<GameViewHeadInfo>> heads;
-    void FreshHead() override {}
-    void HiddenRemoveBtn() override {}
-    std::string GetRoleId(engine::GameObject*) override { return {}; }
-    std::shared_ptr<GameViewHeadInfo> GetHeadInfoByPos(int32_t pos) override {
-        return pos >= 0 && pos < static_cast<int32_t>(heads.size()) ? heads[static_cast<size_t>(pos)] : nullptr;
-    }
-    std::shared_ptr<GameViewHeadInfo> GetHeadInfoById(const std::string&) override { return nullptr; }
-    void DisableAllHeadTimerAndOverTimeAudio() override {}
-};
-
+// The end of a deal on a 13-card table, composed by the table view as the
+// deal stage leaves it: the deal run on the view's own parts and jumped to
+// its end (the dealer's bar, the closed pile at its place, the deal's joker
+// card beside it, the first open card on the open pile), the dealt hand laid
+// out as play begins, the own turn's ring and a rival's emoji over its head.
 void ShowTableDeal() {
-    SceneUIInfoMgr& scene = SceneUIInfoMgr::Instance();
-    EnterTableRoom();
-    auto* canvas = SampleCanvas("table_deal_sample");
-    if (auto* c = canvas->GetComponent<engine::Canvas>()) c->planeDistance = scene.mUIDis_();
-    Label<engine::Text>(canvas, "title", {0.f, 320.f}, {900.f, 44.f}, 26, engine::Color{1.f, 1.f, 1.f, 0.9f},
-                        "Pool table  \u00b7  Your deal")
-        ->SetAlignment(engine::TextAnchor::MiddleCenter);
-    GinPokeCache::Instance().InitCache(20);
-    GinPokeData::SetDefalutJokerV(7);
-
-    auto rect = [](engine::GameObject* parent, const char* name, glm::vec2 at) {
-        return engine::RectTransform::Of(Place(parent, name, at, {10.f, 10.f}));
-    };
-    auto* view = rect(canvas, "game_view", {0.f, 0.f});
-    TableViewParts parts;
-    parts.view = engine::Handle<engine::RectTransform>(view);
-    auto* pile = rect(view->gameObject(), "pileCard_tr", {-40.f, 120.f});
-    pile->sizeDelta = {GinPokeMono::CARDWIDTH, GinPokeMono::CARDHEIGHT};
-    auto* back = pile->gameObject()->AddComponent<engine::Image>();
-    back->SetSprite(ContentSetup::LoadSprite("Assets/client_res/ui_atlas/cards/card_back.asset"));
-    back->SetType(engine::Image::Type::Sliced);
-    parts.pileCard_tr = engine::Handle<engine::RectTransform>(pile);
-    parts.ThrowCardParent_tr = engine::Handle<engine::RectTransform>(rect(view->gameObject(), "ThrowCardParent_tr", {110.f, 40.f}));
-    parts.Table_tr = parts.ThrowCardParent_tr;
-    parts.warnPick_tr = engine::Handle<engine::RectTransform>(rect(view->gameObject(), "warnPick_tr", {0.f, 0.f}));
-    parts.Pointer_tr = engine::Handle<engine::RectTransform>(rect(view->gameObject(), "Pointer_tr", {0.f, 40.f}));
-    parts.Head0_tr = engine::Handle<engine::RectTransform>(rect(view->gameObject(), "Head0_tr", {-560.f, -190.f}));
-    parts.InitCardPos_tr = engine::Handle<engine::RectTransform>(rect(view->gameObject(), "InitCardPos_tr", {0.f, -120.f}));
-    parts.CardPos_tr = engine::Handle<engine::RectTransform>(rect(view->gameObject(), "CardPos_tr", {0.f, -250.f}));
-
-    // Six seats at the table's chairs; seat 0 is the own one, the dealer this round.
-    auto heads = std::make_shared<SampleHeads>();
-    const glm::vec2 seats[6] = {{-560.f, -190.f}, {-465.f, 20.f}, {-295.f, 150.f}, {0.f, 200.f}, {295.f, 150.f}, {465.f, 20.f}};
-    const char* names[6] = {"You", "Asha", "Ravi", "Meera", "Kiran", "Dev"};
-    for (int s = 0; s < 6; ++s) {
-        engine::GameObject* parent = s == 0 ? parts.Head0_tr->gameObject() : view->gameObject();
-        auto* head = Place(parent, "head", s == 0 ? glm::vec2(0.f) : seats[s], {96.f, 96.f});
-        auto* picture = Place(head, "headImg", {0.f, 0.f}, {84.f, 84.f})->AddComponent<engine::Image>();
-        picture->SetSprite(ContentSetup::LoadSprite(GameViewHeadInfo::kNoUserSprite));
-        Place(head, "timeImg", {0.f, 0.f}, {84.f, 84.f});
-        Place(head, "emoji", {0.f, 0.f}, {10.f, 10.f});
-        auto* bar = Place(head, "bar", {40.f, 40.f}, {40.f, 40.f});
-        bar->AddComponent<engine::Image>()->SetSprite(ContentSetup::LoadSprite(kCommon + "dot.asset"));
-        bar->GetComponent<engine::Image>()->SetColor({1.f, 0.8f, 0.25f, 1.f});
-        Label<engine::Text>(bar, "D", {0.f, 0.f}, {40.f, 40.f}, 22, kInk, "D")->SetAlignment(engine::TextAnchor::MiddleCenter);
-        Place(head, "dec", {0.f, 0.f}, {10.f, 10.f});
-        Place(head, "robot", {0.f, 0.f}, {10.f, 10.f});
-        Label<engine::Text>(head, "name", {0.f, -62.f}, {160.f, 30.f}, 20, engine::Color{1.f, 1.f, 1.f, 0.9f}, names[s])
-            ->SetAlignment(engine::TextAnchor::MiddleCenter);
-        auto info = std::make_shared<GameViewHeadInfo>(head);
-        auto pose = std::make_shared<Scene3dPosWarpItem>();
-        pose->pos = engine::RectTransform::Of(head)->position();
-        pose->rot = view->rotation();
-        info->InitChipAndCardPos({}, pose, [] { return false; });
-        heads->heads.push_back(info);
-    }
-    parts.gameHead = heads;
-    parts.headInfo = heads->heads;
-    auto pileRest = std::make_shared<Scene3dPosWarpItem>(Scene3dPosWarpItem{view->TransformPoint({-90.f, 40.f, 0.f}), view->rotation()});
-    auto jokerRest = std::make_shared<Scene3dPosWarpItem>(Scene3dPosWarpItem{
-        view->TransformPoint({-185.f, 40.f, 0.f}), view->rotation() * glm::angleAxis(glm::radians(-8.f), glm::vec3(0.f, 0.f, 1.f))});
-    parts.scenePos = [pileRest, jokerRest](e3DPos p) {
-        return p == e3DPos::pilePos ? pileRest : p == e3DPos::jokePos ? jokerRest : nullptr;
-    };
-
+    game_view* view = OpenSampleTable([](const std::shared_ptr<SampleTableGame>& game) {
+        auto creator = std::make_shared<SampleTableCreator>();
+        creator->game = game;
+        return creator;
+    });
+    if (!view) return;
+    SampleTableGame& game = *SampleGame();
+    // The hand as the server deals it, in no order.
+    const int dealt[13][2] = {{4, 4}, {2, 11}, {1, 9}, {4, 5}, {3, 7}, {2, 1}, {2, 9}, {4, 12}, {1, 3}, {2, 12}, {4, 6}, {3, 9}, {2, 13}};
+    game.hand.clear();
+    for (const auto& c : dealt) game.hand.emplace_back(GinPokeUtil::SuitRank2Value(c[0], c[1]), 7);
     DealingInfo info;
-    info.BankerPosId = 0;
-    info.FirstCardId = GinPokeUtil::SuitRank2Value(GinPokeData::Spade, 10);
+    info.BankerPosId = 3;  // Meera deals this round
+    info.FirstCardId = game.turn.upcard();
     info.Joker = 7;
-    const int hand[13][2] = {{4, 4}, {4, 5}, {4, 6}, {3, 7}, {1, 9}, {2, 9}, {3, 9}, {2, 11}, {2, 12}, {2, 13}, {2, 1}, {1, 3}, {4, 12}};
-    for (const auto& c : hand) info.mCards.emplace_back(GinPokeUtil::SuitRank2Value(c[0], c[1]), 7);
-    auto* dealOb = engine::World::Instance().CreateObject("2", canvas);
-    auto* deal = dealOb->AddComponent<DealingCardAni>();
-    auto kept = std::make_shared<DealtJokerCard>();
-    deal->Init(info, parts, kept);
+    info.mCards = game.hand;
+    static std::shared_ptr<DealtJokerCard> kept;
+    kept = std::make_shared<DealtJokerCard>();
+    auto* deal = engine::World::Instance().CreateObject("sample_deal", view->gameObject())->AddComponent<DealingCardAni>();
+    deal->Init(info, view->Parts(), kept);
     deal->Play(nullptr);
     deal->DownDealingAni();
-    // The joker card lies under the pile: the closed pile is drawn over it.
-    if (GinPokeMono* joker = kept->Get()) joker->gameObject()->SetSiblingIndex(0);
     // The play stage lays the dealt hand out as its fan.
-    const float count = static_cast<float>(info.mCards.size());
-    for (size_t k = 0; k < info.mCards.size(); ++k) {
-        GinPokeMono* card = GinPokeMono::GetSingleCard(info.mCards[k], parts.CardPos_tr.Get());
-        if (!card) continue;
-        const float i = static_cast<float>(k) - (count - 1.f) * 0.5f;
-        auto* rt = card->mRectTranseform();
-        rt->anchoredPosition = {78.f * i, -std::abs(i) * 4.f};
-        rt->localZ = 0.f;
-        rt->localScale = glm::vec3(1.f);
-        rt->localRotation = glm::angleAxis(glm::radians(-1.2f * i), glm::vec3(0.f, 0.f, 1.f));
-        card->EnableJoker(true);
-    }
-    // The own turn begins: the pick marker over the closed pile.
-    static std::unique_ptr<NotifyPickCard> marker;
-    engine::GameObject* camOb = engine::World::Instance().FindObject("SceneConfig/UGUI/UICamera");
-    marker = std::make_unique<NotifyPickCard>(parts.warnPick_tr.Get(), camOb ? camOb->GetComponent<engine::Camera>() : nullptr);
-    marker->mRefTr = parts.pileCard_tr;
-    marker->ShowEffect(true);
-    marker->ShowPos();
-    // Keeps the deal's joker card for as long as the sample shows.
-    static std::shared_ptr<DealtJokerCard> keep;
-    keep = kept;
+    LayOutSampleHand(view);
+    view->SetCardJokerShow();
+    // The own turn: the ring on the own head; a rival greets the table.
+    MsgMgr::Instance().SendMsg(0, eMsg::eFreshTurn);
+    game::DynamicChat emoji;
+    emoji.set_id("sample-Ravi");
+    emoji.set_item(1);
+    MsgMgr::Instance().SendMsg(0, eMsg::eGameEmoji, emoji);
+    NameSampleHeads(view, false);
 }
 
 

@@ -314,6 +314,7 @@ void BM_TableDraw(benchmark::State& state, engine::RendererKind kind) {
         }
         benchmark::DoNotOptimize(image.pixels.data());
     }
+    state.counters["draw_calls"] = static_cast<double>(renderer.lastDrawCalls());
 }
 BENCHMARK_CAPTURE(BM_TableDraw, gl, engine::RendererKind::Gl)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TableDraw, software, engine::RendererKind::Software)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include "client/gin13/Gin13DropBtn.h"
 #include "client/gin13/Gin13Entry.h"
 #include "client/gin13/Gin13Heads.h"
+#include "client/gin13/Gin13ObserverModel.h"
 #include "client/gin13/Gin13Rummy.h"
 #include "client/gin13/Pool13Center.h"
 #include "client/gin13/countdownModel.h"
@@ -104,8 +105,12 @@ std::vector<std::shared_ptr<IGameViewFunctionModel>> Gin13GameViewCreator::Compo
     list.push_back(drop);
     list.push_back(std::static_pointer_cast<IGameViewFunctionModel>(Gin13Rummy::Instance().shared_from_this()));
     list.push_back(groups);
+    list.push_back(CreateDropDeclareShow());
     if (auto centre = CreateGameCenter()) list.push_back(centre);
     list.push_back(std::make_shared<Gin13ViewOpt>());
+    list.push_back(CreateShowPop());
+    list.push_back(CreateCoinModel());
+    list.push_back(std::make_shared<Gin13ObserverModel>());
     list.insert(list.end(), extra.begin(), extra.end());
     return list;
 }

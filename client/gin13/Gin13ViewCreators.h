@@ -32,6 +32,10 @@ public:
     virtual std::shared_ptr<GinHeadBase> CreateHeadControl();
     // The centre panel; none on a table without one.
     virtual std::shared_ptr<IGameViewFunctionModel> CreateGameCenter();
+    // The drop and declare money, the chat bubbles and the balance (beside their models).
+    virtual std::shared_ptr<IGameViewFunctionModel> CreateDropDeclareShow();
+    virtual std::shared_ptr<IGameViewFunctionModel> CreateShowPop();
+    virtual std::shared_ptr<IGameViewFunctionModel> CreateCoinModel();
 
     // Puts the three tables' creators into their game entries.
     static void InstallMakers();
@@ -52,6 +56,7 @@ public:
         const std::vector<engine::RectTransform*>& headParents) override;
     std::shared_ptr<GinHeadBase> CreateHeadControl() override;
     std::shared_ptr<IGameViewFunctionModel> CreateGameCenter() override;
+    std::shared_ptr<IGameViewFunctionModel> CreateDropDeclareShow() override;
 };
 
 // Composes a tournament table: also the tournament countdown.
@@ -63,6 +68,8 @@ public:
         const std::vector<engine::RectTransform*>& headParents) override;
     std::shared_ptr<GinHeadBase> CreateHeadControl() override;
     std::shared_ptr<IGameViewFunctionModel> CreateGameCenter() override;
+    std::shared_ptr<IGameViewFunctionModel> CreateShowPop() override;
+    std::shared_ptr<IGameViewFunctionModel> CreateCoinModel() override;
     virtual std::shared_ptr<countdownModel> CreateCountdownModel();
 };
 

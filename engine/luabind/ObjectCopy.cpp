@@ -1,7 +1,10 @@
 #include "engine/luabind/ObjectCopy.h"
 
 #include <string>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/scene/Layers.h"
 #include "engine/platform/Log.h"
@@ -15,6 +18,11 @@
 namespace engine {
 
 namespace {
+
+std::unordered_map<std::type_index, ObjectCopy::Copier>& Copiers() {
+    static std::unordered_map<std::type_index, ObjectCopy::Copier> copiers;
+    return copiers;
+}
 
 void CopyGraphic(const Graphic& from, Graphic& to) {
     to.SetColor(from.color());
@@ -69,7 +77,10 @@ bool CopyComponent(const Component& c, GameObject& to) {
         copy->SetText(from.text());
         return true;
     }
-    return false;
+    auto found = Copiers().find(std::type_index(typeid(c)));
+    if (found == Copiers().end()) return false;
+    found->second(c, to);
+    return true;
 }
 
 void CopyInto(const GameObject& from, GameObject& to) {
@@ -94,6 +105,10 @@ void CopyInto(const GameObject& from, GameObject& to) {
 }
 
 }  // namespace
+
+void ObjectCopy::AddCopier(const std::type_info& type, Copier copier) {
+    Copiers()[std::type_index(type)] = std::move(copier);
+}
 
 GameObject* ObjectCopy::Copy(const GameObject& source, GameObject* parent) {
     // Built at the top level and moved under `parent` only when complete: a

@@ -180,6 +180,35 @@ RenderTarget::Handle GlTarget::Upload(const RgbaImage& image) {
     return tex;
 }
 
+RenderTarget::Handle GlTarget::CreatePage(int side) {
+    if (!mContext->MakeCurrent()) return 0;
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (GLenum e = glGetError(); e != GL_NO_ERROR) {
+        Log::Fail("make a texture page", "GL error " + std::to_string(e));
+        glDeleteTextures(1, &tex);
+        return 0;
+    }
+    return tex;
+}
+
+bool GlTarget::UploadInto(Handle page, int x, int y, const RgbaImage& image) {
+    if (!mContext->MakeCurrent()) return false;
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(page));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    if (GLenum e = glGetError(); e != GL_NO_ERROR) {
+        Log::Fail("upload a texture", "GL error " + std::to_string(e));
+        return false;
+    }
+    return true;
+}
+
 void GlTarget::Free(Handle texture) {
     mMipped.erase(texture);
     auto tex = static_cast<GLuint>(texture);
@@ -227,6 +256,7 @@ bool GlTarget::Begin(int width, int height, const uint8_t (&clear)[4]) {
     mHeight = height;
     mVertices.clear();
     mBatches.clear();
+    mDepthWritten = false;
     mClip = {0, 0, width, height};
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -264,12 +294,15 @@ void GlTarget::DrawTriangles(const Bound& texture, const DrawVertex* vertices, s
     bool opaque = texture.texture == 0 || texture.opaque;
     for (size_t i = 0; i < count && opaque; ++i) opaque = vertices[i].a == 255;
     AddBatch(texture, true, !opaque);
+    mDepthWritten = true;
     mVertices.insert(mVertices.end(), vertices, vertices + count);
     mBatches.back().count = static_cast<uint32_t>(mVertices.size()) - mBatches.back().first;
 }
 
 void GlTarget::ClearDepth() {
-    if (!mFrameOpen) return;
+    // Still as Begin cleared it: another pass over the screen would change nothing.
+    if (!mFrameOpen || !mDepthWritten) return;
+    mDepthWritten = false;
     Batch b;
     b.first = static_cast<uint32_t>(mVertices.size());
     b.clearDepth = true;
@@ -280,8 +313,10 @@ void GlTarget::ClearDepth() {
 void GlTarget::DrawQuads(const Bound& texture, const DrawVertex* vertices, size_t count) {
     if (!mFrameOpen || count < 4) return;
     // Opaque pictures in opaque colours are written as they are: blending
-    // would read back every pixel under them for nothing.
-    bool opaque = texture.texture == 0 || texture.opaque;
+    // would read back every pixel under them for nothing. Atlas cells are
+    // small and blend as their page's neighbours do, so runs of them stay
+    // one draw (blending an opaque texel gives the texel).
+    bool opaque = !texture.packed && (texture.texture == 0 || texture.opaque);
     for (size_t i = 0; i < count && opaque; ++i) opaque = vertices[i].a == 255;
     AddBatch(texture, false, !opaque);
     for (size_t i = 0; i + 3 < count; i += 4) {
@@ -313,6 +348,7 @@ void GlTarget::End() {
     glEnable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0);
     bool depthOn = false, blendOn = true, meshSampler = false;
+    mDrawCalls = 0;
     for (const Batch& b : mBatches) {
         if (b.clearDepth) {
             glDisable(GL_SCISSOR_TEST);
@@ -347,6 +383,7 @@ void GlTarget::End() {
             glBindSampler(0, meshSampler ? mMeshSampler : 0);
         }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+        ++mDrawCalls;
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);

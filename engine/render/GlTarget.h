@@ -41,6 +41,8 @@ protected:
     Handle Upload(const RgbaImage& image) override;
     void Free(Handle texture) override;
     bool GreysTexels() const override { return true; }
+    Handle CreatePage(int side) override;
+    bool UploadInto(Handle page, int x, int y, const RgbaImage& image) override;
 
 private:
     explicit GlTarget(std::unique_ptr<GlContext> context);
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<GlContext> mContext;
     bool mToWindow = false;
     bool mFrameOpen = false;
+    bool mDepthWritten = false;  // meshes have drawn since the depth buffer was last emptied
     int mWidth = 0, mHeight = 0;
     unsigned mProgram = 0, mVao = 0, mVbo = 0;
     int mScreenLoc = -1, mFlipLoc = -1, mModeLoc = -1;

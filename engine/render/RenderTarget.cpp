@@ -42,17 +42,105 @@ std::optional<RgbaImage> RenderTarget::ReadBack() {
 RenderTarget::~RenderTarget() = default;
 
 void RenderTarget::FreeUploaded(Uploaded& t) {
-    if (t.plain) Free(t.plain);
+    if (t.cell.page != SIZE_MAX) {
+        Release(t.cell);
+        t.cell = Cell{};
+    } else if (t.plain) {
+        Free(t.plain);
+    }
     if (t.gray && t.gray != t.plain) Free(t.gray);
-    t.plain = t.gray = 0;
+    if (t.ownCopy) Free(t.ownCopy);
+    t.plain = t.gray = t.ownCopy = 0;
 }
 
 void RenderTarget::FreeAll() {
     for (auto& [k, t] : mTextures) FreeUploaded(t);
     mTextures.clear();
     for (auto& [k, g] : mGlyphs)
-        if (g.texture) Free(g.texture);
+        if (g.second.page == SIZE_MAX && g.first.texture) Free(g.first.texture);
     mGlyphs.clear();
+    for (auto& page : mPages)
+        if (page.texture) Free(page.texture);
+    mPages.clear();
+    mWhite.reset();
+}
+
+RenderTarget::Cell RenderTarget::Pack(const RgbaImage& image) {
+    Cell cell;
+    if (!mPacking || image.width > kMaxPacked || image.height > kMaxPacked) return cell;
+    const int w = image.width + 2, h = image.height + 2;
+    auto place = [w, h](Page& p, int& x, int& y) {
+        if (p.shelfX + w > kPageSide) {  // the shelf is full: the next one starts under it
+            if (p.shelfY + p.shelfH + h > kPageSide) return false;
+            p.shelfY += p.shelfH;
+            p.shelfX = p.shelfH = 0;
+        }
+        if (p.shelfY + h > kPageSide) return false;
+        x = p.shelfX;
+        y = p.shelfY;
+        p.shelfX += w;
+        p.shelfH = std::max(p.shelfH, h);
+        return true;
+    };
+    int x = 0, y = 0;
+    size_t index = 0;
+    for (; index < mPages.size(); ++index)
+        if (place(mPages[index], x, y)) break;
+    if (index == mPages.size()) {
+        if (mPages.size() >= kMaxPages) return cell;
+        Handle texture = CreatePage(kPageSide);
+        if (!texture) return cell;
+        Page fresh;
+        fresh.texture = texture;
+        mPages.push_back(fresh);
+        if (!place(mPages.back(), x, y)) return cell;
+    }
+    // The picture inside a border of its own edge texels.
+    RgbaImage framed;
+    framed.width = w;
+    framed.height = h;
+    framed.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    for (int fy = 0; fy < h; ++fy) {
+        const int sy = std::clamp(fy - 1, 0, image.height - 1);
+        for (int fx = 0; fx < w; ++fx) {
+            const int sx = std::clamp(fx - 1, 0, image.width - 1);
+            std::memcpy(&framed.pixels[(static_cast<size_t>(fy) * w + fx) * 4],
+                        &image.pixels[(static_cast<size_t>(sy) * image.width + sx) * 4], 4);
+        }
+    }
+    Page& page = mPages[index];
+    if (!UploadInto(page.texture, x, y, framed)) return cell;
+    ++page.live;
+    cell.page = index;
+    // A sample that falls exactly on the edge between two texels (a picture
+    // stretched 1.5 times has one every other pixel) takes the lower one in
+    // a texture of its own; the cell's offset on the page rounds such ties
+    // the other way. A shift by a small fraction of a texel keeps the
+    // picture's own choice; the border texel covers the shift at the edge.
+    constexpr float side = static_cast<float>(kPageSide), tie = 1.f / 4096.f;
+    const float left = static_cast<float>(x + 1) - tie, top = static_cast<float>(y + 1) - tie;
+    cell.uv = {left / side, top / side, (left + static_cast<float>(image.width)) / side,
+               (top + static_cast<float>(image.height)) / side};
+    return cell;
+}
+
+RenderTarget::Bound RenderTarget::PlainWhite() {
+    if (!mWhite) {
+        RgbaImage white;
+        white.width = white.height = 1;
+        white.pixels = {255, 255, 255, 255};
+        mWhite = Pack(white);
+    }
+    if (mWhite->page == SIZE_MAX) return {};
+    // The cell's centre: every sample of the quad reads the white texel.
+    const float u = (mWhite->uv.u0 + mWhite->uv.u1) * 0.5f, v = (mWhite->uv.v0 + mWhite->uv.v1) * 0.5f;
+    return {mPages[mWhite->page].texture, false, true, {u, v, u, v}, true};
+}
+
+void RenderTarget::Release(const Cell& cell) {
+    if (cell.page >= mPages.size()) return;
+    Page& page = mPages[cell.page];
+    if (page.live > 0) --page.live;
 }
 
 void RenderTarget::Prune() {
@@ -64,10 +152,14 @@ void RenderTarget::Prune() {
             ++it;
         }
     }
+    // A page nothing lies on any more is filled afresh, but only here, before
+    // a frame's quads: one drawn earlier in the frame still reads its texels.
+    for (Page& page : mPages)
+        if (page.live == 0) page.shelfX = page.shelfY = page.shelfH = 0;
 }
 
 RenderTarget::Bound RenderTarget::TextureFor(const std::shared_ptr<ITexture>& texture, bool gray,
-                                             const TextureLoader& loader) {
+                                             const TextureLoader& loader, bool own) {
     if (!texture) return {};
     auto& up = mTextures[texture.get()];
     if (up.owner.expired() || up.owner.lock() != texture) {
@@ -76,34 +168,62 @@ RenderTarget::Bound RenderTarget::TextureFor(const std::shared_ptr<ITexture>& te
         up.owner = texture;
     }
     if (up.missing) return {};
+    auto pixelsOf = [&]() -> std::optional<RgbaImage> {
+        std::optional<RgbaImage> pixels;
+        if (auto* kept = dynamic_cast<const PixelTexture*>(texture.get()))
+            pixels = kept->image();
+        else if (loader)
+            pixels = loader(*texture);
+        if (pixels && !Sound(*pixels)) pixels.reset();
+        return pixels;
+    };
     const bool shaderGray = gray && GreysTexels();
+    const bool packed = up.cell.page != SIZE_MAX;
+    if (own && packed) {
+        if (!up.ownCopy)
+            if (auto pixels = pixelsOf()) up.ownCopy = Upload(*pixels);
+        if (!up.ownCopy) return {};
+        return {up.ownCopy, shaderGray, up.opaque, {}, false};
+    }
     Handle& slot = gray && !shaderGray ? up.gray : up.plain;
-    if (slot) return {slot, shaderGray, up.opaque};
-    std::optional<RgbaImage> pixels;
-    if (auto* own = dynamic_cast<const PixelTexture*>(texture.get()))
-        pixels = own->image();
-    else if (loader)
-        pixels = loader(*texture);
-    if (!pixels || !Sound(*pixels) || !(slot = Upload(gray && !shaderGray ? Greyed(*pixels) : *pixels))) {
+    if (slot) return {slot, shaderGray, up.opaque, up.cell.uv, packed};
+    std::optional<RgbaImage> pixels = pixelsOf();
+    if (!pixels) {
         up.missing = true;
         return {};
     }
     up.opaque = true;
     for (size_t i = 3; i < pixels->pixels.size() && up.opaque; i += 4) up.opaque = pixels->pixels[i] == 255;
-    return {slot, shaderGray, up.opaque};
+    if (!own && &slot == &up.plain) {
+        up.cell = Pack(*pixels);
+        if (up.cell.page != SIZE_MAX) {
+            slot = mPages[up.cell.page].texture;
+            return {slot, shaderGray, up.opaque, up.cell.uv, true};
+        }
+    }
+    if (!(slot = Upload(gray && !shaderGray ? Greyed(*pixels) : *pixels))) {
+        up.missing = true;
+        return {};
+    }
+    return {slot, shaderGray, up.opaque, {}, false};
 }
 
 const RenderTarget::Glyph& RenderTarget::GlyphFor(const TtfFontMetrics& fonts, char32_t cp, int size, bool bold) {
     auto key = std::make_tuple(cp, std::clamp(size, 1, TtfFontMetrics::kMaxSize), bold);
-    if (auto it = mGlyphs.find(key); it != mGlyphs.end()) return it->second;
+    if (auto it = mGlyphs.find(key); it != mGlyphs.end()) return it->second.first;
     // Chat from other players can bring any number of characters: start
     // over rather than grow without bound.
     if (mGlyphs.size() >= kMaxGlyphs) {
-        for (auto& [k, old] : mGlyphs)
-            if (old.texture) Free(old.texture);
+        for (auto& [k, old] : mGlyphs) {
+            if (old.second.page != SIZE_MAX)
+                Release(old.second);
+            else if (old.first.texture)
+                Free(old.first.texture);
+        }
         mGlyphs.clear();
     }
     Glyph g;
+    Cell cell;
     // The face that has the glyph, so a CJK character comes from the
     // fallback font and not as the main font's missing-glyph box.
     if (TTF_Font* face = fonts.FaceFor(cp, size, bold)) {
@@ -121,7 +241,13 @@ const RenderTarget::Glyph& RenderTarget::GlyphFor(const TtfFontMetrics& fonts, c
                             static_cast<size_t>(rgba->w) * 4);
             if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
             if (Sound(image)) {
-                g.texture = Upload(image);
+                cell = Pack(image);
+                if (cell.page != SIZE_MAX) {
+                    g.texture = mPages[cell.page].texture;
+                    g.uv = cell.uv;
+                } else {
+                    g.texture = Upload(image);
+                }
                 g.width = image.width;
                 g.height = image.height;
                 g.ascent = TTF_FontAscent(face);
@@ -130,7 +256,11 @@ const RenderTarget::Glyph& RenderTarget::GlyphFor(const TtfFontMetrics& fonts, c
         if (rgba) SDL_FreeSurface(rgba);
         if (s) SDL_FreeSurface(s);
     }
-    return mGlyphs[key] = g;
+    g.advance = fonts.Advance(cp, std::get<1>(key), bold);
+    g.lineAscent = fonts.Ascent(std::get<1>(key));
+    g.lineDescent = fonts.Descent(std::get<1>(key));
+    auto& kept = mGlyphs[key] = {g, cell};
+    return kept.first;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -7,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/PngCodec.h"
 #include "engine/ui/Sprite.h"
@@ -38,20 +41,39 @@ class RenderTarget {
 public:
     using Handle = uintptr_t;  // 0: none
     using TextureLoader = std::function<std::optional<RgbaImage>(const ITexture&)>;
+    // Where a picture lies in the texture it is drawn from: the whole of
+    // it, or its cell of a shared atlas page.
+    struct UvRect {
+        float u0 = 0.f, v0 = 0.f, u1 = 1.f, v1 = 1.f;
+        float U(float u) const { return u0 + u * (u1 - u0); }
+        float V(float v) const { return v0 + v * (v1 - v0); }
+    };
     struct Glyph {
         Handle texture = 0;
         int width = 0;
         int height = 0;  // the picture: its face's ascent above the baseline, the rest below
         int ascent = 0;
+        UvRect uv;
+        // The font's advance for the glyph and its main face's line
+        // metrics at this size, taken once: a frame asks for them per glyph.
+        float advance = 0.f, lineAscent = 0.f, lineDescent = 0.f;
     };
     // A texture to draw with and whether the backend must grey its texels.
     struct Bound {
         Handle texture = 0;
         bool grayTexels = false;
         bool opaque = false;  // every texel fully opaque
+        UvRect uv;
+        bool packed = false;  // a cell of an atlas page, which other pictures share
     };
 
     static constexpr size_t kMaxGlyphs = 4096;
+    // Small pictures and glyphs share atlas pages of this side where the
+    // backend packs them, so the quads of many pictures and texts draw in
+    // one go; a picture wider or higher than kMaxPacked keeps its own.
+    static constexpr int kPageSide = 1024;
+    static constexpr int kMaxPacked = 256;
+    static constexpr size_t kMaxPages = 16;
 
     virtual ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
@@ -83,8 +105,18 @@ public:
     // Drops uploads whose texture is gone, so an address reused by a new
     // texture never shows the old pixels.
     void Prune();
-    Bound TextureFor(const std::shared_ptr<ITexture>& texture, bool gray, const TextureLoader& loader);
+    // `own`: the texture must be a whole one of its own (a mesh's picture,
+    // which repeats and is mip-mapped), never an atlas cell.
+    Bound TextureFor(const std::shared_ptr<ITexture>& texture, bool gray, const TextureLoader& loader,
+                     bool own = false);
     const Glyph& GlyphFor(const TtfFontMetrics& fonts, char32_t cp, int size, bool bold);
+    // A white cell on an atlas page, so plain-colour quads draw with the
+    // pictures around them; none where the backend packs nothing.
+    Bound PlainWhite();
+    // Packing on (the default) or off for what is uploaded from now on.
+    void SetPacking(bool on) { mPacking = on; }
+    // Draw calls the last frame made.
+    size_t drawCalls() const { return mDrawCalls; }
 
 protected:
     RenderTarget() = default;
@@ -96,19 +128,47 @@ protected:
     virtual void Free(Handle texture) = 0;
     // True when the backend greys texels as it draws, so one upload serves both.
     virtual bool GreysTexels() const = 0;
+    // An atlas page of side x side texels whose content is written later by
+    // UploadInto; 0 when the backend packs nothing (each picture its own).
+    virtual Handle CreatePage(int /*side*/) { return 0; }
+    // Writes `image` into `page` with its top-left texel at (x, y).
+    virtual bool UploadInto(Handle /*page*/, int /*x*/, int /*y*/, const RgbaImage& /*image*/) { return false; }
+
+    size_t mDrawCalls = 0;
 
 private:
+    // One atlas page, filled shelf by shelf; emptied for reuse (at the next
+    // Prune) once nothing placed on it is left.
+    struct Page {
+        Handle texture = 0;
+        int shelfX = 0, shelfY = 0, shelfH = 0;
+        size_t live = 0;
+    };
+    struct Cell {
+        size_t page = SIZE_MAX;  // SIZE_MAX: not on a page
+        UvRect uv;
+    };
     struct Uploaded {
         std::weak_ptr<ITexture> owner;
         Handle plain = 0;
         Handle gray = 0;
+        Cell cell;             // `plain` is this cell's page when packed
+        Handle ownCopy = 0;    // a whole texture of its own for meshes, when packed
         bool missing = false;  // no pixels: drawn as a plain colour
         bool opaque = false;
     };
     void FreeUploaded(Uploaded& t);
+    // Packs `image` with a one-texel border of its own edge texels (so
+    // nearest and clamped sampling read what its own texture would), or
+    // leaves the cell off any page.
+    Cell Pack(const RgbaImage& image);
+    void Release(const Cell& cell);
 
     std::map<const ITexture*, Uploaded> mTextures;
-    std::map<std::tuple<char32_t, int, bool>, Glyph> mGlyphs;
+    std::map<std::tuple<char32_t, int, bool>, std::pair<Glyph, Cell>> mGlyphs;
+    std::vector<Page> mPages;
+    std::optional<Cell> mWhite;
+    bool mPacking = true;
 };
 
 }  // namespace engine

@@ -156,6 +156,14 @@ void Renderer::SetKind(RendererKind kind) {
     mSoftware.reset();
 }
 
+void Renderer::SetTexturePacking(bool on) {
+    if (on == mPacking) return;
+    mPacking = on;
+    mGl.reset();
+    mGlFailure.clear();
+    mSoftware.reset();
+}
+
 Renderer::~Renderer() {
     CloseWindow();
 }
@@ -301,7 +309,7 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
         if (!rt || !mesh.Valid()) continue;
         const glm::mat4 m = rt->localToWorldMatrix();
         const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(m)));
-        const RenderTarget::Bound bound = target.TextureFor(renderer->texture, false, mLoader);
+        const RenderTarget::Bound bound = target.TextureFor(renderer->texture, false, mLoader, true);
         const size_t firstOfObject = tris.size();
         const glm::vec4 colour = renderer->color;
         // One corner on its way to the screen: world point, normal, picture point.
@@ -432,7 +440,7 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
         size_t j = i;
         for (; j < tris.size() && tris[j].texture == tris[i].texture; ++j)
             run.insert(run.end(), std::begin(tris[j].corners), std::end(tris[j].corners));
-        target.DrawTriangles({tris[i].texture, false, tris[i].opaque}, run.data(), run.size());
+        target.DrawTriangles({tris[i].texture, false, tris[i].opaque, {}, false}, run.data(), run.size());
         i = j;
     }
 }
@@ -453,6 +461,7 @@ void Shade(DrawVertex& v, Color c, const Color& tint, float alpha, bool gray) {
 
 bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* only) {
     const uint8_t clear[4] = {ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b), ToByte(clearColor.a)};
+    target.SetPacking(mPacking);
     if (!target.Begin(width, height, clear)) return false;
     target.Prune();
 
@@ -485,6 +494,13 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
     });
 
     const ScreenBox screen{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)};
+    // The globals as this frame sees them, read once rather than per graphic.
+    const bool globalGray = IsGlobalKeywordEnabled("GRAY"), globalNoControl = IsGlobalKeywordEnabled("NOCONTROL"),
+               globalMulCol = IsGlobalKeywordEnabled("MULCOL");
+    const Color controlColor = GetGlobalColor("_UIControlColor"), mulColor = GetGlobalColor("_UIMulCol");
+    auto keywordOf = [&](const Material& material, const char* k, bool global) {
+        return global || material.IsKeywordEnabled(k);
+    };
     // What lies under a full-screen opaque picture cannot show: drawing starts at the topmost one.
     auto coversScreen = [&](const DrawItem& item) {
         Graphic* g = item.graphic;
@@ -498,10 +514,9 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
         const auto& mesh = g->vertices();
         if (mesh.size() != 4) return false;
         auto material = g->material();
-        auto keyword = [&](const char* k) { return material->IsKeywordEnabled(k) || IsGlobalKeywordEnabled(k); };
         float alpha = CanvasGroup::AlphaOf(g->gameObject());
-        if (!keyword("NOCONTROL")) alpha *= GetGlobalColor("_UIControlColor").a;
-        if (keyword("MULCOL")) alpha *= material->GetColor("_UIMulCol").value_or(GetGlobalColor("_UIMulCol")).a;
+        if (!keywordOf(*material, "NOCONTROL", globalNoControl)) alpha *= controlColor.a;
+        if (keywordOf(*material, "MULCOL", globalMulCol)) alpha *= material->GetColor("_UIMulCol").value_or(mulColor).a;
         if (alpha < 1.f) return false;
         const glm::mat4 world = g->rectTransform()->localToWorldMatrix();
         ScreenBox box{1e30f, 1e30f, -1e30f, -1e30f};
@@ -526,7 +541,7 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
         else if (raw)
             texture = raw->texture();
         if (!texture) return true;  // a plain colour
-        return target.TextureFor(texture, keyword("GRAY"), mLoader).opaque;
+        return target.TextureFor(texture, keywordOf(*material, "GRAY", globalGray), mLoader).opaque;
     };
     size_t firstShown = 0;
     for (size_t i = items.size(); i-- > 0;)
@@ -552,12 +567,10 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
         if (mesh.size() < 4) continue;
         glm::mat4 world = g->rectTransform()->localToWorldMatrix();
         auto material = g->material();
-        auto keyword = [&](const char* k) { return material->IsKeywordEnabled(k) || IsGlobalKeywordEnabled(k); };
-        bool gray = keyword("GRAY");
+        const bool gray = keywordOf(*material, "GRAY", globalGray);
         Color tint = Color::White();
-        if (!keyword("NOCONTROL")) tint = tint * GetGlobalColor("_UIControlColor");
-        if (keyword("MULCOL"))
-            tint = tint * material->GetColor("_UIMulCol").value_or(GetGlobalColor("_UIMulCol"));
+        if (!keywordOf(*material, "NOCONTROL", globalNoControl)) tint = tint * controlColor;
+        if (keywordOf(*material, "MULCOL", globalMulCol)) tint = tint * material->GetColor("_UIMulCol").value_or(mulColor);
         float alpha = CanvasGroup::AlphaOf(g->gameObject());
         if (alpha <= 0.f) continue;
 
@@ -579,14 +592,14 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
                 }
                 int size = text->ShownSizeOf(u);
                 const auto& glyph = target.GlyphFor(*mFonts, u.cp, size, u.bold);
-                float advance = mFonts->Advance(u.cp, size, u.bold);
+                const float advance = glyph.advance;
                 if (!glyph.texture || advance <= 0.f) continue;
                 // The glyph picture may overhang its advance: widen the box to it.
                 float widen = static_cast<float>(glyph.width) / advance;
                 glm::vec3 p0 = mesh[q].position, p1 = mesh[q + 1].position;
                 // The box spans the main face's descent and ascent; a glyph of
                 // another face is set on the same baseline with its own.
-                float asc = mFonts->Ascent(size), desc = mFonts->Descent(size);
+                const float asc = glyph.lineAscent, desc = glyph.lineDescent;
                 if (asc + desc > 0.f && glyph.height > 0) {
                     glm::vec3 perPixel = (p1 - p0) / (asc + desc);
                     glm::vec3 baseline = p0 + perPixel * desc;
@@ -602,12 +615,13 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
                 for (int k = 0; k < 4 && ok; ++k) {
                     ok = place(corners[k], quad[k]);
                     Shade(quad[k], mesh[q + k].color, tint, alpha, gray);
-                    quad[k].u = uv[k][0];
-                    quad[k].v = uv[k][1];
+                    quad[k].u = glyph.uv.U(uv[k][0]);
+                    quad[k].v = glyph.uv.V(uv[k][1]);
                 }
-                if (!ok) continue;
+                if (!ok || std::all_of(std::begin(quad), std::end(quad), [](const DrawVertex& d) { return d.a == 0; }))
+                    continue;
                 // Glyph pictures are white coverage: greying them changes nothing.
-                target.DrawQuads({glyph.texture, false}, quad, 4);
+                target.DrawQuads({glyph.texture, false, false, {}, false}, quad, 4);
             }
             if (cut) ReportDrawn("text cut by its rectangle", g->gameObject(), "\"" + text->text() + "\"");
             continue;
@@ -626,6 +640,7 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
             ReportDrawn("image drawn without a picture", g->gameObject(), texture->key());
         else if (!texture && g->color() == Color::White() && alpha >= 1.f)
             ReportDrawn("image drawn without a picture", g->gameObject(), "(none set)");
+        if (!tex.texture) tex = target.PlainWhite();
 
         verts.clear();
         bool ok = true;
@@ -637,15 +652,20 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
                 // A sprite that drew its picture already carries the grey; the
                 // vertex colour is greyed too, as the shader greys the product.
                 Shade(out, v.color, tint, alpha, gray);
-                out.u = v.uv0.x;
-                out.v = 1.f - v.uv0.y;  // textures are stored top row first
+                out.u = tex.uv.U(v.uv0.x);
+                out.v = tex.uv.V(1.f - v.uv0.y);  // textures are stored top row first
                 verts.push_back(out);
             }
+            // A quad clear at every corner leaves what lies under it as it
+            // was (raycast catchers, faded highlights): it is not drawn.
+            if (ok && std::all_of(verts.end() - 4, verts.end(), [](const DrawVertex& d) { return d.a == 0; }))
+                verts.resize(verts.size() - 4);
         }
         if (!ok || verts.empty()) continue;
         target.DrawQuads(tex, verts.data(), verts.size());
     }
     target.End();
+    mLastDrawCalls = target.drawCalls();
     return true;
 }
 

@@ -68,6 +68,12 @@ public:
     const std::string& running() const { return mRunning; }
 
     void SetTextureLoader(TextureLoader loader) { mLoader = std::move(loader); }
+    // Small pictures and glyphs share atlas pages where the backend can
+    // (on by default), so runs of them draw in one call; off, each has a
+    // texture of its own. The next picture starts with fresh uploads.
+    void SetTexturePacking(bool on);
+    // Draw calls the last frame made (0 where the backend does not count them).
+    size_t lastDrawCalls() const { return mLastDrawCalls; }
     // Uploads `texture` now into the target that draws next (the window's,
     // or the off-screen one once made), so the first frame that shows it does
     // not; the upload lives while the texture does. False when no target
@@ -151,6 +157,8 @@ private:
     std::set<std::string> mGlobalKeywords;
     ShaderGlobals mGlobalSource;
     RendererKind mKind = RendererKind::Auto;
+    bool mPacking = true;
+    size_t mLastDrawCalls = 0;
     std::string mRunning;
     std::set<std::string> mReported;
     std::unique_ptr<GlTarget> mGl;  // off screen, made on first use

@@ -239,6 +239,8 @@ struct Gin13Table : ::testing::Test {
         for (const char* name : {"comPopWindow_view", GameLobby::kLobbyView, "store_view", "dailyPrix_view1"})
             UIManager::RegisterView<RecordedView>(name);
         UIManager::SetTemplateSource([this](const std::string& name) -> engine::GameObject* {
+            // No toast bar, whichever view classes earlier tests registered: toasts stay queued to be read.
+            if (name == "top_view") return nullptr;
             auto* go = world.CreateObject(name);
             go->AddComponent<engine::RectTransform>();
             go->AddComponent<engine::Canvas>();

@@ -496,6 +496,32 @@ PaintedSprite WordBadge(const PaintFonts& fonts, std::string path, const std::u3
     return {std::move(path), c.ToImage(), std::nullopt};
 }
 
+// The declare banner: a wide nine-sliced plate with a dark outer rim, a
+// bright inner line and a gloss, on which the view writes its white label;
+// a four-pointed star sits in each end cap, so stretching keeps them whole.
+PaintedSprite DeclareBanner(std::string path, Rgba top, Rgba bottom, Rgba rim, Rgba line) {
+    const int w = 96, h = 64;
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h), radius = 22.f;
+    Canvas c(w, h);
+    auto outer = [=](float x, float y) { return RoundRectDistance(x, y, 0.5f, 0.5f, fw - 0.5f, fh - 3.5f, radius); };
+    auto face = [=](float x, float y) { return outer(x, y) + 3.f; };
+    c.Paint([=](float x, float y) { return RoundRectDistance(x, y, 0.5f, 3.5f, fw - 0.5f, fh - 0.5f, radius); },
+            Rgba::Hex(0x000000, 0.4f));
+    c.Paint(outer, rim);
+    c.Paint(face, VerticalGradient(top, bottom, 3.f, fh - 6.f));
+    c.Paint([=](float x, float y) { return std::max(face(x, y) + 1.5f, y - fh * 0.42f); },
+            [=](float, float y) { return Rgba::Hex(0xffffff, 0.3f * (1.f - y / (fh * 0.42f))); });
+    c.Paint([=](float x, float y) { return std::abs(face(x, y) + 2.2f) - 0.7f; }, line);
+    auto star = [](float x, float y, float cx, float cy, float r) {
+        const float dx = std::abs(x - cx), dy = std::abs(y - cy);
+        // Four points: the union of two thin diamonds.
+        return std::min(dx * 3.2f + dy, dy * 3.2f + dx) - r;
+    };
+    for (float cx : {13.f, fw - 13.f})
+        c.Paint([=](float x, float y) { return star(x, y, cx, fh * 0.5f - 1.5f, 8.f); }, line);
+    return {std::move(path), c.ToImage(), Slices(w, h, radius + 6.f)};
+}
+
 // A full-screen backdrop: a soft radial light over a vertical gradient.
 PaintedSprite Backdrop(std::string path, int w, int h, Rgba top, Rgba bottom, Rgba light) {
     Canvas c(w, h);
@@ -665,7 +691,15 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
                             Rgba::Hex(0x1565c0), Rgba::Hex(0xbbdefb)));
     out.push_back(WordBadge(fonts, "ui_atlas/cards/sign_declared", U"DECLARED", 124, 40, Rgba::Hex(0x43a047),
                             Rgba::Hex(0x1b5e20), Rgba::Hex(0xc8e6c9)));
+    // The own turn's declare banner: gin in gold, knock in blue.
+    out.push_back(DeclareBanner("ui_atlas/cards/btn_declare1", Rgba::Hex(0xffcf40), Rgba::Hex(0xd9780a),
+                                Rgba::Hex(0x6b3a00), Rgba::Hex(0xfff3b8)));
+    out.push_back(DeclareBanner("ui_atlas/cards/btn_declare3", Rgba::Hex(0x4aa8f0), Rgba::Hex(0x1553a8),
+                                Rgba::Hex(0x0b2450), Rgba::Hex(0xc9e8ff)));
     out.push_back(Coin("ui_atlas/cards/coin_small", 40, 0.f));
+    // The own balance's money mark: gold, or chips at gem and tournament tables.
+    out.push_back(Coin("ui_atlas/cards/gold", 40, 0.f));
+    out.push_back(Gem("ui_atlas/cards/chip", 40));
     out.push_back(Gem("ui_atlas/common/icon_chip", 40));
     // The table's centre panel: the money icon and the label under the point value.
     out.push_back(Coin("ui_atlas/cards/bg_table_golds", 56, 0.f));

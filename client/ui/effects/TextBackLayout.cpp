@@ -1,5 +1,6 @@
 #include "client/ui/effects/TextBackLayout.h"
 
+#include "engine/luabind/ObjectCopy.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -7,6 +8,19 @@
 #include "engine/ui/widgets/Text.h"
 
 namespace poke {
+
+namespace {
+// A copy made from a live object (chip labels, settle rows) keeps the background's spacing.
+[[maybe_unused]] const bool kCopies = (engine::ObjectCopy::AddCopier(typeid(TextBackLayout),
+                                                                      [](const engine::Component& c, engine::GameObject& to) {
+                                                                          const auto& from = static_cast<const TextBackLayout&>(c);
+                                                                          auto* copy = to.AddComponent<TextBackLayout>();
+                                                                          copy->padding = from.padding;
+                                                                          copy->childAlignment = from.childAlignment;
+                                                                          copy->mPading = from.mPading;
+                                                                      }),
+                                       true);
+}  // namespace
 
 engine::RectTransform* TextBackLayout::TextRect() const {
     ENGINE_SLOT(TextBackLayout, TextRect);

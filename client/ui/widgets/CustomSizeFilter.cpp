@@ -3,11 +3,26 @@
 #include <algorithm>
 
 #include "client/ui/widgets/CustomLayout.h"
+#include "engine/luabind/ObjectCopy.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/layout/LayoutUtility.h"
 
 namespace poke {
+
+namespace {
+// A copy made from a live object keeps the fit and its bounds.
+[[maybe_unused]] const bool kCopies = (engine::ObjectCopy::AddCopier(typeid(CustomSizeFilter),
+                                                                      [](const engine::Component& c, engine::GameObject& to) {
+                                                                          const auto& from = static_cast<const CustomSizeFilter&>(c);
+                                                                          auto* copy = to.AddComponent<CustomSizeFilter>();
+                                                                          copy->mHorClamp = from.mHorClamp;
+                                                                          copy->mVertiClamp = from.mVertiClamp;
+                                                                          copy->horizontalFit(from.horizontalFit());
+                                                                          copy->verticalFit(from.verticalFit());
+                                                                      }),
+                                       true);
+}  // namespace
 
 engine::RectTransform* CustomSizeFilter::rectTransform() {
     ENGINE_SLOT(CustomSizeFilter, rectTransform);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/render/PixelTexture.h"
@@ -439,6 +440,136 @@ TEST_P(RendererDraw, HiddenThingsDrawNothing) {
     loose->AddComponent<Image>();
     auto img = Shoot();
     for (int x : {8, 24, 40, 56}) EXPECT_EQ(At(img, x, 8), kBlack) << x;
+}
+
+// A picture of w x h whose every texel differs from its neighbours, so a
+// cell read one texel off (or a neighbour's edge on an atlas page) shows.
+RgbaImage Pattern(int w, int h, int seed, uint8_t alpha = 255) {
+    RgbaImage pic{w, h, {}};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int k : {(x * 37 + seed * 11) % 256, (y * 53 + seed * 29) % 256, ((x + y) * 71 + seed) % 256,
+                          static_cast<int>(alpha)})
+                pic.pixels.push_back(static_cast<uint8_t>(k));
+    return pic;
+}
+
+// Small pictures and glyphs drawn from shared atlas pages show exactly what
+// each drawn from a texture of its own shows: upright and turned, stretched
+// and shrunk, sliced at fractional places, greyed, plain colours and text.
+// (Odd texel counts: no texel edge falls on a pixel centre of an upright
+// quad, where either neighbour is as right.)
+TEST_P(RendererDraw, PackedPicturesAndGlyphsDrawAsTheirOwnTexturesDo) {
+    ASSERT_TRUE(renderer.fonts()->usable()) << "no font installed: run ./setup.sh";
+    auto build = [&] {
+        Engine::ResetForTests();
+        canvasGo = AddCanvas("Canvas", 0);
+        AddImage(canvasGo, "ground", {0.f, 0.f, 160.f, 120.f}, {0.2f, 0.3f, 0.4f, 1.f});
+        const Rect rects[] = {{4.f, 4.f, 24.f, 18.f}, {30.5f, 3.25f, 37.f, 11.f}, {70.f, 6.f, 5.f, 7.f},
+                              {80.f, 2.f, 60.f, 40.f}};
+        for (int i = 0; i < 4; ++i) {
+            auto* image = AddImage(canvasGo, "pic", rects[i], Color::White());
+            image->SetSprite(Sprite::Create("pic" + std::to_string(i),
+                                            std::make_shared<PixelTexture>("pic", Pattern(7 + 4 * i, 5 + 2 * i, i))));
+        }
+        auto* turned = AddImage(canvasGo, "turned", {20.f, 50.f, 40.f, 30.f}, {1.f, 0.9f, 0.8f, 0.75f});
+        turned->SetSprite(Sprite::Create("turned", std::make_shared<PixelTexture>("turned", Pattern(9, 6, 7, 200))));
+        auto* rt = turned->rectTransform();
+        rt->pivot = {0.5f, 0.5f};
+        rt->localRotation = glm::angleAxis(glm::radians(23.f), glm::vec3(0.f, 0.f, 1.f));
+        auto sliced = Sprite::Create("sliced", std::make_shared<PixelTexture>("sliced", Pattern(13, 13, 3)));
+        sliced->border = {4.f, 4.f, 4.f, 4.f};
+        auto* panel = AddImage(canvasGo, "panel", {70.3f, 50.6f, 50.7f, 30.1f}, Color::White());
+        panel->SetSprite(sliced);
+        panel->SetType(Image::Type::Sliced);
+        auto* grey = AddImage(canvasGo, "grey", {125.f, 50.f, 30.f, 30.f}, Color::White());
+        grey->SetSprite(Sprite::Create("grey", std::make_shared<PixelTexture>("grey", Pattern(6, 6, 5))));
+        auto material = std::make_shared<Material>();
+        material->EnableKeyword("GRAY");
+        grey->SetMaterial(material);
+        AddImage(canvasGo, "plain", {60.f, 85.f, 20.f, 10.f}, {1.f, 0.5f, 0.f, 0.6f});
+        for (int size : {13, 22}) {
+            auto* text = AddBox(canvasGo, "label", {4.f, size == 13 ? 84.f : 96.f, 150.f, 24.f})->AddComponent<Text>();
+            text->SetFontSize(size);
+            text->SetColor({1.f, 1.f, 0.7f, 1.f});
+            text->SetText("Kiran 15,000 Wg");
+        }
+    };
+    build();
+    renderer.SetTexturePacking(true);
+    auto packed = Shoot(160, 120);
+    renderer.SetTexturePacking(false);
+    auto own = Shoot(160, 120);
+    ASSERT_EQ(packed.pixels.size(), own.pixels.size());
+    int differing = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x)
+            if (!Near(At(packed, x, y), At(own, x, y))) ++differing;
+    // A sample a hair from a texel edge on the turned quad may go either
+    // way; a cell read off by a texel, or a neighbour's edge, shows in rows.
+    EXPECT_LE(differing, 3);
+    // The scene is not blank: the comparison saw pictures and text.
+    EXPECT_NE(At(packed, 10, 10), At(packed, 158, 118));
+}
+
+// On an atlas, runs of small pictures, plain colours and text in one clip
+// draw in a single call; each of their own textures takes a call apiece.
+TEST_P(RendererDraw, RunsOfPackedPicturesDrawInOneCall) {
+    if (GetParam() != RendererKind::Gl) GTEST_SKIP() << "only GL counts its draw calls";
+    ASSERT_TRUE(renderer.fonts()->usable()) << "no font installed: run ./setup.sh";
+    for (int i = 0; i < 10; ++i) {
+        auto* image = AddImage(canvasGo, "pic", {6.f * static_cast<float>(i), 0.f, 6.f, 6.f}, Color::White());
+        image->SetSprite(Sprite::Create("pic" + std::to_string(i),
+                                        std::make_shared<PixelTexture>("pic", Pattern(4, 4, i))));
+        AddImage(canvasGo, "plain", {6.f * static_cast<float>(i), 10.f, 6.f, 6.f}, {0.f, 1.f, 0.f, 1.f});
+    }
+    AddBox(canvasGo, "label", {0.f, 20.f, 64.f, 20.f})->AddComponent<Text>()->SetText("Meera 640");
+    renderer.SetTexturePacking(true);
+    ASSERT_TRUE(renderer.RenderToImage(64, 48));
+    EXPECT_EQ(renderer.lastDrawCalls(), 1u);
+    renderer.SetTexturePacking(false);
+    ASSERT_TRUE(renderer.RenderToImage(64, 48));
+    EXPECT_GE(renderer.lastDrawCalls(), 20u);
+}
+
+// Pictures that come and go frame after frame (more of them over time than
+// the atlas pages hold at once) each show their own pixels: a gone one's
+// cell is filled again only once nothing drawn reads it.
+TEST_P(RendererDraw, PicturesThatComeAndGoShowTheirOwnPixels) {
+    constexpr int kSide = RenderTarget::kMaxPacked - 6, kEach = 6, kFrames = 48;
+    std::vector<Image*> images;
+    for (int i = 0; i < kEach; ++i)
+        images.push_back(AddImage(canvasGo, "pic", {16.f * static_cast<float>(i), 0.f, 16.f, 16.f}, Color::White()));
+    for (int frame = 0; frame < kFrames; ++frame) {
+        for (int i = 0; i < kEach; ++i) {
+            const auto shade = static_cast<uint8_t>((frame * kEach + i) * 7 % 251);
+            RgbaImage solid{kSide, kSide, {}};
+            for (int t = 0; t < kSide * kSide; ++t) solid.pixels.insert(solid.pixels.end(), {shade, 255, 0, 255});
+            images[static_cast<size_t>(i)]->SetSprite(
+                Sprite::Create("solid", std::make_shared<PixelTexture>("solid", std::move(solid))));
+        }
+        auto img = renderer.RenderToImage(16 * kEach, 16);
+        ASSERT_TRUE(img);
+        for (int i = 0; i < kEach; ++i)
+            ASSERT_EQ(At(*img, 16 * i + 8, 8), (Rgba{(frame * kEach + i) * 7 % 251, 255, 0, 255}))
+                << "frame " << frame << ", picture " << i;
+    }
+}
+
+// A quad clear at every corner changes no pixel, so it is not drawn: a
+// full-screen raycast catcher over the scene costs no call.
+TEST_P(RendererDraw, AQuadClearAtEveryCornerIsNotDrawn) {
+    if (GetParam() != RendererKind::Gl) GTEST_SKIP() << "only GL counts its draw calls";
+    auto* under = AddImage(canvasGo, "under", {4.f, 4.f, 40.f, 40.f}, Color::White());
+    under->SetSprite(Sprite::Create("big", std::make_shared<PixelTexture>("big", Pattern(300, 8, 1))));
+    ASSERT_TRUE(renderer.RenderToImage(64, 48));
+    const size_t alone = renderer.lastDrawCalls();
+    auto before = renderer.RenderToImage(64, 48);
+    AddImage(canvasGo, "catcher", {0.f, 0.f, 64.f, 48.f}, {1.f, 0.f, 0.f, 0.f});
+    auto after = renderer.RenderToImage(64, 48);
+    ASSERT_TRUE(before && after);
+    EXPECT_EQ(renderer.lastDrawCalls(), alone);
+    EXPECT_EQ(before->pixels, after->pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RendererDraw, ::testing::ValuesIn(test::kBackends), test::BackendName);

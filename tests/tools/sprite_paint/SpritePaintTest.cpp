@@ -139,6 +139,9 @@ TEST_F(SpritePaint, EverySpriteTheViewsAndCodeNameIsPainted) {
         for (int r = 1; r <= 14; ++r) named.emplace(std::string("Assets/client_res/ui_atlas/cards/") + suit + std::to_string(r) + ".asset", false);
     named.emplace("Assets/client_res/ui_atlas/cards/Jokers0.asset", false);
     named.emplace("Assets/client_res/ui_atlas/cards/copy00_btn_nouser.asset", false);
+    // The declare banner's two faces go on the view's sliced banner image.
+    named.emplace("Assets/client_res/ui_atlas/cards/btn_declare1.asset", true);
+    named.emplace("Assets/client_res/ui_atlas/cards/btn_declare3.asset", true);
     for (int n = 1; n <= 7; ++n) named.emplace("Assets/client_res/ui_atlas/common/goldsAni_0" + std::to_string(n) + ".asset", false);
     for (const auto& [key, sliced] : named) {
         auto it = painted.find(key);

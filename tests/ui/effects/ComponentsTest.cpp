@@ -13,6 +13,8 @@
 #include "client/ui/effects/UI2Scene.h"
 #include "client/ui/effects/UIFlash.h"
 #include "client/ui/effects/goldFlyEffect.h"
+#include "client/ui/widgets/CustomSizeFilter.h"
+#include "engine/luabind/ObjectCopy.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/widgets/RawImage.h"
 #include "engine/ui/widgets/Text.h"
 #include "tests/ui/effects/EffectsTestSupport.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -130,6 +133,37 @@ TEST_F(Components, TextBackgroundIsTextWidthPlusPadding) {
     auto* loneRect = lone->AddComponent<engine::RectTransform>();
     lone->AddComponent<poke::TextBackLayout>()->LayoutHori();  // no text: unchanged
     EXPECT_FLOAT_EQ(loneRect->sizeDelta.x, 100.f);
+}
+
+// Chip labels are copied from a live label the table view has fitted: the
+// copy keeps the background's spacing and the fit, and lays out as the
+// original does.
+TEST_F(Components, CopiesOfALiveLabelKeepItsBackgroundAndFit) {
+    auto* label = world.CreateObject("ChipNum_tr");
+    auto* rect = label->AddComponent<engine::RectTransform>();
+    auto* textGo = world.CreateObject("num", label);
+    textGo->AddComponent<engine::RectTransform>();
+    textGo->AddComponent<engine::Text>()->SetText("1,600");
+    auto* filter = textGo->AddComponent<poke::CustomSizeFilter>();
+    filter->mHorClamp = {12.f, 300.f};
+    filter->horizontalFit(poke::CustomSizeFilter::FitMode::PreferredSize);
+    auto* back = label->AddComponent<poke::TextBackLayout>();
+    back->mPading = {20.f, 4.f, 0.f, 0.f};
+    Frames(1);
+
+    test::LogCapture log;
+    engine::GameObject* copy = engine::ObjectCopy::Copy(*label, nullptr);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    auto* copiedBack = copy->GetComponent<poke::TextBackLayout>();
+    ASSERT_NE(copiedBack, nullptr);
+    EXPECT_FLOAT_EQ(copiedBack->mPading.left, 20.f);
+    EXPECT_FLOAT_EQ(copiedBack->mPading.right, 4.f);
+    auto* copiedFilter = copy->children().front()->GetComponent<poke::CustomSizeFilter>();
+    ASSERT_NE(copiedFilter, nullptr);
+    EXPECT_EQ(copiedFilter->horizontalFit(), poke::CustomSizeFilter::FitMode::PreferredSize);
+    EXPECT_FLOAT_EQ(copiedFilter->mHorClamp.y, 300.f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(copy)->rect().width, rect->rect().width);
 }
 
 TEST_F(Components, ShadowSetUpReadsFrameHeightAndLight) {
