@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the client or the tests.
 #   ./setup.sh run [client options...]   build and start cardroom
+#   ./setup.sh play [client options...]  the client in the window against the loopback service
+#                                        and its scripted 13-card round
 #   ./setup.sh test                      build and run every test
 #   ./setup.sh bench                     build the release presets and run the benchmarks
 set -euo pipefail
@@ -47,6 +49,25 @@ case "$cmd" in
     build dev --target cardroom
     exec build/dev/app/cardroom "$@"
     ;;
+  play)
+    install_missing
+    build dev --target cardroom loopback_service loopback_keys
+    keys=build/dev/tests/support/loopback/keys
+    run=build/dev/play
+    # A fresh data folder each time: the login cache would name the last service's ports.
+    rm -rf "$run"
+    mkdir -p "$run"
+    build/dev/tests/support/loopback/loopback_service --key "$keys/login_private.pem" \
+      --script tests/app/road_round.json --ports-file "$run/ports.txt" --record "$run/record.txt" &
+    service=$!
+    trap 'kill "$service" 2>/dev/null || true' EXIT
+    for _ in $(seq 100); do [ -s "$run/ports.txt" ] && break; sleep 0.1; done
+    [ -s "$run/ports.txt" ] || { echo "the loopback service did not start" >&2; exit 1; }
+    login=$(tr ' ' '\n' < "$run/ports.txt" | sed -n 's/^login=//p')
+    echo "loopback service: $(cat "$run/ports.txt") (what reached it: $run/record.txt)"
+    XDG_DATA_HOME="$PWD/$run/data" build/dev/app/cardroom --set net.environment=4 --set net.loginHost.4=127.0.0.1 \
+      --set "net.loginPort=$login" --set "login.deviceVerifyKey=$(cat "$keys/login_public.xml")" "$@"
+    ;;
   test)
     install_missing
     build dev
@@ -73,7 +94,7 @@ case "$cmd" in
       build/release-noslots/bench/cards_bench/cards_bench
     ;;
   *)
-    echo "usage: $0 run [client options...] | test | bench" >&2
+    echo "usage: $0 run [client options...] | play [client options...] | test | bench" >&2
     exit 2
     ;;
 esac

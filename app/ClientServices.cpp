@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ContentSetup.h"
+#include "app/TableHeadPictures.h"
 #include "app/ReplaySound.h"
 #include "client/cards/lua/CardsLua.h"
 #include "client/content/assets/AssetsLua.h"
@@ -226,6 +227,7 @@ void InstallHosts() {
     InstallGin13TableHooks();
     InstallGin13Buttons({[] { return SystemSetting::Instance().Sound(); },
                          [](bool on) { SystemSetting::Instance().Sound(on); }});
+    InstallTableHeadPictures();
     // Purchases ask the login route for the login type and report on the lobby connection;
     // the lobby's purchase road reaches the current channel.
     PurchaseMgr::SetHost(std::make_shared<PurchaseHost>());

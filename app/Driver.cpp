@@ -1,5 +1,7 @@
 #include "app/Driver.h"
 
+#include "app/ShownMarker.h"
+
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -7,6 +9,9 @@
 #include <optional>
 #include <sstream>
 
+#include "client/cards/GinPokeUtil.h"
+#include "client/table/CardOperatorManager.h"
+#include "client/table/GinPokeMono.h"
 #include "client/ui/UIBase.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Renderer.h"
@@ -31,6 +36,8 @@ constexpr int kShotWidth = 1280;
 constexpr int kShotHeight = 720;
 // A drag moves in this many steps, so drag handlers see it begin and go on.
 constexpr int kDragMoves = 8;
+// A held card is lifted this far (screen pixels) off where it was taken.
+constexpr float kHoldLift = 140.f;
 
 // Words of a line; "double quotes" keep blanks, \" and \\ inside them.
 engine::Result<std::vector<std::string>> Words(const std::string& line) {
@@ -76,13 +83,42 @@ std::string Quoted(const std::vector<std::string>& items) {
     return out.empty() ? "(none)" : out;
 }
 
+// "hand/KC": the own hand's card of that value (rank A 2..9 T J Q K, suit
+// C D S H; X1, X2 the printed jokers; each trailing ' one more deck copy).
+std::optional<int32_t> HandCard(std::string_view text) {
+    int32_t stack = 0;
+    while (!text.empty() && text.back() == '\'') {
+        ++stack;
+        text.remove_suffix(1);
+    }
+    if (text.size() != 2) return std::nullopt;
+    if (text[0] == 'X' && (text[1] == '1' || text[1] == '2'))
+        return GinPokeUtil::StackSuitRank2Value(stack, 0, text[1] - '0');
+    static constexpr std::string_view ranks = "A23456789TJQK";
+    static constexpr std::string_view suits = "CDSH";
+    const auto rank = ranks.find(text[0]);
+    const auto suit = suits.find(text[1]);
+    if (rank == std::string_view::npos || suit == std::string_view::npos) return std::nullopt;
+    return GinPokeUtil::StackSuitRank2Value(stack, static_cast<int32_t>(suit) + 1, static_cast<int32_t>(rank) + 1);
+}
+
+constexpr std::string_view kHandPrefix = "hand/";
+
 engine::GameObject* Active(const std::string& path) {
+    if (path.rfind(kHandPrefix, 0) == 0) {
+        const auto value = HandCard(std::string_view(path).substr(kHandPrefix.size()));
+        if (!value || !CardOperatorManager::HasInstance()) return nullptr;
+        for (GinPokeMono* card : CardOperatorManager::Instance().CardObjects())
+            if (card && card->value == *value && card->gameObject()->activeInHierarchy()) return card->gameObject();
+        return nullptr;
+    }
     engine::GameObject* go = engine::World::Instance().FindObject(path);
     return go && go->activeInHierarchy() ? go : nullptr;
 }
 
-// The centre of an object's rectangle in screen pixels, as the event system sees it.
-std::optional<glm::vec2> ScreenCentre(engine::GameObject* go) {
+// A point of an object's rectangle in screen pixels, as the event system
+// sees it: (fx, fy) from its lower-left (0, 0) to its upper-right (1, 1).
+std::optional<glm::vec2> ScreenPoint(engine::GameObject* go, float fx = 0.5f, float fy = 0.5f) {
     auto* rect = engine::RectTransform::Of(go);
     if (!rect) return std::nullopt;
     const engine::Camera* camera = nullptr;
@@ -93,9 +129,11 @@ std::optional<glm::vec2> ScreenCentre(engine::GameObject* go) {
             if (root->renderMode != engine::RenderMode::ScreenSpaceOverlay) camera = root->worldCamera.Get();
             break;
         }
-    const auto corners = rect->GetWorldCorners();
-    const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
-    return engine::RectTransformUtility::WorldToScreenPoint(camera, centre);
+    // Corners: lower-left, upper-left, upper-right, lower-right.
+    const auto c = rect->GetWorldCorners();
+    const glm::vec3 bottom = c[0] + (c[3] - c[0]) * fx;
+    const glm::vec3 top = c[1] + (c[2] - c[1]) * fx;
+    return engine::RectTransformUtility::WorldToScreenPoint(camera, bottom + (top - bottom) * fy);
 }
 
 // Whether the pointer at `at` lands on `go` (or inside it), front-most first.
@@ -108,6 +146,28 @@ bool TakesPointerAt(engine::EventSystem& events, engine::GameObject* go, glm::ve
     for (engine::GameObject* o = first.gameObject.Get(); o; o = o->parent())
         if (o == go) return true;
     return false;
+}
+
+// The front-most object the pointer at `at` lands on.
+engine::GameObject* FrontAt(engine::EventSystem& events, glm::vec2 at) {
+    engine::PointerEventData data;
+    data.position = at;
+    std::vector<engine::RaycastResult> hits;
+    events.RaycastAll(data, hits);
+    return engine::EventSystem::FindFirstRaycast(hits).gameObject.Get();
+}
+
+// Where a person would tap to reach `go`: its centre, else the first point of
+// a grid over it that is not covered (a card of the fan shows only a strip).
+std::optional<glm::vec2> ReachablePoint(engine::EventSystem& events, engine::GameObject* go) {
+    if (auto centre = ScreenPoint(go); centre && TakesPointerAt(events, go, *centre)) return centre;
+    constexpr int kGrid = 7;
+    for (int y = kGrid - 1; y >= 0; --y)
+        for (int x = 0; x < kGrid; ++x) {
+            auto at = ScreenPoint(go, (x + 0.5f) / kGrid, (y + 0.5f) / kGrid);
+            if (at && TakesPointerAt(events, go, *at)) return at;
+        }
+    return std::nullopt;
 }
 
 
@@ -125,6 +185,7 @@ struct Driver::State {
     std::mutex logMutex;
     std::vector<std::string> log;  // every line since the start, from any thread
     std::size_t logSeen = 0;       // a log wait looks past the line the previous one matched
+    std::optional<glm::vec2> held;  // where the pointer is while `hold` keeps it down
 
     void Finish(int code) {
         finished = true;
@@ -178,6 +239,17 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
     case Kind::WaitFrames:
         waitedFor = std::to_string(step.frames) + " frames";
         return waited >= step.frames;
+    case Kind::WaitHand: {
+        const std::size_t want = static_cast<std::size_t>(*Count(step.args[0]));
+        const std::size_t held = CardOperatorManager::HasInstance() ? CardOperatorManager::Instance().CardObjects().size() : 0;
+        waitedFor = "the own hand to hold " + step.args[0] + " cards; it holds " + std::to_string(held);
+        return held == want;
+    }
+    case Kind::Mark:
+        // For measuring from outside, on the clock the shown marks use.
+        std::printf("cardroom: drive: mark %s at %.1f ms\n", step.args[0].c_str(), ShownMarker::MsSinceStart());
+        std::fflush(stdout);
+        return true;
     case Kind::CheckText: {
         waitedFor = "the text at \"" + step.args[0] + "\" to show \"" + step.args[1] + "\"";
         engine::GameObject* go = Active(step.args[0]);
@@ -190,7 +262,24 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
         waitedFor += "; it shows \"" + text->text() + "\"";
         return false;
     }
+    case Kind::Drop: {
+        auto* events = engine::EventSystem::current();
+        engine::GameObject* onto = Active(step.args[0]);
+        waitedFor = "an active object at \"" + step.args[0] + "\" to drop onto";
+        if (!held) {
+            waitedFor += "; nothing is held";
+            Fail(step, waitedFor);
+            return false;
+        }
+        auto at = onto && events ? ScreenPoint(onto) : std::nullopt;
+        if (!at) return false;
+        for (int i = 1; i <= kDragMoves; ++i) events->InjectPointerMove(*held + (*at - *held) * (static_cast<float>(i) / kDragMoves));
+        events->InjectPointerUp(*at);
+        held.reset();
+        return true;
+    }
     case Kind::Press:
+    case Kind::Hold:
     case Kind::Drag: {
         engine::GameObject* from = Active(step.args[0]);
         engine::GameObject* onto = step.kind == Kind::Drag ? Active(step.args[1]) : nullptr;
@@ -199,20 +288,30 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
         if (step.kind == Kind::Drag) waitedFor += " and one at \"" + step.args[1] + "\"";
         if (!events) waitedFor += "; there is no event system";
         if (!from || (step.kind == Kind::Drag && !onto) || !events) return false;
-        auto a = ScreenCentre(from);
-        auto b = onto ? ScreenCentre(onto) : a;
-        if (!a || !b) {
+        if (!ScreenPoint(from) || (onto && !ScreenPoint(onto))) {
             waitedFor += "; it has no rectangle on the screen";
             return false;
         }
         // As a person's tap: what the pointer cannot reach (covered, or on a
         // canvas without a raycaster) is not pressed.
-        if (!TakesPointerAt(*events, from, *a)) {
-            waitedFor += "; the pointer at its centre does not reach it";
+        auto a = ReachablePoint(*events, from);
+        if (!a) {
+            waitedFor += "; the pointer reaches no part of it";
+            if (engine::GameObject* cover = FrontAt(*events, *ScreenPoint(from)))
+                waitedFor += " (" + cover->Path() + " is in front of its centre)";
             return false;
         }
+        auto b = onto ? ScreenPoint(onto) : a;
         if (step.kind == Kind::Press) {
             events->InjectClick(*a);
+            return true;
+        }
+        if (step.kind == Kind::Hold) {
+            // Taken and lifted: the drag has begun and stays on until `drop`.
+            events->InjectPointerDown(*a);
+            const glm::vec2 up = *a + glm::vec2(0.f, kHoldLift);
+            for (int i = 1; i <= kDragMoves; ++i) events->InjectPointerMove(*a + (up - *a) * (static_cast<float>(i) / kDragMoves));
+            held = up;
             return true;
         }
         events->InjectPointerDown(*a);
@@ -300,9 +399,22 @@ engine::Result<std::vector<Driver::Step>> Driver::Parse(const std::string& text)
             if (!n) return fail("\"wait frames\" needs a number");
             step.kind = Kind::WaitFrames;
             step.frames = *n;
+        } else if (verb == "wait" && w.size() >= 2 && w[1] == "hand" && want(3)) {
+            if (!Count(w[2])) return fail("\"wait hand\" needs a number of cards");
+            step.kind = Kind::WaitHand;
+            step.args = {w[2]};
+        } else if (verb == "mark" && want(2)) {
+            step.kind = Kind::Mark;
+            step.args = {w[1]};
         } else if (verb == "press" && want(2)) {
             step.kind = Kind::Press;
             step.args = {w[1]};
+        } else if (verb == "hold" && want(2)) {
+            step.kind = Kind::Hold;
+            step.args = {w[1]};
+        } else if (verb == "drop" && want(3) && w[1] == "onto") {
+            step.kind = Kind::Drop;
+            step.args = {w[2]};
         } else if (verb == "drag" && want(4) && w[2] == "onto") {
             step.kind = Kind::Drag;
             step.args = {w[1], w[3]};

@@ -20,7 +20,9 @@ namespace poke {
 // exits with 1. The script language is in README.md.
 class Driver {
 public:
-    enum class Kind { WaitView, WaitClosed, WaitLog, WaitFrames, Press, Drag, CheckText, Screenshot, Quit };
+    enum class Kind {
+        WaitView, WaitClosed, WaitLog, WaitFrames, WaitHand, Press, Drag, Hold, Drop, CheckText, Screenshot, Mark, Quit
+    };
     struct Step {
         int line = 0;
         std::string text;               // the line as written, for reports

@@ -44,6 +44,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
@@ -647,6 +648,8 @@ void game_view::SplitAndPlace() {
         canvas->worldCamera = engine::Handle<engine::Camera>(cam);
         canvas->overrideSorting = true;
         canvas->sortingOrder = RootCanvas() ? RootCanvas()->sortingOrder - 1 : -1;
+        // Its own canvas takes its own taps: the pile, the hand and the discard pile.
+        if (!layer->GetComponent<engine::GraphicRaycaster>()) layer->AddComponent<engine::GraphicRaycaster>();
         secondView_tr->localScale = glm::vec3(scene.mDefaultScale_());
         if (cam) {
             const engine::RectTransform* camRt = engine::RectTransform::Of(cam->gameObject());

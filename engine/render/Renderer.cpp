@@ -581,11 +581,15 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
         if (auto* text = dynamic_cast<Text*>(g)) {
             const auto& units = text->units();
             if (units.empty()) continue;
+            bool cut = false;
             for (size_t q = 0; q + 3 < mesh.size(); q += 4) {
                 const auto& u = units[(q / 4) % units.size()];
                 if (u.kind != RichText::UnitKind::Glyph || u.cp <= ' ') continue;
                 // A line dropped by truncation has zero-area boxes.
-                if (mesh[q].position == mesh[q + 1].position) continue;
+                if (mesh[q].position == mesh[q + 1].position) {
+                    cut = true;
+                    continue;
+                }
                 int size = text->ShownSizeOf(u);
                 const auto& glyph = target.GlyphFor(*mFonts, u.cp, size, u.bold);
                 const float advance = glyph.advance;
@@ -619,6 +623,7 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
                 // Glyph pictures are white coverage: greying them changes nothing.
                 target.DrawQuads({glyph.texture, false, false, {}, false}, quad, 4);
             }
+            if (cut) ReportDrawn("text cut by its rectangle", g->gameObject(), "\"" + text->text() + "\"");
             continue;
         }
 
@@ -628,6 +633,13 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
         else if (auto* raw = dynamic_cast<RawImage*>(g))
             texture = raw->texture();
         RenderTarget::Bound tex = target.TextureFor(texture, gray, mLoader);
+        // A picture that was named but cannot be read draws as a blank quad;
+        // so does an image left without one (colour fills and hit areas
+        // carry a colour of their own, never plain opaque white).
+        if (texture && !tex.texture)
+            ReportDrawn("image drawn without a picture", g->gameObject(), texture->key());
+        else if (!texture && g->color() == Color::White() && alpha >= 1.f)
+            ReportDrawn("image drawn without a picture", g->gameObject(), "(none set)");
         if (!tex.texture) tex = target.PlainWhite();
 
         verts.clear();
@@ -663,6 +675,11 @@ bool Renderer::WarmTexture(const std::shared_ptr<ITexture>& texture) {
                                          : static_cast<RenderTarget*>(mSoftware.get());
     if (!target || !texture) return false;
     return target->TextureFor(texture, false, mLoader).texture != 0;
+}
+
+void Renderer::ReportDrawn(const char* what, const GameObject* go, const std::string& detail) {
+    std::string line = std::string("renderer: ") + what + ": " + (go ? go->Path() : std::string("?")) + " " + detail;
+    if (mReported.insert(line).second) Log::Warning(line);
 }
 
 void Renderer::Announce(const std::string& running) {

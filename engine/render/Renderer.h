@@ -145,6 +145,9 @@ private:
                     int height);
     RenderTarget* OffScreenTarget(int width, int height);
     void Announce(const std::string& running);
+    // Logs a drawing fault once per object and what it showed, so a run's
+    // log names every screen that drew a blank picture or a cut text.
+    void ReportDrawn(const char* what, const GameObject* go, const std::string& detail);
 
     std::shared_ptr<TtfFontMetrics> mFonts;
     std::vector<SceneTriangle> mSceneTriangles;  // kept between frames
@@ -157,6 +160,7 @@ private:
     bool mPacking = true;
     size_t mLastDrawCalls = 0;
     std::string mRunning;
+    std::set<std::string> mReported;
     std::unique_ptr<GlTarget> mGl;  // off screen, made on first use
     std::string mGlFailure;         // why none could be made
     std::unique_ptr<SoftwareTarget> mSoftware;

@@ -19,6 +19,10 @@ TEST(DriverScript, ReadsEveryStepWithItsArgumentsAndTimeOut) {
         "drag Root/hand/card_1 onto Root/table/pile within 40\n"
         "check text Root/a_view/title_txt \"Two words\"\n"
         "screenshot out.png\n"
+        "hold hand/7S' within 30\n"
+        "drop onto Root/table/pile\n"
+        "wait hand 14 within 60\n"
+        "mark dealt\n"
         "quit 3\n");
     ASSERT_TRUE(steps) << steps.error().message;
     const struct {
@@ -35,7 +39,11 @@ TEST(DriverScript, ReadsEveryStepWithItsArgumentsAndTimeOut) {
         {Kind::Drag, 8, {"Root/hand/card_1", "Root/table/pile"}, 40},
         {Kind::CheckText, 9, {"Root/a_view/title_txt", "Two words"}, Driver::kDefaultWithin},
         {Kind::Screenshot, 10, {"out.png"}, Driver::kDefaultWithin},
-        {Kind::Quit, 11, {"3"}, Driver::kDefaultWithin},
+        {Kind::Hold, 11, {"hand/7S'"}, 30},
+        {Kind::Drop, 12, {"Root/table/pile"}, Driver::kDefaultWithin},
+        {Kind::WaitHand, 13, {"14"}, 60},
+        {Kind::Mark, 14, {"dealt"}, Driver::kDefaultWithin},
+        {Kind::Quit, 15, {"3"}, Driver::kDefaultWithin},
     };
     ASSERT_EQ(steps->size(), std::size(want));
     for (std::size_t i = 0; i < steps->size(); ++i) {
@@ -61,6 +69,9 @@ TEST(DriverScript, RefusesALineItCannotRunAndNamesIt) {
         {"quit 256\n", "status from 0 to 255"},
         {"wait frames -1\n", "needs a number"},
         {"click a\n", "not a step"},
+        {"drop a\n", "not a step"},
+        {"hold a onto b\n", "not a step"},
+        {"wait hand many\n", "needs a number of cards"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

@@ -110,7 +110,7 @@ def expect(condition, what, record, output):
 
 
 def lobby_reached(record):
-    return "lobby connect" in record and f"lobby frame {ROLE_LOGIN}" in record
+    return "lobby connect" in record and any(line.startswith(f"lobby frame {ROLE_LOGIN} ") for line in record)
 
 
 def main():

@@ -56,7 +56,9 @@ constexpr uint16_t kUploadCardReply = 16402;
 TEST_F(OverTheWire, EnterPickAndDiscardReachTheGameServerFieldByField) {
     auto key = test::TestRsaKey::Generate(1024);
     ASSERT_TRUE(key) << key.error().message;
-    LoopbackService service(std::move(key).value(), test::LoopbackScript{});
+    test::LoopbackScript script;
+    script.login.token = test::kToken;  // the enter must carry the token the login handed out
+    LoopbackService service(std::move(key).value(), script);
     ASSERT_TRUE(service.Start());
     MainThreadActionHandle::Instance();
     NetMgr::Instance();
@@ -130,7 +132,9 @@ TEST_F(OverTheWire, EnterPickAndDiscardReachTheGameServerFieldByField) {
 TEST_F(OverTheWire, GroupsAndDeclareReachTheGameServerFieldByField) {
     auto key = test::TestRsaKey::Generate(1024);
     ASSERT_TRUE(key) << key.error().message;
-    LoopbackService service(std::move(key).value(), test::LoopbackScript{});
+    test::LoopbackScript script;
+    script.login.token = test::kToken;  // the enter must carry the token the login handed out
+    LoopbackService service(std::move(key).value(), script);
     // The groups are taken without a word; the declare is answered as the
     // server answers the one who showed.
     service.OnGame(kUploadCard, [](const test::WsPeerFrame&) {

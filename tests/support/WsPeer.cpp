@@ -243,6 +243,8 @@ struct WsPeer::Impl {
     std::map<uint16_t, bool> silenced;
     bool echo = false;
     bool record = true;
+    WsPeerSending replySending = WsPeerSending::OnePerMessage;
+    std::size_t replySplit = 1;
     bool refuse = false;
     std::vector<WsPeerMessage> messages;
     std::vector<WsPeerFrame> frames;
@@ -310,7 +312,14 @@ struct WsPeer::Impl {
 
     void Answer(const std::shared_ptr<Conn>& conn, const WsPeerFrame& request, const Rule& rule) {
         std::vector<WsPeerReply> replies = rule.script.replies;
+        WsPeerSending sending = rule.script.sending;
+        std::size_t splitSize = rule.script.splitSize;
         if (rule.handler) {
+            {
+                std::lock_guard lock(mutex);
+                sending = replySending;
+                splitSize = replySplit;
+            }
             try {
                 replies = rule.handler(request);
             } catch (const std::exception&) {
@@ -319,7 +328,7 @@ struct WsPeer::Impl {
         }
         std::vector<WsPeerFrame> out;
         for (auto& r : replies) out.push_back({r.id, r.errorCode, r.session.value_or(request.session), std::move(r.body)});
-        auto items = Package(out, rule.script.sending, rule.script.splitSize);
+        auto items = Package(out, sending, splitSize);
         if (rule.script.delay.count() <= 0) {
             conn->Queue(std::move(items));
             return;
@@ -400,6 +409,12 @@ void WsPeer::On(uint16_t requestId, Handler handler, std::chrono::milliseconds d
 void WsPeer::Silence(uint16_t requestId, bool silent) {
     std::lock_guard lock(mImpl->mutex);
     mImpl->silenced[requestId] = silent;
+}
+
+void WsPeer::SetReplySending(WsPeerSending sending, std::size_t splitSize) {
+    std::lock_guard lock(mImpl->mutex);
+    mImpl->replySending = sending;
+    mImpl->replySplit = splitSize;
 }
 
 void WsPeer::SetEcho(bool echo) {

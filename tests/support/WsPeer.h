@@ -93,6 +93,9 @@ public:
     // Frames with this id are recorded but never answered (a peer that stops
     // answering heartbeats); false answers them again.
     void Silence(uint16_t requestId, bool silent = true);
+    // How handlers' replies go out (scripts carry their own); one frame a
+    // message unless set.
+    void SetReplySending(WsPeerSending sending, std::size_t splitSize = 1);
     // Every message is sent back unchanged, before any script.
     void SetEcho(bool echo);
     // Off: nothing received is kept (long echo runs in benchmarks).

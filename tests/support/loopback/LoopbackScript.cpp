@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/cards/CardText.h"
+
 namespace poke::test {
 
 namespace {
@@ -36,25 +38,99 @@ std::string Unknown(const json& object, std::initializer_list<std::string_view> 
     return {};
 }
 
+// Each element of the array member `name` read by `read`; false on a wrong type.
+template <class T, class F>
+engine::Result<void> ReadList(const json& object, const char* name, std::vector<T>& out, F read) {
+    auto it = object.find(name);
+    if (it == object.end()) return {};
+    if (!it->is_array()) return engine::TextError{std::string("\"") + name + "\" is not an array"};
+    for (const json& item : *it) {
+        if (!item.is_object()) return engine::TextError{std::string("an element of \"") + name + "\" is not an object"};
+        T value;
+        if (auto done = read(item, value); !done) return done.error();
+        out.push_back(std::move(value));
+    }
+    return {};
+}
+
+engine::Result<void> ReadRound(const json& r, LoopbackScript::Round& round) {
+    if (!r.is_object()) return engine::TextError{"\"round\" is not an object"};
+    if (auto bad = Unknown(r, {"gameId", "point2Gold", "jokerRank", "pileNum", "rivals", "deal", "upCard", "picks",
+                               "rivalMoves", "winGold", "settles"});
+        !bad.empty())
+        return engine::TextError{"unknown round member \"" + bad + "\""};
+    round.given = true;
+    const bool ok = Take(r, "gameId", round.gameId) && Take(r, "point2Gold", round.point2Gold) &&
+                    Take(r, "jokerRank", round.jokerRank) && Take(r, "pileNum", round.pileNum) &&
+                    Take(r, "deal", round.deal) && Take(r, "upCard", round.upCard) && Take(r, "picks", round.picks) &&
+                    Take(r, "winGold", round.winGold);
+    if (!ok) return engine::TextError{"a round member has the wrong type"};
+    const auto wrong = [](const char* what) { return engine::TextError{std::string("a member of ") + what + " has the wrong type"}; };
+    if (auto done = ReadList(r, "rivals", round.rivals, [&](const json& o, LoopbackScript::Rival& v) -> engine::Result<void> {
+            if (auto bad = Unknown(o, {"id", "name", "gold"}); !bad.empty())
+                return engine::TextError{"unknown rival member \"" + bad + "\""};
+            if (!Take(o, "id", v.id) || !Take(o, "name", v.name) || !Take(o, "gold", v.gold)) return wrong("a rival");
+            if (v.id.empty()) return engine::TextError{"a rival has no id"};
+            return {};
+        });
+        !done)
+        return done.error();
+    if (auto done = ReadList(r, "rivalMoves", round.rivalMoves, [&](const json& o, LoopbackScript::Move& v) -> engine::Result<void> {
+            if (auto bad = Unknown(o, {"pick", "discard"}); !bad.empty())
+                return engine::TextError{"unknown rival move member \"" + bad + "\""};
+            if (!Take(o, "pick", v.pick) || !Take(o, "discard", v.discard)) return wrong("a rival move");
+            return {};
+        });
+        !done)
+        return done.error();
+    if (auto done = ReadList(r, "settles", round.settles, [&](const json& o, LoopbackScript::Settle& v) -> engine::Result<void> {
+            if (auto bad = Unknown(o, {"id", "gold", "misc", "groups"}); !bad.empty())
+                return engine::TextError{"unknown settle member \"" + bad + "\""};
+            if (!Take(o, "id", v.id) || !Take(o, "gold", v.gold) || !Take(o, "misc", v.misc) || !Take(o, "groups", v.groups))
+                return wrong("a settle row");
+            return {};
+        });
+        !done)
+        return done.error();
+    // A card the notation does not know would reach the client as -1.
+    const auto cardsRead = [](const std::string& text) {
+        std::string flat = text;
+        for (char& c : flat)
+            if (c == '|') c = ' ';
+        for (int32_t v : Cards(flat))
+            if (v < 0) return false;
+        return true;
+    };
+    std::vector<std::string> texts{round.deal, round.upCard, round.picks};
+    for (const auto& m : round.rivalMoves) texts.push_back(m.pick == "open" ? m.discard : m.pick + " " + m.discard);
+    for (const auto& row : round.settles) texts.push_back(row.groups);
+    for (const auto& t : texts)
+        if (!cardsRead(t)) return engine::TextError{"the round names a card the notation does not know: \"" + t + "\""};
+    if (Cards(round.deal).size() != 13) return engine::TextError{"the round's deal is not 13 cards"};
+    if (Cards(round.upCard).size() != 1) return engine::TextError{"the round's upCard is not one card"};
+    return {};
+}
+
 }  // namespace
 
 engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text) {
     const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return engine::TextError{"the script is not a JSON object"};
-    if (auto bad = Unknown(doc, {"login", "lobby", "tokenWindowMs"}); !bad.empty())
+    if (auto bad = Unknown(doc, {"login", "lobby", "tokenWindowMs", "round", "faults"}); !bad.empty())
         return engine::TextError{"unknown script member \"" + bad + "\""};
     LoopbackScript s;
     bool ok = Take(doc, "tokenWindowMs", s.tokenWindowMs);
     if (auto it = doc.find("login"); it != doc.end()) {
         if (!it->is_object()) return engine::TextError{"\"login\" is not an object"};
         if (auto bad = Unknown(*it, {"status", "close", "delayMs", "appCode", "states", "messages", "reTryTime",
-                                     "token"});
+                                     "token", "account"});
             !bad.empty())
             return engine::TextError{"unknown login member \"" + bad + "\""};
         ok = ok && Take(*it, "status", s.login.status) && Take(*it, "close", s.login.close) &&
              Take(*it, "delayMs", s.login.delayMs) && Take(*it, "appCode", s.login.appCode) &&
              Take(*it, "states", s.login.states) && Take(*it, "messages", s.login.messages) &&
-             Take(*it, "reTryTime", s.login.reTryTime) && Take(*it, "token", s.login.token);
+             Take(*it, "reTryTime", s.login.reTryTime) && Take(*it, "token", s.login.token) &&
+             Take(*it, "account", s.login.account);
     }
     if (auto it = doc.find("lobby"); it != doc.end()) {
         if (!it->is_object()) return engine::TextError{"\"lobby\" is not an object"};
@@ -64,6 +140,20 @@ engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text)
         ok = ok && Take(*it, "loginError", s.lobby.loginError) && Take(*it, "delayMs", s.lobby.delayMs) &&
              Take(*it, "silentHeartbeats", s.lobby.silentHeartbeats) && Take(*it, "roleId", s.lobby.roleId) &&
              Take(*it, "gold", s.lobby.gold) && Take(*it, "gem", s.lobby.gem);
+    }
+    if (auto it = doc.find("round"); it != doc.end()) {
+        auto round = ReadRound(*it, s.round);
+        if (!round) return round.error();
+    }
+    if (auto it = doc.find("faults"); it != doc.end()) {
+        if (!it->is_object()) return engine::TextError{"\"faults\" is not an object"};
+        if (auto bad = Unknown(*it, {"lobbySilentAfterBeats", "lobbySilentBeats", "gameCloseAtDiscard", "splitFrames"});
+            !bad.empty())
+            return engine::TextError{"unknown faults member \"" + bad + "\""};
+        ok = ok && Take(*it, "lobbySilentAfterBeats", s.faults.lobbySilentAfterBeats) &&
+             Take(*it, "lobbySilentBeats", s.faults.lobbySilentBeats) &&
+             Take(*it, "gameCloseAtDiscard", s.faults.gameCloseAtDiscard) &&
+             Take(*it, "splitFrames", s.faults.splitFrames);
     }
     if (!ok) return engine::TextError{"a script member has the wrong type"};
     return s;

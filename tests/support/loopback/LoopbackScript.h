@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Result.h"
 
@@ -14,7 +16,30 @@ namespace poke::test {
 //              "states": 0, "messages": "", "reTryTime": 0, "token": "..."},
 //    "lobby": {"loginError": 0, "delayMs": 0, "silentHeartbeats": false,
 //              "roleId": "10001", "gold": 5000, "gem": 0},
-//    "tokenWindowMs": 5000}
+//    "tokenWindowMs": 5000,
+//    "round": {...}, "faults": {...}}
+//
+// "round" makes the game server play one 13-card round (cards in the card
+// notation of the tests, "4H", "TS", "X1"; groups split by "|"):
+//
+//   {"gameId": 99001, "point2Gold": 10, "jokerRank": 5, "pileNum": 60,
+//    "rivals": [{"id": "20001", "name": "Ravi", "gold": 9000}],
+//    "deal": "13 cards", "upCard": "8C", "picks": "the own closed-pile picks, in order",
+//    "rivalMoves": [{"pick": "open" or a card from the closed pile, "discard": "9D"}],
+//    "winGold": 240,
+//    "settles": [{"id": "20001", "gold": -80, "misc": 80, "groups": "2C 3C 4C|9H"}]}
+//
+// The enter is answered with the own seat (the role id of "lobby") and the
+// rivals, the announcement, the deal and the own turn; after each own discard
+// the rivals take their next moves, in order, and the own turn comes back; a
+// declare is answered as won, the rivals declare and the settlement follows.
+// An enter while the round runs is a reconnect: answered with the replay of
+// every frame of the round so far.
+//
+// "faults" (each off unless given):
+//   {"lobbySilentAfterBeats": N, "lobbySilentBeats": 3,  // N beats answered, then that many not
+//    "gameCloseAtDiscard": N,   // the N-th own discard's reply is cut mid-frame and the connection closed
+//    "splitFrames": N}          // every frame both servers send goes out in pieces of N bytes
 struct LoopbackScript {
     struct Login {
         int status = 200;    // another status answers with it and no body
@@ -24,7 +49,8 @@ struct LoopbackScript {
         int states = 0;      // a refusal when not 0 (4: maintenance)
         std::string messages;
         int reTryTime = 0;
-        std::string token = "loopback-login-token";  // handed out, wanted back in the role login
+        std::string token = "loopback-login-token";  // handed out, wanted back in the role login and the enter
+        std::string account;  // when given, a login for another account is refused
     } login;
     struct Lobby {
         int loginError = 0;  // the role login reply's error code
@@ -34,6 +60,41 @@ struct LoopbackScript {
         int gold = 5000;
         int gem = 0;
     } lobby;
+    struct Rival {
+        std::string id;
+        std::string name;
+        int gold = 10000;
+    };
+    struct Move {
+        std::string pick = "open";  // "open", or the card taken from the closed pile
+        std::string discard;
+    };
+    struct Settle {
+        std::string id;
+        int gold = 0;
+        int misc = 0;
+        std::string groups;
+    };
+    struct Round {
+        bool given = false;
+        int64_t gameId = 99001;
+        int point2Gold = 10;
+        int jokerRank = 5;
+        int pileNum = 60;
+        std::vector<Rival> rivals;
+        std::string deal;
+        std::string upCard;
+        std::string picks;
+        std::vector<Move> rivalMoves;
+        int winGold = 0;
+        std::vector<Settle> settles;
+    } round;
+    struct Faults {
+        int lobbySilentAfterBeats = -1;
+        int lobbySilentBeats = 3;
+        int gameCloseAtDiscard = 0;
+        int splitFrames = 0;
+    } faults;
     // How far a device-verify time may lie from the service's clock.
     int tokenWindowMs = 5000;
     // The refusal code of a role login whose token or time key is wrong.

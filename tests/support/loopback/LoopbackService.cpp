@@ -32,14 +32,14 @@ LoopbackService::LoopbackService(TestRsaKey key, LoopbackScript script, std::str
     if (!mScript.lobby.silentHeartbeats)
         OnLobby(kRoleKeepAlive, [this](const WsPeerFrame& f) { return AnswerKeepAlive(f); });
     OnLobby(kChipsControl, [this](const WsPeerFrame& f) { return AnswerChips(f); });
-    // A match request is answered with an empty table of the play method and
-    // level asked for (its id 0x5000 plus the play method).
-    OnLobby(kMatch, [](const WsPeerFrame& f) {
+    // A match request is answered with a table of the play method and level
+    // asked for (its id 0x5000 plus the play method) on this game server.
+    OnLobby(kMatch, [this](const WsPeerFrame& f) {
         role::Match ask;
         ask.ParsePartialFromArray(f.body.data(), static_cast<int>(f.body.size()));
         role::MatchRsp rsp;
         rsp.set_ip("127.0.0.1");
-        rsp.set_port(0);
+        rsp.set_port(GamePort());
         rsp.set_gameid(0x5000 + ask.gametype());
         rsp.set_gameinfo("");
         common::GameDetail* detail = rsp.mutable_game_detail();
@@ -79,6 +79,12 @@ LoopbackService::LoopbackService(TestRsaKey key, LoopbackScript script, std::str
         rsp.set_winner("");
         return std::vector<WsPeerReply>{{kGameDeclareReply, 0, {}, Bytes(rsp)}};
     });
+    if (mScript.round.given) InstallRound();
+    if (mScript.faults.splitFrames > 0) {
+        const auto piece = static_cast<std::size_t>(mScript.faults.splitFrames);
+        mWs.SetReplySending(WsPeerSending::Split, piece);
+        mGame.SetReplySending(WsPeerSending::Split, piece);
+    }
 }
 
 void LoopbackService::OnGame(uint16_t requestId, LobbyHandler handler, std::chrono::milliseconds delay) {
@@ -98,13 +104,19 @@ void LoopbackService::PushGame(uint16_t id, const google::protobuf::MessageLite&
     mGame.SendFrames({frame});
 }
 
-// The entering player sits alone at seat 0; an enter without its token or table is refused with code 1.
+// The entering player sits alone at seat 0; an enter that does not read or
+// whose token is not the one the login step hands out is refused with code 1.
 std::vector<WsPeerReply> LoopbackService::AnswerGameEnter(const WsPeerFrame& frame) {
     game::EnterGame enter;
-    if (!enter.ParseFromArray(frame.body.data(), static_cast<int>(frame.body.size())) || enter.token().empty()) {
-        Refuse("refused game enter: the request does not read or has no token");
+    if (!enter.ParseFromArray(frame.body.data(), static_cast<int>(frame.body.size()))) {
+        Refuse("refused game enter: the request does not read");
         return std::vector<WsPeerReply>{{kGameEnterReply, 1, {}, {}}};
     }
+    if (enter.token() != mScript.login.token) {
+        Refuse("refused game enter: the token \"" + enter.token() + "\" was not handed out");
+        return std::vector<WsPeerReply>{{kGameEnterReply, 1, {}, {}}};
+    }
+    if (mScript.round.given) return RoundEnter(frame, enter);
     game::EnterGameRsp rsp;
     game::GamePlayer* seat = rsp.add_players();
     seat->set_pos(0);
@@ -229,7 +241,11 @@ HttpPeerReply LoopbackService::AnswerLogin(const HttpPeerRequest& request) {
         Refuse("refused login: the body is not a login request");
         return HttpPeerReply::Status(400);
     }
-    if (auto time = CheckTimeToken(login.token()); !time) {
+    if (!mScript.login.account.empty() && login.account() != mScript.login.account) {
+        Refuse("refused login of \"" + login.account() + "\": the account is not \"" + mScript.login.account + "\"");
+        rsp.set_states(1);
+        rsp.set_messages("account refused");
+    } else if (auto time = CheckTimeToken(login.token()); !time) {
         Refuse("refused login of \"" + login.account() + "\": " + time.error().message);
         rsp.set_states(1);
         rsp.set_messages("token refused");
@@ -276,6 +292,16 @@ std::vector<WsPeerReply> LoopbackService::AnswerRoleLogin(const WsPeerFrame& fra
 }
 
 std::vector<WsPeerReply> LoopbackService::AnswerKeepAlive(const WsPeerFrame& frame) {
+    {
+        // A lobby that goes quiet for a while and then answers again, so the
+        // client's reconnect finds it back.
+        std::lock_guard lock(mMutex);
+        const auto& f = mScript.faults;
+        const int beat = mBeatsAnswered++;
+        if (f.lobbySilentAfterBeats >= 0 && beat >= f.lobbySilentAfterBeats &&
+            beat < f.lobbySilentAfterBeats + f.lobbySilentBeats)
+            return {};
+    }
     common::KeepAlive beat;
     common::KeepAliveRsp rsp;
     if (beat.ParseFromArray(frame.body.data(), static_cast<int>(frame.body.size())))

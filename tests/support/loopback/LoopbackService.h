@@ -13,6 +13,7 @@
 #include <google/protobuf/message_lite.h>
 
 #include "engine/platform/Result.h"
+#include "game.pb.h"
 #include "role.pb.h"
 #include "tests/support/HttpPeer.h"
 #include "tests/support/WsPeer.h"
@@ -67,9 +68,20 @@ public:
     static constexpr uint16_t kGameDiscardReply = 16396;
     static constexpr uint16_t kGameDeclare = 16397;
     static constexpr uint16_t kGameDeclareReply = 16398;
-    // What the game server pushes on a test's demand.
+    static constexpr uint16_t kGameUpload = 16401;
+    static constexpr uint16_t kGameQuit = 16404;
+    static constexpr uint16_t kGameQuitReply = 16405;
+    // What the game server pushes (on a test's demand, or in the round).
+    static constexpr uint16_t kGameRivalEnter = 16387;
+    static constexpr uint16_t kGameNotifyBegin = 16390;
     static constexpr uint16_t kGameBegin = 16391;
     static constexpr uint16_t kGameTurn = 16392;
+    static constexpr uint16_t kGameRivalDeclare = 16399;
+    static constexpr uint16_t kGameDeclareTurn = 16400;
+    static constexpr uint16_t kGameOver = 16403;
+    static constexpr uint16_t kGameRivalPick = 16407;
+    static constexpr uint16_t kGameRivalDiscard = 16408;
+    static constexpr uint16_t kGamePlay = 16452;
 
     LoopbackService(TestRsaKey key, LoopbackScript script, std::string loginPath = "/loginsvr");
     ~LoopbackService();
@@ -105,6 +117,12 @@ public:
     engine::Result<int64_t> CheckTimeToken(std::string_view token) const;
     // Every refusal so far, as logged ("refused role login: ...").
     std::vector<std::string> Refusals() const;
+    // A received request as one line of its fields, for records a process
+    // test reads: "16395 discard=KC groups=4H 5H 6H|7C 7D 7S", "12291
+    // gameType=1 point2Glod=10"; ids it does not know give the id alone.
+    static std::string Describe(const WsPeerFrame& frame);
+    // Rounds the game server has finished with a settlement.
+    int RoundsSettled() const;
 
     HttpPeer& LoginServer() { return mHttp; }
     WsPeer& LobbyServer() { return mWs; }
@@ -118,6 +136,16 @@ private:
     std::vector<WsPeerReply> AnswerGameEnter(const WsPeerFrame& frame);
     std::vector<WsPeerReply> AnswerGamePick(const WsPeerFrame& frame);
     void Refuse(std::string what);
+    // The round: its handlers, and what one own move sets off.
+    void InstallRound();
+    std::vector<WsPeerReply> RoundEnter(const WsPeerFrame& frame, const game::EnterGame& enter);
+    std::vector<WsPeerReply> RoundPick(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> RoundDiscard(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> RoundDeclare(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> RoundQuit(const WsPeerFrame& frame);
+    // Sends the round's frames, keeping them for a reconnect's replay.
+    void SendRound(std::vector<WsPeerFrame> frames, bool cutMidFrame = false);
+    int32_t NextClosedCard();
 
     struct Row {
         LobbyHandler handler;
@@ -134,6 +162,19 @@ private:
     WsPeer mGame;
     int32_t mPickCard = 1;
     int32_t mPileLeft = 0;
+    int mBeatsAnswered = 0;
+    struct RoundState {
+        bool running = false;
+        int turn = 0;
+        int discards = 0;
+        std::size_t nextPick = 0;
+        std::size_t nextMove = 0;
+        int32_t top = 0;
+        int pileNum = 0;
+        std::vector<int32_t> closed;             // the own picks still to come
+        std::vector<std::pair<uint16_t, std::vector<uint8_t>>> sent;  // for the replay
+    } mRound;
+    int mRoundsSettled = 0;
     mutable std::mutex mMutex;
     std::vector<std::string> mRefusals;
     std::function<void(role::LoginRsp&)> mEditRoleLogin;

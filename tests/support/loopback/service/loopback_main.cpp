@@ -5,8 +5,9 @@
 //       serves until SIGTERM or SIGINT; prints "loopback: ready login=PORT lobby=PORT game=PORT"
 //       (and writes "login=PORT lobby=PORT game=PORT" to the ports file) once all listen.
 //   --record FILE appends what the servers received, one line an event:
-//       "login account=ACCOUNT", "lobby connect", "lobby frame ID" (every frame
-//       but the heartbeats), "refused WHY"
+//       "login account=ACCOUNT", "lobby connect", "lobby frame ID FIELDS" (every frame
+//       but the heartbeats, its fields as LoopbackService::Describe writes them),
+//       "game connect", "game frame ID FIELDS", "refused WHY"
 //   loopback_service --make-key PRIVATE.pem      a new 1024-bit test key
 //   loopback_service --public-xml PRIVATE.pem OUT.xml
 //       the public half in the client's configuration form
@@ -45,7 +46,7 @@ bool WriteFile(const std::string& path, const std::string& text) {
 // Polls the servers' own records and appends each new event to `path`, so a
 // process test can read what reached the service while the client runs.
 void RecordEvents(poke::test::LoopbackService& service, const std::string& path, const std::atomic<bool>& stop) {
-    std::size_t logins = 0, connections = 0, frames = 0, refusals = 0;
+    std::size_t logins = 0, connections = 0, frames = 0, refusals = 0, gameConnections = 0, gameFrames = 0;
     const auto pass = [&] {
         std::ofstream out(path, std::ios::app);
         const auto requests = service.LoginServer().Requests();
@@ -59,7 +60,13 @@ void RecordEvents(poke::test::LoopbackService& service, const std::string& path,
         const auto received = service.LobbyServer().Frames();
         for (; frames < received.size(); ++frames)
             if (received[frames].id != poke::test::LoopbackService::kRoleKeepAlive)
-                out << "lobby frame " << received[frames].id << "\n";
+                out << "lobby frame " << poke::test::LoopbackService::Describe(received[frames]) << "\n";
+        for (const std::size_t now = service.GameServer().ConnectionCount(); gameConnections < now; ++gameConnections)
+            out << "game connect\n";
+        const auto game = service.GameServer().Frames();
+        for (; gameFrames < game.size(); ++gameFrames)
+            if (game[gameFrames].id != poke::test::LoopbackService::kGameKeepAlive)
+                out << "game frame " << poke::test::LoopbackService::Describe(game[gameFrames]) << "\n";
         const auto refused = service.Refusals();
         for (; refusals < refused.size(); ++refusals) out << "refused " << refused[refusals] << "\n";
     };

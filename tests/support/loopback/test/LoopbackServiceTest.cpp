@@ -20,6 +20,7 @@
 #include "common.pb.h"
 #include "role.pb.h"
 #include "tests/support/loopback/LoopbackService.h"
+#include "tests/support/loopback/test/LoopbackTestClient.h"
 
 extern char** environ;
 
@@ -35,10 +36,14 @@ using test::LoopbackService;
 using test::TestRsaKey;
 using test::WsPeerFrame;
 
+}  // namespace
+
 int64_t NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
+
+namespace {
 
 std::string ReadText(const std::string& path) {
     std::ifstream in(path);
@@ -57,9 +62,13 @@ const TestRsaKey& ClientKey() {
     return key;
 }
 
+}  // namespace
+
 std::string TimeToken(int64_t ms) { return ClientKey().Encrypt(std::to_string(ms)).value(); }
 
 TestRsaKey ServiceKey() { return TestRsaKey::FromPrivatePemFile(LOOPBACK_PRIVATE_KEY).value(); }
+
+namespace {
 
 struct HttpAnswer {
     int status = 0;
@@ -96,35 +105,51 @@ std::string LoginBody(const std::string& token) {
     return login.SerializeAsString();
 }
 
-// A lobby connection as the client opens it, one frame per binary message.
-class LobbyClient {
-public:
-    explicit LobbyClient(uint16_t port) : mWs(mIoc) {
-        beast::get_lowest_layer(mWs).expires_after(std::chrono::seconds(10));
-        beast::get_lowest_layer(mWs).connect(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
-        beast::get_lowest_layer(mWs).expires_never();
-        websocket::stream_base::timeout limits{std::chrono::seconds(10), std::chrono::seconds(10), false};
-        mWs.set_option(limits);
-        mWs.handshake("127.0.0.1:" + std::to_string(port), "/logic");
-        mWs.binary(true);
-    }
-    void Send(uint16_t id, uint32_t session, const google::protobuf::MessageLite& body) {
-        const std::string bytes = body.SerializeAsString();
-        mWs.write(asio::buffer(WsPeerFrame{id, 0, session, {bytes.begin(), bytes.end()}}.Encode()));
-    }
-    WsPeerFrame Receive() {
-        beast::flat_buffer buffer;
-        mWs.read(buffer);
-        const auto* data = static_cast<const uint8_t*>(buffer.data().data());
-        auto frames = WsPeerFrame::DecodeAll({data, buffer.size()});
-        if (!frames || frames->size() != 1) throw std::runtime_error("not one frame");
-        return frames->front();
-    }
+}  // namespace
 
-private:
-    asio::io_context mIoc;
-    websocket::stream<beast::tcp_stream> mWs;
-};
+// A lobby or game connection as the client opens it. Frames may come whole,
+// one a message, or split over several messages; Receive gathers one frame.
+LobbyClient::LobbyClient(uint16_t port, const std::string& path) : mWs(mIoc) {
+    beast::get_lowest_layer(mWs).expires_after(std::chrono::seconds(10));
+    beast::get_lowest_layer(mWs).connect(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
+    beast::get_lowest_layer(mWs).expires_never();
+    websocket::stream_base::timeout limits{std::chrono::seconds(10), std::chrono::seconds(10), false};
+    mWs.set_option(limits);
+    mWs.handshake("127.0.0.1:" + std::to_string(port), path);
+    mWs.binary(true);
+}
+
+void LobbyClient::Send(uint16_t id, uint32_t session, const google::protobuf::MessageLite& body) {
+    const std::string bytes = body.SerializeAsString();
+    mWs.write(asio::buffer(WsPeerFrame{id, 0, session, {bytes.begin(), bytes.end()}}.Encode()));
+}
+
+std::vector<uint8_t> LobbyClient::ReceiveMessage() {
+    beast::flat_buffer buffer;
+    mWs.read(buffer);
+    const auto* data = static_cast<const uint8_t*>(buffer.data().data());
+    ++mMessages;
+    return {data, data + buffer.size()};
+}
+
+WsPeerFrame LobbyClient::Receive() {
+    const auto total = [this]() -> std::size_t {
+        if (mPending.size() < WsPeerFrame::kHeaderSize) return 0;
+        return (std::size_t{mPending[2]} << 24) | (std::size_t{mPending[3]} << 16) | (std::size_t{mPending[4]} << 8) |
+               std::size_t{mPending[5]};
+    };
+    while (total() == 0 || mPending.size() < total()) {
+        const auto bytes = ReceiveMessage();
+        mPending.insert(mPending.end(), bytes.begin(), bytes.end());
+    }
+    const std::size_t size = total();
+    auto frames = WsPeerFrame::DecodeAll({mPending.data(), size});
+    if (!frames || frames->size() != 1) throw std::runtime_error("not one frame");
+    mPending.erase(mPending.begin(), mPending.begin() + static_cast<std::ptrdiff_t>(size));
+    return frames->front();
+}
+
+namespace {
 
 role::Login RoleLogin(const std::string& token, const std::string& timeKey) {
     role::Login login;
@@ -223,6 +248,18 @@ TEST_F(Loopback, LoginStepAnswersAsScripted) {
             EXPECT_EQ(rsp.retrytime(), 600);
         }
     }
+}
+
+// The guest's account must be the one the script names (the device id a
+// process test read from the client's settings store).
+TEST_F(Loopback, LoginStepRefusesAnotherAccountThanTheScriptedOne) {
+    StartWith(R"({"login": {"account": "device-7"}})");
+    const account::LoginRsp refused = Login(TimeToken(NowMs()));
+    EXPECT_EQ(refused.states(), 1);
+    EXPECT_TRUE(refused.token().empty());
+    ASSERT_EQ(service->Refusals().size(), 1u);
+    EXPECT_NE(service->Refusals()[0].find("\"guest-1\": the account is not \"device-7\""), std::string::npos)
+        << service->Refusals()[0];
 }
 
 TEST_F(Loopback, LoginStepAnswersOnlyTheLoginRequestAtTheLoginPath) {

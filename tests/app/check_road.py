@@ -1,0 +1,307 @@
+#!/usr/bin/env python3
+"""The main road as a player takes it, in one cardroom process against the loopback service.
+
+  check_road.py CARDROOM LOOPBACK KEY_DIR ROUND_JSON WORK_DIR RUN
+
+RUN is one of
+  road            start, login screen, guest login, "lobby_view_real2", its 13-card button, the stake panel,
+                  a stake, the match, the dealt table, picks and discards (one with the card held while a
+                  screenshot is taken); the requests the service received are checked field by field,
+                  and no image drawn without a picture nor text cut by its rectangle may be logged;
+  lobby-silence   the lobby stops answering heartbeats while the lobby shows: the client reconnects, the
+                  lobby view closes and opens again;
+  game-cut        the game connection is cut mid-frame at the first discard: the client reconnects, the
+                  replay restores the table and the round goes on;
+  split           the road with every frame of both servers split into 7-byte pieces.
+Screenshots go to WORK_DIR/shots. Exits 0 when the run holds, else prints what did not and exits 1.
+"""
+import json
+import os
+import shutil
+import signal
+import sqlite3
+import struct
+import subprocess
+import sys
+import time
+
+ROOT = "SceneConfig/UGUI/Root"
+GUEST = f"{ROOT}/login_view/logicLayer_tr/btnGuest_tr"
+LOBBY = "lobby_view_real2"
+GIN13 = f"{ROOT}/{LOBBY}/AlphaEvent_tr/ItemsContainer_tr/_13card_tr"
+STAKES = f"{ROOT}/PlayInfo_view/ViewNode_tr/detailInfoNode"
+GOLD_TAB = f"{STAKES}/bg1/twoTabNode_tr/TabGold_tr"
+# 50,000 gold sits in the second gold range (10,000 to 100,000).
+STAKE = f"{STAKES}/GoldNode_tr/btnGold_1"
+PILE = f"{ROOT}/secondView_tr/pileParent/pileCard_tr"
+DISCARD_PILE = f"{ROOT}/secondView_tr/Table_tr/throwTouch_tr"
+SHOTS = ["loading", "login", "lobby", "stake", "deal", "drag"]
+# What the road cannot take today, in its order: the run stops before it and says so.
+MISSING = [
+    ("groups", "the discards carry no card groups: nothing groups the hand on the table yet"),
+    ("declare", "nothing on the table sends the declare yet, so the settlement board and the way back "
+                "to the lobby are not reached"),
+]
+
+
+class Failed(Exception):
+    pass
+
+
+def start_service(loopback, key_dir, script, run_dir):
+    ports = os.path.join(run_dir, "ports.txt")
+    record = os.path.join(run_dir, "record.txt")
+    for path in (ports, record):
+        if os.path.exists(path):
+            os.remove(path)
+    proc = subprocess.Popen([loopback, "--key", os.path.join(key_dir, "login_private.pem"), "--script", script,
+                             "--ports-file", ports, "--record", record],
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    deadline = time.monotonic() + 10
+    while not os.path.exists(ports):
+        if proc.poll() is not None or time.monotonic() > deadline:
+            raise Failed("the loopback service did not start: " + (proc.stdout.read() if proc.stdout else ""))
+        time.sleep(0.02)
+    with open(ports) as f:
+        fields = dict(part.split("=") for part in f.read().split())
+    return proc, int(fields["login"]), record
+
+
+def stop_service(proc):
+    proc.send_signal(signal.SIGTERM)
+    try:
+        proc.communicate(timeout=10)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+
+
+def read_lines(path):
+    if not os.path.exists(path):
+        return []
+    with open(path, errors="replace") as f:
+        return [line.rstrip("\n") for line in f if line.strip()]
+
+
+def run_client(cardroom, data, drive_text, run_dir, settings, limit):
+    drive = os.path.join(run_dir, "run.drive")
+    with open(drive, "w") as f:
+        f.write(drive_text)
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    env["XDG_DATA_HOME"] = data
+    args = [cardroom, "--drive", drive]
+    for key, value in settings.items():
+        args += ["--set", f"{key}={value}"]
+    try:
+        done = subprocess.run(args, env=env, capture_output=True, text=True, timeout=limit)
+    except subprocess.TimeoutExpired as e:
+        said = [b.decode(errors="replace") if isinstance(b, bytes) else (b or "") for b in (e.stdout, e.stderr)]
+        return 124, "".join(said) + f"\n(cardroom still ran after {limit} s)"
+    return done.returncode, done.stdout + done.stderr
+
+
+def device_id(data):
+    db = sqlite3.connect(os.path.join(data, "cardroom", "settings.db"))
+    try:
+        row = db.execute("SELECT value FROM settings WHERE key = ?", ("engine.deviceUniqueIdentifier",)).fetchone()
+        return row[0] if row else None
+    finally:
+        db.close()
+
+
+def store_setting(data, key, text):
+    db = sqlite3.connect(os.path.join(data, "cardroom", "settings.db"))
+    try:
+        # Type 3 is text, as the client's settings store writes it.
+        db.execute("INSERT OR REPLACE INTO settings(key, type, value) VALUES(?, 3, ?)", (key, text))
+        db.commit()
+    finally:
+        db.close()
+
+
+def drawing_faults(data):
+    """The renderer's lines for images drawn without a picture and texts cut by their rectangles."""
+    log_dir = os.path.join(data, "cardroom", "Log")
+    out = []
+    for name in sorted(os.listdir(log_dir)) if os.path.isdir(log_dir) else []:
+        out += [line for line in read_lines(os.path.join(log_dir, name))
+                if "renderer: image drawn without a picture" in line or "renderer: text cut by its rectangle" in line]
+    return out
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    return struct.unpack(">II", head[16:24])
+
+
+def expect(condition, what, record, output):
+    if not condition:
+        raise Failed(what + "\n  service record:\n    " + "\n    ".join(record) + "\n  client output:\n" +
+                     output[-5000:])
+
+
+def field(line, name):
+    for part in line.split(" "):
+        if part.startswith(name + "="):
+            return part[len(name) + 1:]
+    return None
+
+
+def frames(record, kind, msg_id):
+    prefix = f"{kind} frame {msg_id}"
+    return [line for line in record if line == prefix or line.startswith(prefix + " ")]
+
+
+def to_table(shots):
+    """From the login screen to the dealt table, a screenshot on each screen."""
+    return "\n".join([
+        "wait view login_view within 300",
+        f"screenshot {shots}/login.png",
+        f"press {GUEST}",
+        f"wait view {LOBBY} within 600",
+        "wait frames 20",
+        f"screenshot {shots}/lobby.png",
+        f"press {GIN13}",
+        "wait view PlayInfo_view within 300",
+        f"press {GOLD_TAB}",
+        "wait frames 20",
+        f"screenshot {shots}/stake.png",
+        f"press {STAKE}",
+        "wait view game_view within 600",
+        # The deal's animation, then the own turn.
+        "wait frames 150",
+        f"screenshot {shots}/deal.png",
+    ]) + "\n"
+
+
+def first_turn(shots):
+    """The pick from the closed pile, then the king of clubs held over the table and dropped on the discards."""
+    return "\n".join([
+        f"press {PILE}",
+        "wait frames 40",
+        "hold hand/KC",
+        "wait frames 3",
+        f"screenshot {shots}/drag.png",
+        f"drop onto {DISCARD_PILE}",
+        # The rivals' turns come back with the own turn.
+        "wait frames 90",
+    ]) + "\n"
+
+
+def second_turn():
+    return "\n".join([f"press {PILE}", "wait frames 40", f"drag hand/QD onto {DISCARD_PILE}", "wait frames 60"]) + "\n"
+
+
+def check_road_requests(record, output, token, account, discards):
+    expect([line for line in record if line.startswith("login ")] == [f"login account={account}"],
+           "one guest login, with the device id of the settings store", record, output)
+    role = frames(record, "lobby", 12289)
+    expect(len(role) >= 1 and field(role[0], "token") == token and field(role[0], "logintype") == "0",
+           "the role login carries the login server's token", record, output)
+    stakes = frames(record, "lobby", 12608)
+    expect(any(field(line, "gameType") == "2" for line in stakes),
+           "the stake table of 13-card points (play method 2) was asked for", record, output)
+    match = frames(record, "lobby", 12291)
+    expect(len(match) == 1 and field(match[0], "gameType") == "2" and field(match[0], "point2Glod") == "1",
+           "one match request for 13-card points at the second gold stake", record, output)
+    enter = frames(record, "game", 16385)
+    expect(len(enter) >= 1 and field(enter[0], "token") == token and field(enter[0], "gameId") == str(0x5000 + 2)
+           and field(enter[0], "gold") == "50000",
+           "the enter carries the login token, the matched table and the player's gold", record, output)
+    picks = frames(record, "game", 16393)
+    expect(len(picks) == len(discards) and all(field(p, "pickType") == "0" for p in picks),
+           "one pick from the closed pile a turn", record, output)
+    thrown = [field(line, "discard") for line in frames(record, "game", 16395)]
+    expect(thrown == discards, f"the discards {discards} in order", record, output)
+
+
+def main():
+    cardroom, loopback, key_dir, round_json, work, run = sys.argv[1:7]
+    shutil.rmtree(work, ignore_errors=True)
+    shots = os.path.join(work, "shots")
+    os.makedirs(shots)
+    data = os.path.join(work, "data")
+    with open(os.path.join(key_dir, "login_public.xml")) as f:
+        public_xml = f.read().strip()
+    with open(round_json) as f:
+        script = json.load(f)
+    token = script.get("login", {}).get("token", "loopback-login-token")
+
+    # A first short run makes the settings store and its device id, which the service then wants as the account.
+    rc, output = run_client(cardroom, data, f"wait frames 5\nscreenshot {shots}/loading.png\nquit 0\n", work, {}, 60)
+    expect(rc == 0, f"the first start exited with {rc}", [], output)
+    # The device id the settings store keeps; the client makes one on first need unless it is there.
+    account = device_id(data)
+    if not account:
+        account = "road-device-7f3e21"
+        store_setting(data, "engine.deviceUniqueIdentifier", account)
+    script.setdefault("login", {})["account"] = account
+    script["faults"] = {"lobby-silence": {"lobbySilentAfterBeats": 1, "lobbySilentBeats": 1},
+                        "game-cut": {"gameCloseAtDiscard": 1},
+                        "split": {"splitFrames": 7}}.get(run, {})
+    script_path = os.path.join(work, "script.json")
+    with open(script_path, "w") as f:
+        json.dump(script, f)
+
+    service, login_port, record_path = start_service(loopback, key_dir, script_path, work)
+    settings = {"net.environment": "4", "net.loginHost.4": "127.0.0.1", "net.loginPort": str(login_port),
+                "login.deviceVerifyKey": public_xml}
+    try:
+        if run in ("road", "split"):
+            drive = to_table(shots) + first_turn(shots) + second_turn() + "quit 0\n"
+            discards = ["KC", "QD"]
+        elif run == "lobby-silence":
+            # A beat every 10 s: the second goes unanswered and the client reconnects. The stake panel is
+            # open over the lobby then; the new session closes every view and opens the lobby again.
+            drive = "\n".join([
+                "wait view login_view within 300", f"press {GUEST}", f"wait view {LOBBY} within 600",
+                f"press {GIN13}", "wait view PlayInfo_view within 300",
+                "wait closed PlayInfo_view within 1500", f"wait view {LOBBY} within 30", "wait frames 10",
+                f"screenshot {shots}/lobby-again.png", "quit 0"]) + "\n"
+        elif run == "game-cut":
+            drive = to_table(shots) + first_turn(shots) + "\n".join([
+                # The discard's reply is cut: the client reconnects and the replay brings the rivals' moves.
+                # The replay logs each frame it hands on; the discard's reply is among them.
+                'wait log ".....CMD_S2C_GAME_DISCARD" within 900', "wait frames 60",
+                f"screenshot {shots}/replayed.png",
+            ]) + "\n" + second_turn() + "quit 0\n"
+            discards = ["KC", "QD"]
+        else:
+            raise Failed("unknown run " + run)
+        rc, output = run_client(cardroom, data, drive, work, settings, 110)
+        time.sleep(0.1)  # the recorder's next pass
+    finally:
+        stop_service(service)
+    record = read_lines(record_path)
+    expect(rc == 0, f"{run}: cardroom exited with {rc}", record, output)
+    expect(not [line for line in record if line.startswith("refused")], f"{run}: the service refused", record, output)
+    faults = drawing_faults(data)
+    expect(not faults, f"{run}: the renderer logged drawing faults:\n    " + "\n    ".join(faults), record, output)
+
+    if run == "lobby-silence":
+        expect(record.count("lobby connect") == 2 and len(frames(record, "lobby", 12289)) == 2,
+               "lobby-silence: one reconnect with a second role login", record, output)
+    else:
+        check_road_requests(record, output, token, account, discards)
+    if run == "game-cut":
+        expect(record.count("game connect") == 2 and len(frames(record, "game", 16385)) == 2,
+               "game-cut: the game connection was made again and the table entered again", record, output)
+    if run == "road":
+        for name in SHOTS:
+            path = os.path.join(shots, name + ".png")
+            expect(os.path.exists(path) and png_size(path) == (1280, 720), f"road: no 1280x720 {path}", record,
+                   output)
+        for name, why in MISSING:
+            print(f"road: stops before the {name}: {why}")
+    print(f"road ({run}): holds")
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except Failed as failure:
+        print("road: " + str(failure), file=sys.stderr)
+        sys.exit(1)

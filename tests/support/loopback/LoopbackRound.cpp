@@ -1,0 +1,339 @@
+// The game server's side of a scripted 13-card round: what each own move of
+// the client sets off, and the replay a reconnect is answered with.
+#include <sstream>
+
+#include "common.pb.h"
+#include "game.pb.h"
+#include "role.pb.h"
+#include "tests/support/cards/CardText.h"
+#include "tests/support/loopback/LoopbackService.h"
+
+namespace poke::test {
+
+namespace {
+
+std::vector<uint8_t> Bytes(const google::protobuf::MessageLite& message) {
+    std::string out;
+    message.SerializeToString(&out);
+    return {out.begin(), out.end()};
+}
+
+// "4H 5H|7C 7D" as card groups.
+void AddGroups(const std::string& text, google::protobuf::RepeatedPtrField<game::CardGroup>* out) {
+    std::stringstream in(text);
+    std::string group;
+    while (std::getline(in, group, '|')) {
+        game::CardGroup* g = out->Add();
+        for (int32_t card : Cards(group)) g->add_cards(card);
+    }
+}
+
+std::string GroupsText(const google::protobuf::RepeatedPtrField<game::CardGroup>& groups) {
+    std::string out;
+    for (const game::CardGroup& g : groups) {
+        if (!out.empty()) out += '|';
+        std::string cards;
+        for (int32_t c : g.cards()) cards += (cards.empty() ? "" : " ") + Text(GinPokeData(c, -1));
+        out += cards;
+    }
+    return out;
+}
+
+template <class T>
+bool Read(const WsPeerFrame& frame, T& out) {
+    return out.ParseFromArray(frame.body.data(), static_cast<int>(frame.body.size()));
+}
+
+void Head(common::PlayerHeadInfo* head, const std::string& name, int icon = 0, const std::string& avator = "") {
+    head->set_name(name);
+    head->set_icon(icon);
+    head->set_avator(avator);
+}
+
+game::GamePlayer Seat(const std::string& id, const std::string& name, int gold, int pos) {
+    game::GamePlayer seat;
+    seat.set_pos(pos);
+    common::PlayerInfo* info = seat.mutable_info();
+    info->set_roleid(id);
+    info->set_gold(gold);
+    Head(info->mutable_headinfo(), name);
+    return seat;
+}
+
+}  // namespace
+
+void LoopbackService::InstallRound() {
+    OnGame(kGamePick, [this](const WsPeerFrame& f) { return RoundPick(f); });
+    OnGame(kGameDiscard, [this](const WsPeerFrame& f) { return RoundDiscard(f); });
+    OnGame(kGameDeclare, [this](const WsPeerFrame& f) { return RoundDeclare(f); });
+    OnGame(kGameQuit, [this](const WsPeerFrame& f) { return RoundQuit(f); });
+    // The groups a player uploads while the others declare need no answer.
+    OnGame(kGameUpload, [](const WsPeerFrame&) { return std::vector<WsPeerReply>{}; });
+}
+
+int LoopbackService::RoundsSettled() const {
+    std::lock_guard lock(mMutex);
+    return mRoundsSettled;
+}
+
+void LoopbackService::SendRound(std::vector<WsPeerFrame> frames, bool cutMidFrame) {
+    {
+        std::lock_guard lock(mMutex);
+        for (const WsPeerFrame& f : frames) mRound.sent.emplace_back(f.id, f.body);
+    }
+    if (cutMidFrame && !frames.empty()) {
+        mGame.CloseMidFrame(frames.front());
+        return;
+    }
+    const int split = mScript.faults.splitFrames;
+    mGame.SendFrames(frames, split > 0 ? WsPeerSending::Split : WsPeerSending::OnePerMessage,
+                     split > 0 ? static_cast<std::size_t>(split) : 1);
+}
+
+int32_t LoopbackService::NextClosedCard() {
+    // Past the scripted picks the pile gives aces of clubs: a short script
+    // still ends in a settlement.
+    return mRound.nextPick < mRound.closed.size() ? mRound.closed[mRound.nextPick] : Card("AC");
+}
+
+std::vector<WsPeerReply> LoopbackService::RoundEnter(const WsPeerFrame& frame, const game::EnterGame& enter) {
+    const auto& r = mScript.round;
+    const std::string& own = mScript.lobby.roleId;
+    game::EnterGameRsp rsp;
+    game::GamePlayer* self = rsp.add_players();
+    *self = Seat(own, enter.name(), mScript.lobby.gold, 0);
+    Head(self->mutable_info()->mutable_headinfo(), enter.name(), enter.icon(), enter.avator());
+    for (std::size_t i = 0; i < r.rivals.size(); ++i)
+        *rsp.add_players() = Seat(r.rivals[i].id, r.rivals[i].name, r.rivals[i].gold, static_cast<int>(i) + 1);
+
+    std::unique_lock lock(mMutex);
+    if (mRound.running) {
+        // A reconnect: the seats, then every frame of the round so far.
+        rsp.set_reconnect(true);
+        game::GamePlay play;
+        play.set_game_id(r.gameId);
+        play.set_role_id(own);
+        for (const auto& [id, body] : mRound.sent) {
+            game::GamePlayItem* item = play.add_list();
+            item->mutable_pack()->set_cmd(id);
+            item->mutable_pack()->set_code(0);
+            item->mutable_pack()->set_msg(std::string(body.begin(), body.end()));
+            item->set_inout("out");
+            item->set_role_id("-1");
+        }
+        lock.unlock();
+        return {{kGameEnterReply, 0, frame.session, Bytes(rsp)}, {kGamePlay, 0, 0, Bytes(play)}};
+    }
+    mRound = RoundState{};
+    mRound.running = true;
+    mRound.closed = Cards(r.picks);
+    mRound.top = Card(r.upCard);
+    mRound.pileNum = r.pileNum;
+    mRound.turn = 1;
+    lock.unlock();
+
+    game::NotifyBegin notify;
+    notify.set_gameid(r.gameId);
+    notify.set_countdown(0);
+    notify.set_point2gold(r.point2Gold);
+    notify.set_round(1);
+    for (const game::GamePlayer& p : rsp.players()) *notify.add_players() = p;
+    game::Begin begin;
+    begin.set_gameid(r.gameId);
+    for (int32_t c : Cards(r.deal)) begin.add_cards(c);
+    begin.set_joker(r.jokerRank);
+    begin.set_round(1);
+    begin.set_bankerid(own);
+    game::Turn turn;
+    turn.set_turn(1);
+    turn.set_id(own);
+    turn.set_upcard(Card(r.upCard));
+    turn.set_pilecard(mRound.closed.empty() ? Card("AC") : mRound.closed.front());
+    turn.set_pilenum(r.pileNum);
+    // The enter reply goes first on its own: the client seats the players before the round's frames.
+    mGame.SendFrames({WsPeerFrame{kGameEnterReply, 0, frame.session, Bytes(rsp)}},
+                     mScript.faults.splitFrames > 0 ? WsPeerSending::Split : WsPeerSending::OnePerMessage,
+                     mScript.faults.splitFrames > 0 ? static_cast<std::size_t>(mScript.faults.splitFrames) : 1);
+    SendRound({{kGameNotifyBegin, 0, 0, Bytes(notify)}, {kGameBegin, 0, 0, Bytes(begin)}, {kGameTurn, 0, 0, Bytes(turn)}});
+    return {};
+}
+
+std::vector<WsPeerReply> LoopbackService::RoundPick(const WsPeerFrame& frame) {
+    game::PickCard pick;
+    if (!Read(frame, pick)) return {{kGamePickReply, 1, {}, {}}};
+    game::PickCardRsp rsp;
+    {
+        std::lock_guard lock(mMutex);
+        if (pick.picktype() == 1) {
+            rsp.set_card(mRound.top);
+        } else {
+            rsp.set_card(NextClosedCard());
+            ++mRound.nextPick;
+            --mRound.pileNum;
+        }
+        rsp.set_oddcard(mRound.pileNum);
+    }
+    SendRound({{kGamePickReply, 0, frame.session, Bytes(rsp)}});
+    return {};
+}
+
+std::vector<WsPeerReply> LoopbackService::RoundDiscard(const WsPeerFrame& frame) {
+    game::DiscardCard discard;
+    if (!Read(frame, discard)) return {{kGameDiscardReply, 1, {}, {}}};
+    const auto& r = mScript.round;
+    const std::string& own = mScript.lobby.roleId;
+    std::vector<WsPeerFrame> out;
+    bool cut = false;
+    {
+        std::lock_guard lock(mMutex);
+        ++mRound.discards;
+        cut = mRound.discards == mScript.faults.gameCloseAtDiscard;
+        mRound.top = discard.discard();
+        game::DiscardCardRsp rsp;
+        rsp.set_card(discard.discard());
+        out.push_back({kGameDiscardReply, 0, frame.session, Bytes(rsp)});
+        const auto turnOf = [&](const std::string& id) {
+            game::Turn turn;
+            turn.set_turn(++mRound.turn);
+            turn.set_id(id);
+            turn.set_upcard(mRound.top);
+            turn.set_pilecard(NextClosedCard());
+            turn.set_pilenum(mRound.pileNum);
+            out.push_back({kGameTurn, 0, 0, Bytes(turn)});
+        };
+        for (const LoopbackScript::Rival& rival : r.rivals) {
+            turnOf(rival.id);
+            const LoopbackScript::Move move =
+                mRound.nextMove < r.rivalMoves.size() ? r.rivalMoves[mRound.nextMove] : LoopbackScript::Move{};
+            ++mRound.nextMove;
+            game::RivalPick pick;
+            pick.set_id(rival.id);
+            int32_t picked = mRound.top;
+            if (move.pick != "open") {
+                picked = Card(move.pick);
+                --mRound.pileNum;
+            }
+            pick.set_card(picked);
+            pick.set_oddcard(mRound.pileNum);
+            out.push_back({kGameRivalPick, 0, 0, Bytes(pick)});
+            game::RivalDiscard thrown;
+            thrown.set_id(rival.id);
+            thrown.set_card(move.discard.empty() ? picked : Card(move.discard));
+            mRound.top = thrown.card();
+            out.push_back({kGameRivalDiscard, 0, 0, Bytes(thrown)});
+        }
+        turnOf(own);
+    }
+    SendRound(std::move(out), cut);
+    return {};
+}
+
+std::vector<WsPeerReply> LoopbackService::RoundDeclare(const WsPeerFrame& frame) {
+    game::Declare declare;
+    if (!Read(frame, declare)) return {{kGameDeclareReply, 1, {}, {}}};
+    const auto& r = mScript.round;
+    const std::string& own = mScript.lobby.roleId;
+    game::DeclareRsp rsp;
+    rsp.set_succeed(true);
+    rsp.set_winner(own);
+    std::vector<WsPeerFrame> out{{kGameDeclareReply, 0, frame.session, Bytes(rsp)}, {kGameDeclareTurn, 0, 0, {}}};
+    game::Over over;
+    over.set_gameid(r.gameId);
+    over.set_winerid(own);
+    over.set_wildjocker(r.jokerRank);
+    game::PlayerSettle* mine = over.add_settles();
+    mine->set_id(own);
+    mine->set_gold(r.winGold);
+    mine->set_totalmoney(mScript.lobby.gold + r.winGold);
+    mine->set_winstate(1);
+    mine->set_misc(0);
+    *mine->mutable_groups() = declare.groups();
+    for (const LoopbackScript::Settle& row : r.settles) {
+        game::RivalDeclare theirs;
+        theirs.set_id(row.id);
+        theirs.set_misc(row.misc);
+        out.push_back({kGameRivalDeclare, 0, 0, Bytes(theirs)});
+        game::PlayerSettle* settle = over.add_settles();
+        settle->set_id(row.id);
+        settle->set_gold(row.gold);
+        settle->set_misc(row.misc);
+        settle->set_winstate(0);
+        for (const LoopbackScript::Rival& rival : r.rivals)
+            if (rival.id == row.id) {
+                settle->set_totalmoney(rival.gold + row.gold);
+                Head(settle->mutable_headinfo(), rival.name);
+            }
+        AddGroups(row.groups, settle->mutable_groups());
+    }
+    out.push_back({kGameOver, 0, 0, Bytes(over)});
+    SendRound(std::move(out));
+    std::lock_guard lock(mMutex);
+    mRound = RoundState{};
+    ++mRoundsSettled;
+    return {};
+}
+
+std::vector<WsPeerReply> LoopbackService::RoundQuit(const WsPeerFrame& frame) {
+    {
+        std::lock_guard lock(mMutex);
+        mRound = RoundState{};
+    }
+    return {{kGameQuitReply, 0, frame.session, {}}};
+}
+
+std::string LoopbackService::Describe(const WsPeerFrame& frame) {
+    std::ostringstream line;
+    line << frame.id;
+    switch (frame.id) {
+        case kRoleLogin: {
+            role::Login login;
+            if (Read(frame, login)) line << " token=" << login.token() << " logintype=" << login.logintype();
+            break;
+        }
+        case kChipsControl: {
+            role::GameChipsControl ask;
+            if (ask.ParsePartialFromArray(frame.body.data(), static_cast<int>(frame.body.size())))
+                line << " gameType=" << ask.gametype();
+            break;
+        }
+        case kMatch: {
+            role::Match match;
+            if (Read(frame, match)) line << " gameType=" << match.gametype() << " point2Glod=" << match.point2glod();
+            break;
+        }
+        case kGameEnter: {
+            game::EnterGame enter;
+            if (Read(frame, enter))
+                line << " token=" << enter.token() << " gameId=" << enter.gameid() << " gameInfo=" << enter.gameinfo()
+                     << " gold=" << enter.gold();
+            break;
+        }
+        case kGamePick: {
+            game::PickCard pick;
+            if (Read(frame, pick)) line << " pickType=" << pick.picktype();
+            break;
+        }
+        case kGameDiscard: {
+            game::DiscardCard discard;
+            if (Read(frame, discard))
+                line << " discard=" << Text(GinPokeData(discard.discard(), -1)) << " groups=" << GroupsText(discard.groups());
+            break;
+        }
+        case kGameDeclare: {
+            game::Declare declare;
+            if (Read(frame, declare))
+                line << " declare=" << (declare.has_declare() ? Text(GinPokeData(declare.declare(), -1)) : "")
+                     << " groups=" << GroupsText(declare.groups());
+            break;
+        }
+        case kGameUpload: {
+            game::UploadCard upload;
+            if (Read(frame, upload)) line << " groups=" << GroupsText(upload.groups());
+            break;
+        }
+        default: break;
+    }
+    return line.str();
+}
+
+}  // namespace poke::test
