@@ -1,5 +1,6 @@
 #include "client/gin13/Gin13ViewCreators.h"
 
+#include "client/cards/GinPokeData.h"
 #include "client/core/GameObjectPool.h"
 #include "client/gin13/GameCenterInfo.h"
 #include "client/gin13/Gin13BtnsListener.h"
@@ -17,6 +18,7 @@
 #include "client/gin13/Gin13ObjectiveModel.h"
 #include "client/gin13/Gin13ViewHandleModel.h"
 #include "client/table/GameViewUtil.h"
+#include "client/table/TableCues.h"
 #include "client/table/PoolKeys.h"
 #include "client/table/game_view.h"
 #include "engine/scene/GameObject.h"
@@ -122,11 +124,29 @@ std::vector<std::shared_ptr<IGameViewFunctionModel>> Gin13GameViewCreator::Compo
     list.push_back(std::make_shared<Gin13ViewOpt>());
     list.push_back(CreateShowPop());
     list.push_back(CreateSound());
+    list.push_back(CreateGinThrowCardBlink());
     list.push_back(CreateCoinModel());
     list.push_back(std::make_shared<Gin13GuidModel>());
     list.push_back(std::make_shared<Gin13ObserverModel>());
     list.insert(list.end(), extra.begin(), extra.end());
+    // The open pile is marked only when the card on it may be taken: a joker there may not.
+    list.push_back(std::make_shared<GinShowPickWarn>(view ? view->Parts() : TableViewParts{}, [] {
+        const std::optional<game::Turn>& turn = Gin13Rummy::Instance().mTurn;
+        return !turn || !GinPokeData(turn->upcard(), -1).mIsJoker();
+    }));
     return list;
+}
+
+std::shared_ptr<IGameViewFunctionModel> Gin13GameViewCreator::CreateGinThrowCardBlink() {
+    ENGINE_SLOT(Gin13GameViewCreator, CreateGinThrowCardBlink);
+    return std::make_shared<GinThrowCardBlink>([] { return Gin13Rummy::Instance().OriCards().size() == 14; },
+                                               [] {
+                                                   Gin13Rummy& game = Gin13Rummy::Instance();
+                                                   int32_t card = game.mGroups ? game.mGroups->GetWillThrowCard() : -1;
+                                                   if (card == -1 && !game.OriCards().empty())
+                                                       card = game.OriCards().back();
+                                                   return card;
+                                               });
 }
 
 void Gin13GameViewCreator::SetFunction(game_view* view) {

@@ -38,6 +38,8 @@ public:
     virtual std::shared_ptr<IGameViewFunctionModel> CreateCoinModel();
     // The card-sound model: the gin cheer, the sequence cheers, the deadwood drop.
     std::shared_ptr<IGameViewFunctionModel> CreateSound();
+    // Blinks the card the hand analysis would throw once the turn runs out (a hand of 14).
+    std::shared_ptr<IGameViewFunctionModel> CreateGinThrowCardBlink();
     static constexpr int kDropTwentySound = 48;
 
     // Puts the three tables' creators into their game entries.

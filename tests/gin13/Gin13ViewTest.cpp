@@ -11,6 +11,7 @@
 #include "client/gin13/Gin13CardGroupFunctionModel.h"
 #include "client/gin13/countdownModel.h"
 #include "client/gin13/PoolPointData.h"
+#include "client/table/TableCues.h"
 #include "client/core/GlobalData.h"
 #include "engine/scene/World.h"
 #include "engine/ui/widgets/Image.h"
@@ -91,6 +92,11 @@ TEST_F(Gin13CreatorsTest, EachTableKindComposesItsHeadsCentreAndModels) {
         }
         EXPECT_EQ(countdowns, c.countdown ? 1u : 0u);
         EXPECT_EQ(opts, 1u);
+        // The pick warning comes last, after the tournament's countdown; one throw blink.
+        EXPECT_TRUE(Is<GinShowPickWarn>(models.back()));
+        if (c.countdown) EXPECT_TRUE(Is<countdownModel>(models[models.size() - 2]));
+        EXPECT_EQ(std::count_if(models.begin(), models.end(), [](const auto& m) { return Is<GinThrowCardBlink>(m); }),
+                  1);
         EXPECT_TRUE(view->TableInfoRoot_tr->gameObject()->activeSelf());
         ASSERT_EQ(view->mHeadInfo.size(), 6u);
         for (const auto& head : view->mHeadInfo) {
