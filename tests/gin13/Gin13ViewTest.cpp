@@ -94,7 +94,9 @@ TEST_F(Gin13CreatorsTest, EachTableKindComposesItsHeadsCentreAndModels) {
         EXPECT_EQ(opts, 1u);
         // The pick warning comes last, after the tournament's countdown; one throw blink.
         EXPECT_TRUE(Is<GinShowPickWarn>(models.back()));
-        if (c.countdown) EXPECT_TRUE(Is<countdownModel>(models[models.size() - 2]));
+        if (c.countdown) {
+            EXPECT_TRUE(Is<countdownModel>(models[models.size() - 2]));
+        }
         EXPECT_EQ(std::count_if(models.begin(), models.end(), [](const auto& m) { return Is<GinThrowCardBlink>(m); }),
                   1);
         EXPECT_TRUE(view->TableInfoRoot_tr->gameObject()->activeSelf());
