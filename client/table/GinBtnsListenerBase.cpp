@@ -251,6 +251,8 @@ void GinBtnsListenerBase::SetTableInfo(bool open) {
     if (!rt) return;
     engine::Handle<engine::RectTransform> h(rt);
     const float to = open ? kTableInfoOpenX : kTableInfoClosedX;
+    // Closed, the list lies beside the table with nothing to clip it: it shows only while open or sliding.
+    if (open) rt->gameObject()->SetActive(true);
     SingleAnimation::Get(rt->gameObject())
         .ShowAni(engine::Tweens::To([h] { return h ? h->anchoredPosition.x : 0.f; },
                                     [h](float x) {
@@ -258,7 +260,10 @@ void GinBtnsListenerBase::SetTableInfo(bool open) {
                                     },
                                     to, kTableInfoSlide)
                      .SetEase(engine::Ease::OutCubic)
-                     .SetLink(rt->gameObject()),
+                     .SetLink(rt->gameObject())
+                     .OnComplete([h, open] {
+                         if (h && !open) h->gameObject()->SetActive(false);
+                     }),
                  false);
 }
 
