@@ -251,8 +251,9 @@ void GinBtnsListenerBase::SetTableInfo(bool open) {
     if (!rt) return;
     engine::Handle<engine::RectTransform> h(rt);
     const float to = open ? kTableInfoOpenX : kTableInfoClosedX;
-    // Closed, the list lies beside the table with nothing to clip it: it shows only while open or sliding.
-    if (open) rt->gameObject()->SetActive(true);
+    // Closed, the list lies beside the table with nothing to clip it: it shows only while open or sliding
+    // (by scale, so its rows keep filling while it is closed).
+    if (open) rt->localScale = glm::vec3(1.f);
     SingleAnimation::Get(rt->gameObject())
         .ShowAni(engine::Tweens::To([h] { return h ? h->anchoredPosition.x : 0.f; },
                                     [h](float x) {
@@ -262,7 +263,7 @@ void GinBtnsListenerBase::SetTableInfo(bool open) {
                      .SetEase(engine::Ease::OutCubic)
                      .SetLink(rt->gameObject())
                      .OnComplete([h, open] {
-                         if (h && !open) h->gameObject()->SetActive(false);
+                         if (h && !open) h->localScale = glm::vec3(0.f);
                      }),
                  false);
 }

@@ -284,14 +284,14 @@ TEST_F(TableButtons, TheTableDiscardsListSlidesAndAsksForTheCardsOncePerOpening)
     EXPECT_EQ(notes, std::vector<std::string>{"all drop cards"});
     EXPECT_NEAR(view->TableInfo_tr->anchoredPosition.x, GinBtnsListenerBase::kTableInfoOpenX, 1e-3f);
     EXPECT_FLOAT_EQ(view->TableInfo_tr->anchoredPosition.y, y);
-    EXPECT_TRUE(Shown(view->TableInfo_tr));
+    EXPECT_EQ(view->TableInfo_tr->localScale, glm::vec3(1.f));
     // Its own button closes it without asking again.
     Tap(view->TableBtn_tr);
     Frame(10);
     EXPECT_EQ(notes, std::vector<std::string>{"all drop cards"});
     EXPECT_NEAR(view->TableInfo_tr->anchoredPosition.x, GinBtnsListenerBase::kTableInfoClosedX, 1e-3f);
     EXPECT_FALSE(Listener().TableInfoOpen());
-    EXPECT_FALSE(Shown(view->TableInfo_tr)) << "closed, it lies beside the table unclipped";
+    EXPECT_EQ(view->TableInfo_tr->localScale, glm::vec3(0.f)) << "closed, it lies beside the table unclipped";
     Tap(view->TableBtn_tr);
     EXPECT_EQ(notes, (std::vector<std::string>{"all drop cards", "all drop cards"}));
 }
