@@ -12,6 +12,7 @@
 #include "client/gin13/Gin13Rummy.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/net/GlobalGameUtil.h"
+#include "client/gin13/Gin13MsgBody.h"
 #include "client/net/protocol/MsgCodec.h"
 #include "client/table/GinPokeCache.h"
 #include "client/table/GinPokeMono.h"
@@ -21,16 +22,6 @@
 namespace poke {
 
 namespace {
-
-template <typename T>
-std::optional<T> DecodeBody(const S2CMsgData& data, const char* what) {
-    auto decoded = MsgCodec::Decode<T>(data.ms, data.ob.Span());
-    if (!decoded) {
-        CustomDebug::LogError(std::string("failed to read ") + what + ": " + decoded.error().message);
-        return std::nullopt;
-    }
-    return std::move(decoded).value();
-}
 
 void Post(eMsg ms, const std::any& extra = {}) { MsgMgr::Instance().SendMsg(0, ms, extra); }
 

@@ -19,6 +19,7 @@
 #include "client/net/HeartBase.h"
 #include "client/net/NetErrorCode.h"
 #include "client/net/WebSocketConnect.h"
+#include "client/gin13/Gin13MsgBody.h"
 #include "client/net/protocol/MsgCodec.h"
 #include "client/table/NoCardsMessageBox.h"
 #include "client/table/ReBuildCardSequence.h"
@@ -30,16 +31,6 @@
 namespace poke {
 
 namespace {
-
-template <typename T>
-std::optional<T> DecodeBody(const S2CMsgData& data, const char* what) {
-    auto decoded = MsgCodec::Decode<T>(data.ms, data.ob.Span());
-    if (!decoded) {
-        CustomDebug::LogError(std::string("failed to read ") + what + ": " + decoded.error().message);
-        return std::nullopt;
-    }
-    return std::move(decoded).value();
-}
 
 void Post(eMsg ms, const std::any& extra = {}) { MsgMgr::Instance().SendMsg(0, ms, extra); }
 

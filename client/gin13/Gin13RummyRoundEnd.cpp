@@ -15,6 +15,7 @@
 #include "client/gin13/poolJiesuanResult_view.h"
 #include "client/lobby/GameLobby.h"
 #include "client/net/GlobalGameUtil.h"
+#include "client/gin13/Gin13MsgBody.h"
 #include "client/net/protocol/MsgCodec.h"
 #include "client/ui/UIManager.h"
 
@@ -22,15 +23,12 @@ namespace poke {
 
 namespace {
 
+// The round's end messages also go to the recording hook (empty unless a patch fills it).
 template <typename T>
-std::optional<T> DecodeBody(const S2CMsgData& data, const char* what) {
-    auto decoded = MsgCodec::Decode<T>(data.ms, data.ob.Span());
-    if (!decoded) {
-        CustomDebug::LogError(std::string("failed to read ") + what + ": " + decoded.error().message);
-        return std::nullopt;
-    }
-    GlobalGameUtil::SaveStr(data, &decoded.value());
-    return std::move(decoded).value();
+std::optional<T> DecodeAndKeep(const S2CMsgData& data, const char* what) {
+    std::optional<T> decoded = DecodeBody<T>(data, what);
+    if (decoded) GlobalGameUtil::SaveStr(data, &*decoded);
+    return decoded;
 }
 
 void Post(eMsg ms, const std::any& extra = {}) { MsgMgr::Instance().SendMsg(0, ms, extra); }
@@ -120,7 +118,7 @@ bool Gin13Rummy::GetPlayerIsTrusteeship(const std::string& id) {
 
 void Gin13Rummy::GameDeclareShowTime(const S2CMsgData& data) {
     ENGINE_SLOT(Gin13Rummy, GameDeclareShowTime, data);
-    std::optional<game::RivalDeclareShowTime> show = DecodeBody<game::RivalDeclareShowTime>(data, "the declare");
+    std::optional<game::RivalDeclareShowTime> show = DecodeAndKeep<game::RivalDeclareShowTime>(data, "the declare");
     if (!show) return;
     mDeclareShowData = std::move(show);
     mWiner = mDeclareShowData->id();
@@ -142,7 +140,7 @@ void Gin13Rummy::GameDeclareShowTime(const S2CMsgData& data) {
 
 void Gin13Rummy::GameDeclareCallBack(const S2CMsgData& data) {
     ENGINE_SLOT(Gin13Rummy, GameDeclareCallBack, data);
-    std::optional<game::DeclareRsp> reply = DecodeBody<game::DeclareRsp>(data, "the declare reply");
+    std::optional<game::DeclareRsp> reply = DecodeAndKeep<game::DeclareRsp>(data, "the declare reply");
     if (!reply) return;
     mWiner = reply->winner();
     SetWinner(mWarpPlayers_, *mWiner);
@@ -172,7 +170,7 @@ void Gin13Rummy::DeclareTurnCallBack(const S2CMsgData& data) {
 
 void Gin13Rummy::RivalDeclareCallBack(const S2CMsgData& data) {
     ENGINE_SLOT(Gin13Rummy, RivalDeclareCallBack, data);
-    std::optional<game::RivalDeclare> declare = DecodeBody<game::RivalDeclare>(data, "a rival's declare");
+    std::optional<game::RivalDeclare> declare = DecodeAndKeep<game::RivalDeclare>(data, "a rival's declare");
     if (!declare) return;
     std::shared_ptr<WarpPlayer> seat = GetPlayerById(declare->id());
     if (!seat) return;
@@ -185,7 +183,7 @@ void Gin13Rummy::GameOverCallBack(const S2CMsgData& data) {
     ENGINE_SLOT(Gin13Rummy, GameOverCallBack, data);
     // A settlement that arrives with no table entered belongs to no round here.
     if (!mIsInGame) return;
-    std::optional<game::Over> over = DecodeBody<game::Over>(data, "the settlement");
+    std::optional<game::Over> over = DecodeAndKeep<game::Over>(data, "the settlement");
     if (!over) return;
     mGameOverData = std::move(over);
     const std::string& selfId = RoleInfo::Instance().mSelfId();
@@ -207,7 +205,7 @@ void Gin13Rummy::GameOverCallBack(const S2CMsgData& data) {
 
 void Gin13Rummy::GetAllDropCardCallBack(const S2CMsgData& data) {
     ENGINE_SLOT(Gin13Rummy, GetAllDropCardCallBack, data);
-    std::optional<game::AllDropCard> cards = DecodeBody<game::AllDropCard>(data, "the dropped cards");
+    std::optional<game::AllDropCard> cards = DecodeAndKeep<game::AllDropCard>(data, "the dropped cards");
     if (!cards) return;
     mAllDropCard = std::move(cards);
     Post(eMsg::eFreshAllDropCard);
@@ -215,7 +213,7 @@ void Gin13Rummy::GetAllDropCardCallBack(const S2CMsgData& data) {
 
 void Gin13Rummy::DropStateChange(const S2CMsgData& data) {
     ENGINE_SLOT(Gin13Rummy, DropStateChange, data);
-    std::optional<game::DropCurRoundRsp> drop = DecodeBody<game::DropCurRoundRsp>(data, "the drop reply");
+    std::optional<game::DropCurRoundRsp> drop = DecodeAndKeep<game::DropCurRoundRsp>(data, "the drop reply");
     if (!drop) return;
     mDropData = std::move(drop);
     if (mDropData->dropstate() == 1) {
@@ -231,7 +229,7 @@ void Gin13Rummy::DropStateChange(const S2CMsgData& data) {
 
 void Gin13Rummy::RivalDropCallBack(const S2CMsgData& data) {
     ENGINE_SLOT(Gin13Rummy, RivalDropCallBack, data);
-    std::optional<game::RivalDroped> drop = DecodeBody<game::RivalDroped>(data, "a rival's drop");
+    std::optional<game::RivalDroped> drop = DecodeAndKeep<game::RivalDroped>(data, "a rival's drop");
     if (!drop) return;
     std::shared_ptr<WarpPlayer> seat = GetPlayerById(drop->id());
     if (!seat) return;
@@ -243,7 +241,7 @@ void Gin13Rummy::RivalDropCallBack(const S2CMsgData& data) {
 
 void Gin13Rummy::PoolUpdate(const S2CMsgData& data) {
     ENGINE_SLOT(Gin13Rummy, PoolUpdate, data);
-    std::optional<game::PoolUpdate> update = DecodeBody<game::PoolUpdate>(data, "the pool update");
+    std::optional<game::PoolUpdate> update = DecodeAndKeep<game::PoolUpdate>(data, "the pool update");
     if (!update) return;
     mCurPoolCoreResultData = std::move(*update);
     int seated = 0;
@@ -259,7 +257,7 @@ void Gin13Rummy::PoolUpdate(const S2CMsgData& data) {
 
 void Gin13Rummy::AllPoolPointUpdate(const S2CMsgData& data) {
     ENGINE_SLOT(Gin13Rummy, AllPoolPointUpdate, data);
-    std::optional<game::AllPoolPoint> points = DecodeBody<game::AllPoolPoint>(data, "the pool points");
+    std::optional<game::AllPoolPoint> points = DecodeAndKeep<game::AllPoolPoint>(data, "the pool points");
     if (!points) return;
     mCurAllPoolPointData = std::move(points);
     PoolPointData::Shared()->SetPoint(*mCurAllPoolPointData);
@@ -269,7 +267,7 @@ void Gin13Rummy::AllPoolPointUpdate(const S2CMsgData& data) {
 void Gin13Rummy::RefTrusteeshipState(const S2CMsgData& data) {
     ENGINE_SLOT(Gin13Rummy, RefTrusteeshipState, data);
     std::optional<game::S2CChangeTrusteeShip> change =
-        DecodeBody<game::S2CChangeTrusteeShip>(data, "a trusteeship change");
+        DecodeAndKeep<game::S2CChangeTrusteeShip>(data, "a trusteeship change");
     if (!change) return;
     for (int i = 0; i < mWarpPlayers_.Count(); ++i) {
         auto& player = mWarpPlayers_[i]->mGamePlayer;
