@@ -2,6 +2,8 @@
 
 #include "app/ShownMarker.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -25,6 +27,7 @@
 #include "engine/routine/Routines.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Camera.h"
@@ -311,6 +314,26 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
         std::printf("cardroom: drive: counts %s\n", Counts().c_str());
         std::fflush(stdout);
         return true;
+    case Kind::ReportMemory: {
+        // Resident pages from the kernel's view of this process.
+        long pages = 0, resident = 0;
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+            std::fclose(statm);
+        }
+        std::printf("cardroom: drive: memory rss_kb=%ld\n", resident * (sysconf(_SC_PAGESIZE) / 1024));
+        std::fflush(stdout);
+        return true;
+    }
+    case Kind::FixedClock: {
+        // From here each frame is 1/30 s of engine time, run at once: long
+        // scripts pass at the speed of their work. The UTC clock goes on from now.
+        auto& clock = engine::Clock::Instance();
+        const int64_t utc = clock.UtcNowMs();
+        clock.SetManual(true);
+        clock.SetManualUtcBaseMs(utc - static_cast<int64_t>(clock.Now() * 1000.0));
+        return true;
+    }
     case Kind::Mark:
         // For measuring from outside, on the clock the shown marks use.
         std::printf("cardroom: drive: mark %s at %.1f ms\n", step.args[0].c_str(), ShownMarker::MsSinceStart());
@@ -471,6 +494,10 @@ engine::Result<std::vector<Driver::Step>> Driver::Parse(const std::string& text)
             step.args = {w[2]};
         } else if (verb == "report" && want(2) && w[1] == "counts") {
             step.kind = Kind::ReportCounts;
+        } else if (verb == "report" && want(2) && w[1] == "memory") {
+            step.kind = Kind::ReportMemory;
+        } else if (verb == "clock" && want(2) && w[1] == "fixed") {
+            step.kind = Kind::FixedClock;
         } else if (verb == "mark" && want(2)) {
             step.kind = Kind::Mark;
             step.args = {w[1]};
