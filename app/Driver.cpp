@@ -15,6 +15,7 @@
 #include "client/core/GlobalData.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/TimerNew.h"
+#include "client/gin13/Gin13Rummy.h"
 #include "client/net/NetMgr.h"
 #include "client/table/GinPokeCache.h"
 #include "client/table/GinPokeMonoUtil.h"
@@ -310,6 +311,10 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
         waitedFor = "the own hand to hold " + step.args[0] + " cards; it holds " + std::to_string(held);
         return held == want;
     }
+    case Kind::WaitTurn:
+        // The server's own turn with nothing picked yet: the closed pile takes a click.
+        waitedFor = "the own turn at a 13-card table, before its pick";
+        return Gin13Rummy::HasInstance() && Gin13Rummy::Instance().isCanGetCard();
     case Kind::ReportCounts:
         std::printf("cardroom: drive: counts %s\n", Counts().c_str());
         std::fflush(stdout);
@@ -498,6 +503,8 @@ engine::Result<std::vector<Driver::Step>> Driver::Parse(const std::string& text)
             step.kind = Kind::ReportMemory;
         } else if (verb == "clock" && want(2) && w[1] == "fixed") {
             step.kind = Kind::FixedClock;
+        } else if (verb == "wait" && w.size() >= 2 && w[1] == "turn" && want(2)) {
+            step.kind = Kind::WaitTurn;
         } else if (verb == "mark" && want(2)) {
             step.kind = Kind::Mark;
             step.args = {w[1]};

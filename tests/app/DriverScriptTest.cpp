@@ -27,6 +27,7 @@ TEST(DriverScript, ReadsEveryStepWithItsArgumentsAndTimeOut) {
         "report memory\n"
         "clock fixed\n"
         "check text \"Root/list/Item_tr[1]/name_txt\" Ravi\n"
+        "wait turn within 900\n"
         "quit 3\n");
     ASSERT_TRUE(steps) << steps.error().message;
     const struct {
@@ -51,7 +52,8 @@ TEST(DriverScript, ReadsEveryStepWithItsArgumentsAndTimeOut) {
         {Kind::ReportMemory, 16, {}, Driver::kDefaultWithin},
         {Kind::FixedClock, 17, {}, Driver::kDefaultWithin},
         {Kind::CheckText, 18, {"Root/list/Item_tr[1]/name_txt", "Ravi"}, Driver::kDefaultWithin},
-        {Kind::Quit, 19, {"3"}, Driver::kDefaultWithin},
+        {Kind::WaitTurn, 19, {}, 900},
+        {Kind::Quit, 20, {"3"}, Driver::kDefaultWithin},
     };
     ASSERT_EQ(steps->size(), std::size(want));
     for (std::size_t i = 0; i < steps->size(); ++i) {

@@ -220,7 +220,8 @@ def declare(shots):
         steps += [f'check text "{row}/info/pointNum_txt" {points} within 60',
                   f'check text "{row}/info/coinNum_txt" {gold} within 60']
     if shots:
-        steps.append(f"screenshot {shots}/settle.png")
+        # The rows' cards slide into their melds first.
+        steps += ["wait frames 45", f"screenshot {shots}/settle.png"]
     steps += [f"press {LEAVE}", f"wait view {LOBBY} within 120", f"wait closed {BOARD} within 30", "wait frames 10"]
     if shots:
         steps.append(f"screenshot {shots}/lobby-back.png")
@@ -232,10 +233,10 @@ def next_round():
     return "\n".join([
         f"press {GIN13}", "wait view PlayInfo_view within 300", f"press {GOLD_TAB}", "wait frames 10",
         f"press {STAKE}", "wait view game_view within 600", "wait hand 13 within 300", "wait frames 60",
-        f"press {PILE}", "wait hand 14 within 120", "wait frames 10", f"drag hand/KC onto {DISCARD_PILE}",
-        "wait hand 13 within 120", "wait frames 30",
-        f"press {PILE}", "wait hand 14 within 120", "wait frames 10", f"drag hand/QD onto {DISCARD_PILE}",
-        "wait hand 13 within 120", "wait frames 30",
+        "wait turn within 300", f"press {PILE}", "wait hand 14 within 120", "wait frames 10",
+        f"drag hand/KC onto {DISCARD_PILE}", "wait hand 13 within 120",
+        "wait turn within 300", f"press {PILE}", "wait hand 14 within 120", "wait frames 10",
+        f"drag hand/QD onto {DISCARD_PILE}", "wait hand 13 within 120", "wait turn within 300",
     ]) + "\n" + declare(None) + "report counts\n"
 
 
