@@ -256,6 +256,8 @@ bool GlTarget::Begin(int width, int height, const uint8_t (&clear)[4]) {
     mHeight = height;
     mVertices.clear();
     mBatches.clear();
+    mSubmitted = 0;
+    mDrawCalls = 0;
     mDepthWritten = false;
     mClip = {0, 0, width, height};
     glViewport(0, 0, width, height);
@@ -273,7 +275,7 @@ void GlTarget::SetClip(const ClipRect& clip) {
 }
 
 void GlTarget::AddBatch(const Bound& texture, bool depth, bool blend) {
-    if (mBatches.empty() || mBatches.back().texture != texture.texture || mBatches.back().gray != texture.grayTexels ||
+    if (mBatches.size() == mSubmitted || mBatches.back().texture != texture.texture || mBatches.back().gray != texture.grayTexels ||
         mBatches.back().depth != depth || mBatches.back().blend != blend || mBatches.back().clearDepth ||
         !SameClip(mBatches.back().clip, mClip)) {
         Batch b;
@@ -328,28 +330,25 @@ void GlTarget::DrawQuads(const Bound& texture, const DrawVertex* vertices, size_
     mBatches.back().count = static_cast<uint32_t>(mVertices.size()) - mBatches.back().first;
 }
 
-void GlTarget::End() {
-    if (!mFrameOpen) return;
-    mFrameOpen = false;
+void GlTarget::DrawPending() {
+    if (mSubmitted >= mBatches.size()) return;
     glUseProgram(mProgram);
     glBindVertexArray(mVao);
     glBindBuffer(GL_ARRAY_BUFFER, mVbo);
-    const size_t bytes = mVertices.size() * sizeof(DrawVertex);
-    if (bytes > mVboBytes) {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), mVertices.data(), GL_STREAM_DRAW);
-        mVboBytes = bytes;
-    } else if (bytes > 0) {
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), mVertices.data());
-    }
+    // A fresh store for each submission: the draws already made keep the
+    // vertices they were given, and no write waits for them.
+    const uint32_t base = mBatches[mSubmitted].first;
+    const size_t bytes = (mVertices.size() - base) * sizeof(DrawVertex);
+    if (bytes > 0)
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), mVertices.data() + base, GL_STREAM_DRAW);
     // Off screen the rows go top first, so the read-back needs no flip; a
     // window shows its framebuffer's bottom row at the bottom.
     glUniform2f(mScreenLoc, static_cast<float>(mWidth), static_cast<float>(mHeight));
     glUniform1f(mFlipLoc, mToWindow ? -1.f : 1.f);
     glEnable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0);
-    bool depthOn = false, blendOn = true, meshSampler = false;
-    mDrawCalls = 0;
-    for (const Batch& b : mBatches) {
+    for (size_t i = mSubmitted; i < mBatches.size(); ++i) {
+        const Batch& b = mBatches[i];
         if (b.clearDepth) {
             glDisable(GL_SCISSOR_TEST);
             glDepthMask(GL_TRUE);
@@ -358,16 +357,16 @@ void GlTarget::End() {
             continue;
         }
         if (b.count == 0 || b.clip.w <= 0 || b.clip.h <= 0) continue;
-        if (b.depth != depthOn) {
-            depthOn = b.depth;
-            if (depthOn)
+        if (b.depth != mDepthOn) {
+            mDepthOn = b.depth;
+            if (mDepthOn)
                 glEnable(GL_DEPTH_TEST);
             else
                 glDisable(GL_DEPTH_TEST);
         }
-        if (b.blend != blendOn) {
-            blendOn = b.blend;
-            if (blendOn)
+        if (b.blend != mBlendOn) {
+            mBlendOn = b.blend;
+            if (mBlendOn)
                 glEnable(GL_BLEND);
             else
                 glDisable(GL_BLEND);
@@ -378,17 +377,36 @@ void GlTarget::End() {
             glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(b.texture));
             if (b.depth && mMipped.insert(b.texture).second) glGenerateMipmap(GL_TEXTURE_2D);
         }
-        if (b.depth != meshSampler) {
-            meshSampler = b.depth;
-            glBindSampler(0, meshSampler ? mMeshSampler : 0);
+        if (b.depth != mMeshSamplerOn) {
+            mMeshSamplerOn = b.depth;
+            glBindSampler(0, mMeshSamplerOn ? mMeshSampler : 0);
         }
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first - base), static_cast<GLsizei>(b.count));
         ++mDrawCalls;
     }
+    mSubmitted = mBatches.size();
+}
+
+void GlTarget::Submit() {
+    if (!mFrameOpen || mSubmitted >= mBatches.size()) return;
+    DrawPending();
+    // Starts the rasteriser on it now. On llvmpipe this also keeps the
+    // textures of this part from stalling the next frame's first draw
+    // with them until the whole of this one is rasterised.
+    glFlush();
+}
+
+void GlTarget::End() {
+    if (!mFrameOpen) return;
+    mFrameOpen = false;
+    DrawPending();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBindSampler(0, 0);
+    mDepthOn = false;
+    mBlendOn = true;
+    mMeshSamplerOn = false;
     if (GLenum e = glGetError(); e != GL_NO_ERROR) Log::Fail("render the screen", "GL error " + std::to_string(e));
 }
 
