@@ -71,8 +71,13 @@ private:
     bool mFrameOpen = false;
     bool mDepthWritten = false;  // meshes have drawn since the depth buffer was last emptied
     int mWidth = 0, mHeight = 0;
-    unsigned mProgram = 0, mVao = 0, mVbo = 0;
-    int mScreenLoc = -1, mFlipLoc = -1, mModeLoc = -1;
+    struct Program {
+        unsigned id = 0;
+        int screenLoc = -1, flipLoc = -1;
+    };
+    static constexpr int kModes = 3;  // plain colour, texel times colour, grey texel times colour
+    Program mPrograms[kModes];
+    unsigned mVao = 0, mVbo = 0;
     unsigned mFbo = 0, mColor = 0, mDepth = 0;
     // Meshes sample through mip maps (made when a texture first lies on a
     // mesh): a receding floor or felt reads one texel a pixel, not a row of
