@@ -656,44 +656,6 @@ void ShowMainLobby() {
         for (int frame = 0; frame < 150; ++frame) marquee->Update();
 }
 
-// The first-game offer over the main lobby, as the first press on the 13-card tile opens it.
-void ShowFirstGuide() {
-    ShowMainLobby();
-    auto opened = UIManager::Instance().OpenView(firstGuide_view::kViewName, false, {std::any(Play_13)});
-    if (!opened) CustomDebug::LogError(opened.error().message);
-}
-
-// The tutorial's overlay over the 13-card table: the screen darkened but for
-// a spotlight on the closed pile, the guide's speech bubble asking for the
-// pick, the finger pointing at the pile and the leave button; with `leave`
-// the leave dialog open over it.
-void ShowTutorial(bool leave) {
-    ShowTable13();
-    game_view* table = game_view::mIns();
-    auto opened = UIManager::Instance().OpenView(noviceGuide_view::kViewName);
-    if (!opened || !table) {
-        if (!opened) CustomDebug::LogError(opened.error().message);
-        return;
-    }
-    auto* overlay = dynamic_cast<noviceGuide_view*>(opened.value());
-    if (!overlay) return;
-    GuideLocalData tip;
-    tip.isShowGuide = true;
-    tip.isPosGuideLeft = true;
-    tip.content_str = "GUIDE_GAME_1";
-    tip.isGuideOffest = true;
-    tip.guideOffset_x = -150;
-    tip.guideOffset_y = 40;
-    overlay->ShowTips(tip, 0.5f);
-    if (engine::GameObject* mask = overlay->gameObject()->Find("guideMask_img")) {
-        mask->SetActive(true);
-        if (auto* spot = mask->GetComponent<tutorialMaskController>())
-            spot->InitData(table->pileCard_tr, overlay->mCanvas.Get(), static_cast<int32_t>(guideType::PickCard_NormalPile));
-    }
-    overlay->PickCardAnimationBegin(table->pileCard_tr);
-    if (leave) overlay->OnClickLeave();
-}
-
 // The 13-card stake panel as a player opens it from the lobby, with the
 // stakes the server would send and a few ranked players.
 void ShowStakePanel() {
@@ -828,6 +790,45 @@ game::PlayerSettle SampleSettle(const char* id, const char* name, int winState, 
         for (const auto& [suit, rank] : cards) group->add_cards(GinPokeUtil::SuitRank2Value(suit, rank));
     }
     return s;
+}
+
+// The first-game offer over the main lobby, as the first press on the 13-card tile opens it.
+void ShowFirstGuide() {
+    ShowMainLobby();
+    auto opened = UIManager::Instance().OpenView(firstGuide_view::kViewName, false, {std::any(Play_13)});
+    if (!opened) CustomDebug::LogError(opened.error().message);
+}
+
+// The tutorial's overlay over the table as the deal leaves it: the screen darkened but for
+// a spotlight on the open pile, the guide's speech bubble asking for the
+// pick, the finger pointing at the pile and the leave button; with `leave`
+// the leave dialog open over it.
+void ShowTutorial(bool leave) {
+    ShowTableDeal();
+    game_view* table = game_view::mIns();
+    auto opened = UIManager::Instance().OpenView(noviceGuide_view::kViewName);
+    if (!opened || !table) {
+        if (!opened) CustomDebug::LogError(opened.error().message);
+        return;
+    }
+    auto* overlay = dynamic_cast<noviceGuide_view*>(opened.value());
+    if (!overlay) return;
+    GuideLocalData tip;
+    tip.isShowGuide = true;
+    tip.isPosGuideLeft = true;
+    tip.content_str = "GUIDE_GAME_1";
+    tip.isGuideOffest = true;
+    tip.guideOffset_x = -300;
+    tip.guideOffset_y = 165;
+    overlay->ShowTips(tip, 0.5f);
+    if (engine::GameObject* mask = overlay->gameObject()->Find("guideMask_img")) {
+        mask->SetActive(true);
+        if (auto* spot = mask->GetComponent<tutorialMaskController>())
+            spot->InitData(table->ThrowCardParent_tr, overlay->mCanvas.Get(),
+                           static_cast<int32_t>(guideType::PickCard_DiscardPile));
+    }
+    overlay->PickCardAnimationBegin(table->ThrowCardParent_tr);
+    if (leave) overlay->OnClickLeave();
 }
 
 // The points board right after a deal: the own win with its four melds

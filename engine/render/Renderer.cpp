@@ -493,6 +493,9 @@ bool DrawSpotlight(RenderTarget& target, Graphic& g, const Material& material, c
     constexpr int kSegments = 96;
     const float outer = (far + r) * 1.01f + 2.f;
     const Color colour = g.vertices().front().color;
+    // The plain white picture may be a cell of a shared page: sample inside it.
+    const RenderTarget::Bound white = target.PlainWhite();
+    const float u = white.uv.U(0.5f), v = white.uv.V(0.5f);
     std::vector<DrawVertex> quads;
     quads.reserve(kSegments * 4);
     for (int i = 0; i < kSegments; ++i) {
@@ -501,13 +504,15 @@ bool DrawSpotlight(RenderTarget& target, Graphic& g, const Material& material, c
         const glm::vec2 d0(std::cos(a0), std::sin(a0)), d1(std::cos(a1), std::sin(a1));
         const glm::vec2 ring[4] = {centre + d0 * r, centre + d1 * r, centre + d1 * outer, centre + d0 * outer};
         for (const glm::vec2& at : ring) {
-            DrawVertex v;
-            if (!place(glm::vec3(at, 0.f), v)) return false;
-            Shade(v, colour, tint, alpha, gray);
-            quads.push_back(v);
+            DrawVertex corner;
+            if (!place(glm::vec3(at, 0.f), corner)) return false;
+            Shade(corner, colour, tint, alpha, gray);
+            corner.u = u;
+            corner.v = v;
+            quads.push_back(corner);
         }
     }
-    target.DrawQuads(target.PlainWhite(), quads.data(), quads.size());
+    target.DrawQuads(white, quads.data(), quads.size());
     return true;
 }
 

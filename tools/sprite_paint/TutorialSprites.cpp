@@ -86,7 +86,7 @@ PaintedSprite Guider(std::string path) {
     constexpr int w = 160, h = 200;
     Canvas c(w, h);
     const Rgba outline = Rgba::Hex(0x2b1a10);
-    auto body = [](float x, float y) { return RoundRectDistance(x, y, 22.f, 112.f, 138.f, 230.f, 38.f); };
+    auto body = [](float x, float y) { return RoundRectDistance(x, y, 22.f, 112.f, 138.f, 195.f, 26.f); };
     c.Paint([=](float x, float y) { return body(x, y) - 3.f; }, outline);
     c.Paint(body, VerticalGradient(Rgba::Hex(0xffffff), Rgba::Hex(0xdfe6ee), 110.f, 200.f));  // shirt
     // The waistcoat's two halves, open at the front.
