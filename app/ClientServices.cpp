@@ -253,11 +253,12 @@ void InstallHosts() {
     tableView.isGin = [] {
         return GameLobby::HasInstance() && GameLobby::Instance().mCurChooseGameType == Play_Gin;
     };
+    tableView.isInTutorial = &IsTutorialRunning;
     FillGin13TableViewHooks(tableView);
     game_view::SetHooks(std::move(tableView));
     GameStageUtil::SetGameViewSource([] { return game_view::mIns() != nullptr; },
                                      [] { return UIBase::IsPresent(game_view::mIns()); });
-    Gin13WaitRivalStage::SetHooks({nullptr,
+    Gin13WaitRivalStage::SetHooks({&IsTutorialRunning,
                                    [] {
                                        if (game_view* view = game_view::mIns()) view->ShowWaitRivalText();
                                    },

@@ -66,7 +66,7 @@ public:
     }
 
 protected:
-    // The overlay the step was made with, while it is still the manager's.
+    // The overlay the manager holds now; none once the tutorial ended.
     ITutorialOverlay* View() const;
 
     std::shared_ptr<const GuideLocalData> itemData;

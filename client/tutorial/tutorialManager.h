@@ -30,7 +30,9 @@ class RectTransform;
 
 namespace poke {
 
+class GinPokeMono;
 class ITutorialOverlay;
+class UIBase;
 class tutorialItem;
 
 // The first-game tutorials: a whole game on the live table against the
@@ -65,6 +67,9 @@ public:
         // Shows or hides a table view's chat, emoji and dial buttons (the
         // view as the game posted it with eGetGameViewIns).
         std::function<void(int32_t type, const std::any& view, bool show)> setBottomIcons;
+        // Arms the group guide of a hand other than the gin family's
+        // (Rummy 500, Malay rummy): the cards to select.
+        std::function<void(int32_t type, const std::vector<engine::GameObject*>& cards)> guideGroup;
     };
     static void SetHooks(Hooks hooks);
     static const Hooks& GetHooks();
@@ -104,6 +109,13 @@ public:
     // running type and a step kind; none (logged by the caller) when absent.
     engine::GameObject* FindObject(const std::string& path) const;
     engine::RectTransform* FindCard(std::string_view cardText, guideType kind) const;
+    // The 13-card and gin hand's (or open pile's) card view of card text.
+    GinPokeMono* FindHandCard(std::string_view cardText) const;
+
+    // A report on the lobby connection, and the request for the tutorial
+    // server's next scripted part on the running type's game connection.
+    void ReportToLobby(eMsgId ms, const google::protobuf::Message& body);
+    void SendStepRequest();
 
     bool HandleMsg(int32_t sender, eMsg ms, const std::any& extra) override;
 
@@ -132,26 +144,25 @@ public:
     engine::ObjectRef NormalClickEventButton;
     std::string tutorialFilePath;
 
-    // Tests: the step list as if read from a step file of the running type.
-    void UseStepsForTests(std::vector<GuideLocalData> steps);
-
 private:
     tutorialManager() = default;
 
-    // The step list of the step file, or none (logged).
-    std::optional<std::vector<std::shared_ptr<const GuideLocalData>>> ReadTutorialFile();
+    // The step list of the step file; empty (logged) when it cannot be read.
+    std::vector<std::shared_ptr<const GuideLocalData>> ReadTutorialFile();
     std::shared_ptr<const GuideLocalData> GetTutorialItemData(int32_t index) const;
     void UpdateTutorial();
-    void SendStepReport();
     void Subscribe(bool on);
+    void LeaveGame(int32_t type);
 
-    std::unique_ptr<tutorialItem> mCurTutorialItem_;
+    // Shared, so a step whose End releases the tutorial outlives that call.
+    std::shared_ptr<tutorialItem> mCurTutorialItem_;
     std::vector<std::shared_ptr<const GuideLocalData>> guideLocalDataItemList_;
-    std::optional<std::vector<std::shared_ptr<const GuideLocalData>>> mStepsForTests;
     int32_t mCurTutorialIndex_ = -1;
     ITutorialOverlay* mTutorialView_ = nullptr;
+    engine::Handle<UIBase> mOverlayView;
     bool mIsTutorial = false;
     bool mSubscribed = false;
+    bool mReleasing = false;
     // Counts walks, so a pause that ends after a release starts nothing.
     uint64_t mWalk = 0;
 };
