@@ -468,9 +468,7 @@ void noviceGuide_view::PokeCardAnimationBegin(engine::RectTransform* target) {
     LoadFingerSprites();
     SetFinger(false);
     engine::RectTransform* table = nullptr;
-    if (tutorialManager::HasInstance())
-        if (engine::GameObject* ob = tutorialManager::Instance().FindObject(kTableArea))
-            table = engine::RectTransform::Of(ob);
+    if (engine::GameObject* ob = tutorialManager::Instance().FindObject(kTableArea)) table = engine::RectTransform::Of(ob);
     if (!table && game_view::mIns()) table = game_view::mIns()->Table_tr;
     const glm::vec2 end = SpotsOf(table).centre;
     Kill(pokeCardTween);

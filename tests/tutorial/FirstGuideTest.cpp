@@ -9,6 +9,8 @@
 #include "client/lobby/views/LobbyItemOrder.h"
 #include "client/lobby/views/lobbyItem_1.h"
 #include "client/lobby/views/lobby_view_v2.h"
+#include "client/content/assets/AssetManager.h"
+#include "client/content/assets/PublishType.h"
 #include "client/tutorial/firstGuide_view.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/widgets/Text.h"
@@ -27,6 +29,11 @@ struct FirstGuide : test::TutorialViewsScene {
     bool IsOpen() const {
         for (UIBase* view : UIManager::Instance().PopViews())
             if (view && view->ViewName() == firstGuide_view::kViewName) return true;
+        return false;
+    }
+    bool IsOverlayOpen() const {
+        for (UIBase* view : UIManager::Instance().PopViews())
+            if (view && view->ViewName() == "noviceGuide_view") return true;
         return false;
     }
     // What eReCallPlayNow carried, once per post.
@@ -59,6 +66,15 @@ TEST_F(FirstGuide, TheOfferNamesTheRewardOfItsPlayMethod) {
 }
 
 TEST_F(FirstGuide, EnteringMarksTheTutorialAndEntersItsGameWithAnEmptyMatch) {
+    // The packaged step files, read as a local build reads them.
+    AssetManager::SetBuiltinRes(engine::BuiltinResources({"assets"}));
+    PublishTypeHolder::Set(PublishType::MobileLocal);
+    struct Restore {
+        ~Restore() {
+            AssetManager::SetBuiltinRes(engine::BuiltinResources());
+            PublishTypeHolder::Set(PublishType::MobileAssetBundle);
+        }
+    } restore;
     const struct {
         PlayMethodType method;
         int32_t type;
@@ -99,12 +115,17 @@ TEST_F(FirstGuide, EnteringMarksTheTutorialAndEntersItsGameWithAnEmptyMatch) {
             EXPECT_EQ(GinEntryUtil::mMatchInfo()->has_game_detail(), c.method == Play_13);
         }
         EXPECT_TRUE(engine::Settings::HasKey(LobbyItemTable::FirstBeginKey(c.method)));
+        // Only the 13-card offer starts the step walk itself (its overlay opens);
+        // the other games start theirs from their enter stage.
+        EXPECT_EQ(IsOverlayOpen(), c.method == Play_13);
 
         // The lobby is called back only once the panel has shrunk, and not to its stakes.
         EXPECT_TRUE(Recalls(bus).empty());
         Run(1.0);
         EXPECT_EQ(Recalls(bus), std::vector<bool>{false});
         EXPECT_FALSE(IsOpen());
+        UI().CloseAll();
+        Frame();
     }
 }
 

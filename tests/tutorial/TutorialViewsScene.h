@@ -12,6 +12,7 @@
 #include "client/gin13/Gin13GuidModel.h"
 #include "client/lobby/GameEntryBase.h"
 #include "client/tutorial/TutorialViews.h"
+#include "client/ui/widgets/LocalizeText.h"
 #include "client/tutorial/tutorialItem.h"
 #include "client/tutorial/tutorialManager.h"
 #include "tests/lobby/views/LobbyViewsScene.h"
@@ -67,6 +68,8 @@ struct TutorialViewsScene : LobbyViewsScene {
     void SetUp() override {
         LobbyViewsScene::SetUp();
         for (const char* name : {"firstGuide_view", "noviceGuide_view"}) bareViews.erase(name);
+        // The templates' localised labels.
+        LocalizeText::RegisterTemplateType();
         InstallTutorialViews();
         texts->rows["TUT_TUT_UI_02"] = "Finish the tutorial and win {0} chips!";
         Localization::Instance().SetTableSource(texts);
