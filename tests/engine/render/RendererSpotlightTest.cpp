@@ -1,6 +1,8 @@
 #include <memory>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/UIScreen.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -21,7 +23,10 @@ protected:
     void AddSpotlight(Rect box, glm::vec2 hole, float radius) {
         Image* image = AddImage(canvasGo, "mask", box, {1.f, 0.f, 0.f, 1.f});
         auto material = std::make_shared<Material>(Material::kSpotlightShader);
-        // The hole is given in the canvas's units, as the tutorial's mask gives it.
+        // The hole is given in the canvas's units, as the tutorial's mask gives
+        // it, with the canvas fitted to the 64 x 64 screen as the draw fits it.
+        UIScreen::SetSize(64, 64);
+        canvasGo->GetComponent<Canvas>()->UpdateRootTransform();
         const glm::vec3 world = image->rectTransform()->TransformPoint({hole.x - box.x, hole.y - box.y, 0.f});
         const glm::vec3 local = RectTransform::Of(canvasGo)->InverseTransformPoint(world);
         material->SetColor("_Center", {local.x, local.y, 0.f, 0.f});
