@@ -261,6 +261,21 @@ TEST_F(Gin13TutorialSteps, ThePackagedStepsWalkFromTheWelcomeToTheFinishedReport
     EXPECT_EQ(Tip(), "TUT_13_04");
     ASSERT_NE(M().mCurTutorialItem(), nullptr);
     EXPECT_EQ(M().mCurTutorialItem()->OperObjList().size(), 1u) << "the open card is lit";
+    {
+        // The open pile takes its pick through its touch area, which the step lets through.
+        engine::GameObject* openPile = Find("secondView_tr/Table_tr/throwTouch_tr");
+        ASSERT_NE(openPile, nullptr);
+        engine::GameObject* closedPile = Find("secondView_tr/pileParent/pileCard_tr");
+        int picks = 0, closedPicks = 0;
+        EventListener::get(openPile)->onClick = [&](engine::PointerEventData&, engine::GameObject*) { ++picks; };
+        EventListener::get(closedPile)->onClick = [&](engine::PointerEventData&, engine::GameObject*) {
+            ++closedPicks;
+        };
+        Click(openPile);
+        Click(closedPile);
+        EXPECT_EQ(picks, 1);
+        EXPECT_EQ(closedPicks, 0) << "only the pile the step asks for";
+    }
     Pick("6H");
     M().TriggerTutorial();  // the pick was applied
     Run(0.6);
