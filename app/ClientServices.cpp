@@ -25,6 +25,7 @@
 #include "client/gin13/Gin13Stages.h"
 #include "client/gin13/Gin13TableHooks.h"
 #include "client/tutorial/TutorialInstall.h"
+#include "client/tutorial/TutorialViews.h"
 #include "client/glue/toolbox/LuaHelper.h"
 #include "client/table/PopShowModel.h"
 #include "client/social/FilterHelper.h"
@@ -231,6 +232,8 @@ void InstallHosts() {
     InstallTableHeadPictures();
     // The first-game tutorials guide the games, the table and the lobby's entry through their seams.
     InstallTutorial();
+    // Its offer, overlay and highlight mask, and the 13-card table's one-off hints.
+    InstallTutorialViews();
     // Purchases ask the login route for the login type and report on the lobby connection;
     // the lobby's purchase road reaches the current channel.
     PurchaseMgr::SetHost(std::make_shared<PurchaseHost>());

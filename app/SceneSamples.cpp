@@ -25,6 +25,10 @@
 #include "client/lobby/HorseLampTips.h"
 #include "client/lobby/views/lobby_view_v2.h"
 #include "client/lobby/views/newGameTips_view.h"
+#include "client/tutorial/GuideLocalData.h"
+#include "client/tutorial/firstGuide_view.h"
+#include "client/tutorial/noviceGuide_view.h"
+#include "client/tutorial/tutorialMaskController.h"
 #include "client/lobby/views/privat_friends_view.h"
 #include "client/lobby/views/private_room.h"
 #include "client/lobby/views/privateTablePurchase_view.h"
@@ -788,6 +792,45 @@ game::PlayerSettle SampleSettle(const char* id, const char* name, int winState, 
     return s;
 }
 
+// The first-game offer over the main lobby, as the first press on the 13-card tile opens it.
+void ShowFirstGuide() {
+    ShowMainLobby();
+    auto opened = UIManager::Instance().OpenView(firstGuide_view::kViewName, false, {std::any(Play_13)});
+    if (!opened) CustomDebug::LogError(opened.error().message);
+}
+
+// The tutorial's overlay over the table as the deal leaves it: the screen darkened but for
+// a spotlight on the open pile, the guide's speech bubble asking for the
+// pick, the finger pointing at the pile and the leave button; with `leave`
+// the leave dialog open over it.
+void ShowTutorial(bool leave) {
+    ShowTableDeal();
+    game_view* table = game_view::mIns();
+    auto opened = UIManager::Instance().OpenView(noviceGuide_view::kViewName);
+    if (!opened || !table) {
+        if (!opened) CustomDebug::LogError(opened.error().message);
+        return;
+    }
+    auto* overlay = dynamic_cast<noviceGuide_view*>(opened.value());
+    if (!overlay) return;
+    GuideLocalData tip;
+    tip.isShowGuide = true;
+    tip.isPosGuideLeft = true;
+    tip.content_str = "GUIDE_GAME_1";
+    tip.isGuideOffest = true;
+    tip.guideOffset_x = -300;
+    tip.guideOffset_y = 165;
+    overlay->ShowTips(tip, 0.5f);
+    if (engine::GameObject* mask = overlay->gameObject()->Find("guideMask_img")) {
+        mask->SetActive(true);
+        if (auto* spot = mask->GetComponent<tutorialMaskController>())
+            spot->InitData(table->ThrowCardParent_tr, overlay->mCanvas.Get(),
+                           static_cast<int32_t>(guideType::PickCard_DiscardPile));
+    }
+    overlay->PickCardAnimationBegin(table->ThrowCardParent_tr);
+    if (leave) overlay->OnClickLeave();
+}
+
 // The points board right after a deal: the own win with its four melds
 // outlined, the other seats sorted below, and the next deal's countdown.
 void ShowSettlement() {
@@ -1017,6 +1060,10 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
              if (!opened) CustomDebug::LogError(opened.error().message);
              else if (auto* tips = dynamic_cast<dropTipsWindow_view*>(opened.value())) tips->OnClickSetSel();
          }},
+        // The tutorial's offer before the first 13-card game, and its overlay on the table.
+        {"firstguide", &ShowFirstGuide},
+        {"tutorial", [] { ShowTutorial(false); }},
+        {"tutorial-leave", [] { ShowTutorial(true); }},
         // A private-table invitation over the main lobby, its answer counting down.
         {"invite", &ShowInvitePrompt},
         // The private host's invitation list with the players the server proposes.

@@ -519,6 +519,65 @@ void Shade(DrawVertex& v, Color c, const Color& tint, float alpha, bool gray) {
     v.a = ToByte(c.a);
 }
 
+// The spotlight image: its colour over its rectangle except a round hole.
+// The hole is given in the root canvas's local units; the dark part is an
+// annulus of thin quads from the hole's edge to well past the farthest
+// corner, clipped to the image's rectangle on screen.
+template <class Place>
+bool DrawSpotlight(RenderTarget& target, Graphic& g, const Material& material, const ScreenBox& clip, Place&& place,
+                   const Color& tint, float alpha, bool gray) {
+    Canvas* canvas = g.canvas() ? g.canvas()->rootCanvas() : nullptr;
+    RectTransform* canvasRect = canvas ? RectTransform::Of(canvas->gameObject()) : nullptr;
+    RectTransform* own = g.rectTransform();
+    if (!canvasRect || !own || g.vertices().empty()) return false;
+    const Color c = material.GetColor("_Center").value_or(Color::Clear());
+    const float radius = std::max(0.f, *material.GetFloat("_Slider"));
+    const glm::mat4 toOwn = own->worldToLocalMatrix() * canvasRect->localToWorldMatrix();
+    const glm::vec2 centre(toOwn * glm::vec4(c.r, c.g, 0.f, 1.f));
+    const float r = glm::length(glm::vec2(toOwn * glm::vec4(c.r + radius, c.g, 0.f, 1.f)) - centre);
+    const Rect box = own->rect();
+    float far = 0.f;
+    for (glm::vec2 corner : {glm::vec2(box.xMin(), box.yMin()), glm::vec2(box.xMax(), box.yMax()),
+                             glm::vec2(box.xMin(), box.yMax()), glm::vec2(box.xMax(), box.yMin())})
+        far = std::max(far, glm::length(corner - centre));
+    if (r >= far) return true;  // the hole covers it all
+    ScreenBox onScreen{1e30f, 1e30f, -1e30f, -1e30f};
+    for (glm::vec2 corner : {glm::vec2(box.xMin(), box.yMin()), glm::vec2(box.xMax(), box.yMax()),
+                             glm::vec2(box.xMin(), box.yMax()), glm::vec2(box.xMax(), box.yMin())}) {
+        DrawVertex p;
+        if (!place(glm::vec3(corner, 0.f), p)) return false;
+        onScreen = {std::min(onScreen.x0, p.x), std::min(onScreen.y0, p.y), std::max(onScreen.x1, p.x),
+                    std::max(onScreen.y1, p.y)};
+    }
+    const ScreenBox shown = onScreen.Intersect(clip);
+    if (shown.empty()) return true;
+    target.SetClip(shown.ToPixels());
+    constexpr int kSegments = 96;
+    const float outer = (far + r) * 1.01f + 2.f;
+    const Color colour = g.vertices().front().color;
+    // The plain white picture may be a cell of a shared page: sample inside it.
+    const RenderTarget::Bound white = target.PlainWhite();
+    const float u = white.uv.U(0.5f), v = white.uv.V(0.5f);
+    std::vector<DrawVertex> quads;
+    quads.reserve(kSegments * 4);
+    for (int i = 0; i < kSegments; ++i) {
+        const float a0 = 6.2831853f * static_cast<float>(i) / kSegments;
+        const float a1 = 6.2831853f * static_cast<float>(i + 1) / kSegments;
+        const glm::vec2 d0(std::cos(a0), std::sin(a0)), d1(std::cos(a1), std::sin(a1));
+        const glm::vec2 ring[4] = {centre + d0 * r, centre + d1 * r, centre + d1 * outer, centre + d0 * outer};
+        for (const glm::vec2& at : ring) {
+            DrawVertex corner;
+            if (!place(glm::vec3(at, 0.f), corner)) return false;
+            Shade(corner, colour, tint, alpha, gray);
+            corner.u = u;
+            corner.v = v;
+            quads.push_back(corner);
+        }
+    }
+    target.DrawQuads(white, quads.data(), quads.size());
+    return true;
+}
+
 }  // namespace
 
 bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* only) {
@@ -694,6 +753,10 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
             }
             if (cut) ReportDrawn("text cut by its rectangle", g->gameObject(), "\"" + text->text() + "\"");
             continue;
+        }
+
+        if (material->shaderName() == Material::kSpotlightShader && material->GetFloat("_Slider")) {
+            if (DrawSpotlight(target, *g, *material, clip, place, tint, alpha, gray)) continue;
         }
 
         std::shared_ptr<ITexture> texture;

@@ -36,6 +36,9 @@ public:
 
     // The material graphics use when none is set.
     static std::shared_ptr<Material> Default();
+    // An image with this shader is drawn with a round hole: "_Center" (x, y of
+    // the colour) and "_Slider" (the radius) in its root canvas's local units.
+    static constexpr const char* kSpotlightShader = "UI/Spotlight";
 
 private:
     std::string mShader;

@@ -732,6 +732,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     out.push_back(Glow("ui_atlas/jiesuan/time_glow", 96));
     out.push_back(Badge("ui_atlas/jiesuan/head_ring", 160));
     PaintChatSprites(out);
+    PaintTutorialSprites(out);
     return out;
 }
 

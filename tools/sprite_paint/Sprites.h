@@ -33,6 +33,9 @@ void PaintChatSprites(std::vector<PaintedSprite>& out);
 // sides), appended to `out`.
 void PaintSceneTextures(std::vector<PaintedSprite>& out);
 
+// The tutorial's pointing hands, arrow, guide and speech bubble, appended to `out`.
+void PaintTutorialSprites(std::vector<PaintedSprite>& out);
+
 // Every sprite the client's views and code name today.
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts);
 
