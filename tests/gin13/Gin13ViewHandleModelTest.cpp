@@ -173,6 +173,28 @@ TEST_F(Gin13ViewHandleTest, TheDeclareTurnOpensTheOwnPanelExceptForAWatcher) {
     EXPECT_TRUE(view->selfDeclare_tr->gameObject()->activeSelf());
 }
 
+// The banner's text is looked up only when it shows; each showing still
+// writes the groups' own text over whatever the banner held.
+TEST_F(Gin13ViewHandleTest, TheBannerShowsTheGroupsTextAfterBeingHidden) {
+    game_view* view = OpenPoints();
+    struct Case {
+        const char* hand;
+        bool gin;  // no deadwood: the gin text, else the knock count
+    };
+    for (const Case& c : {Case{"AC 2C 3C 4H 5H 6H 7S 8S 9S JC JD JH JS", true},
+                          Case{"AC 2C 3C 4H 5H 6H 7S 8S 9S JC JD JH KS", false}}) {
+        SCOPED_TRACE(c.hand);
+        TurnOf("r4");
+        Hand(c.hand);
+        view->declareTime_txt->SetText("stale");
+        TurnOf("me");
+        const GinPokeGroups& groups = *Gin13Rummy::Instance().mGroups;
+        ASSERT_TRUE(groups.mCanGin || groups.mCanKike);
+        ASSERT_EQ(groups.mInvalidNum == 0, c.gin);
+        EXPECT_EQ(view->declareTime_txt->text(), c.gin ? (groups.mIsNormalGen() ? "GV_8" : "GV_13") : "GV_14");
+    }
+}
+
 TEST_F(Gin13ViewHandleTest, TheBannerFollowsTheOwnTurnAndHidesWhenTheOwnDeclareTakesTheCard) {
     game_view* view = OpenPoints();
     BusLog banner({eMsg::eShowGinKnock});
