@@ -31,46 +31,35 @@ std::vector<std::string> PreferredExtensions(AssetType type) {
 
 }  // namespace
 
-const std::vector<std::string>& BuiltinResources::FilesIn(const std::string& dir) const {
-    auto it = mListings->find(dir);
-    if (it != mListings->end()) return it->second;
-    std::vector<std::string> names;
-    std::error_code ec;
-    if (fs::is_directory(dir, ec))
-        for (const auto& entry : fs::directory_iterator(dir, ec))
-            if (entry.is_regular_file(ec)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return mListings->emplace(dir, std::move(names)).first->second;
-}
-
 std::optional<std::string> BuiltinResources::FindFile(std::string_view resourcePath,
                                                       AssetType type) const {
     if (!AssetKey::IsSafeRelativePath(resourcePath)) return std::nullopt;
-    const size_t slash = resourcePath.find_last_of('/');
-    const std::string_view folder = slash == std::string_view::npos ? std::string_view() : resourcePath.substr(0, slash);
-    const std::string_view stem = slash == std::string_view::npos ? resourcePath : resourcePath.substr(slash + 1);
+    const std::string path(resourcePath);
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash);
+    const std::string stem = slash == std::string::npos ? path : path.substr(slash + 1);
     const auto preferred = PreferredExtensions(type);
-    std::string dir;
     for (const auto& root : mRoots) {
-        dir.assign(root);
-        if (!folder.empty()) {
-            if (!dir.empty() && dir.back() != '/') dir += '/';
-            dir += folder;
-        }
-        std::vector<const std::string*> matches;
-        for (const std::string& name : FilesIn(dir)) {
+        std::error_code ec;
+        const fs::path dir = folder.empty() ? fs::path(root) : fs::path(root) / folder;
+        if (!fs::is_directory(dir, ec)) continue;
+        std::vector<std::string> matches;
+        for (const auto& entry : fs::directory_iterator(dir, ec)) {
+            if (!entry.is_regular_file(ec)) continue;
+            const std::string name = entry.path().filename().string();
             const std::string ext = AssetKey::Extension(name);
             if (ext == ".meta" || (ext == ".asset" && (type == AssetType::Sprite || type == AssetType::Texture)))
                 continue;  // a sprite's side file is read beside its PNG, never on its own
-            if (name == stem || AssetKey::WithoutExtension(name) == stem) matches.push_back(&name);
+            if (name == stem || AssetKey::WithoutExtension(name) == stem) matches.push_back(name);
         }
         if (matches.empty()) continue;
-        for (const auto& ext : preferred)
-            for (const std::string* name : matches)
-                if (name->size() == stem.size() + ext.size() && name->starts_with(stem) && name->ends_with(ext))
-                    return (fs::path(dir) / *name).string();
+        std::sort(matches.begin(), matches.end());
+        for (const auto& ext : preferred) {
+            auto it = std::find(matches.begin(), matches.end(), stem + ext);
+            if (it != matches.end()) return (dir / *it).string();
+        }
         if (type == AssetType::Texture || type == AssetType::Sprite) continue;  // only a PNG will do
-        return (fs::path(dir) / *matches.front()).string();
+        return (dir / matches.front()).string();
     }
     return std::nullopt;
 }

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -18,18 +17,12 @@ namespace engine {
 // assets/ holding client_res/..., or a folder holding "bigVer.txt". Roots are
 // searched in the order given. The extension is found on disk: the file whose
 // name is the last path element plus an extension fitting the requested type.
-// The package's folders do not change while it runs: each folder is listed
-// once (copies share the listings), so a repeated load, or one of a missing
-// sound, costs no file-system search. Main thread.
 class BuiltinResources {
 public:
     BuiltinResources() = default;
     explicit BuiltinResources(std::vector<std::string> roots) : mRoots(std::move(roots)) {}
 
-    void AddRoot(std::string root) {
-        mRoots.push_back(std::move(root));
-        mListings = std::make_shared<Listings>();
-    }
+    void AddRoot(std::string root) { mRoots.push_back(std::move(root)); }
     const std::vector<std::string>& Roots() const { return mRoots; }
 
     // The file serving `resourcePath` as `type`, or nothing. Paths that would
@@ -44,12 +37,7 @@ public:
     std::optional<std::string> LoadText(std::string_view resourcePath) const;
 
 private:
-    // The regular files of a folder by name, sorted; none for a missing folder.
-    using Listings = std::unordered_map<std::string, std::vector<std::string>>;
-    const std::vector<std::string>& FilesIn(const std::string& dir) const;
-
     std::vector<std::string> mRoots;
-    std::shared_ptr<Listings> mListings = std::make_shared<Listings>();
 };
 
 }  // namespace engine

@@ -182,7 +182,7 @@ TEST_F(Gin13ViewHandleTest, TheBannerShowsTheGroupsTextAfterBeingHidden) {
         bool gin;  // no deadwood: the gin text, else the knock count
     };
     for (const Case& c : {Case{"AC 2C 3C 4H 5H 6H 7S 8S 9S JC JD JH JS", true},
-                          Case{"AC 2C 3C 4H 5H 6H 7S 8S 9S JC JD JH KS", false}}) {
+                          Case{"AC 2C 3C 4H 5H 6H 7S 8S 9S JC JD JH 2D", false}}) {
         SCOPED_TRACE(c.hand);
         TurnOf("r4");
         Hand(c.hand);

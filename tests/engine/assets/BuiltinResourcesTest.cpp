@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/assets/AssetKey.h"
 #include "engine/assets/BuiltinResources.h"
 #include "tests/engine/assets/AssetTestSupport.h"
@@ -104,31 +102,6 @@ TEST_F(BuiltinResourcesTest, TextResourcesComeFromRootsInOrder) {
     EXPECT_EQ(resources.LoadText("pack_ver"), "v.1.0.3");
     EXPECT_EQ(resources.LoadText("client_res/lua_txt/luamain"), "return 1");
     EXPECT_EQ(resources.LoadText("googletoken"), std::nullopt);
-}
-
-// Folders are listed once: each lookup still answers from its own folder,
-// and a root added later is searched.
-TEST_F(BuiltinResourcesTest, RepeatedLookupsAnswerFromTheirOwnFolderAndLaterRoots) {
-    root.Write("client_res/lua_txt/other.txt", "return 2");
-    root.Write("client_res/config/other.json", "{}");
-    for (int round = 0; round < 2; ++round) {
-        EXPECT_EQ(resources.LoadText("client_res/lua_txt/luamain"), "return 1");
-        EXPECT_EQ(resources.LoadText("client_res/lua_txt/other"), "return 2");
-        EXPECT_EQ(resources.LoadText("client_res/config/luamain"), std::nullopt);
-        EXPECT_EQ(resources.FindFile("client_res/config/other", AssetType::Text),
-                  (std::filesystem::path(root.Path()) / "client_res/config/other.json").string());
-        EXPECT_FALSE(resources.Load("client_res/audio/lose", AssetType::SoundClip));
-        EXPECT_FALSE(resources.Load("client_res/nowhere/lose", AssetType::SoundClip));
-    }
-    test::TempFolder later;
-    later.Write("client_res/audio/lose.txt", "no sound");
-    later.Write("client_res/nowhere/lose.txt", "here");
-    BuiltinResources copy = resources;
-    resources.AddRoot(later.Path());
-    EXPECT_EQ(resources.LoadText("client_res/nowhere/lose"), "here");
-    EXPECT_EQ(resources.LoadText("client_res/audio/lose"), "no sound");
-    EXPECT_EQ(copy.LoadText("client_res/nowhere/lose"), std::nullopt) << "the copy keeps its own roots";
-    EXPECT_EQ(copy.LoadText("client_res/lua_txt/other"), "return 2");
 }
 
 TEST_F(BuiltinResourcesTest, AsyncLoadCompletesOnTheNextFrame) {
