@@ -2,6 +2,8 @@
 
 #include "app/ShownMarker.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -10,14 +12,25 @@
 #include <sstream>
 
 #include "client/cards/GinPokeUtil.h"
+#include "client/core/GlobalData.h"
+#include "client/core/MsgMgr.h"
+#include "client/core/TimerNew.h"
+#include "client/gin13/Gin13Rummy.h"
+#include "client/net/NetMgr.h"
+#include "client/table/GinPokeCache.h"
+#include "client/table/GinPokeMonoUtil.h"
 #include "client/table/CardOperatorManager.h"
 #include "client/table/GinPokeMono.h"
 #include "client/ui/UIBase.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/routine/DelayedCall.h"
+#include "engine/routine/Routines.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Engine.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
@@ -112,8 +125,38 @@ engine::GameObject* Active(const std::string& path) {
             if (card && card->value == *value && card->gameObject()->activeInHierarchy()) return card->gameObject();
         return nullptr;
     }
-    engine::GameObject* go = engine::World::Instance().FindObject(path);
-    return go && go->activeInHierarchy() ? go : nullptr;
+    const std::size_t bracket = path.find('[');
+    if (bracket == std::string::npos) {
+        engine::GameObject* go = engine::World::Instance().FindObject(path);
+        return go && go->activeInHierarchy() ? go : nullptr;
+    }
+    // "A/B/Row[2]/name_txt": from the object above the first numbered part,
+    // each part names a child, the N-th active one of that name when numbered
+    // (from 0), so rows made from one template can be told apart.
+    const std::size_t slash = path.rfind('/', bracket);
+    if (slash == std::string::npos) return nullptr;
+    engine::GameObject* go = engine::World::Instance().FindObject(path.substr(0, slash));
+    std::size_t at = slash + 1;
+    while (go && at <= path.size()) {
+        const std::size_t end = std::min(path.find('/', at), path.size());
+        std::string part = path.substr(at, end - at);
+        long index = 0;
+        if (const std::size_t open = part.find('['); open != std::string::npos) {
+            if (part.back() != ']') return nullptr;
+            const auto n = Count(part.substr(open + 1, part.size() - open - 2));
+            if (!n) return nullptr;
+            index = *n;
+            part.resize(open);
+        }
+        engine::GameObject* next = nullptr;
+        for (std::size_t i = 0; i < go->childCount() && !next; ++i) {
+            engine::GameObject* child = go->GetChild(i);
+            if (child->name() == part && child->activeInHierarchy() && index-- == 0) next = child;
+        }
+        go = next;
+        at = end + 1;
+    }
+    return go;
 }
 
 // A point of an object's rectangle in screen pixels, as the event system
@@ -170,6 +213,29 @@ std::optional<glm::vec2> ReachablePoint(engine::EventSystem& events, engine::Gam
     return std::nullopt;
 }
 
+
+// What the client holds that a table takes and must give back, one
+// "name=count" a field: the bus's subscribers, the network handlers, the
+// scene's objects, routines, delayed calls, timers, tweens running and the
+// tween pool's nodes, the global data, the registered and parked card objects.
+std::string Counts() {
+    long bus = 0;
+    if (MsgMgr::HasInstance())
+        for (int32_t id = 0; id < 1 << 14; ++id) bus += MsgMgr::Instance().SubscriberCount(static_cast<eMsg>(id));
+    long handlers = 0;
+    if (!NetMgr::isRelaseIns())
+        for (int32_t id = 0; id < 1 << 16; ++id) handlers += static_cast<long>(NetMgr::Instance().HandlerCount(static_cast<eMsgId>(id)));
+    const auto& tweens = engine::TweenManager::Instance();
+    std::ostringstream out;
+    out << "bus=" << bus << " handlers=" << handlers << " objects=" << engine::World::Instance().ObjectCount()
+        << " routines=" << engine::Routines::Count() << " delayed=" << engine::DelayedCall::Count()
+        << " timers=" << TimerNew::PendingCount() << " tweens=" << tweens.ActiveCount()
+        << " tweenNodes=" << tweens.PoolSize() - tweens.FreeCount()
+        << " globalData=" << (GlobalData::HasInstance() ? GlobalData::Instance().Count() : 0)
+        << " cards=" << (GinPokeMonoUtil::HasInstance() ? GinPokeMonoUtil::Instance().mCards.size() : 0)
+        << " parkedCards=" << (GinPokeCache::HasInstance() ? GinPokeCache::Instance().Count() : 0);
+    return out.str();
+}
 
 }  // namespace
 
@@ -244,6 +310,34 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
         const std::size_t held = CardOperatorManager::HasInstance() ? CardOperatorManager::Instance().CardObjects().size() : 0;
         waitedFor = "the own hand to hold " + step.args[0] + " cards; it holds " + std::to_string(held);
         return held == want;
+    }
+    case Kind::WaitTurn:
+        // The server's own turn with nothing picked yet: the closed pile takes a click.
+        waitedFor = "the own turn at a 13-card table, before its pick";
+        return Gin13Rummy::HasInstance() && Gin13Rummy::Instance().isCanGetCard();
+    case Kind::ReportCounts:
+        std::printf("cardroom: drive: counts %s\n", Counts().c_str());
+        std::fflush(stdout);
+        return true;
+    case Kind::ReportMemory: {
+        // Resident pages from the kernel's view of this process.
+        long pages = 0, resident = 0;
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+            std::fclose(statm);
+        }
+        std::printf("cardroom: drive: memory rss_kb=%ld\n", resident * (sysconf(_SC_PAGESIZE) / 1024));
+        std::fflush(stdout);
+        return true;
+    }
+    case Kind::FixedClock: {
+        // From here each frame is 1/30 s of engine time, run at once: long
+        // scripts pass at the speed of their work. The UTC clock goes on from now.
+        auto& clock = engine::Clock::Instance();
+        const int64_t utc = clock.UtcNowMs();
+        clock.SetManual(true);
+        clock.SetManualUtcBaseMs(utc - static_cast<int64_t>(clock.Now() * 1000.0));
+        return true;
     }
     case Kind::Mark:
         // For measuring from outside, on the clock the shown marks use.
@@ -403,6 +497,14 @@ engine::Result<std::vector<Driver::Step>> Driver::Parse(const std::string& text)
             if (!Count(w[2])) return fail("\"wait hand\" needs a number of cards");
             step.kind = Kind::WaitHand;
             step.args = {w[2]};
+        } else if (verb == "report" && want(2) && w[1] == "counts") {
+            step.kind = Kind::ReportCounts;
+        } else if (verb == "report" && want(2) && w[1] == "memory") {
+            step.kind = Kind::ReportMemory;
+        } else if (verb == "clock" && want(2) && w[1] == "fixed") {
+            step.kind = Kind::FixedClock;
+        } else if (verb == "wait" && w.size() >= 2 && w[1] == "turn" && want(2)) {
+            step.kind = Kind::WaitTurn;
         } else if (verb == "mark" && want(2)) {
             step.kind = Kind::Mark;
             step.args = {w[1]};

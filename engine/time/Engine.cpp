@@ -134,6 +134,9 @@ void Engine::Run() {
         // A long stall counts as at most a third of a second.
         Step(std::min(now - last, 1.0 / 3.0));
         last = now;
+        // A frame may have switched the clock to manual (a driver script does):
+        // then nothing would advance the time this sleep waits on.
+        if (clock.IsManual()) continue;
         const double spent = clock.Now() - now;
         if (spent < frame) clock.SleepFor(frame - spent, [] { return Application::IsQuitRequested(); });
     }

@@ -23,6 +23,11 @@ TEST(DriverScript, ReadsEveryStepWithItsArgumentsAndTimeOut) {
         "drop onto Root/table/pile\n"
         "wait hand 14 within 60\n"
         "mark dealt\n"
+        "report counts\n"
+        "report memory\n"
+        "clock fixed\n"
+        "check text \"Root/list/Item_tr[1]/name_txt\" Ravi\n"
+        "wait turn within 900\n"
         "quit 3\n");
     ASSERT_TRUE(steps) << steps.error().message;
     const struct {
@@ -43,7 +48,12 @@ TEST(DriverScript, ReadsEveryStepWithItsArgumentsAndTimeOut) {
         {Kind::Drop, 12, {"Root/table/pile"}, Driver::kDefaultWithin},
         {Kind::WaitHand, 13, {"14"}, 60},
         {Kind::Mark, 14, {"dealt"}, Driver::kDefaultWithin},
-        {Kind::Quit, 15, {"3"}, Driver::kDefaultWithin},
+        {Kind::ReportCounts, 15, {}, Driver::kDefaultWithin},
+        {Kind::ReportMemory, 16, {}, Driver::kDefaultWithin},
+        {Kind::FixedClock, 17, {}, Driver::kDefaultWithin},
+        {Kind::CheckText, 18, {"Root/list/Item_tr[1]/name_txt", "Ravi"}, Driver::kDefaultWithin},
+        {Kind::WaitTurn, 19, {}, 900},
+        {Kind::Quit, 20, {"3"}, Driver::kDefaultWithin},
     };
     ASSERT_EQ(steps->size(), std::size(want));
     for (std::size_t i = 0; i < steps->size(); ++i) {
@@ -72,6 +82,9 @@ TEST(DriverScript, RefusesALineItCannotRunAndNamesIt) {
         {"drop a\n", "not a step"},
         {"hold a onto b\n", "not a step"},
         {"wait hand many\n", "needs a number of cards"},
+        {"report\n", "not a step"},
+        {"report everything\n", "not a step"},
+        {"clock slow\n", "not a step"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

@@ -6,8 +6,12 @@
 RUN is one of
   road            start, login screen, guest login, "lobby_view_real2", its 13-card button, the stake panel,
                   a stake, the match, the dealt table, picks and discards (one with the card held while a
-                  screenshot is taken); the requests the service received are checked field by field,
-                  and no image drawn without a picture nor text cut by its rectangle may be logged;
+                  screenshot is taken) until the hand melds, the declare from the banner, the settlement
+                  board and its rows, its leave button and "lobby_view_real2" again; five such rounds in
+                  the one process, after which what the table takes (bus subscribers, handlers, objects,
+                  routines, timers, tweens, card registries) must be back to what it was before the
+                  first; the requests the service received are checked field by field, and no image
+                  drawn without a picture nor text cut by its rectangle may be logged;
   lobby-silence   the lobby stops answering heartbeats while the lobby shows: the client reconnects, the
                   lobby view closes and opens again;
   game-cut        the game connection is cut mid-frame at the first discard: the client reconnects, the
@@ -35,13 +39,19 @@ GOLD_TAB = f"{STAKES}/bg1/twoTabNode_tr/TabGold_tr"
 STAKE = f"{STAKES}/GoldNode_tr/btnGold_1"
 PILE = f"{ROOT}/secondView_tr/pileParent/pileCard_tr"
 DISCARD_PILE = f"{ROOT}/secondView_tr/Table_tr/throwTouch_tr"
-SHOTS = ["loading", "login", "lobby", "stake", "deal", "drag"]
-# What the road cannot take today, in its order: the run stops before it and says so.
-MISSING = [
-    ("groups", "the discards carry no card groups: nothing groups the hand on the table yet"),
-    ("declare", "nothing on the table sends the declare yet, so the settlement board and the way back "
-                "to the lobby are not reached"),
-]
+BANNER = f"{ROOT}/secondView_tr/GinLock_tr"
+BOARD = "jiesuan_view"
+ROWS = f"{ROOT}/{BOARD}/Scroll View/Viewport/scrollContent_tr"
+LEAVE = f"{ROOT}/{BOARD}/parent/levelParent_tr/levelBtn_tr"
+SHOTS = ["loading", "login", "lobby", "stake", "deal", "drag", "declare", "settle", "lobby-back"]
+ROUNDS = 5
+# The round of road_round.json: the dealt hand sorted melds once KC and QD are thrown for 3D and 3S, and
+# the third pick, 8S, is the card the declare throws.
+TURNS = [("KC", "2C 3C 4C|6D 7D 8D 9D|QD|JS QS KS|3H 3D"), ("QD", "2C 3C 4C|6D 7D 8D 9D|JS QS KS|3H 3D 3S")]
+DECLARE = ("8S", "2C 3C 4C|6D 7D 8D 9D|JS QS KS|3H 3D 3S")
+# The board's rows, the own win first, then the rivals in the settlement's order: name, points, gold.
+OWN_ROW = ("0", "240")
+BOARD_ROWS = [("Ravi", "80", "-80"), ("Mina", "160", "-160")]
 
 
 class Failed(Exception):
@@ -163,6 +173,8 @@ def to_table(shots):
         f"wait view {LOBBY} within 600",
         "wait frames 20",
         f"screenshot {shots}/lobby.png",
+        # What the lobby holds before any table, for the rounds to give back.
+        "report counts",
         f"press {GIN13}",
         "wait view PlayInfo_view within 300",
         f"press {GOLD_TAB}",
@@ -194,7 +206,50 @@ def second_turn():
     return "\n".join([f"press {PILE}", "wait frames 40", f"drag hand/QD onto {DISCARD_PILE}", "wait frames 60"]) + "\n"
 
 
-def check_road_requests(record, output, token, account, discards):
+def declare(shots):
+    """The third pick melds the hand: the banner offers the declare; then the board, its rows, and the way out."""
+    steps = [f"press {PILE}", "wait hand 14 within 120", "wait frames 20"]
+    if shots:
+        steps.append(f"screenshot {shots}/declare.png")
+    steps += [f"press {BANNER}", f"wait view {BOARD} within 600", "wait frames 15"]
+    rows = [(0, None) + OWN_ROW] + [(i + 1,) + row for i, row in enumerate(BOARD_ROWS)]
+    for i, name, points, gold in rows:
+        row = f"{ROWS}/Item_tr[{i}]"
+        if name:
+            steps.append(f'check text "{row}/head/name_txt" {name} within 60')
+        steps += [f'check text "{row}/info/pointNum_txt" {points} within 60',
+                  f'check text "{row}/info/coinNum_txt" {gold} within 60']
+    if shots:
+        # The rows' cards slide into their melds first.
+        steps += ["wait frames 45", f"screenshot {shots}/settle.png"]
+    steps += [f"press {LEAVE}", f"wait view {LOBBY} within 120", f"wait closed {BOARD} within 30", "wait frames 10"]
+    if shots:
+        steps.append(f"screenshot {shots}/lobby-back.png")
+    return "\n".join(steps) + "\n"
+
+
+def next_round():
+    """A round from the lobby, with no screenshots and no held card."""
+    return "\n".join([
+        f"press {GIN13}", "wait view PlayInfo_view within 300", f"press {GOLD_TAB}", "wait frames 10",
+        f"press {STAKE}", "wait view game_view within 600", "wait hand 13 within 300", "wait frames 60",
+        "wait turn within 300", f"press {PILE}", "wait hand 14 within 120", "wait frames 10",
+        f"drag hand/KC onto {DISCARD_PILE}", "wait hand 13 within 120",
+        "wait turn within 300", f"press {PILE}", "wait hand 14 within 120", "wait frames 10",
+        f"drag hand/QD onto {DISCARD_PILE}", "wait hand 13 within 120", "wait turn within 300",
+    ]) + "\n" + declare(None) + "report counts\n"
+
+
+def counts_of(output):
+    """The driver's count reports, in order, as dictionaries."""
+    out = []
+    for line in output.splitlines():
+        if line.startswith("cardroom: drive: counts "):
+            out.append(dict(part.split("=") for part in line[len("cardroom: drive: counts "):].split()))
+    return out
+
+
+def check_road_requests(record, output, token, account, discards, picks_made, matches=1):
     expect([line for line in record if line.startswith("login ")] == [f"login account={account}"],
            "one guest login, with the device id of the settings store", record, output)
     role = frames(record, "lobby", 12289)
@@ -204,17 +259,33 @@ def check_road_requests(record, output, token, account, discards):
     expect(any(field(line, "gameType") == "2" for line in stakes),
            "the stake table of 13-card points (play method 2) was asked for", record, output)
     match = frames(record, "lobby", 12291)
-    expect(len(match) == 1 and field(match[0], "gameType") == "2" and field(match[0], "point2Glod") == "1",
-           "one match request for 13-card points at the second gold stake", record, output)
+    expect(len(match) == matches and all(field(m, "gameType") == "2" and field(m, "point2Glod") == "1" for m in match),
+           f"{matches} match request(s) for 13-card points at the second gold stake", record, output)
     enter = frames(record, "game", 16385)
-    expect(len(enter) >= 1 and field(enter[0], "token") == token and field(enter[0], "gameId") == str(0x5000 + 2)
-           and field(enter[0], "gold") == "50000",
+    expect(len(enter) >= matches and all(field(e, "token") == token and field(e, "gameId") == str(0x5000 + 2)
+                                         and field(e, "gold") == "50000" for e in enter),
            "the enter carries the login token, the matched table and the player's gold", record, output)
     picks = frames(record, "game", 16393)
-    expect(len(picks) == len(discards) and all(field(p, "pickType") == "0" for p in picks),
-           "one pick from the closed pile a turn", record, output)
-    thrown = [field(line, "discard") for line in frames(record, "game", 16395)]
-    expect(thrown == discards, f"the discards {discards} in order", record, output)
+    expect(len(picks) == picks_made and all(field(p, "pickType") == "0" for p in picks),
+           f"{picks_made} picks, each from the closed pile", record, output)
+    thrown = [(field(line, "discard"), line.split(" groups=", 1)[1] if " groups=" in line else None)
+              for line in frames(record, "game", 16395)]
+    expect(thrown == discards, f"the discards {discards} in order, each with the hand's groups without it",
+           record, output)
+
+
+def check_round_requests(record, output, token, account, rounds):
+    """Every round's requests, field by field: the dealt hand's groups, the picks, the discards, the declare."""
+    check_road_requests(record, output, token, account, TURNS * rounds, 3 * rounds, rounds)
+    expect(len(frames(record, "game", 16385)) == rounds, f"one enter a round ({rounds})", record, output)
+    uploads = [line.split(" groups=", 1)[1] for line in frames(record, "game", 16401)]
+    dealt = sorted("2C 3C 4C KC 6D 7D 8D 9D QD JS QS KS 3H".split())
+    expect(len(uploads) == rounds and all(sorted(u.replace("|", " ").split()) == dealt for u in uploads),
+           "one upload a round, of the dealt hand's groups", record, output)
+    declares = [(field(line, "declare"), line.split(" groups=", 1)[1]) for line in frames(record, "game", 16397)]
+    expect(declares == [DECLARE] * rounds, f"one declare a round of {DECLARE[0]} with the groups without it",
+           record, output)
+    expect(len(frames(record, "game", 16404)) == rounds, "the board's leave sends the quit", record, output)
 
 
 def main():
@@ -249,9 +320,11 @@ def main():
     settings = {"net.environment": "4", "net.loginHost.4": "127.0.0.1", "net.loginPort": str(login_port),
                 "login.deviceVerifyKey": public_xml}
     try:
-        if run in ("road", "split"):
+        if run == "road":
+            drive = (to_table(shots) + first_turn(shots) + second_turn() + declare(shots) + "report counts\n" +
+                     next_round() * (ROUNDS - 1) + "quit 0\n")
+        elif run == "split":
             drive = to_table(shots) + first_turn(shots) + second_turn() + "quit 0\n"
-            discards = ["KC", "QD"]
         elif run == "lobby-silence":
             # A beat every 10 s: the second goes unanswered and the client reconnects. The stake panel is
             # open over the lobby then; the new session closes every view and opens the lobby again.
@@ -267,10 +340,9 @@ def main():
                 'wait log ".....CMD_S2C_GAME_DISCARD" within 900', "wait frames 60",
                 f"screenshot {shots}/replayed.png",
             ]) + "\n" + second_turn() + "quit 0\n"
-            discards = ["KC", "QD"]
         else:
             raise Failed("unknown run " + run)
-        rc, output = run_client(cardroom, data, drive, work, settings, 110)
+        rc, output = run_client(cardroom, data, drive, work, settings, 140 if run == "road" else 110)
         time.sleep(0.1)  # the recorder's next pass
     finally:
         stop_service(service)
@@ -283,8 +355,24 @@ def main():
     if run == "lobby-silence":
         expect(record.count("lobby connect") == 2 and len(frames(record, "lobby", 12289)) == 2,
                "lobby-silence: one reconnect with a second role login", record, output)
+    elif run == "road":
+        check_round_requests(record, output, token, account, ROUNDS)
+        counts = counts_of(output)
+        expect(len(counts) == ROUNDS + 1, f"road: a count report before the first round and after each of {ROUNDS}",
+               record, output)
+        # The bus, the handlers, routines, timers and the card registry are back to the lobby's own after
+        # every round. The rest settles after the first two rounds (the first table makes its global data
+        # and warms the tween pool; a start-up delayed call ends): from there each round gives back all.
+        exact = ["bus", "handlers", "routines", "timers", "cards"]
+        for n, after in enumerate(counts[1:], 1):
+            base = counts[0] if n <= 2 else counts[2]
+            keys = exact if n <= 2 else list(base)
+            changed = [f"{k} {base[k]} -> {after.get(k)}" for k in keys if after.get(k) != base[k]]
+            expect(not changed, f"road: after round {n} the table left behind: " + ", ".join(changed), record, output)
+        print("road: counts before the first round: " + " ".join(f"{k}={v}" for k, v in counts[0].items()))
+        print("road: counts after the last round:   " + " ".join(f"{k}={v}" for k, v in counts[-1].items()))
     else:
-        check_road_requests(record, output, token, account, discards)
+        check_road_requests(record, output, token, account, TURNS, len(TURNS))
     if run == "game-cut":
         expect(record.count("game connect") == 2 and len(frames(record, "game", 16385)) == 2,
                "game-cut: the game connection was made again and the table entered again", record, output)
@@ -293,8 +381,6 @@ def main():
             path = os.path.join(shots, name + ".png")
             expect(os.path.exists(path) and png_size(path) == (1280, 720), f"road: no 1280x720 {path}", record,
                    output)
-        for name, why in MISSING:
-            print(f"road: stops before the {name}: {why}")
     print(f"road ({run}): holds")
     return 0
 

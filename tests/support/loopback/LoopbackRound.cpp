@@ -144,6 +144,8 @@ std::vector<WsPeerReply> LoopbackService::RoundEnter(const WsPeerFrame& frame, c
     begin.set_joker(r.jokerRank);
     begin.set_round(1);
     begin.set_bankerid(own);
+    // The board counts down this long before the next deal.
+    begin.set_nextround(kNextRoundSeconds);
     game::Turn turn;
     turn.set_turn(1);
     turn.set_id(own);
@@ -233,31 +235,43 @@ std::vector<WsPeerReply> LoopbackService::RoundDeclare(const WsPeerFrame& frame)
     if (!Read(frame, declare)) return {{kGameDeclareReply, 1, {}, {}}};
     const auto& r = mScript.round;
     const std::string& own = mScript.lobby.roleId;
+    // As the service settles a show: the show itself (the thrown card leaves
+    // the hand), the declare phase, each rival's declare, the reply to the
+    // own declare with every seat's points, then the settlement.
+    game::RivalDeclareShowTime shown;
+    shown.set_id(own);
+    shown.set_declarecard(declare.declare());
+    std::vector<WsPeerFrame> out{{kGameShowTime, 0, 0, Bytes(shown)}, {kGameDeclareTurn, 0, 0, {}}};
     game::DeclareRsp rsp;
     rsp.set_succeed(true);
     rsp.set_winner(own);
-    std::vector<WsPeerFrame> out{{kGameDeclareReply, 0, frame.session, Bytes(rsp)}, {kGameDeclareTurn, 0, 0, {}}};
     game::Over over;
     over.set_gameid(r.gameId);
     over.set_winerid(own);
     over.set_wildjocker(r.jokerRank);
+    // Win state 0 is the win.
     game::PlayerSettle* mine = over.add_settles();
     mine->set_id(own);
     mine->set_gold(r.winGold);
     mine->set_totalmoney(mScript.lobby.gold + r.winGold);
-    mine->set_winstate(1);
+    mine->set_winstate(0);
     mine->set_misc(0);
+    mine->set_actionstate(kDeclaredState);
     *mine->mutable_groups() = declare.groups();
     for (const LoopbackScript::Settle& row : r.settles) {
         game::RivalDeclare theirs;
         theirs.set_id(row.id);
         theirs.set_misc(row.misc);
         out.push_back({kGameRivalDeclare, 0, 0, Bytes(theirs)});
+        game::PlayerDeclare* points = rsp.add_declares();
+        points->set_id(row.id);
+        points->set_misc(row.misc);
         game::PlayerSettle* settle = over.add_settles();
         settle->set_id(row.id);
         settle->set_gold(row.gold);
         settle->set_misc(row.misc);
-        settle->set_winstate(0);
+        settle->set_winstate(1);
+        settle->set_actionstate(kDeclaredState);
         for (const LoopbackScript::Rival& rival : r.rivals)
             if (rival.id == row.id) {
                 settle->set_totalmoney(rival.gold + row.gold);
@@ -265,6 +279,7 @@ std::vector<WsPeerReply> LoopbackService::RoundDeclare(const WsPeerFrame& frame)
             }
         AddGroups(row.groups, settle->mutable_groups());
     }
+    out.push_back({kGameDeclareReply, 0, frame.session, Bytes(rsp)});
     out.push_back({kGameOver, 0, 0, Bytes(over)});
     SendRound(std::move(out));
     std::lock_guard lock(mMutex);

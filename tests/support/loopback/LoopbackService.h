@@ -79,9 +79,14 @@ public:
     static constexpr uint16_t kGameRivalDeclare = 16399;
     static constexpr uint16_t kGameDeclareTurn = 16400;
     static constexpr uint16_t kGameOver = 16403;
+    static constexpr uint16_t kGameShowTime = 16425;
     static constexpr uint16_t kGameRivalPick = 16407;
     static constexpr uint16_t kGameRivalDiscard = 16408;
     static constexpr uint16_t kGamePlay = 16452;
+    // A seat's action state once it has declared, as the settlement rows carry it.
+    static constexpr int32_t kDeclaredState = 5;
+    // The settlement board's countdown before the next deal.
+    static constexpr int32_t kNextRoundSeconds = 10;
 
     LoopbackService(TestRsaKey key, LoopbackScript script, std::string loginPath = "/loginsvr");
     ~LoopbackService();

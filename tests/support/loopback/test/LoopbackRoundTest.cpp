@@ -86,6 +86,7 @@ TEST_F(Round, PlaysTheScriptedRoundFromTheDealToTheSettlement) {
     EXPECT_EQ(std::vector<int32_t>(begin.cards().begin(), begin.cards().end()),
               Cards("4H 5H 6H 9S TS X1 7C 7D 7S 2D KC QD 3S"));
     EXPECT_EQ(begin.joker(), 5);
+    EXPECT_GT(begin.nextround(), 0) << "the board counts down before the next deal";
     const auto first = Body<game::Turn>(frames[3]);
     EXPECT_EQ(first.id(), "777");
     EXPECT_EQ(first.upcard(), Card("8C"));
@@ -123,18 +124,27 @@ TEST_F(Round, PlaysTheScriptedRoundFromTheDealToTheSettlement) {
         game::CardGroup* g = declare.add_groups();
         for (int32_t c : Cards(group)) g->add_cards(c);
     }
+    declare.set_declare(Card("9S"));
     game.Send(LoopbackService::kGameDeclare, 8, declare);
     frames.clear();
-    ASSERT_EQ(Ids(game, 5), (std::vector<uint16_t>{S::kGameDeclareReply, S::kGameDeclareTurn, S::kGameRivalDeclare,
-                                                   S::kGameRivalDeclare, S::kGameOver}));
-    EXPECT_EQ(Body<game::DeclareRsp>(frames[0]).winner(), "777");
-    const auto over = Body<game::Over>(frames[4]);
+    ASSERT_EQ(Ids(game, 6), (std::vector<uint16_t>{S::kGameShowTime, S::kGameDeclareTurn, S::kGameRivalDeclare,
+                                                   S::kGameRivalDeclare, S::kGameDeclareReply, S::kGameOver}));
+    EXPECT_EQ(Body<game::RivalDeclareShowTime>(frames[0]).id(), "777");
+    EXPECT_EQ(Body<game::RivalDeclareShowTime>(frames[0]).declarecard(), Card("9S")) << "the thrown card is shown";
+    const auto reply = Body<game::DeclareRsp>(frames[4]);
+    EXPECT_EQ(reply.winner(), "777");
+    ASSERT_EQ(reply.declares_size(), 2);
+    EXPECT_EQ(reply.declares(1).id(), "20002");
+    EXPECT_EQ(reply.declares(1).misc(), 160);
+    const auto over = Body<game::Over>(frames[5]);
     EXPECT_EQ(over.winerid(), "777");
     ASSERT_EQ(over.settles_size(), 3);
     EXPECT_EQ(over.settles(0).gold(), 240);
     EXPECT_EQ(over.settles(0).totalmoney(), 5240);
+    EXPECT_EQ(over.settles(0).winstate(), 0) << "0 is the win";
     EXPECT_EQ(over.settles(0).groups_size(), 2) << "the own row holds the declared groups";
     EXPECT_EQ(over.settles(1).id(), "20001");
+    EXPECT_EQ(over.settles(1).winstate(), 1);
     EXPECT_EQ(over.settles(1).misc(), 80);
     EXPECT_EQ(over.settles(1).totalmoney(), 8920);
     EXPECT_EQ(over.settles(1).headinfo().name(), "Ravi");
