@@ -74,6 +74,7 @@
 #include "client/ui/MsgHideView.h"
 #include "client/ui/TipsMessage.h"
 #include "client/table/buyemoji_view_v1.h"
+#include "client/ui/NumberShowAni.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/horseLamp_view.h"
 #include "client/ui/effects/CircleImage.h"
@@ -466,6 +467,14 @@ void NameSampleHeads(game_view* view, bool show) {
         if (auto* name = bar->gameObject()->Find("name"))
             if (auto* text = name->GetComponent<engine::Text>())
                 text->SetText(std::string(kSampleNames[s]) + "  " + NumberShow::GetShowNumber(kSampleGold[s], false, true));
+        // A rival's money row shows its balance, not the template's 0; the own
+        // balance is the table's own, so the own head's row is put away.
+        engine::GameObject* seat = bar->gameObject()->parent();
+        if (engine::GameObject* row = seat ? seat->Find("coinControl") : nullptr) {
+            if (auto* rt = engine::RectTransform::Of(row); rt && s == 0) rt->localScale = glm::vec3(0.f);
+            if (engine::GameObject* coins = row->Find("coinRoot/coinNum"))
+                if (NumberShowAni* roll = NumberShowAni::Get(coins)) roll->InitFromNum(kSampleGold[s]);
+        }
     }
 }
 

@@ -129,7 +129,9 @@ void Gin13ViewHandleModel::ShowGin() {
     const GinPokeGroups& groups = *Gin13Rummy::Instance().mGroups;
     std::shared_ptr<RoundInfo> round = GlobalDataUtil::Instance().mRoundInfo();
     const bool show = round && round->isMyTurn && !round->isDiscard && (groups.mCanGin || groups.mCanKike);
-    const std::string text = Localization::GetStr(groups.mIsNormalGen() ? "GV_8" : "GV_13");
+    // The banner shows the text only for a gin (shown, no deadwood); every other call leaves it unread.
+    const bool textShown = show && groups.mInvalidNum == 0;
+    const std::string text = textShown ? Localization::GetStr(groups.mIsNormalGen() ? "GV_8" : "GV_13") : std::string();
     mGameView->EnableGinKikeInfo(show, groups.mInvalidNum, text);
 }
 

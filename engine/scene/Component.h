@@ -32,8 +32,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base Update and LateUpdate do nothing but note that the class keeps
+    // them, so the frame passes leave the component out from then on; an
+    // override never calls them.
+    virtual void Update() { mKeepsBaseUpdate = true; }
+    virtual void LateUpdate() { mKeepsBaseLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -48,6 +51,8 @@ private:
     bool mStarted = false;
     bool mEnabledCalled = false;  // OnEnable ran without a matching OnDisable
     bool mDestroying = false;
+    bool mKeepsBaseUpdate = false;
+    bool mKeepsBaseLateUpdate = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -67,8 +68,13 @@ public:
     // Components read as present until the end of the frame they were destroyed in.
     template <class T>
     T* GetComponent() const {
-        for (auto& c : mComponents)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        for (auto& c : mComponents) {
+            Component* raw = c.get();
+            // The exact class is the common case and far cheaper to tell than a cast through the hierarchy.
+            if constexpr (std::is_base_of_v<Component, T>)
+                if (typeid(*raw) == typeid(T)) return static_cast<T*>(raw);
+            if (auto* t = dynamic_cast<T*>(raw)) return t;
+        }
         return nullptr;
     }
     Component* GetComponent(const std::string& className) const;

@@ -353,9 +353,20 @@ void World::CollectActive(GameObject* object, std::vector<std::pair<Component*, 
     for (auto& child : object->mChildren) CollectActive(child.get(), out);
 }
 
+template <class Wanted>
+void World::CollectFor(GameObject* object, std::vector<std::pair<Component*, uint64_t>>& out, const Wanted& wanted) {
+    if (!object->mActiveSelf) return;
+    for (auto& c : object->mComponents)
+        if (wanted(*c)) out.emplace_back(c.get(), c->InstanceId());
+    for (auto& child : object->mChildren) CollectFor(child.get(), out, wanted);
+}
+
 void World::UpdatePass() {
     mPassScratch.clear();
-    for (auto& root : mRoots) CollectActive(root.get(), mPassScratch);
+    // A table holds thousands of widgets and few of them update: only those
+    // still to start or whose class updates are visited.
+    const auto wanted = [](const Component& c) { return !c.mStarted || !c.mKeepsBaseUpdate; };
+    for (auto& root : mRoots) CollectFor(root.get(), mPassScratch, wanted);
     const auto live = [](const std::pair<Component*, uint64_t>& e) {
         return Object::IsAlive(e.second) && e.first->isActiveAndEnabled();
     };
@@ -374,7 +385,8 @@ void World::UpdatePass() {
 
 void World::LateUpdatePass() {
     mPassScratch.clear();
-    for (auto& root : mRoots) CollectActive(root.get(), mPassScratch);
+    const auto wanted = [](const Component& c) { return !c.mKeepsBaseLateUpdate; };
+    for (auto& root : mRoots) CollectFor(root.get(), mPassScratch, wanted);
     for (auto& [c, id] : mPassScratch) {
         if (!Object::IsAlive(id) || !c->isActiveAndEnabled() || !c->mStarted) continue;
         Component* component = c;

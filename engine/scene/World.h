@@ -90,6 +90,9 @@ private:
     void FlushPending();
     void RunDestroyCallbacks(GameObject* object);
     void CollectActive(GameObject* object, std::vector<std::pair<Component*, uint64_t>>& out);
+    // The components of active objects that `wanted` says the pass must call, in tree order.
+    template <class Wanted>
+    void CollectFor(GameObject* object, std::vector<std::pair<Component*, uint64_t>>& out, const Wanted& wanted);
     template <class F>
     void Invoke(Component* component, const char* what, F&& call);
 

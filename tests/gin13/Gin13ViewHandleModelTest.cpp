@@ -173,6 +173,25 @@ TEST_F(Gin13ViewHandleTest, TheDeclareTurnOpensTheOwnPanelExceptForAWatcher) {
     EXPECT_TRUE(view->selfDeclare_tr->gameObject()->activeSelf());
 }
 
+// The banner's text is looked up only when it shows; each showing still
+// writes the groups' own text over whatever the banner held.
+TEST_F(Gin13ViewHandleTest, TheBannerShowsTheGroupsTextAfterBeingHidden) {
+    game_view* view = OpenPoints();
+    // Every card melded, then the same melds with a card to throw.
+    for (const char* hand : {"AC 2C 3C 4H 5H 6H 7S 8S 9S JC JD JH JS", "AC 2C 3C 4H 5H 6H 7S 8S 9S JC JD JH JS KD"}) {
+        SCOPED_TRACE(hand);
+        TurnOf("r4");
+        Hand(hand);
+        view->declareTime_txt->SetText("stale");
+        TurnOf("me");
+        const GinPokeGroups& groups = *Gin13Rummy::Instance().mGroups;
+        ASSERT_TRUE(groups.mCanGin || groups.mCanKike);
+        // A gin shows the gin text; a knock the deadwood count's.
+        const std::string want = groups.mInvalidNum != 0 ? "GV_14" : groups.mIsNormalGen() ? "GV_8" : "GV_13";
+        EXPECT_EQ(view->declareTime_txt->text(), want);
+    }
+}
+
 TEST_F(Gin13ViewHandleTest, TheBannerFollowsTheOwnTurnAndHidesWhenTheOwnDeclareTakesTheCard) {
     game_view* view = OpenPoints();
     BusLog banner({eMsg::eShowGinKnock});

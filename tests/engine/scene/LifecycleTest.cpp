@@ -261,5 +261,72 @@ TEST_F(SceneTest, ComponentsByFullClassName) {
     EXPECT_EQ(o->components().size(), 1u);
 }
 
+// The frame passes leave out what a class keeps of the base callbacks; each
+// class below overrides one of them, or inherits an override.
+struct FrameCounts {
+    int start = 0, update = 0, late = 0;
+    bool operator==(const FrameCounts&) const = default;
+};
+struct Plain : engine::Component {};
+struct StartsOnly : engine::Component {
+    FrameCounts* n = nullptr;
+    void Start() override { ++n->start; }
+};
+struct UpdatesOnly : engine::Component {
+    FrameCounts* n = nullptr;
+    void Update() override { ++n->update; }
+};
+struct LateOnly : engine::Component {
+    FrameCounts* n = nullptr;
+    void LateUpdate() override { ++n->late; }
+};
+struct InheritsUpdate : UpdatesOnly {};
+
+TEST_F(SceneTest, FramePassesCallEveryOverriddenCallbackAndOnlyThose) {
+    auto* o = world.CreateObject("Mixed");
+    auto* child = world.CreateObject("Child", o);
+    FrameCounts starts, updates, lates, inherited, late;
+    o->AddComponent<Plain>();
+    o->AddComponent<StartsOnly>()->n = &starts;
+    o->AddComponent<Plain>();
+    o->AddComponent<UpdatesOnly>()->n = &updates;
+    child->AddComponent<LateOnly>()->n = &lates;
+    child->AddComponent<InheritsUpdate>()->n = &inherited;
+    Step(3);
+    // Switched off and on again: the passes take it up again.
+    auto* off = child->GetComponent<LateOnly>();
+    off->SetEnabled(false);
+    Step();
+    off->SetEnabled(true);
+    Step(2);
+    EXPECT_EQ(starts, (FrameCounts{1, 0, 0}));
+    EXPECT_EQ(updates, (FrameCounts{0, 6, 0}));
+    EXPECT_EQ(lates, (FrameCounts{0, 0, 5}));
+    EXPECT_EQ(inherited, (FrameCounts{0, 6, 0}));
+
+    // A component added once the others are skipped is still called.
+    o->AddComponent<LateOnly>()->n = &late;
+    Step();
+    EXPECT_EQ(late, (FrameCounts{0, 0, 1}));
+}
+
+struct Shape : engine::Component {};
+struct Round : Shape {};
+
+TEST_F(SceneTest, GetComponentGivesTheFirstOfTheClassOrDerivedFromIt) {
+    auto* a = world.CreateObject("RoundFirst");
+    Round* round = a->AddComponent<Round>();
+    Shape* shape = a->AddComponent<Shape>();
+    EXPECT_EQ(a->GetComponent<Shape>(), round) << "the earlier derived one, not the later exact one";
+    EXPECT_EQ(a->GetComponent<Round>(), round);
+    auto* b = world.CreateObject("ShapeFirst");
+    Shape* first = b->AddComponent<Shape>();
+    Round* second = b->AddComponent<Round>();
+    EXPECT_EQ(b->GetComponent<Shape>(), first);
+    EXPECT_EQ(b->GetComponent<Round>(), second);
+    EXPECT_EQ(b->GetComponent<Plain>(), nullptr);
+    EXPECT_NE(shape, nullptr);
+}
+
 }  // namespace
 }  // namespace engine
