@@ -24,6 +24,7 @@
 #include "client/gin13/Gin13ViewCreators.h"
 #include "client/gin13/Gin13Stages.h"
 #include "client/gin13/Gin13TableHooks.h"
+#include "client/tutorial/TutorialInstall.h"
 #include "client/glue/toolbox/LuaHelper.h"
 #include "client/table/PopShowModel.h"
 #include "client/social/FilterHelper.h"
@@ -228,6 +229,8 @@ void InstallHosts() {
     InstallGin13Buttons({[] { return SystemSetting::Instance().Sound(); },
                          [](bool on) { SystemSetting::Instance().Sound(on); }});
     InstallTableHeadPictures();
+    // The first-game tutorials guide the games, the table and the lobby's entry through their seams.
+    InstallTutorial();
     // Purchases ask the login route for the login type and report on the lobby connection;
     // the lobby's purchase road reaches the current channel.
     PurchaseMgr::SetHost(std::make_shared<PurchaseHost>());
@@ -247,11 +250,12 @@ void InstallHosts() {
     tableView.isGin = [] {
         return GameLobby::HasInstance() && GameLobby::Instance().mCurChooseGameType == Play_Gin;
     };
+    tableView.isInTutorial = &IsTutorialRunning;
     FillGin13TableViewHooks(tableView);
     game_view::SetHooks(std::move(tableView));
     GameStageUtil::SetGameViewSource([] { return game_view::mIns() != nullptr; },
                                      [] { return UIBase::IsPresent(game_view::mIns()); });
-    Gin13WaitRivalStage::SetHooks({nullptr,
+    Gin13WaitRivalStage::SetHooks({&IsTutorialRunning,
                                    [] {
                                        if (game_view* view = game_view::mIns()) view->ShowWaitRivalText();
                                    },

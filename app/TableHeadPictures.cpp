@@ -4,6 +4,7 @@
 #include "client/content/assets/AvatorSetUtil.h"
 #include "client/glue/toolbox/ToolboxHeadImage.h"
 #include "client/table/GameViewHeadInfo.h"
+#include "client/tutorial/TutorialInstall.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/widgets/Image.h"
 
@@ -12,6 +13,7 @@ namespace poke {
 void InstallTableHeadPictures() {
     GameViewHeadInfo::Hooks heads;
     heads.loadSprite = &ContentSetup::LoadSprite;
+    heads.isInTutorial = &IsTutorialRunning;
     heads.setHeadImage = [](engine::Image* image, int icon, const std::string& avator) {
         if (!image) return;
         if (IHeadImage* head = ToolboxHeadImage::For(image->gameObject()))

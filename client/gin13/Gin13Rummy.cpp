@@ -143,9 +143,19 @@ void Gin13Rummy::EnterGame() {
     if (!mWeb) {
         const Hooks& hooks = GetHooks();
         const bool tutorial = hooks.isInTutorial && hooks.isInTutorial();
-        if (tutorial && hooks.tutorialServer) mWeb = hooks.tutorialServer(*this);
-        else if (hooks.connection) mWeb = hooks.connection(*this);
-        else mWeb = std::make_shared<WebSocketConnect>(this);
+        if (tutorial && hooks.tutorialServer) {
+            mWeb = hooks.tutorialServer(*this);
+            if (!mWeb) {
+                // No tutorial server to play against: a connection that finally failed.
+                std::shared_ptr<Gin13Rummy> keep = shared_from_this();
+                TryTimeOutCallBack();
+                return;
+            }
+        } else if (hooks.connection) {
+            mWeb = hooks.connection(*this);
+        } else {
+            mWeb = std::make_shared<WebSocketConnect>(this);
+        }
     }
     if (mWeb) mWeb->Connect();
     RegistMsgEvents();

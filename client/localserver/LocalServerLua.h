@@ -16,7 +16,8 @@ class LuaState;
 namespace poke {
 
 // Opens the replay libraries in a state: LocalServer, LocalServerUtil,
-// LocalServerChangeData and LocalServerChangeDataOnline.
+// LocalServerChangeData and LocalServerChangeDataOnline, and the tutorial
+// servers' side of their connection: poke.LuaLocalServer and FakeServerUtil.
 void OpenLocalServerLua(engine::LuaState& state);
 
 }  // namespace poke

@@ -8,6 +8,7 @@
 #include "client/localserver/LocalServerLua.h"
 #include "client/localserver/LocalServerUtil.h"
 #include "client/localserver/LocalServerWeb.h"
+#include "client/localserver/LuaLocalServer.h"
 #include "client/net/IWebConfig.h"
 #include "client/net/IWebFuction.h"
 #include "engine/lua/LuaClass.h"
@@ -87,6 +88,7 @@ void OpenLocalServerLua(engine::LuaState& state) {
     LocalServer::OpenLuaLibrary(state);
     LocalServerUtil::OpenLuaLibrary(state);
     LocalServerChangeData::OpenLuaLibrary(state);
+    LuaLocalServer::OpenLuaLibrary(state);
 }
 
 }  // namespace poke

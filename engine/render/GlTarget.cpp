@@ -32,28 +32,31 @@ void main() {
 }
 )";
 
-// Mode 0: plain colour; 1: texel times colour; 2: grey texel times colour
-// (the colour comes greyed already).
-constexpr const char* kFragmentShader = R"(#version 330 core
+// Three programs, one a mode, so no pixel pays for a branch it does not
+// take: MODE 0 is the plain colour; 1 the texel times the colour; 2 the
+// grey texel times the colour (the colour comes greyed already).
+constexpr const char* kFragmentShader = R"(
 in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uTexture;
-uniform int uMode;
 out vec4 oColor;
 void main() {
-    vec4 c = vColor;
-    if (uMode != 0) {
-        vec4 t = texture(uTexture, vUv);
-        if (uMode == 2) t.rgb = vec3(dot(t.rgb, vec3(0.299, 0.587, 0.114)));
-        c *= t;
-    }
-    oColor = c;
+#if MODE == 0
+    oColor = vColor;
+#elif MODE == 1
+    oColor = vColor * texture(uTexture, vUv);
+#else
+    vec4 t = texture(uTexture, vUv);
+    oColor = vColor * vec4(vec3(dot(t.rgb, vec3(0.299, 0.587, 0.114))), t.a);
+#endif
 }
 )";
 
-Result<GLuint> Compile(GLenum kind, const char* source) {
+// `prelude` goes first: the version line and the defines.
+Result<GLuint> Compile(GLenum kind, const char* source, const char* prelude = "#version 330 core\n") {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[2] = {prelude, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -96,27 +99,34 @@ Result<std::unique_ptr<GlTarget>> GlTarget::Create(std::unique_ptr<GlContext> co
 
 Result<void> GlTarget::Init() {
     if (!mContext->MakeCurrent()) return TextError{"the GL context cannot be made current"};
-    auto vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+    auto vs = Compile(GL_VERTEX_SHADER, kVertexShader, "");
     if (!vs) return vs.error();
-    auto fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!fs) {
-        glDeleteShader(*vs);
-        return fs.error();
+    const char* preludes[kModes] = {"#version 330 core\n#define MODE 0\n", "#version 330 core\n#define MODE 1\n",
+                                    "#version 330 core\n#define MODE 2\n"};
+    for (int mode = 0; mode < kModes; ++mode) {
+        auto fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, preludes[mode]);
+        if (!fs) {
+            glDeleteShader(*vs);
+            return fs.error();
+        }
+        Program& p = mPrograms[mode];
+        p.id = glCreateProgram();
+        glAttachShader(p.id, *vs);
+        glAttachShader(p.id, *fs);
+        glLinkProgram(p.id);
+        glDeleteShader(*fs);
+        GLint linked = 0;
+        glGetProgramiv(p.id, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            glDeleteShader(*vs);
+            return TextError{"the shaders do not link"};
+        }
+        p.screenLoc = glGetUniformLocation(p.id, "uScreen");
+        p.flipLoc = glGetUniformLocation(p.id, "uFlip");
+        glUseProgram(p.id);
+        if (GLint tex = glGetUniformLocation(p.id, "uTexture"); tex >= 0) glUniform1i(tex, 0);
     }
-    mProgram = glCreateProgram();
-    glAttachShader(mProgram, *vs);
-    glAttachShader(mProgram, *fs);
-    glLinkProgram(mProgram);
     glDeleteShader(*vs);
-    glDeleteShader(*fs);
-    GLint linked = 0;
-    glGetProgramiv(mProgram, GL_LINK_STATUS, &linked);
-    if (!linked) return TextError{"the shaders do not link"};
-    mScreenLoc = glGetUniformLocation(mProgram, "uScreen");
-    mFlipLoc = glGetUniformLocation(mProgram, "uFlip");
-    mModeLoc = glGetUniformLocation(mProgram, "uMode");
-    glUseProgram(mProgram);
-    glUniform1i(glGetUniformLocation(mProgram, "uTexture"), 0);
 
     glGenVertexArrays(1, &mVao);
     glGenBuffers(1, &mVbo);
@@ -156,7 +166,8 @@ GlTarget::~GlTarget() {
     if (mDepth) glDeleteRenderbuffers(1, &mDepth);
     if (mVbo) glDeleteBuffers(1, &mVbo);
     if (mVao) glDeleteVertexArrays(1, &mVao);
-    if (mProgram) glDeleteProgram(mProgram);
+    for (const Program& p : mPrograms)
+        if (p.id) glDeleteProgram(p.id);
     if (mMeshSampler) glDeleteSamplers(1, &mMeshSampler);
 }
 
@@ -256,6 +267,8 @@ bool GlTarget::Begin(int width, int height, const uint8_t (&clear)[4]) {
     mHeight = height;
     mVertices.clear();
     mBatches.clear();
+    mSubmitted = 0;
+    mDrawCalls = 0;
     mDepthWritten = false;
     mClip = {0, 0, width, height};
     glViewport(0, 0, width, height);
@@ -273,7 +286,7 @@ void GlTarget::SetClip(const ClipRect& clip) {
 }
 
 void GlTarget::AddBatch(const Bound& texture, bool depth, bool blend) {
-    if (mBatches.empty() || mBatches.back().texture != texture.texture || mBatches.back().gray != texture.grayTexels ||
+    if (mBatches.size() == mSubmitted || mBatches.back().texture != texture.texture || mBatches.back().gray != texture.grayTexels ||
         mBatches.back().depth != depth || mBatches.back().blend != blend || mBatches.back().clearDepth ||
         !SameClip(mBatches.back().clip, mClip)) {
         Batch b;
@@ -328,28 +341,28 @@ void GlTarget::DrawQuads(const Bound& texture, const DrawVertex* vertices, size_
     mBatches.back().count = static_cast<uint32_t>(mVertices.size()) - mBatches.back().first;
 }
 
-void GlTarget::End() {
-    if (!mFrameOpen) return;
-    mFrameOpen = false;
-    glUseProgram(mProgram);
+void GlTarget::DrawPending() {
+    if (mSubmitted >= mBatches.size()) return;
     glBindVertexArray(mVao);
     glBindBuffer(GL_ARRAY_BUFFER, mVbo);
-    const size_t bytes = mVertices.size() * sizeof(DrawVertex);
-    if (bytes > mVboBytes) {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), mVertices.data(), GL_STREAM_DRAW);
-        mVboBytes = bytes;
-    } else if (bytes > 0) {
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), mVertices.data());
-    }
+    // A fresh store for each submission: the draws already made keep the
+    // vertices they were given, and no write waits for them.
+    const uint32_t base = mBatches[mSubmitted].first;
+    const size_t bytes = (mVertices.size() - base) * sizeof(DrawVertex);
+    if (bytes > 0)
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), mVertices.data() + base, GL_STREAM_DRAW);
     // Off screen the rows go top first, so the read-back needs no flip; a
     // window shows its framebuffer's bottom row at the bottom.
-    glUniform2f(mScreenLoc, static_cast<float>(mWidth), static_cast<float>(mHeight));
-    glUniform1f(mFlipLoc, mToWindow ? -1.f : 1.f);
+    for (const Program& p : mPrograms) {
+        glUseProgram(p.id);
+        glUniform2f(p.screenLoc, static_cast<float>(mWidth), static_cast<float>(mHeight));
+        glUniform1f(p.flipLoc, mToWindow ? -1.f : 1.f);
+    }
+    int mode = -1;
     glEnable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0);
-    bool depthOn = false, blendOn = true, meshSampler = false;
-    mDrawCalls = 0;
-    for (const Batch& b : mBatches) {
+    for (size_t i = mSubmitted; i < mBatches.size(); ++i) {
+        const Batch& b = mBatches[i];
         if (b.clearDepth) {
             glDisable(GL_SCISSOR_TEST);
             glDepthMask(GL_TRUE);
@@ -358,37 +371,59 @@ void GlTarget::End() {
             continue;
         }
         if (b.count == 0 || b.clip.w <= 0 || b.clip.h <= 0) continue;
-        if (b.depth != depthOn) {
-            depthOn = b.depth;
-            if (depthOn)
+        if (b.depth != mDepthOn) {
+            mDepthOn = b.depth;
+            if (mDepthOn)
                 glEnable(GL_DEPTH_TEST);
             else
                 glDisable(GL_DEPTH_TEST);
         }
-        if (b.blend != blendOn) {
-            blendOn = b.blend;
-            if (blendOn)
+        if (b.blend != mBlendOn) {
+            mBlendOn = b.blend;
+            if (mBlendOn)
                 glEnable(GL_BLEND);
             else
                 glDisable(GL_BLEND);
         }
         glScissor(b.clip.x, mToWindow ? mHeight - b.clip.y - b.clip.h : b.clip.y, b.clip.w, b.clip.h);
-        glUniform1i(mModeLoc, b.texture == 0 ? 0 : (b.gray ? 2 : 1));
+        if (const int m = b.texture == 0 ? 0 : (b.gray ? 2 : 1); m != mode) {
+            mode = m;
+            glUseProgram(mPrograms[mode].id);
+        }
         if (b.texture) {
             glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(b.texture));
             if (b.depth && mMipped.insert(b.texture).second) glGenerateMipmap(GL_TEXTURE_2D);
         }
-        if (b.depth != meshSampler) {
-            meshSampler = b.depth;
-            glBindSampler(0, meshSampler ? mMeshSampler : 0);
+        if (b.depth != mMeshSamplerOn) {
+            mMeshSamplerOn = b.depth;
+            glBindSampler(0, mMeshSamplerOn ? mMeshSampler : 0);
         }
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first - base), static_cast<GLsizei>(b.count));
         ++mDrawCalls;
     }
+    mSubmitted = mBatches.size();
+}
+
+void GlTarget::Submit() {
+    if (!mFrameOpen || mSubmitted >= mBatches.size()) return;
+    DrawPending();
+    // Starts the rasteriser on it now. On llvmpipe this also keeps the
+    // textures of this part from stalling the next frame's first draw
+    // with them until the whole of this one is rasterised.
+    glFlush();
+}
+
+void GlTarget::End() {
+    if (!mFrameOpen) return;
+    mFrameOpen = false;
+    DrawPending();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBindSampler(0, 0);
+    mDepthOn = false;
+    mBlendOn = true;
+    mMeshSamplerOn = false;
     if (GLenum e = glGetError(); e != GL_NO_ERROR) Log::Fail("render the screen", "GL error " + std::to_string(e));
 }
 

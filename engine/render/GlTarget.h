@@ -12,7 +12,9 @@
 
 namespace engine {
 
-// Draws with OpenGL 3.3 core: one vertex buffer a frame, one draw call for
+// Draws with OpenGL 3.3 core: one vertex buffer upload a submission (the 3D
+// pass is submitted on its own, so the rasteriser fills the room while the
+// UI is laid out), one draw call for
 // each run of quads (or mesh triangles) that share texture and clip; meshes
 // are depth-tested against a 24-bit depth buffer, flat quads are not. Positions carry their
 // depth as w, so textures are interpolated perspective-correct. Draws into
@@ -34,6 +36,7 @@ public:
     void DrawTriangles(const Bound& texture, const DrawVertex* vertices, size_t count) override;
     void ClearDepth() override;
     bool HasDepthBuffer() const override { return true; }
+    void Submit() override;
     void End() override;
     bool ReadBackInto(RgbaImage& image) override;
 
@@ -60,14 +63,21 @@ private:
         ClipRect clip;
     };
     void AddBatch(const Bound& texture, bool depth, bool blend);
+    // Uploads the vertices from mSubmitted on and draws their batches.
+    void DrawPending();
 
     std::unique_ptr<GlContext> mContext;
     bool mToWindow = false;
     bool mFrameOpen = false;
     bool mDepthWritten = false;  // meshes have drawn since the depth buffer was last emptied
     int mWidth = 0, mHeight = 0;
-    unsigned mProgram = 0, mVao = 0, mVbo = 0;
-    int mScreenLoc = -1, mFlipLoc = -1, mModeLoc = -1;
+    struct Program {
+        unsigned id = 0;
+        int screenLoc = -1, flipLoc = -1;
+    };
+    static constexpr int kModes = 3;  // plain colour, texel times colour, grey texel times colour
+    Program mPrograms[kModes];
+    unsigned mVao = 0, mVbo = 0;
     unsigned mFbo = 0, mColor = 0, mDepth = 0;
     // Meshes sample through mip maps (made when a texture first lies on a
     // mesh): a receding floor or felt reads one texel a pixel, not a row of
@@ -75,10 +85,12 @@ private:
     unsigned mMeshSampler = 0;
     std::unordered_set<Handle> mMipped;
     int mFboWidth = 0, mFboHeight = 0;
-    size_t mVboBytes = 0;
     ClipRect mClip;
     std::vector<DrawVertex> mVertices;
     std::vector<Batch> mBatches;
+    size_t mSubmitted = 0;  // batches already drawn this frame
+    // Draw state as the last submitted batch left it.
+    bool mDepthOn = false, mBlendOn = true, mMeshSamplerOn = false;
 };
 
 }  // namespace engine

@@ -93,6 +93,10 @@ public:
     // Empties the depth buffer: the next camera's meshes see none of the last's.
     virtual void ClearDepth() = 0;
     virtual bool HasDepthBuffer() const = 0;
+    // Hands what was asked for so far to the backend to draw now, while the
+    // caller goes on with the rest of the frame; nothing where the backend
+    // draws as it is asked.
+    virtual void Submit() {}
     // Ends the frame: everything asked for is drawn.
     virtual void End() = 0;
     // The last frame as RGBA rows top to bottom, into `image`: a picture of

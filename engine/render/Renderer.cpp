@@ -66,16 +66,63 @@ struct ScreenBox {
 };
 
 // World space to top-left screen pixels for one root canvas.
+// A camera's mapping from world to screen points, as Camera::WorldToScreenPoint
+// gives it, with the camera's pose and lens read once for a whole pass
+// rather than through the transform tree at every corner.
+class PassLens {
+public:
+    explicit PassLens(const Camera& cam)
+        : mView(cam.worldToCameraMatrix()),
+          mOrtho(cam.orthographic),
+          mOrthoSize(cam.orthographicSize),
+          mLensOk(cam.orthographic ? cam.orthographicSize > 0.f && std::isfinite(cam.orthographicSize)
+                                   : cam.fieldOfView > 0.f && cam.fieldOfView < 180.f),
+          mTanHalf(std::tan(glm::radians(cam.fieldOfView) * 0.5f)),
+          mAspect(cam.aspect()),
+          mWidth(static_cast<float>(UIScreen::width())),
+          mHeight(static_cast<float>(UIScreen::height())) {}
+
+    std::optional<glm::vec3> ToScreen(glm::vec3 world) const {
+        if (!mLensOk || !Finite(world)) return std::nullopt;
+        const glm::vec3 p = glm::vec3(mView * glm::vec4(world, 1.f));
+        const float height = mOrtho ? 2.f * mOrthoSize : 2.f * p.z * mTanHalf;
+        if (!std::isfinite(height)) return std::nullopt;
+        const float halfH = 0.5f * height;
+        if (halfH == 0.f) return std::nullopt;
+        const float halfW = halfH * mAspect;
+        const glm::vec3 viewport{0.5f + 0.5f * p.x / halfW, 0.5f + 0.5f * p.y / halfH, p.z};
+        if (!Finite(viewport)) return std::nullopt;
+        const glm::vec3 screen{viewport.x * mWidth, viewport.y * mHeight, viewport.z};
+        if (!Finite(screen)) return std::nullopt;
+        return screen;
+    }
+
+private:
+    static bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+    glm::mat4 mView;
+    bool mOrtho;
+    float mOrthoSize;
+    bool mLensOk;
+    float mTanHalf, mAspect, mWidth, mHeight;
+};
+
+inline std::optional<glm::vec3> ToOptional(const Result<glm::vec3>& r) {
+    if (!r) return std::nullopt;
+    return *r;
+}
+
 struct Projector {
     Camera* camera = nullptr;  // nullptr: the canvas's world space is screen pixels
     float height = 0.f;
+    const PassLens* lens = nullptr;  // the camera's, read once a frame (else asked at every point)
     // `out` gets the screen point and, for a perspective camera, the
     // distance along its axis as w.
     bool Project(const glm::vec3& world, DrawVertex& out) const {
         glm::vec3 p = world;
         out.w = 1.f;
         if (camera) {
-            auto screen = camera->WorldToScreenPoint(world);
+            auto screen = lens ? lens->ToScreen(world) : ToOptional(camera->WorldToScreenPoint(world));
             if (!screen || screen->z <= 0.f) return false;  // behind the camera, or no picture
             p = *screen;
             if (!camera->orthographic) out.w = p.z;
@@ -200,6 +247,15 @@ void Renderer::AdoptTexts(GameObject* root) {
     for (auto* r : World::Instance().roots()) adopt(r);
 }
 
+void Renderer::AdoptTextsOfNewObjects() {
+    // Counting the objects is a walk without component look-ups; the texts
+    // a frame draws are adopted as they are drawn in any case.
+    const size_t count = World::Instance().ObjectCount();
+    if (count == mObjectsAdopted) return;
+    AdoptTexts();
+    mObjectsAdopted = count;
+}
+
 namespace {
 
 // The 3D objects of the tree: the meshes and the cameras that draw them.
@@ -208,7 +264,11 @@ struct SceneParts {
     std::vector<Camera*> cameras;
 };
 
-void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, int& sequence, SceneParts& scene) {
+// The lenses of the cameras a frame draws through, one each.
+using Lenses = std::map<const Camera*, PassLens>;
+
+void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, int& sequence, SceneParts& scene,
+             Lenses& lenses) {
     if (!object->activeSelf()) return;
     if (auto* mesh = object->GetComponent<MeshRenderer>(); mesh && mesh->enabled() && mesh->mesh)
         scene.meshes.push_back(mesh);
@@ -224,6 +284,7 @@ void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, in
             Camera* cam = canvas->EffectiveRenderMode() == RenderMode::ScreenSpaceOverlay ? nullptr
                                                                                            : canvas->worldCamera.Get();
             state.projector.camera = cam;
+            state.projector.lens = cam ? &lenses.try_emplace(cam, *cam).first->second : nullptr;
             state.overlay = cam == nullptr;
             state.cameraDepth = cam ? cam->depth : 0.f;
             state.clip.reset();
@@ -246,7 +307,7 @@ void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, in
         out.push_back({g, state.projector, state.clip, state.overlay, state.cameraDepth,
                        own ? own->EffectiveSortingOrder() : 0, sequence++});
     }
-    for (size_t i = 0; i < object->childCount(); ++i) Collect(object->GetChild(i), state, out, sequence, scene);
+    for (size_t i = 0; i < object->childCount(); ++i) Collect(object->GetChild(i), state, out, sequence, scene, lenses);
 }
 
 // The scene's one light: from above, a little from the front left. Lit faces
@@ -298,6 +359,7 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
     }
     const glm::vec3 eye = cam.position();
     const glm::vec3 forward = cam.forward();
+    const PassLens lens(cam);
     std::vector<SceneTriangle>& tris = mSceneTriangles;
     tris.clear();
     for (MeshRenderer* renderer : meshes) {
@@ -321,7 +383,7 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
             SceneTriangle tri{0.f, 0.f, bound.texture, bound.opaque, {}};
             const Corner* corners[3] = {&a, &b, &c};
             for (int k = 0; k < 3; ++k) {
-                auto screen = cam.WorldToScreenPoint(corners[k]->world);
+                auto screen = lens.ToScreen(corners[k]->world);
                 if (!screen || screen->z > cam.farClipPlane) return;
                 DrawVertex& d = tri.corners[k];
                 d.x = screen->x;
@@ -470,7 +532,8 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
     WalkState start;
     start.projector.height = static_cast<float>(height);
     SceneParts scene;
-    for (auto* root : World::Instance().roots()) Collect(root, start, items, sequence, scene);
+    Lenses lenses;
+    for (auto* root : World::Instance().roots()) Collect(root, start, items, sequence, scene, lenses);
     // Each camera's meshes go under the canvases it draws; a camera whose
     // mask sees none has no pass (nor its depth clear).
     auto seesAMesh = [&scene](const Camera* cam) {
@@ -555,8 +618,14 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
         Graphic* g = item.graphic;
         if (!g) {
             DrawMeshes(target, *item.projector.camera, scene.meshes, width, height);
+            // The room rasterises while the canvases over it are laid out.
+            target.Submit();
             continue;
         }
+        auto* text = dynamic_cast<Text*>(g);
+        // A text made since the last frame is measured with the real font
+        // before its quads are taken.
+        if (text && &text->metrics() == FixedAdvanceMetrics::Default().get()) text->SetMetrics(mFonts);
         ScreenBox clip = item.clip ? item.clip->Intersect(screen) : screen;
         if (clip.empty()) continue;
         ClipRect clipRect = clip.ToPixels();
@@ -578,7 +647,7 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
             return item.projector.Project(glm::vec3(world * glm::vec4(local, 1.f)), out);
         };
 
-        if (auto* text = dynamic_cast<Text*>(g)) {
+        if (text) {
             const auto& units = text->units();
             if (units.empty()) continue;
             bool cut = false;
@@ -753,7 +822,7 @@ bool Renderer::RenderOffScreen(int width, int height, const Camera* only, RgbaIm
     if (!target) return false;
     int oldW = UIScreen::width(), oldH = UIScreen::height();
     UIScreen::SetSize(width, height);
-    AdoptTexts();
+    AdoptTextsOfNewObjects();
     bool drawn = Draw(*target, width, height, only);
     UIScreen::SetSize(oldW, oldH);
     if (!drawn) return false;
@@ -888,7 +957,7 @@ void Renderer::Present() {
     SDL_GetWindowSize(mWindow, &w, &h);
     if (w < 1 || h < 1) return;
     if (UIScreen::width() != w || UIScreen::height() != h) UIScreen::SetSize(w, h);
-    AdoptTexts();
+    AdoptTextsOfNewObjects();
     if (mWindowGl) {
         mWindowGl->DrawToWindow(true);
         if (Draw(*mWindowGl, w, h)) mWindowGl->context().Swap();

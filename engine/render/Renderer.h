@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -144,6 +145,9 @@ private:
     void DrawMeshes(RenderTarget& target, const Camera& camera, const std::vector<MeshRenderer*>& meshes, int width,
                     int height);
     RenderTarget* OffScreenTarget(int width, int height);
+    // AdoptTexts over the whole tree when objects have come or gone since
+    // it last ran.
+    void AdoptTextsOfNewObjects();
     void Announce(const std::string& running);
     // Logs a drawing fault once per object and what it showed, so a run's
     // log names every screen that drew a blank picture or a cut text.
@@ -159,6 +163,7 @@ private:
     RendererKind mKind = RendererKind::Auto;
     bool mPacking = true;
     size_t mLastDrawCalls = 0;
+    size_t mObjectsAdopted = SIZE_MAX;  // the object count AdoptTexts last saw
     std::string mRunning;
     std::set<std::string> mReported;
     std::unique_ptr<GlTarget> mGl;  // off screen, made on first use

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "client/net/protocol/MsgId.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace google::protobuf {
 class Message;
@@ -14,7 +15,9 @@ namespace poke {
 // The body is shared because bus extras are copied to every listener.
 class NetMsg {
 public:
-    NetMsg(eMsgId id_, std::shared_ptr<google::protobuf::Message> obj_) : id(id_), obj(std::move(obj_)) {}
+    NetMsg(eMsgId id_, std::shared_ptr<google::protobuf::Message> obj_) : id(id_), obj(std::move(obj_)) {
+        ENGINE_SLOT_CTOR(NetMsg, id_, obj);
+    }
 
     eMsgId id;
     std::shared_ptr<google::protobuf::Message> obj;

@@ -572,6 +572,32 @@ TEST_P(RendererDraw, AQuadClearAtEveryCornerIsNotDrawn) {
     EXPECT_EQ(before->pixels, after->pixels);
 }
 
+// Texts take the renderer's font before they are drawn, however they came:
+// a text component added to an object already drawn (the tree's object
+// count unchanged), and a hidden text on a new object, measured with the
+// font before it ever shows.
+TEST_P(RendererDraw, EveryTextIsMeasuredWithTheFontByItsFirstFrame) {
+    auto* label = AddBox(canvasGo, "label", {0.f, 0.f, 64.f, 32.f});
+    ASSERT_TRUE(renderer.RenderToImage(64, 32));
+    auto* added = label->AddComponent<Text>();
+    added->SetFontSize(20);
+    added->SetText("Wg");
+    const auto first = renderer.RenderToImage(64, 32);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(&added->metrics(), renderer.fonts().get());
+    // What that first frame showed is what the font draws.
+    const auto again = renderer.RenderToImage(64, 32);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(first->pixels, again->pixels);
+
+    auto* hidden = AddBox(canvasGo, "hidden", {0.f, 0.f, 64.f, 32.f});
+    hidden->SetActive(false);
+    auto* later = hidden->AddComponent<Text>();
+    later->SetText("Wg");
+    ASSERT_TRUE(renderer.RenderToImage(64, 32));
+    EXPECT_EQ(&later->metrics(), renderer.fonts().get());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RendererDraw, ::testing::ValuesIn(test::kBackends), test::BackendName);
 
 }  // namespace
