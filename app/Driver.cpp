@@ -217,7 +217,8 @@ std::optional<glm::vec2> ReachablePoint(engine::EventSystem& events, engine::Gam
 // What the client holds that a table takes and must give back, one
 // "name=count" a field: the bus's subscribers, the network handlers, the
 // scene's objects, routines, delayed calls, timers, tweens running and the
-// tween pool's nodes, the global data, the registered and parked card objects.
+// tween pool's nodes, the global data (the table's, then the entry's kept
+// records), the registered and parked card objects.
 std::string Counts() {
     long bus = 0;
     if (MsgMgr::HasInstance())
@@ -226,12 +227,19 @@ std::string Counts() {
     if (!NetMgr::isRelaseIns())
         for (int32_t id = 0; id < 1 << 16; ++id) handlers += static_cast<long>(NetMgr::Instance().HandlerCount(static_cast<eMsgId>(id)));
     const auto& tweens = engine::TweenManager::Instance();
+    // A table entry's records stay in the global data until the next entry
+    // replaces them; they are counted apart from the table's own.
+    std::size_t kept = 0;
+    if (GlobalData::HasInstance())
+        for (eGlobalData key : {eGlobalData::eEnterGameInfo, eGlobalData::eEnterGameConfig})
+            kept += GlobalData::Instance().GetData(static_cast<int32_t>(key)) ? 1 : 0;
     std::ostringstream out;
     out << "bus=" << bus << " handlers=" << handlers << " objects=" << engine::World::Instance().ObjectCount()
         << " routines=" << engine::Routines::Count() << " delayed=" << engine::DelayedCall::Count()
         << " timers=" << TimerNew::PendingCount() << " tweens=" << tweens.ActiveCount()
         << " tweenNodes=" << tweens.PoolSize() - tweens.FreeCount()
-        << " globalData=" << (GlobalData::HasInstance() ? GlobalData::Instance().Count() : 0)
+        << " globalData=" << (GlobalData::HasInstance() ? GlobalData::Instance().Count() - kept : 0)
+        << " globalDataKept=" << kept
         << " cards=" << (GinPokeMonoUtil::HasInstance() ? GinPokeMonoUtil::Instance().mCards.size() : 0)
         << " parkedCards=" << (GinPokeCache::HasInstance() ? GinPokeCache::Instance().Count() : 0);
     return out.str();

@@ -26,4 +26,12 @@ std::shared_ptr<IGlobalData> GlobalData::GetData(int32_t key) const {
     return it == mGlobalData_.end() ? nullptr : it->second;
 }
 
+bool GlobalData::Remove(int32_t key, const IGlobalData* only) {
+    ENGINE_SLOT(GlobalData, Remove, key, only);
+    auto it = mGlobalData_.find(key);
+    if (it == mGlobalData_.end() || (only && it->second.get() != only)) return false;
+    mGlobalData_.erase(it);
+    return true;
+}
+
 }  // namespace poke

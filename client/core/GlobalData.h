@@ -14,8 +14,8 @@
 namespace poke {
 
 // The data objects that the modules of a running game share, each under a
-// small integer key. Released at logout, which drops every item at once.
-// Main thread only.
+// small integer key. Released at logout, which drops every item at once;
+// a closing table drops its own items one by one. Main thread only.
 class GlobalData : public Singleton<GlobalData> {
     friend class Singleton<GlobalData>;
 
@@ -26,6 +26,11 @@ public:
     int SetData(const std::shared_ptr<IGlobalData>& data);
 
     std::shared_ptr<IGlobalData> GetData(int32_t key) const;
+
+    // Drops the item under key; with `only`, only when that very item is
+    // stored there, so a released owner never drops its successor's item.
+    // True when an item went.
+    bool Remove(int32_t key, const IGlobalData* only = nullptr);
 
     template <typename T>
     std::shared_ptr<T> GetData(int32_t key) const {

@@ -118,6 +118,15 @@ void Gin13Rummy::ReleaseIns() {
     UnregistMsgEvents();
     RotateToLobby();
     if (mWeb) mWeb->Close();
+    if (!GlobalData::HasInstance()) return;
+    // The table's records go with it; the entry's records stay until the next entry replaces them.
+    GlobalData& data = GlobalData::Instance();
+    data.Remove(static_cast<int32_t>(eGlobalData::eDeclareInfo));
+    data.Remove(static_cast<int32_t>(eGlobalData::ePoolPoint));
+    // The registry may hold the last share of this controller: it goes when
+    // `self` does, after the last use of a member.
+    std::shared_ptr<IGlobalData> self = data.GetData(static_cast<int32_t>(eGlobalData::eGameData));
+    data.Remove(static_cast<int32_t>(eGlobalData::eGameData), static_cast<IGlobalData*>(this));
 }
 
 // ---- entering and leaving ----

@@ -899,6 +899,9 @@ void game_view::OnRelease() {
     // are marked for destruction: the cache takes no object on its way out.
     GinPokeCache::Instance().AddSingleCard2Cache();
     mCardsOb.clear();
+    // The table's round and chip records close with it.
+    GlobalData::Instance().Remove(static_cast<int32_t>(eGlobalData::eRoundInfo));
+    GlobalData::Instance().Remove(static_cast<int32_t>(eGlobalData::eChipNumber));
     // After the split the table layer no longer lies under the view.
     if (engine::RectTransform* layer = mSecondView_.Get(); layer && mSplit_) layer->gameObject()->Destroy();
     // Last: outside a frame the base release destroys this component at once.

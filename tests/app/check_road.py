@@ -54,6 +54,11 @@ OWN_ROW = ("0", "240")
 BOARD_ROWS = [("Ravi", "80", "-80"), ("Mina", "160", "-160")]
 
 
+# Kept across tables on purpose: the entered-game information and the entered-game configuration (its
+# stage machine and view creator) stay in the global data until the next entry replaces them.
+KEPT = {"globalDataKept": (2, "the entered-game information and configuration, replaced by the next entry")}
+
+
 class Failed(Exception):
     pass
 
@@ -360,15 +365,19 @@ def main():
         counts = counts_of(output)
         expect(len(counts) == ROUNDS + 1, f"road: a count report before the first round and after each of {ROUNDS}",
                record, output)
-        # The bus, the handlers, routines, timers and the card registry are back to the lobby's own after
-        # every round. The rest settles after the first two rounds (the first table makes its global data
-        # and warms the tween pool; a start-up delayed call ends): from there each round gives back all.
-        exact = ["bus", "handlers", "routines", "timers", "cards"]
+        # After every round what the table took is back to what the lobby held before the first, but for
+        # the records a table entry keeps on purpose until the next entry replaces them. Objects, tweens
+        # and parked cards still settle after the first two rounds (a start-up delayed call ends, the
+        # tween pool warms, two parked cards do not come back): from there each round gives back all.
+        settling = ["objects", "delayed", "tweens", "tweenNodes", "parkedCards"]
         for n, after in enumerate(counts[1:], 1):
-            base = counts[0] if n <= 2 else counts[2]
-            keys = exact if n <= 2 else list(base)
-            changed = [f"{k} {base[k]} -> {after.get(k)}" for k in keys if after.get(k) != base[k]]
+            bases = {k: counts[2] if k in settling else counts[0] for k in counts[0] if k not in KEPT}
+            changed = [f"{k} {base[k]} -> {after.get(k)}" for k, base in bases.items()
+                       if (n > 2 or k not in settling) and after.get(k) != base[k]]
             expect(not changed, f"road: after round {n} the table left behind: " + ", ".join(changed), record, output)
+            for k, (most, why) in KEPT.items():
+                expect(int(after.get(k, -1)) <= most, f"road: after round {n} {k}={after.get(k)}, more than "
+                       f"the {most} kept ({why})", record, output)
         print("road: counts before the first round: " + " ".join(f"{k}={v}" for k, v in counts[0].items()))
         print("road: counts after the last round:   " + " ".join(f"{k}={v}" for k, v in counts[-1].items()))
     else:

@@ -57,6 +57,26 @@ TEST(GlobalData, SetDataReplacesAndTypedGetLeavesOtherTypes) {
     EXPECT_EQ(g.Count(), 1u);
 }
 
+TEST(GlobalData, RemoveDropsOnlyTheItemItWasAskedFor) {
+    auto& g = GlobalData::Instance();
+    auto released = std::make_shared<EnterInfo>();
+    auto successor = std::make_shared<EnterInfo>();
+    auto pool = g.GetSingleData<PoolPoint>(7);
+    g.SetData(released);
+    g.SetData(successor);
+    // A released owner that finds a successor under its key leaves it there.
+    EXPECT_FALSE(g.Remove(3, released.get()));
+    EXPECT_EQ(g.GetData(3), successor);
+    EXPECT_TRUE(g.Remove(3, successor.get()));
+    EXPECT_EQ(g.GetData(3), nullptr);
+    EXPECT_FALSE(g.Remove(3));
+    EXPECT_EQ(g.GetData(7), pool);
+    EXPECT_TRUE(g.Remove(7));
+    EXPECT_EQ(g.Count(), 0u);
+    // A dropped record is made afresh on the next need.
+    EXPECT_NE(g.GetSingleData<PoolPoint>(7), pool);
+}
+
 TEST(GameShareFunction, RunsCallbacksInOrderIncludingAppendedAndEmpties) {
     GameShareFunction::DoReleaseAction();  // nothing stored: nothing happens
     EXPECT_EQ(GlobalData::Instance().GetData(2), nullptr);

@@ -10,6 +10,7 @@
 
 #include "client/gin13/Gin13Entry.h"
 #include "client/gin13/Gin13ViewCreators.h"
+#include "client/gin13/PoolPointData.h"
 #include "client/gin13/SettleBoardBase.h"
 #include "client/gin13/jiesuan_prix_view.h"
 #include "client/gin13/jiesuan_view.h"
@@ -193,6 +194,28 @@ TEST_F(Gin13Round, APointsRoundRunsThroughTheTableToTheBoardAndTheNextDeal) {
     Deal(kDeal);
     EXPECT_EQ(Stage(), 2) << "the next deal plays on the reopened table";
     EXPECT_EQ(Hand().size(), 13u);
+}
+
+TEST_F(Gin13Round, LeavingTheTableDropsItsGlobalDataAndKeepsTheEntrysRecords) {
+    Enter(std::make_shared<Gin13GameStageMgr>(), std::make_shared<Gin13GameViewCreator>());
+    Wait(1.1);
+    Announce();
+    Deal(kDeal);
+    Turn("me", Card("8C"), Card("AD"), 60);
+    GlobalData& data = GlobalData::Instance();
+    data.GetSingleData<DeclareInfo>(static_cast<int32_t>(eGlobalData::eDeclareInfo));
+    PoolPointData::Shared();
+    using K = eGlobalData;
+    const std::vector<K> table = {K::eRoundInfo, K::eDeclareInfo, K::eGameData, K::eChipNumber, K::ePoolPoint};
+    for (K key : table) ASSERT_NE(data.GetData(static_cast<int32_t>(key)), nullptr) << static_cast<int>(key);
+    std::weak_ptr<IGlobalData> controller = data.GetData(static_cast<int32_t>(K::eGameData));
+
+    Game().QuitGame();
+    Frame();
+    for (K key : table) EXPECT_EQ(data.GetData(static_cast<int32_t>(key)), nullptr) << static_cast<int>(key);
+    EXPECT_TRUE(controller.expired()) << "nothing holds the released controller";
+    EXPECT_NE(data.GetData(static_cast<int32_t>(K::eEnterGameConfig)), nullptr)
+        << "the entry's configuration stays until the next entry replaces it";
 }
 
 TEST_F(Gin13Round, TheDeclareStageKeepsOneWaitingLabelAndHidesItAtItsEnd) {
