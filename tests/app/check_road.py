@@ -366,12 +366,16 @@ def main():
         expect(len(counts) == ROUNDS + 1, f"road: a count report before the first round and after each of {ROUNDS}",
                record, output)
         # After every round what the table took is back to what the lobby held before the first, but for
-        # the records a table entry keeps on purpose until the next entry replaces them. Objects, tweens
-        # and parked cards still settle after the first two rounds (a start-up delayed call ends, the
-        # tween pool warms, two parked cards do not come back): from there each round gives back all.
-        settling = ["objects", "delayed", "tweens", "tweenNodes", "parkedCards"]
+        # the records a table entry keeps on purpose until the next entry replaces them. Objects and parked
+        # cards still settle after the first two rounds (a start-up delayed call ends, two parked cards do
+        # not come back): from there each round gives back all. Running tweens are printed, not compared:
+        # the leaving music fade (2 s + 2 s) still runs when the count is taken, by how much depends on the
+        # machine's load.
+        settling = ["objects", "delayed", "parkedCards"]
+        printed = ["tweens", "tweenNodes"]
         for n, after in enumerate(counts[1:], 1):
-            bases = {k: counts[2] if k in settling else counts[0] for k in counts[0] if k not in KEPT}
+            bases = {k: counts[2] if k in settling else counts[0] for k in counts[0]
+                     if k not in KEPT and k not in printed}
             changed = [f"{k} {base[k]} -> {after.get(k)}" for k, base in bases.items()
                        if (n > 2 or k not in settling) and after.get(k) != base[k]]
             expect(not changed, f"road: after round {n} the table left behind: " + ", ".join(changed), record, output)

@@ -229,6 +229,8 @@ struct Gin13Table : ::testing::Test {
     std::shared_ptr<StageLog> stages = std::make_shared<StageLog>();
     std::shared_ptr<TipsLog> netTips = std::make_shared<TipsLog>();
     TableWire* wire = nullptr;
+    // The released controller lets its link go; tests still read what was sent on it.
+    std::vector<std::shared_ptr<TableWire>> wires;
 
     void SetUp() override {
         engine::Random::InitState(1234);
@@ -277,6 +279,7 @@ struct Gin13Table : ::testing::Test {
         hooks.connection = [this](Gin13Rummy& owner) {
             auto made = std::make_shared<TableWire>(&owner);
             wire = made.get();
+            wires.push_back(made);
             return made;
         };
         Gin13Rummy::SetHooks(std::move(hooks));
