@@ -36,6 +36,7 @@
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "role.pb.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -463,6 +464,40 @@ void noviceGuide_view::NormalClickAnimationEnd() {
     Show(arrow_tr, false);
 }
 
+// The finger goes to the card, slides to the end point and fades, again every cycle; the card may
+// have moved since the last cycle.
+engine::TweenBase noviceGuide_view::FingerSlideLoop(engine::Handle<engine::RectTransform> card,
+                                                    std::function<glm::vec2(noviceGuide_view&)> end, double slide,
+                                                    double cycle) {
+    ENGINE_SLOT(noviceGuide_view, FingerSlideLoop, card, end, slide, cycle);
+    engine::Handle<noviceGuide_view> self(this);
+    return engine::Tweens::NewSequence()
+        .InsertCallback(0.0,
+                        [self, card, end, slide] {
+                            auto* me = self.Get();
+                            if (!me || !me->finger_tr) return;
+                            const glm::vec2 to = end(*me);
+                            me->PutAt(me->finger_tr, me->SpotsOf(card.Get()).topLeft);
+                            me->ShowFinger();
+                            engine::CanvasGroup* group = GroupOf(me->finger_tr);
+                            engine::Handle<engine::CanvasGroup> g(group);
+                            engine::Tween fade = Alpha(group, 0.f, 0.5).OnComplete([g] {
+                                if (g) g->alpha = 1.f;
+                            });
+                            SingleAnimation::Get(me->finger_tr->gameObject())
+                                .ShowAni(engine::Tween(engine::Tweens::NewSequence()
+                                                           .AppendInterval(0.5)
+                                                           .Append(Anchored(me->finger_tr, to, slide))
+                                                           .Append(fade)
+                                                           .SetLink(me->finger_tr->gameObject())
+                                                           .id()),
+                                         false);
+                        })
+        .AppendInterval(cycle)
+        .SetLoops(-1)
+        .SetLink(gameObject());
+}
+
 void noviceGuide_view::PokeCardAnimationBegin(engine::RectTransform* target) {
     ENGINE_SLOT(noviceGuide_view, PokeCardAnimationBegin, target);
     LoadFingerSprites();
@@ -472,33 +507,8 @@ void noviceGuide_view::PokeCardAnimationBegin(engine::RectTransform* target) {
     if (!table && game_view::mIns()) table = game_view::mIns()->Table_tr;
     const glm::vec2 end = SpotsOf(table).centre;
     Kill(pokeCardTween);
-    engine::Handle<noviceGuide_view> self(this);
     engine::Handle<engine::RectTransform> card(target);
-    pokeCardTween = engine::Tweens::NewSequence()
-                        .InsertCallback(0.0,
-                                        [self, card, end] {
-                                            auto* me = self.Get();
-                                            if (!me || !me->finger_tr) return;
-                                            // The card may have moved since the last cycle.
-                                            me->PutAt(me->finger_tr, me->SpotsOf(card.Get()).topLeft);
-                                            me->ShowFinger();
-                                            engine::CanvasGroup* group = GroupOf(me->finger_tr);
-                                            engine::Handle<engine::CanvasGroup> g(group);
-                                            engine::Tween fade = Alpha(group, 0.f, 0.5).OnComplete([g] {
-                                                if (g) g->alpha = 1.f;
-                                            });
-                                            SingleAnimation::Get(me->finger_tr->gameObject())
-                                                .ShowAni(engine::Tween(engine::Tweens::NewSequence()
-                                                                           .AppendInterval(0.5)
-                                                                           .Append(Anchored(me->finger_tr, end, 1.5))
-                                                                           .Append(fade)
-                                                                           .SetLink(me->finger_tr->gameObject())
-                                                                           .id()),
-                                                         false);
-                                        })
-                        .AppendInterval(2.5)
-                        .SetLoops(-1)
-                        .SetLink(gameObject());
+    pokeCardTween = FingerSlideLoop(card, [end](noviceGuide_view&) { return end; }, 1.5, 2.5);
 }
 
 void noviceGuide_view::PokeCardAnimationEnd() {
@@ -512,33 +522,9 @@ void noviceGuide_view::MoveCardAnimationBegin(engine::RectTransform* target, eng
     LoadFingerSprites();
     SetFinger(false);
     Kill(moveCardTween);
-    engine::Handle<noviceGuide_view> self(this);
     engine::Handle<engine::RectTransform> card(target), dest(endTarget);
-    moveCardTween = engine::Tweens::NewSequence()
-                        .InsertCallback(0.0,
-                                        [self, card, dest] {
-                                            auto* me = self.Get();
-                                            if (!me || !me->finger_tr) return;
-                                            const glm::vec2 end = me->SpotsOf(dest.Get()).topLeft;
-                                            me->PutAt(me->finger_tr, me->SpotsOf(card.Get()).topLeft);
-                                            me->ShowFinger();
-                                            engine::CanvasGroup* group = GroupOf(me->finger_tr);
-                                            engine::Handle<engine::CanvasGroup> g(group);
-                                            engine::Tween fade = Alpha(group, 0.f, 0.5).OnComplete([g] {
-                                                if (g) g->alpha = 1.f;
-                                            });
-                                            SingleAnimation::Get(me->finger_tr->gameObject())
-                                                .ShowAni(engine::Tween(engine::Tweens::NewSequence()
-                                                                           .AppendInterval(0.5)
-                                                                           .Append(Anchored(me->finger_tr, end, 1.0))
-                                                                           .Append(fade)
-                                                                           .SetLink(me->finger_tr->gameObject())
-                                                                           .id()),
-                                                         false);
-                                        })
-                        .AppendInterval(2.0)
-                        .SetLoops(-1)
-                        .SetLink(gameObject());
+    moveCardTween = FingerSlideLoop(card, [dest](noviceGuide_view& me) { return me.SpotsOf(dest.Get()).topLeft; },
+                                    1.0, 2.0);
 }
 
 void noviceGuide_view::MoveCardAnimationEnd() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -142,6 +143,8 @@ private:
     void SetFinger(bool pressed);
     void ShowFinger();
     void PutAt(engine::RectTransform* node, glm::vec2 canvasPoint);
+    engine::TweenBase FingerSlideLoop(engine::Handle<engine::RectTransform> card,
+                                      std::function<glm::vec2(noviceGuide_view&)> end, double slide, double cycle);
     engine::TweenBase FingerBlink();
     void SendDialogReport(int32_t buttonClick);
     // The bubble's picture follows its text to the side away from the guide.
