@@ -90,15 +90,7 @@ void dropTipsWindow_view::OnClickClose() {
     auto close = [self] {
         if (auto* me = self.Get()) UIManager::Instance().CloseView(kViewName, me);
     };
-    if (!PopUIAnimation::Instance().IsRecorded(gameObject())) {
-        close();
-        return;
-    }
-    auto closing = PopUIAnimation::Instance().CloseAnimation(gameObject(), close);
-    if (!closing) {
-        CustomDebug::LogError(closing.error().message);
-        close();
-    }
+    PopUIAnimation::Instance().CloseAnimatedOrNow(gameObject(), close);
 }
 
 void dropTipsWindow_view::OnClickSetSel() {

@@ -142,15 +142,7 @@ void NoCardsMessageBox::Close() {
     auto destroyRoot = [root] {
         if (engine::GameObject* r = root.Get(); r && !r->IsDestroying()) engine::World::Instance().Destroy(r);
     };
-    if (!PopUIAnimation::Instance().IsRecorded(gameObject())) {
-        destroyRoot();
-        return;
-    }
-    auto closed = PopUIAnimation::Instance().CloseAnimation(gameObject(), destroyRoot);
-    if (!closed) {
-        CustomDebug::LogError(closed.error().message);
-        destroyRoot();
-    }
+    PopUIAnimation::Instance().CloseAnimatedOrNow(gameObject(), destroyRoot);
 }
 
 }  // namespace poke

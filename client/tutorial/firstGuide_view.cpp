@@ -157,15 +157,7 @@ void firstGuide_view::ReleaseData() {
         MsgMgr::Instance().SendMsg(0, eMsg::eReCallPlayNow, again);
         if (auto* me = self.Get()) UIManager::Instance().CloseView(kViewName, me);
     };
-    if (!PopUIAnimation::Instance().IsRecorded(gameObject())) {
-        close();
-        return;
-    }
-    auto closing = PopUIAnimation::Instance().CloseAnimation(gameObject(), close);
-    if (!closing) {
-        CustomDebug::LogError(closing.error().message);
-        close();
-    }
+    PopUIAnimation::Instance().CloseAnimatedOrNow(gameObject(), close);
 }
 
 void RegisterFirstGuideView() {

@@ -1,5 +1,6 @@
 #include "client/ui/PopUIAnimation.h"
 
+#include "client/core/CustomDebug.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -79,6 +80,19 @@ Result<void> PopUIAnimation::CloseAnimation(engine::GameObject* _node, Action ca
         if (contentRef) ScaleTo(contentRef.Get(), glm::vec3(0.5f, 0.5f, 0.f), 0.25);
     });
     return {};
+}
+
+void PopUIAnimation::CloseAnimatedOrNow(engine::GameObject* _node, Action done) {
+    ENGINE_SLOT(PopUIAnimation, CloseAnimatedOrNow, _node, done);
+    if (!IsRecorded(_node)) {
+        if (done) done();
+        return;
+    }
+    auto closing = CloseAnimation(_node, done);
+    if (!closing) {
+        CustomDebug::LogError(closing.error().message);
+        if (done) done();
+    }
 }
 
 }  // namespace poke

@@ -31,6 +31,9 @@ public:
     Result<void> CloseAnimation(engine::GameObject* _node, Action callBack);
 
     bool IsRecorded(const engine::GameObject* _node) const;
+    // Closes with the animation when the panel was opened with it, else (or when the animation
+    // cannot run, logged) runs `done` at once.
+    void CloseAnimatedOrNow(engine::GameObject* _node, Action done);
 
 private:
     PopUIAnimation() = default;
