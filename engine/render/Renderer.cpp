@@ -331,6 +331,7 @@ float DepthValue(const Camera& cam, float distance) {
 struct Renderer::SceneTriangle {
     float objectDepth;  // its object's farthest corner's distance
     float depth;        // the farthest corner's distance
+    float pictureDepth; // the nearest objectDepth of those drawn with its picture
     RenderTarget::Handle texture;
     bool opaque;  // the picture's texels
     DrawVertex corners[3];
@@ -380,7 +381,7 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
             glm::vec2 uv;
         };
         auto place = [&](const Corner& a, const Corner& b, const Corner& c) {
-            SceneTriangle tri{0.f, 0.f, bound.texture, bound.opaque, {}};
+            SceneTriangle tri{0.f, 0.f, 0.f, bound.texture, bound.opaque, {}};
             const Corner* corners[3] = {&a, &b, &c};
             for (int k = 0; k < 3; ++k) {
                 auto screen = lens.ToScreen(corners[k]->world);
@@ -482,11 +483,24 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
         for (size_t i = firstOfObject; i < tris.size(); ++i) tris[i].objectDepth = farthest;
     }
     if (target.HasDepthBuffer()) {
-        // The depth buffer orders them; nearest object first, so the pixels
-        // it hides of those behind (the floor under the table) are rejected
-        // before they are shaded. An object's triangles share a picture.
+        // The depth buffer orders them; nearest first, so the pixels they
+        // hide of those behind (the floor under the table) are rejected
+        // before they are shaded. The objects that share a picture (the
+        // chairs) go together, as one draw, where the nearest of them would.
+        std::vector<std::pair<RenderTarget::Handle, float>> nearest;
+        for (const SceneTriangle& t : tris) {
+            auto it = std::find_if(nearest.begin(), nearest.end(), [&](const auto& n) { return n.first == t.texture; });
+            if (it == nearest.end())
+                nearest.emplace_back(t.texture, t.objectDepth);
+            else
+                it->second = std::min(it->second, t.objectDepth);
+        }
+        for (SceneTriangle& t : tris)
+            t.pictureDepth =
+                std::find_if(nearest.begin(), nearest.end(), [&](const auto& n) { return n.first == t.texture; })->second;
         std::sort(tris.begin(), tris.end(), [](const SceneTriangle& a, const SceneTriangle& b) {
-            return std::tie(a.objectDepth, a.texture, a.depth) < std::tie(b.objectDepth, b.texture, b.depth);
+            return std::tie(a.pictureDepth, a.texture, a.objectDepth, a.depth) <
+                   std::tie(b.pictureDepth, b.texture, b.objectDepth, b.depth);
         });
     } else {
         // No depth buffer: the painter's order, farthest object first. Faces
