@@ -141,6 +141,7 @@ struct DrawItem {
     float cameraDepth;
     int sortingOrder;
     int sequence;
+    glm::mat4 world{1.f};  // the graphic's RectTransform's localToWorldMatrix
 };
 
 struct WalkState {
@@ -149,11 +150,15 @@ struct WalkState {
     bool overlay = true;
     float cameraDepth = 0.f;
     std::optional<ScreenBox> clip;
+    // The parent's layout, as the walk down the tree found it: asking each
+    // graphic's transform walks up to the root for every level of it.
+    bool parentHasRect = false;
+    Rect parentRect{};
+    glm::mat4 parentWorld{1.f};
 };
 
-// The screen bounds of a local rectangle of `rt`.
-std::optional<ScreenBox> BoundsOf(const RectTransform& rt, const Rect& local, const Projector& proj) {
-    glm::mat4 m = rt.localToWorldMatrix();
+// The screen bounds of a local rectangle under the world matrix `m`.
+std::optional<ScreenBox> BoundsOf(const glm::mat4& m, const Rect& local, const Projector& proj) {
     const glm::vec2 corners[4] = {{local.xMin(), local.yMin()},
                                   {local.xMin(), local.yMax()},
                                   {local.xMax(), local.yMax()},
@@ -292,21 +297,35 @@ void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, in
         state.canvas = canvas;
     }
 
+    // As RectTransform::rect and localToWorldMatrix give them (a parent
+    // without a transform ends the chain), from the parent's.
+    Rect ownRect{};
+    glm::mat4 world(1.f);
+    if (rt) {
+        const Rect parentRect = state.parentHasRect ? state.parentRect : Rect{};
+        ownRect = rt->RectIn(parentRect);
+        world = state.parentHasRect ? state.parentWorld * rt->LocalToParentIn(parentRect)
+                                    : rt->LocalToParentIn(parentRect);
+    }
+
     bool drawOwn = true;
     if (rt && state.canvas) {
         if (auto* mask = object->GetComponent<Mask>(); mask && mask->enabled()) {
-            Narrow(state.clip, BoundsOf(*rt, rt->rect(), state.projector));
+            Narrow(state.clip, BoundsOf(world, ownRect, state.projector));
             drawOwn = mask->showMaskGraphic;
         }
         if (auto* rm = object->GetComponent<RectMask2D>(); rm && rm->enabled())
-            Narrow(state.clip, BoundsOf(*rt, rm->ClipRect(), state.projector));
+            Narrow(state.clip, BoundsOf(world, rm->ClipRect(), state.projector));
     }
 
     if (drawOwn && g && g->enabled() && rt && state.canvas) {
         Canvas* own = g->canvas();
         out.push_back({g, state.projector, state.clip, state.overlay, state.cameraDepth,
-                       own ? own->EffectiveSortingOrder() : 0, sequence++});
+                       own ? own->EffectiveSortingOrder() : 0, sequence++, world});
     }
+    state.parentHasRect = rt != nullptr;
+    state.parentRect = ownRect;
+    state.parentWorld = world;
     for (size_t i = 0; i < object->childCount(); ++i) Collect(object->GetChild(i), state, out, sequence, scene, lenses);
 }
 
@@ -654,7 +673,7 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
         if (!keywordOf(*material, "NOCONTROL", globalNoControl)) alpha *= controlColor.a;
         if (keywordOf(*material, "MULCOL", globalMulCol)) alpha *= material->GetColor("_UIMulCol").value_or(mulColor).a;
         if (alpha < 1.f) return false;
-        const glm::mat4 world = g->rectTransform()->localToWorldMatrix();
+        const glm::mat4& world = item.world;
         ScreenBox box{1e30f, 1e30f, -1e30f, -1e30f};
         for (const auto& v : mesh) {
             if (v.color.a < 1.f) return false;
@@ -707,7 +726,7 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
 
         const auto& mesh = g->vertices();
         if (mesh.size() < 4) continue;
-        glm::mat4 world = g->rectTransform()->localToWorldMatrix();
+        const glm::mat4& world = item.world;
         auto material = g->material();
         const bool gray = keywordOf(*material, "GRAY", globalGray);
         Color tint = Color::White();
