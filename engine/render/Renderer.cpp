@@ -660,36 +660,37 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
     auto coversScreen = [&](const DrawItem& item) {
         Graphic* g = item.graphic;
         if (!g || dynamic_cast<Text*>(g)) return false;
-        auto* image = dynamic_cast<Image*>(g);
-        auto* raw = dynamic_cast<RawImage*>(g);
-        if (!raw && !(image && image->type() == Image::Type::Simple)) return false;
         if (item.clip && (item.clip->x0 > 0.f || item.clip->y0 > 0.f || item.clip->x1 < screen.x1 ||
                           item.clip->y1 < screen.y1))
             return false;
         const auto& mesh = g->vertices();
         if (mesh.size() != 4) return false;
+        // Where it lies first: few graphics span the screen, and this is
+        // asked of every one when none does.
+        const glm::mat4& world = item.world;
+        DrawVertex corners[4];
+        ScreenBox box{1e30f, 1e30f, -1e30f, -1e30f};
+        for (size_t k = 0; k < 4; ++k) {
+            if (mesh[k].color.a < 1.f) return false;
+            DrawVertex& p = corners[k];
+            if (!item.projector.Project(glm::vec3(world * glm::vec4(mesh[k].position, 1.f)), p)) return false;
+            box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+        }
+        if (box.x0 > 0.f || box.y0 > 0.f || box.x1 < screen.x1 || box.y1 < screen.y1) return false;
+        // An upright rectangle only: its corners on the box's.
+        for (const DrawVertex& p : corners) {
+            const bool onX = std::abs(p.x - box.x0) < 0.01f || std::abs(p.x - box.x1) < 0.01f;
+            const bool onY = std::abs(p.y - box.y0) < 0.01f || std::abs(p.y - box.y1) < 0.01f;
+            if (!onX || !onY) return false;
+        }
+        auto* image = dynamic_cast<Image*>(g);
+        auto* raw = dynamic_cast<RawImage*>(g);
+        if (!raw && !(image && image->type() == Image::Type::Simple)) return false;
         auto material = g->material();
         float alpha = CanvasGroup::AlphaOf(g->gameObject());
         if (!keywordOf(*material, "NOCONTROL", globalNoControl)) alpha *= controlColor.a;
         if (keywordOf(*material, "MULCOL", globalMulCol)) alpha *= material->GetColor("_UIMulCol").value_or(mulColor).a;
         if (alpha < 1.f) return false;
-        const glm::mat4& world = item.world;
-        ScreenBox box{1e30f, 1e30f, -1e30f, -1e30f};
-        for (const auto& v : mesh) {
-            if (v.color.a < 1.f) return false;
-            DrawVertex p;
-            if (!item.projector.Project(glm::vec3(world * glm::vec4(v.position, 1.f)), p)) return false;
-            box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
-        }
-        // An upright rectangle only: its corners on the box's.
-        for (const auto& v : mesh) {
-            DrawVertex p;
-            item.projector.Project(glm::vec3(world * glm::vec4(v.position, 1.f)), p);
-            const bool onX = std::abs(p.x - box.x0) < 0.01f || std::abs(p.x - box.x1) < 0.01f;
-            const bool onY = std::abs(p.y - box.y0) < 0.01f || std::abs(p.y - box.y1) < 0.01f;
-            if (!onX || !onY) return false;
-        }
-        if (box.x0 > 0.f || box.y0 > 0.f || box.x1 < screen.x1 || box.y1 < screen.y1) return false;
         std::shared_ptr<ITexture> texture;
         if (image && image->sprite())
             texture = image->sprite()->texture;
