@@ -13,7 +13,6 @@
 #include <span>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,6 +28,7 @@
 #include "client/net/protocol/MsgIdTable.h"
 #include "tests/gin13/Gin13RoundScene.h"
 #include "tests/localserver/LocalServerTestSupport.h"
+#include "tests/support/RealTimeSteps.h"
 #include "tests/support/cards/CardText.h"
 #include "tests/support/loopback/LoopbackService.h"
 
@@ -172,17 +172,11 @@ protected:
 
     // Frames until `done`: over real sockets the clock stands still and real
     // time is bounded; in process, simulated time runs by 1/30 s frames.
-    bool Until(const std::function<bool()>& done, bool overSockets) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    static bool Until(const std::function<bool()>& done, bool overSockets) {
+        if (overSockets) return test::StepUntil(done, std::chrono::seconds(10));
         for (int frames = 0; !done(); ++frames) {
-            if (overSockets) {
-                if (std::chrono::steady_clock::now() > end) return false;
-                engine::Engine::Instance().Step(0.0);
-                std::this_thread::yield();
-            } else {
-                if (frames > 30 * 60) return false;
-                Frame();
-            }
+            if (frames > 30 * 60) return false;
+            Frame();
         }
         return true;
     }
