@@ -79,8 +79,7 @@ Result<std::vector<LogEntry>> ReadMessageLog(const std::string& text) {
 
 // What the log says of each item: an item that came right after a sent
 // message waits for that message; any other waits the time that passed since
-// the item before it (or the last send). Items whose message has a seat
-// rewrite get its label, so the replay puts its player in the recorded seat.
+// the item before it (or the last send).
 Result<void> FillTriggers(LocalServerData& script, const std::vector<LogEntry>& log) {
     size_t next = 0;
     std::optional<eMsgId> lastSent;
@@ -107,8 +106,6 @@ Result<void> FillTriggers(LocalServerData& script, const std::vector<LogEntry>& 
             item.waitTime = static_cast<int32_t>(std::lround(waited));
         }
         waited = 0;
-        const std::string label(MsgIdTable::Name(static_cast<int>(item.msg)));
-        if (LocalServerChangeDataOnline::Instance().mMethodDic.contains(label)) item.onlineChangeData = label;
     }
     if (next != script.mDatas.size()) return TextError{"the script holds messages the log does not name"};
     return {};
@@ -311,8 +308,9 @@ TEST_F(RecordedRound, ARecordedRoundPreparedFromItsLogReplaysAsAnotherPlayerToTh
     ASSERT_EQ(LocalServer::Instance().BeginGuid(kGuideType, kGuide), 0);
     PlayTheRound(false);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(Game().GetPlayerById("p-42")->mGamePlayer->info().headinfo().name(), "Bea")
-        << "the player sits in the recorded seat with their own record";
+    const auto seated = Game().GetPlayerById("p-42");
+    ASSERT_TRUE(seated && seated->mGamePlayer) << "the player sits in the recorded seat";
+    EXPECT_EQ(seated->mGamePlayer->info().headinfo().name(), "Bea") << "with their own record";
 
     jiesuan_view* board = Board();
     ASSERT_NE(board, nullptr);
