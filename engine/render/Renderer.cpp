@@ -281,6 +281,8 @@ void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, in
     const auto& parts = UIComponentCache::Get(object);
     RectTransform* rt = parts.rect;
     Graphic* g = parts.graphic;  // taken now: later look-ups may move the cache
+    // Masks are raycast filters: an object without filters has neither kind.
+    const bool mayMask = !parts.filters.empty();
 
     if (auto* canvas = object->GetComponent<Canvas>()) {
         if (!canvas->enabled()) return;  // a switched-off canvas draws nothing
@@ -309,7 +311,7 @@ void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, in
     }
 
     bool drawOwn = true;
-    if (rt && state.canvas) {
+    if (rt && state.canvas && mayMask) {
         if (auto* mask = object->GetComponent<Mask>(); mask && mask->enabled()) {
             Narrow(state.clip, BoundsOf(world, ownRect, state.projector));
             drawOwn = mask->showMaskGraphic;
