@@ -597,4 +597,12 @@ std::vector<std::pair<std::string, std::string>> Driver::VisibleTexts() {
     return out;
 }
 
+std::optional<glm::vec2> Driver::ReachablePointOf(engine::GameObject* go) {
+    auto* events = engine::EventSystem::current();
+    if (!go || !events) return std::nullopt;
+    return ReachablePoint(*events, go);
+}
+
+std::optional<glm::vec2> Driver::ScreenPointOf(engine::GameObject* go) { return go ? ScreenPoint(go) : std::nullopt; }
+
 }  // namespace poke

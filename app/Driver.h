@@ -1,13 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/platform/Result.h"
 
 namespace engine {
+class GameObject;
 class Renderer;
 }  // namespace engine
 
@@ -52,6 +56,10 @@ public:
     // the path of its object.
     static std::vector<std::string> OpenViews();
     static std::vector<std::pair<std::string, std::string>> VisibleTexts();
+    // Where a person's tap reaches `go` (its centre, else the first uncovered
+    // point of a grid over it), and its centre, in screen pixels.
+    static std::optional<glm::vec2> ReachablePointOf(engine::GameObject* go);
+    static std::optional<glm::vec2> ScreenPointOf(engine::GameObject* go);
 
 private:
     struct State;

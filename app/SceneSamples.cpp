@@ -25,6 +25,7 @@
 #include "client/lobby/HorseLampTips.h"
 #include "client/lobby/views/lobby_view_v2.h"
 #include "client/lobby/views/newGameTips_view.h"
+#include "client/table/PoolInit.h"
 #include "client/tutorial/GuideLocalData.h"
 #include "client/tutorial/firstGuide_view.h"
 #include "client/tutorial/noviceGuide_view.h"
@@ -632,6 +633,8 @@ void SampleLogin() {
     data.ms = eMsgId::CMD_S2C_ROLE_LOGIN;
     data.ob = BodyBytes(std::shared_ptr<const uint8_t>(body, reinterpret_cast<const uint8_t*>(body->data())), body->size());
     GameLobby& lobby = GameLobby::Instance();
+    // The table's object pools, as the login makes them when it enters the lobby.
+    PoolInit::Instance();
     lobby.LobbyConnectServerCallBack(data);
     // One unread gift mail, so the mail button shows its red point.
     role::CollcetMsg mail;
