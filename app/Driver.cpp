@@ -603,6 +603,8 @@ std::optional<glm::vec2> Driver::ReachablePointOf(engine::GameObject* go) {
     return ReachablePoint(*events, go);
 }
 
-std::optional<glm::vec2> Driver::ScreenPointOf(engine::GameObject* go) { return go ? ScreenPoint(go) : std::nullopt; }
+std::optional<glm::vec2> Driver::ScreenPointOf(engine::GameObject* go, float fx, float fy) {
+    return go ? ScreenPoint(go, fx, fy) : std::nullopt;
+}
 
 }  // namespace poke

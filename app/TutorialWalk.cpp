@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "app/Driver.h"
+#include "client/lobby/GameLobby.h"
 #include "client/lobby/views/lobbyItem_1.h"
 #include "client/lobby/views/lobby_view_v2.h"
+#include "client/table/CardOperatorManager.h"
 #include "client/table/GinPokeMono.h"
 #include "client/tutorial/GuideLocalData.h"
 #include "client/tutorial/ITutorialOverlay.h"
@@ -24,6 +26,7 @@ namespace {
 // Where the table takes a thrown card.
 constexpr const char* kDiscardPile = "secondView_tr/Table_tr/throwTouch_tr";
 constexpr const char* kOfferStart = "ViewNode_tr/bg/btn_tr";
+constexpr const char* kRealLobbyTile = "AlphaEvent_tr/ItemsContainer_tr/_13card_tr";
 // A drag moves in this many steps, so the hand's drag handlers see it begin and go on.
 constexpr int kDragMoves = 8;
 
@@ -59,6 +62,15 @@ engine::GameObject* HandCard(const std::string& text) {
     return card && Active(card->gameObject()) ? card->gameObject() : nullptr;
 }
 
+// The card's place in the hand fan, left to right; -1 when not in it.
+int FanIndex(engine::GameObject* card) {
+    if (!card || !CardOperatorManager::HasInstance()) return -1;
+    const auto cards = CardOperatorManager::Instance().CardObjects();
+    for (size_t i = 0; i < cards.size(); ++i)
+        if (cards[i] && cards[i]->gameObject() == card) return static_cast<int>(i);
+    return -1;
+}
+
 }  // namespace
 
 TutorialWalk::TutorialWalk(std::optional<int32_t> holdAtKind) : mHoldAtKind(holdAtKind) {}
@@ -80,10 +92,10 @@ bool TutorialWalk::Press(engine::GameObject* target) {
     return true;
 }
 
-bool TutorialWalk::Drag(engine::GameObject* card, engine::GameObject* onto) {
+bool TutorialWalk::Drag(engine::GameObject* card, engine::GameObject* onto, float fx, float fy) {
     auto* events = engine::EventSystem::current();
     auto a = Active(card) && events ? Driver::ReachablePointOf(card) : std::nullopt;
-    auto b = Active(onto) ? Driver::ScreenPointOf(onto) : std::nullopt;
+    auto b = Active(onto) ? Driver::ScreenPointOf(onto, fx, fy) : std::nullopt;
     if (!a || !b) return false;
     events->InjectPointerDown(*a);
     for (int i = 1; i <= kDragMoves; ++i)
@@ -93,11 +105,14 @@ bool TutorialWalk::Drag(engine::GameObject* card, engine::GameObject* onto) {
 }
 
 bool TutorialWalk::PressGameTile() {
-    UIBase* lobby = OpenView(lobby_view_v2::kName);
-    if (!lobby) return false;
-    for (lobbyItem_1* tile : lobby->gameObject()->GetComponentsInChildren<lobbyItem_1>(false))
-        if (tile->mPlayType == Play_13 && Active(tile->gameObject())) return Press(tile->gameObject());
-    return false;
+    if (UIBase* lobby = OpenView(lobby_view_v2::kName)) {
+        for (lobbyItem_1* tile : lobby->gameObject()->GetComponentsInChildren<lobbyItem_1>(false))
+            if (tile->mPlayType == Play_13 && Active(tile->gameObject())) return Press(tile->gameObject());
+        return false;
+    }
+    // The real-money lobby's 13-card button.
+    UIBase* lobby = OpenView(GameLobby::kLobbyView);
+    return lobby && Press(lobby->gameObject()->Find(kRealLobbyTile));
 }
 
 bool TutorialWalk::Tick() {
@@ -131,7 +146,7 @@ bool TutorialWalk::Tick() {
         case Phase::Steps: return TickSteps();
         case Phase::Leaving:
             mWaiting = "the lobby after the tutorial's table";
-            if (IsOpen("game_view") || !(IsOpen(lobby_view_v2::kName) || IsOpen("lobby_view_real2"))) return false;
+            if (IsOpen("game_view") || !(IsOpen(lobby_view_v2::kName) || IsOpen(GameLobby::kLobbyView))) return false;
             mPhase = Phase::Done;
             mWaiting.clear();
             return false;
@@ -204,7 +219,12 @@ bool TutorialWalk::TickSteps() {
         case guideType::MoveCard: {
             auto move = GuideLocalDataReader::ParseMoveCard(step.itemData);
             target = move ? "the card " + move->cardId + " dragged onto " + move->_desCardId : "a readable card";
-            acted = move && Drag(HandCard(move->cardId), HandCard(move->_desCardId));
+            if (!move) break;
+            // Let go on the far side of the card it goes to, so it lands past it.
+            engine::GameObject* card = HandCard(move->cardId);
+            engine::GameObject* onto = HandCard(move->_desCardId);
+            const float side = FanIndex(card) < FanIndex(onto) ? 0.85f : 0.15f;
+            acted = Drag(card, onto, side, 0.6f);
             break;
         }
         default: target = "a step kind of the 13-card tutorial"; break;

@@ -40,12 +40,14 @@ public:
     // What the walk waits for now, to name where a walk got stuck.
     const std::string& Waiting() const { return mWaiting; }
 
-    // Presses the main lobby's 13-card tile; false when it takes no pointer.
+    // Presses the 13-card entry of the open lobby (the main lobby's tile, else
+    // the real-money lobby's button); false when it takes no pointer.
     static bool PressGameTile();
     // A press where a person's tap reaches `target`; false when nothing of it does.
     static bool Press(engine::GameObject* target);
-    // Takes `card` where the pointer reaches it and lets it go over `onto`.
-    static bool Drag(engine::GameObject* card, engine::GameObject* onto);
+    // Takes `card` where the pointer reaches it and lets it go over `onto`,
+    // at the point (fx, fy) of its rectangle (0 to 1 from its lower-left).
+    static bool Drag(engine::GameObject* card, engine::GameObject* onto, float fx = 0.5f, float fy = 0.5f);
 
 private:
     bool TickSteps();
