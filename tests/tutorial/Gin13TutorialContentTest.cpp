@@ -239,7 +239,7 @@ protected:
 TEST_F(Gin13TutorialSteps, ThePackagedStepsWalkFromTheWelcomeToTheFinishedReport) {
     test::LogCapture log;
     Start(0);
-    ASSERT_EQ(M().guideLocalDataItemList().size(), 12u);
+    ASSERT_EQ(M().guideLocalDataItemList().size(), 13u);
     EXPECT_EQ(Tip(), "") << "the welcome waits for the enter reply";
     Post(eMsg::eRefreshTutorial);
     EXPECT_EQ(Tip(), "TUT_13_01");
@@ -305,6 +305,13 @@ TEST_F(Gin13TutorialSteps, ThePackagedStepsWalkFromTheWelcomeToTheFinishedReport
     Run(0.6);
     EXPECT_EQ(Tip(), "TUT_13_10");
     ClickButton("firstView_tr/HeadParent_tr/Group_tr");
+    Run(0.6);
+
+    // The three 7s come together once the 2 of diamonds is moved past them.
+    EXPECT_EQ(Tip(), "TUT_13_MOVE");
+    EXPECT_EQ(CardOperatorManager::Instance().GetGuideMoveEventCard(), Card("2D"));
+    EXPECT_EQ(M().mCurTutorialItem()->OperObjList().size(), 1u) << "the card to move is lit";
+    DropOnFan(Card("2D"), Local(cards.at(13)) + glm::vec2(20.f, 0.f));
     Show("secondView_tr/GinLock_tr");  // the declare button shows once the hand can declare
     Run(0.6);
 
@@ -319,7 +326,7 @@ TEST_F(Gin13TutorialSteps, ThePackagedStepsWalkFromTheWelcomeToTheFinishedReport
     M().TriggerTutorial();
     EXPECT_EQ(toLocal.size(), 1u) << "the settlement may follow";
     EXPECT_EQ(Reports().back(), (std::vector<int32_t>{12418, 2, 3}));
-    EXPECT_EQ(Reports().size(), 13u) << "twelve step reports and the finished one";
+    EXPECT_EQ(Reports().size(), 14u) << "thirteen step reports and the finished one";
     EXPECT_EQ(left, std::vector<int32_t>{0});
     EXPECT_FALSE(M().IsInTutorial());
 

@@ -12,8 +12,6 @@
 #include "app/SceneSamples.h"
 #include "app/TutorialWalk.h"
 #include "client/lobby/GameLobby.h"
-#include "client/gin13/Gin13Rummy.h"
-#include "client/table/GlobalDataUtil.h"
 #include "client/tutorial/tutorialItem.h"
 #include "client/tutorial/tutorialManager.h"
 #include "client/table/game_view.h"
