@@ -90,6 +90,8 @@ TEST_F(Gin13TutorialServer, PlaysTheTutorialRoundToAWonDeclare) {
     using enum eMsgId;
     game::EnterGame enter;
     web->SendMsg(CMD_C2S_GAME_ENTER, &enter);
+    EXPECT_TRUE(Take().empty()) << "a reply comes after its request has left";
+    Frames(2);
     ASSERT_EQ(Take(), std::vector<eMsgId>{CMD_S2C_GAME_ENTER});
     const auto seats = Last<game::EnterGameRsp>();
     ASSERT_EQ(seats.players_size(), 3);
@@ -105,14 +107,17 @@ TEST_F(Gin13TutorialServer, PlaysTheTutorialRoundToAWonDeclare) {
     EXPECT_EQ(turn.upcard(), test::Card("6H"));
 
     web->SendMsg(CMD_C2S_GAME_PICK, nullptr);
+    Frames(2);
     ASSERT_EQ(Take(), std::vector<eMsgId>{CMD_S2C_GAME_PICK});
     EXPECT_EQ(Last<game::PickCardRsp>().card(), test::Card("6H")) << "the open pile's card";
     hand.push_back(test::Card("6H"));
     web->SendMsg(CMD_C2S_GAME_UPLOAD_CARD, nullptr);
     web->SendMsg(CMD_C2S_TUTORIAL_STEP, nullptr);
+    Frames(2);
     EXPECT_TRUE(Take().empty()) << "groups and step requests need no answer";
 
     web->SendMsg(CMD_C2S_GAME_DISCARD, nullptr);
+    Frames(2);
     ASSERT_EQ(Take(), std::vector<eMsgId>{CMD_S2C_GAME_DISCARD});
     EXPECT_EQ(Last<game::DiscardCardRsp>().card(), test::Card("QD"));
     hand.erase(std::find(hand.begin(), hand.end(), test::Card("QD")));
@@ -126,11 +131,13 @@ TEST_F(Gin13TutorialServer, PlaysTheTutorialRoundToAWonDeclare) {
     EXPECT_EQ(Last<game::Turn>().id(), "me");
 
     web->SendMsg(CMD_C2S_GAME_PICK, nullptr);
+    Frames(2);
     ASSERT_EQ(Take(), std::vector<eMsgId>{CMD_S2C_GAME_PICK});
     EXPECT_EQ(Last<game::PickCardRsp>().card(), test::Card("KD"));
     hand.push_back(test::Card("KD"));
 
     web->SendMsg(CMD_C2S_GAME_DECLARE, nullptr);
+    Frames(2);
     ASSERT_EQ(Take(), (std::vector<eMsgId>{CMD_S2C_GAME_DECLARE, CMD_S2C_GAME_DECLARE_TURN,
                                            CMD_S2C_GAME_RIVAL_DECLARE, CMD_S2C_GAME_RIVAL_DECLARE,
                                            CMD_S2C_GAME_OVER}));
