@@ -597,4 +597,14 @@ std::vector<std::pair<std::string, std::string>> Driver::VisibleTexts() {
     return out;
 }
 
+std::optional<glm::vec2> Driver::ReachablePointOf(engine::GameObject* go) {
+    auto* events = engine::EventSystem::current();
+    if (!go || !events) return std::nullopt;
+    return ReachablePoint(*events, go);
+}
+
+std::optional<glm::vec2> Driver::ScreenPointOf(engine::GameObject* go, float fx, float fy) {
+    return go ? ScreenPoint(go, fx, fy) : std::nullopt;
+}
+
 }  // namespace poke
