@@ -19,6 +19,8 @@
 #include "client/content/AudioMgr.h"
 #include "client/gin13/Gin13BtnsInstall.h"
 #include "client/glue/startup/SystemSetting.h"
+#include "client/ui/UIManager.h"
+#include "engine/device/DeviceBridge.h"
 #include "client/gin13/GameEndEffect.h"
 #include "client/gin13/Gin13Entry.h"
 #include "client/gin13/Gin13ViewCreators.h"
@@ -228,7 +230,9 @@ void InstallHosts() {
     InstallGin13EndEffect();
     InstallGin13TableHooks();
     InstallGin13Buttons({[] { return SystemSetting::Instance().Sound(); },
-                         [](bool on) { SystemSetting::Instance().Sound(on); }});
+                         [](bool on) { SystemSetting::Instance().Sound(on); }},
+                        {[] { return SystemSetting::Instance().Vibration(); },
+                         [](bool on) { SystemSetting::Instance().Vibration(on); }});
     InstallTableHeadPictures();
     // The first-game tutorials guide the games, the table and the lobby's entry through their seams.
     InstallTutorial();
@@ -254,6 +258,18 @@ void InstallHosts() {
         return GameLobby::HasInstance() && GameLobby::Instance().mCurChooseGameType == Play_Gin;
     };
     tableView.isInTutorial = &IsTutorialRunning;
+    tableView.vibrate = [] {
+        if (SystemSetting::Instance().Vibration()) engine::DeviceBridge::Vibrate();
+    };
+    // The in-game store and the task dial are opened by name; closing one that is not open does nothing.
+    tableView.closeStoreAndDial = [] {
+        UIManager& ui = UIManager::Instance();
+        for (const char* name : {"innerStore_view", "innerDial_view"}) {
+            ui.CloseView(name);
+            for (UIBase* pop : ui.PopViews())
+                if (pop && pop->ViewName() == name) ui.CloseView(name, pop);
+        }
+    };
     FillGin13TableViewHooks(tableView);
     game_view::SetHooks(std::move(tableView));
     GameStageUtil::SetGameViewSource([] { return game_view::mIns() != nullptr; },

@@ -12,14 +12,12 @@
 #include "client/table/GinBtnsListenerBase.h"
 #include "client/table/game_view.h"
 #include "client/ui/UIManager.h"
-#include "engine/platform/Settings.h"
 #include "role.pb.h"
 
 namespace poke {
 
 namespace {
 
-constexpr const char* kVibrationKey = "vibration";
 constexpr int kGoldPage = 0;
 
 void OpenByName(const std::string& name, const ViewArgs& args = {}) {
@@ -37,8 +35,8 @@ bool IsOpen(const std::string& name) {
 
 }  // namespace
 
-void InstallGin13Buttons(Gin13SoundSwitch sound) {
-    ENGINE_SLOT_STATIC(poke, InstallGin13Buttons, sound);
+void InstallGin13Buttons(Gin13SettingSwitch sound, Gin13SettingSwitch vibration) {
+    ENGINE_SLOT_STATIC(poke, InstallGin13Buttons, sound, vibration);
     GinBtnsListenerBase::Hooks hooks;
     hooks.report = [](int32_t point) {
         if (!GameLobby::HasInstance()) return;
@@ -48,9 +46,8 @@ void InstallGin13Buttons(Gin13SoundSwitch sound) {
     };
     hooks.getSound = std::move(sound.get);
     hooks.setSound = std::move(sound.set);
-    // The settings keep no vibration switch of their own yet; the stored one stands in.
-    hooks.getVibration = [] { return engine::Settings::GetInt(kVibrationKey, 1) != 0; };
-    hooks.setVibration = [](bool on) { engine::Settings::SetInt(kVibrationKey, on ? 1 : 0); };
+    hooks.getVibration = std::move(vibration.get);
+    hooks.setVibration = std::move(vibration.set);
     hooks.toggleTaskDial = [] {
         constexpr const char* kDial = "innerDial_view";
         if (IsOpen(kDial))

@@ -4,8 +4,8 @@
 
 namespace poke {
 
-// The sound-effects switch as the settings own it (above this layer).
-struct Gin13SoundSwitch {
+// A switch as the settings own it (above this layer).
+struct Gin13SettingSwitch {
     std::function<bool()> get;
     std::function<void(bool)> set;
 };
@@ -15,6 +15,6 @@ struct Gin13SoundSwitch {
 // switches, the task dial, the gold store, the dropped-cards list), the drop
 // confirmation view and the play stage's enabling of the running-only
 // buttons. Views that are not in this client are opened by name and logged.
-void InstallGin13Buttons(Gin13SoundSwitch sound);
+void InstallGin13Buttons(Gin13SettingSwitch sound, Gin13SettingSwitch vibration);
 
 }  // namespace poke

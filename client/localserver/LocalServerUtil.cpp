@@ -9,6 +9,7 @@
 
 #include "client/core/CustomDebug.h"
 #include "client/localserver/LocalServerChangeData.h"
+#include "client/localserver/LocalServerChangeDataOnline.h"
 #include "client/localserver/LocalServerRecorder.h"
 #include "client/net/IWebFuction.h"
 #include "client/net/protocol/MsgIdTable.h"
@@ -262,7 +263,12 @@ void LocalServerUtil::SaveWebInfo(IWebFuction& web, const std::string& fileName,
 
 void LocalServerUtil::Change2GuidData(LocalServerData& data) {
     ENGINE_SLOT_STATIC(LocalServerUtil, Change2GuidData, data);
-    for (MsgData& item : data.mDatas) item.data = reflectionChange(item);
+    for (MsgData& item : data.mDatas) {
+        item.data = reflectionChange(item);
+        const std::string name(MsgIdTable::Name(static_cast<int>(item.msg)));
+        if (!item.onlineChangeData.empty() || !LocalServerChangeData::Find("change_" + name)) continue;
+        if (LocalServerChangeDataOnline::Instance().mMethodDic.contains(name)) item.onlineChangeData = name;
+    }
 }
 
 std::string LocalServerUtil::reflectionChange(const MsgData& item) {

@@ -72,7 +72,10 @@ public:
     // each time `saveMsg` arrives.
     static void SaveWebInfo(IWebFuction& web, const std::string& fileName, eMsgId saveMsg);
 
-    // Puts the placeholder id in every seat of the recording player.
+    // Puts the placeholder id in every seat of the recording player, and
+    // gives each item it rewrote, when it has no label, the label of the
+    // playback rewrite that seats the player there again: without it the
+    // placeholder would reach the table and no seat would be the player's.
     static void Change2GuidData(LocalServerData& data);
     // The item's body as prepared for any player (unchanged for a message
     // without a preparing rewrite, or a body that does not decode).

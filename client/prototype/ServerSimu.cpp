@@ -156,7 +156,7 @@ void ServerSimu::GiveStaticCardTo(std::vector<int32_t>& nosort) {
     const TextReader& reader = Reader();
     std::optional<std::string> text = reader ? reader(kDealFile) : ContentText(kDealFile);
     std::optional<SaveCardData> saved = text ? SaveCardData::Parse(*text) : std::nullopt;
-    if (!saved) CustomDebug::LogWarning(std::string("no saved deal in ") + kDealFile + "; the own hand comes from the stock");
+    if (!saved) CustomDebug::LogError(std::string("no saved deal in ") + kDealFile + "; the own hand comes from the stock");
     if (saved) {
         for (int32_t v : saved->mValue) {
             if (static_cast<int32_t>(nosort.size()) == kHandSize) break;

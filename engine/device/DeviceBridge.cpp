@@ -22,6 +22,7 @@ struct BridgeState {
     std::shared_ptr<DeviceBridge::ToastSink> toastSink;
     std::deque<std::string> toasts;
     int hideKeyboard = 0;
+    int vibrations = 0;
 
     BridgeState() {
         Engine::Instance().AddResetHandler([this] {
@@ -29,6 +30,7 @@ struct BridgeState {
             toastSink.reset();
             toasts.clear();
             hideKeyboard = 0;
+            vibrations = 0;
         });
     }
 };
@@ -127,5 +129,9 @@ std::vector<std::string> DeviceBridge::ShownToasts() {
 void DeviceBridge::HideKeyboard() { ++State().hideKeyboard; }
 
 int DeviceBridge::HideKeyboardCount() { return State().hideKeyboard; }
+
+void DeviceBridge::Vibrate() { ++State().vibrations; }
+
+int DeviceBridge::VibrateCount() { return State().vibrations; }
 
 }  // namespace engine

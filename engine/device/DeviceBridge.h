@@ -42,6 +42,11 @@ public:
     // No soft keyboard on a desktop: the request is counted.
     static void HideKeyboard();
     static int HideKeyboardCount();
+
+    // No motor on a desktop: each short buzz is counted, so a caller's
+    // vibration can be checked.
+    static void Vibrate();
+    static int VibrateCount();
 };
 
 }  // namespace engine

@@ -294,6 +294,11 @@ void RegisterBuiltinTemplateComponents() {
                         static_cast<CanvasScaler&>(c).referenceResolution = *r;
                         return std::nullopt;
                     })
+            .Enum<CanvasScaler::ScreenMatchMode>(
+                "screenMatchMode",
+                {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
+                 {"Expand", CanvasScaler::ScreenMatchMode::Expand}},
+                [](CanvasScaler& s, CanvasScaler::ScreenMatchMode m) { s.screenMatchMode = m; })
             .Property<float>("matchWidthOrHeight", [](CanvasScaler& s, float v) { s.matchWidthOrHeight = v; })
             .Property<float>("scaleFactor", [](CanvasScaler& s, float v) { s.scaleFactor = v; }));
 

@@ -105,7 +105,7 @@ TEST_F(Gin13Buttons, RunningOnlyButtonsFollowThePlayStageTheTableKindAndTheWatch
          ePrivateGameState::NoPrivate, true, false, false},
     };
     // The play stage reaches the listener through the stage hooks the install fills.
-    InstallGin13Buttons({});
+    InstallGin13Buttons({}, {});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Game().mSelfPlayer()->mGamePlayer->mutable_info()->set_iswatcher(c.watcher);

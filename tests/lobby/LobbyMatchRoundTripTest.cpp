@@ -17,28 +17,12 @@
 #include "engine/time/Engine.h"
 #include "tests/lobby/LobbySupport.h"
 #include "tests/support/loopback/LoopbackService.h"
+#include "tests/support/RealTimeSteps.h"
 
 namespace poke {
 namespace {
 
 using namespace test;
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-bool StepUntil(const std::function<bool()>& done) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        engine::Engine::Instance().Step(0.0);
-        std::this_thread::yield();
-    }
-    return true;
-}
 
 // A game's entry that only notes that it was entered.
 class NotedEntry : public enter::GameEntryBase {

@@ -15,6 +15,7 @@
 #include "tests/lobby/LobbySupport.h"
 #include "tests/support/log/LogCapture.h"
 #include "tests/support/loopback/LoopbackService.h"
+#include "tests/support/RealTimeSteps.h"
 
 namespace poke {
 namespace {
@@ -29,23 +30,6 @@ constexpr uint16_t kActivities = 12365;
 constexpr uint16_t kInvitationAsk = 12404;
 constexpr uint16_t kInvitationResult = 12405;
 constexpr uint16_t kLogUpload = 12425;
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-bool StepUntil(const std::function<bool()>& done) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        engine::Engine::Instance().Step(0.0);
-        std::this_thread::yield();
-    }
-    return true;
-}
 
 template <class M>
 std::vector<uint8_t> Bytes(const M& m) {

@@ -16,28 +16,12 @@
 #include "tests/lobby/LobbySupport.h"
 #include "tests/support/log/LogCapture.h"
 #include "tests/support/loopback/LoopbackService.h"
+#include "tests/support/RealTimeSteps.h"
 
 namespace poke {
 namespace {
 
 using namespace test;
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        engine::Engine::Instance().Step(0.0);
-        std::this_thread::yield();
-    }
-    return true;
-}
 
 // With net.lobbyScheme "wss" the lobby reaches the loopback lobby server
 // through a TLS front whose certificate the CA in net.tlsCaFile signed.

@@ -234,5 +234,50 @@ TEST(ReplayScriptPreparation, RecordingPlayersSeatsBecomeThePlaceholderAndOtherM
     }
 }
 
+// A prepared item whose seat became the placeholder carries the label that
+// seats the replaying player there again; a label set by hand stays.
+TEST(ReplayScriptPreparation, PreparedSeatsCarryTheLabelThatSeatsThePlayerAgain) {
+    test::LogInAs("rec", "Rec", 250);
+    struct Case {
+        eMsgId msg;
+        MessagePtr body;
+        std::string label;
+        std::string expected;
+    };
+    const auto turn = Make<game::Turn>([](auto& m) { m.set_id("rec"); });
+    const std::vector<Case> cases = {
+        {eMsgId::CMD_S2C_GAME_TURN, turn, "", "CMD_S2C_GAME_TURN"},
+        {eMsgId::CMD_S2C_GAME_ENTER, Make<game::EnterGameRsp>([](auto& m) { Seat(m.add_players(), "rec", 5); }), "",
+         "CMD_S2C_GAME_ENTER"},
+        {eMsgId::CMD_S2C_GAME_OVER, Make<game::Over>([](auto& m) { m.set_winerid("rec"); }), "", "CMD_S2C_GAME_OVER"},
+        {eMsgId::CMD_S2C_GAME_TURN, turn, "CMD_S2C_GAME_BEGIN", "CMD_S2C_GAME_BEGIN"},
+        // No seat is prepared in these.
+        {eMsgId::CMD_S2C_GAME_PICK, Make<game::PickCardRsp>([](auto& m) { m.set_card(9); }), "", ""},
+        {eMsgId::CMD_S2C_GAME_PERSIANRUMMY_TURN, Make<game::TurnPersianRummy>([](auto& m) { m.set_id("rec"); }), "",
+         ""},
+    };
+    LocalServerData script;
+    for (const Case& c : cases) {
+        MsgData item;
+        item.msg = c.msg;
+        item.data = test::Hex(*c.body);
+        item.onlineChangeData = c.label;
+        script.mDatas.push_back(item);
+    }
+    LocalServerUtil::Change2GuidData(script);
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(script.mDatas[i].onlineChangeData, cases[i].expected) << "item " << i;
+
+    // Played back for another player, the prepared turn is theirs.
+    test::LogInAs("p-2", "Bea", 250);
+    MsgData played = script.mDatas[0];
+    LocalServerChangeDataOnline::Instance().ChangeMsgData(played);
+    const auto bytes = LocalServerUtil::hexString2Byte(played.data);
+    ASSERT_TRUE(bytes);
+    game::Turn seated;
+    ASSERT_TRUE(seated.ParsePartialFromArray(bytes->data(), static_cast<int>(bytes->size())));
+    EXPECT_EQ(seated.id(), "p-2");
+}
+
 }  // namespace
 }  // namespace poke

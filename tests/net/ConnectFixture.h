@@ -20,6 +20,7 @@
 #include "engine/ws/MemoryWebSocket.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/support/WsPeer.h"
+#include "tests/support/RealTimeSteps.h"
 
 namespace poke::test {
 
@@ -48,17 +49,6 @@ public:
     int reconnectAsks = 0, connectSucs = 0, timeOuts = 0;
     std::vector<int> states;
 };
-
-// Frame stepping without moving the clock, until `done` or a real-time bound.
-inline bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        engine::Engine::Instance().Step(0.0);
-        std::this_thread::yield();
-    }
-    return true;
-}
 
 inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
     auto end = std::chrono::steady_clock::now() + limit;

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "tools/sprite_paint/Canvas.h"
 #include "tools/sprite_paint/Sprites.h"
@@ -11,16 +12,25 @@ namespace sprites {
 namespace {
 
 // A convex polygon's distance, close enough at the edges for anti-aliasing:
-// the largest distance past any of its edges (points given clockwise in y-down pixels).
+// the largest distance past any of its edges, negative inside. The points may
+// go round either way; the winding decides which side of an edge is out.
 float PolygonDistance(float px, float py, std::initializer_list<std::pair<float, float>> points) {
     std::vector<std::pair<float, float>> p(points);
+    float twiceArea = 0.f;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const auto [ax, ay] = p[i];
+        const auto [bx, by] = p[(i + 1) % p.size()];
+        twiceArea += ax * by - bx * ay;
+    }
+    // With y pointing down a positive area goes clockwise on screen, and the
+    // outside of each edge lies to its left as it is walked.
+    const float side = twiceArea >= 0.f ? 1.f : -1.f;
     float d = -1e9f;
     for (size_t i = 0; i < p.size(); ++i) {
         const auto [ax, ay] = p[i];
         const auto [bx, by] = p[(i + 1) % p.size()];
         const float ex = bx - ax, ey = by - ay, len = std::hypot(ex, ey);
-        // Outward normal of a clockwise edge with y pointing down.
-        const float nx = -ey / len, ny = ex / len;
+        const float nx = side * ey / len, ny = -side * ex / len;
         d = std::max(d, (px - ax) * nx + (py - ay) * ny);
     }
     return d;

@@ -15,6 +15,7 @@ void SystemSetting::Init() {
     ENGINE_SLOT_OVERRIDE(SystemSetting, poke::SingleBase, Init);
     mSound_ = engine::Settings::GetInt(kSoundKey, 1) != 0;
     mMusic_ = engine::Settings::GetInt(kMusicKey, 1) != 0;
+    mVibration_ = engine::Settings::GetInt(kVibrationKey, 1) != 0;
     mAnti_ = engine::Settings::GetInt(kAntiKey, 0) != 0;
 }
 
@@ -62,6 +63,17 @@ void SystemSetting::Music(bool on) {
     mMusic_ = on;
     engine::Settings::SetInt(kMusicKey, on ? 1 : 0);
     AudioMgr::Instance().EnableBackgroundSound(on);
+}
+
+bool SystemSetting::Vibration() {
+    ENGINE_SLOT_OVERLOAD(SystemSetting, Vibration, "()");
+    return mVibration_;
+}
+
+void SystemSetting::Vibration(bool on) {
+    ENGINE_SLOT_OVERLOAD(SystemSetting, Vibration, "(bool)", on);
+    mVibration_ = on;
+    engine::Settings::SetInt(kVibrationKey, on ? 1 : 0);
 }
 
 bool SystemSetting::Anti() {

@@ -8,8 +8,8 @@
 namespace poke {
 
 // The player's local settings as the stored settings keep them: the UI
-// language ("LANGUAGE"), the sound and music switches ("sound", "music",
-// on when missing) and anti-aliasing ("anti", 1 or 0). Released at logout
+// language ("LANGUAGE"), the sound, music and vibration switches ("sound",
+// "music", "vibration", on when missing) and anti-aliasing ("anti", 1 or 0). Released at logout
 // and read again on next use. Main thread only.
 class SystemSetting : public Singleton<SystemSetting>, public ISystemSetting {
     friend class Singleton<SystemSetting>;
@@ -19,6 +19,7 @@ public:
     static constexpr const char* kSoundKey = "sound";
     static constexpr const char* kMusicKey = "music";
     static constexpr const char* kAntiKey = "anti";
+    static constexpr const char* kVibrationKey = "vibration";
 
     void Init() override;
 
@@ -33,6 +34,9 @@ public:
     void Sound(bool on);
     bool Music() override;
     void Music(bool on);
+    bool Vibration();
+    // Stores the switch; the table reads it before each buzz.
+    void Vibration(bool on);
     bool Anti();
     // Stores the switch and sets 2 samples when on, none when off.
     void Anti(bool on);
@@ -41,6 +45,7 @@ private:
     SystemSetting() = default;
     bool mSound_ = true;
     bool mMusic_ = true;
+    bool mVibration_ = true;
     bool mAnti_ = false;
 };
 

@@ -135,16 +135,19 @@ TEST_F(DeviceTest, ToastsAreRecordedAndReachTheInstalledSink) {
     EXPECT_EQ(shown.size(), DeviceBridge::kToastsKept + 6);
 }
 
-TEST_F(DeviceTest, EngineResetForgetsClipboardToastsAndKeyboard) {
+TEST_F(DeviceTest, EngineResetForgetsClipboardToastsKeyboardAndVibrations) {
     DeviceBridge::CopyText("secret code");
     DeviceBridge::ShowToast("t");
     DeviceBridge::HideKeyboard();
     DeviceBridge::HideKeyboard();
+    DeviceBridge::Vibrate();
     EXPECT_EQ(DeviceBridge::HideKeyboardCount(), 2);
+    EXPECT_EQ(DeviceBridge::VibrateCount(), 1);
     Engine::ResetForTests();
     EXPECT_EQ(DeviceBridge::PasteText(), "");
     EXPECT_TRUE(DeviceBridge::ShownToasts().empty());
     EXPECT_EQ(DeviceBridge::HideKeyboardCount(), 0);
+    EXPECT_EQ(DeviceBridge::VibrateCount(), 0);
 }
 
 }  // namespace

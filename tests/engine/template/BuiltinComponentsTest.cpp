@@ -39,7 +39,7 @@ const char* kEveryType = R"({
     {"type": "Canvas", "renderMode": "ScreenSpaceCamera", "sortingOrder": 25000,
      "overrideSorting": true, "planeDistance": 40},
     {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
-     "matchWidthOrHeight": 1},
+     "matchWidthOrHeight": 1, "screenMatchMode": "Expand"},
     {"type": "GraphicRaycaster"},
     {"type": "CanvasGroup", "alpha": 0.4, "interactable": false, "blocksRaycasts": false,
      "ignoreParentGroups": true}
@@ -117,6 +117,7 @@ TEST_F(BuiltinComponents, EveryTypeBecomesALiveComponentWithItsProperties) {
     auto* scaler = On<CanvasScaler>(root, ".");
     EXPECT_EQ(scaler->referenceResolution, glm::vec2(1280, 720));
     EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 1.f);
+    EXPECT_EQ(scaler->screenMatchMode, CanvasScaler::ScreenMatchMode::Expand);
     EXPECT_NE(On<GraphicRaycaster>(root, "."), nullptr);
     auto* group = On<CanvasGroup>(root, ".");
     EXPECT_FLOAT_EQ(group->alpha, 0.4f);

@@ -1,3 +1,5 @@
+#include <string>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/ui/Camera.h"
@@ -128,6 +130,25 @@ TEST_F(UiTest, TheScalerFitsTheReferenceResolutionToTheScreen) {
     canvas->UpdateRootTransform();
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.5f);
     EXPECT_EQ(rt->rect().size(), glm::vec2(1600, 720));
+
+    // Expanding keeps the whole reference layout on screen: the tighter side
+    // sets the scale, whatever the match says.
+    auto* scaler = canvas->gameObject()->GetComponent<engine::CanvasScaler>();
+    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+    struct Case {
+        int w, h;
+        float scale;
+        glm::vec2 size;
+    };
+    for (const Case& c : {Case{1280, 720, 1.f, {1280, 720}}, Case{2340, 1080, 1.5f, {1560, 720}},
+                          Case{1024, 768, 0.8f, {1280, 960}}, Case{720, 1280, 0.5625f, {1280, 2275.5557f}}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        engine::UIScreen::SetSize(c.w, c.h);
+        canvas->UpdateRootTransform();
+        EXPECT_FLOAT_EQ(canvas->scaleFactor(), c.scale);
+        EXPECT_NEAR(rt->rect().size().x, c.size.x, 0.01f);
+        EXPECT_NEAR(rt->rect().size().y, c.size.y, 0.01f);
+    }
 }
 
 TEST_F(UiTest, CamerasMapWorldScreenAndViewportBothWays) {

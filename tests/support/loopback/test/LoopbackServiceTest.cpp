@@ -21,6 +21,7 @@
 #include "role.pb.h"
 #include "tests/support/loopback/LoopbackService.h"
 #include "tests/support/loopback/test/LoopbackTestClient.h"
+#include "tests/support/RealTimeSteps.h"
 
 extern char** environ;
 
@@ -45,12 +46,7 @@ int64_t NowMs() {
 
 namespace {
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using test::ReadText;
 
 // The client's side of the key: the public key text its configuration holds.
 const TestRsaKey& ClientKey() {

@@ -1,0 +1,338 @@
+#include "tools/sound_synth/Sounds.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+namespace soundsynth {
+
+namespace {
+
+// Effects peak lower than a full-scale square: they sit over the music.
+constexpr double kEffectPeak = 0.7;
+constexpr double kMusicPeak = 0.45;
+
+const Envelope kPluck{0.004, 0.08, 0.02};
+const Envelope kSoft{0.01, 0.25, 0.05};
+const Envelope kHit{0.001, 0.03, 0.01};
+
+// A card's short swish: the cut of noise falling or rising over its length.
+Track Swish(double length, double fromHz, double toHz, uint32_t seed) {
+    Track t(length + 0.02);
+    t.Noise(0, length, 1.0, Envelope{0.004, length * 0.45, 0.015}, 600, fromHz, seed, toHz);
+    return t;
+}
+
+// Notes one after the other, each ringing on under the next.
+void Arpeggio(Track& t, double at, double step, const std::vector<int>& notes, double ring, double amp,
+              Shape shape = Shape::Triangle) {
+    for (size_t i = 0; i < notes.size(); ++i)
+        t.Tone(at + step * double(i), ring, Midi(notes[i]), amp, Envelope{0.004, ring * 0.35, ring * 0.3}, shape);
+}
+
+// A gentle loop: per bar a soft pad of the chord, its root below and the
+// chord picked in eighths over it.
+Track ChordLoop(const std::vector<std::vector<int>>& chords, double bar, double padAmp, uint32_t seed) {
+    Track t(bar * double(chords.size()), true);
+    const double eighth = bar / 8;
+    for (size_t c = 0; c < chords.size(); ++c) {
+        const double at = bar * double(c);
+        const std::vector<int>& chord = chords[c];
+        for (int n : chord) t.Tone(at, bar + 0.3, Midi(n), padAmp, Envelope{0.35, 0, 0.4});
+        t.Tone(at, bar, Midi(chord[0] - 12), 0.35, Envelope{0.02, bar * 0.6, 0.15}, Shape::Triangle);
+        static constexpr int kPattern[8] = {0, 1, 2, 1, 3, 1, 2, 1};
+        for (int i = 0; i < 8; ++i) {
+            const int pick = kPattern[i];
+            const int note = pick < 3 ? chord[size_t(pick) % chord.size()] + 12 : chord[0] + 24;
+            t.Tone(at + eighth * i, eighth * 2.2, Midi(note), 0.22, Envelope{0.003, eighth * 0.8, eighth * 0.6},
+                   Shape::Triangle);
+        }
+        // A brush on the off-beats keeps it moving without a drum.
+        for (int i = 1; i < 8; i += 2)
+            t.Noise(at + eighth * i, 0.06, 0.05, kHit, 3000, 9000, seed + uint32_t(c * 8 + i));
+    }
+    return t;
+}
+
+struct Recipe {
+    const char* file;
+    double peak;
+    std::function<Track()> make;
+};
+
+const std::vector<Recipe>& Recipes() {
+    static const std::vector<Recipe> kRecipes = {
+        // Music.
+        {"bgm_lobby.wav", kMusicPeak,
+         [] { return ChordLoop({{65, 69, 72}, {60, 64, 67}, {62, 65, 69}, {58, 62, 65}}, 1.25, 0.12, 11); }},
+        {"bgm_table.wav", kMusicPeak,
+         [] { return ChordLoop({{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}}, 1.5, 0.12, 23); }},
+        {"bgm_tutorial.wav", kMusicPeak,
+         [] { return ChordLoop({{67, 71, 74}, {64, 67, 71}, {60, 64, 67}, {62, 66, 69}}, 1.0, 0.14, 37); }},
+        // Buttons and views.
+        {"button_click.wav", kEffectPeak,
+         [] {
+             Track t(0.06);
+             t.Tone(0, 0.05, 1800, 1.0, kHit, Shape::Sine, 900);
+             t.Noise(0, 0.02, 0.4, kHit, 2000, 8000, 5);
+             return t;
+         }},
+        {"view_close.wav", kEffectPeak,
+         [] {
+             Track t(0.2);
+             t.Noise(0, 0.16, 0.8, Envelope{0.01, 0.06, 0.04}, 500, 5000, 7, 900);
+             t.Tone(0, 0.12, 900, 0.5, Envelope{0.003, 0.04, 0.03}, Shape::Sine, 450);
+             return t;
+         }},
+        // Cards.
+        {"deal_card.wav", kEffectPeak, [] { return Swish(0.09, 7000, 2500, 101); }},
+        {"shuffle.wav", kEffectPeak,
+         [] {
+             // A riffle: card edges slapping, quicker towards the end.
+             Track t(0.62);
+             double at = 0;
+             for (int i = 0; i < 22; ++i) {
+                 t.Noise(at, 0.03, 0.6 + 0.02 * (i % 5), kHit, 1200, 6000, 200 + uint32_t(i));
+                 at += 0.032 - 0.0006 * i;
+             }
+             t.Noise(at, 0.1, 0.9, Envelope{0.002, 0.04, 0.03}, 300, 3000, 250);
+             return t;
+         }},
+        {"pick_card.wav", kEffectPeak,
+         [] {
+             Track t(0.14);
+             t.Noise(0, 0.1, 1.0, Envelope{0.003, 0.04, 0.02}, 900, 3000, 301, 8000);
+             t.Tone(0.005, 0.06, 520, 0.25, kHit, Shape::Sine, 780);
+             return t;
+         }},
+        {"discard_card.wav", kEffectPeak,
+         [] {
+             Track t(0.18);
+             t.Noise(0, 0.08, 0.8, Envelope{0.003, 0.03, 0.02}, 800, 6000, 401, 2000);
+             t.Noise(0.06, 0.1, 1.0, Envelope{0.001, 0.025, 0.03}, 80, 1200, 402);
+             return t;
+         }},
+        {"card_throw.wav", kEffectPeak,
+         [] {
+             Track t(0.2);
+             t.Noise(0, 0.12, 0.9, Envelope{0.01, 0.05, 0.03}, 700, 3000, 411, 7500);
+             t.Noise(0.1, 0.08, 0.9, kHit, 80, 1500, 412);
+             return t;
+         }},
+        {"card_lift.wav", kEffectPeak,
+         [] {
+             Track t(0.08);
+             t.Noise(0, 0.06, 1.0, kHit, 1500, 5000, 421);
+             t.Tone(0, 0.04, 700, 0.2, kHit, Shape::Sine, 1000);
+             return t;
+         }},
+        {"card_release.wav", kEffectPeak,
+         [] {
+             Track t(0.1);
+             t.Noise(0, 0.08, 1.0, Envelope{0.001, 0.02, 0.02}, 120, 1800, 431);
+             return t;
+         }},
+        {"show_throw.wav", kEffectPeak, [] { return Swish(0.3, 2000, 9000, 441); }},
+        {"table_knock.wav", kEffectPeak,
+         [] {
+             // Two raps on wood: a low body and a short crack.
+             Track t(0.32);
+             for (double at : {0.0, 0.16}) {
+                 t.Tone(at, 0.12, 190, 1.0, Envelope{0.001, 0.03, 0.02}, Shape::Sine, 150);
+                 t.Noise(at, 0.03, 0.5, kHit, 400, 2500, uint32_t(451 + at * 100));
+             }
+             return t;
+         }},
+        // The turn.
+        {"my_turn.wav", kEffectPeak,
+         [] {
+             Track t(0.6);
+             t.Bell(0, 0.5, Midi(76), 0.8);
+             t.Bell(0.14, 0.45, Midi(83), 0.7);
+             return t;
+         }},
+        {"timer_tick.wav", kEffectPeak,
+         [] {
+             // Tick and tock, half a second apart.
+             Track t(0.56);
+             t.Tone(0, 0.04, 2400, 1.0, kHit, Shape::Sine);
+             t.Noise(0, 0.015, 0.3, kHit, 3000, 9000, 461);
+             t.Tone(0.5, 0.04, 1800, 0.9, kHit, Shape::Sine);
+             t.Noise(0.5, 0.015, 0.3, kHit, 3000, 9000, 462);
+             return t;
+         }},
+        // Chips and coins.
+        {"coin_roll.wav", kEffectPeak,
+         [] {
+             // Coins rattling down a pile: clinks closer and closer together.
+             Track t(0.9);
+             double at = 0;
+             for (int i = 0; i < 14; ++i) {
+                 t.Bell(at, 0.18, 2200 + 170 * (i % 4), 0.35 + 0.03 * (i % 3));
+                 at += 0.075 - 0.0035 * i;
+             }
+             return t;
+         }},
+        {"coin_fly.wav", kEffectPeak,
+         [] {
+             Track t(0.7);
+             for (int i = 0; i < 6; ++i) t.Bell(0.08 * i, 0.25, Midi(84 + 2 * i), 0.45);
+             t.Noise(0, 0.5, 0.15, Envelope{0.05, 0.2, 0.1}, 4000, 10000, 471);
+             return t;
+         }},
+        {"coin_land.wav", kEffectPeak,
+         [] {
+             Track t(0.45);
+             t.Bell(0, 0.4, 2637, 1.0);
+             t.Bell(0.05, 0.3, 3136, 0.5);
+             t.Noise(0, 0.02, 0.3, kHit, 3000, 9000, 481);
+             return t;
+         }},
+        // Cheers of the hand's evaluation.
+        {"points_drop.wav", kEffectPeak,
+         [] {
+             Track t(0.5);
+             Arpeggio(t, 0, 0.09, {72, 79}, 0.35, 0.7);
+             return t;
+         }},
+        {"points_drop_big.wav", kEffectPeak,
+         [] {
+             Track t(0.75);
+             Arpeggio(t, 0, 0.08, {72, 76, 79, 84}, 0.45, 0.6);
+             return t;
+         }},
+        {"sequence_made.wav", kEffectPeak,
+         [] {
+             Track t(0.6);
+             Arpeggio(t, 0, 0.07, {74, 78, 81}, 0.4, 0.6, Shape::Sine);
+             t.Bell(0.21, 0.35, Midi(86), 0.3);
+             return t;
+         }},
+        {"sequences_made.wav", kEffectPeak,
+         [] {
+             Track t(0.95);
+             Arpeggio(t, 0, 0.07, {74, 78, 81, 86}, 0.45, 0.55, Shape::Sine);
+             for (int i = 0; i < 5; ++i) t.Bell(0.3 + 0.06 * i, 0.3, Midi(88 + 3 * (i % 3)), 0.25);
+             return t;
+         }},
+        // Ends of a hand.
+        {"show_win.wav", kEffectPeak,
+         [] {
+             Track t(1.0);
+             Arpeggio(t, 0, 0.1, {67, 72, 76}, 0.3, 0.6, Shape::Square);
+             for (int n : {72, 76, 79}) t.Tone(0.3, 0.65, Midi(n), 0.35, kSoft, Shape::Square);
+             return t;
+         }},
+        {"show_lose.wav", kEffectPeak,
+         [] {
+             Track t(0.9);
+             Arpeggio(t, 0, 0.16, {67, 63, 60}, 0.45, 0.55, Shape::Triangle);
+             t.Tone(0.32, 0.55, Midi(55), 0.4, kSoft, Shape::Triangle, Midi(54));
+             return t;
+         }},
+        {"win.wav", kEffectPeak,
+         [] {
+             Track t(1.3);
+             Arpeggio(t, 0, 0.11, {60, 64, 67, 72}, 0.3, 0.55, Shape::Square);
+             for (int n : {64, 67, 72, 76}) t.Tone(0.44, 0.8, Midi(n), 0.3, Envelope{0.01, 0.4, 0.2}, Shape::Square);
+             return t;
+         }},
+        {"lose.wav", kEffectPeak,
+         [] {
+             Track t(1.0);
+             Arpeggio(t, 0, 0.2, {64, 62, 60}, 0.5, 0.5, Shape::Triangle);
+             t.Tone(0.4, 0.55, Midi(48), 0.4, kSoft, Shape::Triangle);
+             return t;
+         }},
+        {"gin.wav", kEffectPeak,
+         [] {
+             // The fanfare: a rising call, then the held major chord with a shimmer.
+             Track t(1.6);
+             Arpeggio(t, 0, 0.1, {67, 72, 76, 79}, 0.25, 0.55, Shape::Square);
+             for (int n : {72, 76, 79, 84}) t.Tone(0.42, 1.1, Midi(n), 0.3, Envelope{0.01, 0.6, 0.3}, Shape::Square);
+             for (int i = 0; i < 6; ++i) t.Bell(0.45 + 0.09 * i, 0.4, Midi(91 + (i % 3) * 4), 0.2);
+             return t;
+         }},
+        // Table chat voices: a spoken phrase's rise and fall, lower for the male voice.
+        {"chat_hello_male.wav", kEffectPeak,
+         [] {
+             Track t(0.5);
+             t.Tone(0, 0.18, 130, 0.8, Envelope{0.02, 0, 0.05}, Shape::Square, 165);
+             t.Tone(0.2, 0.26, 165, 0.8, Envelope{0.02, 0, 0.08}, Shape::Square, 120);
+             return t;
+         }},
+        {"chat_hello_female.wav", kEffectPeak,
+         [] {
+             Track t(0.5);
+             t.Tone(0, 0.18, 240, 0.8, Envelope{0.02, 0, 0.05}, Shape::Square, 300);
+             t.Tone(0.2, 0.26, 300, 0.8, Envelope{0.02, 0, 0.08}, Shape::Square, 220);
+             return t;
+         }},
+        {"chat_hurry_male.wav", kEffectPeak,
+         [] {
+             Track t(0.5);
+             for (int i = 0; i < 3; ++i)
+                 t.Tone(0.14 * i, 0.11, 140 + 15 * i, 0.8, Envelope{0.01, 0, 0.03}, Shape::Square, 170 + 15 * i);
+             return t;
+         }},
+        {"chat_hurry_female.wav", kEffectPeak,
+         [] {
+             Track t(0.5);
+             for (int i = 0; i < 3; ++i)
+                 t.Tone(0.14 * i, 0.11, 250 + 25 * i, 0.8, Envelope{0.01, 0, 0.03}, Shape::Square, 310 + 25 * i);
+             return t;
+         }},
+        // The tutorial's overlay letting go.
+        {"guide_release.wav", kEffectPeak,
+         [] {
+             Track t(0.3);
+             t.Tone(0, 0.25, Midi(79), 0.8, Envelope{0.003, 0.08, 0.05}, Shape::Sine, Midi(84));
+             t.Bell(0.05, 0.2, Midi(91), 0.25);
+             return t;
+         }},
+    };
+    return kRecipes;
+}
+
+bool WriteIfChanged(const std::filesystem::path& path, const std::string& bytes) {
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (in) {
+            std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (old == bytes) return true;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    const std::filesystem::path temp = path.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out) return false;
+    }
+    std::filesystem::rename(temp, path, ec);
+    return !ec;
+}
+
+}  // namespace
+
+std::vector<Sound> SynthesiseAll() {
+    std::vector<Sound> sounds;
+    for (const Recipe& r : Recipes()) {
+        const Track track = r.make();
+        sounds.push_back({r.file, track.loop(), EncodeWav(track.Pcm(r.peak))});
+    }
+    return sounds;
+}
+
+int WriteAll(const std::string& outDir) {
+    int written = 0;
+    for (const Sound& s : SynthesiseAll()) {
+        if (!WriteIfChanged(std::filesystem::path(outDir) / "client_res" / "audio" / s.file, s.wav)) return -1;
+        ++written;
+    }
+    return written;
+}
+
+}  // namespace soundsynth
