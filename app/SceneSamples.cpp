@@ -533,24 +533,32 @@ void ShowTable() {
 // The 13-card table mid-turn through the real points creator and heads: the
 // seats come from the 13-card controller, one rival has declared, and the
 // centre panel shows the point value.
-void ShowTable13() {
+void ShowTable13Of(PlayMethodType kind);
+
+void ShowTable13() { ShowTable13Of(Play_13); }
+
+// The pool table mid-round: its centre panel in place of the points table's.
+void ShowTablePool() { ShowTable13Of(Play_Pool); }
+
+void ShowTable13Of(PlayMethodType kind) {
     PoolInit::Instance();
     // The controller's own seat is the logged-in role's.
     role::LoginRsp me;
     me.mutable_playeinfo()->set_roleid("sample-me");
     RoleInfo::Instance().SetLoginRsp(me);
     role::MatchRsp match;
-    match.mutable_game_detail()->set_game_type(Play_13);
+    match.mutable_game_detail()->set_game_type(kind);
     GinEntryUtil::mMatchInfo() = match;
     game::NotifyBegin begin;
     begin.set_point2gold(80);
     Gin13Rummy::Instance().mNotifyBeginData = begin;
-    game_view* view = ShowTableWith([](const std::shared_ptr<SampleTableGame>& game) -> std::shared_ptr<IGameViewCreator> {
+    game_view* view = ShowTableWith([kind](const std::shared_ptr<SampleTableGame>& game) -> std::shared_ptr<IGameViewCreator> {
         for (int i = 0; i < game->players.Count(); ++i) {
             auto seat = std::make_shared<WarpPlayer>(*game->players[i]);
             if (seat->mGamePlayer->pos() == 3) seat->mActionState(ePlayerActionState::eDeclared);
             Gin13Rummy::Instance().AddOrFreshPlayer(seat);
         }
+        if (kind == Play_Pool) return std::make_shared<GinPool13GameViewCreator>();
         return std::make_shared<Gin13GameViewCreator>();
     });
     if (!view) return;
@@ -1027,6 +1035,7 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"goldfly", &ShowGoldFly},
         {"table", &ShowTable},
         {"table13", &ShowTable13},
+        {"table-pool", &ShowTablePool},
         {"table-deal", &ShowTableDeal},
         {"table-drag", &ShowTableDrag},
         // The back key's quit box, as Escape brings it up on the start screen.
