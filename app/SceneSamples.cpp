@@ -55,6 +55,7 @@
 #include "client/gin13/Gin13DropTips.h"
 #include "client/gin13/Gin13ObjectiveModel.h"
 #include "client/gin13/Gin13ViewCreators.h"
+#include "client/gin13/jiesuan_prix_view.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/table/CardOperator.h"
 #include "client/table/CardOperatorManager.h"
@@ -856,8 +857,8 @@ void ShowTutorial(bool leave) {
 
 // The points board right after a deal: the own win with its four melds
 // outlined, the other seats sorted below, and the next deal's countdown.
-void ShowSettlement() {
-    SettleSampleTable(Play_13);
+void ShowSettlementOf(PlayMethodType kind) {
+    SettleSampleTable(kind);
     constexpr int C = GinPokeData::Club, D = GinPokeData::Diamond, S = GinPokeData::Spade, H = GinPokeData::Heart;
     game::Over over;
     over.set_gameid(1);
@@ -885,7 +886,25 @@ void ShowSettlement() {
     // The cards stand in place at once, so the picture shows the laid-out hands.
     data.mNeedAni = false;
     data.mOverData = over;
-    jiesuan_view::OpenView(data);
+    if (kind == Play_13PRIX)
+        jiesuan_prix_view::OpenView(data);
+    else
+        jiesuan_view::OpenView(data);
+}
+
+void ShowSettlement() { ShowSettlementOf(Play_13); }
+
+// The same deal's end at a tournament table: the board's own rows and its
+// continue or leave choice.
+void ShowPrixSettlement() {
+    GameLobby& lobby = GameLobby::Instance();
+    role::PrixState prix;
+    prix.set_gametype(Play_13PRIX);
+    prix.set_state(1);
+    prix.set_issigned(true);
+    prix.set_endsec(lobby.ServerTime() + 2 * 3600);
+    lobby.PSinfo = prix;
+    ShowSettlementOf(Play_13PRIX);
 }
 
 // The end of a pool game for a player it put out: the points that did it,
@@ -1069,6 +1088,7 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         // The warning before a paid animated emoji is sent.
         // The points board after a deal, and the pool result of its winner.
         {"settlement", &ShowSettlement},
+        {"settlement-prix", &ShowPrixSettlement},
         {"pool-result", &ShowPoolResult},
         {"emojicost",
          [] {
