@@ -94,6 +94,8 @@
 #include "engine/template/Template.h"
 #include "engine/template/TemplateLoader.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/widgets/Image.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIScreen.h"
@@ -377,6 +379,24 @@ ClientServices::SceneRoot ClientServices::BuildSceneRoot() {
         mainCamera->depth = -1.f;
         chipCamera->depth = -2.f;
         chipCamera->cullingMask = 0;
+    }
+    // The foreground plate: a full-screen picture in front of the table scene
+    // and under every view, with which the tutorial's dimming darkens the scene.
+    if (!root->Find("backImag/firstPlan")) {
+        engine::GameObject* back = child(root, "backImag");
+        auto* canvas = back->AddComponent<engine::Canvas>();
+        canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+        canvas->worldCamera = engine::Handle<engine::Camera>(uiCamera);
+        canvas->sortingOrder = kPlateSortOrder;
+        engine::GameObject* plate = child(back, "firstPlan");
+        auto* rect = engine::RectTransform::Of(plate);
+        rect->anchorMin = {0.f, 0.f};
+        rect->anchorMax = {1.f, 1.f};
+        rect->sizeDelta = {0.f, 0.f};
+        auto* image = plate->AddComponent<engine::Image>();
+        image->SetColor({0.f, 0.f, 0.f, 0.f});
+        image->SetEnabled(false);
+        engine::Layers::SetLayerRecursively(back, engine::Layers::NameToLayer("UI"));
     }
     gRoot = engine::Handle<engine::GameObject>(root);
     gUiCamera = engine::Handle<engine::Camera>(uiCamera);

@@ -17,6 +17,8 @@ class ClientServices {
 public:
     // The UI camera's vertical field of view, in degrees.
     static constexpr float kUiFieldOfView = 30.f;
+    // The sort order of the table's foreground plate ("Root/backImag/firstPlan"), under every view.
+    static constexpr int kPlateSortOrder = -1000;
     // The table scene's template: the root "SceneConfig" with the camera rig
     // "UGUI", the room "sceen" and the table "Table_Proxy" with its chairs.
     static constexpr const char* kMainSceneKey = "Assets/client_res/prefab/scene/mainScene.prefab";

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -17,7 +18,11 @@
 #include "client/core/TimerNew.h"
 #include "client/gin13/Gin13Rummy.h"
 #include "client/net/NetMgr.h"
+#include "client/content/AudioMgr.h"
+#include "client/store/GoogleIAP.h"
 #include "client/table/GinPokeCache.h"
+#include "client/table/PoolInit.h"
+#include "client/table/SceneUIInfoMgr.h"
 #include "client/table/GinPokeMonoUtil.h"
 #include "client/table/CardOperatorManager.h"
 #include "client/table/GinPokeMono.h"
@@ -31,6 +36,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Engine.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
@@ -214,11 +220,22 @@ std::optional<glm::vec2> ReachablePoint(engine::EventSystem& events, engine::Gam
 }
 
 
+// Objects of `go`'s tree, `go` included.
+long TreeSize(const engine::GameObject* go) {
+    if (!go) return 0;
+    long n = 1;
+    for (std::size_t i = 0; i < go->childCount(); ++i) n += TreeSize(go->GetChild(i));
+    return n;
+}
+
 // What the client holds that a table takes and must give back, one
 // "name=count" a field: the bus's subscribers, the network handlers, the
 // scene's objects, routines, delayed calls, timers, tweens running and the
-// tween pool's nodes, the global data (the table's, then the entry's kept
-// records), the registered and parked card objects.
+// tween pool's nodes, the global data, the registered and parked card
+// objects. Apart from them, what outlives a table on purpose: the entry's
+// records in the global data, the objects parked in the scene-object pools,
+// the table scene's chip and gold templates; and, not the table's at all, the
+// store's reconnect timer (a tween and its node).
 std::string Counts() {
     long bus = 0;
     if (MsgMgr::HasInstance())
@@ -227,6 +244,11 @@ std::string Counts() {
     if (!NetMgr::isRelaseIns())
         for (int32_t id = 0; id < 1 << 16; ++id) handlers += static_cast<long>(NetMgr::Instance().HandlerCount(static_cast<eMsgId>(id)));
     const auto& tweens = engine::TweenManager::Instance();
+    const long storeRetry = GoogleIAP::ReconnectWaiting() ? 1 : 0;
+    const long pooled = PoolInit::HasInstance() ? std::max(0L, TreeSize(PoolInit::Instance().mOb()) - 1) : 0;
+    long templates = 0;
+    if (SceneUIInfoMgr::HasInstance())
+        templates = TreeSize(SceneUIInfoMgr::Instance().mChipOb()) + TreeSize(SceneUIInfoMgr::Instance().mGoldOb());
     // A table entry's records stay in the global data until the next entry
     // replaces them; they are counted apart from the table's own.
     std::size_t kept = 0;
@@ -234,14 +256,16 @@ std::string Counts() {
         for (eGlobalData key : {eGlobalData::eEnterGameInfo, eGlobalData::eEnterGameConfig})
             kept += GlobalData::Instance().GetData(static_cast<int32_t>(key)) ? 1 : 0;
     std::ostringstream out;
-    out << "bus=" << bus << " handlers=" << handlers << " objects=" << engine::World::Instance().ObjectCount()
+    const long objects = static_cast<long>(engine::World::Instance().ObjectCount()) - pooled - templates;
+    out << "bus=" << bus << " handlers=" << handlers << " objects=" << objects
         << " routines=" << engine::Routines::Count() << " delayed=" << engine::DelayedCall::Count()
-        << " timers=" << TimerNew::PendingCount() << " tweens=" << tweens.ActiveCount()
-        << " tweenNodes=" << tweens.PoolSize() - tweens.FreeCount()
+        << " timers=" << TimerNew::PendingCount() << " tweens=" << static_cast<long>(tweens.ActiveCount()) - storeRetry
+        << " tweenNodes=" << static_cast<long>(tweens.PoolSize() - tweens.FreeCount()) - storeRetry
         << " globalData=" << (GlobalData::HasInstance() ? GlobalData::Instance().Count() - kept : 0)
         << " globalDataKept=" << kept
         << " cards=" << (GinPokeMonoUtil::HasInstance() ? GinPokeMonoUtil::Instance().mCards.size() : 0)
-        << " parkedCards=" << (GinPokeCache::HasInstance() ? GinPokeCache::Instance().Count() : 0);
+        << " parkedCards=" << (GinPokeCache::HasInstance() ? GinPokeCache::Instance().Count() : 0)
+        << " pooledObjects=" << pooled << " sceneTemplates=" << templates << " storeRetry=" << storeRetry;
     return out.str();
 }
 
@@ -323,6 +347,13 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
         // The server's own turn with nothing picked yet: the closed pile takes a click.
         waitedFor = "the own turn at a 13-card table, before its pick";
         return Gin13Rummy::HasInstance() && Gin13Rummy::Instance().isCanGetCard();
+    case Kind::WaitMusic: {
+        // A change of music fades the old one out and the new one in; the
+        // fade is the music's, not the screen's.
+        waitedFor = "the music's fade to end";
+        engine::AudioSource* music = AudioMgr::isRelaseIns() ? nullptr : AudioMgr::Instance().BackGroundSound();
+        return !music || !engine::Tweens::IsTweening(music->gameObject());
+    }
     case Kind::ReportCounts:
         std::printf("cardroom: drive: counts %s\n", Counts().c_str());
         std::fflush(stdout);
@@ -511,6 +542,8 @@ engine::Result<std::vector<Driver::Step>> Driver::Parse(const std::string& text)
             step.kind = Kind::ReportMemory;
         } else if (verb == "clock" && want(2) && w[1] == "fixed") {
             step.kind = Kind::FixedClock;
+        } else if (verb == "wait" && w.size() >= 2 && w[1] == "music" && want(2)) {
+            step.kind = Kind::WaitMusic;
         } else if (verb == "wait" && w.size() >= 2 && w[1] == "turn" && want(2)) {
             step.kind = Kind::WaitTurn;
         } else if (verb == "mark" && want(2)) {
@@ -595,6 +628,16 @@ std::vector<std::pair<std::string, std::string>> Driver::VisibleTexts() {
         for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(false))
             if (text->enabled() && !text->text().empty()) out.emplace_back(text->gameObject()->Path(), text->text());
     return out;
+}
+
+std::optional<glm::vec2> Driver::ReachablePointOf(engine::GameObject* go) {
+    auto* events = engine::EventSystem::current();
+    if (!go || !events) return std::nullopt;
+    return ReachablePoint(*events, go);
+}
+
+std::optional<glm::vec2> Driver::ScreenPointOf(engine::GameObject* go, float fx, float fy) {
+    return go ? ScreenPoint(go, fx, fy) : std::nullopt;
 }
 
 }  // namespace poke

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/platform/Result.h"
 
 namespace engine {
+class GameObject;
 class Renderer;
 }  // namespace engine
 
@@ -21,7 +25,7 @@ namespace poke {
 class Driver {
 public:
     enum class Kind {
-        WaitView, WaitClosed, WaitLog, WaitFrames, WaitHand, WaitTurn, Press, Drag, Hold, Drop, CheckText, Screenshot, Mark, ReportCounts, ReportMemory, FixedClock, Quit
+        WaitView, WaitClosed, WaitLog, WaitFrames, WaitHand, WaitTurn, WaitMusic, Press, Drag, Hold, Drop, CheckText, Screenshot, Mark, ReportCounts, ReportMemory, FixedClock, Quit
     };
     struct Step {
         int line = 0;
@@ -52,6 +56,11 @@ public:
     // the path of its object.
     static std::vector<std::string> OpenViews();
     static std::vector<std::pair<std::string, std::string>> VisibleTexts();
+    // Where a person's tap reaches `go` (its centre, else the first uncovered
+    // point of a grid over it), and a point of its rectangle ((fx, fy) from
+    // its lower-left (0, 0) to its upper-right (1, 1)), in screen pixels.
+    static std::optional<glm::vec2> ReachablePointOf(engine::GameObject* go);
+    static std::optional<glm::vec2> ScreenPointOf(engine::GameObject* go, float fx = 0.5f, float fy = 0.5f);
 
 private:
     struct State;

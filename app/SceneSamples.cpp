@@ -1,9 +1,11 @@
 #include "app/SceneSamples.h"
+#include "app/TutorialWalk.h"
 
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -25,7 +27,13 @@
 #include "client/lobby/HorseLampTips.h"
 #include "client/lobby/views/lobby_view_v2.h"
 #include "client/lobby/views/newGameTips_view.h"
+#include "client/table/PoolInit.h"
+#include "client/lobby/views/LobbyItemOrder.h"
 #include "client/tutorial/GuideLocalData.h"
+#include "client/tutorial/ITutorialOverlay.h"
+#include "client/tutorial/tutorialManager.h"
+#include "engine/platform/Settings.h"
+#include "engine/time/Engine.h"
 #include "client/tutorial/firstGuide_view.h"
 #include "client/tutorial/noviceGuide_view.h"
 #include "client/tutorial/tutorialMaskController.h"
@@ -636,6 +644,8 @@ void SampleLogin() {
     data.ms = eMsgId::CMD_S2C_ROLE_LOGIN;
     data.ob = BodyBytes(std::shared_ptr<const uint8_t>(body, reinterpret_cast<const uint8_t*>(body->data())), body->size());
     GameLobby& lobby = GameLobby::Instance();
+    // The table's object pools, as the login makes them when it enters the lobby.
+    PoolInit::Instance();
     lobby.LobbyConnectServerCallBack(data);
     // One unread gift mail, so the mail button shows its red point.
     role::CollcetMsg mail;
@@ -812,36 +822,32 @@ void ShowFirstGuide() {
     if (!opened) CustomDebug::LogError(opened.error().message);
 }
 
-// The tutorial's overlay over the table as the deal leaves it: the screen darkened but for
-// a spotlight on the open pile, the guide's speech bubble asking for the
-// pick, the finger pointing at the pile and the leave button; with `leave`
-// the leave dialog open over it.
+// The 13-card tutorial played live from the main lobby's 13-card tile on the
+// engine's frames, as a person would, up to its step that asks for a card to
+// be moved: the screen darkened but for that card, the finger sliding it to
+// its place and the guide's speech bubble; with `leave` the leave dialog is
+// then opened over it from the overlay's leave button.
+std::unique_ptr<TutorialWalk>& SceneWalk() {
+    static std::unique_ptr<TutorialWalk> walk;
+    return walk;
+}
+bool gLeavePending = false;
+
 void ShowTutorial(bool leave) {
-    ShowTableDeal();
-    game_view* table = game_view::mIns();
-    auto opened = UIManager::Instance().OpenView(noviceGuide_view::kViewName);
-    if (!opened || !table) {
-        if (!opened) CustomDebug::LogError(opened.error().message);
-        return;
-    }
-    auto* overlay = dynamic_cast<noviceGuide_view*>(opened.value());
-    if (!overlay) return;
-    GuideLocalData tip;
-    tip.isShowGuide = true;
-    tip.isPosGuideLeft = true;
-    tip.content_str = "GUIDE_GAME_1";
-    tip.isGuideOffest = true;
-    tip.guideOffset_x = -300;
-    tip.guideOffset_y = 165;
-    overlay->ShowTips(tip, 0.5f);
-    if (engine::GameObject* mask = overlay->gameObject()->Find("guideMask_img")) {
-        mask->SetActive(true);
-        if (auto* spot = mask->GetComponent<tutorialMaskController>())
-            spot->InitData(table->ThrowCardParent_tr, overlay->mCanvas.Get(),
-                           static_cast<int32_t>(guideType::PickCard_DiscardPile));
-    }
-    overlay->PickCardAnimationBegin(table->ThrowCardParent_tr);
-    if (leave) overlay->OnClickLeave();
+    // The offer comes only before a first 13-card game.
+    engine::Settings::DeleteKey(LobbyItemTable::FirstBeginKey(Play_13));
+    ShowMainLobby();
+    SceneWalk() = std::make_unique<TutorialWalk>(static_cast<int32_t>(guideType::MoveCard));
+    SceneWalk()->RunOnFrames();
+    gLeavePending = leave;
+    static std::optional<engine::Engine::HookId> leaveHook;
+    if (leaveHook) engine::Engine::Instance().RemoveHook(*leaveHook);
+    leaveHook = engine::Engine::Instance().AddHook(engine::FramePhase::Update, [] {
+        if (!gLeavePending || !SceneWalk() || !SceneWalk()->Holding()) return;
+        ITutorialOverlay* overlay =
+            tutorialManager::HasInstance() ? tutorialManager::Instance().mTutorialView() : nullptr;
+        if (overlay && TutorialWalk::Press(overlay->GetLeaveBtn())) gLeavePending = false;
+    }, -90);
 }
 
 // The points board right after a deal: the own win with its four melds
@@ -1100,6 +1106,11 @@ const std::vector<std::string>& SceneSamples::Names() {
         return out;
     }();
     return names;
+}
+
+bool SceneSamples::Busy() {
+    const auto& walk = SceneWalk();
+    return walk && (!walk->Holding() || gLeavePending) && !walk->Done();
 }
 
 bool SceneSamples::Has(const std::string& name) {

@@ -15,6 +15,9 @@ public:
     // Puts the named screen up; after the configuration has booted (the
     // views' templates and texts come with it). False for an unknown name.
     static bool Show(const std::string& name);
+    // True while the shown screen still plays towards what it shows (the
+    // live tutorial on the engine's frames); a screenshot waits for it.
+    static bool Busy();
 };
 
 }  // namespace poke

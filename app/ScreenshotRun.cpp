@@ -6,6 +6,7 @@
 
 #include "app/BootSequence.h"
 #include "app/ClientServices.h"
+#include "app/SceneSamples.h"
 #include "app/StartScreen.h"
 #include "client/content/update/globalTipsNode.h"
 #include "engine/render/Renderer.h"
@@ -28,10 +29,15 @@ int ScreenshotRun::Run(const std::string& file, const BootSequence& boot, engine
     // Views lay out for the screen they will be drawn on.
     engine::UIScreen::SetSize(width, height);
     int settled = 0;
-    for (int frame = 0; frame < kMaxFrames && settled < kSettleFrames; ++frame) {
+    for (int frame = 0; (frame < kMaxFrames || (SceneSamples::Busy() && frame < kMaxPlayingFrames)) &&
+                        settled < kSettleFrames;
+         ++frame) {
         engine.Step(1.0 / 30);
         const globalTipsNode* tips = globalTipsNode::Instance();
-        if (boot.LuaStarted() || (tips && tips->IsShown()))
+        if (SceneSamples::Busy())
+            // A scene that plays on is not settled before it stands.
+            settled = 0;
+        else if (boot.LuaStarted() || (tips && tips->IsShown()))
             ++settled;
         else
             // The chain waits on files and the network in real time.

@@ -19,6 +19,8 @@ public:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
     static constexpr int kMaxFrames = 300;
+    // The bound for a scene that plays towards what it shows.
+    static constexpr int kMaxPlayingFrames = 3000;
 
     // Settled: the update stopped at a prompt, or the configuration has
     // booted (and a scene, if one was asked for, is up). 0 when the PNG was

@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -307,6 +309,14 @@ void BM_TableDraw(benchmark::State& state, engine::RendererKind kind) {
     state.SetLabel(renderer.running());
     // One picture read back into frame after frame, as a screen capture would.
     engine::RgbaImage image;
+    // The process's CPU time over all its threads (the rasteriser's too):
+    // what a frame costs the machine, whatever else runs on it.
+    auto processCpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    };
+    const double cpuBefore = processCpu();
     for (auto _ : state) {
         if (!renderer.RenderToImage(kWidth, kHeight, image)) {
             state.SkipWithError("a frame was not drawn");
@@ -315,6 +325,8 @@ void BM_TableDraw(benchmark::State& state, engine::RendererKind kind) {
         benchmark::DoNotOptimize(image.pixels.data());
     }
     state.counters["draw_calls"] = static_cast<double>(renderer.lastDrawCalls());
+    state.counters["all_threads_ms"] =
+        (processCpu() - cpuBefore) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 BENCHMARK_CAPTURE(BM_TableDraw, gl, engine::RendererKind::Gl)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TableDraw, software, engine::RendererKind::Software)->Unit(benchmark::kMillisecond);

@@ -48,6 +48,13 @@ void SetShown(engine::RectTransform* rt, bool shown) {
     if (engine::GameObject* ob = ObOf(rt)) ob->SetActive(shown);
 }
 
+// The group button stands in the sort button's place while cards to group are selected.
+void ShowGroupForSelection(game_view* view, int32_t selected) {
+    const bool group = selected >= 2;
+    SetShown(view->Group_tr, group);
+    SetShown(view->Sort_tr, !group);
+}
+
 void Open(const std::string& name, const ViewArgs& args = {}) {
     auto opened = UIManager::Instance().OpenView(name, false, args);
     if (!opened) CustomDebug::LogError(opened.error().message);
@@ -165,6 +172,11 @@ void Gin13BtnsListener::Init(game_view* view) {
     RegistBtnsEvent();
     InitOnlyRuningBtns();
     RegistEvent();
+    engine::Handle<game_view> table(view);
+    CardOperatorManager::SetSelectionWatcher([table](int32_t selected) {
+        if (game_view* v = table.Get()) ShowGroupForSelection(v, selected);
+    });
+    if (view) ShowGroupForSelection(view, 0);
 }
 
 void Gin13BtnsListener::RegistBtnEvent() {
@@ -254,6 +266,7 @@ void Gin13BtnsListener::SetBtnText() {
 void Gin13BtnsListener::Close() {
     ENGINE_SLOT_OVERRIDE(Gin13BtnsListener, GinBtnsListenerBase, Close);
     GinBtnsListenerBase::Close();
+    CardOperatorManager::SetSelectionWatcher(nullptr);
     if (!mSubscribed_) return;
     for (eMsg ms : mMsg) MsgMgr::Instance().UnRegist(ms, this);
     mSubscribed_ = false;

@@ -81,6 +81,9 @@ void Gin13CoinModel::Close() {
 
 bool Gin13CoinModel::HandleMsg(int32_t sender, eMsg ms, const std::any& extra) {
     ENGINE_SLOT(Gin13CoinModel, HandleMsg, sender, ms, extra);
+    // A tutorial's balance is its own (from 100000 to the win's 101080): the
+    // wallet's changes and the round's buckle neither retarget nor roll it.
+    if (InTutorial()) return false;
     switch (ms) {
         case eMsg::eBuyGoldSuc:
             // The wallet changed: every table kind shows it as the points table does.

@@ -159,8 +159,7 @@ void Gin13DealingCardStage::begin() {
         info.Joker = game.mBeginInfo->joker();
     }
     info.mCards = game.mCards();
-    if (!mDealtJoker) mDealtJoker = std::make_shared<DealtJokerCard>();
-    ani->Init(std::move(info), view->Parts(), mDealtJoker);
+    ani->Init(std::move(info), view->Parts(), view->Parts().dealtJoker);
     ani->Play([this] { Done(); });
 }
 

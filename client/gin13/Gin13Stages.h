@@ -20,7 +20,6 @@ class Text;
 namespace poke {
 
 class DealingCardAni;
-class DealtJokerCard;
 class ThrowCardAni;
 
 // What the 13-card stages reach beside themselves and their owners install:
@@ -63,8 +62,6 @@ public:
 private:
     void Done();
     engine::Handle<DealingCardAni> mAni;
-    // The face-up joker beside the pile lives from one deal to the next.
-    std::shared_ptr<DealtJokerCard> mDealtJoker;
     bool mRegistered_ = false;
 };
 

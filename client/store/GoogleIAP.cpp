@@ -49,6 +49,12 @@ void GoogleIAP::DropForTests() {
     SharedSlot().reset();
 }
 
+bool GoogleIAP::ReconnectWaiting() {
+    ENGINE_SLOT_STATIC(GoogleIAP, ReconnectWaiting);
+    const auto& shared = SharedSlot();
+    return shared && shared->mReconnect && engine::Tweens::IsActive(shared->mReconnect);
+}
+
 void GoogleIAP::Start() {
     ENGINE_SLOT(GoogleIAP, Start);
     mReceiverName = kReceiverName;
@@ -108,7 +114,7 @@ void GoogleIAP::ConnectMothod(const std::string& info) {
     // failures so far give, at most 20 s.
     mConnectFailTime = std::min(kMaxConnectWait, mConnectFailTime + 1);
     std::weak_ptr<GoogleIAP> weak = weak_from_this();
-    engine::Tweens::DelayedCall(mConnectFailTime, [weak] {
+    mReconnect = engine::Tweens::DelayedCall(mConnectFailTime, [weak] {
         if (auto self = weak.lock()) self->Connect();
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,10 @@ public:
     static std::shared_ptr<GoogleIAP> Shared();
     // Forgets the run's channel, for tests.
     static void DropForTests();
+    // Whether the run's channel waits to connect again after a failed
+    // connect (its timer runs in the lobby and at tables alike); false
+    // before the channel is made.
+    static bool ReconnectWaiting();
 
     void Init() override;
     void GetGoods() override;
@@ -43,6 +48,8 @@ public:
     std::string mGoodsContent;
     std::string mReceiverName;
     int mConnectFailTime = 0;
+    // The pending connect after a failure.
+    uint64_t mReconnect = 0;
 
     const std::string mConnectMethod = "ConnectMothod";
     const std::string mGetGoodsMethod = "GetGoodsMethod";

@@ -132,6 +132,7 @@ void CardOperatorManager::ClearAll() {
     }
     cardsList.clear();
     selectedCardsList.clear();
+    SelectionChanged();
     if (CardGroupManager::HasInstance()) CardGroupManager::Instance().DestroyAll();
 }
 
@@ -362,10 +363,12 @@ void CardOperatorManager::UpdateScaleWhenClick(const CardOp& card) {
     if (it != selectedCardsList.end()) {
         card->CurScaleFactor(initFactor);
         selectedCardsList.erase(it);
+        SelectionChanged();
         return;
     }
     card->CurScaleFactor(chooseFactor);
     selectedCardsList.push_back(card);
+    SelectionChanged();
 }
 
 void CardOperatorManager::UpdateScaleFactorWhenClick(const CardOp& card) {
@@ -391,7 +394,29 @@ void CardOperatorManager::ResetCardScale() {
 
 void CardOperatorManager::ClearSelectedList() {
     ENGINE_SLOT(CardOperatorManager, ClearSelectedList);
+    const bool had = !selectedCardsList.empty();
     selectedCardsList.clear();
+    if (had) SelectionChanged();
+}
+
+namespace {
+
+std::function<void(int32_t)>& SelectionWatcher() {
+    static std::function<void(int32_t)> watcher;
+    return watcher;
+}
+
+}  // namespace
+
+void CardOperatorManager::SetSelectionWatcher(std::function<void(int32_t)> watcher) {
+    ENGINE_SLOT_STATIC(CardOperatorManager, SetSelectionWatcher, watcher);
+    SelectionWatcher() = std::move(watcher);
+}
+
+void CardOperatorManager::SelectionChanged() const {
+    ENGINE_SLOT(CardOperatorManager, SelectionChanged);
+    // A copy: the watcher may replace itself.
+    if (auto watcher = SelectionWatcher()) watcher(static_cast<int32_t>(selectedCardsList.size()));
 }
 
 std::vector<GinPokeData> CardOperatorManager::GetSelectedCardDataList() const {

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -91,6 +92,10 @@ public:
     std::vector<GinPokeData> GetSelectedCardDataList() const;
     int32_t GetSelectedCardsCount() const;
     void DiscardCardFromHandCards();
+    // Told the number of selected cards after each change of the selection
+    // (the 13-card table shows its group button in its sort button's place
+    // while cards to group are selected); none to stop.
+    static void SetSelectionWatcher(std::function<void(int32_t)> watcher);
     bool HandleMsg(int32_t sender, eMsg ms, const std::any& extra) override;
 
     // Tutorial hooks.
@@ -121,6 +126,7 @@ private:
     // Slot i of a fan of `count` cards: a lone card stands upright at the top.
     Pose LayoutPose(int32_t index, size_t count) const;
     static void SetDrawOrder(const CardOp& card, int32_t order);
+    void SelectionChanged() const;
 
     ICardOperator* mOperCenter_ = nullptr;
     std::vector<CardOp> cardsList;

@@ -10,6 +10,8 @@
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 
 namespace poke {
 
@@ -51,6 +53,10 @@ void GinPokeCache::Add2Cache(GinPokeMono* poke) {
     if (auto* relay = poke->gameObject()->GetComponent<EventListener>()) engine::World::Instance().Destroy(relay);
     poke->SetTranseColor();
     poke->ShowBlink(false);
+    // A flight or fade still running would go on moving the parked card and
+    // hold its tween nodes: they end where they stand.
+    engine::Tweens::KillAll(poke->gameObject());
+    if (engine::RectTransform* rt = poke->mRectTranseform()) engine::Tweens::KillAll(rt);
     engine::GameObject* ob = poke->gameObject();
     if (ob->parent() != mCacheParent()) ob->SetParent(mCacheParent());
     if (GinPokeMonoUtil::HasInstance()) {

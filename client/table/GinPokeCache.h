@@ -25,7 +25,7 @@ public:
     // stays under the holder until the caller moves it.
     GinPokeMono* GetFromCache(const GinPokeData& data);
     // Parks an object (once): its pointer relay goes, tints and blink are
-    // reset, and its value leaves the registry.
+    // reset, its running tweens are killed, and its value leaves the registry.
     void Add2Cache(GinPokeMono* poke);
     // Parks every registered object and empties the registry.
     void AddSingleCard2Cache();

@@ -9,6 +9,7 @@
 #include "client/core/CustomDebug.h"
 #include "client/ui/UIBase.h"
 #include "client/ui/effects/ShadowMeshUtil.h"
+#include "client/ui/effects/UIRenderUtil.h"
 #include "engine/assets/Asset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -147,6 +148,13 @@ void SceneUIInfoMgr::Init() {
         engine::GameObject* plate = root->Find("Root/backImag/firstPlan");
         mFirstPlan_ = engine::Handle<engine::GameObject>(plate);
         if (plate) plate->SetActive(false);
+        // The UI's dimming darkens the table scene through this plate.
+        UIRenderUtil::Instance().SetPlateProvider([] {
+            if (!HasInstance()) return static_cast<engine::Image*>(nullptr);
+            SceneUIInfoMgr& me = Instance();
+            if (engine::GameObject* ob = me.mFirstPlan()) ob->SetActive(true);
+            return me.mFirstPlanImg();
+        });
         mCanvasRoot_ = engine::Handle<engine::GameObject>(root->Find("Root"));
         if (engine::GameObject* cam = root->Find("UICamera"))
             mUiCamera_ = engine::Handle<engine::Camera>(cam->GetComponent<engine::Camera>());

@@ -17,6 +17,7 @@ class RectTransform;
 
 namespace poke {
 
+class DealtJokerCard;
 class GameViewHeadInfo;
 class IGameData;
 class IGameViewHead;
@@ -60,6 +61,9 @@ struct TableViewParts {
     std::function<void()> setHeadSrcPos;
     // Raises (true) or lowers (false) the own hand with its animation.
     std::function<void(bool)> hideHandCard;
+    // The deal's face-up joker card, kept from one deal to the next; the
+    // view hands it back to the card cache when it closes.
+    std::shared_ptr<DealtJokerCard> dealtJoker;
 };
 
 }  // namespace poke

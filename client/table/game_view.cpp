@@ -20,6 +20,7 @@
 #include "client/table/GameViewHeadInfo.h"
 #include "client/table/GameViewUtil.h"
 #include "client/table/GinKnockTable.h"
+#include "client/table/DealingCardAni.h"
 #include "client/table/GinPokeCache.h"
 #include "client/table/GinPokeMono.h"
 #include "client/table/GinTableModel.h"
@@ -325,7 +326,9 @@ void game_view::OnCreate() {
 void game_view::FillParts() {
     ENGINE_SLOT(game_view, FillParts);
     engine::Handle<game_view> self(this);
+    std::shared_ptr<DealtJokerCard> joker = mParts_.dealtJoker ? mParts_.dealtJoker : std::make_shared<DealtJokerCard>();
     mParts_ = TableViewParts{};
+    mParts_.dealtJoker = std::move(joker);
     mParts_.view = H(engine::RectTransform::Of(gameObject()));
     mParts_.pileCard_tr = H(pileCard_tr);
     mParts_.Table_tr = H(Table_tr);
@@ -897,6 +900,8 @@ void game_view::OnRelease() {
     OnHide();
     // The card objects go back to the cache before the layers that hold them
     // are marked for destruction: the cache takes no object on its way out.
+    // The deal's joker card lies outside the registry.
+    if (mParts_.dealtJoker) mParts_.dealtJoker->Release();
     GinPokeCache::Instance().AddSingleCard2Cache();
     mCardsOb.clear();
     // The table's round and chip records close with it.

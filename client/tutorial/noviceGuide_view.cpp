@@ -8,6 +8,7 @@
 #include "client/core/CompositeFormat.h"
 #include "client/core/CustomDebug.h"
 #include "client/core/Localization.h"
+#include "client/table/GinPokeMono.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/lobby/GameLobby.h"
@@ -216,8 +217,13 @@ void noviceGuide_view::OnDestroy() {
 bool noviceGuide_view::HandleMsg(int32_t sender, eMsg ms, const std::any& extra) {
     ENGINE_SLOT(noviceGuide_view, HandleMsg, sender, ms, extra);
     if (ms == eMsg::eRefreshTutorialArrowWhenGroupCards) {
-        engine::GameObject* const* card = std::any_cast<engine::GameObject*>(&extra);
-        RefreshTutorialArrowWhenGroupCard(card ? *card : nullptr);
+        // The hand posts its card object; a scene object names the card as well.
+        engine::GameObject* card = nullptr;
+        if (GinPokeMono* const* mono = std::any_cast<GinPokeMono*>(&extra))
+            card = *mono ? (*mono)->gameObject() : nullptr;
+        else if (engine::GameObject* const* ob = std::any_cast<engine::GameObject*>(&extra))
+            card = *ob;
+        RefreshTutorialArrowWhenGroupCard(card);
     } else if (ms == eMsg::eAndroidBack) {
         OnClickLeave();
     }

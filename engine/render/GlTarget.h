@@ -16,7 +16,7 @@ namespace engine {
 // pass is submitted on its own, so the rasteriser fills the room while the
 // UI is laid out), one draw call for
 // each run of quads (or mesh triangles) that share texture and clip; meshes
-// are depth-tested against a 24-bit depth buffer, flat quads are not. Positions carry their
+// are depth-tested against a 16-bit depth buffer (enough for the room at its distances; llvmpipe moves half the bytes), flat quads are not. Positions carry their
 // depth as w, so textures are interpolated perspective-correct. Draws into
 // a framebuffer object read back as RGBA, or into the context's window.
 // Main thread.

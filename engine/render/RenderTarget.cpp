@@ -56,6 +56,7 @@ void RenderTarget::FreeUploaded(Uploaded& t) {
 void RenderTarget::FreeAll() {
     for (auto& [k, t] : mTextures) FreeUploaded(t);
     mTextures.clear();
+    mOwnByKey.clear();
     for (auto& [k, g] : mGlyphs)
         if (g.second.page == SIZE_MAX && g.first.texture) Free(g.first.texture);
     mGlyphs.clear();
@@ -152,6 +153,7 @@ void RenderTarget::Prune() {
             ++it;
         }
     }
+    std::erase_if(mOwnByKey, [](const auto& entry) { return entry.second.expired(); });
     // A page nothing lies on any more is filled afresh, but only here, before
     // a frame's quads: one drawn earlier in the frame still reads its texels.
     for (Page& page : mPages)
@@ -161,6 +163,17 @@ void RenderTarget::Prune() {
 RenderTarget::Bound RenderTarget::TextureFor(const std::shared_ptr<ITexture>& texture, bool gray,
                                              const TextureLoader& loader, bool own) {
     if (!texture) return {};
+    // Meshes that name the same picture share its upload (the loader reads
+    // pictures by key, so one key is one picture): the room's chairs then
+    // draw as one run. Pictures made in memory keep their own.
+    if (own && !texture->key().empty() && !dynamic_cast<const PixelTexture*>(texture.get())) {
+        std::weak_ptr<ITexture>& first = mOwnByKey[texture->key()];
+        const std::shared_ptr<ITexture> kept = first.lock();
+        if (!kept)
+            first = texture;
+        else if (kept != texture)
+            return TextureFor(kept, gray, loader, own);
+    }
     auto& up = mTextures[texture.get()];
     if (up.owner.expired() || up.owner.lock() != texture) {
         FreeUploaded(up);

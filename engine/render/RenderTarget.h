@@ -110,7 +110,8 @@ public:
     // texture never shows the old pixels.
     void Prune();
     // `own`: the texture must be a whole one of its own (a mesh's picture,
-    // which repeats and is mip-mapped), never an atlas cell.
+    // which repeats), never an atlas cell; such textures loaded by the same
+    // key share one upload.
     Bound TextureFor(const std::shared_ptr<ITexture>& texture, bool gray, const TextureLoader& loader,
                      bool own = false);
     const Glyph& GlyphFor(const TtfFontMetrics& fonts, char32_t cp, int size, bool bold);
@@ -169,6 +170,7 @@ private:
     void Release(const Cell& cell);
 
     std::map<const ITexture*, Uploaded> mTextures;
+    std::map<std::string, std::weak_ptr<ITexture>> mOwnByKey;  // the texture a mesh picture's upload is kept under
     std::map<std::tuple<char32_t, int, bool>, std::pair<Glyph, Cell>> mGlyphs;
     std::vector<Page> mPages;
     std::optional<Cell> mWhite;

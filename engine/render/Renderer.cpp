@@ -141,6 +141,7 @@ struct DrawItem {
     float cameraDepth;
     int sortingOrder;
     int sequence;
+    glm::mat4 world{1.f};  // the graphic's RectTransform's localToWorldMatrix
 };
 
 struct WalkState {
@@ -149,11 +150,15 @@ struct WalkState {
     bool overlay = true;
     float cameraDepth = 0.f;
     std::optional<ScreenBox> clip;
+    // The parent's layout, as the walk down the tree found it: asking each
+    // graphic's transform walks up to the root for every level of it.
+    bool parentHasRect = false;
+    Rect parentRect{};
+    glm::mat4 parentWorld{1.f};
 };
 
-// The screen bounds of a local rectangle of `rt`.
-std::optional<ScreenBox> BoundsOf(const RectTransform& rt, const Rect& local, const Projector& proj) {
-    glm::mat4 m = rt.localToWorldMatrix();
+// The screen bounds of a local rectangle under the world matrix `m`.
+std::optional<ScreenBox> BoundsOf(const glm::mat4& m, const Rect& local, const Projector& proj) {
     const glm::vec2 corners[4] = {{local.xMin(), local.yMin()},
                                   {local.xMin(), local.yMax()},
                                   {local.xMax(), local.yMax()},
@@ -276,6 +281,8 @@ void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, in
     const auto& parts = UIComponentCache::Get(object);
     RectTransform* rt = parts.rect;
     Graphic* g = parts.graphic;  // taken now: later look-ups may move the cache
+    // Masks are raycast filters: an object without filters has neither kind.
+    const bool mayMask = !parts.filters.empty();
 
     if (auto* canvas = object->GetComponent<Canvas>()) {
         if (!canvas->enabled()) return;  // a switched-off canvas draws nothing
@@ -292,21 +299,35 @@ void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, in
         state.canvas = canvas;
     }
 
+    // As RectTransform::rect and localToWorldMatrix give them (a parent
+    // without a transform ends the chain), from the parent's.
+    Rect ownRect{};
+    glm::mat4 world(1.f);
+    if (rt) {
+        const Rect parentRect = state.parentHasRect ? state.parentRect : Rect{};
+        ownRect = rt->RectIn(parentRect);
+        world = state.parentHasRect ? state.parentWorld * rt->LocalToParentIn(parentRect)
+                                    : rt->LocalToParentIn(parentRect);
+    }
+
     bool drawOwn = true;
-    if (rt && state.canvas) {
+    if (rt && state.canvas && mayMask) {
         if (auto* mask = object->GetComponent<Mask>(); mask && mask->enabled()) {
-            Narrow(state.clip, BoundsOf(*rt, rt->rect(), state.projector));
+            Narrow(state.clip, BoundsOf(world, ownRect, state.projector));
             drawOwn = mask->showMaskGraphic;
         }
         if (auto* rm = object->GetComponent<RectMask2D>(); rm && rm->enabled())
-            Narrow(state.clip, BoundsOf(*rt, rm->ClipRect(), state.projector));
+            Narrow(state.clip, BoundsOf(world, rm->ClipRect(), state.projector));
     }
 
     if (drawOwn && g && g->enabled() && rt && state.canvas) {
         Canvas* own = g->canvas();
         out.push_back({g, state.projector, state.clip, state.overlay, state.cameraDepth,
-                       own ? own->EffectiveSortingOrder() : 0, sequence++});
+                       own ? own->EffectiveSortingOrder() : 0, sequence++, world});
     }
+    state.parentHasRect = rt != nullptr;
+    state.parentRect = ownRect;
+    state.parentWorld = world;
     for (size_t i = 0; i < object->childCount(); ++i) Collect(object->GetChild(i), state, out, sequence, scene, lenses);
 }
 
@@ -331,6 +352,7 @@ float DepthValue(const Camera& cam, float distance) {
 struct Renderer::SceneTriangle {
     float objectDepth;  // its object's farthest corner's distance
     float depth;        // the farthest corner's distance
+    float pictureDepth; // the nearest objectDepth of those drawn with its picture
     RenderTarget::Handle texture;
     bool opaque;  // the picture's texels
     DrawVertex corners[3];
@@ -380,7 +402,7 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
             glm::vec2 uv;
         };
         auto place = [&](const Corner& a, const Corner& b, const Corner& c) {
-            SceneTriangle tri{0.f, 0.f, bound.texture, bound.opaque, {}};
+            SceneTriangle tri{0.f, 0.f, 0.f, bound.texture, bound.opaque, {}};
             const Corner* corners[3] = {&a, &b, &c};
             for (int k = 0; k < 3; ++k) {
                 auto screen = lens.ToScreen(corners[k]->world);
@@ -482,11 +504,24 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
         for (size_t i = firstOfObject; i < tris.size(); ++i) tris[i].objectDepth = farthest;
     }
     if (target.HasDepthBuffer()) {
-        // The depth buffer orders them; nearest object first, so the pixels
-        // it hides of those behind (the floor under the table) are rejected
-        // before they are shaded. An object's triangles share a picture.
+        // The depth buffer orders them; nearest first, so the pixels they
+        // hide of those behind (the floor under the table) are rejected
+        // before they are shaded. The objects that share a picture (the
+        // chairs) go together, as one draw, where the nearest of them would.
+        std::vector<std::pair<RenderTarget::Handle, float>> nearest;
+        for (const SceneTriangle& t : tris) {
+            auto it = std::find_if(nearest.begin(), nearest.end(), [&](const auto& n) { return n.first == t.texture; });
+            if (it == nearest.end())
+                nearest.emplace_back(t.texture, t.objectDepth);
+            else
+                it->second = std::min(it->second, t.objectDepth);
+        }
+        for (SceneTriangle& t : tris)
+            t.pictureDepth =
+                std::find_if(nearest.begin(), nearest.end(), [&](const auto& n) { return n.first == t.texture; })->second;
         std::sort(tris.begin(), tris.end(), [](const SceneTriangle& a, const SceneTriangle& b) {
-            return std::tie(a.objectDepth, a.texture, a.depth) < std::tie(b.objectDepth, b.texture, b.depth);
+            return std::tie(a.pictureDepth, a.texture, a.objectDepth, a.depth) <
+                   std::tie(b.pictureDepth, b.texture, b.objectDepth, b.depth);
         });
     } else {
         // No depth buffer: the painter's order, farthest object first. Faces
@@ -627,36 +662,37 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
     auto coversScreen = [&](const DrawItem& item) {
         Graphic* g = item.graphic;
         if (!g || dynamic_cast<Text*>(g)) return false;
-        auto* image = dynamic_cast<Image*>(g);
-        auto* raw = dynamic_cast<RawImage*>(g);
-        if (!raw && !(image && image->type() == Image::Type::Simple)) return false;
         if (item.clip && (item.clip->x0 > 0.f || item.clip->y0 > 0.f || item.clip->x1 < screen.x1 ||
                           item.clip->y1 < screen.y1))
             return false;
         const auto& mesh = g->vertices();
         if (mesh.size() != 4) return false;
+        // Where it lies first: few graphics span the screen, and this is
+        // asked of every one when none does.
+        const glm::mat4& world = item.world;
+        DrawVertex corners[4];
+        ScreenBox box{1e30f, 1e30f, -1e30f, -1e30f};
+        for (size_t k = 0; k < 4; ++k) {
+            if (mesh[k].color.a < 1.f) return false;
+            DrawVertex& p = corners[k];
+            if (!item.projector.Project(glm::vec3(world * glm::vec4(mesh[k].position, 1.f)), p)) return false;
+            box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+        }
+        if (box.x0 > 0.f || box.y0 > 0.f || box.x1 < screen.x1 || box.y1 < screen.y1) return false;
+        // An upright rectangle only: its corners on the box's.
+        for (const DrawVertex& p : corners) {
+            const bool onX = std::abs(p.x - box.x0) < 0.01f || std::abs(p.x - box.x1) < 0.01f;
+            const bool onY = std::abs(p.y - box.y0) < 0.01f || std::abs(p.y - box.y1) < 0.01f;
+            if (!onX || !onY) return false;
+        }
+        auto* image = dynamic_cast<Image*>(g);
+        auto* raw = dynamic_cast<RawImage*>(g);
+        if (!raw && !(image && image->type() == Image::Type::Simple)) return false;
         auto material = g->material();
         float alpha = CanvasGroup::AlphaOf(g->gameObject());
         if (!keywordOf(*material, "NOCONTROL", globalNoControl)) alpha *= controlColor.a;
         if (keywordOf(*material, "MULCOL", globalMulCol)) alpha *= material->GetColor("_UIMulCol").value_or(mulColor).a;
         if (alpha < 1.f) return false;
-        const glm::mat4 world = g->rectTransform()->localToWorldMatrix();
-        ScreenBox box{1e30f, 1e30f, -1e30f, -1e30f};
-        for (const auto& v : mesh) {
-            if (v.color.a < 1.f) return false;
-            DrawVertex p;
-            if (!item.projector.Project(glm::vec3(world * glm::vec4(v.position, 1.f)), p)) return false;
-            box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
-        }
-        // An upright rectangle only: its corners on the box's.
-        for (const auto& v : mesh) {
-            DrawVertex p;
-            item.projector.Project(glm::vec3(world * glm::vec4(v.position, 1.f)), p);
-            const bool onX = std::abs(p.x - box.x0) < 0.01f || std::abs(p.x - box.x1) < 0.01f;
-            const bool onY = std::abs(p.y - box.y0) < 0.01f || std::abs(p.y - box.y1) < 0.01f;
-            if (!onX || !onY) return false;
-        }
-        if (box.x0 > 0.f || box.y0 > 0.f || box.x1 < screen.x1 || box.y1 < screen.y1) return false;
         std::shared_ptr<ITexture> texture;
         if (image && image->sprite())
             texture = image->sprite()->texture;
@@ -693,7 +729,7 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
 
         const auto& mesh = g->vertices();
         if (mesh.size() < 4) continue;
-        glm::mat4 world = g->rectTransform()->localToWorldMatrix();
+        const glm::mat4& world = item.world;
         auto material = g->material();
         const bool gray = keywordOf(*material, "GRAY", globalGray);
         Color tint = Color::White();

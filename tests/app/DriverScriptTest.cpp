@@ -28,6 +28,7 @@ TEST(DriverScript, ReadsEveryStepWithItsArgumentsAndTimeOut) {
         "clock fixed\n"
         "check text \"Root/list/Item_tr[1]/name_txt\" Ravi\n"
         "wait turn within 900\n"
+        "wait music within 150\n"
         "quit 3\n");
     ASSERT_TRUE(steps) << steps.error().message;
     const struct {
@@ -53,7 +54,8 @@ TEST(DriverScript, ReadsEveryStepWithItsArgumentsAndTimeOut) {
         {Kind::FixedClock, 17, {}, Driver::kDefaultWithin},
         {Kind::CheckText, 18, {"Root/list/Item_tr[1]/name_txt", "Ravi"}, Driver::kDefaultWithin},
         {Kind::WaitTurn, 19, {}, 900},
-        {Kind::Quit, 20, {"3"}, Driver::kDefaultWithin},
+        {Kind::WaitMusic, 20, {}, 150},
+        {Kind::Quit, 21, {"3"}, Driver::kDefaultWithin},
     };
     ASSERT_EQ(steps->size(), std::size(want));
     for (std::size_t i = 0; i < steps->size(); ++i) {
@@ -85,6 +87,7 @@ TEST(DriverScript, RefusesALineItCannotRunAndNamesIt) {
         {"report\n", "not a step"},
         {"report everything\n", "not a step"},
         {"clock slow\n", "not a step"},
+        {"wait music loud\n", "not a step"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

@@ -7,11 +7,13 @@ RUN is one of
   road            start, login screen, guest login, "lobby_view_real2", its 13-card button, the stake panel,
                   a stake, the match, the dealt table, picks and discards (one with the card held while a
                   screenshot is taken) until the hand melds, the declare from the banner, the settlement
-                  board and its rows, its leave button and "lobby_view_real2" again; five such rounds in
-                  the one process, after which what the table takes (bus subscribers, handlers, objects,
-                  routines, timers, tweens, card registries) must be back to what it was before the
-                  first; the requests the service received are checked field by field, and no image
-                  drawn without a picture nor text cut by its rectangle may be logged;
+                  board and its rows (the own row with the balance after the win), its leave button and
+                  "lobby_view_real2" again, whose balance the service's money update has brought to the
+                  board's figure; five such rounds in the one process, after each of which what the table
+                  takes (bus subscribers, handlers, objects, routines, delayed calls, timers, tweens, game
+                  data, card registries) must be back to what it was before the first; the requests the
+                  service received are checked field by field, and no image drawn without a picture nor
+                  text cut by its rectangle may be logged;
   lobby-silence   the lobby stops answering heartbeats while the lobby shows: the client reconnects, the
                   lobby view closes and opens again;
   game-cut        the game connection is cut mid-frame at the first discard: the client reconnects, the
@@ -52,11 +54,35 @@ DECLARE = ("8S", "2C 3C 4C|6D 7D 8D 9D|JS QS KS|3H 3D 3S")
 # The board's rows, the own win first, then the rivals in the settlement's order: name, points, gold.
 OWN_ROW = ("0", "240")
 BOARD_ROWS = [("Ravi", "80", "-80"), ("Mina", "160", "-160")]
+# The player's gold in road_round.json before the first round, and what each won round adds: the board's own
+# row shows the balance after the round, and the service's money update brings the lobby's balance to it.
+GOLD = 50000
+WIN = 240
+LOBBY_GOLD = f"{ROOT}/{LOBBY}/AlphaEvent_tr/HeadInfo/headCoin/headCoinLabel_txt"
 
 
-# Kept across tables on purpose: the entered-game information and the entered-game configuration (its
-# stage machine and view creator) stay in the global data until the next entry replaces them.
-KEPT = {"globalDataKept": (2, "the entered-game information and configuration, replaced by the next entry")}
+def gold_text(amount):
+    """A balance as the client shows it: thousands split by commas."""
+    return f"{amount:,}"
+
+
+# Kept across tables on purpose, counted apart by the driver: the first table may add at most this many,
+# and from then on each round must leave exactly what the first left.
+KEPT = {
+    "globalDataKept": (2, "the entered-game information and configuration (its stage machine and view creator) "
+                          "stay in the global data until the next entry replaces them"),
+    "pooledObjects": (4, "the game-centre panel (four objects) goes back to its scene-object pool, which makes none "
+                         "in advance, and waits there for the next table"),
+    "sceneTemplates": (4, "the table scene's chip and gold templates (two objects each) are made by the first table "
+                          "and kept for the run"),
+}
+# Counted, printed, not the table's: the store's reconnect timer runs while billing is unavailable, in the
+# lobby as at a table, and whether it waits at the moment of a count is the store's business.
+OUTSIDE = {"storeRetry"}
+# Before each count: the lobby's opening has played (20 frames after it shows, as before the first round)
+# and the music's fade (a table's leaving fades the music out and the lobby's in, 2 s each) has ended, so
+# the count does not depend on how fast the machine ran the round.
+COUNT = "wait music within 300\nreport counts\n"
 
 
 class Failed(Exception):
@@ -178,8 +204,10 @@ def to_table(shots):
         f"wait view {LOBBY} within 600",
         "wait frames 20",
         f"screenshot {shots}/lobby.png",
-        # What the lobby holds before any table, for the rounds to give back.
-        "report counts",
+        # What the lobby holds before any table, for the rounds to give back, once it is at rest: the
+        # server-latency test starts on a delayed call 3 s after the login.
+        "wait frames 120",
+        COUNT.strip(),
         f"press {GIN13}",
         "wait view PlayInfo_view within 300",
         f"press {GOLD_TAB}",
@@ -211,8 +239,9 @@ def second_turn():
     return "\n".join([f"press {PILE}", "wait frames 40", f"drag hand/QD onto {DISCARD_PILE}", "wait frames 60"]) + "\n"
 
 
-def declare(shots):
-    """The third pick melds the hand: the banner offers the declare; then the board, its rows, and the way out."""
+def declare(shots, won):
+    """The third pick melds the hand: the banner offers the declare; then the board, its rows, and the way out
+    to the lobby, whose balance shows what the board's own row does once `won` rounds are won."""
     steps = [f"press {PILE}", "wait hand 14 within 120", "wait frames 20"]
     if shots:
         steps.append(f"screenshot {shots}/declare.png")
@@ -222,19 +251,24 @@ def declare(shots):
         row = f"{ROWS}/Item_tr[{i}]"
         if name:
             steps.append(f'check text "{row}/head/name_txt" {name} within 60')
+        else:
+            steps.append(f'check text "{row}/head/getCoinNum_txt" {gold_text(GOLD + WIN * won)} within 60')
         steps += [f'check text "{row}/info/pointNum_txt" {points} within 60',
                   f'check text "{row}/info/coinNum_txt" {gold} within 60']
     if shots:
         # The rows' cards slide into their melds first.
         steps += ["wait frames 45", f"screenshot {shots}/settle.png"]
     steps += [f"press {LEAVE}", f"wait view {LOBBY} within 120", f"wait closed {BOARD} within 30", "wait frames 10"]
+    # The service's money update after the settlement.
+    steps.append(f'check text "{LOBBY_GOLD}" {gold_text(GOLD + WIN * won)} within 60')
     if shots:
         steps.append(f"screenshot {shots}/lobby-back.png")
+    steps.append("wait frames 10")
     return "\n".join(steps) + "\n"
 
 
-def next_round():
-    """A round from the lobby, with no screenshots and no held card."""
+def next_round(won):
+    """A round from the lobby, with no screenshots and no held card; `won` rounds are won after it."""
     return "\n".join([
         f"press {GIN13}", "wait view PlayInfo_view within 300", f"press {GOLD_TAB}", "wait frames 10",
         f"press {STAKE}", "wait view game_view within 600", "wait hand 13 within 300", "wait frames 60",
@@ -242,7 +276,7 @@ def next_round():
         f"drag hand/KC onto {DISCARD_PILE}", "wait hand 13 within 120",
         "wait turn within 300", f"press {PILE}", "wait hand 14 within 120", "wait frames 10",
         f"drag hand/QD onto {DISCARD_PILE}", "wait hand 13 within 120", "wait turn within 300",
-    ]) + "\n" + declare(None) + "report counts\n"
+    ]) + "\n" + declare(None, won) + COUNT
 
 
 def counts_of(output):
@@ -254,7 +288,8 @@ def counts_of(output):
     return out
 
 
-def check_road_requests(record, output, token, account, discards, picks_made, matches=1):
+def check_road_requests(record, output, token, account, discards, picks_made, matches=1, golds=None):
+    """`golds`: the gold each enter carries, in order; the script's for every one unless given."""
     expect([line for line in record if line.startswith("login ")] == [f"login account={account}"],
            "one guest login, with the device id of the settings store", record, output)
     role = frames(record, "lobby", 12289)
@@ -267,9 +302,10 @@ def check_road_requests(record, output, token, account, discards, picks_made, ma
     expect(len(match) == matches and all(field(m, "gameType") == "2" and field(m, "point2Glod") == "1" for m in match),
            f"{matches} match request(s) for 13-card points at the second gold stake", record, output)
     enter = frames(record, "game", 16385)
+    golds = golds or [GOLD] * len(enter)
     expect(len(enter) >= matches and all(field(e, "token") == token and field(e, "gameId") == str(0x5000 + 2)
-                                         and field(e, "gold") == "50000" for e in enter),
-           "the enter carries the login token, the matched table and the player's gold", record, output)
+                                         for e in enter) and [field(e, "gold") for e in enter] == [str(g) for g in golds],
+           f"the enter carries the login token, the matched table and the player's gold {golds}", record, output)
     picks = frames(record, "game", 16393)
     expect(len(picks) == picks_made and all(field(p, "pickType") == "0" for p in picks),
            f"{picks_made} picks, each from the closed pile", record, output)
@@ -281,7 +317,8 @@ def check_road_requests(record, output, token, account, discards, picks_made, ma
 
 def check_round_requests(record, output, token, account, rounds):
     """Every round's requests, field by field: the dealt hand's groups, the picks, the discards, the declare."""
-    check_road_requests(record, output, token, account, TURNS * rounds, 3 * rounds, rounds)
+    check_road_requests(record, output, token, account, TURNS * rounds, 3 * rounds, rounds,
+                        [GOLD + WIN * n for n in range(rounds)])
     expect(len(frames(record, "game", 16385)) == rounds, f"one enter a round ({rounds})", record, output)
     uploads = [line.split(" groups=", 1)[1] for line in frames(record, "game", 16401)]
     dealt = sorted("2C 3C 4C KC 6D 7D 8D 9D QD JS QS KS 3H".split())
@@ -326,8 +363,8 @@ def main():
                 "login.deviceVerifyKey": public_xml}
     try:
         if run == "road":
-            drive = (to_table(shots) + first_turn(shots) + second_turn() + declare(shots) + "report counts\n" +
-                     next_round() * (ROUNDS - 1) + "quit 0\n")
+            drive = (to_table(shots) + first_turn(shots) + second_turn() + declare(shots, 1) + COUNT +
+                     "".join(next_round(n) for n in range(2, ROUNDS + 1)) + "quit 0\n")
         elif run == "split":
             drive = to_table(shots) + first_turn(shots) + second_turn() + "quit 0\n"
         elif run == "lobby-silence":
@@ -365,25 +402,23 @@ def main():
         counts = counts_of(output)
         expect(len(counts) == ROUNDS + 1, f"road: a count report before the first round and after each of {ROUNDS}",
                record, output)
-        # After every round what the table took is back to what the lobby held before the first, but for
-        # the records a table entry keeps on purpose until the next entry replaces them. Objects and parked
-        # cards still settle after the first two rounds (a start-up delayed call ends, two parked cards do
-        # not come back): from there each round gives back all. Running tweens are printed, not compared:
-        # the leaving music fade (2 s + 2 s) still runs when the count is taken, by how much depends on the
-        # machine's load.
-        settling = ["objects", "delayed", "parkedCards"]
-        printed = ["tweens", "tweenNodes"]
+        # After every round what the table took is back to what the lobby held before the first: every
+        # count, tweens and parked cards included. What is kept on purpose may grow at the first table by
+        # at most its named amount, and must then hold.
+        before = counts[0]
         for n, after in enumerate(counts[1:], 1):
-            bases = {k: counts[2] if k in settling else counts[0] for k in counts[0]
-                     if k not in KEPT and k not in printed}
-            changed = [f"{k} {base[k]} -> {after.get(k)}" for k, base in bases.items()
-                       if (n > 2 or k not in settling) and after.get(k) != base[k]]
+            changed = [f"{k} {before[k]} -> {after.get(k)}" for k in before
+                       if k not in KEPT and k not in OUTSIDE and after.get(k) != before[k]]
             expect(not changed, f"road: after round {n} the table left behind: " + ", ".join(changed), record, output)
             for k, (most, why) in KEPT.items():
-                expect(int(after.get(k, -1)) <= most, f"road: after round {n} {k}={after.get(k)}, more than "
+                grew = int(after.get(k, -1)) - int(before[k])
+                expect(0 <= grew <= most, f"road: after round {n} {k} {before[k]} -> {after.get(k)}, more than "
                        f"the {most} kept ({why})", record, output)
+                expect(n == 1 or after.get(k) == counts[1][k], f"road: after round {n} {k} "
+                       f"{counts[1][k]} -> {after.get(k)}: what is kept grew past the first table", record, output)
         print("road: counts before the first round: " + " ".join(f"{k}={v}" for k, v in counts[0].items()))
-        print("road: counts after the last round:   " + " ".join(f"{k}={v}" for k, v in counts[-1].items()))
+        for n, after in enumerate(counts[1:], 1):
+            print(f"road: counts after round {n}: " + " ".join(f"{k}={v}" for k, v in after.items()))
     else:
         check_road_requests(record, output, token, account, TURNS, len(TURNS))
     if run == "game-cut":

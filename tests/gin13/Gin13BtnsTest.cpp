@@ -191,6 +191,41 @@ TEST_F(Gin13Buttons, GroupingMovesAValidMeldToTheFrontAndRefusesOneThatIsNot) {
                                                     "AD", "3H"}));
 }
 
+// Sort and group share one place: the group button stands there while two or
+// more hand cards are selected, the sort button otherwise.
+TEST_F(Gin13Buttons, TheGroupButtonTakesTheSortButtonsPlaceWhileCardsToGroupAreSelected) {
+    OpenTable(std::make_shared<Gin13GameViewCreator>());
+    Buttons()->EnableOnlyRunningBtns(true);
+    viewGame->hand = test::GinCards("9C 6H 2S 4H KD 5H 7D 8C TS JS QC AD 3H");
+    Game().SetCards(viewGame->hand);
+    view->InitCardOperatorAndGroupOperator(&Game(), 40.f);
+    CardOperatorManager& fan = CardOperatorManager::Instance();
+    auto groupShown = [&] {
+        const bool group = view->Group_tr->gameObject()->activeSelf();
+        EXPECT_NE(group, view->Sort_tr->gameObject()->activeSelf()) << "one of the two stands";
+        return group;
+    };
+    EXPECT_FALSE(groupShown());
+    struct Case {
+        const char* click;  // a card that a click selects, or deselects when selected
+        bool group;
+    };
+    const Case cases[] = {{"4H", false}, {"5H", true}, {"6H", true}, {"5H", true}, {"4H", false}, {"6H", false}};
+    for (const Case& c : cases) {
+        for (const auto& op : fan.CardsList())
+            if (op->SelfObject()->mData.mValue == test::Card(c.click)) fan.UpdateScaleWhenClick(op);
+        EXPECT_EQ(groupShown(), c.group) << "after the click on " << c.click;
+    }
+    // Grouping lays the hand out again without a selection: sort is back.
+    for (const auto& op : fan.CardsList())
+        if (const std::string card = test::Text(op->SelfObject()->mData); card == "4H" || card == "5H" || card == "6H")
+            fan.UpdateScaleWhenClick(op);
+    ASSERT_TRUE(groupShown());
+    Tap(view->Group_tr);
+    EXPECT_EQ(HandText()[0], "4H");
+    EXPECT_FALSE(groupShown());
+}
+
 TEST_F(Gin13Buttons, TheTutorialGateHoldsSortWhileTheTutorialWaitsForNoClick) {
     OpenTable(std::make_shared<Gin13GameViewCreator>());
     Buttons()->EnableOnlyRunningBtns(true);

@@ -192,5 +192,25 @@ TEST_F(Gin13DeskChipsTest, ThePoolTableOnlyPutsTheOwnHandAwayAtTheDeclare) {
     EXPECT_EQ(PilesOnTable(), 0u);
 }
 
+// A tutorial table shows its own balance: the wallet's changes and the round's
+// buckle leave it at 100000 with the win's 101080 as the next roll's target.
+TEST_F(Gin13DeskChipsTest, ATutorialBalanceIgnoresTheWalletUntilItsWinRollsIt) {
+    Gin13Rummy::Hooks hooks = Gin13Rummy::GetHooks();
+    hooks.isInTutorial = [] { return true; };
+    Gin13Rummy::SetHooks(std::move(hooks));
+    ASSERT_NE(OpenPoints(), nullptr);
+    EXPECT_EQ(Balance(), "100,000");
+    NumberShowAni* roll = NumberShowAni::Get(view->Coin_txt->gameObject());
+    for (eMsg ms : {eMsg::eBucklePoolGold, eMsg::eBuyGoldSuc, eMsg::eRefreshHeadInfo}) {
+        Post(ms);
+        Run(1.0);
+        EXPECT_EQ(Balance(), "100,000") << static_cast<int>(ms);
+        EXPECT_EQ(roll->GetToNum(), Decimal::FromInt(Gin13CoinModel::kTutorialTarget)) << static_cast<int>(ms);
+    }
+    roll->ShowAni(false);
+    Run(1.0);
+    EXPECT_EQ(Balance(), "101,080");
+}
+
 }  // namespace
 }  // namespace poke

@@ -16,6 +16,9 @@
 #include "client/gin13/jiesuan_view.h"
 #include "client/gin13/poolJiesuanResult_view.h"
 #include "client/core/Localization.h"
+#include "client/table/GinPokeCache.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Text.h"
 #include "tests/gin13/Gin13RoundScene.h"
 #include "tests/table/ReplayRecord.h"
@@ -216,6 +219,38 @@ TEST_F(Gin13Round, LeavingTheTableDropsItsGlobalDataAndKeepsTheEntrysRecords) {
     EXPECT_TRUE(controller.expired()) << "nothing holds the released controller";
     EXPECT_NE(data.GetData(static_cast<int32_t>(K::eEnterGameConfig)), nullptr)
         << "the entry's configuration stays until the next entry replaces it";
+}
+
+TEST_F(Gin13Round, LeavingTheTableParksEveryCardItTookStillAndTheCacheIsAsBefore) {
+    struct Case {
+        const char* when;
+        bool firstTurn;  // else the table is left in the middle of the deal
+    };
+    // As the start-up leaves the cache: the first deal needs no new card object.
+    GinPokeCache::Instance().InitCache(20);
+    for (const Case& c : {Case{"mid-deal", false}, Case{"after the deal", true}, Case{"a second table", true}}) {
+        SCOPED_TRACE(c.when);
+        Enter(std::make_shared<Gin13GameStageMgr>(), std::make_shared<Gin13GameViewCreator>());
+        Wait(1.1);
+        Announce();
+        // A wild rank: the deal turns its joker card up beside the closed pile.
+        Deal(kDeal, 5);
+        Wait(c.firstTurn ? 0.1 : 4.0);
+        if (c.firstTurn) {
+            Turn("me", Card("8C"), Card("AD"), 60);
+            OwnTurnPickAndThrowBack(Card("8C"), Card("AD"), 60);
+        }
+        EXPECT_LT(GinPokeCache::Instance().Count(), 20) << "the table took its cards from the cache";
+        Game().QuitGame();
+        Frame();
+        EXPECT_EQ(GinPokeCache::Instance().Count(), 20) << "a card of the table was not given back";
+        engine::GameObject* parked = GinPokeCache::Instance().mCacheParent();
+        for (size_t i = 0; i < parked->childCount(); ++i) {
+            engine::GameObject* card = parked->GetChild(i);
+            EXPECT_FALSE(engine::Tweens::IsTweening(card)) << "a parked card still tweens";
+            EXPECT_FALSE(engine::Tweens::IsTweening(engine::RectTransform::Of(card)));
+        }
+    }
 }
 
 TEST_F(Gin13Round, TheDeclareStageKeepsOneWaitingLabelAndHidesItAtItsEnd) {

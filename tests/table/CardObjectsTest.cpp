@@ -15,6 +15,7 @@
 #include "client/ui/widgets/EventListener.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
@@ -95,6 +96,31 @@ TEST_F(CardObjects, ParkingStripsTheRelayAndUnregistersOnlyThatCard) {
     EXPECT_EQ(card->mPoke()->color(), (engine::Color{1.f, 1.f, 1.f, 1.f}));
     EXPECT_FALSE(GinPokeMono::IsContainCard(Data("KH")));
     EXPECT_EQ(card->gameObject()->parent(), GinPokeCache::Instance().mCacheParent());
+}
+
+TEST_F(CardObjects, AParkedCardStopsWhereItStandsWithNoTweenLeft) {
+    GinPokeMono* card = GinPokeMono::GetSingleCard(Data("QS"), Parent("pile"));
+    engine::RectTransform* rt = card->mRectTranseform();
+    const size_t idle = engine::Tweens::ActiveCount();
+    // A flight linked to the card, as the table moves its cards, a scale on
+    // its rectangle and the throw blink, all parked half-way.
+    engine::Tweens::To([rt] { return rt->anchoredPosition; }, [rt](glm::vec2 v) { rt->anchoredPosition = v; },
+                       glm::vec2(300.f, 0.f), 1.0)
+        .SetLink(card->gameObject());
+    engine::Tweens::To([rt] { return rt->localScale; }, [rt](glm::vec3 v) { rt->localScale = v; }, glm::vec3(2.f), 1.0)
+        .SetTarget(rt);
+    card->ShowBlink(true);
+    Frame(10);
+    ASSERT_EQ(engine::Tweens::ActiveCount(), idle + 3);
+    GinPokeCache::Instance().Add2Cache(card);
+    const glm::vec2 at = rt->anchoredPosition;
+    const glm::vec3 scale = rt->localScale;
+    Frame(40);
+    EXPECT_EQ(rt->anchoredPosition, at) << "the parked card moved on";
+    EXPECT_EQ(rt->localScale, scale);
+    EXPECT_FALSE(engine::Tweens::IsTweening(card->gameObject()));
+    EXPECT_FALSE(engine::Tweens::IsTweening(rt));
+    EXPECT_EQ(engine::Tweens::ActiveCount(), idle) << "a tween of the parked card is still alive";
 }
 
 TEST_F(CardObjects, CloseTimeReturnTakesOnlyWhatWasRegisteredSince) {

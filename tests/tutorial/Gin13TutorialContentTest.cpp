@@ -90,6 +90,8 @@ TEST_F(Gin13TutorialServer, PlaysTheTutorialRoundToAWonDeclare) {
     using enum eMsgId;
     game::EnterGame enter;
     web->SendMsg(CMD_C2S_GAME_ENTER, &enter);
+    EXPECT_TRUE(Take().empty()) << "a reply comes after its request has left";
+    Frames(2);
     ASSERT_EQ(Take(), std::vector<eMsgId>{CMD_S2C_GAME_ENTER});
     const auto seats = Last<game::EnterGameRsp>();
     ASSERT_EQ(seats.players_size(), 3);
@@ -105,14 +107,17 @@ TEST_F(Gin13TutorialServer, PlaysTheTutorialRoundToAWonDeclare) {
     EXPECT_EQ(turn.upcard(), test::Card("6H"));
 
     web->SendMsg(CMD_C2S_GAME_PICK, nullptr);
+    Frames(2);
     ASSERT_EQ(Take(), std::vector<eMsgId>{CMD_S2C_GAME_PICK});
     EXPECT_EQ(Last<game::PickCardRsp>().card(), test::Card("6H")) << "the open pile's card";
     hand.push_back(test::Card("6H"));
     web->SendMsg(CMD_C2S_GAME_UPLOAD_CARD, nullptr);
     web->SendMsg(CMD_C2S_TUTORIAL_STEP, nullptr);
+    Frames(2);
     EXPECT_TRUE(Take().empty()) << "groups and step requests need no answer";
 
     web->SendMsg(CMD_C2S_GAME_DISCARD, nullptr);
+    Frames(2);
     ASSERT_EQ(Take(), std::vector<eMsgId>{CMD_S2C_GAME_DISCARD});
     EXPECT_EQ(Last<game::DiscardCardRsp>().card(), test::Card("QD"));
     hand.erase(std::find(hand.begin(), hand.end(), test::Card("QD")));
@@ -126,11 +131,13 @@ TEST_F(Gin13TutorialServer, PlaysTheTutorialRoundToAWonDeclare) {
     EXPECT_EQ(Last<game::Turn>().id(), "me");
 
     web->SendMsg(CMD_C2S_GAME_PICK, nullptr);
+    Frames(2);
     ASSERT_EQ(Take(), std::vector<eMsgId>{CMD_S2C_GAME_PICK});
     EXPECT_EQ(Last<game::PickCardRsp>().card(), test::Card("KD"));
     hand.push_back(test::Card("KD"));
 
     web->SendMsg(CMD_C2S_GAME_DECLARE, nullptr);
+    Frames(2);
     ASSERT_EQ(Take(), (std::vector<eMsgId>{CMD_S2C_GAME_DECLARE, CMD_S2C_GAME_DECLARE_TURN,
                                            CMD_S2C_GAME_RIVAL_DECLARE, CMD_S2C_GAME_RIVAL_DECLARE,
                                            CMD_S2C_GAME_OVER}));
@@ -239,7 +246,7 @@ protected:
 TEST_F(Gin13TutorialSteps, ThePackagedStepsWalkFromTheWelcomeToTheFinishedReport) {
     test::LogCapture log;
     Start(0);
-    ASSERT_EQ(M().guideLocalDataItemList().size(), 12u);
+    ASSERT_EQ(M().guideLocalDataItemList().size(), 13u);
     EXPECT_EQ(Tip(), "") << "the welcome waits for the enter reply";
     Post(eMsg::eRefreshTutorial);
     EXPECT_EQ(Tip(), "TUT_13_01");
@@ -305,6 +312,13 @@ TEST_F(Gin13TutorialSteps, ThePackagedStepsWalkFromTheWelcomeToTheFinishedReport
     Run(0.6);
     EXPECT_EQ(Tip(), "TUT_13_10");
     ClickButton("firstView_tr/HeadParent_tr/Group_tr");
+    Run(0.6);
+
+    // The three 7s come together once the 2 of diamonds is moved past them.
+    EXPECT_EQ(Tip(), "TUT_13_MOVE");
+    EXPECT_EQ(CardOperatorManager::Instance().GetGuideMoveEventCard(), Card("2D"));
+    EXPECT_EQ(M().mCurTutorialItem()->OperObjList().size(), 1u) << "the card to move is lit";
+    DropOnFan(Card("2D"), Local(cards.at(13)) + glm::vec2(20.f, 0.f));
     Show("secondView_tr/GinLock_tr");  // the declare button shows once the hand can declare
     Run(0.6);
 
@@ -319,7 +333,7 @@ TEST_F(Gin13TutorialSteps, ThePackagedStepsWalkFromTheWelcomeToTheFinishedReport
     M().TriggerTutorial();
     EXPECT_EQ(toLocal.size(), 1u) << "the settlement may follow";
     EXPECT_EQ(Reports().back(), (std::vector<int32_t>{12418, 2, 3}));
-    EXPECT_EQ(Reports().size(), 13u) << "twelve step reports and the finished one";
+    EXPECT_EQ(Reports().size(), 14u) << "thirteen step reports and the finished one";
     EXPECT_EQ(left, std::vector<int32_t>{0});
     EXPECT_FALSE(M().IsInTutorial());
 

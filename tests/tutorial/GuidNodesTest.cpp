@@ -6,6 +6,9 @@
 #include "client/gin13/Gin13GuidModel.h"
 #include "client/gin13/Gin13Rummy.h"
 #include "client/tutorial/GuidNodes.h"
+#include "client/table/GinPokeMono.h"
+#include "client/table/CardOperatorManager.h"
+#include "client/table/CardOperator.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Image.h"
@@ -49,6 +52,17 @@ protected:
     float HandAlpha() const { return Board().mHand->gameObject()->GetComponent<engine::Image>()->color().a; }
     static void Pick() { Post(eMsg::ePickCard); }
     static void Banner(bool shown) { Post(eMsg::eShowGinKnock, std::any(shown)); }
+    // The own turn with 14 cards in the fan; the card the hand analysis would throw.
+    GinPokeMono* OwnTurnWithACardToThrow() {
+        Gin13Rummy& game = Gin13Rummy::Instance();
+        TurnOf("me");
+        Hand("AH 2H 3H 5C 6C 7C 9D TD JD 2S 7S 9H QC KD");
+        view->InitCardOperatorAndGroupOperator(&game, 40.f);
+        game.CalcStrategy();
+        const int32_t value = game.mGroups ? game.mGroups->GetWillThrowCard() : -1;
+        if (value < 0 || !GinPokeMono::IsContainCard(GinPokeData(value, -1))) return nullptr;
+        return GinPokeMono::GetSingleCard(GinPokeData(value, -1), nullptr);
+    }
     // A 14-card hand whose last group is no meld: its last card is the one to throw.
     static void FourteenWithAThrow() {
         google::protobuf::RepeatedPtrField<game::CardGroup> groups;
@@ -146,6 +160,55 @@ TEST_F(Hints, TheThrowHintNeedsACardToThrowAndWithoutItsObjectShowsNothingButSti
     EXPECT_FALSE(engine::Settings::HasKey(GuidThrowCard::kKey));
     Post(eMsg::eFreshTurn);
     EXPECT_FALSE(Board().mIsDoingGuid());
+    EXPECT_TRUE(engine::Settings::HasKey(GuidThrowCard::kKey));
+}
+
+// The throw hint over a real card of the own fan: the turn's warning puts the
+// hand over the card the analysis would throw, where it rises three times and
+// ends at 3.1 s.
+TEST_F(Hints, TheThrowHintStandsOverTheCardToThrowAndRisesThreeTimesUntilItEnds) {
+    for (const char* key : {GuidPickCard::kKey, GuidMoveCard::kKey}) engine::Settings::SetInt(key, 1);
+    OpenTable();
+    GinPokeMono* card = OwnTurnWithACardToThrow();
+    ASSERT_NE(card, nullptr);
+    engine::RectTransform* hand = Board().mHand.Get();
+    Post(eMsg::eTurnTimeWarn);
+    ASSERT_EQ(Board().Runner(), Node<GuidThrowCard>());
+    EXPECT_TRUE(Shown(Board().mHand));
+    EXPECT_EQ(Describe(), "GUIDE_GAME_3");
+    const glm::vec3 over = Board().world2world(card->mRectTranseform()->position(), hand->position());
+    EXPECT_LT(glm::length(hand->position() - over), 1e-3f) << "over the card to throw";
+    const float rest = hand->anchoredPosition.y;
+    Run(0.3);
+    EXPECT_NEAR(hand->anchoredPosition.y, rest, 8.f) << "it waits 0.3 s";
+    Run(0.75);
+    EXPECT_GT(hand->anchoredPosition.y, rest + 150.f) << "then rises 200";
+    Run(0.1);
+    EXPECT_LT(hand->anchoredPosition.y, rest + 50.f) << "and starts over";
+    Run(1.8);
+    EXPECT_TRUE(Shown(Board().mHand)) << "three rises, until 3.1 s";
+    EXPECT_FALSE(engine::Settings::HasKey(GuidThrowCard::kKey));
+    Run(0.2);
+    EXPECT_TRUE(Hidden(Board().mHand));
+    EXPECT_TRUE(engine::Settings::HasKey(GuidThrowCard::kKey));
+    EXPECT_FALSE(Board().mIsDoingGuid());
+}
+
+// Thrown before the hint ends, the card leaves for the server and the hint
+// ends with the turn.
+TEST_F(Hints, ThrowingTheCardEndsTheThrowHintWithTheTurn) {
+    for (const char* key : {GuidPickCard::kKey, GuidMoveCard::kKey}) engine::Settings::SetInt(key, 1);
+    OpenTable();
+    GinPokeMono* card = OwnTurnWithACardToThrow();
+    ASSERT_NE(card, nullptr);
+    Post(eMsg::eTurnTimeWarn);
+    ASSERT_EQ(Board().Runner(), Node<GuidThrowCard>());
+    Run(1.0);
+    CardOperatorManager::Instance().GetCardOperator(card)->DiscardCard();
+    EXPECT_EQ(wire->Count(eMsgId::CMD_C2S_GAME_DISCARD), 1u) << "the throw went out";
+    EXPECT_TRUE(Shown(Board().mHand)) << "until the turn passes";
+    TurnOf("r4");
+    EXPECT_TRUE(Hidden(Board().mHand));
     EXPECT_TRUE(engine::Settings::HasKey(GuidThrowCard::kKey));
 }
 

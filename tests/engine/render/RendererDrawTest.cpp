@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/platform/Log.h"
 #include "engine/render/PixelTexture.h"
@@ -97,6 +100,71 @@ TEST_P(RendererDraw, PngIsWrittenWholeOrNotAtAll) {
 
 // A child that reaches past its mask is cut at the mask's edge, whichever
 // kind of mask it is; a hidden mask graphic is not drawn but still clips.
+// A graphic lands where its transform's world corners say, however its
+// ancestors are laid out: stretched over a parent's rect, scaled and turned,
+// or under an object without a transform (which ends the chain).
+TEST_P(RendererDraw, NestedLayoutsDrawWhereTheirTransformsPlaceThem) {
+    struct Case {
+        const char* name;
+        std::function<GameObject*(GameObject* canvas)> build;  // the red child
+    };
+    auto child = [this](GameObject* parent) {
+        return AddImage(parent, "child", {2.f, 3.f, 8.f, 7.f}, {1.f, 0.f, 0.f, 1.f})->gameObject();
+    };
+    const Case cases[] = {
+        {"stretched parents",
+         [&](GameObject* canvas) {
+             auto* outer = AddBox(canvas, "outer", {8.f, 6.f, 40.f, 30.f});
+             auto* inner = World::Instance().CreateObject("inner", outer);
+             auto* rt = inner->AddComponent<RectTransform>();
+             rt->anchorMin = {0.25f, 0.5f};
+             rt->anchorMax = {1.f, 1.f};
+             rt->sizeDelta = {-4.f, -2.f};
+             auto* corner = child(inner);
+             auto* crt = RectTransform::Of(corner);
+             crt->anchorMin = crt->anchorMax = {1.f, 1.f};  // from the inner rect's top right
+             crt->anchoredPosition = {-12.f, -9.f};
+             return corner;
+         }},
+        {"scaled and turned",
+         [&](GameObject* canvas) {
+             auto* turned = AddBox(canvas, "turned", {40.f, 10.f, 10.f, 10.f});
+             auto* rt = RectTransform::Of(turned);
+             rt->localScale = {2.f, 1.5f, 1.f};
+             rt->localRotation = glm::angleAxis(glm::radians(90.f), glm::vec3(0.f, 0.f, 1.f));
+             return child(AddBox(turned, "mid", {1.f, 2.f, 8.f, 8.f}));
+         }},
+        {"under an object without a transform",
+         [&](GameObject* canvas) {
+             auto* moved = AddBox(canvas, "moved", {30.f, 30.f, 20.f, 20.f});
+             auto* bare = World::Instance().CreateObject("bare", moved);
+             return child(AddBox(bare, "placed", {10.f, 12.f, 20.f, 20.f}));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::ResetForTests();
+        canvasGo = AddCanvas("Canvas", 0);
+        GameObject* red = c.build(canvasGo);
+        // Drawing places the root canvas; its corners are read after.
+        const auto img = Shoot();
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const glm::vec3& p : RectTransform::Of(red)->GetWorldCorners()) {
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        ASSERT_GT(x1 - x0, 6.f);
+        ASSERT_GT(y1 - y0, 6.f);
+        const int cx = static_cast<int>((x0 + x1) / 2), cy = static_cast<int>((y0 + y1) / 2);
+        EXPECT_EQ(At(img, cx, cy), kRed) << cx << "," << cy;
+        EXPECT_EQ(At(img, static_cast<int>(x0) + 1, cy), kRed);
+        EXPECT_EQ(At(img, static_cast<int>(x1) - 2, cy), kRed);
+        EXPECT_EQ(At(img, static_cast<int>(x0) - 2, cy), kBlack);
+        EXPECT_EQ(At(img, static_cast<int>(x1) + 1, cy), kBlack);
+        EXPECT_EQ(At(img, cx, static_cast<int>(y0) - 2), kBlack);
+        EXPECT_EQ(At(img, cx, static_cast<int>(y1) + 1), kBlack);
+    }
+}
+
 TEST_P(RendererDraw, MasksClipTheirSubtree) {
     enum class Kind { Rect2D, MaskShown, MaskHidden };
     for (Kind kind : {Kind::Rect2D, Kind::MaskShown, Kind::MaskHidden}) {

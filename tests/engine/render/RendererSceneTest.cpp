@@ -147,6 +147,67 @@ TEST_P(RendererScene, AFloorsPictureStaysExactOnAFlatImage) {
     }
 }
 
+// Meshes whose pictures are read by the same key show the one picture and,
+// under GL, draw in one call wherever they stand; pictures made in memory
+// keep their own pixels whatever their key.
+TEST_P(RendererScene, MeshesNamingOnePictureShareItAndMadePicturesKeepTheirOwn) {
+    int loads = 0;
+    renderer.SetTextureLoader([&](const ITexture& t) -> std::optional<RgbaImage> {
+        ++loads;
+        if (t.key() == "wood") return RgbaImage{1, 1, {0, 255, 0, 255}};
+        return std::nullopt;
+    });
+    // Two by the same key, with a box of another picture standing between them in depth.
+    AddBox("left", {-2.f, 0.f, 0.f}, {1.f, 1.f, 1.f}, glm::vec4(1.f))->GetComponent<MeshRenderer>()->texture =
+        std::make_shared<TextureRef>("wood", 1, 1);
+    AddBox("middle", {0.f, 0.f, 1.f}, {1.f, 1.f, 1.f}, glm::vec4(1.f))->GetComponent<MeshRenderer>()->texture =
+        std::make_shared<PixelTexture>("wood", RgbaImage{1, 1, {255, 0, 0, 255}});
+    AddBox("right", {2.f, 0.f, 2.f}, {1.f, 1.f, 1.f}, glm::vec4(1.f))->GetComponent<MeshRenderer>()->texture =
+        std::make_shared<TextureRef>("wood", 1, 1);
+
+    for (int frame = 0; frame < 2; ++frame) {
+        const auto img = renderer.RenderToImage(kSide, kSide);
+        ASSERT_TRUE(img);
+        EXPECT_EQ(Seen(*img, {-2.f, 0.f, -0.5f}), kGreen) << frame;
+        EXPECT_EQ(Seen(*img, {0.f, 0.f, 0.5f}), kRed) << "the picture made in memory, frame " << frame;
+        EXPECT_EQ(Seen(*img, {2.f, 0.f, 1.5f}), kGreen) << frame;
+        if (GetParam() == RendererKind::Gl) {
+            EXPECT_EQ(renderer.lastDrawCalls(), 2u) << frame;
+        }
+    }
+    EXPECT_EQ(loads, 1) << "one upload for the key";
+}
+
+// A felt just above a wider rim, as the table stands seen from a player's
+// seat: the depth buffer keeps them apart everywhere, no stripes of rim.
+TEST_P(RendererScene, ATopJustAboveAWiderOneHidesItAtTableDistance) {
+    camera->transform()->SetPosition({0.f, 6.f, -12.f});
+    camera->transform()->SetRotation(glm::angleAxis(glm::radians(25.f), glm::vec3(1.f, 0.f, 0.f)));
+    auto addDisc = [](const char* name, float y, glm::vec3 size, glm::vec4 colour) {
+        auto* ob = World::Instance().CreateObject(name);
+        ob->AddComponent<RectTransform>()->SetPosition({0.f, y, 0.f});
+        auto* mesh = ob->AddComponent<MeshRenderer>();
+        mesh->mesh = std::make_shared<const Mesh>(Mesh::Cylinder(size, 48));
+        mesh->color = colour;
+        mesh->lit = false;
+    };
+    addDisc("rim", -0.14f, {11.f, 0.24f, 7.8f}, {0.f, 0.f, 1.f, 1.f});
+    addDisc("felt", -0.03f, {9.f, 0.06f, 5.8f}, {0.f, 1.f, 0.f, 1.f});
+
+    const auto img = renderer.RenderToImage(kSide, kSide);
+    ASSERT_TRUE(img);
+    int checked = 0;
+    for (float x = -4.f; x <= 4.f; x += 0.25f)
+        for (float z = -2.5f; z <= 2.5f; z += 0.25f) {
+            // Inside the felt's ellipse, clear of its edge.
+            if ((x / 4.5f) * (x / 4.5f) + (z / 2.9f) * (z / 2.9f) > 0.8f) continue;
+            ++checked;
+            EXPECT_EQ(Seen(*img, {x, 0.f, z}), kGreen) << x << "," << z;
+        }
+    EXPECT_GT(checked, 100);
+    EXPECT_EQ(Seen(*img, {5.f, -0.02f, 0.f}), kBlue) << "the rim's ring beside the felt";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RendererScene, ::testing::ValuesIn(test::kBackends), test::BackendName);
 
 }  // namespace

@@ -76,6 +76,11 @@ int LoopbackService::RoundsSettled() const {
     return mRoundsSettled;
 }
 
+int32_t LoopbackService::Gold() const {
+    std::lock_guard lock(mMutex);
+    return mGold;
+}
+
 void LoopbackService::SendRound(std::vector<WsPeerFrame> frames, bool cutMidFrame) {
     {
         std::lock_guard lock(mMutex);
@@ -101,7 +106,7 @@ std::vector<WsPeerReply> LoopbackService::RoundEnter(const WsPeerFrame& frame, c
     const std::string& own = mScript.lobby.roleId;
     game::EnterGameRsp rsp;
     game::GamePlayer* self = rsp.add_players();
-    *self = Seat(own, enter.name(), mScript.lobby.gold, 0);
+    *self = Seat(own, enter.name(), Gold(), 0);
     Head(self->mutable_info()->mutable_headinfo(), enter.name(), enter.icon(), enter.avator());
     for (std::size_t i = 0; i < r.rivals.size(); ++i)
         *rsp.add_players() = Seat(r.rivals[i].id, r.rivals[i].name, r.rivals[i].gold, static_cast<int>(i) + 1);
@@ -235,6 +240,7 @@ std::vector<WsPeerReply> LoopbackService::RoundDeclare(const WsPeerFrame& frame)
     if (!Read(frame, declare)) return {{kGameDeclareReply, 1, {}, {}}};
     const auto& r = mScript.round;
     const std::string& own = mScript.lobby.roleId;
+    const int32_t gold = Gold() + r.winGold;
     // As the service settles a show: the show itself (the thrown card leaves
     // the hand), the declare phase, each rival's declare, the reply to the
     // own declare with every seat's points, then the settlement.
@@ -253,7 +259,7 @@ std::vector<WsPeerReply> LoopbackService::RoundDeclare(const WsPeerFrame& frame)
     game::PlayerSettle* mine = over.add_settles();
     mine->set_id(own);
     mine->set_gold(r.winGold);
-    mine->set_totalmoney(mScript.lobby.gold + r.winGold);
+    mine->set_totalmoney(gold);
     mine->set_winstate(0);
     mine->set_misc(0);
     mine->set_actionstate(kDeclaredState);
@@ -282,9 +288,18 @@ std::vector<WsPeerReply> LoopbackService::RoundDeclare(const WsPeerFrame& frame)
     out.push_back({kGameDeclareReply, 0, frame.session, Bytes(rsp)});
     out.push_back({kGameOver, 0, 0, Bytes(over)});
     SendRound(std::move(out));
-    std::lock_guard lock(mMutex);
-    mRound = RoundState{};
-    ++mRoundsSettled;
+    {
+        std::lock_guard lock(mMutex);
+        mRound = RoundState{};
+        ++mRoundsSettled;
+        mGold = gold;
+    }
+    // The settled balance reaches the player's record through the lobby, as
+    // the service tells every change of money.
+    role::UpdatePlayerMoney money;
+    money.set_gold(gold);
+    money.set_gem(mScript.lobby.gem);
+    Push(kUpdateMoney, money);
     return {};
 }
 

@@ -32,7 +32,10 @@ namespace poke::test {
 // The enter is answered with the own seat (the role id of "lobby") and the
 // rivals, the announcement, the deal and the own turn; after each own discard
 // the rivals take their next moves, in order, and the own turn comes back; a
-// declare is answered as won, the rivals declare and the settlement follows.
+// declare is answered as won, the rivals declare and the settlement follows;
+// the service adds the winnings to the player's gold and, as the service does
+// after a settlement, pushes the new balance on the lobby connection (money
+// update). The next enter and role login carry that balance.
 // An enter while the round runs is a reconnect: answered with the replay of
 // every frame of the round so far.
 //

@@ -26,7 +26,7 @@ std::vector<uint8_t> Bytes(const google::protobuf::MessageLite& message) {
 }  // namespace
 
 LoopbackService::LoopbackService(TestRsaKey key, LoopbackScript script, std::string loginPath)
-    : mKey(std::move(key)), mScript(std::move(script)), mLoginPath(std::move(loginPath)) {
+    : mKey(std::move(key)), mScript(std::move(script)), mLoginPath(std::move(loginPath)), mGold(mScript.lobby.gold) {
     const std::chrono::milliseconds delay{mScript.lobby.delayMs};
     OnLobby(kRoleLogin, [this](const WsPeerFrame& f) { return AnswerRoleLogin(f); }, delay);
     if (!mScript.lobby.silentHeartbeats)
@@ -284,7 +284,7 @@ std::vector<WsPeerReply> LoopbackService::AnswerRoleLogin(const WsPeerFrame& fra
     role::LoginRsp rsp;
     auto* player = rsp.mutable_playeinfo();
     player->set_roleid(mScript.lobby.roleId);
-    player->set_gold(mScript.lobby.gold);
+    player->set_gold(Gold());
     player->set_gem(mScript.lobby.gem);
     // As the service names a guest who signed in without a name of its own.
     common::PlayerHeadInfo* head = player->mutable_headinfo();

@@ -128,6 +128,8 @@ public:
     static std::string Describe(const WsPeerFrame& frame);
     // Rounds the game server has finished with a settlement.
     int RoundsSettled() const;
+    // The player's gold now: the script's, plus every settled round's winnings.
+    int32_t Gold() const;
 
     HttpPeer& LoginServer() { return mHttp; }
     WsPeer& LobbyServer() { return mWs; }
@@ -180,6 +182,9 @@ private:
         std::vector<std::pair<uint16_t, std::vector<uint8_t>>> sent;  // for the replay
     } mRound;
     int mRoundsSettled = 0;
+    // The player's gold as the service keeps it: the script's at the start,
+    // each settled round's winnings added.
+    int32_t mGold = 0;
     mutable std::mutex mMutex;
     std::vector<std::string> mRefusals;
     std::function<void(role::LoginRsp&)> mEditRoleLogin;

@@ -7,6 +7,7 @@
 
 #include "common.pb.h"
 #include "game.pb.h"
+#include "role.pb.h"
 #include "tests/support/cards/CardText.h"
 #include "tests/support/loopback/LoopbackService.h"
 #include "tests/support/loopback/test/LoopbackTestClient.h"
@@ -125,6 +126,10 @@ TEST_F(Round, PlaysTheScriptedRoundFromTheDealToTheSettlement) {
         for (int32_t c : Cards(group)) g->add_cards(c);
     }
     declare.set_declare(Card("9S"));
+    // The lobby connection the settled balance comes back on; answered once, so it is open on both sides.
+    LobbyClient lobby(service->LobbyPort());
+    lobby.Send(LoopbackService::kRoleKeepAlive, 1, common::KeepAlive());
+    ASSERT_EQ(lobby.Receive().id, LoopbackService::kRoleKeepAliveReply);
     game.Send(LoopbackService::kGameDeclare, 8, declare);
     frames.clear();
     ASSERT_EQ(Ids(game, 6), (std::vector<uint16_t>{S::kGameShowTime, S::kGameDeclareTurn, S::kGameRivalDeclare,
@@ -151,12 +156,18 @@ TEST_F(Round, PlaysTheScriptedRoundFromTheDealToTheSettlement) {
     ASSERT_EQ(over.settles(1).groups_size(), 2);
     EXPECT_EQ(over.settles(1).groups(1).cards_size(), 2);
     EXPECT_EQ(service->RoundsSettled(), 1);
+    // As the service tells a change of money: the settled balance, on the lobby connection.
+    const WsPeerFrame money = lobby.Receive();
+    ASSERT_EQ(money.id, LoopbackService::kUpdateMoney);
+    EXPECT_EQ(Body<role::UpdatePlayerMoney>(money).gold(), 5240);
+    EXPECT_EQ(service->Gold(), 5240);
 
-    // The next enter is a fresh round, not a reconnect.
+    // The next enter is a fresh round, not a reconnect, and seats the player with the won gold.
     game.Send(LoopbackService::kGameEnter, 9, Enter("loopback-login-token"));
     frames.clear();
     ASSERT_EQ(Ids(game, 2)[1], S::kGameNotifyBegin);
     EXPECT_FALSE(Body<game::EnterGameRsp>(frames[0]).reconnect());
+    EXPECT_EQ(Body<game::EnterGameRsp>(frames[0]).players(0).info().gold(), 5240);
     EXPECT_TRUE(service->Refusals().empty());
 }
 

@@ -1,0 +1,241 @@
+#include "app/TutorialWalk.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/Driver.h"
+#include "client/lobby/GameLobby.h"
+#include "client/lobby/views/lobbyItem_1.h"
+#include "client/lobby/views/lobby_view_v2.h"
+#include "client/table/CardOperatorManager.h"
+#include "client/table/GinPokeMono.h"
+#include "client/tutorial/GuideLocalData.h"
+#include "client/tutorial/ITutorialOverlay.h"
+#include "client/tutorial/firstGuide_view.h"
+#include "client/tutorial/tutorialItem.h"
+#include "client/tutorial/tutorialManager.h"
+#include "client/ui/UIBase.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
+
+namespace poke {
+
+namespace {
+
+// Where the table takes a thrown card.
+constexpr const char* kDiscardPile = "secondView_tr/Table_tr/throwTouch_tr";
+constexpr const char* kOfferStart = "ViewNode_tr/bg/btn_tr";
+constexpr const char* kRealLobbyTile = "AlphaEvent_tr/ItemsContainer_tr/_13card_tr";
+// A drag moves in this many steps, so the hand's drag handlers see it begin and go on.
+constexpr int kDragMoves = 8;
+
+bool Active(engine::GameObject* ob) { return ob && ob->activeInHierarchy(); }
+
+UIBase* OpenView(const std::string& name) {
+    for (engine::GameObject* root : engine::World::Instance().roots())
+        for (UIBase* view : root->GetComponentsInChildren<UIBase>(false))
+            if (view->enabled() && view->ViewName() == name) return view;
+    return nullptr;
+}
+
+bool IsOpen(const std::string& name) {
+    const std::vector<std::string> open = Driver::OpenViews();
+    return std::find(open.begin(), open.end(), name) != open.end();
+}
+
+tutorialManager* Manager() { return tutorialManager::HasInstance() ? &tutorialManager::Instance() : nullptr; }
+
+// The overlay's button that ends a tip step: the guide's next-step button, else the plain tip's confirm.
+engine::GameObject* TipButton() {
+    tutorialManager* m = Manager();
+    ITutorialOverlay* overlay = m ? m->mTutorialView() : nullptr;
+    if (!overlay) return nullptr;
+    if (engine::GameObject* next = overlay->GetNextStepBtn(); Active(next)) return next;
+    engine::GameObject* sure = overlay->GetTipsSureBtn();
+    return Active(sure) ? sure : nullptr;
+}
+
+engine::GameObject* HandCard(const std::string& text) {
+    tutorialManager* m = Manager();
+    GinPokeMono* card = m ? m->FindHandCard(text) : nullptr;
+    return card && Active(card->gameObject()) ? card->gameObject() : nullptr;
+}
+
+// The card's place in the hand fan, left to right; -1 when not in it.
+int FanIndex(engine::GameObject* card) {
+    if (!card || !CardOperatorManager::HasInstance()) return -1;
+    const auto cards = CardOperatorManager::Instance().CardObjects();
+    for (size_t i = 0; i < cards.size(); ++i)
+        if (cards[i] && cards[i]->gameObject() == card) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+TutorialWalk::TutorialWalk(std::optional<int32_t> holdAtKind) : mHoldAtKind(holdAtKind) {}
+
+TutorialWalk::~TutorialWalk() {
+    if (mHook) engine::Engine::Instance().RemoveHook(*mHook);
+}
+
+void TutorialWalk::RunOnFrames() {
+    if (mHook) return;
+    mHook = engine::Engine::Instance().AddHook(engine::FramePhase::Update, [this] { Tick(); }, -100);
+}
+
+bool TutorialWalk::Press(engine::GameObject* target) {
+    auto* events = engine::EventSystem::current();
+    auto at = Active(target) && events ? Driver::ReachablePointOf(target) : std::nullopt;
+    if (!at) return false;
+    events->InjectClick(*at);
+    return true;
+}
+
+bool TutorialWalk::Drag(engine::GameObject* card, engine::GameObject* onto, float fx, float fy) {
+    auto* events = engine::EventSystem::current();
+    auto a = Active(card) && events ? Driver::ReachablePointOf(card) : std::nullopt;
+    auto b = Active(onto) ? Driver::ScreenPointOf(onto, fx, fy) : std::nullopt;
+    if (!a || !b) return false;
+    events->InjectPointerDown(*a);
+    for (int i = 1; i <= kDragMoves; ++i)
+        events->InjectPointerMove(*a + (*b - *a) * (static_cast<float>(i) / kDragMoves));
+    events->InjectPointerUp(*b);
+    return true;
+}
+
+bool TutorialWalk::PressGameTile() {
+    if (UIBase* lobby = OpenView(lobby_view_v2::kName)) {
+        for (lobbyItem_1* tile : lobby->gameObject()->GetComponentsInChildren<lobbyItem_1>(false))
+            if (tile->mPlayType == Play_13 && Active(tile->gameObject())) return Press(tile->gameObject());
+        return false;
+    }
+    // The real-money lobby's 13-card button.
+    UIBase* lobby = OpenView(GameLobby::kLobbyView);
+    return lobby && Press(lobby->gameObject()->Find(kRealLobbyTile));
+}
+
+bool TutorialWalk::Tick() {
+    switch (mPhase) {
+        case Phase::Lobby:
+            if (IsOpen(firstGuide_view::kViewName)) {
+                mPhase = Phase::Offer;
+                return Tick();
+            }
+            mWaiting = "the main lobby's 13-card tile to take the pointer";
+            if (mTilePressed) {
+                mWaiting = "the first-game offer after the 13-card tile's press";
+                return false;
+            }
+            return mTilePressed = PressGameTile();
+        case Phase::Offer: {
+            tutorialManager* m = Manager();
+            if (m && m->IsInTutorial()) {
+                mPhase = Phase::Steps;
+                return Tick();
+            }
+            mWaiting = "the offer's start button to take the pointer";
+            if (mStartPressed) {
+                mWaiting = "the tutorial to begin after the offer's start";
+                return false;
+            }
+            UIBase* offer = OpenView(firstGuide_view::kViewName);
+            engine::GameObject* start = offer ? offer->gameObject()->Find(kOfferStart) : nullptr;
+            return mStartPressed = Press(start);
+        }
+        case Phase::Steps: return TickSteps();
+        case Phase::Leaving:
+            mWaiting = "the lobby after the tutorial's table";
+            if (IsOpen("game_view") || !(IsOpen(lobby_view_v2::kName) || IsOpen(GameLobby::kLobbyView))) return false;
+            mPhase = Phase::Done;
+            mWaiting.clear();
+            return false;
+        case Phase::Done: return false;
+    }
+    return false;
+}
+
+bool TutorialWalk::TickSteps() {
+    tutorialManager* m = Manager();
+    if (!m || !m->IsInTutorial()) {
+        mPhase = Phase::Leaving;
+        return Tick();
+    }
+    tutorialItem* item = m->mCurTutorialItem();
+    const int32_t index = m->mCurTutorialIndex();
+    if (!item || !item->IsShown() || item->IsEnd()) {
+        mWaiting = "step " + std::to_string(index + 1) + " to show";
+        return false;
+    }
+    const GuideLocalData& step = item->Record();
+    const std::string named = "step " + std::to_string(index + 1) + " (" + step.content_str + ")";
+    if (mHoldAtKind && step.guide_type == *mHoldAtKind) {
+        mHolding = true;
+        mWaiting = "nothing: held at " + named;
+        return false;
+    }
+    if (index != mActedIndex) mPressedCards = 0;
+    if (index == mActedIndex && mPressedCards == SIZE_MAX) {
+        mWaiting = named + " to end after what it asked for was done";
+        return false;
+    }
+    bool acted = false;
+    bool finished = true;
+    std::string target;
+    switch (static_cast<guideType>(step.guide_type)) {
+        case guideType::NoOperator:
+            target = "the tip's button";
+            acted = Press(TipButton());
+            break;
+        case guideType::ButtonClick:
+        case guideType::PickCard_NormalPile: {
+            auto click = GuideLocalDataReader::ParseNormalClick(step.itemData);
+            target = click ? click->btnAbsPath : "a readable button path";
+            acted = click && Press(m->FindObject(click->btnAbsPath));
+            break;
+        }
+        case guideType::PickCard_DiscardPile:
+            target = kDiscardPile;
+            acted = Press(m->FindObject(kDiscardPile));
+            break;
+        case guideType::GroupCards: {
+            auto group = GuideLocalDataReader::ParseGroupCards(step.itemData);
+            if (!group || mPressedCards >= group->cardsList.size()) {
+                target = "a readable card list";
+                break;
+            }
+            target = "the card " + group->cardsList[mPressedCards];
+            acted = Press(HandCard(group->cardsList[mPressedCards]));
+            finished = acted && mPressedCards + 1 == group->cardsList.size();
+            if (acted && !finished) ++mPressedCards;
+            break;
+        }
+        case guideType::PokeCard: {
+            auto poke = GuideLocalDataReader::ParsePokeCard(step.itemData);
+            target = poke ? "the card " + poke->cardId + " dragged onto the discard pile" : "a readable card";
+            acted = poke && Drag(HandCard(poke->cardId), m->FindObject(kDiscardPile));
+            break;
+        }
+        case guideType::MoveCard: {
+            auto move = GuideLocalDataReader::ParseMoveCard(step.itemData);
+            target = move ? "the card " + move->cardId + " dragged onto " + move->_desCardId : "a readable card";
+            if (!move) break;
+            // Let go on the far side of the card it goes to, so it lands past it.
+            engine::GameObject* card = HandCard(move->cardId);
+            engine::GameObject* onto = HandCard(move->_desCardId);
+            const float side = FanIndex(card) < FanIndex(onto) ? 0.85f : 0.15f;
+            acted = Drag(card, onto, side, 0.6f);
+            break;
+        }
+        default: target = "a step kind of the 13-card tutorial"; break;
+    }
+    mActedIndex = index;
+    if (!acted) {
+        mWaiting = named + ": " + target + " to take the pointer";
+        return false;
+    }
+    if (finished) mPressedCards = SIZE_MAX;
+    return true;
+}
+
+}  // namespace poke

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/time/Engine.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace poke {
+
+// Plays the 13-card tutorial as a person would, from the main lobby's
+// 13-card tile back to the lobby: the tile, the offer's start button, then
+// for each step the press or drag it asks for, through the event system's
+// pointer input, each once its target takes the pointer. At most one press
+// or drag a frame. The table, the tutorial server and the overlay do the
+// rest on the engine's frames. Main thread.
+class TutorialWalk {
+public:
+    enum class Phase { Lobby, Offer, Steps, Leaving, Done };
+
+    // `holdAtKind`: the walk holds, doing nothing more, once the first step
+    // of that step kind shows (none: it plays to the end).
+    explicit TutorialWalk(std::optional<int32_t> holdAtKind = std::nullopt);
+    ~TutorialWalk();
+    TutorialWalk(const TutorialWalk&) = delete;
+    TutorialWalk& operator=(const TutorialWalk&) = delete;
+
+    // One frame's part; true when it pressed or dragged something.
+    bool Tick();
+    // Ticks from the engine's frames (before the UI's), until destroyed.
+    void RunOnFrames();
+
+    Phase phase() const { return mPhase; }
+    bool Holding() const { return mHolding; }
+    bool Done() const { return mPhase == Phase::Done; }
+    // What the walk waits for now, to name where a walk got stuck.
+    const std::string& Waiting() const { return mWaiting; }
+
+    // Presses the 13-card entry of the open lobby (the main lobby's tile, else
+    // the real-money lobby's button); false when it takes no pointer.
+    static bool PressGameTile();
+    // A press where a person's tap reaches `target`; false when nothing of it does.
+    static bool Press(engine::GameObject* target);
+    // Takes `card` where the pointer reaches it and lets it go over `onto`,
+    // at the point (fx, fy) of its rectangle (0 to 1 from its lower-left).
+    static bool Drag(engine::GameObject* card, engine::GameObject* onto, float fx = 0.5f, float fy = 0.5f);
+
+private:
+    bool TickSteps();
+
+    std::optional<int32_t> mHoldAtKind;
+    Phase mPhase = Phase::Lobby;
+    bool mHolding = false;
+    bool mTilePressed = false;
+    bool mStartPressed = false;
+    // The step last acted on, and how many of its cards were pressed.
+    int32_t mActedIndex = -1;
+    size_t mPressedCards = 0;
+    std::string mWaiting;
+    std::optional<engine::Engine::HookId> mHook;
+};
+
+}  // namespace poke
