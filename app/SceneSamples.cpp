@@ -583,6 +583,10 @@ void ShowTable13Of(PlayMethodType kind) {
         objective->ShowHelpLeft(true, false);
         objective->ShowHelpRight(false, false);
     }
+    // The own balance row shows the wallet; the sample has no lobby session,
+    // so it shows the own seat's money as the own name bar does.
+    if (view->Coin_txt)
+        if (NumberShowAni* balance = NumberShowAni::Get(view->Coin_txt->gameObject())) balance->InitFromNum(kSampleGold[0]);
     if (const auto* game = dynamic_cast<SampleTableGame*>(view->mGameData.get())) {
         Gin13Rummy::Instance().mCurrentJoker = 7;
         Gin13Rummy::Instance().SetCards(game->hand);

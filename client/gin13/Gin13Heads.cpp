@@ -94,6 +94,25 @@ int32_t Point2Gold() {
     return begin ? begin->point2gold() : 50;
 }
 
+// The name bar under a seated player's head: the name and the money the
+// record holds; put away for an empty seat.
+void FillNameBar(engine::RectTransform* bar, const common::PlayerInfo* info, bool gem) {
+    if (!bar) return;
+    engine::GameObject* name = bar->gameObject()->Find("name");
+    engine::Text* text = name ? name->GetComponent<engine::Text>() : nullptr;
+    if (!info) {
+        Scale(bar, 0.f);
+        if (text) text->SetText("");
+        return;
+    }
+    Scale(bar, 1.f);
+    if (!text) return;
+    const std::string money = gem ? NumberShow::GetShowNumber(GameLobby::ChangeNumTwo(info->gem()), false, true, false)
+                                  : NumberShow::GetShowNumber(info->gold(), false, true);
+    const std::string& who = info->headinfo().name();
+    text->SetText(who.empty() ? money : who + "  " + money);
+}
+
 NumberShowAni* NumberOf(engine::Text* text) {
     return text ? NumberShowAni::Get(text->gameObject()) : nullptr;
 }
@@ -124,6 +143,7 @@ void GameView13HeadInfo::SetHead(const game::GamePlayer* player) {
     Scale(mStateRoot, info ? 1.f : 0.f);
     Scale(mCoinRoot, info ? 1.f : 0.f);
     WatcherLook(mObserver, mHead(), info && info->iswatcher());
+    FillNameBar(mBar(), info, GemType(MatchType()));
     if (!info) return;
     const int32_t type = MatchType();
     FillMoney(CoinNumber(), *info, GemType(type));
@@ -179,6 +199,7 @@ void GameViewPRIX13HeadInfo::SetHead(const game::GamePlayer* player) {
     const common::PlayerInfo* info = player && player->has_info() ? &player->info() : nullptr;
     Scale(mCoinRoot, info ? 1.f : 0.f);
     WatcherLook(mObserver, mHead(), info && info->iswatcher());
+    FillNameBar(mBar(), info, GemType(MatchType()));
     if (info) FillMoney(CoinNumber(), *info, GemType(MatchType()));
 }
 

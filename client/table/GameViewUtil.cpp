@@ -50,6 +50,9 @@ std::vector<std::shared_ptr<GameViewHeadInfo>> GameViewUtil::CreateHeadTool(
             head = getOb();
             if (head != nullptr) {
                 head->SetParent(parent);
+                // A pool may park its objects switched off; a head taken back
+                // must be live before its picture and turn ring start on it.
+                head->SetActive(true);
                 if (auto* rt = engine::RectTransform::Of(head)) rt->localRotation = glm::quat(1.f, 0.f, 0.f, 0.f);
             }
         } else {

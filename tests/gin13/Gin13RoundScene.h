@@ -74,6 +74,13 @@ protected:
     // and seats `ids` (the own seat first) from the enter reply.
     void Enter(std::shared_ptr<IGameStageMgr> stages, std::shared_ptr<IGameViewCreator> creator,
                const std::vector<std::string>& ids = {"me", "r1", "r2"}) {
+        game::EnterGameRsp reply;
+        for (size_t i = 0; i < ids.size(); ++i) *reply.add_players() = Player(ids[i], static_cast<int32_t>(i));
+        EnterWith(std::move(stages), std::move(creator), reply);
+    }
+    // The same with the enter reply given whole.
+    void EnterWith(std::shared_ptr<IGameStageMgr> stages, std::shared_ptr<IGameViewCreator> creator,
+                   const game::EnterGameRsp& reply) {
         machine = std::move(stages);
         real = creator;
         auto config = std::make_shared<enter::EnterGameConfigData>();
@@ -83,8 +90,6 @@ protected:
         Gin13Rummy::Instance().EnterGame();
         ASSERT_NE(wire, nullptr);
         wire->Open();
-        game::EnterGameRsp reply;
-        for (size_t i = 0; i < ids.size(); ++i) *reply.add_players() = Player(ids[i], static_cast<int32_t>(i));
         wire->Push(eMsgId::CMD_S2C_GAME_ENTER, reply);
         Frame();
     }

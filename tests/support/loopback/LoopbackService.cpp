@@ -286,6 +286,11 @@ std::vector<WsPeerReply> LoopbackService::AnswerRoleLogin(const WsPeerFrame& fra
     player->set_roleid(mScript.lobby.roleId);
     player->set_gold(Gold());
     player->set_gem(mScript.lobby.gem);
+    // As the service names a guest who signed in without a name of its own.
+    common::PlayerHeadInfo* head = player->mutable_headinfo();
+    head->set_name(login.name().empty() ? "Guest_" + mScript.lobby.roleId : login.name());
+    head->set_icon(0);
+    head->set_avator(login.avator());
     player->set_lastlogintime(static_cast<uint32_t>(NowMs() / 1000));
     if (mEditRoleLogin) mEditRoleLogin(rsp);
     return {{kRoleLoginReply, 0, {}, Bytes(rsp)}};

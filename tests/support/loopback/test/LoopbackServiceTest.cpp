@@ -278,6 +278,7 @@ TEST_F(Loopback, LobbyAnswersTheRoleLoginAndItsHeartbeats) {
     ASSERT_TRUE(rsp.ParseFromArray(reply.body.data(), static_cast<int>(reply.body.size())));
     EXPECT_EQ(rsp.playeinfo().roleid(), "777");
     EXPECT_EQ(rsp.playeinfo().gold(), 1234);
+    EXPECT_EQ(rsp.playeinfo().headinfo().name(), "Guest_777") << "a guest without a name of its own is named";
     EXPECT_NEAR(static_cast<double>(rsp.playeinfo().lastlogintime()), NowMs() / 1000.0, 10.0);
 
     for (uint32_t session : {203u, 207u}) {
