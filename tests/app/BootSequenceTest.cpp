@@ -22,6 +22,7 @@
 #include "engine/time/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/log/LogCapture.h"
+#include "tests/app/AppTestReset.h"
 
 namespace poke {
 namespace {
@@ -35,14 +36,7 @@ protected:
         engine::Config::Set("updateLaunch", "");
     }
     static void Reset() {
-        ResetCoreForTests();
-        MsgHideView::ResetForTests();
-        NetUi::ResetForTests();
-        TipsMessage::Instance().ClearTips();
-        LuaAssets::SetLoader(nullptr);
-        engine::PatchSlots::Instance().RemoveAll();
-        XLuaMgr::ClearLibraryOpeners();
-        PublishTypeHolder::Set(PublishType::MobileAssetBundle);
+        test::ResetAppForTests();
     }
     static void Frame(int count = 1) {
         for (int i = 0; i < count; ++i) engine::Engine::Instance().Step(1.0 / 30);

@@ -31,6 +31,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Engine.h"
 #include "tests/support/log/LogCapture.h"
+#include "tests/app/AppTestReset.h"
 
 namespace poke {
 namespace {
@@ -59,14 +60,7 @@ protected:
         std::filesystem::remove_all(content, ec);
     }
     static void Reset() {
-        ResetCoreForTests();
-        MsgHideView::ResetForTests();
-        NetUi::ResetForTests();
-        TipsMessage::Instance().ClearTips();
-        LuaAssets::SetLoader(nullptr);
-        engine::PatchSlots::Instance().RemoveAll();
-        XLuaMgr::ClearLibraryOpeners();
-        PublishTypeHolder::Set(PublishType::MobileAssetBundle);
+        test::ResetAppForTests();
     }
     void Write(const std::string& path, const std::string& text) {
         std::filesystem::create_directories(std::filesystem::path(content + "/" + path).parent_path());

@@ -49,6 +49,7 @@
 #include "engine/ui/UIScreen.h"
 #include "engine/ui/widgets/RawImage.h"
 #include "tests/support/log/LogCapture.h"
+#include "tests/app/AppTestReset.h"
 
 namespace poke {
 namespace {
@@ -69,16 +70,9 @@ protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
     static void Reset() {
-        ResetCoreForTests();
-        MsgHideView::ResetForTests();
-        NetUi::ResetForTests();
-        TipsMessage::Instance().ClearTips();
-        LuaAssets::SetLoader(nullptr);
+        test::ResetAppForTests();
         AudioMgr::SetSoundTable({});
         AudioMgr::SetAssetLoader({});
-        engine::PatchSlots::Instance().RemoveAll();
-        XLuaMgr::ClearLibraryOpeners();
-        PublishTypeHolder::Set(PublishType::MobileAssetBundle);
     }
 };
 
