@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "client/content/StrictJson.h"
+
 namespace poke {
 
 // Reads one field of a cache record when the file has it. An integer field
@@ -53,24 +55,12 @@ void TakeCacheField(const J& j, const char* name, T& field) {
 // nlohmann::json); fields the file lacks keep the record's defaults.
 // Main thread only.
 class CacheFileUtil {
-    // The JSON library's tree builder, told not to throw: a damaged file is
-    // the common case, and an exception per damaged read costs more than the
-    // read. The library's message is kept for the log.
-    template <class J>
-    struct QuietDomParser : nlohmann::detail::json_sax_dom_parser<J> {
-        explicit QuietDomParser(J& root) : nlohmann::detail::json_sax_dom_parser<J>(root, false) {}
-        template <class Exception>
-        bool parse_error(std::size_t, const std::string&, const Exception& ex) {
-            error = ex.what();
-            return false;
-        }
-        std::string error;
-    };
-
     // The text as one JSON object; false (logged) for anything else.
     template <class J>
     static bool ParseObject(const std::string& full, const std::string& text, J& out) {
-        QuietDomParser<J> sax(out);
+        // Told not to throw: a damaged file is the common case, and an
+        // exception per damaged read costs more than the read.
+        QuietJsonParser<J> sax(out);
         if (!J::sax_parse(text, &sax) || !sax.error.empty()) {
             LogReadFailure(full, sax.error.empty() ? "the content is not JSON" : sax.error);
             return false;

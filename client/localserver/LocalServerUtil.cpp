@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "client/content/StrictJson.h"
 #include "client/core/CustomDebug.h"
 #include "client/localserver/LocalServerChangeData.h"
 #include "client/localserver/LocalServerChangeDataOnline.h"
@@ -30,59 +31,18 @@ std::string& RootSlot() {
     return root;
 }
 
-// The library's tree builder, told not to throw; its message is kept.
-struct QuietParser : nlohmann::detail::json_sax_dom_parser<Json> {
-    explicit QuietParser(Json& root) : nlohmann::detail::json_sax_dom_parser<Json>(root, false) {}
-    template <class Exception>
-    bool parse_error(std::size_t, const std::string&, const Exception& ex) {
-        error = ex.what();
-        return false;
-    }
-    std::string error;
-};
-
 bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-// An integer member within [lo, hi]; a missing or null member keeps `out`.
-Result<void> ReadInt(const Json& item, const char* key, int64_t lo, int64_t hi, int64_t& out) {
-    auto it = item.find(key);
-    if (it == item.end() || it->is_null()) return {};
-    if (!it->is_number_integer()) return TextError{std::string(key) + " is not an integer"};
-    int64_t v = 0;
-    if (it->is_number_unsigned()) {
-        const uint64_t u = it->get<uint64_t>();
-        if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
-            return TextError{std::string(key) + " is out of range"};
-        v = static_cast<int64_t>(u);
-    } else {
-        v = it->get<int64_t>();
-    }
-    if (v < lo || v > hi) {
-        return TextError{std::string(key) + " " + std::to_string(v) + " is outside " + std::to_string(lo) + ".." +
-                         std::to_string(hi)};
-    }
-    out = v;
-    return {};
-}
-
-Result<void> ReadText(const Json& item, const char* key, std::string& out) {
-    auto it = item.find(key);
-    if (it == item.end() || it->is_null()) return {};
-    if (!it->is_string()) return TextError{std::string(key) + " is not a string"};
-    out = it->get<std::string>();
-    return {};
 }
 
 Result<MsgData> ReadItem(const Json& item) {
     if (!item.is_object()) return TextError{"is not an object"};
     MsgData out;
     int64_t handle = 0, client = 0, wait = 0, msg = 0, code = 0;
-    for (auto r : {ReadInt(item, "handleType", 0, 1, handle), ReadInt(item, "clientMs", 0, 65535, client),
-                   ReadInt(item, "waitTime", 0, std::numeric_limits<int32_t>::max(), wait),
-                   ReadInt(item, "msg", 0, 65535, msg), ReadInt(item, "errorCode", 0, 65535, code),
-                   ReadText(item, "onlineChangeData", out.onlineChangeData), ReadText(item, "data", out.data)}) {
+    for (auto r : {ReadJsonInt(item, "handleType", 0, 1, handle), ReadJsonInt(item, "clientMs", 0, 65535, client),
+                   ReadJsonInt(item, "waitTime", 0, std::numeric_limits<int32_t>::max(), wait),
+                   ReadJsonInt(item, "msg", 0, 65535, msg), ReadJsonInt(item, "errorCode", 0, 65535, code),
+                   ReadJsonMember(item, "onlineChangeData", out.onlineChangeData), ReadJsonMember(item, "data", out.data)}) {
         if (!r) return r.error();
     }
     if (!MsgIdTable::Find(static_cast<int>(msg))) return TextError{"msg " + std::to_string(msg) + " is no message id"};
@@ -176,7 +136,7 @@ Result<LocalServerData> LocalServerUtil::ParseScript(std::string_view text) {
     }
     if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
     Json root;
-    QuietParser sax(root);
+    QuietJsonParser<Json> sax(root);
     if (!Json::sax_parse(text, &sax) || !sax.error.empty()) {
         return TextError{sax.error.empty() ? std::string("the script is not JSON") : sax.error};
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "client/content/StrictJson.h"
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
@@ -19,22 +20,11 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 // A step file is a short list of steps; anything larger is not one.
 constexpr size_t kMaxFileBytes = 1u << 20;
 
-// The library's tree builder, told not to throw; its message is kept.
-struct QuietParser : nlohmann::detail::json_sax_dom_parser<Json> {
-    explicit QuietParser(Json& root) : nlohmann::detail::json_sax_dom_parser<Json>(root, false) {}
-    template <class Exception>
-    bool parse_error(std::size_t, const std::string&, const Exception& ex) {
-        error = ex.what();
-        return false;
-    }
-    std::string error;
-};
-
 Result<Json> ParseObject(std::string_view text) {
     if (text.size() > kMaxFileBytes) return TextError{"the text is larger than 1 MiB"};
     if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
     Json root;
-    QuietParser sax(root);
+    QuietJsonParser<Json> sax(root);
     if (!Json::sax_parse(text, &sax) || !sax.error.empty()) {
         return TextError{sax.error.empty() ? std::string("the text is not JSON") : sax.error};
     }
@@ -42,60 +32,11 @@ Result<Json> ParseObject(std::string_view text) {
     return root;
 }
 
-// Member readers: a missing or null member keeps `out`; a member of another
-// type fails with its name.
-Result<void> Read(const Json& o, const char* key, bool& out) {
-    auto it = o.find(key);
-    if (it == o.end() || it->is_null()) return {};
-    if (!it->is_boolean()) return TextError{std::string(key) + " is not true or false"};
-    out = it->get<bool>();
-    return {};
-}
-
-Result<void> Read(const Json& o, const char* key, int32_t& out) {
-    auto it = o.find(key);
-    if (it == o.end() || it->is_null()) return {};
-    if (!it->is_number_integer()) return TextError{std::string(key) + " is not an integer"};
-    if (it->is_number_unsigned()) {
-        const uint64_t u = it->get<uint64_t>();
-        if (u > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
-            return TextError{std::string(key) + " is out of range"};
-        out = static_cast<int32_t>(u);
-        return {};
-    }
-    const int64_t v = it->get<int64_t>();
-    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-        return TextError{std::string(key) + " is out of range"};
-    out = static_cast<int32_t>(v);
-    return {};
-}
-
-Result<void> Read(const Json& o, const char* key, std::string& out) {
-    auto it = o.find(key);
-    if (it == o.end() || it->is_null()) return {};
-    if (!it->is_string()) return TextError{std::string(key) + " is not a string"};
-    out = it->get<std::string>();
-    return {};
-}
-
-Result<void> Read(const Json& o, const char* key, std::vector<std::string>& out) {
-    auto it = o.find(key);
-    if (it == o.end() || it->is_null()) return {};
-    if (!it->is_array()) return TextError{std::string(key) + " is not a list"};
-    std::vector<std::string> list;
-    for (const Json& e : *it) {
-        if (!e.is_string()) return TextError{std::string(key) + " holds an entry that is not a string"};
-        list.push_back(e.get<std::string>());
-    }
-    out = std::move(list);
-    return {};
-}
-
 // Reads every member in turn; the first failure ends it.
 template <class... M>
 Result<void> ReadAll(const Json& o, M&&... members) {
     Result<void> r;
-    (void)((static_cast<bool>(r = Read(o, members.first, members.second))) && ...);
+    (void)((static_cast<bool>(r = ReadJsonMember(o, members.first, members.second))) && ...);
     return r;
 }
 
