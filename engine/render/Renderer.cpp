@@ -142,6 +142,7 @@ struct DrawItem {
     int sortingOrder;
     int sequence;
     glm::mat4 world{1.f};  // the graphic's RectTransform's localToWorldMatrix
+    float groupAlpha = 1.f;  // CanvasGroup::AlphaOf the graphic's object
 };
 
 struct WalkState {
@@ -155,6 +156,9 @@ struct WalkState {
     bool parentHasRect = false;
     Rect parentRect{};
     glm::mat4 parentWorld{1.f};
+    // The canvas groups' alpha product down to here, as CanvasGroup::AlphaOf
+    // gives it: asking each graphic walks every object up to the root.
+    float groupAlpha = 1.f;
 };
 
 // The screen bounds of a local rectangle under the world matrix `m`.
@@ -281,10 +285,21 @@ void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, in
     const auto& parts = UIComponentCache::Get(object);
     RectTransform* rt = parts.rect;
     Graphic* g = parts.graphic;  // taken now: later look-ups may move the cache
+    Canvas* const ownCanvas = parts.canvas;
     // Masks are raycast filters: an object without filters has neither kind.
     const bool mayMask = !parts.filters.empty();
+    if (parts.group) {  // the cache names the first group; an object may have more
+        float own = 1.f;
+        bool ignoreParents = false;
+        for (auto* group : object->GetComponents<CanvasGroup>()) {
+            if (!group->enabled()) continue;
+            own *= group->alpha;
+            ignoreParents = ignoreParents || group->ignoreParentGroups;
+        }
+        state.groupAlpha = ignoreParents ? own : state.groupAlpha * own;
+    }
 
-    if (auto* canvas = object->GetComponent<Canvas>()) {
+    if (Canvas* canvas = ownCanvas) {
         if (!canvas->enabled()) return;  // a switched-off canvas draws nothing
         if (canvas->isRootCanvas()) {
             canvas->UpdateRootTransform();
@@ -323,7 +338,7 @@ void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, in
     if (drawOwn && g && g->enabled() && rt && state.canvas) {
         Canvas* own = g->canvas();
         out.push_back({g, state.projector, state.clip, state.overlay, state.cameraDepth,
-                       own ? own->EffectiveSortingOrder() : 0, sequence++, world});
+                       own ? own->EffectiveSortingOrder() : 0, sequence++, world, state.groupAlpha});
     }
     state.parentHasRect = rt != nullptr;
     state.parentRect = ownRect;
@@ -689,7 +704,7 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
         auto* raw = dynamic_cast<RawImage*>(g);
         if (!raw && !(image && image->type() == Image::Type::Simple)) return false;
         auto material = g->material();
-        float alpha = CanvasGroup::AlphaOf(g->gameObject());
+        float alpha = item.groupAlpha;
         if (!keywordOf(*material, "NOCONTROL", globalNoControl)) alpha *= controlColor.a;
         if (keywordOf(*material, "MULCOL", globalMulCol)) alpha *= material->GetColor("_UIMulCol").value_or(mulColor).a;
         if (alpha < 1.f) return false;
@@ -735,7 +750,7 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
         Color tint = Color::White();
         if (!keywordOf(*material, "NOCONTROL", globalNoControl)) tint = tint * controlColor;
         if (keywordOf(*material, "MULCOL", globalMulCol)) tint = tint * material->GetColor("_UIMulCol").value_or(mulColor);
-        float alpha = CanvasGroup::AlphaOf(g->gameObject());
+        float alpha = item.groupAlpha;
         if (alpha <= 0.f) continue;
 
         auto place = [&](const glm::vec3& local, DrawVertex& out) {

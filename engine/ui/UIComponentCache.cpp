@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/time/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -41,6 +42,7 @@ const UIComponentCache::Entry& UIComponentCache::Get(const GameObject* object) {
     e.rect = object->GetComponent<RectTransform>();
     e.graphic = object->GetComponent<Graphic>();
     e.group = object->GetComponent<CanvasGroup>();
+    e.canvas = object->GetComponent<Canvas>();
     e.raycaster = object->GetComponent<GraphicRaycaster>();
     for (auto* c : object->components())
         if (auto* f = dynamic_cast<const ICanvasRaycastFilter*>(c)) e.filters.push_back({f, c});

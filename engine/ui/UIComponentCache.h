@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Canvas;
 class CanvasGroup;
 class Component;
 class GameObject;
@@ -23,6 +24,7 @@ public:
         RectTransform* rect = nullptr;
         Graphic* graphic = nullptr;
         CanvasGroup* group = nullptr;
+        Canvas* canvas = nullptr;
         struct Filter {
             const ICanvasRaycastFilter* filter;
             const Component* component;

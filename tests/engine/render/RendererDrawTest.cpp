@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -197,6 +198,61 @@ TEST_P(RendererDraw, CanvasGroupAlphaMultipliesTheColour) {
     auto img = Shoot();
     EXPECT_TRUE(Near(At(img, 8, 8), {128, 128, 128, 255}));
     EXPECT_TRUE(Near(At(img, 40, 40), {64, 64, 64, 255}));
+}
+
+// The walk carries the groups' alpha down the tree; each case must draw as
+// CanvasGroup::AlphaOf answers for the image, and follow a change made
+// between two frames.
+TEST_P(RendererDraw, CanvasGroupAlphaFollowsTheGroupRules) {
+    struct Case {
+        const char* name;
+        float expected;  // white drawn at this alpha over black
+        std::function<void(GameObject* outer, GameObject* middle, GameObject* holder)> build;
+    };
+    const Case cases[] = {
+        {"ignoring parents drops the groups above", 0.5f,
+         [](GameObject* outer, GameObject*, GameObject* holder) {
+             outer->AddComponent<CanvasGroup>()->alpha = 0.25f;
+             auto* own = holder->AddComponent<CanvasGroup>();
+             own->alpha = 0.5f;
+             own->ignoreParentGroups = true;
+         }},
+        {"a switched-off group counts for nothing", 0.5f,
+         [](GameObject* outer, GameObject* middle, GameObject*) {
+             outer->AddComponent<CanvasGroup>()->SetEnabled(false);
+             middle->AddComponent<CanvasGroup>()->alpha = 0.5f;
+         }},
+        {"two groups on one object multiply", 0.25f,
+         [](GameObject*, GameObject* middle, GameObject*) {
+             middle->AddComponent<CanvasGroup>()->alpha = 0.5f;
+             middle->AddComponent<CanvasGroup>()->alpha = 0.5f;
+         }},
+        {"a switched-off group that ignores parents stops nothing", 0.25f,
+         [](GameObject* outer, GameObject* middle, GameObject*) {
+             outer->AddComponent<CanvasGroup>()->alpha = 0.5f;
+             auto* off = middle->AddComponent<CanvasGroup>();
+             off->ignoreParentGroups = true;
+             off->SetEnabled(false);
+             middle->AddComponent<CanvasGroup>()->alpha = 0.5f;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::ResetForTests();
+        canvasGo = AddCanvas("Canvas", 0);
+        auto* outer = AddBox(canvasGo, "outer", {0.f, 0.f, 64.f, 64.f});
+        auto* middle = AddBox(outer, "middle", {0.f, 0.f, 64.f, 64.f});
+        auto* holder = AddBox(middle, "holder", {0.f, 0.f, 64.f, 64.f});
+        Image* image = AddImage(holder, "white", {16.f, 16.f, 32.f, 32.f}, {1.f, 1.f, 1.f, 1.f});
+        c.build(outer, middle, holder);
+        ASSERT_FLOAT_EQ(CanvasGroup::AlphaOf(image->gameObject()), c.expected);
+        const int v = static_cast<int>(std::lround(c.expected * 255.f));
+        EXPECT_TRUE(Near(At(Shoot(), 32, 32), {v, v, v, 255}));
+        // A group faded after a frame has drawn shows in the next one.
+        image->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+        const int half = static_cast<int>(std::lround(c.expected * 0.5f * 255.f));
+        EXPECT_TRUE(Near(At(Shoot(), 32, 32), {half, half, half, 255}));
+    }
 }
 
 // Which of two overlapping images ends on top.
