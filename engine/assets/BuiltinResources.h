@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -29,6 +31,9 @@ public:
     // leave the roots ("..", absolute) serve nothing.
     std::optional<std::string> FindFile(std::string_view resourcePath, AssetType type) const;
     // Nothing when missing or unreadable; a missing resource is not logged.
+    // What a folder holds (or that it is missing) is looked at again at most
+    // once a second of the engine clock; a folder changed in the last two
+    // seconds is looked at every time.
     std::shared_ptr<Asset> Load(std::string_view resourcePath, AssetType type) const;
     // Completes on the next frame with what Load would give.
     std::shared_ptr<AssetRequest> LoadAsync(std::string_view resourcePath, AssetType type,
@@ -37,7 +42,25 @@ public:
     std::optional<std::string> LoadText(std::string_view resourcePath) const;
 
 private:
+    // The regular files of one folder, sorted (none: no such folder), as found
+    // when the folder had the modification time `stampNs`, checked at
+    // `checkedAt` of the engine clock.
+    struct Listing {
+        int64_t stampNs = 0;
+        std::shared_ptr<const std::vector<std::string>> files;
+        double checkedAt = 0;
+    };
+    // Listings shared by copies: sounds and pictures load by name again and
+    // again, and looking at a folder costs a stat, listing it a directory read.
+    struct ListingCache {
+        std::mutex lock;
+        std::unordered_map<std::string, Listing> folders;
+    };
+    // The folder's files, or nothing when it is not a folder.
+    std::shared_ptr<const std::vector<std::string>> FilesOf(const std::string& dir) const;
+
     std::vector<std::string> mRoots;
+    std::shared_ptr<ListingCache> mListings = std::make_shared<ListingCache>();
 };
 
 }  // namespace engine
