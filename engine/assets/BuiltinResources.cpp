@@ -142,9 +142,79 @@ std::optional<std::string> BuiltinResources::FindFile(std::string_view resourceP
     return std::nullopt;
 }
 
+namespace {
+
+// The modification time and size of a regular file.
+std::optional<std::pair<int64_t, int64_t>> FileStamp(const std::string& path) {
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return std::make_pair(static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+                          static_cast<int64_t>(st.st_size));
+}
+
+}  // namespace
+
+std::shared_ptr<Asset> BuiltinResources::KeptFor(const std::string& key, const std::string& file) const {
+    const double now = Clock::Instance().Now();
+    KeptAsset kept;
+    {
+        std::lock_guard<std::mutex> hold(mListings->lock);
+        auto it = mListings->assets.find(key);
+        if (it == mListings->assets.end()) return nullptr;
+        if (!it->second.asset->IsUnloaded() && now >= it->second.checkedAt && now - it->second.checkedAt < kTrustSeconds) {
+            mListings->ages.splice(mListings->ages.end(), mListings->ages, it->second.age);
+            return it->second.asset;
+        }
+        kept = it->second;
+    }
+    const auto stamp = FileStamp(file);
+    const bool same = !kept.asset->IsUnloaded() && stamp && stamp->first == kept.stampNs && stamp->second == kept.size;
+    std::lock_guard<std::mutex> hold(mListings->lock);
+    auto it = mListings->assets.find(key);
+    if (it == mListings->assets.end() || it->second.asset != kept.asset) return nullptr;
+    if (same) {
+        it->second.checkedAt = now;
+        mListings->ages.splice(mListings->ages.end(), mListings->ages, it->second.age);
+        return it->second.asset;
+    }
+    mListings->keptBytes -= it->second.size;
+    mListings->ages.erase(it->second.age);
+    mListings->assets.erase(it);
+    return nullptr;
+}
+
+void BuiltinResources::Keep(const std::string& key, int64_t stampNs, int64_t size, std::shared_ptr<Asset> asset) const {
+    std::lock_guard<std::mutex> hold(mListings->lock);
+    ListingCache& c = *mListings;
+    if (auto it = c.assets.find(key); it != c.assets.end()) {
+        c.keptBytes -= it->second.size;
+        c.ages.erase(it->second.age);
+        c.assets.erase(it);
+    }
+    c.ages.push_back(key);
+    c.assets[key] = KeptAsset{stampNs, size, Clock::Instance().Now(), std::move(asset), std::prev(c.ages.end())};
+    c.keptBytes += size;
+    while (c.keptBytes > kKeptBytes && !c.ages.empty()) {
+        auto oldest = c.assets.find(c.ages.front());
+        c.keptBytes -= oldest->second.size;
+        c.assets.erase(oldest);
+        c.ages.pop_front();
+    }
+}
+
 std::shared_ptr<Asset> BuiltinResources::Load(std::string_view resourcePath, AssetType type) const {
     auto file = FindFile(resourcePath, type);
     if (!file) return nullptr;
+    // Pictures are held by what shows them, and decode to far more than their file.
+    const bool keepable = type != AssetType::Sprite && type != AssetType::Texture;
+    std::string key;
+    std::optional<std::pair<int64_t, int64_t>> stamp;
+    if (keepable) {
+        key = *file + '\n' + std::to_string(static_cast<int>(type));
+        if (auto kept = KeptFor(key, *file)) return kept;
+        // Taken before reading: a file changed while it is read is read again later.
+        stamp = FileStamp(*file);
+    }
     auto bytes = AssetFiles::ReadFile(*file);
     if (!bytes) {
         Log::Fail("load built-in resource " + std::string(resourcePath), bytes.error().message);
@@ -155,7 +225,10 @@ std::shared_ptr<Asset> BuiltinResources::Load(std::string_view resourcePath, Ass
         auto sideFile = AssetFiles::ReadFile(AssetKey::WithoutExtension(*file) + ".asset");
         if (sideFile) side = std::move(*sideFile);
     }
-    return AssetDecoder::Decode(type, *file, std::move(*bytes), side);
+    auto asset = AssetDecoder::Decode(type, *file, std::move(*bytes), side);
+    if (asset && stamp && stamp->second <= kKeptFileBytes && Settled(stamp->first))
+        Keep(key, stamp->first, stamp->second, asset);
+    return asset;
 }
 
 std::shared_ptr<AssetRequest> BuiltinResources::LoadAsync(std::string_view resourcePath, AssetType type,

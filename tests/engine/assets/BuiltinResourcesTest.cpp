@@ -126,6 +126,50 @@ TEST_F(BuiltinResourcesTest, KeptFolderListingFollowsTheFolder) {
     EXPECT_TRUE(ByKey("Assets/client_res/music/theme.ogg", AssetType::SoundClip));
 }
 
+// Settled files of assets other than pictures are read once and handed out
+// again while they stay as they were; a rewritten or unloaded one is read anew.
+TEST_F(BuiltinResourcesTest, KeptAssetsFollowTheirFiles) {
+    namespace fs = std::filesystem;
+    const auto settle = [&](const std::string& relative) {
+        const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        fs::last_write_time(fs::path(root.Path()) / relative, old);
+        fs::last_write_time((fs::path(root.Path()) / relative).parent_path(), old);
+    };
+    const auto nextSecond = [] { engine::Clock::Instance().Advance(1.0); };
+    const auto text = [&] {
+        auto a = ByKey("Assets/client_res/lua_txt/luamain.txt", AssetType::Text);
+        return a ? static_cast<engine::TextAsset&>(*a).Text() : std::string("(none)");
+    };
+    settle("client_res/lua_txt/luamain.txt");
+    auto first = ByKey("Assets/client_res/lua_txt/luamain.txt", AssetType::Text);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(ByKey("Assets/client_res/lua_txt/luamain.txt", AssetType::Text), first) << "kept";
+    nextSecond();
+    EXPECT_EQ(ByKey("Assets/client_res/lua_txt/luamain.txt", AssetType::Text), first) << "unchanged after a look";
+
+    root.Write("client_res/lua_txt/luamain.txt", "return 2");
+    nextSecond();
+    EXPECT_EQ(text(), "return 2");
+
+    settle("client_res/lua_txt/luamain.txt");
+    nextSecond();
+    auto kept = ByKey("Assets/client_res/lua_txt/luamain.txt", AssetType::Text);
+    ASSERT_TRUE(kept);
+    kept->Unload();
+    auto again = ByKey("Assets/client_res/lua_txt/luamain.txt", AssetType::Text);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, kept);
+    EXPECT_EQ(static_cast<engine::TextAsset&>(*again).Text(), "return 2");
+
+    // Pictures and fresh files are read every time.
+    settle("client_res/ui_atlas/plain.png");
+    EXPECT_NE(ByKey("Assets/client_res/ui_atlas/plain.png", AssetType::Texture),
+              ByKey("Assets/client_res/ui_atlas/plain.png", AssetType::Texture));
+    root.Write("client_res/config/fresh.json", R"({"a":1})");
+    EXPECT_NE(ByKey("Assets/client_res/config/fresh.json", AssetType::Text),
+              ByKey("Assets/client_res/config/fresh.json", AssetType::Text));
+}
+
 // A folder changed in the last seconds is looked at on every load.
 TEST_F(BuiltinResourcesTest, FreshFolderIsLookedAtEveryTime) {
     EXPECT_FALSE(ByKey("Assets/client_res/audio/lose.ogg", AssetType::SoundClip));
