@@ -193,6 +193,7 @@ void World::FreeComponent(Component* component) {
     auto& list = owner->mComponents;
     auto it = std::find_if(list.begin(), list.end(), [component](auto& p) { return p.get() == component; });
     if (it != list.end()) list.erase(it);
+    owner->mLookedUp = nullptr;
 }
 
 void World::FlushPending() {

@@ -328,5 +328,25 @@ TEST_F(SceneTest, GetComponentGivesTheFirstOfTheClassOrDerivedFromIt) {
     EXPECT_NE(shape, nullptr);
 }
 
+// Answers follow the components as they come and go, asked again and again
+// for one class as for several in turn.
+TEST_F(SceneTest, GetComponentFollowsComponentsThatComeAndGo) {
+    auto* o = world.CreateObject("Changing");
+    EXPECT_EQ(o->GetComponent<Shape>(), nullptr);
+    Shape* shape = o->AddComponent<Shape>();
+    EXPECT_EQ(o->GetComponent<Shape>(), shape);
+    EXPECT_EQ(o->GetComponent<Round>(), nullptr);
+    Round* round = o->AddComponent<Round>();
+    EXPECT_EQ(o->GetComponent<Round>(), round);
+    EXPECT_EQ(o->GetComponent<Shape>(), shape);
+    engine::World::Instance().Destroy(shape);
+    Step();
+    EXPECT_EQ(o->GetComponent<Shape>(), round) << "the derived one is what is left";
+    engine::World::Instance().Destroy(round);
+    Step();
+    EXPECT_EQ(o->GetComponent<Round>(), nullptr);
+    EXPECT_EQ(o->GetComponent<Shape>(), nullptr);
+}
+
 }  // namespace
 }  // namespace engine
