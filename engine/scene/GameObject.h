@@ -131,6 +131,11 @@ private:
     bool mDestroyRequested = false;  // Destroy was asked for this object itself
     bool mPersistent = false;
     uint64_t mDeactivations = 0;
+    // Components in this subtree (itself included, inactive parts too) that
+    // the Update and LateUpdate passes want; the passes skip a subtree whose
+    // count is 0 instead of walking the thousands of widgets that never update.
+    int mUpdateWanted = 0;
+    int mLateUpdateWanted = 0;
 };
 
 }  // namespace engine
