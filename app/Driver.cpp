@@ -345,8 +345,11 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
     }
     case Kind::WaitTurn:
         // The server's own turn with nothing picked yet: the closed pile takes a click.
+        // Right after an own discard the turn is still the own one until the
+        // server moves on, and its pick is made: that turn is over.
         waitedFor = "the own turn at a 13-card table, before its pick";
-        return Gin13Rummy::HasInstance() && Gin13Rummy::Instance().isCanGetCard();
+        return Gin13Rummy::HasInstance() && Gin13Rummy::Instance().isCanGetCard() &&
+               !Gin13Rummy::Instance().isTurnPickCard();
     case Kind::WaitMusic: {
         // A change of music fades the old one out and the new one in; the
         // fade is the music's, not the screen's.

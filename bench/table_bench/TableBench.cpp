@@ -50,6 +50,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Camera.h"
@@ -157,6 +158,13 @@ private:
             mError = "the table sample did not come up";
             return;
         }
+        // From here the clock moves with the frames, as the driver's fixed
+        // clock does: thousands of turns a second would otherwise leave every
+        // sound they start playing in real time, piling up on its source.
+        auto& clock = engine::Clock::Instance();
+        const int64_t utc = clock.UtcNowMs();
+        clock.SetManual(true);
+        clock.SetManualUtcBaseMs(utc - static_cast<int64_t>(clock.Now() * 1000.0));
         // The sample is the table view: its screen layer takes the extra
         // heads, the flights start from the pile's parent.
         game_view* view = game_view::mIns();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "client/core/CustomDebug.h"
 #include "client/core/MsgMgr.h"
@@ -38,7 +39,40 @@ void TriggerTutorial() {
     if (const auto& f = InstalledHooks().triggerTutorial) f();
 }
 
+// The live operators by slot; a slot's generation moves on when its operator
+// goes, so an old ticket finds nothing.
+struct LiveSlot {
+    CardOperator* op = nullptr;
+    uint32_t generation = 0;
+};
+// Never destroyed: operators held by singletons go at exit after any static.
+std::vector<LiveSlot>& LiveSlots() {
+    static auto* slots = new std::vector<LiveSlot>;
+    return *slots;
+}
+std::vector<uint32_t>& FreeSlots() {
+    static auto* free = new std::vector<uint32_t>;
+    return *free;
+}
+
 }  // namespace
+
+std::shared_ptr<CardOperator> CardOperator::Live(Ticket ticket) {
+    ENGINE_SLOT_STATIC(CardOperator, Live, ticket);
+    const auto& slots = LiveSlots();
+    if (ticket.slot >= slots.size()) return nullptr;
+    const LiveSlot& slot = slots[ticket.slot];
+    if (slot.generation != ticket.generation || !slot.op) return nullptr;
+    // Empty while the operator is being destroyed.
+    return slot.op->weak_from_this().lock();
+}
+
+template <void (CardOperator::*Handler)(engine::PointerEventData&, engine::GameObject*)>
+std::function<void(engine::PointerEventData&, engine::GameObject*)> CardOperator::Relay(Ticket ticket) {
+    return [ticket](engine::PointerEventData& data, engine::GameObject* ob) {
+        if (auto op = Live(ticket)) ((*op).*Handler)(data, ob);
+    };
+}
 
 void CardOperator::SetHooks(HandHooks hooks) {
     ENGINE_SLOT_STATIC(CardOperator, SetHooks, hooks);
@@ -50,18 +84,41 @@ const HandHooks& CardOperator::Hooks() {
     return InstalledHooks();
 }
 
-CardOperator::CardOperator(GinPokeMono* card) : selfObject(card) {
+CardOperator::Ticket CardOperator::Claim(CardOperator* op) {
+    ENGINE_SLOT_STATIC(CardOperator, Claim, op);
+    auto& slots = LiveSlots();
+    auto& free = FreeSlots();
+    if (free.empty()) {
+        slots.push_back({op, 0});
+        return {static_cast<uint32_t>(slots.size() - 1), 0};
+    }
+    const uint32_t at = free.back();
+    free.pop_back();
+    slots[at].op = op;
+    return {at, slots[at].generation};
+}
+
+CardOperator::CardOperator(GinPokeMono* card) : selfObject(card), mTicket(Claim(this)) {
     ENGINE_SLOT_CTOR(CardOperator, card);
     // A card not laid out yet stays where it stands.
     if (engine::RectTransform* rt = Rect()) mLocalPos = rt->localPosition();
     targetPosition = mLocalPos;
 }
 
-CardOperator::~CardOperator() = default;
+CardOperator::~CardOperator() {
+    LiveSlot& slot = LiveSlots()[mTicket.slot];
+    slot.op = nullptr;
+    ++slot.generation;
+    FreeSlots().push_back(mTicket.slot);
+}
 
 std::shared_ptr<CardOperator> CardOperator::Create(GinPokeMono* card) {
     ENGINE_SLOT_STATIC(CardOperator, Create, card);
-    std::shared_ptr<CardOperator> op(new CardOperator(card));
+    // One allocation for the operator and its count.
+    struct Made : CardOperator {
+        explicit Made(GinPokeMono* c) : CardOperator(c) {}
+    };
+    std::shared_ptr<CardOperator> op = std::make_shared<Made>(card);
     op->RegistBtnEvent();
     return op;
 }
@@ -72,16 +129,10 @@ void CardOperator::RegistBtnEvent() {
     if (!card) return;
     EventListener* relay = EventListener::get(card->gameObject());
     // The relay outlives operators: a handler of a dropped operator does nothing.
-    std::weak_ptr<CardOperator> self = weak_from_this();
-    auto bind = [self](void (CardOperator::*handler)(engine::PointerEventData&, engine::GameObject*)) {
-        return [self, handler](engine::PointerEventData& data, engine::GameObject* ob) {
-            if (auto op = self.lock()) ((*op).*handler)(data, ob);
-        };
-    };
-    relay->onDragBegin = bind(&CardOperator::OnDragBegin);
-    relay->onDrag = bind(&CardOperator::OnDrag);
-    relay->onDragEnd = bind(&CardOperator::OnDragEnd);
-    relay->onClick = bind(&CardOperator::OnClickCopy);
+    relay->onDragBegin = Relay<&CardOperator::OnDragBegin>(mTicket);
+    relay->onDrag = Relay<&CardOperator::OnDrag>(mTicket);
+    relay->onDragEnd = Relay<&CardOperator::OnDragEnd>(mTicket);
+    relay->onClick = Relay<&CardOperator::OnClickCopy>(mTicket);
 }
 
 void CardOperator::UnRegistBtnEvent() {
@@ -99,9 +150,8 @@ void CardOperator::UnRegistBtnEvent() {
 void CardOperator::StartUpdateTimer() {
     ENGINE_SLOT(CardOperator, StartUpdateTimer);
     if (timer.IsRunning()) return;
-    std::weak_ptr<CardOperator> self = weak_from_this();
-    timer.Start(kTickInterval, [self] {
-        if (auto op = self.lock()) op->UpdateCard();
+    timer.Start(kTickInterval, [ticket = mTicket] {
+        if (auto op = Live(ticket)) op->UpdateCard();
     });
 }
 

@@ -88,6 +88,20 @@ public:
     static glm::quat RotationFor(glm::vec3 p);
 
 private:
+    // Which live operator a handler belongs to: handlers hold this instead of
+    // a weak pointer, so a fan's handlers and timers are set at each layout
+    // without allocating.
+    struct Ticket {
+        uint32_t slot;
+        uint32_t generation;
+    };
+    // A slot among the live operators, taken for the operator's lifetime.
+    static Ticket Claim(CardOperator* op);
+    // The operator still alive under `ticket`, kept alive for the call.
+    static std::shared_ptr<CardOperator> Live(Ticket ticket);
+    template <void (CardOperator::*Handler)(engine::PointerEventData&, engine::GameObject*)>
+    static std::function<void(engine::PointerEventData&, engine::GameObject*)> Relay(Ticket ticket);
+
     explicit CardOperator(GinPokeMono* card);
     void RegistBtnEvent();
     engine::RectTransform* Rect() const;
@@ -108,6 +122,7 @@ private:
     GinPokeData mCurCardData;
     double _delayTime = 0.2;
     double _oldClickTime = 0.0;
+    Ticket mTicket;
 };
 
 }  // namespace poke

@@ -1,13 +1,18 @@
 #include "engine/assets/BuiltinResources.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <span>
 
 #include "engine/assets/AssetDecoder.h"
 #include "engine/assets/AssetFiles.h"
 #include "engine/assets/AssetKey.h"
 #include "engine/assets/AsyncAssetQueue.h"
 #include "engine/platform/Log.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 
@@ -16,57 +21,200 @@ namespace fs = std::filesystem;
 namespace {
 
 // The extensions a type prefers, best first; any other file of the right stem comes after.
-std::vector<std::string> PreferredExtensions(AssetType type) {
+std::span<const std::string_view> PreferredExtensions(AssetType type) {
+    static constexpr std::string_view kText[] = {".txt", ".json", ".lua", ".xml", ".csv", ".bytes"};
+    static constexpr std::string_view kBytes[] = {".bytes", ".txt", ".json"};
+    static constexpr std::string_view kPicture[] = {".png"};
+    static constexpr std::string_view kSound[] = {".ogg", ".wav", ".mp3"};
+    static constexpr std::string_view kTemplate[] = {".prefab"};
+    static constexpr std::string_view kMaterial[] = {".mat"};
     switch (type) {
-        case AssetType::Text: return {".txt", ".json", ".lua", ".xml", ".csv", ".bytes"};
-        case AssetType::Bytes: return {".bytes", ".txt", ".json"};
+        case AssetType::Text: return kText;
+        case AssetType::Bytes: return kBytes;
         case AssetType::Texture:
-        case AssetType::Sprite: return {".png"};
-        case AssetType::SoundClip: return {".ogg", ".wav", ".mp3"};
-        case AssetType::Template: return {".prefab"};
-        case AssetType::Material: return {".mat"};
+        case AssetType::Sprite: return kPicture;
+        case AssetType::SoundClip: return kSound;
+        case AssetType::Template: return kTemplate;
+        case AssetType::Material: return kMaterial;
     }
     return {};
 }
 
 }  // namespace
 
+namespace {
+
+// Seconds a look at a folder stands; folders younger than kSettledNs may
+// still change within one timestamp tick and are looked at every time.
+constexpr double kTrustSeconds = 1.0;
+constexpr int64_t kSettledNs = 2'000'000'000;
+
+// The modification time of `path` when it is a folder.
+std::optional<int64_t> FolderStamp(const std::string& path) {
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+    return static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+}
+
+bool Settled(int64_t stampNs) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() - stampNs > kSettledNs;
+}
+
+}  // namespace
+
+std::shared_ptr<const std::vector<std::string>> BuiltinResources::FilesOf(const std::string& dir) const {
+    const double now = Clock::Instance().Now();
+    Listing kept;
+    bool have = false;
+    {
+        std::lock_guard<std::mutex> hold(mListings->lock);
+        if (auto it = mListings->folders.find(dir); it != mListings->folders.end()) {
+            kept = it->second;
+            have = true;
+        }
+    }
+    if (have && now >= kept.checkedAt && now - kept.checkedAt < kTrustSeconds) return kept.files;
+
+    Listing listing{0, nullptr, now};
+    bool settled = false;
+    if (auto stamp = FolderStamp(dir)) {
+        listing.stampNs = *stamp;
+        settled = Settled(*stamp);
+        if (have && kept.files && kept.stampNs == *stamp && settled) {
+            listing.files = kept.files;
+        } else {
+            auto files = std::make_shared<std::vector<std::string>>();
+            std::error_code ec;
+            for (const auto& entry : fs::directory_iterator(dir, ec))
+                if (entry.is_regular_file(ec)) files->push_back(entry.path().filename().string());
+            std::sort(files->begin(), files->end());
+            listing.files = std::move(files);
+        }
+    } else {
+        // A missing folder appears by a change to the nearest folder above it.
+        fs::path up = fs::path(dir).parent_path();
+        std::optional<int64_t> above;
+        while (!up.empty() && !(above = FolderStamp(up.string())) && up != up.root_path()) up = up.parent_path();
+        settled = above && Settled(*above);
+    }
+    if (settled) {
+        std::lock_guard<std::mutex> hold(mListings->lock);
+        mListings->folders[dir] = listing;
+    }
+    return listing.files;
+}
+
 std::optional<std::string> BuiltinResources::FindFile(std::string_view resourcePath,
                                                       AssetType type) const {
     if (!AssetKey::IsSafeRelativePath(resourcePath)) return std::nullopt;
-    const std::string path(resourcePath);
-    const size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash);
-    const std::string stem = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t slash = resourcePath.find_last_of('/');
+    const std::string_view folder = slash == std::string_view::npos ? std::string_view() : resourcePath.substr(0, slash);
+    const std::string_view stem = slash == std::string_view::npos ? resourcePath : resourcePath.substr(slash + 1);
     const auto preferred = PreferredExtensions(type);
     for (const auto& root : mRoots) {
-        std::error_code ec;
-        const fs::path dir = folder.empty() ? fs::path(root) : fs::path(root) / folder;
-        if (!fs::is_directory(dir, ec)) continue;
-        std::vector<std::string> matches;
-        for (const auto& entry : fs::directory_iterator(dir, ec)) {
-            if (!entry.is_regular_file(ec)) continue;
-            const std::string name = entry.path().filename().string();
+        std::string dir = root;
+        if (!folder.empty()) {
+            if (!dir.empty() && dir.back() != '/') dir += '/';
+            dir += folder;
+        }
+        const auto files = FilesOf(dir);
+        if (!files) continue;
+        // The listing is sorted: every name beginning with the stem stands together.
+        std::vector<std::string_view> matches;
+        for (auto it = std::lower_bound(files->begin(), files->end(), stem);
+             it != files->end() && std::string_view(*it).substr(0, stem.size()) == stem; ++it) {
+            const std::string& name = *it;
+            if (name != stem && AssetKey::WithoutExtension(name) != stem) continue;
             const std::string ext = AssetKey::Extension(name);
             if (ext == ".meta" || (ext == ".asset" && (type == AssetType::Sprite || type == AssetType::Texture)))
                 continue;  // a sprite's side file is read beside its PNG, never on its own
-            if (name == stem || AssetKey::WithoutExtension(name) == stem) matches.push_back(name);
+            matches.push_back(name);
         }
         if (matches.empty()) continue;
-        std::sort(matches.begin(), matches.end());
-        for (const auto& ext : preferred) {
-            auto it = std::find(matches.begin(), matches.end(), stem + ext);
-            if (it != matches.end()) return (dir / *it).string();
-        }
+        for (std::string_view ext : preferred)
+            for (std::string_view m : matches)
+                if (m.size() == stem.size() + ext.size() && m.substr(stem.size()) == ext)
+                    return (fs::path(dir) / m).string();
         if (type == AssetType::Texture || type == AssetType::Sprite) continue;  // only a PNG will do
-        return (dir / matches.front()).string();
+        return (fs::path(dir) / matches.front()).string();
     }
     return std::nullopt;
+}
+
+namespace {
+
+// The modification time and size of a regular file.
+std::optional<std::pair<int64_t, int64_t>> FileStamp(const std::string& path) {
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return std::make_pair(static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+                          static_cast<int64_t>(st.st_size));
+}
+
+}  // namespace
+
+std::shared_ptr<Asset> BuiltinResources::KeptFor(const std::string& key, const std::string& file) const {
+    const double now = Clock::Instance().Now();
+    KeptAsset kept;
+    {
+        std::lock_guard<std::mutex> hold(mListings->lock);
+        auto it = mListings->assets.find(key);
+        if (it == mListings->assets.end()) return nullptr;
+        if (!it->second.asset->IsUnloaded() && now >= it->second.checkedAt && now - it->second.checkedAt < kTrustSeconds) {
+            mListings->ages.splice(mListings->ages.end(), mListings->ages, it->second.age);
+            return it->second.asset;
+        }
+        kept = it->second;
+    }
+    const auto stamp = FileStamp(file);
+    const bool same = !kept.asset->IsUnloaded() && stamp && stamp->first == kept.stampNs && stamp->second == kept.size;
+    std::lock_guard<std::mutex> hold(mListings->lock);
+    auto it = mListings->assets.find(key);
+    if (it == mListings->assets.end() || it->second.asset != kept.asset) return nullptr;
+    if (same) {
+        it->second.checkedAt = now;
+        mListings->ages.splice(mListings->ages.end(), mListings->ages, it->second.age);
+        return it->second.asset;
+    }
+    mListings->keptBytes -= it->second.size;
+    mListings->ages.erase(it->second.age);
+    mListings->assets.erase(it);
+    return nullptr;
+}
+
+void BuiltinResources::Keep(const std::string& key, int64_t stampNs, int64_t size, std::shared_ptr<Asset> asset) const {
+    std::lock_guard<std::mutex> hold(mListings->lock);
+    ListingCache& c = *mListings;
+    if (auto it = c.assets.find(key); it != c.assets.end()) {
+        c.keptBytes -= it->second.size;
+        c.ages.erase(it->second.age);
+        c.assets.erase(it);
+    }
+    c.ages.push_back(key);
+    c.assets[key] = KeptAsset{stampNs, size, Clock::Instance().Now(), std::move(asset), std::prev(c.ages.end())};
+    c.keptBytes += size;
+    while (c.keptBytes > kKeptBytes && !c.ages.empty()) {
+        auto oldest = c.assets.find(c.ages.front());
+        c.keptBytes -= oldest->second.size;
+        c.assets.erase(oldest);
+        c.ages.pop_front();
+    }
 }
 
 std::shared_ptr<Asset> BuiltinResources::Load(std::string_view resourcePath, AssetType type) const {
     auto file = FindFile(resourcePath, type);
     if (!file) return nullptr;
+    // Pictures are held by what shows them, and decode to far more than their file.
+    const bool keepable = type != AssetType::Sprite && type != AssetType::Texture;
+    std::string key;
+    std::optional<std::pair<int64_t, int64_t>> stamp;
+    if (keepable) {
+        key = *file + '\n' + std::to_string(static_cast<int>(type));
+        if (auto kept = KeptFor(key, *file)) return kept;
+        // Taken before reading: a file changed while it is read is read again later.
+        stamp = FileStamp(*file);
+    }
     auto bytes = AssetFiles::ReadFile(*file);
     if (!bytes) {
         Log::Fail("load built-in resource " + std::string(resourcePath), bytes.error().message);
@@ -77,7 +225,10 @@ std::shared_ptr<Asset> BuiltinResources::Load(std::string_view resourcePath, Ass
         auto sideFile = AssetFiles::ReadFile(AssetKey::WithoutExtension(*file) + ".asset");
         if (sideFile) side = std::move(*sideFile);
     }
-    return AssetDecoder::Decode(type, *file, std::move(*bytes), side);
+    auto asset = AssetDecoder::Decode(type, *file, std::move(*bytes), side);
+    if (asset && stamp && stamp->second <= kKeptFileBytes && Settled(stamp->first))
+        Keep(key, stamp->first, stamp->second, asset);
+    return asset;
 }
 
 std::shared_ptr<AssetRequest> BuiltinResources::LoadAsync(std::string_view resourcePath, AssetType type,

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <list>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -29,6 +32,14 @@ public:
     // leave the roots ("..", absolute) serve nothing.
     std::optional<std::string> FindFile(std::string_view resourcePath, AssetType type) const;
     // Nothing when missing or unreadable; a missing resource is not logged.
+    // What a folder holds (or that it is missing) is looked at again at most
+    // once a second of the engine clock; a folder changed in the last two
+    // seconds is looked at every time. Assets other than pictures, from files
+    // up to kKeptFileBytes, are kept (kKeptBytes in all, the least recently
+    // loaded going first) and handed out again while their file stays as it
+    // was, looked at on the same terms.
+    static constexpr int64_t kKeptFileBytes = 1 << 20;
+    static constexpr int64_t kKeptBytes = 16 << 20;
     std::shared_ptr<Asset> Load(std::string_view resourcePath, AssetType type) const;
     // Completes on the next frame with what Load would give.
     std::shared_ptr<AssetRequest> LoadAsync(std::string_view resourcePath, AssetType type,
@@ -37,7 +48,40 @@ public:
     std::optional<std::string> LoadText(std::string_view resourcePath) const;
 
 private:
+    // The regular files of one folder, sorted (none: no such folder), as found
+    // when the folder had the modification time `stampNs`, checked at
+    // `checkedAt` of the engine clock.
+    struct Listing {
+        int64_t stampNs = 0;
+        std::shared_ptr<const std::vector<std::string>> files;
+        double checkedAt = 0;
+    };
+    // A loaded asset and the file it came from, as it was when read.
+    struct KeptAsset {
+        int64_t stampNs = 0;
+        int64_t size = 0;
+        double checkedAt = 0;
+        std::shared_ptr<Asset> asset;
+        std::list<std::string>::iterator age;
+    };
+    // Shared by copies: sounds and templates load by name again and again,
+    // and looking at a folder costs a stat, listing it a directory read,
+    // reading a file four system calls.
+    struct ListingCache {
+        std::mutex lock;
+        std::unordered_map<std::string, Listing> folders;
+        std::unordered_map<std::string, KeptAsset> assets;
+        std::list<std::string> ages;  // oldest first
+        int64_t keptBytes = 0;
+    };
+    // The folder's files, or nothing when it is not a folder.
+    std::shared_ptr<const std::vector<std::string>> FilesOf(const std::string& dir) const;
+    // The kept asset of `key` while its file is as it was, or nothing.
+    std::shared_ptr<Asset> KeptFor(const std::string& key, const std::string& file) const;
+    void Keep(const std::string& key, int64_t stampNs, int64_t size, std::shared_ptr<Asset> asset) const;
+
     std::vector<std::string> mRoots;
+    std::shared_ptr<ListingCache> mListings = std::make_shared<ListingCache>();
 };
 
 }  // namespace engine

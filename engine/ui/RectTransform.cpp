@@ -55,8 +55,27 @@ glm::mat4 RectTransform::localToParentMatrix() const {
 }
 
 glm::mat4 RectTransform::localToWorldMatrix() const {
-    glm::mat4 m = localToParentMatrix();
-    for (auto* p = parentRect(); p; p = p->parentRect()) m = p->localToParentMatrix() * m;
+    // Every level's rectangle rests on its parent's: walk the chain once and
+    // lay the rectangles out from the top, instead of once for each level.
+    constexpr size_t kDeep = 48;
+    const RectTransform* chain[kDeep];
+    size_t n = 0;
+    for (const RectTransform* t = this; t; t = t->parentRect()) {
+        if (n == kDeep) {
+            glm::mat4 m = localToParentMatrix();
+            for (auto* p = parentRect(); p; p = p->parentRect()) m = p->localToParentMatrix() * m;
+            return m;
+        }
+        chain[n++] = t;
+    }
+    Rect within[kDeep];
+    Rect above{};
+    for (size_t i = n; i-- > 0;) {
+        within[i] = above;
+        above = chain[i]->RectIn(above);
+    }
+    glm::mat4 m = chain[0]->LocalToParentIn(within[0]);
+    for (size_t i = 1; i < n; ++i) m = chain[i]->LocalToParentIn(within[i]) * m;
     return m;
 }
 

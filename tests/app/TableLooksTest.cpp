@@ -205,7 +205,7 @@ TEST_P(TableLooksTest, TheCentrePanelAndTheDropPileLieBesideThePiles) {
             EXPECT_FALSE(box.Overlaps(card)) << what << " " << box << " under " << pile << " " << card;
 }
 
-TEST_P(TableLooksTest, TheChatBubbleCoversNoOtherSeatsNameOrMoney) {
+TEST_P(TableLooksTest, TheChatBubbleCoversNoOtherSeatsNameOrMoneyNorTheDropPile) {
     engine::GameObject* body = nullptr;
     for (auto* text : view->popParent_tr->gameObject()->GetComponentsInChildren<engine::Text>())
         if (text->gameObject()->name() == "pop_txt") body = text->gameObject()->parent();
@@ -218,6 +218,22 @@ TEST_P(TableLooksTest, TheChatBubbleCoversNoOtherSeatsNameOrMoney) {
             EXPECT_FALSE(bubble->Overlaps(other)) << "bubble " << *bubble << " over seat " << seat << "'s " << part
                                                   << " " << other;
         }
+    // Nor the dropped rival's pile: its amount and the stack standing on it,
+    // drawn about as tall as the amount (taken on both sides of the amount,
+    // whichever way the screen's y runs).
+    const auto labels = All<ChipNumber>();
+    ASSERT_FALSE(labels.empty());
+    for (auto* label : labels) {
+        auto amount = ScreenBox(label->gameObject());
+        ASSERT_TRUE(amount);
+        const float tall = amount->hi().y - amount->lo().y;
+        Box pile;
+        pile.at[0] = {amount->lo().x, amount->lo().y - tall};
+        pile.at[1] = {amount->hi().x, amount->lo().y - tall};
+        pile.at[2] = {amount->hi().x, amount->hi().y + tall};
+        pile.at[3] = {amount->lo().x, amount->hi().y + tall};
+        EXPECT_FALSE(bubble->Overlaps(pile)) << "bubble " << *bubble << " over the drop pile " << pile;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TableLooksTest,

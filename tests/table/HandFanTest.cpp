@@ -15,6 +15,7 @@
 #include "client/table/CardOperatorManager.h"
 #include "client/table/GinPokeMono.h"
 #include "client/table/TableInterfaces.h"
+#include "client/ui/widgets/EventListener.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Engine.h"
@@ -332,6 +333,35 @@ TEST_F(HandFan, ADoubleClickUnderTheWindowDiscards) {
         EXPECT_EQ(fan.GetSelectedCardsCount(), 0) << "the second click unselects in every case";
         Frame(10);
     }
+}
+
+// A card's relay keeps the handlers of the operator that set them; once
+// that operator is gone they do nothing, also after newer operators have
+// taken the places of the old ones among the live operators.
+TEST_F(HandFan, HandlersOfADroppedOperatorDoNothing) {
+    CardOperatorManager& fan = CardOperatorManager::Instance();
+    const std::vector<GinPokeMono*> cards = Deal(k13);
+    engine::GameObject* ob = cards[4]->gameObject();
+    const auto oldClick = EventListener::get(ob)->onClick;
+    const auto oldDrag = EventListener::get(ob)->onDragBegin;
+    ASSERT_TRUE(oldClick);
+    engine::PointerEventData data;
+    data.position = Grip(cards[4]);
+
+    fan.RefreshCardList(cards, nullptr);
+    oldClick(data, ob);
+    oldDrag(data, ob);
+    EXPECT_EQ(fan.GetSelectedCardsCount(), 0);
+    EXPECT_FALSE(fan.GetChooseCard());
+    // The relay itself now speaks for the newest operator.
+    EventListener::get(ob)->onClick(data, ob);
+    EXPECT_EQ(fan.GetSelectedCardsCount(), 1);
+
+    fan.ClearAll();
+    Frame(10);
+    Deal(k13);
+    oldClick(data, ob);
+    EXPECT_EQ(fan.GetSelectedCardsCount(), 0);
 }
 
 TEST_F(HandFan, ARefreshEndsADragAndClearsTheSelection) {

@@ -1,7 +1,11 @@
+#include <chrono>
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetKey.h"
 #include "engine/assets/BuiltinResources.h"
+#include "engine/time/Clock.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 
 namespace engine {
@@ -76,6 +80,115 @@ TEST_F(BuiltinResourcesTest, SpriteTakesThePngAndItsSideFile) {
     auto plain = ByKey("Assets/client_res/ui_atlas/plain.asset", AssetType::Sprite);
     ASSERT_TRUE(plain);  // no side file: the whole image, centred pivot
     EXPECT_FLOAT_EQ(static_cast<engine::SpriteAsset&>(*plain).Info().pivotX, 0.5f);
+}
+
+// What a settled folder holds is looked at again once a second of the engine
+// clock has passed; a change then shows, whether it added, replaced or
+// removed a file, and a missing folder that appears shows too.
+TEST_F(BuiltinResourcesTest, KeptFolderListingFollowsTheFolder) {
+    namespace fs = std::filesystem;
+    const fs::path audio = fs::path(root.Path()) / "client_res/audio";
+    const auto settle = [&](const fs::path& folder) {
+        fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    const auto nextSecond = [] { engine::Clock::Instance().Advance(1.0); };
+    settle(audio);
+    ASSERT_TRUE(ByKey("Assets/client_res/audio/win.ogg", AssetType::SoundClip));
+    root.Write("client_res/audio/lose.wav", "RIFF-bytes");
+    EXPECT_FALSE(ByKey("Assets/client_res/audio/lose.ogg", AssetType::SoundClip)) << "looked at within the second";
+    nextSecond();
+    auto lose = ByKey("Assets/client_res/audio/lose.ogg", AssetType::SoundClip);
+    ASSERT_TRUE(lose);
+    EXPECT_EQ(static_cast<engine::SoundClip&>(*lose).Extension(), ".wav");
+
+    // A copy shares what was looked at.
+    settle(audio);
+    nextSecond();
+    ASSERT_TRUE(ByKey("Assets/client_res/audio/lose.ogg", AssetType::SoundClip));
+    const BuiltinResources copy = resources;
+    root.Write("client_res/audio/lose.ogg", "OggS-bytes");
+    nextSecond();
+    lose = copy.Load("client_res/audio/lose", AssetType::SoundClip);
+    ASSERT_TRUE(lose);
+    EXPECT_EQ(static_cast<engine::SoundClip&>(*lose).Extension(), ".ogg");
+
+    settle(audio);
+    nextSecond();
+    ASSERT_TRUE(ByKey("Assets/client_res/audio/win.ogg", AssetType::SoundClip));
+    fs::remove(audio / "win.ogg");
+    nextSecond();
+    EXPECT_FALSE(ByKey("Assets/client_res/audio/win.ogg", AssetType::SoundClip));
+
+    settle(fs::path(root.Path()) / "client_res");
+    EXPECT_FALSE(ByKey("Assets/client_res/music/theme.ogg", AssetType::SoundClip));
+    root.Write("client_res/music/theme.ogg", "OggS-theme");
+    nextSecond();
+    EXPECT_TRUE(ByKey("Assets/client_res/music/theme.ogg", AssetType::SoundClip));
+}
+
+// Settled files of assets other than pictures are read once and handed out
+// again while they stay as they were; a rewritten or unloaded one is read anew.
+TEST_F(BuiltinResourcesTest, KeptAssetsFollowTheirFiles) {
+    namespace fs = std::filesystem;
+    const auto settle = [&](const std::string& relative) {
+        const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        fs::last_write_time(fs::path(root.Path()) / relative, old);
+        fs::last_write_time((fs::path(root.Path()) / relative).parent_path(), old);
+    };
+    const auto nextSecond = [] { engine::Clock::Instance().Advance(1.0); };
+    const auto text = [&] {
+        auto a = ByKey("Assets/client_res/lua_txt/luamain.txt", AssetType::Text);
+        return a ? static_cast<engine::TextAsset&>(*a).Text() : std::string("(none)");
+    };
+    settle("client_res/lua_txt/luamain.txt");
+    auto first = ByKey("Assets/client_res/lua_txt/luamain.txt", AssetType::Text);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(ByKey("Assets/client_res/lua_txt/luamain.txt", AssetType::Text), first) << "kept";
+    nextSecond();
+    EXPECT_EQ(ByKey("Assets/client_res/lua_txt/luamain.txt", AssetType::Text), first) << "unchanged after a look";
+
+    root.Write("client_res/lua_txt/luamain.txt", "return 2");
+    nextSecond();
+    EXPECT_EQ(text(), "return 2");
+
+    settle("client_res/lua_txt/luamain.txt");
+    nextSecond();
+    auto kept = ByKey("Assets/client_res/lua_txt/luamain.txt", AssetType::Text);
+    ASSERT_TRUE(kept);
+    kept->Unload();
+    auto again = ByKey("Assets/client_res/lua_txt/luamain.txt", AssetType::Text);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, kept);
+    EXPECT_EQ(static_cast<engine::TextAsset&>(*again).Text(), "return 2");
+
+    // Pictures and fresh files are read every time.
+    settle("client_res/ui_atlas/plain.png");
+    EXPECT_NE(ByKey("Assets/client_res/ui_atlas/plain.png", AssetType::Texture),
+              ByKey("Assets/client_res/ui_atlas/plain.png", AssetType::Texture));
+    root.Write("client_res/config/fresh.json", R"({"a":1})");
+    EXPECT_NE(ByKey("Assets/client_res/config/fresh.json", AssetType::Text),
+              ByKey("Assets/client_res/config/fresh.json", AssetType::Text));
+}
+
+// A folder changed in the last seconds is looked at on every load.
+TEST_F(BuiltinResourcesTest, FreshFolderIsLookedAtEveryTime) {
+    EXPECT_FALSE(ByKey("Assets/client_res/audio/lose.ogg", AssetType::SoundClip));
+    root.Write("client_res/audio/lose.ogg", "OggS-bytes");
+    EXPECT_TRUE(ByKey("Assets/client_res/audio/lose.ogg", AssetType::SoundClip));
+}
+
+// Names that share a stem's first letters are not that stem.
+TEST_F(BuiltinResourcesTest, StemMatchesOnlyWholeNames) {
+    root.Write("client_res/audio/win2.ogg", "OggS-two");
+    root.Write("client_res/audio/win.ogg.meta", "meta");
+    root.Write("client_res/audio/wi.mp3", "ID3");
+    auto win = ByKey("Assets/client_res/audio/win.ogg", AssetType::SoundClip);
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->Name(), "win");
+    auto wi = ByKey("Assets/client_res/audio/wi.mp3", AssetType::SoundClip);
+    ASSERT_TRUE(wi);
+    EXPECT_EQ(static_cast<engine::SoundClip&>(*wi).Extension(), ".mp3");
+    EXPECT_FALSE(ByKey("Assets/client_res/audio/w.ogg", AssetType::SoundClip));
 }
 
 TEST_F(BuiltinResourcesTest, MissingUnsafeOrBrokenGivesNothing) {
