@@ -7,6 +7,16 @@ namespace engine {
 
 Component::~Component() = default;
 
+void Component::Update() {
+    mKeepsBaseUpdate = true;
+    World::Instance().SyncPassCounts(this);
+}
+
+void Component::LateUpdate() {
+    mKeepsBaseLateUpdate = true;
+    World::Instance().SyncPassCounts(this);
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled == mEnabled) return;
     mEnabled = enabled;

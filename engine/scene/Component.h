@@ -35,8 +35,8 @@ public:
     // The base Update and LateUpdate do nothing but note that the class keeps
     // them, so the frame passes leave the component out from then on; an
     // override never calls them.
-    virtual void Update() { mKeepsBaseUpdate = true; }
-    virtual void LateUpdate() { mKeepsBaseLateUpdate = true; }
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -53,6 +53,10 @@ private:
     bool mDestroying = false;
     bool mKeepsBaseUpdate = false;
     bool mKeepsBaseLateUpdate = false;
+    // Whether the component stands in its objects' counts of what the Update
+    // and LateUpdate passes want (World keeps both equal to what the passes test).
+    bool mCountedForUpdate = false;
+    bool mCountedForLateUpdate = false;
 };
 
 }  // namespace engine

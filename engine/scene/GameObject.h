@@ -144,6 +144,11 @@ private:
     // component comes or goes.
     mutable const std::type_info* mLookedUp = nullptr;
     mutable void* mLookedUpAnswer = nullptr;
+    // Components in this subtree (itself included, inactive parts too) that
+    // the Update and LateUpdate passes want; the passes skip a subtree whose
+    // count is 0 instead of walking the thousands of widgets that never update.
+    int mUpdateWanted = 0;
+    int mLateUpdateWanted = 0;
 };
 
 }  // namespace engine

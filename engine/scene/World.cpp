@@ -1,6 +1,8 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "engine/platform/Application.h"
@@ -55,6 +57,7 @@ GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
 
 void World::Attach(std::unique_ptr<GameObject> object, GameObject* parent) {
     object->mParent = parent;
+    AddPassCounts(parent, object->mUpdateWanted, object->mLateUpdateWanted);
     auto& list = parent ? parent->mChildren : mRoots;
     list.push_back(std::move(object));
 }
@@ -65,6 +68,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject* object) {
     if (it == list.end()) return nullptr;
     auto owned = std::move(*it);
     list.erase(it);
+    AddPassCounts(owned->mParent, -owned->mUpdateWanted, -owned->mLateUpdateWanted);
     owned->mParent = nullptr;
     return owned;
 }
@@ -122,6 +126,7 @@ void World::CallAwakeEnable(Component* c) {
 }
 
 void World::OnComponentAdded(Component* component) {
+    SyncPassCounts(component);
     if (component->mGameObject->activeInHierarchy()) CallAwakeEnable(component);
 }
 
@@ -192,7 +197,10 @@ void World::FreeComponent(Component* component) {
     if (!Object::IsAlive(id) || !owner) return;
     auto& list = owner->mComponents;
     auto it = std::find_if(list.begin(), list.end(), [component](auto& p) { return p.get() == component; });
-    if (it != list.end()) list.erase(it);
+    if (it == list.end()) return;
+    AddPassCounts(owner, -static_cast<int>(component->mCountedForUpdate),
+                  -static_cast<int>(component->mCountedForLateUpdate));
+    list.erase(it);
     owner->mLookedUp = nullptr;
 }
 
@@ -354,20 +362,60 @@ void World::CollectActive(GameObject* object, std::vector<std::pair<Component*, 
     for (auto& child : object->mChildren) CollectActive(child.get(), out);
 }
 
+void World::AddPassCounts(GameObject* from, int update, int lateUpdate) {
+    if (update == 0 && lateUpdate == 0) return;
+    for (GameObject* o = from; o; o = o->mParent) {
+        o->mUpdateWanted += update;
+        o->mLateUpdateWanted += lateUpdate;
+    }
+}
+
+void World::SyncPassCounts(Component* c) {
+    if (!c->mGameObject) return;  // not attached: it stands in no count
+    const bool update = UpdateWanted(*c);
+    const bool lateUpdate = LateUpdateWanted(*c);
+    const int du = static_cast<int>(update) - static_cast<int>(c->mCountedForUpdate);
+    const int dl = static_cast<int>(lateUpdate) - static_cast<int>(c->mCountedForLateUpdate);
+    c->mCountedForUpdate = update;
+    c->mCountedForLateUpdate = lateUpdate;
+    AddPassCounts(c->mGameObject, du, dl);
+}
+
 template <class Wanted>
-void World::CollectFor(GameObject* object, std::vector<std::pair<Component*, uint64_t>>& out, const Wanted& wanted) {
-    if (!object->mActiveSelf) return;
+void World::CollectFor(GameObject* object, std::vector<std::pair<Component*, uint64_t>>& out, int GameObject::*count,
+                       const Wanted& wanted) {
+    // Every wanted component below stands in the count, so once they are all
+    // taken (or left behind an inactive child) the later children hold none.
+    int left = object->*count;
     for (auto& c : object->mComponents)
-        if (wanted(*c)) out.emplace_back(c.get(), c->InstanceId());
-    for (auto& child : object->mChildren) CollectFor(child.get(), out, wanted);
+        if (wanted(*c)) {
+            out.emplace_back(c.get(), c->InstanceId());
+            --left;
+        }
+    for (auto& child : object->mChildren) {
+        if (left <= 0) break;
+        GameObject* o = child.get();
+        const int below = o->*count;
+        if (below == 0) continue;
+        left -= below;
+        if (o->mActiveSelf) CollectFor(o, out, count, wanted);
+    }
 }
 
 void World::UpdatePass() {
+#ifndef NDEBUG
+    if (const std::string wrong = PassCountMismatch(); !wrong.empty()) {
+        std::fprintf(stderr, "World: the update counts went wrong: %s\n", wrong.c_str());
+        std::abort();
+    }
+#endif
     mPassScratch.clear();
     // A table holds thousands of widgets and few of them update: only those
     // still to start or whose class updates are visited.
-    const auto wanted = [](const Component& c) { return !c.mStarted || !c.mKeepsBaseUpdate; };
-    for (auto& root : mRoots) CollectFor(root.get(), mPassScratch, wanted);
+    const auto wanted = [](const Component& c) { return UpdateWanted(c); };
+    for (auto& root : mRoots)
+        if (root->mActiveSelf && root->mUpdateWanted != 0)
+            CollectFor(root.get(), mPassScratch, &GameObject::mUpdateWanted, wanted);
     const auto live = [](const std::pair<Component*, uint64_t>& e) {
         return Object::IsAlive(e.second) && e.first->isActiveAndEnabled();
     };
@@ -375,6 +423,7 @@ void World::UpdatePass() {
         if (!live(entry) || entry.first->mStarted) continue;
         Component* c = entry.first;
         c->mStarted = true;
+        SyncPassCounts(c);  // before Start, which may free it outside a frame
         Invoke(c, "Start", [c] { c->Start(); });
     }
     for (auto& entry : mPassScratch) {
@@ -386,13 +435,50 @@ void World::UpdatePass() {
 
 void World::LateUpdatePass() {
     mPassScratch.clear();
-    const auto wanted = [](const Component& c) { return !c.mKeepsBaseLateUpdate; };
-    for (auto& root : mRoots) CollectFor(root.get(), mPassScratch, wanted);
+    const auto wanted = [](const Component& c) { return LateUpdateWanted(c); };
+    for (auto& root : mRoots)
+        if (root->mActiveSelf && root->mLateUpdateWanted != 0)
+            CollectFor(root.get(), mPassScratch, &GameObject::mLateUpdateWanted, wanted);
     for (auto& [c, id] : mPassScratch) {
         if (!Object::IsAlive(id) || !c->isActiveAndEnabled() || !c->mStarted) continue;
         Component* component = c;
         Invoke(component, "LateUpdate", [component] { component->LateUpdate(); });
     }
+}
+
+std::string World::PassCountMismatch() const {
+    struct Recount {
+        int update = 0;
+        int lateUpdate = 0;
+    };
+    std::string wrong;
+    auto recount = [&wrong](auto&& self, const GameObject* o) -> Recount {
+        Recount n;
+        for (auto& c : o->mComponents) {
+            const bool update = UpdateWanted(*c), lateUpdate = LateUpdateWanted(*c);
+            if (wrong.empty() && (update != c->mCountedForUpdate || lateUpdate != c->mCountedForLateUpdate))
+                wrong = "a component of " + o->Path() + " is counted as " +
+                        (c->mCountedForUpdate ? "updating" : "not updating") + "/" +
+                        (c->mCountedForLateUpdate ? "late updating" : "not late updating");
+            n.update += update;
+            n.lateUpdate += lateUpdate;
+        }
+        for (auto& child : o->mChildren) {
+            const Recount below = self(self, child.get());
+            n.update += below.update;
+            n.lateUpdate += below.lateUpdate;
+        }
+        if (wrong.empty() && (n.update != o->mUpdateWanted || n.lateUpdate != o->mLateUpdateWanted))
+            wrong = o->Path() + " keeps " + std::to_string(o->mUpdateWanted) + "/" +
+                    std::to_string(o->mLateUpdateWanted) + ", its subtree holds " + std::to_string(n.update) + "/" +
+                    std::to_string(n.lateUpdate);
+        return n;
+    };
+    for (auto& root : mRoots) {
+        recount(recount, root.get());
+        if (!wrong.empty()) break;
+    }
+    return wrong;
 }
 
 void World::BroadcastApplicationPause(bool paused) {

@@ -69,6 +69,12 @@ public:
         CallbackScope& operator=(const CallbackScope&) = delete;
     };
 
+    // Recounts, for every object, the components of its subtree that the
+    // Update and LateUpdate passes want and compares with the counts the
+    // passes steer by: empty when all agree, else the first object that
+    // differs. Debug builds check it before every Update pass.
+    std::string PassCountMismatch() const;
+
     // Frame passes (registered as system hooks).
     void UpdatePass();
     void LateUpdatePass();
@@ -90,9 +96,18 @@ private:
     void FlushPending();
     void RunDestroyCallbacks(GameObject* object);
     void CollectActive(GameObject* object, std::vector<std::pair<Component*, uint64_t>>& out);
-    // The components of active objects that `wanted` says the pass must call, in tree order.
+    // The components of active objects that `wanted` says the pass must call,
+    // in tree order; `count` is the subtree count kept for that pass.
     template <class Wanted>
-    void CollectFor(GameObject* object, std::vector<std::pair<Component*, uint64_t>>& out, const Wanted& wanted);
+    void CollectFor(GameObject* object, std::vector<std::pair<Component*, uint64_t>>& out, int GameObject::*count,
+                    const Wanted& wanted);
+    // Brings the component's place in its object's pass counts up to date
+    // with its flags (after it is added, started, or found to keep a base callback).
+    void SyncPassCounts(Component* component);
+    static void AddPassCounts(GameObject* from, int update, int lateUpdate);
+    // What each pass tests: still to start, or a class that overrides the callback.
+    static bool UpdateWanted(const Component& c) { return !c.mStarted || !c.mKeepsBaseUpdate; }
+    static bool LateUpdateWanted(const Component& c) { return !c.mKeepsBaseLateUpdate; }
     template <class F>
     void Invoke(Component* component, const char* what, F&& call);
 
