@@ -141,7 +141,6 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->mGameObject = this;
     mComponents.push_back(std::move(component));
-    mLookedUp = nullptr;
     World::Instance().OnComponentAdded(raw);
 }
 

@@ -68,23 +68,14 @@ public:
     // Components read as present until the end of the frame they were destroyed in.
     template <class T>
     T* GetComponent() const {
-        // Widgets are asked for the same class again and again (their
-        // RectTransform above all): the last answer stands until the list changes.
-        if (mLookedUp == &typeid(T)) return static_cast<T*>(mLookedUpAnswer);
-        T* found = nullptr;
         for (auto& c : mComponents) {
             Component* raw = c.get();
             // The exact class is the common case and far cheaper to tell than a cast through the hierarchy.
             if constexpr (std::is_base_of_v<Component, T>)
-                if (typeid(*raw) == typeid(T)) {
-                    found = static_cast<T*>(raw);
-                    break;
-                }
-            if ((found = dynamic_cast<T*>(raw))) break;
+                if (typeid(*raw) == typeid(T)) return static_cast<T*>(raw);
+            if (auto* t = dynamic_cast<T*>(raw)) return t;
         }
-        mLookedUp = &typeid(T);
-        mLookedUpAnswer = found;
-        return found;
+        return nullptr;
     }
     Component* GetComponent(const std::string& className) const;
     template <class T>
@@ -140,10 +131,6 @@ private:
     bool mDestroyRequested = false;  // Destroy was asked for this object itself
     bool mPersistent = false;
     uint64_t mDeactivations = 0;
-    // The class of the last GetComponent and its answer; forgotten whenever a
-    // component comes or goes.
-    mutable const std::type_info* mLookedUp = nullptr;
-    mutable void* mLookedUpAnswer = nullptr;
     // Components in this subtree (itself included, inactive parts too) that
     // the Update and LateUpdate passes want; the passes skip a subtree whose
     // count is 0 instead of walking the thousands of widgets that never update.

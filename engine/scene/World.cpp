@@ -201,7 +201,6 @@ void World::FreeComponent(Component* component) {
     AddPassCounts(owner, -static_cast<int>(component->mCountedForUpdate),
                   -static_cast<int>(component->mCountedForLateUpdate));
     list.erase(it);
-    owner->mLookedUp = nullptr;
 }
 
 void World::FlushPending() {
