@@ -42,7 +42,18 @@ game::CardGroup Group(const char* cards) {
     return group;
 }
 
-class Gin13Buttons : public Gin13BtnsScene {};
+class Gin13Buttons : public Gin13BtnsScene {
+protected:
+    // A points table in play with an unsorted hand of 13 in the fan.
+    CardOperatorManager& OpenRunningHand() {
+        OpenTable(std::make_shared<Gin13GameViewCreator>());
+        Buttons()->EnableOnlyRunningBtns(true);
+        viewGame->hand = test::GinCards("9C 6H 2S 4H KD 5H 7D 8C TS JS QC AD 3H");
+        Game().SetCards(viewGame->hand);
+        view->InitCardOperatorAndGroupOperator(&Game(), 40.f);
+        return CardOperatorManager::Instance();
+    }
+};
 
 TEST_F(Gin13Buttons, EachTableKindGetsItsListenerAndDropModelRightAfterTheHeads) {
     struct Case {
@@ -160,12 +171,7 @@ TEST_F(Gin13Buttons, ADisabledSortDoesNothingAndAnEnabledOneOrdersMeldsThenSorte
 }
 
 TEST_F(Gin13Buttons, GroupingMovesAValidMeldToTheFrontAndRefusesOneThatIsNot) {
-    OpenTable(std::make_shared<Gin13GameViewCreator>());
-    Buttons()->EnableOnlyRunningBtns(true);
-    viewGame->hand = test::GinCards("9C 6H 2S 4H KD 5H 7D 8C TS JS QC AD 3H");
-    Game().SetCards(viewGame->hand);
-    view->InitCardOperatorAndGroupOperator(&Game(), 40.f);
-    CardOperatorManager& fan = CardOperatorManager::Instance();
+    CardOperatorManager& fan = OpenRunningHand();
     auto select = [&](const char* cards) {
         fan.ClearSelectedList();
         for (int32_t v : test::Cards(cards))
@@ -194,12 +200,7 @@ TEST_F(Gin13Buttons, GroupingMovesAValidMeldToTheFrontAndRefusesOneThatIsNot) {
 // Sort and group share one place: the group button stands there while two or
 // more hand cards are selected, the sort button otherwise.
 TEST_F(Gin13Buttons, TheGroupButtonTakesTheSortButtonsPlaceWhileCardsToGroupAreSelected) {
-    OpenTable(std::make_shared<Gin13GameViewCreator>());
-    Buttons()->EnableOnlyRunningBtns(true);
-    viewGame->hand = test::GinCards("9C 6H 2S 4H KD 5H 7D 8C TS JS QC AD 3H");
-    Game().SetCards(viewGame->hand);
-    view->InitCardOperatorAndGroupOperator(&Game(), 40.f);
-    CardOperatorManager& fan = CardOperatorManager::Instance();
+    CardOperatorManager& fan = OpenRunningHand();
     auto groupShown = [&] {
         const bool group = view->Group_tr->gameObject()->activeSelf();
         EXPECT_NE(group, view->Sort_tr->gameObject()->activeSelf()) << "one of the two stands";

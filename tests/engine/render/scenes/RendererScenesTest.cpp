@@ -11,20 +11,13 @@
 #include "app/ContentSetup.h"
 #include "app/SceneSamples.h"
 #include "app/StartScreen.h"
-#include "client/content/assets/PublishType.h"
-#include "client/content/lua/LuaAssets.h"
-#include "client/content/lua/XLuaMgr.h"
-#include "client/core/CoreTestReset.h"
-#include "client/net/NetUi.h"
-#include "client/ui/MsgHideView.h"
-#include "client/ui/TipsMessage.h"
 #include "engine/assets/PngCodec.h"
-#include "engine/lua/PatchSlots.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Engine.h"
+#include "tests/app/AppTestReset.h"
 #include "tests/support/log/LogCapture.h"
 
 namespace poke {
@@ -68,16 +61,7 @@ protected:
         engine::Config::Set("updateLaunch", "");
         engine::Paths::RestoreDefaults();
     }
-    static void Reset() {
-        ResetCoreForTests();
-        MsgHideView::ResetForTests();
-        NetUi::ResetForTests();
-        TipsMessage::Instance().ClearTips();
-        LuaAssets::SetLoader(nullptr);
-        engine::PatchSlots::Instance().RemoveAll();
-        XLuaMgr::ClearLibraryOpeners();
-        PublishTypeHolder::Set(PublishType::MobileAssetBundle);
-    }
+    static void Reset() { test::ResetAppForTests(); }
 };
 
 TEST_P(RendererScenes, GlDrawsWhatTheSoftwareRendererDraws) {
