@@ -1,6 +1,8 @@
 #include "client/content/AudioMgr.h"
 
 #include <algorithm>
+#include <charconv>
+#include <unordered_map>
 
 #include "client/content/PreloadAudioClips.h"
 #include "client/core/GuardedCall.h"
@@ -16,6 +18,18 @@ AudioMgr::SoundTable gSoundTable;
 AudioMgr::AssetLoader gAssetLoader;
 AudioMgr::Settings gSettings;
 constexpr const char* kAudioFolder = "Assets/client_res/audio/";
+
+// The clip decoded from a loaded sound asset, handed out again while the
+// loader hands out that same asset: the kept asset's bytes are copied and
+// measured once, not on every play.
+struct DecodedSound {
+    std::weak_ptr<const engine::SoundClip> asset;
+    std::shared_ptr<engine::AudioClip> clip;
+};
+std::unordered_map<std::string, DecodedSound>& DecodedSounds() {
+    static std::unordered_map<std::string, DecodedSound> sounds;
+    return sounds;
+}
 
 // A patch's base call reaches the live manager.
 const bool kBasesSet = [] { return true; }();
@@ -52,8 +66,12 @@ std::shared_ptr<engine::AudioClip> AudioMgr::GetAudio(int key) {
     std::shared_ptr<lua_table_interface> table = gSoundTable ? gSoundTable() : nullptr;
     if (!table) return nullptr;
     // A sound is never worth failing the click or step that asked for it.
+    // The description is written on the stack: sounds play on every move.
+    char what[48] = "read the name of sound ";
+    constexpr size_t kLead = sizeof("read the name of sound ") - 1;
+    const size_t whatSize = size_t(std::to_chars(what + kLead, what + sizeof(what), key).ptr - what);
     std::string name;
-    if (!GuardedCall(CaughtAs::Error, "read the name of sound " + std::to_string(key),
+    if (!GuardedCall(CaughtAs::Error, std::string_view(what, whatSize),
                      [&] { name = table->GetStr(key, "sound_name"); }))
         return nullptr;
     if (name.empty()) return nullptr;
@@ -62,8 +80,22 @@ std::shared_ptr<engine::AudioClip> AudioMgr::GetAudio(int key) {
     if (!loader) return nullptr;
     auto asset = loader->LoadAsset(engine::AssetType::SoundClip, kAudioFolder + name, "");
     auto sound = std::dynamic_pointer_cast<engine::SoundClip>(asset);
-    if (!sound || sound->IsUnloaded()) return nullptr;
-    return engine::AudioClip::FromEncoded(sound->Name(), sound->Extension(), sound->Bytes());
+    auto& decoded = DecodedSounds();
+    if (!sound || sound->IsUnloaded()) {
+        decoded.erase(name);
+        return nullptr;
+    }
+    auto it = decoded.find(name);
+    if (it != decoded.end() && it->second.asset.lock() == sound) return it->second.clip;
+    auto clip = engine::AudioClip::FromEncoded(sound->Name(), sound->Extension(), sound->Bytes());
+    if (!clip) {
+        if (it != decoded.end()) decoded.erase(it);
+        return nullptr;
+    }
+    // Entries of assets the loader let go of hold their bytes for nothing.
+    std::erase_if(decoded, [](const auto& entry) { return entry.second.asset.expired(); });
+    decoded[name] = DecodedSound{sound, clip};
+    return clip;
 }
 
 void AudioMgr::Awake() {

@@ -36,7 +36,9 @@ public:
     static void SetSystemSetting(Settings settings);
 
     // The clip of a sound id: a clip held in memory by content, else loaded
-    // from "Assets/client_res/audio/" and the table's "sound_name"; not cached.
+    // from "Assets/client_res/audio/" and the table's "sound_name" on every
+    // call. The clip made from a loaded asset is handed out again while the
+    // loader gives that same asset (kept, not unloaded); a new one is decoded anew.
     static std::shared_ptr<engine::AudioClip> GetAudio(int key);
 
     void Awake() override;

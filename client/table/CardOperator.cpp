@@ -176,7 +176,8 @@ void CardOperator::UpdateCard() {
     const glm::vec3 target(curScaleFactor, 1.f);
     rt->localScale = rt->localScale + (target - rt->localScale) * t;
     if (IsChosen()) return;
-    mLocalPos = rt->localPosition() + (targetPosition - rt->localPosition()) * t;
+    const glm::vec3 current = rt->localPosition();
+    mLocalPos = current + (targetPosition - current) * t;
     rt->SetLocalPosition(mLocalPos);
     rt->localRotation = glm::slerp(rt->localRotation, RotationFor(mLocalPos), t);
 }

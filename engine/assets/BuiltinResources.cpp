@@ -63,7 +63,14 @@ bool Settled(int64_t stampNs) {
 
 }  // namespace
 
-std::shared_ptr<const std::vector<std::string>> BuiltinResources::FilesOf(const std::string& dir) const {
+void BuiltinResources::LookWindow::Note(double checkedAt) {
+    oldest = any ? std::min(oldest, checkedAt) : checkedAt;
+    newest = any ? std::max(newest, checkedAt) : checkedAt;
+    any = true;
+}
+
+std::shared_ptr<const std::vector<std::string>> BuiltinResources::FilesOf(const std::string& dir,
+                                                                          LookWindow* window) const {
     const double now = Clock::Instance().Now();
     Listing kept;
     bool have = false;
@@ -74,7 +81,10 @@ std::shared_ptr<const std::vector<std::string>> BuiltinResources::FilesOf(const 
             have = true;
         }
     }
-    if (have && now >= kept.checkedAt && now - kept.checkedAt < kTrustSeconds) return kept.files;
+    if (have && now >= kept.checkedAt && now - kept.checkedAt < kTrustSeconds) {
+        if (window) window->Note(kept.checkedAt);
+        return kept.files;
+    }
 
     Listing listing{0, nullptr, now};
     bool settled = false;
@@ -102,11 +112,22 @@ std::shared_ptr<const std::vector<std::string>> BuiltinResources::FilesOf(const 
         std::lock_guard<std::mutex> hold(mListings->lock);
         mListings->folders[dir] = listing;
     }
+    if (window) {
+        if (settled)
+            window->Note(now);
+        else
+            window->kept = false;
+    }
     return listing.files;
 }
 
 std::optional<std::string> BuiltinResources::FindFile(std::string_view resourcePath,
                                                       AssetType type) const {
+    return FindFileIn(resourcePath, type, nullptr);
+}
+
+std::optional<std::string> BuiltinResources::FindFileIn(std::string_view resourcePath, AssetType type,
+                                                        LookWindow* window) const {
     if (!AssetKey::IsSafeRelativePath(resourcePath)) return std::nullopt;
     const size_t slash = resourcePath.find_last_of('/');
     const std::string_view folder = slash == std::string_view::npos ? std::string_view() : resourcePath.substr(0, slash);
@@ -118,7 +139,7 @@ std::optional<std::string> BuiltinResources::FindFile(std::string_view resourceP
             if (!dir.empty() && dir.back() != '/') dir += '/';
             dir += folder;
         }
-        const auto files = FilesOf(dir);
+        const auto files = FilesOf(dir, window);
         if (!files) continue;
         // The listing is sorted: every name beginning with the stem stands together.
         std::vector<std::string_view> matches;
@@ -202,15 +223,47 @@ void BuiltinResources::Keep(const std::string& key, int64_t stampNs, int64_t siz
     }
 }
 
+std::shared_ptr<Asset> BuiltinResources::KeptByPath(std::string_view resourcePath, AssetType type) const {
+    const size_t slot = static_cast<size_t>(type);
+    if (slot >= kTypeCount) return nullptr;
+    const double now = Clock::Instance().Now();
+    const auto trusted = [now](double oldest, double newest) {
+        return now >= newest && now - oldest < kTrustSeconds;
+    };
+    std::lock_guard<std::mutex> hold(mListings->lock);
+    auto& resolved = mListings->resolved[slot];
+    auto found = resolved.find(resourcePath);
+    if (found == resolved.end()) return nullptr;
+    if (!trusted(found->second.oldest, found->second.newest)) {
+        resolved.erase(found);
+        return nullptr;
+    }
+    // What KeptFor hands out without looking at the file.
+    auto it = mListings->assets.find(found->second.keptKey);
+    if (it == mListings->assets.end() || it->second.asset->IsUnloaded() ||
+        !trusted(it->second.checkedAt, it->second.checkedAt))
+        return nullptr;
+    mListings->ages.splice(mListings->ages.end(), mListings->ages, it->second.age);
+    return it->second.asset;
+}
+
 std::shared_ptr<Asset> BuiltinResources::Load(std::string_view resourcePath, AssetType type) const {
-    auto file = FindFile(resourcePath, type);
-    if (!file) return nullptr;
     // Pictures are held by what shows them, and decode to far more than their file.
     const bool keepable = type != AssetType::Sprite && type != AssetType::Texture;
+    if (keepable)
+        if (auto kept = KeptByPath(resourcePath, type)) return kept;
+    LookWindow window;
+    auto file = FindFileIn(resourcePath, type, keepable ? &window : nullptr);
+    if (!file) return nullptr;
     std::string key;
     std::optional<std::pair<int64_t, int64_t>> stamp;
     if (keepable) {
         key = *file + '\n' + std::to_string(static_cast<int>(type));
+        if (window.kept && window.any && static_cast<size_t>(type) < kTypeCount) {
+            std::lock_guard<std::mutex> hold(mListings->lock);
+            mListings->resolved[static_cast<size_t>(type)].insert_or_assign(
+                std::string(resourcePath), Resolved{key, window.oldest, window.newest});
+        }
         if (auto kept = KeptFor(key, *file)) return kept;
         // Taken before reading: a file changed while it is read is read again later.
         stamp = FileStamp(*file);

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <memory>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -64,6 +65,29 @@ private:
         std::shared_ptr<Asset> asset;
         std::list<std::string>::iterator age;
     };
+    // The span of engine time in which the folder listings one search read
+    // all stand as read (kept, and looked at no more than a second ago).
+    struct LookWindow {
+        bool kept = true;
+        double oldest = 0;
+        double newest = 0;
+        bool any = false;
+        void Note(double checkedAt);
+    };
+    // Where a resource path was found as a keepable type and the key of its
+    // kept asset, while the listings that search read stand unchanged: a
+    // search then would find the same file, so its kept asset is handed out
+    // without searching.
+    struct Resolved {
+        std::string keptKey;
+        double oldest = 0;
+        double newest = 0;
+    };
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
+    static constexpr size_t kTypeCount = 8;
     // Shared by copies: sounds and templates load by name again and again,
     // and looking at a folder costs a stat, listing it a directory read,
     // reading a file four system calls.
@@ -73,9 +97,16 @@ private:
         std::unordered_map<std::string, KeptAsset> assets;
         std::list<std::string> ages;  // oldest first
         int64_t keptBytes = 0;
+        // By type, then resource path.
+        std::unordered_map<std::string, Resolved, PathHash, std::equal_to<>> resolved[kTypeCount];
     };
-    // The folder's files, or nothing when it is not a folder.
-    std::shared_ptr<const std::vector<std::string>> FilesOf(const std::string& dir) const;
+    // The folder's files, or nothing when it is not a folder; notes in
+    // `window` (when given) whether and when the answer was kept.
+    std::shared_ptr<const std::vector<std::string>> FilesOf(const std::string& dir, LookWindow* window) const;
+    std::optional<std::string> FindFileIn(std::string_view resourcePath, AssetType type, LookWindow* window) const;
+    // The kept asset a recent search of `resourcePath` led to, while nothing
+    // it read has been looked at again; nothing otherwise.
+    std::shared_ptr<Asset> KeptByPath(std::string_view resourcePath, AssetType type) const;
     // The kept asset of `key` while its file is as it was, or nothing.
     std::shared_ptr<Asset> KeptFor(const std::string& key, const std::string& file) const;
     void Keep(const std::string& key, int64_t stampNs, int64_t size, std::shared_ptr<Asset> asset) const;

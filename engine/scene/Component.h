@@ -42,6 +42,12 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+protected:
+    // True only for the class that lays its object out (the UI's
+    // RectTransform): the object keeps the first such component at hand, so
+    // the layout's walks up the tree read a pointer instead of searching.
+    virtual bool PlacesItsObject() const { return false; }
+
 private:
     friend class GameObject;
     friend class World;

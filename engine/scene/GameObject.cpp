@@ -24,7 +24,10 @@ GameObject* MatchPath(const GameObject* from, const std::string& path, size_t po
 
 GameObject::GameObject(std::string name) : mName(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // The components go before the children: nothing below may reach a freed one through here.
+    mPlacement = nullptr;
+}
 
 bool GameObject::SetParent(GameObject* parent) {
     if (parent == mParent) return true;
@@ -141,7 +144,17 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->mGameObject = this;
     mComponents.push_back(std::move(component));
+    if (!mPlacement && raw->PlacesItsObject()) mPlacement = raw;
     World::Instance().OnComponentAdded(raw);
+}
+
+void GameObject::FindPlacement() {
+    mPlacement = nullptr;
+    for (auto& c : mComponents)
+        if (c->PlacesItsObject()) {
+            mPlacement = c.get();
+            return;
+        }
 }
 
 }  // namespace engine

@@ -71,13 +71,18 @@ public:
         for (auto& c : mComponents) {
             Component* raw = c.get();
             // The exact class is the common case and far cheaper to tell than a cast through the hierarchy.
+            // By address: comparing type_info compares names on a mismatch, and the cast below
+            // still finds the class should it have two type_info objects.
             if constexpr (std::is_base_of_v<Component, T>)
-                if (typeid(*raw) == typeid(T)) return static_cast<T*>(raw);
+                if (&typeid(*raw) == &typeid(T)) return static_cast<T*>(raw);
             if (auto* t = dynamic_cast<T*>(raw)) return t;
         }
         return nullptr;
     }
     Component* GetComponent(const std::string& className) const;
+    // The first component that lays the object out (its RectTransform), as
+    // GetComponent would find it, kept as components come and go.
+    Component* placement() const { return mPlacement; }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -115,6 +120,8 @@ private:
     friend class World;
     explicit GameObject(std::string name);
     void AttachComponent(std::unique_ptr<Component> component);
+    // Looks for the placing component again once the kept one has gone.
+    void FindPlacement();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -126,6 +133,7 @@ private:
     GameObject* mParent = nullptr;
     std::vector<std::unique_ptr<GameObject>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;
+    Component* mPlacement = nullptr;
     bool mActiveSelf = true;
     bool mDestroying = false;        // pending destroy, its own or its subtree's
     bool mDestroyRequested = false;  // Destroy was asked for this object itself

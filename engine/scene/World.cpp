@@ -200,7 +200,11 @@ void World::FreeComponent(Component* component) {
     if (it == list.end()) return;
     AddPassCounts(owner, -static_cast<int>(component->mCountedForUpdate),
                   -static_cast<int>(component->mCountedForLateUpdate));
+    // Taken out before it is freed, so its destructor sees the list and the
+    // kept placement without it.
+    std::unique_ptr<Component> owned = std::move(*it);
     list.erase(it);
+    if (owner->mPlacement == component) owner->FindPlacement();
 }
 
 void World::FlushPending() {

@@ -8,7 +8,8 @@
 namespace engine {
 
 RectTransform* RectTransform::Of(const GameObject* object) {
-    return object ? object->GetComponent<RectTransform>() : nullptr;
+    // Only RectTransforms say they place their object.
+    return object ? static_cast<RectTransform*>(object->placement()) : nullptr;
 }
 
 RectTransform* RectTransform::parentRect() const {

@@ -71,6 +71,9 @@ public:
     Rect RectIn(const Rect& parentRect) const;
     glm::vec3 LocalPositionIn(const Rect& parentRect) const;
     glm::mat4 LocalToParentIn(const Rect& parentRect) const;
+
+protected:
+    bool PlacesItsObject() const final { return true; }
 };
 
 }  // namespace engine

@@ -102,6 +102,46 @@ TEST_F(AudioMgrTest, OneShotLoadsByNameEveryTimeOnTheEffectSource) {
     EXPECT_FALSE(mgr.EffectSound()->isPlaying());
 }
 
+// A clip is decoded once per loaded asset: the same asset gives the same
+// clip, a replaced asset its own length, an unloaded one nothing, and the
+// asset that comes after an unload a clip of its own.
+TEST_F(AudioMgrTest, DecodedClipFollowsTheAssetTheLoaderGives) {
+    auto first = AudioMgr::GetAudio(7);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(AudioMgr::GetAudio(7), first) << "the same asset, decoded once";
+    EXPECT_EQ(assets.loads.size(), 2u) << "still loaded by name every time";
+
+    assets.AddWav("click.wav", 1.5);
+    auto replaced = AudioMgr::GetAudio(7);
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_NE(replaced, first);
+    EXPECT_DOUBLE_EQ(replaced->length(), 1.5);
+
+    auto asset = assets.files["Assets/client_res/audio/click.wav"];
+    asset->Unload();
+    EXPECT_EQ(AudioMgr::GetAudio(7), nullptr) << "an unloaded asset plays nothing";
+    assets.files["Assets/client_res/audio/click.wav"] = std::make_shared<engine::SoundClip>(
+        "click", ".wav", engine::test::WavBytes(0.75));
+    auto reloaded = AudioMgr::GetAudio(7);
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_DOUBLE_EQ(reloaded->length(), 0.75);
+
+    // Two sounds do not share a clip.
+    auto music = AudioMgr::GetAudio(62);
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->name(), "table_bgm");
+    EXPECT_EQ(AudioMgr::GetAudio(7), reloaded);
+}
+
+// A kept asset that turns out unreadable is logged on every play, not kept.
+TEST_F(AudioMgrTest, UnreadableClipIsLoggedOnEveryPlay) {
+    assets.AddRaw("click.wav", {'n', 'o', 'p', 'e'});
+    test::LogCapture log;
+    EXPECT_EQ(AudioMgr::GetAudio(7), nullptr);
+    EXPECT_EQ(AudioMgr::GetAudio(7), nullptr);
+    EXPECT_EQ(log.Errors().size(), 2u);
+}
+
 TEST_F(AudioMgrTest, UnreadableClipIsLoggedAndPlaysNothing) {
     assets.AddRaw("click.wav", {'n', 'o', 'p', 'e'});
     test::LogCapture log;

@@ -137,9 +137,32 @@ std::shared_ptr<INotifyServerLua> LuaServerListAccessor::GetLuaServer(const std:
     return std::make_shared<LuaNotifyServer>(std::move(server));
 }
 
+namespace {
+// Goes up each time the content Lua is loaded, which may rewrite the language table in place.
+uint64_t gTableLoads = 1;
+}  // namespace
+
+void LuaLocalizationAccessor::TablesReloaded() {
+    ENGINE_SLOT_STATIC(LuaLocalizationAccessor, TablesReloaded);
+    ++gTableLoads;
+}
+
 std::string LuaLocalizationAccessor::GetStr(const std::string& key1, const std::string& key2) {
     ENGINE_SLOT(LuaLocalizationAccessor, GetStr, key1, key2);
-    return TextOrEmpty(Call<std::optional<std::string>>(mTable, "GetStr", key1, key2));
+    // A table whose environment has gone keeps nothing: the call below reports it every time.
+    const bool valid = mTable.IsValid();
+    if (!valid || mKeptLoad != gTableLoads) {
+        mKept.clear();
+        mKeptLoad = gTableLoads;
+    }
+    if (valid) {
+        if (auto byKey2 = mKept.find(key2); byKey2 != mKept.end())
+            if (auto text = byKey2->second.find(key1); text != byKey2->second.end()) return text->second;
+    }
+    auto found = Call<std::optional<std::string>>(mTable, "GetStr", key1, key2);
+    // Answered: kept, unless the lookup itself reloaded the content.
+    if (found && valid && mKeptLoad == gTableLoads) mKept[key2][key1] = *found ? **found : std::string();
+    return TextOrEmpty(std::move(found));
 }
 
 }  // namespace poke

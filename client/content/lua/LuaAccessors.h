@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "client/content/lua/IGetServerLua.h"
@@ -23,7 +24,7 @@ public:
 
 // The accessors over Lua tables. Each operation calls the table's function of
 // the same name as a method (the table first, then the arguments) and converts
-// its one result; nothing is cached. A missing table or function, a Lua error
+// its one result; nothing is cached but the language's texts (below). A missing table or function, a Lua error
 // or a result of the wrong type raises LuaTableError ("no such function
 // GetInt"): a made-up 0 would read as a real price or limit. Readers let it
 // pass; the boundary that runs them logs it.
@@ -116,16 +117,24 @@ private:
 };
 
 // The language table: a failed lookup is logged and shows the empty text, so
-// one broken row never stops a view from being built.
+// one broken row never stops a view from being built. Texts, unlike the other
+// tables' rows, are asked for on every move at the table: each answered
+// lookup is kept until the content Lua is loaded again (a new language binds
+// a new accessor), and a failed one is asked again next time.
 class LuaLocalizationAccessor : public localization_interface {
 public:
     explicit LuaLocalizationAccessor(engine::LuaRef table) : mTable(std::move(table)) {
         ENGINE_SLOT_CTOR(LuaLocalizationAccessor, mTable);
     }
     std::string GetStr(const std::string& key1, const std::string& key2) override;
+    // The content Lua was (re)loaded: every accessor forgets what it kept.
+    static void TablesReloaded();
 
 private:
     engine::LuaRef mTable;
+    // By key2, then key1 (looked up without building a key).
+    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> mKept;
+    uint64_t mKeptLoad = 0;
 };
 
 }  // namespace poke

@@ -43,6 +43,7 @@ void XLuaMgr::Init() {
     Singleton<XLuaMgr>::Init();
     // What patch.base runs: the operation's own body.
     mEnv_ = std::make_unique<engine::LuaState>();
+    LuaLocalizationAccessor::TablesReloaded();
     try {
         if (!mEnv_->IsOpen()) {
             CustomDebug::LogErrorFormat("lua init wrong!{0}", "the interpreter could not be created");
@@ -83,16 +84,20 @@ void XLuaMgr::ClearLibraryOpeners() {
 
 void XLuaMgr::LoadLua() {
     ENGINE_SLOT(XLuaMgr, LoadLua);
+    LuaLocalizationAccessor::TablesReloaded();
     try {
         auto booted = mEnv_->DoString("require 'lua_txt/luamain'", "chunk");
         if (!booted) {
             CustomDebug::LogErrorFormat("lua do string wrong!{0}", booted.error().message);
+            LuaLocalizationAccessor::TablesReloaded();
             return;
         }
         LuaInterfaceInit();
     } catch (const std::exception& e) {
         CustomDebug::LogErrorFormat("lua do string wrong!{0}", e.what());
     }
+    // Texts read while the boot ran may have been rewritten by it.
+    LuaLocalizationAccessor::TablesReloaded();
 }
 
 void XLuaMgr::ReloadLua() {

@@ -130,6 +130,26 @@ TEST_F(LuaLanguageSourceTest, ReloadingTheSameLanguageRunsItsModuleAgain) {
     EXPECT_EQ(Localization::GetStr("NET_6"), "Network");
 }
 
+// A text once answered is kept until the content Lua loads again or a
+// language binds anew; a lookup that fails is asked (and logged) every time.
+TEST_F(LuaLanguageSourceTest, KeptTextsGoWithAReloadOrANewTable) {
+    ASSERT_TRUE(Localization::ChangeLanguage("eng"));
+    EXPECT_EQ(Localization::GetStr("NET_6"), "Network");
+    ASSERT_TRUE(XLuaMgr::env().DoString("localization.rows.NET_6.val = 'changed'").ok());
+    EXPECT_EQ(Localization::GetStr("NET_6"), "Network") << "kept";
+    XLuaMgr::Instance().ReloadLua();
+    EXPECT_EQ(Localization::GetStr("NET_6"), "changed") << "the reload dropped what was kept";
+
+    ASSERT_TRUE(Localization::ChangeLanguage("eng"));
+    EXPECT_EQ(Localization::GetStr("NET_6"), "Network") << "the new table's text";
+
+    ASSERT_TRUE(XLuaMgr::env().DoString("function localization:GetStr() error('broken row') end").ok());
+    test::LogCapture log;
+    EXPECT_EQ(Localization::GetStr("NET_7"), "");
+    EXPECT_EQ(Localization::GetStr("NET_7"), "");
+    EXPECT_EQ(log.Errors().size(), 2u) << "failures are not kept";
+}
+
 TEST_F(LuaLanguageSourceTest, UnknownAndUnsafeNamesChangeNothing) {
     ASSERT_TRUE(Localization::ChangeLanguage("eng"));
     test::LogCapture log;

@@ -170,6 +170,45 @@ TEST_F(BuiltinResourcesTest, KeptAssetsFollowTheirFiles) {
               ByKey("Assets/client_res/config/fresh.json", AssetType::Text));
 }
 
+// A kept asset handed out again without a search follows the folder
+// listings its search read: a file that appears in an earlier root shows a
+// second after those listings were looked at, however recently the asset
+// itself was last asked for.
+TEST_F(BuiltinResourcesTest, KeptAnswerFollowsTheListingsItWasFoundThrough) {
+    namespace fs = std::filesystem;
+    test::TempFolder early;
+    early.Write("client_res/audio/readme.txt", "sounds");
+    const auto settle = [](const fs::path& path) {
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    settle(fs::path(early.Path()) / "client_res/audio");
+    settle(fs::path(root.Path()) / "client_res/audio");
+    settle(fs::path(root.Path()) / "client_res/audio/win.ogg");
+    const BuiltinResources both({early.Path(), root.Path()});
+    const auto bytes = [&] {
+        auto a = both.Load("client_res/audio/win", AssetType::SoundClip);
+        const auto& b = a ? static_cast<engine::SoundClip&>(*a).Bytes() : std::vector<uint8_t>{};
+        return std::string(b.begin(), b.end());
+    };
+
+    EXPECT_FALSE(both.Load("client_res/audio/lose", AssetType::SoundClip)) << "both folders looked at";
+    engine::Clock::Instance().Advance(0.5);
+    auto kept = both.Load("client_res/audio/win", AssetType::SoundClip);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(both.Load("client_res/audio/win", AssetType::SoundClip), kept);
+    EXPECT_EQ(bytes(), "OggS-bytes");
+
+    early.Write("client_res/audio/win.ogg", "OggS-early");
+    settle(fs::path(early.Path()) / "client_res/audio");
+    engine::Clock::Instance().Advance(0.25);
+    EXPECT_EQ(bytes(), "OggS-bytes") << "within the second of the listings";
+    engine::Clock::Instance().Advance(0.25);
+    EXPECT_EQ(bytes(), "OggS-early") << "a second after the folders were looked at";
+    auto text = both.Load("client_res/audio/win", AssetType::Text);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->Type(), AssetType::Text) << "each type is found on its own";
+}
+
 // A folder changed in the last seconds is looked at on every load.
 TEST_F(BuiltinResourcesTest, FreshFolderIsLookedAtEveryTime) {
     EXPECT_FALSE(ByKey("Assets/client_res/audio/lose.ogg", AssetType::SoundClip));

@@ -76,6 +76,61 @@ TEST_F(UiTest, AnchorsPivotAndOffsetsPlaceARectInItsParent) {
     }
 }
 
+// A component that does not place its object.
+struct Tag : engine::Component {};
+// One that adds nothing to a RectTransform but its own class.
+struct OwnRect : RectTransform {};
+
+// The rectangle a stretched child lays out in follows its parent's
+// RectTransform as components come and go and as the child moves, and Of
+// answers what GetComponent would.
+TEST_F(UiTest, ParentRectFollowsComponentsAndReparenting) {
+    const auto step = [] { engine::Engine::Instance().Step(0.01); };
+    auto* parentGo = world.CreateObject("parent");
+    parentGo->AddComponent<Tag>();
+    auto* parent = parentGo->AddComponent<RectTransform>();
+    parent->sizeDelta = {400, 200};
+    auto* other = world.CreateObject("other")->AddComponent<OwnRect>();
+    other->sizeDelta = {60, 40};
+    auto* childGo = world.CreateObject("child", parentGo);
+    auto* child = childGo->AddComponent<RectTransform>();
+    child->anchorMin = {0, 0};
+    child->anchorMax = {1, 1};
+    child->sizeDelta = {-20, -20};
+    const auto expectOf = [](const engine::GameObject* go) {
+        EXPECT_EQ(RectTransform::Of(go), go->GetComponent<RectTransform>()) << go->name();
+    };
+
+    EXPECT_EQ(child->parentRect(), parent);
+    EXPECT_EQ(child->rect().size(), glm::vec2(380, 180));
+
+    ASSERT_TRUE(childGo->SetParent(other->gameObject()));
+    EXPECT_EQ(child->parentRect(), other) << "a derived RectTransform places its object too";
+    EXPECT_EQ(child->rect().size(), glm::vec2(40, 20));
+    ASSERT_TRUE(childGo->SetParent(parentGo));
+
+    // A second RectTransform stands behind the first until the first is freed.
+    auto* second = parentGo->AddComponent<RectTransform>();
+    second->sizeDelta = {100, 100};
+    expectOf(parentGo);
+    world.Destroy(parent);
+    step();
+    EXPECT_EQ(child->parentRect(), second);
+    EXPECT_EQ(child->rect().size(), glm::vec2(80, 80));
+    world.Destroy(second);
+    step();
+    expectOf(parentGo);
+    EXPECT_EQ(child->parentRect(), nullptr);
+    EXPECT_EQ(child->rect().size(), glm::vec2(-20, -20)) << "laid out against a zero-size parent";
+
+    auto* again = parentGo->AddComponent<RectTransform>();
+    again->sizeDelta = {200, 120};
+    expectOf(parentGo);
+    EXPECT_EQ(child->rect().size(), glm::vec2(180, 100));
+    expectOf(childGo);
+    EXPECT_EQ(RectTransform::Of(nullptr), nullptr);
+}
+
 TEST_F(UiTest, SetSizeWithCurrentAnchorsKeepsTheAnchors) {
     auto* parentGo = world.CreateObject("parent");
     parentGo->AddComponent<RectTransform>()->sizeDelta = {400, 200};
