@@ -127,7 +127,7 @@ void CardOperator::RegistBtnEvent() {
     ENGINE_SLOT(CardOperator, RegistBtnEvent);
     GinPokeMono* card = selfObject.Get();
     if (!card) return;
-    EventListener* relay = EventListener::get(card->gameObject());
+    EventListener* relay = card->Relay();
     // The relay outlives operators: a handler of a dropped operator does nothing.
     relay->onDragBegin = Relay<&CardOperator::OnDragBegin>(mTicket);
     relay->onDrag = Relay<&CardOperator::OnDrag>(mTicket);

@@ -9,6 +9,7 @@
 #include "client/table/GinPokeCache.h"
 #include "client/table/GinPokeMonoUtil.h"
 #include "client/table/TableSprites.h"
+#include "client/ui/widgets/EventListener.h"
 #include "engine/scene/GameObject.h"
 #include "engine/template/Template.h"
 #include "engine/tween/Tweens.h"
@@ -64,6 +65,15 @@ void GinPokeMono::Bind() {
 engine::RectTransform* GinPokeMono::mRectTranseform() const {
     ENGINE_SLOT(GinPokeMono, mRectTranseform);
     return engine::RectTransform::Of(gameObject());
+}
+
+EventListener* GinPokeMono::Relay() {
+    ENGINE_SLOT(GinPokeMono, Relay);
+    // The first relay stays the one GetComponent finds until it is freed.
+    if (EventListener* kept = mRelay_.Get()) return kept;
+    EventListener* relay = EventListener::get(gameObject());
+    mRelay_ = engine::Handle<EventListener>(relay);
+    return relay;
 }
 
 GinPokeMono* GinPokeMono::CreateCard(const GinPokeData& data) {

@@ -15,6 +15,8 @@ class RectTransform;
 
 namespace poke {
 
+class EventListener;
+
 // One card on screen: an instance of the card template showing one card
 // value (face, joker mark, group tint, marker circle, blink). While a table
 // is open there is one per card value (GinPokeMonoUtil). Main thread.
@@ -54,6 +56,9 @@ public:
     int32_t value = 0;
     GinPokeData mData;
     engine::RectTransform* mRectTranseform() const;
+    // The card's event relay, added when it has none; kept at hand, as the
+    // fan binds it again on every refresh.
+    EventListener* Relay();
 
     engine::Image* mPoke() const {
         ENGINE_SLOT(GinPokeMono, mPoke);
@@ -82,6 +87,7 @@ private:
     engine::Handle<engine::Image> mJokerHead_;
     engine::Handle<engine::Image> mTopColor_;
     engine::Handle<engine::Image> mCircleColor_;
+    engine::Handle<EventListener> mRelay_;
     engine::Tween mTween_;
     engine::Color mSavedGroupCol_{1.f, 1.f, 1.f, 1.f};
     bool mBound = false;

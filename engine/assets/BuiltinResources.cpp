@@ -61,6 +61,16 @@ bool Settled(int64_t stampNs) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() - stampNs > kSettledNs;
 }
 
+// `dir`/`name`, as std::filesystem would join them, without its parsing.
+std::string JoinPath(std::string_view dir, std::string_view name) {
+    std::string path;
+    path.reserve(dir.size() + 1 + name.size());
+    path += dir;
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += name;
+    return path;
+}
+
 }  // namespace
 
 void BuiltinResources::LookWindow::Note(double checkedAt) {
@@ -142,7 +152,9 @@ std::optional<std::string> BuiltinResources::FindFileIn(std::string_view resourc
         const auto files = FilesOf(dir, window);
         if (!files) continue;
         // The listing is sorted: every name beginning with the stem stands together.
-        std::vector<std::string_view> matches;
+        // The best is the one of the most preferred extension, else the first.
+        std::string_view first, best;
+        size_t bestRank = preferred.size();
         for (auto it = std::lower_bound(files->begin(), files->end(), stem);
              it != files->end() && std::string_view(*it).substr(0, stem.size()) == stem; ++it) {
             const std::string& name = *it;
@@ -150,15 +162,19 @@ std::optional<std::string> BuiltinResources::FindFileIn(std::string_view resourc
             const std::string ext = AssetKey::Extension(name);
             if (ext == ".meta" || (ext == ".asset" && (type == AssetType::Sprite || type == AssetType::Texture)))
                 continue;  // a sprite's side file is read beside its PNG, never on its own
-            matches.push_back(name);
+            if (first.empty()) first = name;
+            const std::string_view tail = std::string_view(name).substr(stem.size());
+            for (size_t rank = 0; rank < bestRank; ++rank)
+                if (tail == preferred[rank]) {
+                    best = name;
+                    bestRank = rank;
+                    break;
+                }
         }
-        if (matches.empty()) continue;
-        for (std::string_view ext : preferred)
-            for (std::string_view m : matches)
-                if (m.size() == stem.size() + ext.size() && m.substr(stem.size()) == ext)
-                    return (fs::path(dir) / m).string();
+        if (first.empty()) continue;
+        if (!best.empty()) return JoinPath(dir, best);
         if (type == AssetType::Texture || type == AssetType::Sprite) continue;  // only a PNG will do
-        return (fs::path(dir) / matches.front()).string();
+        return JoinPath(dir, first);
     }
     return std::nullopt;
 }
@@ -223,9 +239,10 @@ void BuiltinResources::Keep(const std::string& key, int64_t stampNs, int64_t siz
     }
 }
 
-std::shared_ptr<Asset> BuiltinResources::KeptByPath(std::string_view resourcePath, AssetType type) const {
+BuiltinResources::PathLook BuiltinResources::KeptByPath(std::string_view resourcePath, AssetType type) const {
+    PathLook look;
     const size_t slot = static_cast<size_t>(type);
-    if (slot >= kTypeCount) return nullptr;
+    if (slot >= kTypeCount) return look;
     const double now = Clock::Instance().Now();
     const auto trusted = [now](double oldest, double newest) {
         return now >= newest && now - oldest < kTrustSeconds;
@@ -233,37 +250,53 @@ std::shared_ptr<Asset> BuiltinResources::KeptByPath(std::string_view resourcePat
     std::lock_guard<std::mutex> hold(mListings->lock);
     auto& resolved = mListings->resolved[slot];
     auto found = resolved.find(resourcePath);
-    if (found == resolved.end()) return nullptr;
+    if (found == resolved.end()) return look;
     if (!trusted(found->second.oldest, found->second.newest)) {
         resolved.erase(found);
-        return nullptr;
+        return look;
     }
     // What KeptFor hands out without looking at the file.
     auto it = mListings->assets.find(found->second.keptKey);
-    if (it == mListings->assets.end() || it->second.asset->IsUnloaded() ||
-        !trusted(it->second.checkedAt, it->second.checkedAt))
-        return nullptr;
-    mListings->ages.splice(mListings->ages.end(), mListings->ages, it->second.age);
-    return it->second.asset;
+    if (it != mListings->assets.end() && !it->second.asset->IsUnloaded() &&
+        trusted(it->second.checkedAt, it->second.checkedAt)) {
+        mListings->ages.splice(mListings->ages.end(), mListings->ages, it->second.age);
+        look.asset = it->second.asset;
+        return look;
+    }
+    // The search would find this file: only the file itself is to be looked at.
+    look.file = found->second.file;
+    look.keptKey = found->second.keptKey;
+    return look;
 }
 
 std::shared_ptr<Asset> BuiltinResources::Load(std::string_view resourcePath, AssetType type) const {
     // Pictures are held by what shows them, and decode to far more than their file.
     const bool keepable = type != AssetType::Sprite && type != AssetType::Texture;
-    if (keepable)
-        if (auto kept = KeptByPath(resourcePath, type)) return kept;
-    LookWindow window;
-    auto file = FindFileIn(resourcePath, type, keepable ? &window : nullptr);
-    if (!file) return nullptr;
+    std::optional<std::string> file;
     std::string key;
+    if (keepable) {
+        PathLook look = KeptByPath(resourcePath, type);
+        if (look.asset) return look.asset;
+        if (!look.file.empty()) {
+            file = std::move(look.file);
+            key = std::move(look.keptKey);
+        }
+    }
+    if (!file) {
+        LookWindow window;
+        file = FindFileIn(resourcePath, type, keepable ? &window : nullptr);
+        if (!file) return nullptr;
+        if (keepable) {
+            key = *file + '\n' + std::to_string(static_cast<int>(type));
+            if (window.kept && window.any && static_cast<size_t>(type) < kTypeCount) {
+                std::lock_guard<std::mutex> hold(mListings->lock);
+                mListings->resolved[static_cast<size_t>(type)].insert_or_assign(
+                    std::string(resourcePath), Resolved{*file, key, window.oldest, window.newest});
+            }
+        }
+    }
     std::optional<std::pair<int64_t, int64_t>> stamp;
     if (keepable) {
-        key = *file + '\n' + std::to_string(static_cast<int>(type));
-        if (window.kept && window.any && static_cast<size_t>(type) < kTypeCount) {
-            std::lock_guard<std::mutex> hold(mListings->lock);
-            mListings->resolved[static_cast<size_t>(type)].insert_or_assign(
-                std::string(resourcePath), Resolved{key, window.oldest, window.newest});
-        }
         if (auto kept = KeptFor(key, *file)) return kept;
         // Taken before reading: a file changed while it is read is read again later.
         stamp = FileStamp(*file);

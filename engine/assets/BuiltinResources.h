@@ -79,6 +79,7 @@ private:
     // search then would find the same file, so its kept asset is handed out
     // without searching.
     struct Resolved {
+        std::string file;
         std::string keptKey;
         double oldest = 0;
         double newest = 0;
@@ -104,9 +105,15 @@ private:
     // `window` (when given) whether and when the answer was kept.
     std::shared_ptr<const std::vector<std::string>> FilesOf(const std::string& dir, LookWindow* window) const;
     std::optional<std::string> FindFileIn(std::string_view resourcePath, AssetType type, LookWindow* window) const;
-    // The kept asset a recent search of `resourcePath` led to, while nothing
-    // it read has been looked at again; nothing otherwise.
-    std::shared_ptr<Asset> KeptByPath(std::string_view resourcePath, AssetType type) const;
+    // While nothing a recent search of `resourcePath` read has been looked at
+    // again: the kept asset it led to when that needs no look either, else
+    // the file it found and its kept asset's key. Empty otherwise.
+    struct PathLook {
+        std::shared_ptr<Asset> asset;
+        std::string file;
+        std::string keptKey;
+    };
+    PathLook KeptByPath(std::string_view resourcePath, AssetType type) const;
     // The kept asset of `key` while its file is as it was, or nothing.
     std::shared_ptr<Asset> KeptFor(const std::string& key, const std::string& file) const;
     void Keep(const std::string& key, int64_t stampNs, int64_t size, std::shared_ptr<Asset> asset) const;

@@ -18,9 +18,10 @@ struct Registry {
 
 constexpr uint64_t Bit(uint64_t id) { return uint64_t(1) << (id & 63); }
 
+// Never destroyed: objects held by statics are freed at exit after it would be.
 Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+    static auto* registry = new Registry;
+    return *registry;
 }
 
 }  // namespace

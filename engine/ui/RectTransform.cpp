@@ -35,8 +35,16 @@ glm::mat4 RectTransform::LocalToParentIn(const Rect& parentRect) const {
 }
 
 Rect RectTransform::rect() const {
-    auto* p = parentRect();
-    return RectIn(p ? p->rect() : Rect{});
+    // Each level rests on its parent's: gather the chain, then lay it out
+    // from the top, without a call a level.
+    constexpr size_t kDeep = 48;
+    const RectTransform* chain[kDeep];
+    size_t n = 0;
+    const RectTransform* t = this;
+    for (; t && n < kDeep; t = t->parentRect()) chain[n++] = t;
+    Rect r = t ? t->rect() : Rect{};
+    while (n > 0) r = chain[--n]->RectIn(r);
+    return r;
 }
 
 glm::vec3 RectTransform::localPosition() const {

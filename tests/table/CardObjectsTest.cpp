@@ -98,6 +98,25 @@ TEST_F(CardObjects, ParkingStripsTheRelayAndUnregistersOnlyThatCard) {
     EXPECT_EQ(card->gameObject()->parent(), GinPokeCache::Instance().mCacheParent());
 }
 
+// The relay a card hands out is the one its object holds: added when it has
+// none, and after parking stripped it, a new one on the object.
+TEST_F(CardObjects, TheRelayIsTheOneTheObjectHolds) {
+    GinPokeMono* card = GinPokeMono::GetSingleCard(Data("QH"), Parent("hand"));
+    ASSERT_EQ(card->gameObject()->GetComponent<EventListener>(), nullptr);
+    EventListener* first = card->Relay();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(card->gameObject()->GetComponent<EventListener>(), first);
+    EXPECT_EQ(card->Relay(), first);
+
+    GinPokeCache::Instance().Add2Cache(card);
+    Frame();
+    ASSERT_EQ(card->gameObject()->GetComponent<EventListener>(), nullptr);
+    EventListener* second = card->Relay();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(card->gameObject()->GetComponent<EventListener>(), second);
+    EXPECT_EQ(card->gameObject()->GetComponents<EventListener>().size(), 1u);
+}
+
 TEST_F(CardObjects, AParkedCardStopsWhereItStandsWithNoTweenLeft) {
     GinPokeMono* card = GinPokeMono::GetSingleCard(Data("QS"), Parent("pile"));
     engine::RectTransform* rt = card->mRectTranseform();
