@@ -37,6 +37,7 @@ public:
     void ClearDepth() override;
     bool HasDepthBuffer() const override { return true; }
     void Submit() override;
+    bool DrawsBehind() const override { return true; }  // llvmpipe's rasteriser threads
     void End() override;
     bool ReadBackInto(RgbaImage& image) override;
 

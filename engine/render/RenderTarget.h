@@ -97,6 +97,9 @@ public:
     // caller goes on with the rest of the frame; nothing where the backend
     // draws as it is asked.
     virtual void Submit() {}
+    // True where a submitted part is drawn by other threads while the caller
+    // goes on: work handed over early is then done behind the caller's.
+    virtual bool DrawsBehind() const { return false; }
     // Ends the frame: everything asked for is drawn.
     virtual void End() = 0;
     // The last frame as RGBA rows top to bottom, into `image`: a picture of

@@ -362,7 +362,33 @@ float DepthValue(const Camera& cam, float distance) {
     return (f + n) / (f - n) - 2.f * f * n / ((f - n) * distance);
 }
 
+// Where a pass's camera and meshes stand: what DrawMeshes reads of the
+// tree besides the meshes themselves.
+std::vector<glm::mat4> PosesOf(const Camera& cam, const std::vector<MeshRenderer*>& meshes) {
+    std::vector<glm::mat4> poses;
+    poses.reserve(meshes.size() + 1);
+    poses.push_back(cam.worldToCameraMatrix());
+    for (MeshRenderer* mesh : meshes) {
+        RectTransform* rt = RectTransform::Of(mesh->gameObject());
+        poses.push_back(rt ? rt->localToWorldMatrix() : glm::mat4(0.f));
+    }
+    return poses;
+}
+
 }  // namespace
+
+Camera* Renderer::TakeFirstPass(std::vector<MeshRenderer*>& meshes) const {
+    meshes.clear();
+    if (!mFirstPass) return nullptr;
+    Camera* cam = mFirstPass->camera.Get();
+    if (!cam || !cam->enabled() || !cam->gameObject()->activeInHierarchy()) return nullptr;
+    for (const Handle<MeshRenderer>& handle : mFirstPass->meshes) {
+        MeshRenderer* mesh = handle.Get();
+        if (!mesh || !mesh->enabled() || !mesh->mesh || !mesh->gameObject()->activeInHierarchy()) return nullptr;
+        meshes.push_back(mesh);
+    }
+    return cam;
+}
 
 struct Renderer::SceneTriangle {
     float objectDepth;  // its object's farthest corner's distance
@@ -636,6 +662,17 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
     if (!target.Begin(width, height, clear)) return false;
     target.Prune();
 
+    // The room as the last frame drew it first: the rasteriser fills it
+    // while the walk below lays the canvases out.
+    std::vector<MeshRenderer*> earlyMeshes;
+    Camera* early = !only && target.DrawsBehind() ? TakeFirstPass(earlyMeshes) : nullptr;
+    std::vector<glm::mat4> earlyPoses;
+    if (early) {
+        earlyPoses = PosesOf(*early, earlyMeshes);
+        DrawMeshes(target, *early, earlyMeshes, width, height);
+        target.Submit();
+    }
+
     std::vector<DrawItem> items;
     int sequence = 0;
     WalkState start;
@@ -722,11 +759,28 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
             firstShown = i;
             break;
         }
+    const bool passFirst = firstShown < items.size() && !items[firstShown].graphic;
+    if (!only) {
+        mFirstPass.reset();
+        if (passFirst) {
+            mFirstPass.emplace();
+            mFirstPass->camera = Handle<Camera>(items[firstShown].projector.camera);
+            for (MeshRenderer* mesh : scene.meshes) mFirstPass->meshes.emplace_back(mesh);
+        }
+    }
+    // The room handed over early stands only if this frame draws the very
+    // same pass first; else the frame starts again without it.
+    if (early && !(passFirst && items[firstShown].projector.camera == early && scene.meshes == earlyMeshes &&
+                   PosesOf(*early, earlyMeshes) == earlyPoses)) {
+        early = nullptr;
+        if (!target.Begin(width, height, clear)) return false;
+    }
     std::vector<DrawVertex> verts;
     for (size_t index = firstShown; index < items.size(); ++index) {
         const DrawItem& item = items[index];
         Graphic* g = item.graphic;
         if (!g) {
+            if (early && index == firstShown) continue;
             DrawMeshes(target, *item.projector.camera, scene.meshes, width, height);
             // The room rasterises while the canvases over it are laid out.
             target.Submit();

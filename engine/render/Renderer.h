@@ -13,6 +13,7 @@
 #include "engine/assets/PngCodec.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/TtfFontMetrics.h"
+#include "engine/scene/Handle.h"
 #include "engine/time/Engine.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITypes.h"
@@ -145,6 +146,16 @@ private:
     void DrawMeshes(RenderTarget& target, const Camera& camera, const std::vector<MeshRenderer*>& meshes, int width,
                     int height);
     RenderTarget* OffScreenTarget(int width, int height);
+    // The room pass the last frame drew first. Where the backend draws
+    // behind, the next frame hands it over before walking the canvases and
+    // keeps it if the walk finds the same pass first, the same meshes and the
+    // same poses; otherwise the frame starts again.
+    struct FirstPass {
+        Handle<Camera> camera;
+        std::vector<Handle<MeshRenderer>> meshes;
+    };
+    // The pass's camera and meshes while every one is still drawn, else nullptr.
+    Camera* TakeFirstPass(std::vector<MeshRenderer*>& meshes) const;
     // AdoptTexts over the whole tree when objects have come or gone since
     // it last ran.
     void AdoptTextsOfNewObjects();
@@ -156,6 +167,7 @@ private:
     std::shared_ptr<TtfFontMetrics> mFonts;
     std::vector<SceneTriangle> mSceneTriangles;  // kept between frames
     std::vector<DrawVertex> mSceneRun;
+    std::optional<FirstPass> mFirstPass;
     TextureLoader mLoader;
     std::map<std::string, Color> mGlobals;
     std::set<std::string> mGlobalKeywords;

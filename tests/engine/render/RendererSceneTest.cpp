@@ -1,6 +1,8 @@
 // The 3D scene pass: meshes seen by a camera's mask, nearest in front
 // whatever their order in the tree, under every canvas.
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -206,6 +208,49 @@ TEST_P(RendererScene, ATopJustAboveAWiderOneHidesItAtTableDistance) {
         }
     EXPECT_GT(checked, 100);
     EXPECT_EQ(Seen(*img, {5.f, -0.02f, 0.f}), kBlue) << "the rim's ring beside the felt";
+}
+
+// A frame draws what a renderer that never drew before would, whatever the
+// last frame drew first: GL hands the last frame's room over before the walk
+// and must start again when the walk finds another first pass or other meshes.
+TEST_P(RendererScene, EveryFrameDrawsAsAFirstFrameWouldAsTheRoomChanges) {
+    GameObject* near = AddBox("near", {-1.f, 0.f, 0.f}, {2.f, 2.f, 1.f}, {1.f, 0.f, 0.f, 1.f});
+    GameObject* far = AddBox("far", {0.f, 0.f, 6.f}, {12.f, 12.f, 1.f}, {0.f, 0.f, 1.f, 1.f});
+    AddImage(canvasGo, "label", {0.f, 0.f, 20.f, 20.f}, {0.f, 1.f, 0.f, 1.f});
+    GameObject* before = nullptr;  // a canvas drawn before the room
+    GameObject* cover = nullptr;   // an opaque picture over the whole screen
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"the first frame", [] {}},
+        {"the same again", [] {}},
+        {"a box moved", [&] { near->GetComponent<RectTransform>()->SetPosition({1.5f, 0.5f, 0.f}); }},
+        {"a box added", [&] { AddBox("added", {-2.f, -2.f, 1.f}, {1.f, 1.f, 1.f}, {1.f, 1.f, 0.f, 1.f}); }},
+        {"a canvas drawn before the room appears",
+         [&] {
+             Camera* first = AddCamera("FirstCamera", -5.f);
+             first->cullingMask = 1 << Layers::NameToLayer("UI");
+             before = AddCanvas("BeforeRoom", 0);
+             auto* canvas = before->GetComponent<Canvas>();
+             canvas->renderMode = RenderMode::ScreenSpaceCamera;
+             canvas->worldCamera = Handle<Camera>(first);
+             canvas->planeDistance = 5.f;
+             AddImage(before, "under", {0.f, 0.f, 96.f, 96.f}, {1.f, 0.f, 1.f, 1.f});
+         }},
+        {"that canvas gone", [&] { World::Instance().Destroy(before); }},
+        {"a box switched off", [&] { far->SetActive(false); }},
+        {"the box back on", [&] { far->SetActive(true); }},
+        {"a box destroyed", [&] { World::Instance().Destroy(near); }},
+        {"a picture over everything", [&] { cover = AddImage(canvasGo, "cover", {0.f, 0.f, 96.f, 96.f}, {0.5f, 0.5f, 0.5f, 1.f})->gameObject(); }},
+        {"the picture gone", [&] { World::Instance().Destroy(cover); }},
+    };
+    for (const auto& [what, change] : steps) {
+        change();
+        const auto got = renderer.RenderToImage(kSide, kSide);
+        Renderer fresh;
+        fresh.SetKind(GetParam());
+        const auto want = fresh.RenderToImage(kSide, kSide);
+        ASSERT_TRUE(got && want) << what;
+        EXPECT_TRUE(got->pixels == want->pixels) << what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RendererScene, ::testing::ValuesIn(test::kBackends), test::BackendName);
