@@ -348,5 +348,32 @@ TEST_F(SceneTest, GetComponentFollowsComponentsThatComeAndGo) {
     EXPECT_EQ(o->GetComponent<Shape>(), nullptr);
 }
 
+// A component freed before others on its object finds them from its
+// destructor, the list already without it (it was freed while the list was
+// being closed up, and met an empty place there).
+struct AsksOnTheWayOut : engine::Component {
+    Round** found = nullptr;
+    size_t* left = nullptr;
+    ~AsksOnTheWayOut() override {
+        *found = gameObject()->GetComponent<Round>();
+        *left = gameObject()->components().size();
+    }
+};
+
+TEST_F(SceneTest, AFreedComponentsDestructorSeesTheOthers) {
+    auto* o = world.CreateObject("Leaving");
+    Round* found = nullptr;
+    size_t left = 0;
+    auto* asker = o->AddComponent<AsksOnTheWayOut>();
+    asker->found = &found;
+    asker->left = &left;
+    o->AddComponent<Shape>();
+    Round* round = o->AddComponent<Round>();
+    engine::World::Instance().Destroy(asker);
+    Step();
+    EXPECT_EQ(found, round);
+    EXPECT_EQ(left, 2u);
+}
+
 }  // namespace
 }  // namespace engine
