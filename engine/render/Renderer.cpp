@@ -403,6 +403,34 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
                           int height) {
     target.SetClip({0, 0, width, height});
     target.ClearDepth();
+    // What the pass's triangles follow from. While it all stands, the last
+    // frame's runs are drawn again as they were.
+    PassInputs in{cam.worldToCameraMatrix(), cam.orthographic, cam.orthographicSize, cam.fieldOfView, cam.aspect(),
+                  cam.nearClipPlane, cam.farClipPlane, UIScreen::width(), UIScreen::height(), width, height,
+                  target.HasDepthBuffer(), {}};
+    for (MeshRenderer* renderer : meshes) {
+        GameObject* ob = renderer->gameObject();
+        const int layer = Layers::LayerOf(ob);
+        if (layer < 0 || layer >= Layers::kCount || !(static_cast<uint32_t>(cam.cullingMask) & (1u << layer))) continue;
+        RectTransform* rt = RectTransform::Of(ob);
+        if (!rt || !renderer->mesh->Valid()) continue;
+        const RenderTarget::Bound bound = target.TextureFor(renderer->texture, false, mLoader, true);
+        in.meshes.push_back({renderer->mesh, bound.texture, bound.opaque, renderer->color, renderer->lit,
+                             rt->localToWorldMatrix()});
+    }
+    if (mScenePasses.size() > 8) mScenePasses.clear();  // cameras come and go
+    ScenePass& pass = mScenePasses[&cam];
+    if (!(pass.inputs == in)) {
+        pass.inputs = std::move(in);
+        BuildScenePass(cam, pass);
+    }
+    for (const ScenePass::Run& run : pass.runs)
+        target.DrawTriangles({run.texture, false, run.opaque, {}, false}, run.vertices.data(), run.vertices.size());
+}
+
+void Renderer::BuildScenePass(const Camera& cam, ScenePass& pass) {
+    const PassInputs& in = pass.inputs;
+    const int height = in.height;
     const glm::vec3 toLight = -glm::normalize(kLightTravel);
     const glm::mat4 view = cam.worldToCameraMatrix();
     // Planes in camera space (normal, offset; kept where dot >= offset): the
@@ -425,25 +453,19 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
     const PassLens lens(cam);
     std::vector<SceneTriangle>& tris = mSceneTriangles;
     tris.clear();
-    for (MeshRenderer* renderer : meshes) {
-        GameObject* ob = renderer->gameObject();
-        const int layer = Layers::LayerOf(ob);
-        if (layer < 0 || layer >= Layers::kCount || !(static_cast<uint32_t>(cam.cullingMask) & (1u << layer))) continue;
-        RectTransform* rt = RectTransform::Of(ob);
-        const Mesh& mesh = *renderer->mesh;
-        if (!rt || !mesh.Valid()) continue;
-        const glm::mat4 m = rt->localToWorldMatrix();
+    for (const PassInputs::MeshInput& input : in.meshes) {
+        const Mesh& mesh = *input.mesh;
+        const glm::mat4& m = input.world;
         const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(m)));
-        const RenderTarget::Bound bound = target.TextureFor(renderer->texture, false, mLoader, true);
         const size_t firstOfObject = tris.size();
-        const glm::vec4 colour = renderer->color;
+        const glm::vec4 colour = input.colour;
         // One corner on its way to the screen: world point, normal, picture point.
         struct Corner {
             glm::vec3 world, normal;
             glm::vec2 uv;
         };
         auto place = [&](const Corner& a, const Corner& b, const Corner& c) {
-            SceneTriangle tri{0.f, 0.f, 0.f, bound.texture, bound.opaque, {}};
+            SceneTriangle tri{0.f, 0.f, 0.f, input.texture, input.opaque, {}};
             const Corner* corners[3] = {&a, &b, &c};
             for (int k = 0; k < 3; ++k) {
                 auto screen = lens.ToScreen(corners[k]->world);
@@ -456,7 +478,7 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
                 d.u = corners[k]->uv.x;
                 d.v = corners[k]->uv.y;
                 const float shade =
-                    renderer->lit ? kAmbient + kDiffuse * std::max(0.f, glm::dot(corners[k]->normal, toLight)) : 1.f;
+                    input.lit ? kAmbient + kDiffuse * std::max(0.f, glm::dot(corners[k]->normal, toLight)) : 1.f;
                 d.r = ToByte(colour.r * shade);
                 d.g = ToByte(colour.g * shade);
                 d.b = ToByte(colour.b * shade);
@@ -471,7 +493,7 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
         // perspective) until each spans at most kMaxPiece pixels.
         constexpr float kMaxPiece = 256.f;
         constexpr int kMaxSplits = 4;
-        const bool split = !target.HasDepthBuffer();
+        const bool split = !in.depthBuffer;
         std::function<void(const Corner&, const Corner&, const Corner&, int)> emitSplit;
         emitSplit = [&](const Corner& a, const Corner& b, const Corner& c, int depth) {
             const size_t before = tris.size();
@@ -544,7 +566,7 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
         for (size_t i = firstOfObject; i < tris.size(); ++i) farthest = std::max(farthest, tris[i].depth);
         for (size_t i = firstOfObject; i < tris.size(); ++i) tris[i].objectDepth = farthest;
     }
-    if (target.HasDepthBuffer()) {
+    if (in.depthBuffer) {
         // The depth buffer orders them; nearest first, so the pixels they
         // hide of those behind (the floor under the table) are rejected
         // before they are shaded. The objects that share a picture (the
@@ -572,13 +594,14 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
             return std::tie(b.objectDepth, b.depth) < std::tie(a.objectDepth, a.depth);
         });
     }
-    std::vector<DrawVertex>& run = mSceneRun;
+    pass.runs.clear();
     for (size_t i = 0; i < tris.size();) {
-        run.clear();
+        ScenePass::Run& run = pass.runs.emplace_back();
+        run.texture = tris[i].texture;
+        run.opaque = tris[i].opaque;
         size_t j = i;
         for (; j < tris.size() && tris[j].texture == tris[i].texture; ++j)
-            run.insert(run.end(), std::begin(tris[j].corners), std::end(tris[j].corners));
-        target.DrawTriangles({tris[i].texture, false, tris[i].opaque, {}, false}, run.data(), run.size());
+            run.vertices.insert(run.vertices.end(), std::begin(tris[j].corners), std::end(tris[j].corners));
         i = j;
     }
 }

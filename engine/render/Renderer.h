@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
 #include "engine/assets/PngCodec.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/TtfFontMetrics.h"
@@ -27,6 +30,7 @@ namespace engine {
 class Camera;
 class GameObject;
 class MeshRenderer;
+struct Mesh;
 class GlTarget;
 class SoftwareTarget;
 
@@ -145,6 +149,37 @@ private:
     struct SceneTriangle;
     void DrawMeshes(RenderTarget& target, const Camera& camera, const std::vector<MeshRenderer*>& meshes, int width,
                     int height);
+    // Everything a pass's triangles are made from: the lens and screen, and
+    // each mesh the camera sees with its picture, colour and pose.
+    struct PassInputs {
+        glm::mat4 view{1.f};
+        bool orthographic = false;
+        float orthographicSize = 0.f, fieldOfView = 0.f, aspect = 0.f, nearPlane = 0.f, farPlane = 0.f;
+        int screenWidth = 0, screenHeight = 0, width = 0, height = 0;
+        bool depthBuffer = false;
+        struct MeshInput {
+            std::shared_ptr<const Mesh> mesh;  // held, so no other mesh can take its address
+            RenderTarget::Handle texture = 0;
+            bool opaque = false;
+            glm::vec4 colour{1.f};
+            bool lit = true;
+            glm::mat4 world{1.f};
+            bool operator==(const MeshInput&) const = default;
+        };
+        std::vector<MeshInput> meshes;
+        bool operator==(const PassInputs&) const = default;
+    };
+    // A camera's pass as drawn last: the triangle runs, one a picture.
+    struct ScenePass {
+        PassInputs inputs;
+        struct Run {
+            RenderTarget::Handle texture = 0;
+            bool opaque = false;
+            std::vector<DrawVertex> vertices;
+        };
+        std::vector<Run> runs;
+    };
+    void BuildScenePass(const Camera& camera, ScenePass& pass);
     RenderTarget* OffScreenTarget(int width, int height);
     // The room pass the last frame drew first. Where the backend draws
     // behind, the next frame hands it over before walking the canvases and
@@ -166,7 +201,7 @@ private:
 
     std::shared_ptr<TtfFontMetrics> mFonts;
     std::vector<SceneTriangle> mSceneTriangles;  // kept between frames
-    std::vector<DrawVertex> mSceneRun;
+    std::map<const Camera*, ScenePass> mScenePasses;
     std::optional<FirstPass> mFirstPass;
     TextureLoader mLoader;
     std::map<std::string, Color> mGlobals;

@@ -211,8 +211,9 @@ TEST_P(RendererScene, ATopJustAboveAWiderOneHidesItAtTableDistance) {
 }
 
 // A frame draws what a renderer that never drew before would, whatever the
-// last frame drew first: GL hands the last frame's room over before the walk
-// and must start again when the walk finds another first pass or other meshes.
+// last frame drew: GL hands the last frame's room over before the walk and
+// must start again when the walk finds another first pass or other meshes,
+// and a pass's triangles are made again when anything they come from changes.
 TEST_P(RendererScene, EveryFrameDrawsAsAFirstFrameWouldAsTheRoomChanges) {
     GameObject* near = AddBox("near", {-1.f, 0.f, 0.f}, {2.f, 2.f, 1.f}, {1.f, 0.f, 0.f, 1.f});
     GameObject* far = AddBox("far", {0.f, 0.f, 6.f}, {12.f, 12.f, 1.f}, {0.f, 0.f, 1.f, 1.f});
@@ -224,6 +225,16 @@ TEST_P(RendererScene, EveryFrameDrawsAsAFirstFrameWouldAsTheRoomChanges) {
         {"the same again", [] {}},
         {"a box moved", [&] { near->GetComponent<RectTransform>()->SetPosition({1.5f, 0.5f, 0.f}); }},
         {"a box added", [&] { AddBox("added", {-2.f, -2.f, 1.f}, {1.f, 1.f, 1.f}, {1.f, 1.f, 0.f, 1.f}); }},
+        {"a box recoloured", [&] { far->GetComponent<MeshRenderer>()->color = {0.f, 0.5f, 0.5f, 1.f}; }},
+        {"a box given a picture",
+         [&] {
+             far->GetComponent<MeshRenderer>()->texture =
+                 std::make_shared<PixelTexture>("far", RgbaImage{1, 1, {255, 128, 0, 255}});
+         }},
+        {"a box made another shape",
+         [&] { near->GetComponent<MeshRenderer>()->mesh = std::make_shared<const Mesh>(Mesh::Cylinder({2.f, 2.f, 1.f}, 24)); }},
+        {"the camera turned",
+         [&] { camera->transform()->SetRotation(glm::angleAxis(glm::radians(5.f), glm::vec3(0.f, 1.f, 0.f))); }},
         {"a canvas drawn before the room appears",
          [&] {
              Camera* first = AddCamera("FirstCamera", -5.f);
