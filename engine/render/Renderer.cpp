@@ -362,19 +362,6 @@ float DepthValue(const Camera& cam, float distance) {
     return (f + n) / (f - n) - 2.f * f * n / ((f - n) * distance);
 }
 
-// Where a pass's camera and meshes stand: what DrawMeshes reads of the
-// tree besides the meshes themselves.
-std::vector<glm::mat4> PosesOf(const Camera& cam, const std::vector<MeshRenderer*>& meshes) {
-    std::vector<glm::mat4> poses;
-    poses.reserve(meshes.size() + 1);
-    poses.push_back(cam.worldToCameraMatrix());
-    for (MeshRenderer* mesh : meshes) {
-        RectTransform* rt = RectTransform::Of(mesh->gameObject());
-        poses.push_back(rt ? rt->localToWorldMatrix() : glm::mat4(0.f));
-    }
-    return poses;
-}
-
 }  // namespace
 
 Camera* Renderer::TakeFirstPass(std::vector<MeshRenderer*>& meshes) const {
@@ -403,8 +390,21 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
                           int height) {
     target.SetClip({0, 0, width, height});
     target.ClearDepth();
-    // What the pass's triangles follow from. While it all stands, the last
-    // frame's runs are drawn again as they were.
+    // While what the triangles follow from stands, the last frame's runs are
+    // drawn again as they were.
+    PassInputs in = InputsOf(target, cam, meshes, width, height);
+    if (mScenePasses.size() > 8) mScenePasses.clear();  // cameras come and go
+    ScenePass& pass = mScenePasses[&cam];
+    if (!(pass.inputs == in)) {
+        pass.inputs = std::move(in);
+        BuildScenePass(cam, pass);
+    }
+    for (const ScenePass::Run& run : pass.runs)
+        target.DrawTriangles({run.texture, false, run.opaque, {}, false}, run.vertices.data(), run.vertices.size());
+}
+
+Renderer::PassInputs Renderer::InputsOf(RenderTarget& target, const Camera& cam,
+                                        const std::vector<MeshRenderer*>& meshes, int width, int height) {
     PassInputs in{cam.worldToCameraMatrix(), cam.orthographic, cam.orthographicSize, cam.fieldOfView, cam.aspect(),
                   cam.nearClipPlane, cam.farClipPlane, UIScreen::width(), UIScreen::height(), width, height,
                   target.HasDepthBuffer(), {}};
@@ -418,14 +418,7 @@ void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::ve
         in.meshes.push_back({renderer->mesh, bound.texture, bound.opaque, renderer->color, renderer->lit,
                              rt->localToWorldMatrix()});
     }
-    if (mScenePasses.size() > 8) mScenePasses.clear();  // cameras come and go
-    ScenePass& pass = mScenePasses[&cam];
-    if (!(pass.inputs == in)) {
-        pass.inputs = std::move(in);
-        BuildScenePass(cam, pass);
-    }
-    for (const ScenePass::Run& run : pass.runs)
-        target.DrawTriangles({run.texture, false, run.opaque, {}, false}, run.vertices.data(), run.vertices.size());
+    return in;
 }
 
 void Renderer::BuildScenePass(const Camera& cam, ScenePass& pass) {
@@ -689,9 +682,7 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
     // while the walk below lays the canvases out.
     std::vector<MeshRenderer*> earlyMeshes;
     Camera* early = !only && target.DrawsBehind() ? TakeFirstPass(earlyMeshes) : nullptr;
-    std::vector<glm::mat4> earlyPoses;
     if (early) {
-        earlyPoses = PosesOf(*early, earlyMeshes);
         DrawMeshes(target, *early, earlyMeshes, width, height);
         target.Submit();
     }
@@ -792,9 +783,11 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
         }
     }
     // The room handed over early stands only if this frame draws the very
-    // same pass first; else the frame starts again without it.
-    if (early && !(passFirst && items[firstShown].projector.camera == early && scene.meshes == earlyMeshes &&
-                   PosesOf(*early, earlyMeshes) == earlyPoses)) {
+    // same pass first, made from the same inputs; else the frame starts
+    // again without it.
+    const auto drawnEarly = early ? mScenePasses.find(early) : mScenePasses.end();
+    if (early && !(passFirst && items[firstShown].projector.camera == early && drawnEarly != mScenePasses.end() &&
+                   InputsOf(target, *early, scene.meshes, width, height) == drawnEarly->second.inputs)) {
         early = nullptr;
         if (!target.Begin(width, height, clear)) return false;
     }

@@ -179,12 +179,14 @@ private:
         };
         std::vector<Run> runs;
     };
+    PassInputs InputsOf(RenderTarget& target, const Camera& camera, const std::vector<MeshRenderer*>& meshes, int width,
+                        int height);
     void BuildScenePass(const Camera& camera, ScenePass& pass);
     RenderTarget* OffScreenTarget(int width, int height);
     // The room pass the last frame drew first. Where the backend draws
     // behind, the next frame hands it over before walking the canvases and
-    // keeps it if the walk finds the same pass first, the same meshes and the
-    // same poses; otherwise the frame starts again.
+    // keeps it if the walk finds the same pass first, made from the same
+    // inputs; otherwise the frame starts again.
     struct FirstPass {
         Handle<Camera> camera;
         std::vector<Handle<MeshRenderer>> meshes;
