@@ -56,6 +56,7 @@ LoopbackService::LoopbackService(TestRsaKey key, LoopbackScript script, std::str
         return std::vector<WsPeerReply>{{kGinMatchReply, 0, {}, Bytes(rsp)}};
     });
     InstallRankRows();
+    InstallPurchaseRows();
     // Taken without an answer.
     for (uint16_t id : {kUpdateLanguage, kLuckySpinData})
         OnLobby(id, [](const WsPeerFrame&) { return std::vector<WsPeerReply>{}; });
