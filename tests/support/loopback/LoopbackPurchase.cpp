@@ -91,8 +91,14 @@ void LoopbackService::InstallPurchaseRows() {
             else if (!Credit(rsp.product_id(), rsp)) why = "no such product";
             else if (!orders->credited.insert(report.token()).second) why = "the purchase was credited already";
         }
-        if (why.empty()) rsp.set_result(0);
-        else Refuse("refused recharge: " + why);
+        if (why.empty()) {
+            rsp.set_result(0);
+        } else {
+            // A refusal credits nothing.
+            rsp.clear_product_type();
+            rsp.clear_amount();
+            Refuse("refused recharge: " + why);
+        }
         return std::vector<WsPeerReply>{{kRechargeResult, 0, {}, Bytes(rsp)}};
     });
 }
