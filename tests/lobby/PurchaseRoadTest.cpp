@@ -175,7 +175,7 @@ TEST_F(PurchaseRoad, AGoogleLoginBuysGemsWithTheServersTokenAndTheCreditedOrderI
     ASSERT_EQ(GameLobby::Instance().Player()->roleid(), "77001");
     ASSERT_NE(std::dynamic_pointer_cast<GoogleIAP>(PurchaseMgr::Instance().mCurrentStore()), nullptr)
         << "a Google login buys through the platform store";
-    StepUntil([] { return false; }, std::chrono::milliseconds(100));  // the store's connect answer
+    Frame();  // the store's connect answer
 
     // The store asks the server for a purchase token; the rest runs by itself.
     role::QuestBuy ask;
