@@ -1,5 +1,6 @@
 #include "app/ClientServices.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -36,6 +37,7 @@
 #include "client/lobby/PlayInfo_view.h"
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/LobbyHosts.h"
+#include "client/lobby/PrivateTableHosts.h"
 #include "client/lobby/views/LobbyViewHost.h"
 #include "client/gin13/SettleViews.h"
 #include "client/lobby/views/LobbyViews.h"
@@ -67,6 +69,7 @@
 #include "client/table/game_emoji.h"
 #include "client/table/game_view.h"
 #include "client/table/StageMgrBase.h"
+#include "client/table/WarpPlayer.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/NetUiViews.h"
 #include "client/ui/NumberShowAni.h"
@@ -146,6 +149,26 @@ public:
     }
     void Consume(const std::string& orderId) override {
         if (const auto store = PurchaseMgr::Instance().mCurrentStore()) store->Consume(orderId);
+    }
+};
+
+// The invitation list reads who sits at the open table (seats 0 to the player
+// count - 1 of its game data), so a seated friend is not offered an invite.
+class OpenTableSeats : public ILobbyOpenTable {
+public:
+    std::vector<LobbySeat> Seats() override {
+        std::vector<LobbySeat> seats;
+        game_view* view = game_view::mIns();
+        if (!view || !view->mGameData) return seats;
+        IGameData& data = *view->mGameData;
+        const auto& players = data.mWarpPlayers();
+        const int count = std::min(data.GetPlayerCount(), players.Count());
+        for (int i = 0; i < count; ++i) {
+            const std::shared_ptr<WarpPlayer>& seat = players[i];
+            if (!seat || !seat->mGamePlayer) continue;
+            seats.push_back({seat->mGamePlayer->info(), seat->mActionState() == ePlayerActionState::eLeaveTable});
+        }
+        return seats;
     }
 };
 
@@ -244,6 +267,8 @@ void InstallHosts() {
     // the lobby's purchase road reaches the current channel.
     PurchaseMgr::SetHost(std::make_shared<PurchaseHost>());
     LobbyHosts::SetPurchase(std::make_shared<LobbyPurchaseHost>());
+    // The invitation list leaves out whoever already sits at the open table.
+    PrivateTableHosts::SetOpenTable(std::make_shared<OpenTableSeats>());
     // The emoji panel shows the animated emoji the lobby says the player owns.
     game_emoji::SetOwnedSource([]() -> std::optional<std::vector<int32_t>> {
         if (!GameLobby::HasInstance()) return std::nullopt;

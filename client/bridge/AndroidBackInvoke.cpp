@@ -23,8 +23,11 @@ int32_t AndroidBackInvoke::getGlobalDataKey() {
 
 std::shared_ptr<AndroidBackInvoke> AndroidBackInvoke::Chain() {
     ENGINE_SLOT_STATIC(AndroidBackInvoke, Chain);
-    // Asked of the registry each time: a logout drops it with the other items.
-    return GlobalData::Instance().GetSingleData<AndroidBackInvoke>(static_cast<int32_t>(eGlobalData::eAndroidBack));
+    // Taken from the registry once and kept for the run: a logout releases the registry, and the entry
+    // registered at start-up must still get the back key afterwards.
+    if (!mInvoke)
+        mInvoke = GlobalData::Instance().GetSingleData<AndroidBackInvoke>(static_cast<int32_t>(eGlobalData::eAndroidBack));
+    return mInvoke;
 }
 
 void AndroidBackInvoke::Regist(IMsg* handler) {

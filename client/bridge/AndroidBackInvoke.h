@@ -9,9 +9,10 @@
 
 namespace poke {
 
-// The chain of back-key handlers, newest first, kept as the global data item
-// under eAndroidBack. The bus keeps weak handles only, and so does the chain:
-// a handler destroyed without unregistering is dropped on the next walk.
+// The chain of back-key handlers, newest first, made as the global data item
+// under eAndroidBack and kept for the whole run, logouts included. The bus
+// keeps weak handles only, and so does the chain: a handler destroyed
+// without unregistering is dropped on the next walk.
 // Main thread only.
 class AndroidBackInvoke : public IGlobalData {
 public:
@@ -33,6 +34,7 @@ public:
 
 private:
     static std::shared_ptr<AndroidBackInvoke> Chain();
+    static inline std::shared_ptr<AndroidBackInvoke> mInvoke;
     std::vector<std::weak_ptr<IMsg*>> ms;
 };
 

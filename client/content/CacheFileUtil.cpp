@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "client/core/CustomDebug.h"
+#include "engine/assets/AssetFiles.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/platform/Paths.h"
 #include "engine/time/Clock.h"
@@ -99,36 +100,18 @@ std::optional<std::string> CacheFileUtil::ReadText(const std::string& full) {
 
 void CacheFileUtil::WriteText(const std::string& full, const std::string& text) {
     ENGINE_SLOT_STATIC(CacheFileUtil, WriteText, full, text);
-    const std::string temp = full + ".tmp";
-    auto openTemp = [&] { return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); };
-    int fd = openTemp();
-    if (fd < 0 && errno == ENOENT) {  // the folder is made on the first save only
-        std::error_code ec;
-        fs::create_directories(fs::path(full).parent_path(), ec);
+    std::error_code ec;
+    const fs::path folder = fs::path(full).parent_path();
+    if (!fs::exists(folder, ec)) {  // the folder is made on the first save only
+        fs::create_directories(folder, ec);
         if (ec) {
             LogWriteFailure(full, ec.message());
             return;
         }
-        fd = openTemp();
     }
-    bool written = fd >= 0;
-    for (size_t done = 0; written && done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) written = false;
-        else done += static_cast<size_t>(n);
-    }
-    if (fd >= 0 && ::close(fd) != 0) written = false;
-    if (!written) {
-        ::unlink(temp.c_str());
-        LogWriteFailure(full, "the file cannot be written");
-        return;
-    }
-    if (::rename(temp.c_str(), full.c_str()) != 0) {
-        const std::string why = std::error_code(errno, std::generic_category()).message();
-        ::unlink(temp.c_str());
-        LogWriteFailure(full, why);
-    }
+    // Flushed to disk before the rename and the folder after it: a power loss keeps the old record or the new.
+    if (auto written = engine::AssetFiles::WriteFileAtomic(full, text); !written)
+        LogWriteFailure(full, written.error().message);
 }
 
 void CacheFileUtil::DeleteFile(const std::string& path) {

@@ -17,6 +17,7 @@
 #include "client/ui/UiSound.h"
 #include "client/ui/widgets/ButtonWarp.h"
 #include "engine/routine/Routines.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/widgets/Text.h"
 
@@ -361,7 +362,12 @@ void GameDetailBase::OnClickClose() {
     UiSound::Play(kCloseSound);
     if (!_uiRoot || !_uiRoot->gameObject()) return;
     engine::GameObject* root = _uiRoot->gameObject();
-    auto close = [] { UIManager::Instance().CloseView(PlayInfo_view::kName); };
+    // A pop view closes by instance only: by name alone it would stay open at alpha 0 and its mask would take
+    // every tap of the lobby below.
+    engine::Handle<UIBase> view(_uiRoot);
+    auto close = [view] {
+        if (UIBase* panel = view.Get()) UIManager::Instance().CloseView(PlayInfo_view::kName, panel);
+    };
     auto animated = PopUIAnimation::Instance().CloseAnimation(root, close);
     if (!animated || !PopUIAnimation::Instance().IsRecorded(root)) close();
 }

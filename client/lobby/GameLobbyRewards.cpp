@@ -229,7 +229,9 @@ void GameLobby::InvitationCode() {
     };
     const std::vector<std::string> colon = split(text, ':');
     if (colon.size() != 3 || colon[0] != "<DUVEK") {
-        CustomDebug::LogWarning("not an invitation: " + text);
+        // The clipboard may hold anything, a password among it: its length only.
+        CustomDebug::LogWarning("the clipboard's text is not an invitation (" + std::to_string(text.size()) +
+                                " bytes)");
         return;
     }
     const std::vector<std::string> comma = split(text, ',');

@@ -7,13 +7,53 @@
 #include <fstream>
 #include <optional>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <charconv>
+#include <functional>
 #include <vector>
 
 namespace engine {
+
+namespace {
+
+std::function<void(const std::string&)>& SyncObserver() {
+    static std::function<void(const std::string&)> observer;
+    return observer;
+}
+
+void Synced(const std::string& path) {
+    if (const auto& observer = SyncObserver()) observer(path);
+}
+
+// The rename lives in the folder's entries: until they reach the disk a power
+// loss may bring back the old name, or none.
+std::optional<std::string> SyncFolderOf(const std::string& path) {
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return std::string(std::strerror(errno));
+    int rc = 0;
+    do rc = ::fsync(fd);
+    while (rc != 0 && errno == EINTR);
+    const int error = rc == 0 ? 0 : errno;
+    ::close(fd);
+    if (rc == 0) {
+        Synced(folder.string());
+        return std::nullopt;
+    }
+    // A file system that cannot sync a folder at all: the rename is as safe as it gets there.
+    if (error == EINVAL || error == ENOTSUP) return std::nullopt;
+    return std::string(std::strerror(error));
+}
+
+}  // namespace
+
+void AssetFiles::SetSyncObserver(std::function<void(const std::string&)> observer) {
+    SyncObserver() = std::move(observer);
+}
 
 AssetResult<std::string> AssetFiles::ReadFile(const std::string& path) {
     std::error_code ec;
@@ -60,6 +100,7 @@ AssetResult<void> AssetFiles::CommitTemporary(const std::string& temporary, cons
         std::remove(temporary.c_str());
         return AssetError{"cannot replace " + path + ": " + why};
     }
+    if (auto why = SyncFolderOf(path)) return AssetError{"cannot sync the folder of " + path + ": " + *why};
     return {};
 }
 
@@ -104,6 +145,7 @@ AssetResult<void> AssetFiles::CopyFileAtomic(const std::string& from, const std:
         std::remove(temp.c_str());
         return AssetError{"cannot copy " + from + " to " + to};
     }
+    Synced(temp);
     return CommitTemporary(temp, to);
 }
 
@@ -119,12 +161,8 @@ AssetResult<void> AssetFiles::WriteFileAtomic(const std::string& path, std::stri
         std::remove(temp.c_str());
         return AssetError{"cannot write " + temp};
     }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::string why = std::strerror(errno);
-        std::remove(temp.c_str());
-        return AssetError{"cannot replace " + path + ": " + why};
-    }
-    return {};
+    Synced(temp);
+    return CommitTemporary(temp, path);
 }
 
 }  // namespace engine

@@ -18,14 +18,17 @@
 #include "client/content/lua/XLuaMgr.h"
 #include "client/core/CoreTestReset.h"
 #include "client/gin13/GameCenterInfo.h"
+#include "client/lobby/PrivateTableHosts.h"
 #include "client/net/NetUi.h"
 #include "client/table/CardOperator.h"
 #include "client/table/CardOperatorManager.h"
 #include "client/table/ChipNumber.h"
 #include "client/table/GinPokeMono.h"
+#include "client/table/WarpPlayer.h"
 #include "client/table/game_view.h"
 #include "client/ui/MsgHideView.h"
 #include "client/ui/TipsMessage.h"
+#include "client/ui/UIManager.h"
 #include "engine/lua/PatchSlots.h"
 #include "engine/platform/Config.h"
 #include "engine/scene/GameObject.h"
@@ -234,6 +237,25 @@ TEST_P(TableLooksTest, TheChatBubbleCoversNoOtherSeatsNameOrMoneyNorTheDropPile)
         pile.at[3] = {amount->lo().x, amount->hi().y + tall};
         EXPECT_FALSE(bubble->Overlaps(pile)) << "bubble " << *bubble << " over the drop pile " << pile;
     }
+}
+
+// The invitation list asks the app who sits at the open table.
+TEST_P(TableLooksTest, TheInvitationListSeesEveryPlayerSeatedAtTheOpenTable) {
+    ILobbyOpenTable* table = PrivateTableHosts::OpenTable();
+    ASSERT_NE(table, nullptr) << "the app installs no open table";
+    ASSERT_TRUE(view->mGameData);
+    IGameData& data = *view->mGameData;
+    std::vector<std::string> seated;
+    for (int i = 0; i < std::min(data.GetPlayerCount(), data.mWarpPlayers().Count()); ++i)
+        if (const auto& p = data.mWarpPlayers()[i]; p && p->mGamePlayer) seated.push_back(p->mGamePlayer->info().roleid());
+    ASSERT_GE(seated.size(), 2u) << "the sample seats rivals";
+    std::vector<std::string> seen;
+    for (const LobbySeat& seat : table->Seats()) seen.push_back(seat.info.roleid());
+    EXPECT_EQ(seen, seated);
+    UIManager::Instance().CloseAll();
+    Frame(2);
+    EXPECT_EQ(game_view::mIns(), nullptr);
+    EXPECT_TRUE(table->Seats().empty()) << "no table open, nobody seated";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TableLooksTest,

@@ -6,7 +6,9 @@
 #include "client/bridge/AndroidBackCheck.h"
 #include "client/bridge/AndroidBackInvoke.h"
 #include "client/bridge/AndroidBackMessageBox.h"
+#include "client/core/GlobalData.h"
 #include "client/core/IMsg.h"
+#include "client/core/SingleBase.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/widgets/Text.h"
@@ -105,6 +107,37 @@ TEST_F(BackKey, EscapeWithNoViewOpenReachesTheChain) {
     engine::Input::InjectKey(engine::KeyCode::Escape, false);
     Frame();
     EXPECT_EQ(asked, (std::vector<std::string>{"entry"}));
+    AndroidBackInvoke::Unregist(&entry);
+}
+
+// The application entry's handler: the quit confirmation.
+struct QuitEntry : IMsg {
+    bool HandleMsg(int32_t, eMsg ms, const std::any&) override {
+        if (ms != eMsg::eAndroidBack) return false;
+        AndroidBackMessageBox* box = AndroidBackMessageBox::Instance();
+        if (!box) return false;
+        box->SetQuitData();
+        return true;
+    }
+};
+
+TEST_F(BackKey, AfterALogoutEscapeWithNoViewOpenStillReachesTheEntrysQuitBox) {
+    QuitEntry entry;
+    AndroidBackInvoke::Regist(&entry);  // at start, once for the run
+    world.CreateObject("poller")->AddComponent<AndroidBackCheck>();
+    for (int logout = 0; logout < 2; ++logout) {
+        SCOPED_TRACE(logout);
+        SingleBase::ReleaseAll();  // what a logout releases, the global data among it
+        EXPECT_EQ(GlobalData::Instance().Count(), 0u);
+        engine::Input::InjectKey(engine::KeyCode::Escape, true);
+        engine::Input::InjectKey(engine::KeyCode::Escape, false);
+        Frame();
+        AndroidBackMessageBox* box = AndroidBackMessageBox::Current();
+        ASSERT_NE(box, nullptr) << "the back key no longer reaches the entry";
+        EXPECT_EQ(box->title_txt->text(), "QUIT_GAME_01");
+        box->Close();
+        Frame();
+    }
     AndroidBackInvoke::Unregist(&entry);
 }
 

@@ -7,11 +7,13 @@
 #include "client/bridge/AdMobMgr.h"
 #include "client/bridge/Android2TarvoMessage.h"
 #include "client/bridge/FirebaseMessage.h"
+#include "client/bridge/IOSUtil.h"
 #include "client/bridge/KochavaMgr.h"
 #include "client/bridge/ScreenOriUtil.h"
 #include "client/core/IMsg.h"
 #include "client/core/MsgMgr.h"
 #include "client/ui/MsgHideView.h"
+#include "engine/device/DeviceBridge.h"
 #include "engine/device/DeviceScreen.h"
 #include "engine/device/PlatformMessages.h"
 #include "engine/platform/Settings.h"
@@ -199,6 +201,22 @@ TEST_F(Services, TheServicesSurviveLogout) {
     ScreenOriUtil::ChangeOri(Ori::ePort);
     MsgMgr::Instance().SendMsg(0, eMsg::eCloseAllUI);
     EXPECT_EQ(DeviceScreen::Orientation(), ScreenOrientation::AutoRotation);
+}
+
+TEST_F(Services, TheIPhoneBridgesNeverReachTheDeviceAndGoAtLogout) {
+    engine::DeviceBridge::CopyText("kept");
+    IOSUtil::Instance().CopyToClipboard("replaced");
+    IOSUtil::Instance().OpenApp("whatsapp://", "310633997");
+    EXPECT_EQ(engine::DeviceBridge::PasteText(), "kept");
+    EXPECT_EQ(IOSUtil::Instance().GetTextFromClipboard(), "") << "the device's clipboard is not read";
+    EXPECT_EQ(AppleUtil::Instance().IosGetCountry(), "");
+    const uint64_t ios = IOSUtil::InstanceGeneration(), apple = AppleUtil::InstanceGeneration();
+    SingleBase::ReleaseAll();
+    EXPECT_FALSE(IOSUtil::HasInstance());
+    EXPECT_FALSE(AppleUtil::HasInstance());
+    EXPECT_NE(IOSUtil::Instance().InstanceGeneration(), ios);
+    EXPECT_NE(AppleUtil::Instance().InstanceGeneration(), apple);
+    engine::DeviceBridge::CopyText("");
 }
 
 struct Receiver : test::UiScene {

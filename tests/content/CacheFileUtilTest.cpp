@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "client/content/CacheFileUtil.h"
 #include "client/core/CoreTestReset.h"
+#include "engine/assets/AssetFiles.h"
 #include "engine/platform/Paths.h"
 #include "engine/time/Clock.h"
 #include "tests/content/CacheRecords.h"
@@ -128,7 +131,37 @@ TEST_F(CacheFileUtilTest, UnreadablePlaceIsLogged) {
     CacheFileUtil::SaveFile(Sample(), "logincache.txt");
     EXPECT_EQ(log.Errors().size(), 2u);
     EXPECT_TRUE(fs::is_directory(Cache("logincache.txt")));
-    EXPECT_FALSE(fs::exists(Cache("logincache.txt.tmp")));  // the refused rename's temporary went
+    for (auto& entry : fs::directory_iterator(Data() / "cache"))  // the refused rename's temporary went
+        EXPECT_EQ(entry.path().filename(), "logincache.txt");
+}
+
+TEST_F(CacheFileUtilTest, SaveFlushesTheRecordBeforeItsRenameAndTheFolderAfterIt) {
+    CacheFileUtil::SaveFile(Sample(), "logincache.txt");
+    const std::string before = Text(Cache("logincache.txt"));
+    LoginRecord next = Sample();
+    next.token = "t1k";
+    // What lies on disk at each flush: the temporary whole while the old record
+    // still stands, then the folder with the new record in place.
+    struct Flush {
+        std::string path;
+        std::string target;
+        std::string written;
+    };
+    std::vector<Flush> flushes;
+    engine::AssetFiles::SetSyncObserver([&](const std::string& path) {
+        flushes.push_back({path, Text(Cache("logincache.txt")), fs::is_regular_file(path) ? Text(path) : ""});
+    });
+    CacheFileUtil::SaveFile(next, "logincache.txt");
+    engine::AssetFiles::SetSyncObserver(nullptr);
+    const std::string after = Text(Cache("logincache.txt"));
+    ASSERT_NE(after, before);
+    ASSERT_EQ(flushes.size(), 2u);
+    EXPECT_EQ(fs::path(flushes[0].path).parent_path(), Data() / "cache");
+    EXPECT_NE(fs::path(flushes[0].path).filename(), "logincache.txt");
+    EXPECT_EQ(flushes[0].written, after);
+    EXPECT_EQ(flushes[0].target, before);
+    EXPECT_EQ(fs::path(flushes[1].path), Data() / "cache");
+    EXPECT_EQ(flushes[1].target, after);
 }
 
 TEST_F(CacheFileUtilTest, SaveWhereNoFolderCanBeMadeIsLoggedOnce) {

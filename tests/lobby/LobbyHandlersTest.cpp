@@ -558,6 +558,20 @@ TEST_F(LobbyHandlers, AnInvitationOnTheClipboardAsksForItsCodeUnlessItIsOurOwn) 
     }
 }
 
+TEST_F(LobbyHandlers, AClipboardTextThatIsNoInvitationIsLoggedByItsLengthOnly) {
+    for (const std::string secret : {"correct horse battery staple", "<DUVEK:pa55w0rd", "pw:<DUVEK:x"}) {
+        SCOPED_TRACE(secret);
+        LogCapture lines;
+        engine::DeviceBridge::CopyText(secret);
+        Lobby().InvitationCode();
+        EXPECT_EQ(lines.Count(engine::LogType::Warning, "not an invitation (" + std::to_string(secret.size()) + " bytes)"),
+                  1);
+        for (const std::string& line : lines.Texts()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        EXPECT_EQ(web->Count(eMsgId::CMD_C2S_ROLE_INVITATION_CODE_REWARD), 0u);
+    }
+    engine::DeviceBridge::CopyText("");
+}
+
 TEST_F(LobbyHandlers, TheInvitationResultToastsByOutcomeAndEmptiesTheClipboard) {
     struct Case {
         int32_t success;

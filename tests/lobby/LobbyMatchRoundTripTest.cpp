@@ -11,8 +11,10 @@
 #include "client/core/MainThreadActionHandle.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/lobby/GameEntryBase.h"
+#include "client/lobby/GameMenuDetailRecord.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/net/NetMgr.h"
+#include "client/net/protocol/MsgCodec.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Engine.h"
 #include "tests/lobby/LobbySupport.h"
@@ -117,6 +119,38 @@ TEST_F(LobbyMatchRoundTrip, AStakeTableAskedForIsStoredAndAMatchReplyEntersTheGa
         EXPECT_EQ(GinEntryUtil::mMatchInfo()->game_detail().point2glod(), c.level) << "the level went on the wire";
         EXPECT_EQ(GinEntryUtil::mMatchInfo()->gameid(), 0x5000 + c.type);
         EXPECT_FALSE(lobby.isConnectMatch);
+    }
+}
+
+TEST_F(LobbyMatchRoundTrip, TheRankQueryOfAStakePanelIsAnsweredWithTheTopPlayersOfItsGame) {
+    std::vector<WinRateRankItem> answers;
+    const int owner = 0;
+    NetMgr::Instance().RegistHandle(eMsgId::CMD_S2C_ROLE_QUERY_RANK_INFO,
+                                    NetHandler(&owner, "ranks",
+                                               [&](S2CMsgData d) {
+                                                   auto reply = MsgCodec::Decode<role::WinRateRankItem>(d.ms, d.ob.Span());
+                                                   ASSERT_TRUE(reply) << reply.error().message;
+                                                   answers.push_back(WinRateRankItem::FromReply(reply.value()));
+                                               }),
+                                    true);
+    for (PlayMethodType type : {Play_13, Play_TeenPattiGem}) {
+        role::QueryRankData ask;
+        ask.set_qureygametype(type);
+        GameLobby::Instance().SendNetMsg(eMsgId::CMD_C2S_ROLE_QUERY_RANK_INFO, &ask);
+    }
+    ASSERT_TRUE(StepUntil([&] { return answers.size() >= 2; }));
+    NetMgr::Instance().UnRegistHandle(eMsgId::CMD_S2C_ROLE_QUERY_RANK_INFO, NetHandleKey{&owner, "ranks"});
+    EXPECT_EQ(answers[0]._gameType, Play_13);
+    EXPECT_EQ(answers[1]._gameType, Play_TeenPattiGem);
+    for (const WinRateRankItem& answer : answers) {
+        ASSERT_EQ(answer._rankList.size(), 5u);
+        for (size_t i = 0; i < answer._rankList.size(); ++i) {
+            EXPECT_EQ(answer._rankList[i]._rank, static_cast<int32_t>(i + 1));
+            EXPECT_FALSE(answer._rankList[i]._name.empty());
+            if (i > 0) {
+                EXPECT_LE(answer._rankList[i]._rate, answer._rankList[i - 1]._rate) << "best first";
+            }
+        }
     }
 }
 

@@ -55,6 +55,8 @@ LoopbackService::LoopbackService(TestRsaKey key, LoopbackScript script, std::str
         rsp.set_gameinfo("");
         return std::vector<WsPeerReply>{{kGinMatchReply, 0, {}, Bytes(rsp)}};
     });
+    InstallRankRows();
+    InstallPurchaseRows();
     // Taken without an answer.
     for (uint16_t id : {kUpdateLanguage, kLuckySpinData})
         OnLobby(id, [](const WsPeerFrame&) { return std::vector<WsPeerReply>{}; });

@@ -50,6 +50,13 @@ public:
     static constexpr uint16_t kChipsControlReply = 12607;
     static constexpr uint16_t kUpdateLanguage = 12585;
     static constexpr uint16_t kLuckySpinData = 12595;
+    static constexpr uint16_t kRankQuery = 12571;
+    static constexpr uint16_t kRankQueryReply = 12572;
+    // The purchase road: a buy's token asked for, the platform's purchase reported, the credit.
+    static constexpr uint16_t kQuestBuy = 12384;
+    static constexpr uint16_t kBuyToken = 12385;
+    static constexpr uint16_t kRechargeToken = 12376;
+    static constexpr uint16_t kRechargeResult = 12377;
     // What the lobby pushes on a test's demand.
     static constexpr uint16_t kUpdateMoney = 12594;
     static constexpr uint16_t kRefreshPlayerInfo = 12345;
@@ -143,6 +150,10 @@ private:
     std::vector<WsPeerReply> AnswerGameEnter(const WsPeerFrame& frame);
     std::vector<WsPeerReply> AnswerGamePick(const WsPeerFrame& frame);
     void Refuse(std::string what);
+    // The stake panel's "Top players": sample ranks of the asked game (LoopbackRanks.cpp).
+    void InstallRankRows();
+    // Buy tokens handed out and purchases credited against them (LoopbackPurchase.cpp).
+    void InstallPurchaseRows();
     // The round: its handlers, and what one own move sets off.
     void InstallRound();
     std::vector<WsPeerReply> RoundEnter(const WsPeerFrame& frame, const game::EnterGame& enter);

@@ -349,6 +349,61 @@ TEST_F(Loopback, LobbyScriptsItsErrorsSilenceAndNewMessages) {
     EXPECT_EQ(answered.body.size(), match.ByteSizeLong());
 }
 
+TEST_F(Loopback, LobbyCreditsAPurchaseOnceAndOnlyAgainstABuyTokenItHandedOutForThatProduct) {
+    StartWith("{}");
+    LobbyClient lobby(service->LobbyPort());
+    uint32_t session = 400;
+    const auto buyToken = [&](const std::string& product) {
+        role::QuestBuy ask;
+        ask.set_produceid(product);
+        lobby.Send(LoopbackService::kQuestBuy, ++session, ask);
+        const WsPeerFrame reply = lobby.Receive();
+        EXPECT_EQ(reply.id, LoopbackService::kBuyToken);
+        role::ResultBuyToken rsp;
+        EXPECT_TRUE(rsp.ParseFromArray(reply.body.data(), static_cast<int>(reply.body.size())));
+        EXPECT_EQ(rsp.produceid(), product);
+        return rsp.token();
+    };
+    const std::string gold = buyToken("gold_3");
+    const std::string gems = buyToken("diamond_2");
+    EXPECT_NE(gold, gems);
+    const struct {
+        const char* what;
+        std::string account;  // the buy token the billing record names
+        const char* product;
+        const char* token;    // the purchase token in the record
+        const char* reported; // the one the report carries
+        int32_t result;
+        const char* type;
+        int64_t amount;
+    } cases[] = {
+        {"a token never handed out", "forged", "gold_3", "p-1", "p-1", 1, "", 0},
+        {"another product than asked for", gold, "gold_9", "p-1", "p-1", 1, "", 0},
+        {"the record's token is not the report's", gold, "gold_3", "p-1", "p-other", 1, "", 0},
+        {"credited", gold, "gold_3", "p-1", "p-1", 0, "gold", 300000},
+        {"the same purchase again", gold, "gold_3", "p-1", "p-1", 1, "", 0},
+        {"gems", gems, "diamond_2", "p-2", "p-2", 0, "diamond", 2000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The billing record as the platform writes it.
+        role::GameRecharge sent;
+        sent.set_token(c.reported);
+        sent.set_resultjson(std::string("{\"orderId\":\"GPA.1\",\"productId\":\"") + c.product +
+                            "\",\"obfuscatedAccountId\":\"" + c.account + "\",\"purchaseToken\":\"" + c.token +
+                            "\",\"purchaseState\":0}");
+        lobby.Send(LoopbackService::kRechargeToken, ++session, sent);
+        const WsPeerFrame reply = lobby.Receive();
+        EXPECT_EQ(reply.id, LoopbackService::kRechargeResult);
+        role::ResultRecharge rsp;
+        ASSERT_TRUE(rsp.ParseFromArray(reply.body.data(), static_cast<int>(reply.body.size())));
+        EXPECT_EQ(rsp.result(), c.result);
+        EXPECT_EQ(rsp.orderid(), "GPA.1") << "the order the client consumes";
+        EXPECT_EQ(rsp.product_type(), c.type);
+        EXPECT_EQ(rsp.amount(), c.amount);
+    }
+}
+
 TEST(LoopbackScriptText, RefusesUnknownMembersAndWrongTypes) {
     for (const char* bad : {R"({"logn": {}})", R"({"login": {"stats": 1}})", R"({"lobby": {"gold": "many"}})",
                             R"({"login": 3})", "[]", "not json"}) {
