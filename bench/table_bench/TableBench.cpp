@@ -297,7 +297,10 @@ void BM_TableFrame(benchmark::State& state) {
 BENCHMARK(BM_TableFrame)->Unit(benchmark::kMicrosecond);
 
 // The whole table drawn at 1280x720 off screen and read back as RGBA.
-void BM_TableDraw(benchmark::State& state, engine::RendererKind kind) {
+// `moving`: the scene camera steps a little every frame, as the tilt and the
+// throws move it, so the room's triangles are made again each frame instead
+// of drawn again as kept.
+void BM_TableDraw(benchmark::State& state, engine::RendererKind kind, bool moving) {
     Table& table = Table::Get();
     if (!table.ok()) {
         state.SkipWithError(table.error().c_str());
@@ -324,20 +327,36 @@ void BM_TableDraw(benchmark::State& state, engine::RendererKind kind) {
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
         return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
     };
+    engine::RectTransform* camera = nullptr;
+    if (moving) {
+        game_view* view = game_view::mIns();
+        engine::Camera* scene = view ? view->Parts().mainCamera.Get() : nullptr;
+        camera = scene ? engine::RectTransform::Of(scene->gameObject()) : nullptr;
+        if (!camera) {
+            state.SkipWithError("the table has no scene camera");
+            return;
+        }
+    }
+    const glm::vec3 rest = camera ? camera->localPosition() : glm::vec3(0.f);
+    int64_t frame = 0;
     const double cpuBefore = processCpu();
     for (auto _ : state) {
+        // A millimetre's sway, never the same pose as the frame before.
+        if (camera) camera->SetLocalPosition(rest + glm::vec3(0.f, 0.f, 0.001f * static_cast<float>(++frame % 7 + 1)));
         if (!renderer.RenderToImage(kWidth, kHeight, image)) {
             state.SkipWithError("a frame was not drawn");
             break;
         }
         benchmark::DoNotOptimize(image.pixels.data());
     }
+    if (camera) camera->SetLocalPosition(rest);
     state.counters["draw_calls"] = static_cast<double>(renderer.lastDrawCalls());
     state.counters["all_threads_ms"] =
         (processCpu() - cpuBefore) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
-BENCHMARK_CAPTURE(BM_TableDraw, gl, engine::RendererKind::Gl)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TableDraw, software, engine::RendererKind::Software)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TableDraw, gl, engine::RendererKind::Gl, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TableDraw, gl_moving, engine::RendererKind::Gl, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TableDraw, software, engine::RendererKind::Software, false)->Unit(benchmark::kMillisecond);
 
 // One pointer move of a hand card dragged in the gap zone above the fan:
 // the card follows the pointer, the insertion slot is found, the other 12

@@ -154,6 +154,28 @@ TEST_F(CardObjects, CloseTimeReturnTakesOnlyWhatWasRegisteredSince) {
     EXPECT_EQ(GinPokeCache::Instance().Count(), 2);
 }
 
+TEST_F(CardObjects, ANewGameReturnsEveryRegisteredCardToTheCache) {
+    GinPokeCache::Instance().InitCache(20);
+    auto* hand = Parent("hand");
+    std::vector<GinPokeMono*> dealt;
+    for (const char* v : {"AS", "2S", "3S", "4S", "5S", "6S", "7S", "8S", "9S", "TS", "JS", "QS", "KS", "AH", "2H"})
+        dealt.push_back(GinPokeMono::GetSingleCard(Data(v), hand));
+    ASSERT_EQ(GinPokeCache::Instance().Count(), 5);
+    // One of them went with its parent meanwhile: it is not parked.
+    engine::World::Instance().Destroy(dealt.back()->gameObject());
+    Frame();
+
+    GinPokeMonoUtil::Instance().Recovery();
+    EXPECT_EQ(GinPokeCache::Instance().Count(), 19);
+    EXPECT_TRUE(GinPokeMonoUtil::Instance().mCards.empty());
+    EXPECT_EQ(dealt.front()->gameObject()->parent(), GinPokeCache::Instance().mCacheParent());
+    EXPECT_EQ(hand->gameObject()->childCount(), 0u);
+    // The next deal takes parked objects, not new ones.
+    GinPokeMono* next = GinPokeMono::GetSingleCard(Data("3C"), hand);
+    EXPECT_NE(std::find(dealt.begin(), dealt.end() - 1, next), dealt.end() - 1);
+    EXPECT_EQ(GinPokeCache::Instance().Count(), 18);
+}
+
 TEST_F(CardObjects, InitCacheFillsUpToTheCount) {
     struct Case {
         int parked, count, after;
