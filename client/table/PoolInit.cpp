@@ -48,7 +48,6 @@ void PoolInit::NoteMissing(const std::string& path) {
 }
 
 void PoolInit::ForgetReportedForTests() {
-    ENGINE_SLOT_STATIC(PoolInit, ForgetReportedForTests);
     Reported().clear();
 }
 
