@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/BootSequence.h"
@@ -327,29 +328,30 @@ void BM_TableDraw(benchmark::State& state, engine::RendererKind kind, bool movin
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
         return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
     };
-    engine::RectTransform* camera = nullptr;
+    // The room's camera and the table's UI camera move together, as in a throw.
+    std::vector<std::pair<engine::RectTransform*, glm::vec3>> cameras;
     if (moving) {
-        game_view* view = game_view::mIns();
-        engine::Camera* scene = view ? view->Parts().mainCamera.Get() : nullptr;
-        camera = scene ? engine::RectTransform::Of(scene->gameObject()) : nullptr;
-        if (!camera) {
-            state.SkipWithError("the table has no scene camera");
+        for (const char* path : {"SceneConfig/UGUI/Main Camera", "SceneConfig/UGUI/UICamera"})
+            if (engine::GameObject* ob = engine::World::Instance().FindObject(path))
+                if (engine::RectTransform* rt = engine::RectTransform::Of(ob)) cameras.emplace_back(rt, rt->localPosition());
+        if (cameras.size() != 2) {
+            state.SkipWithError("the table scene has not both cameras");
             return;
         }
     }
-    const glm::vec3 rest = camera ? camera->localPosition() : glm::vec3(0.f);
     int64_t frame = 0;
     const double cpuBefore = processCpu();
     for (auto _ : state) {
         // A millimetre's sway, never the same pose as the frame before.
-        if (camera) camera->SetLocalPosition(rest + glm::vec3(0.f, 0.f, 0.001f * static_cast<float>(++frame % 7 + 1)));
+        const glm::vec3 sway(0.f, 0.f, 0.001f * static_cast<float>(++frame % 7 + 1));
+        for (auto& [rt, rest] : cameras) rt->SetLocalPosition(rest + sway);
         if (!renderer.RenderToImage(kWidth, kHeight, image)) {
             state.SkipWithError("a frame was not drawn");
             break;
         }
         benchmark::DoNotOptimize(image.pixels.data());
     }
-    if (camera) camera->SetLocalPosition(rest);
+    for (auto& [rt, rest] : cameras) rt->SetLocalPosition(rest);
     state.counters["draw_calls"] = static_cast<double>(renderer.lastDrawCalls());
     state.counters["all_threads_ms"] =
         (processCpu() - cpuBefore) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
