@@ -475,7 +475,9 @@ void NameSampleHeads(game_view* view, bool show) {
         if (show) bar->localScale = glm::vec3(1.f);
         if (auto* name = bar->gameObject()->Find("name"))
             if (auto* text = name->GetComponent<engine::Text>())
-                text->SetText(std::string(kSampleNames[s]) + "  " + NumberShow::GetShowNumber(kSampleGold[s], false, true));
+                // A rival's balance is its coin row's: the plate shows the name alone.
+                text->SetText(s == 0 ? std::string(kSampleNames[s]) + "  " + NumberShow::GetShowNumber(kSampleGold[s], false, true)
+                                     : std::string(kSampleNames[s]));
         // A rival's money row shows its balance, not the template's 0; the own
         // balance is the table's own, so the own head's row is put away.
         engine::GameObject* seat = bar->gameObject()->parent();

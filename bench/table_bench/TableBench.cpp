@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/BootSequence.h"
@@ -297,7 +298,10 @@ void BM_TableFrame(benchmark::State& state) {
 BENCHMARK(BM_TableFrame)->Unit(benchmark::kMicrosecond);
 
 // The whole table drawn at 1280x720 off screen and read back as RGBA.
-void BM_TableDraw(benchmark::State& state, engine::RendererKind kind) {
+// `moving`: the scene camera steps a little every frame, as the tilt and the
+// throws move it, so the room's triangles are made again each frame instead
+// of drawn again as kept.
+void BM_TableDraw(benchmark::State& state, engine::RendererKind kind, bool moving) {
     Table& table = Table::Get();
     if (!table.ok()) {
         state.SkipWithError(table.error().c_str());
@@ -324,20 +328,37 @@ void BM_TableDraw(benchmark::State& state, engine::RendererKind kind) {
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
         return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
     };
+    // The room's camera and the table's UI camera move together, as in a throw.
+    std::vector<std::pair<engine::RectTransform*, glm::vec3>> cameras;
+    if (moving) {
+        for (const char* path : {"SceneConfig/UGUI/Main Camera", "SceneConfig/UGUI/UICamera"})
+            if (engine::GameObject* ob = engine::World::Instance().FindObject(path))
+                if (engine::RectTransform* rt = engine::RectTransform::Of(ob)) cameras.emplace_back(rt, rt->localPosition());
+        if (cameras.size() != 2) {
+            state.SkipWithError("the table scene has not both cameras");
+            return;
+        }
+    }
+    int64_t frame = 0;
     const double cpuBefore = processCpu();
     for (auto _ : state) {
+        // A millimetre's sway, never the same pose as the frame before.
+        const glm::vec3 sway(0.f, 0.f, 0.001f * static_cast<float>(++frame % 7 + 1));
+        for (auto& [rt, rest] : cameras) rt->SetLocalPosition(rest + sway);
         if (!renderer.RenderToImage(kWidth, kHeight, image)) {
             state.SkipWithError("a frame was not drawn");
             break;
         }
         benchmark::DoNotOptimize(image.pixels.data());
     }
+    for (auto& [rt, rest] : cameras) rt->SetLocalPosition(rest);
     state.counters["draw_calls"] = static_cast<double>(renderer.lastDrawCalls());
     state.counters["all_threads_ms"] =
         (processCpu() - cpuBefore) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
-BENCHMARK_CAPTURE(BM_TableDraw, gl, engine::RendererKind::Gl)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TableDraw, software, engine::RendererKind::Software)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TableDraw, gl, engine::RendererKind::Gl, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TableDraw, gl_moving, engine::RendererKind::Gl, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TableDraw, software, engine::RendererKind::Software, false)->Unit(benchmark::kMillisecond);
 
 // One pointer move of a hand card dragged in the gap zone above the fan:
 // the card follows the pointer, the insertion slot is found, the other 12

@@ -18,7 +18,8 @@ class GinPokeMonoUtil : public Singleton<GinPokeMonoUtil> {
 
 public:
     std::unordered_map<int32_t, engine::Handle<GinPokeMono>> mCards;
-    // A new game: the registry starts again empty.
+    // A new game: the registered cards go back to the card cache and the
+    // registry starts again empty.
     void Recovery();
 
 private:

@@ -1,8 +1,11 @@
 #include "client/table/PoolInit.h"
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "client/content/assets/AssetManager.h"
+#include "client/core/CustomDebug.h"
 #include "client/table/PileCard.h"
 #include "client/table/PoolKeys.h"
 #include "client/table/TableCardSingleGet.h"
@@ -28,6 +31,24 @@ engine::GameObject* PoolInit::Instantiate(const std::shared_ptr<const void>& tre
     // A pool whose template is missing cannot make objects.
     if (!tree) return nullptr;
     return engine::Template::Instantiate(*std::static_pointer_cast<const nlohmann::json>(tree), nullptr);
+}
+
+namespace {
+// Every lobby entry sets the pools again: one line a run is enough.
+std::set<std::string>& Reported() {
+    static std::set<std::string> reported;
+    return reported;
+}
+}  // namespace
+
+void PoolInit::NoteMissing(const std::string& path) {
+    ENGINE_SLOT_STATIC(PoolInit, NoteMissing, path);
+    if (Reported().insert(path).second)
+        CustomDebug::LogWarning("failed to load the pool template " + path + ": not in the content");
+}
+
+void PoolInit::ForgetReportedForTests() {
+    Reported().clear();
 }
 
 void PoolInit::RelseOb(engine::GameObject* ob) {

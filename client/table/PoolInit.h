@@ -25,6 +25,8 @@ public:
     // The template's parsed text, or none when it is absent.
     static std::shared_ptr<const void> GetOri(const std::string& path);
 
+    // A pool whose template is missing (a game not in this build yet) keeps
+    // its entry but makes nothing in advance; the miss is logged once a run.
     template <typename T>
     void SetPool(const std::string& path, int initCount) {
         auto tree = GetOri(path);
@@ -32,8 +34,15 @@ public:
         // the parent it parks under.
         GameObjectPool<T>::SetPool([tree] { return Instantiate(tree); },
                                    [parent = mOb_](engine::GameObject* ob) { Park(parent, ob); });
+        if (!tree) {
+            NoteMissing(path);
+            return;
+        }
         if (initCount > 0) GameObjectPool<T>::Init(initCount);
     }
+
+    // Tests: a new run, as far as the missing templates' lines go.
+    static void ForgetReportedForTests();
 
     // Parks a released object under the hidden pool parent.
     void RelseOb(engine::GameObject* ob);
@@ -44,6 +53,7 @@ public:
 private:
     PoolInit() = default;
     static engine::GameObject* Instantiate(const std::shared_ptr<const void>& tree);
+    static void NoteMissing(const std::string& path);
     static void Park(const engine::Handle<engine::GameObject>& parent, engine::GameObject* ob);
     engine::Handle<engine::GameObject> mOb_;
 };

@@ -1,6 +1,8 @@
 #include "client/table/SceneUIInfoMgr.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -57,10 +59,18 @@ std::optional<std::string> LoadText(const std::string& key) {
     return asset->Text();
 }
 
+// The fit's width over height. A table is laid out for landscape: a screen
+// narrower than square (a 1 x 720 window while it is being resized) is
+// fitted as a square, so the rig never backs off without bound.
 float ScreenAspect() {
+    constexpr float kNarrowest = 1.f;
     const int h = engine::UIScreen::height();
-    return h > 0 ? static_cast<float>(engine::UIScreen::width()) / static_cast<float>(h) : 16.f / 9.f;
+    const int w = engine::UIScreen::width();
+    if (h <= 0 || w <= 0) return 16.f / 9.f;
+    return std::max(kNarrowest, static_cast<float>(w) / static_cast<float>(h));
 }
+
+bool UsableFieldOfView(float degrees) { return std::isfinite(degrees) && degrees > 0.f && degrees < 180.f; }
 
 }  // namespace
 
@@ -111,10 +121,19 @@ Result<std::shared_ptr<const Scene3dPosWarp>> ParseScene3dPos(const std::string&
 
 glm::vec3 CalcCameraPos::GetCameraPos(const SceneInfo& info) {
     ENGINE_SLOT_STATIC(CalcCameraPos, GetCameraPos, info);
+    if (!UsableFieldOfView(info.mCameraTheta)) {
+        CustomDebug::LogError("failed to fit the camera: field of view " + std::to_string(info.mCameraTheta) +
+                              " is not between 0 and 180 degrees");
+        return info.mCamGamePos;
+    }
     const float a = std::tan(info.mCameraTheta * 0.5f / 180.f * 3.1415927f);
     const float aspect = ScreenAspect();
     const float d = info.mRefPoint2XZDistance + (info.mRefPointCamSpaceX / info.mRefPointScrSpaceX) / (a * aspect);
     const glm::vec3 p = info.mXZPoint + d * (-info.mCamGameForward);
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+        CustomDebug::LogError("failed to fit the camera: the reference point gives no distance");
+        return info.mCamGamePos;
+    }
     const glm::vec3 fitted = p - info.mXZPoint;
     const glm::vec3 authored = info.mCamGamePos - info.mXZPoint;
     if (glm::dot(fitted, fitted) > glm::dot(authored, authored)) return p;
@@ -123,6 +142,11 @@ glm::vec3 CalcCameraPos::GetCameraPos(const SceneInfo& info) {
 
 float SceneUIInfoMgr::GetCanvasScale(float fieldView, float canvasDis) {
     ENGINE_SLOT_STATIC(SceneUIInfoMgr, GetCanvasScale, fieldView, canvasDis);
+    if (!UsableFieldOfView(fieldView)) {
+        CustomDebug::LogError("failed to scale the table canvas: field of view " + std::to_string(fieldView) +
+                              " is not between 0 and 180 degrees");
+        fieldView = kCanvasFieldOfView;
+    }
     const float h = std::tan(fieldView * 0.5f * 0.017453292f) * canvasDis;
     const float aspect = ScreenAspect();
     if (aspect - 1.7777778f > 0.0000001f) return h / 360.f;

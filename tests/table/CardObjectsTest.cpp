@@ -6,6 +6,7 @@
 #include "client/cards/GinPokeGroups.h"
 #include "client/core/GlobalData.h"
 #include "client/core/MsgMgr.h"
+#include "client/table/CardOperatorManager.h"
 #include "client/table/ChipNumber.h"
 #include "client/table/GinPokeCache.h"
 #include "client/table/GinPokeMono.h"
@@ -152,6 +153,30 @@ TEST_F(CardObjects, CloseTimeReturnTakesOnlyWhatWasRegisteredSince) {
     GinPokeMono::GetSingleCard(Data("3S"), hand);  // takes one parked card back out
     GinPokeCache::Instance().AddSingleCard2Cache();
     EXPECT_EQ(GinPokeCache::Instance().Count(), 2);
+}
+
+TEST_F(CardObjects, ANewGameReturnsEveryRegisteredCardToTheCache) {
+    GinPokeCache::Instance().InitCache(20);
+    auto* hand = Parent("hand");
+    std::vector<GinPokeMono*> dealt;
+    for (const char* v : {"AS", "2S", "3S", "4S", "5S", "6S", "7S", "8S", "9S", "TS", "JS", "QS", "KS", "AH", "2H"})
+        dealt.push_back(GinPokeMono::GetSingleCard(Data(v), hand));
+    ASSERT_EQ(GinPokeCache::Instance().Count(), 5);
+    CardOperatorManager::Instance().InitCardsData({dealt.begin(), dealt.end() - 1}, nullptr);
+    // One of them went with its parent meanwhile: it is not parked.
+    engine::World::Instance().Destroy(dealt.back()->gameObject());
+    Frame();
+
+    GinPokeMonoUtil::Instance().Recovery();
+    EXPECT_EQ(GinPokeCache::Instance().Count(), 19);
+    EXPECT_TRUE(GinPokeMonoUtil::Instance().mCards.empty());
+    EXPECT_EQ(dealt.front()->gameObject()->parent(), GinPokeCache::Instance().mCacheParent());
+    EXPECT_EQ(hand->gameObject()->childCount(), 0u);
+    EXPECT_TRUE(CardOperatorManager::Instance().CardObjects().empty()) << "the fan let them go";
+    // The next deal takes parked objects, not new ones.
+    GinPokeMono* next = GinPokeMono::GetSingleCard(Data("3C"), hand);
+    EXPECT_NE(std::find(dealt.begin(), dealt.end() - 1, next), dealt.end() - 1);
+    EXPECT_EQ(GinPokeCache::Instance().Count(), 18);
 }
 
 TEST_F(CardObjects, InitCacheFillsUpToTheCount) {

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "client/content/assets/AssetManager.h"
+#include "client/content/assets/PublishType.h"
 #include "client/core/GameObjectPool.h"
+#include "client/table/PoolInit.h"
+#include "client/table/PoolKeys.h"
+#include "client/table/TableCardSingleGet.h"
+#include "client/ui/LeftCommPop.h"
 #include "client/table/GinTableModel.h"
 #include "client/table/PileCard.h"
 #include "client/ui/SingleAnimation.h"
@@ -185,6 +191,67 @@ TEST_F(OpenPile, RivalPicksFlyToTheSeatAndGiveTheirObjectBack) {
     model->RivalPickCard();
     EXPECT_TRUE(log.Has("游戏中没有对应的角色：stranger"));
     EXPECT_EQ(GameObjectPool<PileCard>::IdleCount(), 2) << "nothing taken from the pool for a stranger";
+}
+
+// The pools as the lobby sets them up, from the shipped content.
+class ContentPools : public OpenPile {
+protected:
+    void SetUp() override {
+        OpenPile::SetUp();
+        AssetManager::SetBuiltinRes(engine::BuiltinResources({"assets"}));
+        PublishTypeHolder::Set(PublishType::MobileLocal);
+        PoolInit::ForgetReportedForTests();
+    }
+    void TearDown() override {
+        if (PoolInit::HasInstance()) PoolInit::StaticRelease();
+        GameObjectPool<LeftCommPop>::ResetForTest();
+        GameObjectPool<RightCommPop>::ResetForTest();
+        GameObjectPool<gin13HeadPool>::ResetForTest();
+        GameObjectPool<gin13CenterInfoPool>::ResetForTest();
+        GameObjectPool<RummyCardSingleGet>::ResetForTest();
+        GameObjectPool<MalayRyCardSingleGet>::ResetForTest();
+        GameObjectPool<TexasCardSingleGet>::ResetForTest();
+        AssetManager::SetBuiltinRes(engine::BuiltinResources());
+        PublishTypeHolder::Set(PublishType::MobileAssetBundle);
+        OpenPile::TearDown();
+    }
+};
+
+TEST_F(ContentPools, ARivalsClosedPilePickFliesAFaceDownCardFromTheShippedTemplate) {
+    PoolInit::Instance();
+    Run(0.1);
+    ASSERT_EQ(GameObjectPool<PileCard>::IdleCount(), 2);
+    test::LogCapture log;
+    game->rivalPick.set_id("rival");
+    game->rivalPick.set_card(-1);
+    model->RivalPickCard();
+    EXPECT_FALSE(log.Has("gameobjectPool"));
+    ASSERT_EQ(parts.backCardParent_tr->gameObject()->childCount(), 1u);
+    engine::GameObject* back = parts.backCardParent_tr->gameObject()->GetChild(0);
+    auto* face = back->GetComponent<engine::Image>();
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->sprite(), nullptr);
+    EXPECT_NE(face->sprite()->name.find("card_back"), std::string::npos);
+    EXPECT_EQ(engine::RectTransform::Of(back)->sizeDelta, glm::vec2(113.f, 163.f)) << "a card's size";
+    Run(0.7);
+    EXPECT_EQ(GameObjectPool<PileCard>::IdleCount(), 2) << "back in its pool";
+}
+
+TEST_F(ContentPools, ATemplateNotInTheContentIsLoggedOnceARunAndKeepsItsPool) {
+    test::LogCapture log;
+    for (int entry = 0; entry < 3; ++entry) {
+        PoolInit::Instance();
+        Run(0.1);
+        PoolInit::StaticRelease();  // the logout
+    }
+    for (const char* missing : {"rummy500_card.prefab", "malayRy_card.prefab", "texas_card.prefab"})
+        EXPECT_EQ(log.Count("failed to load the pool template Assets/client_res/prefab/ui/" + std::string(missing)), 1)
+            << missing;
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 3) << "nothing else warns";
+    EXPECT_EQ(GameObjectPool<RummyCardSingleGet>::IdleCount(), 0);
+    EXPECT_EQ(GameObjectPool<gin13HeadPool>::IdleCount(), 6) << "the shipped ones fill";
+    // The missing one still answers, with nothing.
+    EXPECT_EQ(GameObjectPool<RummyCardSingleGet>::Get(), nullptr);
 }
 
 TEST_F(OpenPile, ARivalsJokerLandsGreyAndAStrangersDiscardDoesNotFly) {

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "client/table/SceneUIInfoMgr.h"
 #include "engine/ui/UIScreen.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -52,6 +54,43 @@ TEST_F(SceneFit, NarrowScreensBackTheRigOffAndWideOnesKeepTheAuthoredPose) {
     // Authored farther: exactly the authored position, not a point on the line.
     const glm::vec3 far{0.5f, 0.2f, -100.f};
     EXPECT_EQ(CalcCameraPos::GetCameraPos(Looking(far, 4.f)), far);
+}
+
+TEST_F(SceneFit, AnUnusableLensOrReferenceKeepsTheAuthoredPoseAndLogs) {
+    engine::UIScreen::SetSize(1280, 720);
+    const glm::vec3 authored{0.f, 0.f, -1.f};
+    struct Case {
+        const char* what;
+        float theta;
+        float refScreenX;
+    };
+    for (const Case& c : {Case{"no field of view", 0.f, 1.f}, Case{"a negative one", -30.f, 1.f},
+                          Case{"a half turn", 180.f, 1.f}, Case{"not a number", std::nanf(""), 1.f},
+                          Case{"no reference point on the screen", 30.f, 0.f}}) {
+        test::LogCapture log;
+        SceneInfo info = Looking(authored, 4.f);
+        info.mCameraTheta = c.theta;
+        info.mRefPointScrSpaceX = c.refScreenX;
+        EXPECT_EQ(CalcCameraPos::GetCameraPos(info), authored) << c.what;
+        EXPECT_TRUE(log.Has(engine::LogType::Error, "failed to fit the camera")) << c.what;
+    }
+    test::LogCapture log;
+    const float half = std::tan(15.f * 0.017453292f) * 10.f;
+    EXPECT_NEAR(SceneUIInfoMgr::GetCanvasScale(0.f, 10.f), 1280.f / 720.f * half / 640.f, 1e-6f)
+        << "the canvas's own lens stands in";
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "failed to scale the table canvas"));
+}
+
+TEST_F(SceneFit, AScreenNarrowerThanSquareIsFittedAsASquare) {
+    const float a = std::tan(15.f / 180.f * 3.1415927f);
+    const float square = 4.f / a;  // aspect 1
+    for (auto [w, h] : {std::pair{1, 720}, std::pair{720, 1280}, std::pair{720, 720}}) {
+        engine::UIScreen::SetSize(w, h);
+        const glm::vec3 p = CalcCameraPos::GetCameraPos(Looking({0.f, 0.f, -1.f}, 4.f));
+        EXPECT_NEAR(p.z, -square, 1e-3f) << w << "x" << h;
+        const float half = std::tan(15.f * 0.017453292f) * 10.f;
+        EXPECT_NEAR(SceneUIInfoMgr::GetCanvasScale(30.f, 10.f), half / 640.f, 1e-6f) << w << "x" << h;
+    }
 }
 
 TEST(SceneRecords, TheShippedRecordsAreCompleteAndAShortPoseListIsRefused) {

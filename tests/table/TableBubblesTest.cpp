@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -157,6 +159,29 @@ TEST_F(TableBubbles, AChatShowsAtItsSpeakersUiSeatFacingTheSeatsWay) {
         EXPECT_NEAR(at.y, 1.f, 1e-4f);
     }
     EXPECT_EQ(Bubbles().size(), 3u);
+}
+
+TEST_F(TableBubbles, TheTailSitsOnTheBubblesEdgeAndPointsAwayFromIt) {
+    Post(Chat("r1", "hi"));
+    Post(Chat("r3", "hi"));
+    Run(0.5);  // popped in
+    ASSERT_EQ(Bubbles().size(), 2u);
+    for (engine::GameObject* b : Bubbles()) {
+        SCOPED_TRACE(b->name());
+        auto* tail = engine::RectTransform::Of(b->Find("tail"));
+        auto* body = engine::RectTransform::Of(b->Find("body"));
+        ASSERT_TRUE(tail && body);
+        const auto box = body->GetWorldCorners();  // lower left, upper left, upper right, lower right
+        const float left = box[0].x, right = box[2].x, bottom = box[0].y, top = box[2].y;
+        auto inBody = [&](glm::vec3 p, float slack) {
+            return p.x >= left - slack && p.x <= right + slack && p.y >= bottom - slack && p.y <= top + slack;
+        };
+        const float px = (right - left) / body->sizeDelta.x;  // one canvas unit in the world
+        EXPECT_TRUE(inBody(tail->position(), 0.5f * px)) << "the tail's middle is on the body";
+        int outside = 0;
+        for (glm::vec3 corner : tail->GetWorldCorners()) outside += !inBody(corner, 0.f);
+        EXPECT_GE(outside, 1) << "and a point of it shows outside";
+    }
 }
 
 TEST_F(TableBubbles, AChatFromSomeoneNotSeatedShowsAndPlaysNothing) {

@@ -27,6 +27,15 @@ struct HeadsById : test::ScriptedHeads {
     }
 };
 
+// The throw's poses as the table's design fixes them, written out here so
+// that a changed constant in the animation shows.
+constexpr glm::vec3 kCamEnd{0.f, 0.f, -2.27f};
+constexpr glm::vec3 kRiseTop{-10.f, -7.f, -903.f};
+constexpr glm::vec3 kRiseTurn{-26.317f, 26.41f, 3.095f};
+constexpr glm::vec3 kEmptyPileLanding{1.1f, 1.7f, 0.9f};
+constexpr glm::vec3 kEmptyPileTurn{89.8f, 166.7f, 161.3f};
+constexpr int kThrowSound = 17, kWinSound = 18, kLoseSound = 45;
+
 float QuatGap(glm::quat a, glm::quat b) { return 1.f - std::abs(glm::dot(glm::normalize(a), glm::normalize(b))); }
 
 class ThrowAnimation : public test::TableScene {
@@ -94,20 +103,20 @@ TEST_F(ThrowAnimation, TheCardRisesBeforeTheBackdropWhileTheCamerasMoveInThenLan
         << "starts on the thrower's seat";
 
     Frame(22);
-    EXPECT_EQ(Count(ThrowCardAni::kThrowSound), 1);
+    EXPECT_EQ(Count(kThrowSound), 1);
     const float midZ = mainCam->localPosition().z;
     EXPECT_LT(midZ, 0.f);
-    EXPECT_GT(midZ, ThrowCardAni::kCamEnd.z);
+    EXPECT_GT(midZ, kCamEnd.z);
 
     Frame(23);  // 1.5 s: the top of the rise
-    EXPECT_NEAR(glm::distance(card->localPosition(), ThrowCardAni::kFlyEndPos), 0.f, 0.05f);
-    EXPECT_LT(QuatGap(card->localRotation, engine::QuatFromEuler(ThrowCardAni::kFlyEndRot)), 1e-5f);
+    EXPECT_NEAR(glm::distance(card->localPosition(), kRiseTop), 0.f, 0.05f);
+    EXPECT_LT(QuatGap(card->localRotation, engine::QuatFromEuler(kRiseTurn)), 1e-5f);
     for (engine::RectTransform* cam : {mainCam, uiCam})
-        EXPECT_NEAR(glm::distance(cam->localPosition(), ThrowCardAni::kCamEnd), 0.f, 1e-3f);
+        EXPECT_NEAR(glm::distance(cam->localPosition(), kCamEnd), 0.f, 1e-3f);
     Frame(3);  // 1.6 s: landed
     EXPECT_EQ(back->gameObject()->GetComponent<engine::Image>()->color().a, 0.f) << "the backdrop turns clear";
-    EXPECT_NEAR(glm::distance(card->position(), ThrowCardAni::kEmptyDeskPos), 0.f, 1e-2f);
-    EXPECT_LT(QuatGap(card->rotation(), engine::QuatFromEuler(ThrowCardAni::kEmptyDeskRot)), 1e-4f);
+    EXPECT_NEAR(glm::distance(card->position(), kEmptyPileLanding), 0.f, 1e-2f);
+    EXPECT_LT(QuatGap(card->rotation(), engine::QuatFromEuler(kEmptyPileTurn)), 1e-4f);
     for (engine::RectTransform* cam : {mainCam, uiCam}) EXPECT_NEAR(glm::length(cam->localPosition()), 0.f, 1e-3f);
     EXPECT_GT(headFollows, 40) << "the rival heads follow the cameras every frame";
 }
@@ -125,7 +134,7 @@ TEST_F(ThrowAnimation, ThePileBouncesEachCardDeeperAndTheThrownCardLast) {
         SetUp();
         std::vector<engine::RectTransform*> pile;
         for (int i = 0; i < c.before; ++i) pile.push_back(PileCardAt(20.f * static_cast<float>(i)));
-        const glm::vec3 firstPos = pile.empty() ? ThrowCardAni::kEmptyDeskPos : pile[0]->position();
+        const glm::vec3 firstPos = pile.empty() ? kEmptyPileLanding : pile[0]->position();
         ThrowCardAni* ani = Throw("rival", true, false);
         engine::RectTransform* card = Flying(ani);
         Run(1.6);
@@ -148,7 +157,7 @@ TEST_F(ThrowAnimation, ThePileBouncesEachCardDeeperAndTheThrownCardLast) {
             EXPECT_LE(moved.x, 100.f) << i;
         }
         EXPECT_EQ(downCalls, 1);
-        EXPECT_EQ(Count(ThrowCardAni::kWinSound), 1);
+        EXPECT_EQ(Count(kWinSound), 1);
     }
 }
 
@@ -159,10 +168,10 @@ TEST_F(ThrowAnimation, TheOwnHandIsLoweredOnlyForTheOwnThrowThatAsksAndTheSoundF
         bool lowered;
         int sound;
     };
-    for (const Case& c : {Case{"me", true, true, true, ThrowCardAni::kWinSound},
-                          Case{"me", false, false, false, ThrowCardAni::kLoseSound},
-                          Case{"rival", true, true, false, ThrowCardAni::kWinSound},
-                          Case{"rival", false, true, false, ThrowCardAni::kLoseSound}}) {
+    for (const Case& c : {Case{"me", true, true, true, kWinSound},
+                          Case{"me", false, false, false, kLoseSound},
+                          Case{"rival", true, true, false, kWinSound},
+                          Case{"rival", false, true, false, kLoseSound}}) {
         SCOPED_TRACE(std::string(c.who) + (c.win ? " win" : " lose") + (c.hide ? " hide" : ""));
         handShown.clear();
         sounds.clear();
@@ -173,7 +182,7 @@ TEST_F(ThrowAnimation, TheOwnHandIsLoweredOnlyForTheOwnThrowThatAsksAndTheSoundF
         Run(0.2);
         EXPECT_EQ(handShown, c.lowered ? std::vector<bool>{false} : std::vector<bool>{});
         EXPECT_EQ(Count(c.sound), 1);
-        EXPECT_EQ(Count(ThrowCardAni::kWinSound) + Count(ThrowCardAni::kLoseSound), 1);
+        EXPECT_EQ(Count(kWinSound) + Count(kLoseSound), 1);
         world.Destroy(ani->gameObject());
         // The next case throws onto an empty pile again.
         for (auto* child : parts.ThrowCardParent_tr->gameObject()->children()) child->SetParent(nullptr);
@@ -198,7 +207,7 @@ TEST_F(ThrowAnimation, AJumpRightAfterTheStartLandsTheCardWithoutTheEndingsEffec
     Run(3.0);
     EXPECT_TRUE(handShown.empty());
     EXPECT_EQ(downCalls, 0);
-    EXPECT_EQ(Count(ThrowCardAni::kWinSound) + Count(ThrowCardAni::kLoseSound), 0);
+    EXPECT_EQ(Count(kWinSound) + Count(kLoseSound), 0);
     EXPECT_NEAR(glm::distance(card->position(), desk), 0.f, 1e-3f) << "the pile is not bounced";
     EXPECT_GT(headFollows, follows) << "the heads keep following until the object goes";
 }
@@ -245,7 +254,7 @@ TEST_F(ThrowAnimation, AJumpAfterTheViewClosedStopsTheTweensAndReturnsTheCameras
     Run(2.5);
     for (engine::RectTransform* cam : {mainCam, uiCam}) EXPECT_EQ(cam->localPosition(), glm::vec3(0.f));
     EXPECT_EQ(downCalls, 0);
-    EXPECT_EQ(Count(ThrowCardAni::kLoseSound), 0);
+    EXPECT_EQ(Count(kLoseSound), 0);
 }
 
 }  // namespace

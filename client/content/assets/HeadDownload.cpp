@@ -8,6 +8,7 @@
 #include "client/core/CustomDebug.h"
 #include "engine/assets/PngCodec.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/time/Clock.h"
 
 namespace poke {
 
@@ -23,9 +24,23 @@ bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
 struct State {
     bool done = false;
     bool tooLarge = false;
+    bool stalled = false;
+    uint64_t received = 0;
+    double lastProgressAt = 0.0;
     engine::HttpClient::RequestId id = 0;
     engine::HttpResult result;
 };
+
+const char* FailureText(engine::HttpFailure failure) {
+    switch (failure) {
+        case engine::HttpFailure::TimedOut: return "timed out";
+        case engine::HttpFailure::CouldNotConnect: return "could not connect";
+        case engine::HttpFailure::FileNotFound: return "not found";
+        case engine::HttpFailure::BadRequest: return "bad request";
+        case engine::HttpFailure::TooLarge: return "larger than 2 MiB";
+        default: return "transfer failed";
+    }
+}
 
 }  // namespace
 
@@ -33,11 +48,23 @@ std::shared_ptr<engine::Texture> HeadDownload::DecodeTexture(const std::string& 
     ENGINE_SLOT_STATIC(HeadDownload, DecodeTexture, bytes, url);
     auto image = engine::PngCodec::Decode(bytes);
     if (!image) {
-        CustomDebug::LogWarning("failed to decode head image " + url + ": " + image.error().message);
+        CustomDebug::LogWarning("failed to decode head image from " + HostOf(url) + ": " + image.error().message);
         return nullptr;
     }
     return std::make_shared<engine::Texture>(HashStrCreator::Hash(url), image->width, image->height,
                                              std::move(image->pixels));
+}
+
+std::string HeadDownload::HostOf(const std::string& url) {
+    ENGINE_SLOT_STATIC(HeadDownload, HostOf, url);
+    const size_t scheme = url.find("://");
+    if (scheme == std::string::npos) return "(no host)";
+    const size_t start = scheme + 3;
+    const size_t end = std::min(url.find_first_of("/?#", start), url.size());
+    std::string authority = url.substr(start, end - start);
+    // Credentials before the host are not the host's.
+    if (const size_t at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
+    return authority.empty() ? "(no host)" : authority;
 }
 
 bool HeadDownload::IsAllowedAddress(const std::string& url) {
@@ -49,7 +76,7 @@ engine::Routine HeadDownload::Run(engine::HttpClient& http, std::string url, Ava
     ENGINE_SLOT_ROUTINE_STATIC(HeadDownload, Run, http, url, down);
     co_await engine::NextFrame();
     if (!IsAllowedAddress(url)) {
-        CustomDebug::LogWarning("failed to download head image " + url + ": only http and https addresses are loaded");
+        CustomDebug::LogWarning("failed to download head image: only http and https addresses are loaded");
         down(nullptr, url);
         co_return;
     }
@@ -57,9 +84,14 @@ engine::Routine HeadDownload::Run(engine::HttpClient& http, std::string url, Ava
     std::weak_ptr<State> weak = state;
     auto request = engine::HttpRequest::Get(url);
     engine::HttpClient* client = &http;
+    state->lastProgressAt = engine::Clock::Instance().Now();
     request.onProgress = [weak, client](const engine::HttpProgress& progress) {
         auto s = weak.lock();
         if (!s || s->done) return;
+        if (progress.received > s->received) {
+            s->received = progress.received;
+            s->lastProgressAt = engine::Clock::Instance().Now();
+        }
         if (progress.received > kMaxBodyBytes || (progress.total && *progress.total > kMaxBodyBytes)) {
             client->Cancel(s->id);
             s->tooLarge = true;
@@ -72,15 +104,29 @@ engine::Routine HeadDownload::Run(engine::HttpClient& http, std::string url, Ava
             s->done = true;
         }
     });
-    while (!state->done) co_await engine::NextFrame{};
+    while (!state->done) {
+        // A host that stops sending would keep the address loading for the
+        // run, and every later request of it waiting behind this one.
+        if (engine::Clock::Instance().Now() - state->lastProgressAt > kStallSeconds) {
+            http.Cancel(state->id);
+            state->stalled = true;
+            state->done = true;
+            break;
+        }
+        co_await engine::NextFrame{};
+    }
     std::shared_ptr<engine::Texture> texture;
     const auto& result = state->result;
-    if (state->tooLarge || result.body.size() > kMaxBodyBytes) {
-        CustomDebug::LogWarning("failed to download head image " + url + ": larger than 2 MiB");
+    // The address's path and query may carry a player's token: only the host is logged.
+    const std::string from = "failed to download head image from " + HostOf(url) + ": ";
+    if (state->stalled) {
+        CustomDebug::LogWarning(from + "no data for " + std::to_string(static_cast<int>(kStallSeconds)) + " s");
+    } else if (state->tooLarge || result.body.size() > kMaxBodyBytes) {
+        CustomDebug::LogWarning(from + "larger than 2 MiB");
     } else if (result.HasError()) {
-        CustomDebug::LogWarning("failed to download head image " + url + ": " + result.error);
+        CustomDebug::LogWarning(from + FailureText(result.failure));
     } else if (!result.Succeeded()) {
-        CustomDebug::LogWarning("failed to download head image " + url + ": HTTP status " + std::to_string(result.status));
+        CustomDebug::LogWarning(from + "HTTP status " + std::to_string(result.status));
     } else {
         texture = DecodeTexture(result.body, url);
     }

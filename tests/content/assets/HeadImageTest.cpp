@@ -123,6 +123,58 @@ TEST_F(HeadImageTest, FailedOrRefusedDownloadsLeaveThePlaceholder) {
     EXPECT_EQ(LimitWWWLoadAvator::Instance().Running(), 0);
 }
 
+TEST_F(HeadImageTest, FailuresLogTheHostButNeverThePathOrQuery) {
+    peer.On("GET", "/p/404.png", HttpPeerReply::Status(404, Png(8, 8)));
+    peer.On("GET", "/p/text.png", HttpPeerReply::Status(200, "<html>surely a picture</html>"));
+    const std::string host = "127.0.0.1:" + std::to_string(peer.Port());
+    struct Case {
+        std::string url;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"http://player:pw@127.0.0.1:" + std::to_string(peer.Port()) + "/p/404.png?token=s3cret",
+         "failed to download head image from " + host + ": HTTP status 404"},
+        {peer.Url("/p/text.png?token=s3cret"), "failed to decode head image from " + host + ": "},
+        {"ftp://127.0.0.1/p/a.png?token=s3cret", "failed to download head image: only http and https"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        auto* img = NewImage();
+        AvatorSetUtil::Instance().SetImage(img, 0, c.url, true);
+        ASSERT_TRUE(Idle(c.url)) << c.url;
+        EXPECT_TRUE(log.Has(engine::LogType::Warning, c.why)) << c.url;
+        for (const char* secret : {"/p/", "token", "s3cret", "player", "pw@"}) EXPECT_FALSE(log.Has(secret)) << secret;
+    }
+}
+
+TEST_F(HeadImageTest, AHostThatSendsNothingEndsTheDownloadAndTheAddressMayBeAskedAgain) {
+    HttpPeerReply stalled = HttpPeerReply::Status(200, Png(8, 2));
+    stalled.sendOnly = 0;  // the head of the reply, then silence
+    stalled.holdOpen = true;
+    peer.On("GET", "/stall.png", stalled);
+    const std::string url = peer.Url("/stall.png");
+    LogCapture log;
+    auto* img = NewImage();
+    AvatorSetUtil::Instance().SetImage(img, 0, url, true);
+    ASSERT_TRUE(FrameUntil([&] { return peer.RequestCount() >= 1; }));
+    Frame(3);
+    engine::Clock::Instance().Advance(HeadDownload::kStallSeconds - 1.0);
+    Frame(3);
+    EXPECT_TRUE(AvatorSetUtil::Instance().IsInLoading(url)) << "not yet";
+    engine::Clock::Instance().Advance(2.0);
+    ASSERT_TRUE(Idle(url));
+    EXPECT_EQ(img->Width(), kPlaceholder);
+    EXPECT_TRUE(log.Has(engine::LogType::Warning, "failed to download head image from 127.0.0.1:" +
+                                                      std::to_string(peer.Port()) + ": no data for 20 s"));
+    EXPECT_EQ(LimitWWWLoadAvator::Instance().Running(), 0);
+
+    // The host answers again: the same address loads.
+    peer.On("GET", "/stall.png", HttpPeerReply::Status(200, Png(8, 2)));
+    AvatorSetUtil::Instance().SetImage(img, 0, url, true);
+    ASSERT_TRUE(Idle(url));
+    EXPECT_EQ(img->Width(), 8);
+}
+
 TEST_F(HeadImageTest, LaterRequestsOfAnImageWin) {
     auto* img = NewImage();
     AvatorSetUtil::Instance().SetImage(img, 0, peer.Url("/a.png"), false);

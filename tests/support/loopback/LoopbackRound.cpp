@@ -220,7 +220,8 @@ std::vector<WsPeerReply> LoopbackService::RoundDiscard(const WsPeerFrame& frame)
                 picked = Card(move.pick);
                 --mRound.pileNum;
             }
-            pick.set_card(picked);
+            // A real server never shows a rival's closed-pile card: it sends -1.
+            pick.set_card(move.pick == "open" ? picked : -1);
             pick.set_oddcard(mRound.pileNum);
             out.push_back({kGameRivalPick, 0, 0, Bytes(pick)});
             game::RivalDiscard thrown;

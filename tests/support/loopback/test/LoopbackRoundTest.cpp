@@ -112,7 +112,7 @@ TEST_F(Round, PlaysTheScriptedRoundFromTheDealToTheSettlement) {
     EXPECT_EQ(Body<game::Turn>(frames[1]).upcard(), Card("KC"));
     EXPECT_EQ(Body<game::RivalPick>(frames[2]).card(), Card("KC")) << "an open pick takes the own discard";
     EXPECT_EQ(Body<game::RivalDiscard>(frames[3]).card(), Card("9D"));
-    EXPECT_EQ(Body<game::RivalPick>(frames[5]).card(), Card("AD"));
+    EXPECT_EQ(Body<game::RivalPick>(frames[5]).card(), -1) << "a closed-pile pick hides the card";
     EXPECT_EQ(Body<game::RivalPick>(frames[5]).oddcard(), 58);
     const auto back = Body<game::Turn>(frames[7]);
     EXPECT_EQ(back.id(), "777");
