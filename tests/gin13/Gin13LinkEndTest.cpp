@@ -10,6 +10,7 @@
 
 #include "client/gin13/Gin13Entry.h"
 #include "client/gin13/Gin13ViewCreators.h"
+#include "client/core/LogType.h"
 #include "client/net/WebSocketConnect.h"
 #include "engine/time/Clock.h"
 #include "tests/gin13/Gin13RoundScene.h"
@@ -71,6 +72,11 @@ protected:
         return reply;
     }
     void EnterOverTheLink() {
+        StartEntering();
+        ASSERT_TRUE(test::StepUntil([&] { return net->Count() == 1 && Received(eMsgId::CMD_C2S_GAME_ENTER) == 1; }));
+        Serve(eMsgId::CMD_S2C_GAME_ENTER, EnterReply());
+    }
+    void StartEntering() {
         machine = std::make_shared<Gin13GameStageMgr>();
         real = std::make_shared<Gin13GameViewCreator>();
         auto config = std::make_shared<enter::EnterGameConfigData>();
@@ -78,8 +84,6 @@ protected:
         config->mGameCreator = real;
         GlobalData::Instance().SetData(config);
         Gin13Rummy::Instance().EnterGame();
-        ASSERT_TRUE(test::StepUntil([&] { return net->Count() == 1 && Received(eMsgId::CMD_C2S_GAME_ENTER) == 1; }));
-        Serve(eMsgId::CMD_S2C_GAME_ENTER, EnterReply());
     }
     game::Begin Begin() {
         game::Begin begin;
@@ -172,6 +176,26 @@ TEST_F(LinkEnd, AKickFollowedByTheCloseLeavesTheTableAsTheKickSays) {
     Wait(1.0);
     EXPECT_EQ(net->Count(), 1u) << "no reconnect after the kick";
     EXPECT_FALSE(Gin13Rummy::mIsInGame);
+}
+
+TEST_F(LinkEnd, ABadHeaderOnEveryConnectionGetsThreeConnectionsThenTheTableIsLeft) {
+    test::LogCapture log;
+    StartEntering();
+    for (size_t n = 1; n <= 3; ++n) {
+        SCOPED_TRACE("connection " + std::to_string(n));
+        ASSERT_TRUE(test::StepUntil([&] { return net->Count() == n && Received(eMsgId::CMD_C2S_GAME_ENTER) == 1; }));
+        ASSERT_TRUE(Server().Send(test::WsPeerFrame::Header(static_cast<uint16_t>(eMsgId::CMD_S2C_GAME_ENTER), 5)));
+        ASSERT_TRUE(net->clients.back()->WaitIdle(5s));
+        Frame();
+        Frame();
+        EXPECT_EQ(net->Count(), n) << "no reconnect before the attempt's time-out";
+        engine::Engine::Instance().Step(10.0);
+        Frame();
+    }
+    EXPECT_FALSE(Gin13Rummy::mIsInGame) << "the final time-out leaves the table";
+    EXPECT_EQ(log.Count(engine::LogType::Error, "failed to use the connection GameWeb_____"), 3);
+    for (int i = 0; i < 3; ++i) engine::Engine::Instance().Step(10.0);
+    EXPECT_EQ(net->Count(), 3u);
 }
 
 }  // namespace
