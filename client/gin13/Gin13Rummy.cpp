@@ -83,9 +83,8 @@ Gin13Rummy::Gin13Rummy() : mRules(std::make_unique<GinJokerInfinite>()) {
     mRecoverys.reserve(10);
     mDicTmp.reserve(kHandCapacity);
     mOriCards.reserve(kHandCapacity);
-    mCurPoolCoreResultData.set_point(0);
-    mCurPoolCoreResultData.set_big_settle(false);
-    mCurPoolCoreResultData.set_winer_id("");
+    // The pool record reads point 0, no big settle and no winner until the first
+    // pool update; left unset, it is told apart from a received one (points tables).
 }
 
 Gin13Rummy::~Gin13Rummy() {
@@ -189,6 +188,7 @@ void Gin13Rummy::EnterNewGame() {
 void Gin13Rummy::EnterNewGameAction() {
     ENGINE_SLOT(Gin13Rummy, EnterNewGameAction);
     mEnterNewGameAction = nullptr;
+    mAskedStateThisDeal_ = false;
     ClearGameData();
     EnterGameAction();
 }
@@ -317,6 +317,19 @@ void Gin13Rummy::OnConnectSuc() {
 std::string Gin13Rummy::GetWebUniqueName() {
     ENGINE_SLOT(Gin13Rummy, GetWebUniqueName);
     return "GameWeb_____";
+}
+
+void Gin13Rummy::BadServerData(const std::string& what) {
+    ENGINE_SLOT(Gin13Rummy, BadServerData, what);
+    if (!mIsInGame) return;
+    if (mAskedStateThisDeal_) {
+        CustomDebug::LogError("failed to play on: bad server data (" + what + ") again after the state was asked for");
+        TryTimeOutCallBack();
+        return;
+    }
+    CustomDebug::LogError("failed to play on: bad server data (" + what + "); asking the server for the table again");
+    mAskedStateThisDeal_ = true;
+    OnReConnect();
 }
 
 void Gin13Rummy::TryTimeOutCallBack() {

@@ -131,6 +131,10 @@ public:
     void OnConnectSuc() override;
     std::string GetWebUniqueName() override;
     void TryTimeOutCallBack() override;
+    // A body the table's flow needs did not decode or cannot be played: the
+    // server is asked for the table's state again (enter again, replay) once
+    // a deal; a second time in the same deal leaves the table with the box.
+    void BadServerData(const std::string& what);
     // Dropped without a connection and while a replay blocks sending.
     void SendNetMsg(eMsgId ms, const google::protobuf::Message* ob) override;
     std::shared_ptr<IWebFuction> Web() const {
@@ -329,6 +333,7 @@ private:
     std::vector<GinPokeData> mCards_;
     IndexedSet<std::shared_ptr<WarpPlayer>> mWarpPlayers_{13};
     std::shared_ptr<bool> mAlive_ = std::make_shared<bool>(true);
+    bool mAskedStateThisDeal_ = false;
 };
 
 }  // namespace poke

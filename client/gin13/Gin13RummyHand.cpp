@@ -23,6 +23,9 @@ namespace poke {
 
 namespace {
 
+// A deal hands each seat its 13 cards; more would let the hand reach 15 at a pick.
+constexpr int kHandSize = 13;
+
 void Post(eMsg ms, const std::any& extra = {}) { MsgMgr::Instance().SendMsg(0, ms, extra); }
 
 void TriggerTutorial() {
@@ -234,7 +237,10 @@ void Gin13Rummy::GameBeginCallBack(const S2CMsgData& data) {
         if (!alive.expired()) EnterNewGameAction();
     };
     std::optional<game::Begin> begin = DecodeBody<game::Begin>(data, "the deal");
-    if (!begin) return;
+    if (!begin) return BadServerData("a deal that does not decode");
+    if (begin->cards_size() > kHandSize) {
+        return BadServerData("a deal of " + std::to_string(begin->cards_size()) + " cards");
+    }
     mBeginInfo = std::move(begin);
     GlobalGameUtil::SaveStr(data, &*mBeginInfo);
     mCurrentJoker = mBeginInfo->joker();

@@ -184,7 +184,7 @@ void Gin13Rummy::GameOverCallBack(const S2CMsgData& data) {
     // A settlement that arrives with no table entered belongs to no round here.
     if (!mIsInGame) return;
     std::optional<game::Over> over = DecodeAndKeep<game::Over>(data, "the settlement");
-    if (!over) return;
+    if (!over) return BadServerData("a settlement that does not decode");
     mGameOverData = std::move(over);
     const std::string& selfId = RoleInfo::Instance().mSelfId();
     const common::PlayerInfo* own = GameLobby::HasInstance() ? GameLobby::Instance().Player() : nullptr;

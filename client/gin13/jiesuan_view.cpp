@@ -85,6 +85,8 @@ void jiesuan_view::ShowNewRoundTitle() {
 
 engine::Routine jiesuan_view::ShowNextGameTimeCor(float time, engine::Text* tx) {
     ENGINE_SLOT_ROUTINE(jiesuan_view, ShowNextGameTimeCor, time, tx);
+    // Written before the first wait, so a countdown of 0 reads 0, not the template's figure.
+    tx->SetText(std::to_string(static_cast<int>(std::ceil(std::max(time, 0.f)))));
     while (time > 0.f) {
         time -= static_cast<float>(engine::Time::deltaTime());
         tx->SetText(std::to_string(static_cast<int>(std::ceil(std::max(time, 0.f)))));
@@ -97,7 +99,9 @@ void jiesuan_view::EnterNewGame() {
     ENGINE_SLOT(jiesuan_view, EnterNewGame);
     ISettleHost& host = SettleHost::Get();
     const game::PoolUpdate* pool = host.PoolUpdate();
-    if (!pool) return;
+    // The controller's record before any pool update has none of its required
+    // fields: a points table, which the server's next-round message moves on.
+    if (!pool || !pool->has_big_settle()) return;
     if (!pool->big_settle()) {
         host.EnterNewGame();
         return;

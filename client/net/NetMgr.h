@@ -109,6 +109,11 @@ public:
         ENGINE_SLOT(NetMgr, QueuedCount);
         return mMessages_.size();
     }
+    // Received messages not yet handed to their handlers, a paused batch included.
+    size_t UnhandledCount() const {
+        ENGINE_SLOT(NetMgr, UnhandledCount);
+        return mMessages_.size() + (mBatchActive_ ? mBatch_.size() - mBatchPos_ : 0);
+    }
     // One dispatch step, as the frame runs it.
     void HandleServerMsgStep();
 

@@ -22,6 +22,8 @@ struct SocketShared {
 
     std::shared_ptr<engine::IWebSocketTransport> transport;
     std::atomic<bool> mHeartWrong{false};
+    // A frame header that can never be cut: the attempt has failed.
+    std::atomic<bool> mBadStream{false};
 
     std::mutex mSendMutex;
     std::mutex mLockPack_;

@@ -9,6 +9,7 @@
 #include "client/net/NetUi.h"
 #include "client/net/protocol/MsgCodec.h"
 #include "client/net/protocol/MsgIdTable.h"
+#include "engine/platform/Log.h"
 #include "engine/routine/DelayedCall.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
@@ -75,6 +76,8 @@ void WebSocketConnect::Connect() {
     ShowBuildMask(true);
 
     CloseWeb();
+    mConfirmed_ = false;
+    mEndSeen_.reset();
     auto& world = engine::World::Instance();
     engine::GameObject* ob = world.CreateObject(mWebConfig_->GetWebUniqueName());
     world.DontDestroyOnLoad(ob);
@@ -107,15 +110,73 @@ void WebSocketConnect::Step() {
         if (alive.expired() || mWeb_.Get() != web) return;
     }
     ReSendStep();
+    if (mCheckHeart_ && web->BadStream()) {
+        mCheckHeart_ = false;
+        FailAttempt("a frame header announced a length outside 12.." +
+                    std::to_string(TcpConnectPack::kMaxFrameSize));
+        return;
+    }
     if (mCheckHeart_ && web->HeartWrong()) {
         mCheckHeart_ = false;
-        AsyClose();
+        AsyCloseWeb();
         // The state-3 report may have released the owner and this connection with it.
         if (alive.expired()) return;
         if (mWebConfig_) mWebConfig_->OnReConnect();
         return;
     }
+    // Seen before the hand-off: everything the stream brought is queued by now.
+    if (!mCheckConnect_ && mCheckHeart_ && !mEndSeen_ && web->StreamEnded()) mEndSeen_ = Now();
     DoMessageStep();
+    // The break waits until the handlers have had the stream's last messages
+    // (a kick, a settlement), within a bound in case dispatch is held.
+    if (mEndSeen_ &&
+        (NetMgr::Instance().UnhandledCount() == 0 || Now() - *mEndSeen_ >= kEndHandOffSeconds)) {
+        StreamEnd();
+    }
+}
+
+void WebSocketConnect::ForgetFailures() {
+    ENGINE_SLOT(WebSocketConnect, ForgetFailures);
+    mFailedRun_ = 0;
+    mLastFailure_.reset();
+}
+
+void WebSocketConnect::FailAttempt(const std::string& why) {
+    ENGINE_SLOT(WebSocketConnect, FailAttempt, why);
+    const double now = Now();
+    if (!mLastFailure_ || now - *mLastFailure_ >= kFailureRunSeconds) mFailedRun_ = 0;
+    ++mFailedRun_;
+    mLastFailure_ = now;
+    const std::string name = mWebConfig_ ? mWebConfig_->GetWebUniqueName() : std::string();
+    engine::Log::Fail("use the connection " + name,
+                      why + " (failed attempt " + std::to_string(mFailedRun_) + "; the next waits for the time-out)");
+    CloseWeb();
+    // The attempt's time-out decides, as for an attempt that never opened;
+    // a confirmed connection had its timer stopped, so it gets a new one.
+    if (!mBuildConnectCheck_) mBuildConnectCheck_ = now + mBuildConnectTimeOut_;
+    ShowBuildMask(true);
+}
+
+void WebSocketConnect::StreamEnd() {
+    ENGINE_SLOT(WebSocketConnect, StreamEnd);
+    mEndSeen_.reset();
+    mCheckHeart_ = false;
+    const double now = Now();
+    const bool inRun = mLastFailure_ && now - *mLastFailure_ < kFailureRunSeconds;
+    // Before the owner confirmed the connection, or soon after an earlier
+    // failure, it is a failed attempt: the time-out paces the next one.
+    if (!mConfirmed_ || inRun) {
+        FailAttempt("the server ended the stream");
+        return;
+    }
+    mFailedRun_ = 1;
+    mLastFailure_ = now;
+    const std::string name = mWebConfig_ ? mWebConfig_->GetWebUniqueName() : std::string();
+    engine::Log::Fail("keep the connection " + name, "the server ended the stream; reconnecting");
+    std::weak_ptr<void> alive = mAlive_;
+    AsyCloseWeb();
+    if (alive.expired()) return;
+    if (mWebConfig_) mWebConfig_->OnReConnect();
 }
 
 void WebSocketConnect::ConnectSuc() {
@@ -172,7 +233,7 @@ void WebSocketConnect::TimeOutAction() {
     ENGINE_SLOT(WebSocketConnect, TimeOutAction);
     if (!mWebConfig_) return;
     std::weak_ptr<void> alive = mAlive_;
-    if (mNowTry_ > mTryTime_) {
+    if (mNowTry_ > mTryTime_ || mFailedRun_ > mTryTime_) {
         mNowTry_ = 0;
         Close();
         mWebConfig_->TryTimeOutCallBack();
@@ -203,6 +264,7 @@ bool WebSocketConnect::BeginHeart() {
         CustomDebug::LogError("web is null! when add heart!");
         return false;
     }
+    mConfirmed_ = true;
     return true;
 }
 
@@ -322,7 +384,15 @@ void WebSocketConnect::StopHeartThreadNow() {
 
 void WebSocketConnect::AsyClose() {
     ENGINE_SLOT(WebSocketConnect, AsyClose);
+    ForgetFailures();
+    AsyCloseWeb();
+}
+
+void WebSocketConnect::AsyCloseWeb() {
+    ENGINE_SLOT(WebSocketConnect, AsyCloseWeb);
     mBuildConnectCheck_.reset();
+    mConfirmed_ = false;
+    mEndSeen_.reset();
     ShowBuildMask(false);
     WebSocketMono* web = mWeb_.Get();
     if (web) {
@@ -348,6 +418,12 @@ void WebSocketConnect::AsyClose() {
 
 void WebSocketConnect::Close() {
     ENGINE_SLOT(WebSocketConnect, Close);
+    ForgetFailures();
+    CloseNow();
+}
+
+void WebSocketConnect::CloseNow() {
+    ENGINE_SLOT(WebSocketConnect, CloseNow);
     mBuildConnectCheck_.reset();
     ShowBuildMask(false);
     CloseWeb();
@@ -358,6 +434,8 @@ void WebSocketConnect::CloseWeb() {
     WebSocketMono* web = mWeb_.Get();
     if (!web) return;
     mCheckConnect_ = mCheckHeart_ = false;
+    mConfirmed_ = false;
+    mEndSeen_.reset();
     web->StopHeart();
     web->Close();
     mWeb_.Reset();
@@ -370,7 +448,8 @@ void WebSocketConnect::ReConnect() {
     ENGINE_SLOT(WebSocketConnect, ReConnect);
     CustomDebug::Log((mWebConfig_ ? mWebConfig_->GetWebUniqueName() : std::string()) + ":重新连接");
     mPairMsg_.clear();
-    Close();
+    // The run of failed attempts goes on across the owner's reconnects.
+    CloseNow();
     ShowPairMask(false);
     Connect();
 }

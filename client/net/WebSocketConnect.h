@@ -40,6 +40,10 @@ struct PairMsgData {
 class WebSocketConnect : public IWebFuction {
 public:
     static constexpr float mRetryTimeDelay = 5.0f;
+    // Failures further apart than this start the count of failed attempts anew.
+    static constexpr double kFailureRunSeconds = 60.0;
+    // How long a stream that ended waits for the messages it brought to be handled.
+    static constexpr double kEndHandOffSeconds = 1.0;
 
     explicit WebSocketConnect(IWebConfig* config);
     ~WebSocketConnect() override;
@@ -89,6 +93,11 @@ public:
         ENGINE_SLOT(WebSocketConnect, NowTry);
         return mNowTry_;
     }
+    // Failed attempts (bad frames, streams ended early) in the current run.
+    int FailedAttempts() const {
+        ENGINE_SLOT(WebSocketConnect, FailedAttempts);
+        return mFailedRun_;
+    }
     const std::string& mId();
     std::weak_ptr<void> AliveToken() const {
         ENGINE_SLOT(WebSocketConnect, AliveToken);
@@ -111,6 +120,11 @@ private:
     void AttachHeart(HeartBase* heart);
     void TimeOutAction();
     void CloseWeb();
+    void CloseNow();
+    void AsyCloseWeb();
+    void FailAttempt(const std::string& why);
+    void StreamEnd();
+    void ForgetFailures();
     void ConnectSuc();
     void ReSendStep();
     void DoMessageStep();
@@ -135,6 +149,12 @@ private:
     std::string mUniqueName_;
     bool mCheckConnect_ = false;
     bool mCheckHeart_ = false;
+    // The owner started the heartbeat on the current socket object.
+    bool mConfirmed_ = false;
+    int32_t mFailedRun_ = 0;
+    std::optional<double> mLastFailure_;
+    // When the current socket object's stream was seen to end.
+    std::optional<double> mEndSeen_;
     std::shared_ptr<int> mAlive_ = std::make_shared<int>(0);
     engine::Engine::HookId mHook_ = 0;
 };

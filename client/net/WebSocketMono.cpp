@@ -93,16 +93,23 @@ void WebSocketMono::Send(eMsgId ms, const std::vector<uint8_t>& bts, uint32_t se
 
 void WebSocketMono::OnMessage(SocketShared& shared, std::vector<uint8_t>&& bytes) {
     ENGINE_SLOT_STATIC(WebSocketMono, OnMessage, shared, bytes);
+    // Past a bad header the bytes have no frame boundary left to trust.
+    if (shared.mBadStream.load()) return;
     TcpConnectPack::PackResult cut;
     {
         std::lock_guard lock(shared.mLockPack_);
         cut = shared.mPack.GetData(std::move(bytes));
     }
     if (cut.protocolError) {
-        // The stream can never be cut again: fail the connection so its owner reconnects.
+        // The stream can never be cut again. A bad header fails the attempt (the
+        // owner's connect path waits before the next); a flood fails it as a break.
         engine::Log::Fail("read a frame", cut.tooManyFrames ? "more whole frames than a connection queues"
                                                             : "announced length out of range");
-        shared.mHeartWrong.store(true);
+        if (cut.tooManyFrames) {
+            shared.mHeartWrong.store(true);
+        } else {
+            shared.mBadStream.store(true);
+        }
     }
     for (S2CMsgData& frame : cut.frames) {
         if (frame.errorCode != 0) {
@@ -158,6 +165,13 @@ bool WebSocketMono::IsConnect() const {
     if (!mShared_ || !mShared_->transport) return false;
     auto state = mShared_->transport->State();
     return state == engine::WebSocketState::Open || state == engine::WebSocketState::Closing;
+}
+
+bool WebSocketMono::StreamEnded() const {
+    ENGINE_SLOT(WebSocketMono, StreamEnded);
+    if (!mShared_ || !mShared_->transport) return false;
+    auto state = mShared_->transport->State();
+    return state == engine::WebSocketState::Closed || state == engine::WebSocketState::Failed;
 }
 
 void WebSocketMono::Close() {

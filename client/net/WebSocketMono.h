@@ -43,6 +43,12 @@ public:
         ENGINE_SLOT(WebSocketMono, HeartWrong);
         return mShared_ && mShared_->mHeartWrong.load();
     }
+    bool BadStream() const {
+        ENGINE_SLOT(WebSocketMono, BadStream);
+        return mShared_ && mShared_->mBadStream.load();
+    }
+    // The transport has closed or failed by itself: nothing more will arrive.
+    bool StreamEnded() const;
     void SetHeartWrong() {
         ENGINE_SLOT(WebSocketMono, SetHeartWrong);
         if (mShared_) mShared_->mHeartWrong.store(true);

@@ -130,8 +130,6 @@ void MsgHideView::SetShow(const std::string& id, const std::string& info, bool N
             if (table.empty()) table.reserve(10);
             table.push_back(std::make_unique<MsgHideData>(id, info));
             entry = table.back().get();
-        } else if (Needshow && !info.empty()) {
-            entry->SetInfo(info);
         }
         entry->SetShow(Needshow);
     }
@@ -167,12 +165,7 @@ void MsgHideView::CheckShow() {
         return;
     }
     engine::GameObject* go = view->gameObject();
-    if (want == go->activeSelf()) {
-        // Another requester may hold the mask now, with its own text.
-        if (want && view->mDrawn)
-            if (auto* info = view->mInfo_.Get()) info->SetText(ShownInfo());
-        return;
-    }
+    if (want == go->activeSelf()) return;
     if (want) {
         go->SetActive(true);
         engine::Handle<MsgHideView> self(view);
@@ -190,7 +183,8 @@ void MsgHideView::Show() {
     ENGINE_SLOT(MsgHideView, Show);
     if (auto* back = mBack_.Get()) back->SetColor(engine::Color{0.f, 0.f, 0.f, 160.f / 255.f});
     InitType();
-    if (auto* info = mInfo_.Get()) info->SetText(ShownInfo());
+    // Requesters name themselves with internal ids; the player sees none of them.
+    if (auto* info = mInfo_.Get()) info->SetText("");
     if (auto* spinner = mTopImg_.Get()) {
         engine::Handle<engine::RectTransform> rt(engine::RectTransform::Of(spinner->gameObject()));
         auto spin = engine::Tweens::Value(0.f, -360.f, 1.5,

@@ -41,11 +41,7 @@ public:
             ENGINE_SLOT_CTOR(MsgHideView::MsgHideData, mId_, mInfo_);
         }
         void SetShow(bool show);
-        // A request that brings its own text shows that text from then on.
-        void SetInfo(std::string info) {
-            ENGINE_SLOT(MsgHideView::MsgHideData, SetInfo, info);
-            mInfo_ = std::move(info);
-        }
+        // The info of the first request; later requests do not change it.
         const std::string& mId() const override {
             ENGINE_SLOT(MsgHideView::MsgHideData, mId);
             return mId_;
@@ -65,8 +61,8 @@ public:
     };
 
     static constexpr int kSortOrder = 25000;
-    // The info line shows the text passed with the request that holds the
-    // mask (the first wanting one, in order of first use).
+    // The info given with a requester's first request stays with its entry;
+    // the info line stays empty.
 
     // Builds the overlay once (main thread, at start-up); later calls do nothing.
     static void Create();
@@ -77,8 +73,8 @@ public:
     static MsgHideView* Instance();
     // Whether any requester currently wants the mask.
     static bool AnyWants();
-    // The text of the first requester that wants the mask (empty when none
-    // does): what the info line shows.
+    // The info kept with the first requester that wants the mask (empty when
+    // none does); never drawn.
     static std::string ShownInfo();
     // For test suites: forgets the overlay and every requester.
     static void ResetForTests();

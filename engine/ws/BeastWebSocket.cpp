@@ -360,8 +360,15 @@ struct BeastWebSocket::Impl {
 BeastWebSocket::BeastWebSocket() : mImpl(std::make_shared<Impl>()) {}
 
 BeastWebSocket::~BeastWebSocket() {
-    mImpl->stopping = true;
     mImpl->callbacks.Clear();
+    if (mImpl->thread.joinable() && mImpl->thread.get_id() != std::this_thread::get_id()) {
+        // The server is told the close was meant (1000): the close frame goes
+        // out and its answer is awaited briefly before the socket goes.
+        CloseAsync();
+        std::unique_lock lock(mImpl->mutex);
+        mImpl->stateChanged.wait_for(lock, kCloseAnswerWait, [&] { return IsFinal(mImpl->state.load()); });
+    }
+    mImpl->stopping = true;
     mImpl->ioc.stop();
     if (mImpl->thread.joinable()) {
         if (mImpl->thread.get_id() == std::this_thread::get_id()) {

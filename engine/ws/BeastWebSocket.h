@@ -17,12 +17,13 @@ namespace engine {
 // checked for the address's host name (sent as SNI) or IP address; any
 // failure there fails the connect, the log line naming the reason. Each object runs its
 // own I/O thread from the moment it starts connecting; the message handler
-// runs there. Destruction stops that thread and joins it; no handler runs
-// afterwards. The connection is dropped at once then, so a caller that wants
-// the peer to see an orderly close calls CloseAsync() and keeps the object
-// until State() is final.
+// runs there. Destruction closes an open connection in order (close code
+// 1000) and waits up to kCloseAnswerWait for the peer's answer, then stops
+// that thread and joins it; no handler runs afterwards.
 class BeastWebSocket final : public IWebSocketTransport {
 public:
+    static constexpr std::chrono::milliseconds kCloseAnswerWait{300};
+
     BeastWebSocket();
     ~BeastWebSocket() override;
     BeastWebSocket(const BeastWebSocket&) = delete;

@@ -185,8 +185,16 @@ TEST_F(Gin13Round, APointsRoundRunsThroughTheTableToTheBoardAndTheNextDeal) {
                   SettleBoardBase::SortWeight(board->mPlayers()[i].mData, "me"));
     for (const auto& row : board->mPlayers()) EXPECT_NE(row.mPlayerItem.Get(), nullptr);
 
-    // The countdown's end resets the round and enters the table again.
+    // The countdown's end leaves a points table as it is: the controller's
+    // record is no pool update. The server's next-round message moves it on.
     Wait(4.2);
+    EXPECT_EQ(Stage(), 7);
+    EXPECT_EQ(jiesuan_view::mIns(), board) << "the board stays when its countdown ends";
+    EXPECT_EQ(Hand().size(), 12u) << "the shown hand is kept until the next deal";
+    game::PrepareNextRound next;
+    for (int i = 0; i < 3; ++i) *next.add_players() = test::Player(i == 0 ? "me" : "r" + std::to_string(i), i);
+    wire->Push(eMsgId::CMD_S2C_GAME_PREPARE_NEXT_ROUND, next);
+    Frame();
     EXPECT_TRUE(Hand().empty());
     EXPECT_FALSE(Game().mGameOverData);
     EXPECT_EQ(Stage(), 0);

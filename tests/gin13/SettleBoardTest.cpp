@@ -21,21 +21,29 @@ struct SettleBoard : SettleScene {
     bool PoolResultShown() const { return poolJiesuanResult_view::IsOpen; }
 };
 
-TEST_F(SettleBoard, TheCountdownShowsWholeSecondsAndItsEndStartsTheNextDealOnAPointsTable) {
-    // The controller always holds a pool record (the default one, no pool
-    // over), so a points table also moves on when the countdown ends.
+TEST_F(SettleBoard, TheCountdownShowsWholeSecondsAndItsEndLeavesAPointsTableToTheServer) {
+    // The controller's record before any pool update is no pool update: the
+    // server's next-round message moves a points table on, not the countdown.
     host->nextRound = 3;
     jiesuan_view* board = OpenPoints(Settlement(TwoSeats()));
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(Text(board->time_txt), "3") << "written in the frame it starts";
     Run(1.1);
     EXPECT_EQ(Text(board->time_txt), "2");
-    EXPECT_EQ(host->newGames, 0);
     Run(2.0);
     EXPECT_EQ(Text(board->time_txt), "0");
-    EXPECT_EQ(host->newGames, 1);
     Run(1.0);
-    EXPECT_EQ(host->newGames, 1) << "the countdown ends once";
+    EXPECT_EQ(host->newGames, 0);
+    EXPECT_EQ(jiesuan_view::mIns(), board) << "the board stays";
+}
+
+TEST_F(SettleBoard, ACountdownOfZeroReadsZeroAndStartsNothingOnAPointsTable) {
+    host->nextRound = 0;
+    jiesuan_view* board = OpenPoints(Settlement(TwoSeats()));
+    ASSERT_NE(board, nullptr);
+    Run(0.5);
+    EXPECT_EQ(Text(board->time_txt), "0") << "not the template's figure";
+    EXPECT_EQ(host->newGames, 0);
 }
 
 TEST_F(SettleBoard, WhatTheCountdownsEndDoes) {

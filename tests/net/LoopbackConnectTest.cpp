@@ -3,6 +3,8 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 
+#include <functional>
+
 #include "tests/net/ConnectFixture.h"
 
 namespace poke {
@@ -60,11 +62,13 @@ TEST_F(LoopbackConnectTest, FrameSplitIntoSingleBytesIsCutOnce) {
     EXPECT_EQ(std::vector<uint8_t>(seen[0].ob.Span().begin(), seen[0].ob.Span().end()), f.body);
 }
 
-TEST_F(LoopbackConnectTest, AnnouncedLengthOutOfRangeAsksForReconnect) {
+TEST_F(LoopbackConnectTest, AnnouncedLengthOutOfRangeFailsTheAttempt) {
     Open();
     peer.SendRaw(WsPeerFrame::Header(static_cast<uint16_t>(kPlain), 17u * 1024u * 1024u));
-    ASSERT_TRUE(StepUntil([&] { return owner.reconnectAsks == 1; }));
-    EXPECT_EQ(web->Web(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return web->Web() == nullptr; }));
+    EXPECT_EQ(owner.reconnectAsks, 0);
+    Frames(1, 10.0);
+    EXPECT_EQ(owner.reconnectAsks, 1);
 }
 
 TEST_F(LoopbackConnectTest, SilentPeerFailsTheHeartbeat) {
@@ -78,25 +82,45 @@ TEST_F(LoopbackConnectTest, SilentPeerFailsTheHeartbeat) {
     ASSERT_TRUE(StepUntil([&] { return owner.reconnectAsks == 1; }));
 }
 
-TEST_F(LoopbackConnectTest, ServerClosingMidFrameIsFoundByTheHeartbeat) {
+TEST_F(LoopbackConnectTest, ServerClosingMidFrameBreaksTheConnectionAtOnce) {
     Record(kPlain);
     Open();
     HeartCore& core = StartHeart<LobbyHeart>();
     Started(core);
-    for (int t = 2; t <= 6; t += 2) Check(core);
-    ASSERT_TRUE(WaitFor([&] { return core.GetSession() == 0; }));  // the first beat was answered
     WsPeerFrame f;
     f.id = static_cast<uint16_t>(kPlain);
     f.body.assign(40, 7);
     peer.CloseMidFrame(f);
-    ASSERT_TRUE(WaitFor([&] { return !web->Web()->IsConnect(); }));
-    for (int t = 8; t <= 30; t += 2) {
-        Check(core);
-        if (owner.reconnectAsks) break;
-        Frames(1, 0.0);
-    }
+    // Without moving the clock: no heartbeat check is needed to notice it.
     ASSERT_TRUE(StepUntil([&] { return owner.reconnectAsks == 1; }));
     EXPECT_EQ(SeenCount(), 0u);
+}
+
+TEST_F(LoopbackConnectTest, EveryDeliberateCloseSendsTheNormalCloseFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(WebSocketConnect&)> close;
+    };
+    const Case cases[] = {
+        {"close now", [](WebSocketConnect& w) { w.Close(); }},
+        {"close asynchronously", [](WebSocketConnect& w) { w.AsyClose(); }},
+        {"a failed heartbeat", [](WebSocketConnect& w) { w.Web()->SetHeartWrong(); }},
+    };
+    size_t closes = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        owner = FakeOwner();
+        owner.host = peer.Url("/logic");
+        web = std::make_unique<WebSocketConnect>(&owner);
+        Open();
+        c.close(*web);
+        Frames(1, 0.0);
+        Frames(2, 0.1);  // past the asynchronous close's delay
+        ++closes;
+        ASSERT_TRUE(peer.WaitForCloses(closes, std::chrono::seconds(5)));
+        EXPECT_EQ(peer.CloseCodes().back(), 1000);
+        ASSERT_TRUE(peer.WaitForOpen(0, std::chrono::seconds(5)));
+    }
 }
 
 TEST_F(LoopbackConnectTest, NothingListeningEndsInTheTimeOutAfterThreeAttempts) {

@@ -157,13 +157,18 @@ TEST_F(WebSocketConnectTest, AsyCloseIsDeafAtOnceAndReportsClosed) {
     EXPECT_EQ(web->Web(), nullptr);
 }
 
-TEST_F(WebSocketConnectTest, ProtocolErrorFailsTheConnectionAndAsksForReconnect) {
+TEST_F(WebSocketConnectTest, ProtocolErrorFailsTheAttemptAndTheOwnerIsAskedAtItsTimeOut) {
     test::LogCapture log;
+    Record(kPlain);
     ASSERT_TRUE(Connected());
     // A header announcing fewer bytes than a header: nothing after it can be cut.
     net.Peer().Send(WsPeerFrame::Header(static_cast<uint16_t>(kPlain), 5));
-    ASSERT_TRUE(StepUntil([&] { return owner.reconnectAsks == 1; }));
-    EXPECT_EQ(owner.states, (std::vector<int>{3}));
+    ASSERT_TRUE(StepUntil([&] { return web->Web() == nullptr; }));
+    EXPECT_EQ(owner.reconnectAsks, 0);
+    Frames(1, 10.0);
+    EXPECT_EQ(owner.reconnectAsks, 1);
+    EXPECT_EQ(owner.states, std::vector<int>{}) << "the refused reconnect reports nothing";
+    EXPECT_EQ(SeenCount(), 0u);
     EXPECT_GE(log.Count(engine::LogType::Error, "failed to read a frame"), 1);
 }
 

@@ -158,7 +158,12 @@ struct WsPeer::Impl {
 
         void Read() {
             ws.async_read(buffer, [self = shared_from_this()](beast::error_code ec, std::size_t) {
-                if (ec) return self->End();
+                if (ec) {
+                    // 1006 stands for a connection that went without a close frame.
+                    const bool framed = ec == websocket::error::closed;
+                    if (self->open) self->impl.OnClosed(framed ? static_cast<uint16_t>(self->ws.reason().code) : 1006);
+                    return self->End();
+                }
                 const auto bytes = self->buffer.cdata();
                 const auto* begin = static_cast<const uint8_t*>(bytes.data());
                 WsPeerMessage message{self->index, std::vector<uint8_t>(begin, begin + bytes.size()), self->ws.got_text()};
@@ -250,6 +255,7 @@ struct WsPeer::Impl {
     std::vector<WsPeerFrame> frames;
     std::size_t connections = 0;
     std::size_t openCount = 0;
+    std::vector<uint16_t> closeCodes;
 
     void Accept() {
         acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
@@ -277,6 +283,14 @@ struct WsPeer::Impl {
             }
             Accept();
         });
+    }
+
+    void OnClosed(uint16_t code) {
+        {
+            std::lock_guard lock(mutex);
+            closeCodes.push_back(code);
+        }
+        changed.notify_all();
     }
 
     void ChangeOpen(int delta) {
@@ -497,6 +511,16 @@ bool WsPeer::WaitForFrames(std::size_t count, std::chrono::milliseconds limit) c
 bool WsPeer::WaitForConnections(std::size_t count, std::chrono::milliseconds limit) const {
     std::unique_lock lock(mImpl->mutex);
     return mImpl->changed.wait_for(lock, limit, [&] { return mImpl->connections >= count; });
+}
+
+std::vector<uint16_t> WsPeer::CloseCodes() const {
+    std::lock_guard lock(mImpl->mutex);
+    return mImpl->closeCodes;
+}
+
+bool WsPeer::WaitForCloses(std::size_t count, std::chrono::milliseconds limit) const {
+    std::unique_lock lock(mImpl->mutex);
+    return mImpl->changed.wait_for(lock, limit, [&] { return mImpl->closeCodes.size() >= count; });
 }
 
 bool WsPeer::WaitForOpen(std::size_t count, std::chrono::milliseconds limit) const {

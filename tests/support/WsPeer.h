@@ -125,6 +125,10 @@ public:
     std::size_t ConnectionCount() const;
     // Connections with a finished handshake that are still open.
     std::size_t OpenCount() const;
+    // How each open connection ended, in order: the code of the close frame
+    // read, or 1006 when the connection went without one.
+    std::vector<uint16_t> CloseCodes() const;
+    bool WaitForCloses(std::size_t count, std::chrono::milliseconds limit) const;
 
     // Bounded waits until at least `count` have arrived, or until exactly
     // `count` connections are open.

@@ -48,25 +48,26 @@ TEST_F(WaitMask, ShowsWhileAnyRequesterWantsIt) {
     EXPECT_EQ(MsgHideView::Instance()->mInfo_->text(), "");
 }
 
-TEST_F(WaitMask, InfoLineShowsTheTextOfTheRequestHoldingTheMask) {
+TEST_F(WaitMask, RequestersInfoStaysWithItsEntryAndIsNeverShown) {
     auto info = [] { return MsgHideView::Instance()->mInfo_->text(); };
-    MsgHideView::SetShow("addcash", "", true);
-    MsgHideView::SetShow("lobby", "Connecting to the lobby", true);
+    // The texts the connections and the login pass: internal names, not for the player.
+    MsgHideView::SetShow("LobbyNet_____buildConnect1.16", "LobbyNet_____buildConnect1.16", true);
+    MsgHideView::SetShow("LobbyNet_____", "webSoket", true);
     Run(0.6);
-    EXPECT_EQ(info(), "");  // the first wanting request passed no text
-    MsgHideView::SetShow("addcash", "", false);
-    EXPECT_EQ(info(), "Connecting to the lobby");
-    // A later request of the same requester brings its new text.
-    MsgHideView::SetShow("lobby", "Reconnecting", true);
-    EXPECT_EQ(info(), "Reconnecting");
-    MsgHideView::SetShow("lobby", "", false);
+    ASSERT_TRUE(Drawn());
+    EXPECT_EQ(info(), "");
+    MsgHideView::SetShow("LobbyNet_____buildConnect1.16", "", false);
+    MsgHideView::SetShow("loginProcess", "loginHide", true);
+    Run(1.1);  // past a re-check with another requester holding the mask
+    EXPECT_EQ(info(), "");
+    EXPECT_EQ(MsgHideView::ShownInfo(), "webSoket") << "kept with its entry";
+    // A later request with another info leaves the first one kept.
+    MsgHideView::SetShow("LobbyNet_____", "other", true);
+    EXPECT_EQ(MsgHideView::ShownInfo(), "webSoket");
+    MsgHideView::SetShow("LobbyNet_____", "", false);
+    MsgHideView::SetShow("loginProcess", "", false);
     EXPECT_FALSE(Active());
     EXPECT_EQ(info(), "");
-    // Shown anew, the text is there from the first drawn frame.
-    MsgHideView::SetShow("withdraw", "Sending the withdrawal", true);
-    Run(0.6);
-    EXPECT_EQ(info(), "Sending the withdrawal");
-    EXPECT_GT(engine::RectTransform::Of(MsgHideView::Instance()->mInfo_->gameObject())->localScale.x, 0.f);
 }
 
 TEST_F(WaitMask, RequestAnsweredWithinHalfASecondDrawsNothing) {
