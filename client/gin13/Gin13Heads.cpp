@@ -317,6 +317,8 @@ int32_t Gin13Head::ShowDropNumber(const std::string& id) {
         CustomDebug::LogWarning(fmt::format("ShowDropNumber: no points head for {}", id));
         return 3;
     }
+    // The name plate shows the record's money: it follows the loss as the coin row does.
+    FillNameBar(head->mBar(), info, gem);
     if (NumberShowAni* number = head->CoinNumber()) {
         if (gem)
             number->SetCurrentAddNum(Decimal() - GameLobby::ChangeNumTwo(loss));
@@ -345,6 +347,8 @@ int32_t Gin13Head::ShowWinNumberAni() {
             info->set_gem(info->gem() + total);
         else
             info->set_gold(info->gold() + total);
+        // The name plate shows the record's money: it follows the win as the coin row does.
+        FillNameBar(head->mBar(), info, gem);
     }
     if (NumberShowAni* number = head->CoinNumber()) {
         if (gem)

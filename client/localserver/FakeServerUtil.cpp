@@ -44,8 +44,23 @@ S2CMsgData FakeServerUtil::BuildServerFrame(eMsgId ms, std::span<const uint8_t> 
     return d;
 }
 
+bool FakeServerUtil::IsGameServerMessage(eMsgId ms) {
+    ENGINE_SLOT_STATIC(FakeServerUtil, IsGameServerMessage, ms);
+    const std::optional<MsgIdInfo> info = MsgIdTable::Find(ms);
+    return info && info->mDir == eMsgDir::ServerToClient && info->mLink == eMsgLink::Game;
+}
+
 void FakeServerUtil::SendServerData(const S2CMsgData& d) {
     ENGINE_SLOT_STATIC(FakeServerUtil, SendServerData, d);
+    // A local server stands in for a game connection only: a script must not
+    // reach the lobby's handlers (a recharge result would credit the wallet).
+    if (!IsGameServerMessage(d.ms)) {
+        const std::string_view name = MsgIdTable::Name(static_cast<int>(d.ms));
+        CustomDebug::LogError("failed to deliver a local server message: " +
+                              (name.empty() ? std::to_string(static_cast<int>(d.ms)) : std::string(name)) +
+                              " is no game server message; dropped");
+        return;
+    }
     NetMgr::Instance().HandleMsg(d);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/assets/AssetFiles.h"
 #include "engine/assets/AssetKey.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/platform/Paths.h"
 
 namespace poke {
 
@@ -46,16 +47,21 @@ Result<MsgData> ReadItem(const Json& item) {
         if (!r) return r.error();
     }
     if (!MsgIdTable::Find(static_cast<int>(msg))) return TextError{"msg " + std::to_string(msg) + " is no message id"};
-    if (out.data.size() % 2 != 0) return TextError{"data has odd length " + std::to_string(out.data.size())};
-    for (size_t i = 0; i < out.data.size(); ++i) {
-        if (!IsHexDigit(out.data[i])) return TextError{"data has a character that is no digit at " + std::to_string(i)};
-    }
     out.handleType = static_cast<eServerHandleType>(handle);
     out.clientMs = static_cast<eMsgId>(client);
     out.waitTime = static_cast<int32_t>(wait);
     out.msg = static_cast<eMsgId>(msg);
     out.errorCode = static_cast<uint16_t>(code);
     return out;
+}
+
+// Why a body cannot be decoded, or nothing when it is hexadecimal text.
+std::optional<std::string> BodyFault(const std::string& data) {
+    if (data.size() % 2 != 0) return "data has odd length " + std::to_string(data.size());
+    for (size_t i = 0; i < data.size(); ++i) {
+        if (!IsHexDigit(data[i])) return "data has a character that is no digit at " + std::to_string(i);
+    }
+    return std::nullopt;
 }
 
 Json ItemJson(const MsgData& d) {
@@ -70,9 +76,10 @@ Json ItemJson(const MsgData& d) {
     return j;
 }
 
+// Recordings go into the data folder, never where the process happens to run.
 std::filesystem::path UnderRoot(std::string_view relative) {
     const std::string& root = RootSlot();
-    return root.empty() ? std::filesystem::path(relative) : std::filesystem::path(root) / relative;
+    return std::filesystem::path(root.empty() ? engine::Paths::PersistentDataPath() : root) / relative;
 }
 
 Result<void> WriteWhole(const std::filesystem::path& file, std::string_view bytes) {
@@ -154,6 +161,11 @@ Result<LocalServerData> LocalServerUtil::ParseScript(std::string_view text) {
     for (size_t i = 0; i < datas->size(); ++i) {
         auto item = ReadItem((*datas)[i]);
         if (!item) return TextError{"item " + std::to_string(i) + ": " + item.error().message};
+        // A hand-edited body that cannot be decoded costs its own item, not the script.
+        if (std::optional<std::string> fault = BodyFault(item->data)) {
+            CustomDebug::LogError("failed to read replay item " + std::to_string(i) + ": " + *fault + "; skipped");
+            continue;
+        }
         out.mDatas.push_back(std::move(*item));
     }
     return out;

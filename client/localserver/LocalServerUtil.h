@@ -32,7 +32,7 @@ public:
     static void OpenLuaLibrary(engine::LuaState& state);
 
     // Where scripts sit, below the content root (asset keys) or below the
-    // development root (files the recorder writes).
+    // data folder (files the recorder writes).
     static constexpr std::string_view kScriptFolder = "Assets/client_res/lua_txt/";
     static constexpr std::string_view kMessageLog = "Assets/localServerHelper.txt";
     // Scripts larger than this are refused before they are parsed.
@@ -57,7 +57,7 @@ public:
     // The script as pretty-printed JSON (an absent `mSelfId` is null).
     static std::string ScriptJson(const LocalServerData& data);
 
-    // Writes the script below the development root's script folder, UTF-8
+    // Writes the script below the data folder's script folder, UTF-8
     // with a byte-order mark: 0 when written, 1 when not (logged).
     static int Save(const LocalServerData& data, const std::string& fileName);
     // 1 for no items, else Save's outcome as 0 written, 2 failed.
@@ -81,7 +81,8 @@ public:
     // without a preparing rewrite, or a body that does not decode).
     static std::string reflectionChange(const MsgData& item);
 
-    // Where the recorder writes; the working directory when empty.
+    // Where the recorder writes; the data folder (the platform's persistent
+    // data path) when empty.
     static void SetDevelopmentRootForTests(std::string root);
     static std::string DevelopmentRoot();
 };

@@ -98,7 +98,7 @@ bool ServerSimu::HandleMsg(int32_t sender, eMsg ms, const std::any& extra) {
             if (!*fromPile) {
                 std::optional<int32_t> drawn = getPoke();
                 if (!drawn) {
-                    CustomDebug::LogWarning("the stock is empty; nothing to draw");
+                    CustomDebug::LogError("failed to draw a card: the stock is empty");
                     return true;
                 }
                 card = *drawn;
@@ -197,7 +197,10 @@ void ServerSimu::FirstCardShow() {
     ENGINE_SLOT(ServerSimu, FirstCardShow);
     CustomDebug::Log("first card show____server");
     std::optional<int32_t> first = getPoke();
-    if (!first) return;
+    if (!first) {
+        CustomDebug::LogError("failed to turn up the first card: the stock is empty");
+        return;
+    }
     Send(TABLE, eMsg::eFirstCard, *first);
     mLastPlay = *first;
     After(kStepDelay, &ServerSimu::PlayerTurn);
@@ -215,6 +218,9 @@ void ServerSimu::ForcePlay(int32_t seat) {
         if (drawn) {
             Send(TABLE, eMsg::eForcePlayCard, *drawn);
             mLastPlay = *drawn;
+        } else {
+            // The returned card stays the pile's top.
+            CustomDebug::LogError("failed to cover the returned card: the stock is empty");
         }
         if (seat != SELFPLAYER) Send(seat, eMsg::eForcePlayCard, back);
         return;
@@ -223,7 +229,7 @@ void ServerSimu::ForcePlay(int32_t seat) {
     if (card == -1) {
         std::optional<int32_t> drawn = getPoke();
         if (!drawn) {
-            CustomDebug::LogWarning("the stock is empty; no card to force");
+            CustomDebug::LogError("failed to force a discard: the stock is empty");
             return;
         }
         card = *drawn;

@@ -412,6 +412,13 @@ void noviceGuide_view::ShowFinger() {
     if (finger_tr && !finger_tr->gameObject()->activeSelf()) finger_tr->gameObject()->SetActive(true);
 }
 
+void noviceGuide_view::StopFingerSlide() {
+    ENGINE_SLOT(noviceGuide_view, StopFingerSlide);
+    if (!finger_tr) return;
+    SingleAnimation::Get(finger_tr->gameObject()).ClearAni(false);
+    if (auto* group = finger_tr->gameObject()->GetComponent<engine::CanvasGroup>()) group->alpha = 1.f;
+}
+
 engine::TweenBase noviceGuide_view::FingerBlink() {
     ENGINE_SLOT(noviceGuide_view, FingerBlink);
     engine::Handle<noviceGuide_view> self(this);
@@ -431,6 +438,7 @@ engine::TweenBase noviceGuide_view::FingerBlink() {
 void noviceGuide_view::PickCardAnimationBegin(engine::RectTransform* target) {
     ENGINE_SLOT(noviceGuide_view, PickCardAnimationBegin, target);
     LoadFingerSprites();
+    StopFingerSlide();
     PutAt(finger_tr, SpotsOf(target).topCentre);
     Show(finger_tr, true);
     Kill(pickCardTween);
@@ -448,6 +456,7 @@ void noviceGuide_view::NormalClickAnimationBegin(engine::RectTransform* target, 
     const glm::vec2 p = SpotsOf(target).topCentre;
     if (isFinger) {
         LoadFingerSprites();
+        StopFingerSlide();
         PutAt(finger_tr, p + offset);
         Show(finger_tr, true);
         Kill(normalClickTween);
@@ -520,6 +529,8 @@ void noviceGuide_view::PokeCardAnimationBegin(engine::RectTransform* target) {
 void noviceGuide_view::PokeCardAnimationEnd() {
     ENGINE_SLOT(noviceGuide_view, PokeCardAnimationEnd);
     Kill(pokeCardTween);
+    // The loop's last slide would otherwise go on and carry the next step's finger away.
+    StopFingerSlide();
     Show(finger_tr, false);
 }
 
@@ -536,6 +547,8 @@ void noviceGuide_view::MoveCardAnimationBegin(engine::RectTransform* target, eng
 void noviceGuide_view::MoveCardAnimationEnd() {
     ENGINE_SLOT(noviceGuide_view, MoveCardAnimationEnd);
     Kill(moveCardTween);
+    // The loop's last slide would otherwise go on and carry the next step's finger away.
+    StopFingerSlide();
     Show(finger_tr, false);
 }
 
@@ -546,6 +559,7 @@ void noviceGuide_view::GroupCardAnimationBegin(const std::vector<engine::RectTra
     _groupCardTweens.clear();
     if (!arrow_tr) return;
     engine::GameObject* parent = arrow_tr->gameObject()->parent();
+    engine::Handle<noviceGuide_view> self(this);
     for (engine::RectTransform* card : targets) {
         if (!card) continue;
         const glm::vec2 corner = SpotsOf(card).topLeft;
@@ -557,8 +571,23 @@ void noviceGuide_view::GroupCardAnimationBegin(const std::vector<engine::RectTra
         rect->anchoredPosition = corner;
         rect->localZ = 0.f;
         copy->SetActive(true);
-        _groupCardTweens.push_back(
-            AnchoredY(rect, corner.y + 50.f, 0.5).SetEase(engine::Ease::OutQuad).SetLoops(-1, engine::LoopType::Yoyo));
+        // The bob is taken from the card's corner at every step: a card just
+        // picked is still flying into the hand, and its arrow must end where
+        // the card comes to rest, not where the card was when the step began.
+        engine::Handle<engine::RectTransform> arrow(rect), target(card);
+        auto lift = std::make_shared<float>(0.f);
+        _groupCardTweens.push_back(engine::Tweens::To([lift] { return *lift; },
+                                                      [self, arrow, target, lift](float y) {
+                                                          *lift = y;
+                                                          auto* me = self.Get();
+                                                          if (!me || !arrow || !target) return;
+                                                          arrow->anchoredPosition = me->SpotsOf(target.Get()).topLeft;
+                                                          arrow->anchoredPosition.y += y;
+                                                      },
+                                                      50.f, 0.5)
+                                       .SetEase(engine::Ease::OutQuad)
+                                       .SetLoops(-1, engine::LoopType::Yoyo)
+                                       .SetLink(copy));
         _groupCardArrowDic[card->gameObject()->InstanceId()] = rect;
     }
 }

@@ -142,6 +142,9 @@ private:
     void LoadFingerSprites();
     void SetFinger(bool pressed);
     void ShowFinger();
+    // Stops a slide the finger is still making (it is the finger's own
+    // animation, apart from the loop that starts it) and makes it opaque.
+    void StopFingerSlide();
     void PutAt(engine::RectTransform* node, glm::vec2 canvasPoint);
     engine::TweenBase FingerSlideLoop(engine::Handle<engine::RectTransform> card,
                                       std::function<glm::vec2(noviceGuide_view&)> end, double slide, double cycle);

@@ -223,5 +223,22 @@ FakeServerUtil.SendServerData(empty)
     EXPECT_FALSE(bad.ok());
 }
 
+// A downloaded tutorial server answers for a game connection only: a lobby
+// reply it builds (a recharge result would credit the wallet) is dropped.
+TEST_F(LuaLocalServerTest, ScriptsReachOnlyTheGameServersHandlers) {
+    test::Delivered delivered;
+    delivered.Listen(eMsgId::CMD_S2C_ROLE_RECHARGE_RESULT);
+    delivered.Listen(eMsgId::CMD_S2C_GAME_TURN);
+    test::LogCapture log;
+    Run(R"(
+FakeServerUtil.BuildAndSendServerData(nil, 12377)
+FakeServerUtil.SendServerData(FakeServerUtil.BuildServerData(nil, 12377))
+FakeServerUtil.BuildAndSendServerData(nil, 16392)
+)");
+    ASSERT_EQ(delivered.frames.size(), 1u);
+    EXPECT_EQ(delivered.frames[0].data.ms, eMsgId::CMD_S2C_GAME_TURN);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "failed to deliver a local server message: CMD_S2C_ROLE_RECHARGE_RESULT"), 2);
+}
+
 }  // namespace
 }  // namespace poke

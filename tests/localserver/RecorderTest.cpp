@@ -57,6 +57,7 @@ TEST(ReplayRecorder, LogsSendsAndReceivesWithGapsButRecordsNeitherKeepalivesNorC
     recorder.OnReceive(Frame(eMsgId::CMD_S2C_GAME_UPLOAD_CARD, TurnOf("b")));
     recorder.OnSend(static_cast<eMsgId>(7));  // no name: written as its number
 
+    recorder.Flush();
     const std::vector<std::string> lines = Lines(recorder.MessageLog());
     ASSERT_EQ(lines.size(), 6u) << recorder.MessageLog();
     EXPECT_EQ(lines[0].rfind("CMD_S2C_GAME_TURN-----------------------", 0), 0u);
@@ -82,12 +83,14 @@ TEST(ReplayRecorder, EverySaveMessageWritesTheScriptAndLogWithAllSoFar) {
     game::Over over;
     recorder.OnReceive(Frame(eMsgId::CMD_S2C_GAME_TURN, TurnOf("a")));
     recorder.OnReceive(Frame(eMsgId::CMD_S2C_GAME_OVER, over));
+    recorder.Flush();
     auto first = LocalServerUtil::ParseScript(test::ScriptFolder::Read(folder.ScriptFile("games/rec.json")));
     ASSERT_TRUE(first.ok()) << first.error().message;
     EXPECT_EQ(first->mDatas.size(), 2u);
 
     recorder.OnReceive(Frame(eMsgId::CMD_S2C_GAME_TURN, TurnOf("b")));
     recorder.OnReceive(Frame(eMsgId::CMD_S2C_GAME_OVER, over));
+    recorder.Flush();
     const std::string text = test::ScriptFolder::Read(folder.ScriptFile("games/rec.json"));
     EXPECT_EQ(text.rfind("\xEF\xBB\xBF{", 0), 0u) << "UTF-8 with a byte-order mark";
     auto second = LocalServerUtil::ParseScript(text);
@@ -105,6 +108,7 @@ TEST(ReplayRecorder, FailedWriteIsLoggedAndRecordingGoesOn) {
     test::LogCapture log;
     recorder.OnReceive(Frame(eMsgId::CMD_S2C_GAME_OVER, game::Over()));
     recorder.OnReceive(Frame(eMsgId::CMD_S2C_GAME_TURN, TurnOf("a")));
+    recorder.Flush();
     EXPECT_TRUE(log.Has(engine::LogType::Error, "replay script not saved"));
     EXPECT_EQ(recorder.Items().size(), 2u);
     EXPECT_EQ(LocalServerUtil::SaveMsgs(std::nullopt, "x.json"), 1);
@@ -156,6 +160,7 @@ TEST(ReplayRecorder, RecordedScriptPlaysBackWhatWasReceived) {
                                             Frame(eMsgId::CMD_S2C_GAME_OVER, over)};
     web.mSendMsgHook()(eMsgId::CMD_C2S_GAME_ENTER);
     for (const S2CMsgData& f : frames) web.mGetMsgHook()(f);
+    LocalServerRecorder::FlushAll();
     ASSERT_TRUE(std::filesystem::exists(folder.ScriptFile("trip.json")));
     EXPECT_NE(test::ScriptFolder::Read(folder.MessageLog()).find("CMD_C2S_GAME_ENTER++++"), std::string::npos);
 

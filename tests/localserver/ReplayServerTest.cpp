@@ -181,6 +181,28 @@ TEST_F(ReplayServer, RestartDropsTheDeliveryThePreviousPlaybackHadPending) {
     EXPECT_EQ(got.Body<game::PickCardRsp>(1).card(), 2);
 }
 
+// A script stands in for a game connection: a lobby reply (a recharge result
+// would credit the wallet), a client request or an id of no link never reaches
+// a handler; the playback goes on past them.
+TEST_F(ReplayServer, OnlyGameServerMessagesReachTheHandlers) {
+    test::LogCapture log;
+    game::Turn body = TurnOf("a");
+    Write("mixed.json", {std::nullopt,
+                         {AfterMs(0, eMsgId::CMD_S2C_ROLE_RECHARGE_RESULT, body),
+                          AfterMs(0, eMsgId::CMD_C2S_GAME_PICK, body), AfterMs(0, eMsgId::CMD_S2C_ROLE_LOGIN, body),
+                          AfterMs(0, eMsgId::CMD_S2C_GAME_TURN, body)}});
+    for (eMsgId id : {eMsgId::CMD_S2C_ROLE_RECHARGE_RESULT, eMsgId::CMD_C2S_GAME_PICK, eMsgId::CMD_S2C_ROLE_LOGIN,
+                      eMsgId::CMD_S2C_GAME_TURN})
+        got.Listen(id);
+    ASSERT_EQ(server.BeginGuid(1, "mixed.json"), 0);
+    Frames(20);
+    EXPECT_EQ(got.Ids(), (std::vector<eMsgId>{eMsgId::CMD_S2C_GAME_TURN}));
+    EXPECT_FALSE(server.IsPlaying());
+    for (const char* name : {"CMD_S2C_ROLE_RECHARGE_RESULT", "CMD_C2S_GAME_PICK", "CMD_S2C_ROLE_LOGIN"})
+        EXPECT_TRUE(log.Has(engine::LogType::Error, std::string("failed to deliver a local server message: ") + name))
+            << name;
+}
+
 TEST_F(ReplayServer, HandlerThatThrowsIsLoggedAndThePlaybackGoesOn) {
     test::LogCapture log;
     Write("two.json", {std::nullopt,

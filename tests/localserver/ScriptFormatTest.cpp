@@ -79,8 +79,6 @@ TEST(ReplayScriptText, MalformedScriptsAreRefusedWithTheirReason) {
         {"no items", "{\"mSelfId\":\"a\"}", "no mDatas"},
         {"items not a list", "{\"mDatas\":{}}", "mDatas is not an array"},
         {"item not an object", "{\"mDatas\":[3]}", "item 0: is not an object"},
-        {"odd body", "{\"mDatas\":[{\"msg\":16392,\"data\":\"080\"}]}", "item 0: data has odd length 3"},
-        {"body not hex", "{\"mDatas\":[{\"msg\":16392,\"data\":\"zz\"}]}", "item 0: data has a character"},
         {"unknown trigger", "{\"mDatas\":[{" + item + ",\"handleType\":2}]}", "handleType 2 is outside 0..1"},
         {"negative wait", "{\"mDatas\":[{" + item + ",\"waitTime\":-5}]}", "waitTime -5 is outside"},
         {"wide error code", "{\"mDatas\":[{" + item + ",\"errorCode\":70000}]}", "errorCode 70000 is outside"},
@@ -111,6 +109,29 @@ TEST(ReplayScriptText, MalformedScriptsAreRefusedWithTheirReason) {
     server.ClientSend(eMsgId::CMD_C2S_GAME_PICK);
     Frames(2);
     EXPECT_EQ(got.frames.size(), 1u);
+}
+
+// A body that is no hexadecimal text (odd length, a stray character) loses
+// its own item with a log line; the items around it load and play.
+TEST(ReplayScriptText, ItemsWhoseBodyIsNoHexadecimalTextAreSkipped) {
+    test::ScriptFolder folder;
+    folder.Write("holes.json", R"({"mDatas":[
+        {"handleType":1,"msg":16394,"data":"0801"},
+        {"handleType":1,"msg":16394,"data":"080"},
+        {"handleType":1,"msg":16394,"data":"zz"},
+        {"handleType":1,"msg":16394,"data":"0802"}]})");
+    test::Delivered got;
+    got.Listen(eMsgId::CMD_S2C_GAME_PICK);
+    test::LogCapture log;
+    LocalServer& server = LocalServer::Instance();
+    ASSERT_EQ(server.BeginGuid(7, "holes.json"), 0);
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "failed to read replay item 1: data has odd length 3; skipped"));
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "failed to read replay item 2: data has a character that is no digit at 0"));
+    Frames(10);
+    ASSERT_EQ(got.frames.size(), 2u);
+    EXPECT_EQ(got.frames[0].body, std::string("\x08\x01"));
+    EXPECT_EQ(got.frames[1].body, std::string("\x08\x02"));
+    EXPECT_FALSE(server.IsPlaying());
 }
 
 TEST(ReplayScriptText, PathsThatLeaveTheScriptFolderAreNeverRead) {

@@ -173,7 +173,36 @@ TEST_F(PrototypeScene, AnEmptyStockRefusesTheDrawInsteadOfInventingACard) {
     LogCapture log;
     MsgMgr::Instance().SendMsg(GameEntity::SELFPLAYER, GameEntity::SERVER, eMsg::eGetCard, false);
     EXPECT_EQ(own()->mPlayerNoSortPoke.size(), 10u);
-    EXPECT_TRUE(log.Has("the stock is empty"));
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "failed to draw a card: the stock is empty"));
+}
+
+// Every way an empty stock stops a step is an error line: a lapsed turn with
+// nothing to force, and a returned pile card that no stock card can cover
+// (it stays the pile's top).
+TEST_F(PrototypeScene, AnEmptyStockAtALapsedTurnIsLoggedAsAnError) {
+    struct Case {
+        const char* name;
+        bool tookPile;
+        const char* line;
+    };
+    for (const Case& c : {Case{"nothing picked", false, "failed to force a discard: the stock is empty"},
+                          Case{"the pile's card taken", true, "failed to cover the returned card: the stock is empty"}}) {
+        SCOPED_TRACE(c.name);
+        GameCenter::Release();
+        BeginToOwnTurn();
+        auto s = server();
+        const int32_t pileBefore = s->mLastPlay;
+        if (c.tookPile) MsgMgr::Instance().SendMsg(GameEntity::SELFPLAYER, GameEntity::SERVER, eMsg::eGetCard, true);
+        s->mPokes.clear();
+        LogCapture log;
+        Seconds(ServerSimu::kOwnTurn);
+        EXPECT_TRUE(log.Has(engine::LogType::Error, c.line));
+        EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
+        EXPECT_EQ(s->mLastPlay, pileBefore);
+        if (c.tookPile) {
+            EXPECT_EQ(PileTop(), pileBefore) << "the returned card lies on the pile again";
+        }
+    }
 }
 
 }  // namespace

@@ -146,7 +146,20 @@ TEST_F(Gin13TutorialServer, PlaysTheTutorialRoundToAWonDeclare) {
     ASSERT_EQ(over.settles_size(), 3);
     const game::PlayerSettle& mine = over.settles(0);
     EXPECT_EQ(mine.id(), "me");
-    EXPECT_GT(mine.gold(), 0);
+    // The settlement agrees with the roll the table shows for a tutorial win
+    // (100,000 to 101,080): what the rivals lose is what the winner gains.
+    EXPECT_EQ(mine.gold(), 1080);
+    EXPECT_EQ(mine.totalmoney(), 101080);
+    EXPECT_EQ(over.totalwin(), 1080);
+    EXPECT_EQ(over.commistion(), 0);
+    int64_t lost = 0;
+    for (int i = 1; i < over.settles_size(); ++i) {
+        const game::PlayerSettle& rival = over.settles(i);
+        EXPECT_EQ(rival.gold(), -rival.misc() * 10) << "10 chips a point";
+        EXPECT_EQ(rival.totalmoney(), 100000 + rival.gold());
+        lost -= rival.gold();
+    }
+    EXPECT_EQ(lost, mine.gold());
 
     // The declared groups are the hand less one thrown card, and a winning
     // declaration by the table's own rules: every group valid, a pure run.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -235,6 +236,58 @@ TEST_F(NoviceGuide, TheDiscardAndMoveGesturesRestartFromWhereTheCardIsNow) {
     EXPECT_TRUE(Near(At(view->finger_tr), {260.f, -140.f})) << "towards the moved destination";
     view->MoveCardAnimationEnd();
     EXPECT_FALSE(Active(view->finger_tr));
+}
+
+// A gesture ended mid-slide takes its slide with it: the next step's finger
+// stays where that step puts it, opaque, and the next slide starts clean.
+TEST_F(NoviceGuide, AnEndedGestureLeavesNoSlideToCarryTheNextFinger) {
+    engine::RectTransform* table = Card("table", 0.f, 100.f, 400.f, 200.f);
+    tutorialManager::Hooks hooks;
+    hooks.findObject = [table](const std::string& path) -> engine::GameObject* {
+        return path == noviceGuide_view::kTableArea ? table->gameObject() : nullptr;
+    };
+    tutorialManager::SetHooks(hooks);
+    engine::RectTransform* card = Card("card", -300.f, -200.f);
+    engine::RectTransform* dest = Card("dest", 200.f, -200.f);
+    engine::RectTransform* button = Card("button", 400.f, 200.f);  // top centre (400, 260)
+    struct Case {
+        const char* name;
+        std::function<void()> begin, end;
+    };
+    const Case cases[] = {
+        {"move", [&] { view->MoveCardAnimationBegin(card, dest); }, [&] { view->MoveCardAnimationEnd(); }},
+        {"discard", [&] { view->PokeCardAnimationBegin(card); }, [&] { view->PokeCardAnimationEnd(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.begin();
+        Run(0.8);  // sliding
+        c.end();
+        view->NormalClickAnimationBegin(button, true, {0.f, 0.f});
+        Run(2.0);
+        EXPECT_TRUE(Near(At(view->finger_tr), {400.f, 260.f})) << "still on the button";
+        auto* group = view->finger_tr->gameObject()->GetComponent<engine::CanvasGroup>();
+        EXPECT_EQ(group ? group->alpha : 1.f, 1.f) << "not faded";
+        view->NormalClickAnimationEnd();
+    }
+}
+
+// An arrow follows its card until the card rests: a card still flying into
+// the hand when the step begins gets its arrow where it lands.
+TEST_F(NoviceGuide, AGroupArrowEndsOverTheCardWhereItComesToRest) {
+    engine::RectTransform* card = Card("flying", 300.f, 200.f);
+    view->GroupCardAnimationBegin({card});
+    engine::RectTransform* arrow = view->_groupCardArrowDic.at(card->gameObject()->InstanceId()).Get();
+    ASSERT_NE(arrow, nullptr);
+    Run(0.2);
+    card->anchoredPosition = {-100.f, 0.f};  // landed: top-left (-140, 60)
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+        EXPECT_NEAR(arrow->anchoredPosition.x, -140.f, 0.5f);
+        EXPECT_GE(arrow->anchoredPosition.y, 60.f - 0.5f);
+        EXPECT_LE(arrow->anchoredPosition.y, 110.f + 0.5f);
+    }
+    view->GroupCardAnimationEnd();
 }
 
 TEST_F(NoviceGuide, EachGroupCardGetsAnArrowThatItsClicksToggle) {

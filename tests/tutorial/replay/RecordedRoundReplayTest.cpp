@@ -22,6 +22,7 @@
 #include "client/gin13/jiesuan_view.h"
 #include "client/localserver/LocalServer.h"
 #include "client/localserver/LocalServerChangeDataOnline.h"
+#include "client/localserver/LocalServerRecorder.h"
 #include "client/localserver/LocalServerUtil.h"
 #include "client/localserver/LocalServerWeb.h"
 #include "client/net/WebSocketConnect.h"
@@ -255,6 +256,7 @@ TEST_F(RecordedRound, ARecordedRoundPreparedFromItsLogReplaysAsAnotherPlayerToTh
     const game::Over recordedOver = *Game().mGameOverData;
     Game().QuitGame();
     service.Stop();
+    LocalServerRecorder::FlushAll();  // the recorder writes on its own thread
 
     // What was written: every received message but the heartbeats' replies, none of them triggered yet.
     auto recorded = LocalServerUtil::ParseScript(test::ScriptFolder::Read(folder->ScriptFile(kRecording)));
