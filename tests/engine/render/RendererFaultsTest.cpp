@@ -1,6 +1,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/PixelTexture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/widgets/Text.h"
@@ -83,6 +84,36 @@ TEST_F(RendererFaults, LettersPastTheMaskOfATextLaidOutInsideItAreCut) {
         auto* plate = AddBox(canvasGo, "plate", {20.f, 20.f, 60.f, 30.f});
         plate->AddComponent<RectMask2D>();
         AddText(plate, "name", c.text, std::string(c.what) == "fitting plate" ? "Ann" : "Alexandra Long");
+        ::poke::test::LogCapture seen;
+        Draw();
+        EXPECT_EQ(seen.Count("renderer: text cut by its rectangle: Canvas/plate/name"), c.cut ? 1 : 0)
+            << ::testing::PrintToString(seen.Texts());
+    }
+}
+
+TEST_F(RendererFaults, LettersOnAPlatesRoundedEndsAreCut) {
+    struct Case {
+        const char* what;
+        float inset;  // of the text's rectangle from the plate's sides
+        bool cut;
+    };
+    // A plate with 22-unit ends: letters may come 5.5 units near its sides.
+    const Case cases[] = {{"filling the plate", 0.f, true}, {"kept off its ends", 8.f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::ResetForTests();
+        canvasGo = AddCanvas("Canvas", 0);
+        RgbaImage white{64, 64, std::vector<uint8_t>(64 * 64 * 4, 255)};
+        auto sprite = Sprite::Create("plate", std::make_shared<PixelTexture>("plate", white));
+        sprite->border = {22.f, 22.f, 22.f, 22.f};
+        auto* plate = AddImage(canvasGo, "plate", {10.f, 20.f, 150.f, 34.f}, {0.1f, 0.1f, 0.1f, 1.f});
+        plate->SetSprite(sprite);
+        plate->SetType(Image::Type::Sliced);
+        auto* name = AddText(plate->gameObject(), "name", {c.inset, 0.f, 150.f - 2.f * c.inset, 34.f},
+                             "Guest_10001  50,000");
+        name->SetResizeTextForBestFit(true);
+        name->SetResizeTextMinSize(8);
+        name->SetResizeTextMaxSize(18);
         ::poke::test::LogCapture seen;
         Draw();
         EXPECT_EQ(seen.Count("renderer: text cut by its rectangle: Canvas/plate/name"), c.cut ? 1 : 0)
