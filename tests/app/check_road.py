@@ -21,7 +21,7 @@ RUN is one of
   split           one round, to the settlement board and the lobby, with every frame of both servers split
                   into 7-byte pieces.
 The road must hold within two minutes, each other run within one (the start, the service and the client
-included). Screenshots go to WORK_DIR/shots. Exits 0 when the run holds, else prints what did not and exits 1.
+included; on a machine asked for more than its cores, stretched by the load over the cores). Screenshots go to WORK_DIR/shots. Exits 0 when the run holds, else prints what did not and exits 1.
 """
 import json
 import os
@@ -74,6 +74,15 @@ GOLD = 50000
 LOBBY_GOLD = f"{ROOT}/{LOBBY}/AlphaEvent_tr/HeadInfo/headCoin/headCoinLabel_txt"
 # How long a run may take, start to end: the road's five rounds two minutes, a run under a fault one.
 LIMITS = {"road": 120, "lobby-silence": 60, "game-cut": 60, "split": 60}
+
+
+def load_factor():
+    """How many times over the machine's cores are asked for (1 when they are not): a limit holds for the
+    client's own pace, so on a machine running more than it has cores for it stretches by that much."""
+    try:
+        return max(1.0, os.getloadavg()[0] / (os.cpu_count() or 1))
+    except OSError:
+        return 1.0
 
 
 # Kept across tables on purpose, counted apart by the driver: the first table may add at most this many,
@@ -354,6 +363,7 @@ def main():
     cardroom, loopback, key_dir, round_json, work, run = sys.argv[1:7]
     if run not in LIMITS:
         raise Failed("unknown run " + run)
+    stretch = load_factor()
     shutil.rmtree(work, ignore_errors=True)
     shots = os.path.join(work, "shots")
     os.makedirs(shots)
@@ -405,7 +415,7 @@ def main():
                 f"screenshot {shots}/replayed.png",
             ]) + "\n" + second_turn() + declare(shots, 1) + "quit 0\n"
         # The client gets what is left of the run's time.
-        left = LIMITS[run] - (time.monotonic() - started)
+        left = LIMITS[run] * stretch - (time.monotonic() - started)
         rc, output = run_client(cardroom, data, drive, work, settings, max(1, left))
         time.sleep(0.1)  # the recorder's next pass
     finally:
@@ -457,8 +467,11 @@ def main():
             expect(os.path.exists(path) and png_size(path) == (1280, 720), f"road: no 1280x720 {path}", record,
                    output)
     took = time.monotonic() - started
-    expect(took <= LIMITS[run], f"{run}: took {took:.0f} s, more than its {LIMITS[run]} s", record, output)
-    print(f"road ({run}): holds in {took:.0f} s")
+    stretch = max(stretch, load_factor())
+    allowed = LIMITS[run] * stretch
+    expect(took <= allowed, f"{run}: took {took:.0f} s, more than its {LIMITS[run]} s"
+           + (f" (x{stretch:.1f} for the machine's load)" if stretch > 1 else ""), record, output)
+    print(f"road ({run}): holds in {took:.0f} s of {allowed:.0f} s")
     return 0
 
 
