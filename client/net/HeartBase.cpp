@@ -6,6 +6,7 @@
 #include "client/core/CustomDebug.h"
 #include "client/net/WebSocketConnect.h"
 #include "client/net/WebSocketMono.h"
+#include "client/net/netQuality.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 
@@ -22,6 +23,11 @@ void HeartBase::SetWebSocketConnect(WebSocketConnect* connect) {
     std::shared_ptr<SocketShared> socket = mono ? mono->Shared() : nullptr;
     mCore_ = std::make_shared<HeartCore>(BeatId(), MeasuresQuality(), std::move(socket),
                                          connect ? connect->Hooks() : nullptr);
+    // A heartbeat starts on a connection just made: the loss the last one
+    // reported is over, and the first beat's answer (some 6 s on) measures
+    // the new one. Without this the table blinks "lost" through the replay.
+    if (MeasuresQuality() && connect && netQuality::Shared()->getQuality() == eNetQuality::eLost)
+        netQuality::Shared()->SetQuality(eNetQuality::eGood);
 }
 
 void HeartBase::HeartCycle(const ThreadPara& ob) {

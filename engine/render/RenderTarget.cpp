@@ -264,6 +264,16 @@ const RenderTarget::Glyph& RenderTarget::GlyphFor(const TtfFontMetrics& fonts, c
                 g.width = image.width;
                 g.height = image.height;
                 g.ascent = TTF_FontAscent(face);
+                g.inkLeft = image.width;
+                g.inkTop = image.height;
+                for (int y = 0; y < image.height; ++y)
+                    for (int x = 0; x < image.width; ++x)
+                        if (image.pixels[(static_cast<size_t>(y) * image.width + x) * 4 + 3] != 0) {
+                            g.inkLeft = std::min(g.inkLeft, x);
+                            g.inkRight = std::max(g.inkRight, x + 1);
+                            g.inkTop = std::min(g.inkTop, y);
+                            g.inkBottom = std::max(g.inkBottom, y + 1);
+                        }
             }
         }
         if (rgba) SDL_FreeSurface(rgba);

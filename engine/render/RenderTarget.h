@@ -57,6 +57,10 @@ public:
         // The font's advance for the glyph and its main face's line
         // metrics at this size, taken once: a frame asks for them per glyph.
         float advance = 0.f, lineAscent = 0.f, lineDescent = 0.f;
+        // Where the picture has ink, in its pixels from the top left (right
+        // and bottom past the last inked column and row): the letter itself,
+        // without the face's line height around it.
+        int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
     };
     // A texture to draw with and whether the backend must grey its texels.
     struct Bound {

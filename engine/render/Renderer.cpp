@@ -31,6 +31,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UIComponentCache.h"
 #include "engine/ui/UIScreen.h"
 #include "engine/ui/widgets/Image.h"
@@ -184,6 +185,130 @@ void Narrow(std::optional<ScreenBox>& clip, const std::optional<ScreenBox>& by) 
     ScreenBox b = by.value_or(ScreenBox{0.f, 0.f, 0.f, 0.f});
     clip = clip ? clip->Intersect(b) : b;
 }
+
+// How far a glyph's or a rectangle's box may pass an edge before it counts:
+// rounding, and glyph pictures padded by a pixel.
+constexpr float kEdgeSlack = 2.f;
+
+bool Outside(const ScreenBox& inner, const ScreenBox& outer) {
+    return inner.x0 < outer.x0 - kEdgeSlack || inner.y0 < outer.y0 - kEdgeSlack || inner.x1 > outer.x1 + kEdgeSlack ||
+           inner.y1 > outer.y1 + kEdgeSlack;
+}
+
+std::string BoxText(const ScreenBox& b) {
+    auto at = [](float x, float y) { return std::to_string(std::lround(x)) + "," + std::to_string(std::lround(y)); };
+    return "at " + at(b.x0, b.y0) + " to " + at(b.x1, b.y1);
+}
+
+ScreenBox BoxOf(const DrawVertex* v, size_t n) {
+    ScreenBox box{1e30f, 1e30f, -1e30f, -1e30f};
+    for (size_t i = 0; i < n; ++i)
+        box = {std::min(box.x0, v[i].x), std::min(box.y0, v[i].y), std::max(box.x1, v[i].x), std::max(box.y1, v[i].y)};
+    return box;
+}
+
+// Where the letters of a text laid on a plate (its parent, a sliced
+// picture) are backed by it: the plate less a quarter of its side borders,
+// its painted edge and the start of its rounded or bevelled ends. Nothing
+// for a text on no plate.
+std::optional<ScreenBox> PlateOf(const Text& text, const Projector& projector) {
+    GameObject* parent = text.gameObject()->parent();
+    auto* plate = parent ? parent->GetComponent<Image>() : nullptr;
+    RectTransform* rt = parent ? RectTransform::Of(parent) : nullptr;
+    if (!plate || !rt || !plate->enabled() || plate->type() != Image::Type::Sliced || !plate->sprite()) return std::nullopt;
+    const Sprite& sprite = *plate->sprite();
+    const float scale = sprite.pixelsPerUnit > 0.f ? 100.f / sprite.pixelsPerUnit : 1.f;
+    float left = sprite.border.x * scale, right = sprite.border.z * scale;
+    const Rect r = rt->rect();
+    if (left + right <= 0.f) return std::nullopt;
+    // Borders wider than the plate shrink in proportion, as the slicing does.
+    if (left + right > r.width) {
+        const float shrink = r.width / (left + right);
+        left *= shrink;
+        right *= shrink;
+    }
+    const Rect inner{r.xMin() + left * 0.25f, r.yMin(), r.width - (left + right) * 0.25f, r.height};
+    return BoundsOf(rt->localToWorldMatrix(), inner, projector);
+}
+
+// What a frame drew, for the faults no single graphic shows: a text whose
+// letters lie on another text's with nothing opaque drawn between them.
+class DrawnFaults {
+public:
+    struct Overlap {
+        const GameObject* over;
+        const GameObject* under;
+        std::string overText, underText;
+    };
+
+    // A text's visible glyph boxes, in drawing order.
+    void AddText(const GameObject* go, const std::string& text, std::vector<ScreenBox> glyphs) {
+        if (glyphs.empty()) return;
+        ScreenBox box = glyphs.front();
+        for (const ScreenBox& g : glyphs)
+            box = {std::min(box.x0, g.x0), std::min(box.y0, g.y0), std::max(box.x1, g.x1), std::max(box.y1, g.y1)};
+        mTexts.push_back({go, text, box, std::move(glyphs), mOrder++});
+    }
+    // An image opaque enough to hide what lies under it, where it shows.
+    void AddCover(const ScreenBox& box) {
+        if (!box.empty()) mCovers.push_back({box, mOrder++});
+    }
+
+    std::vector<Overlap> Overlaps() const {
+        std::vector<Overlap> out;
+        for (size_t j = 0; j < mTexts.size(); ++j)
+            for (size_t i = 0; i < j; ++i) {
+                const Drawn& a = mTexts[i];
+                const Drawn& b = mTexts[j];
+                // A text's own shadow or outline copy repeats its letters on purpose.
+                if (a.go == b.go || a.text == b.text || a.box.Intersect(b.box).empty()) continue;
+                if (auto at = FirstClash(a, b); at && !Covered(*at, a.order, b.order)) {
+                    out.push_back({b.go, a.go, b.text, a.text});
+                    break;
+                }
+            }
+        return out;
+    }
+
+private:
+    struct Drawn {
+        const GameObject* go;
+        std::string text;
+        ScreenBox box;
+        std::vector<ScreenBox> glyphs;
+        size_t order;
+    };
+    struct Cover {
+        ScreenBox box;
+        size_t order;
+    };
+
+    // Where a glyph of `b` lies on one of `a`: a good part of the smaller one,
+    // not two neighbouring lines that touch.
+    static std::optional<ScreenBox> FirstClash(const Drawn& a, const Drawn& b) {
+        for (const ScreenBox& ga : a.glyphs) {
+            if (ga.Intersect(b.box).empty()) continue;
+            for (const ScreenBox& gb : b.glyphs) {
+                const ScreenBox both = ga.Intersect(gb);
+                if (both.x1 - both.x0 < kEdgeSlack || both.y1 - both.y0 < kEdgeSlack) continue;
+                const float area = (both.x1 - both.x0) * (both.y1 - both.y0);
+                const float smaller = std::min((ga.x1 - ga.x0) * (ga.y1 - ga.y0), (gb.x1 - gb.x0) * (gb.y1 - gb.y0));
+                if (area >= 0.2f * smaller) return both;
+            }
+        }
+        return std::nullopt;
+    }
+    bool Covered(const ScreenBox& at, size_t after, size_t before) const {
+        return std::any_of(mCovers.begin(), mCovers.end(), [&](const Cover& c) {
+            return c.order > after && c.order < before && c.box.x0 <= at.x0 && c.box.y0 <= at.y0 &&
+                   c.box.x1 >= at.x1 && c.box.y1 >= at.y1;
+        });
+    }
+
+    std::vector<Drawn> mTexts;
+    std::vector<Cover> mCovers;
+    size_t mOrder = 0;
+};
 
 }  // namespace
 
@@ -792,6 +917,7 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
         if (!target.Begin(width, height, clear)) return false;
     }
     std::vector<DrawVertex> verts;
+    DrawnFaults drawn;
     for (size_t index = firstShown; index < items.size(); ++index) {
         const DrawItem& item = items[index];
         Graphic* g = item.graphic;
@@ -830,7 +956,14 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
         if (text) {
             const auto& units = text->units();
             if (units.empty()) continue;
-            bool cut = false;
+            bool cut = false, offScreen = false;
+            // Letters the layout means to show whole: a text whose own
+            // rectangle lies inside its mask (a row scrolled half out of a
+            // list, or a marquee's running line, is cut on purpose).
+            const auto ownBox = BoundsOf(world, text->rectTransform()->rect(), item.projector);
+            const bool meantWhole = !item.clip || (ownBox && !Outside(*ownBox, *item.clip));
+            const std::optional<ScreenBox> plate = PlateOf(*text, item.projector);
+            std::vector<ScreenBox> glyphBoxes;
             for (size_t q = 0; q + 3 < mesh.size(); q += 4) {
                 const auto& u = units[(q / 4) % units.size()];
                 if (u.kind != RichText::UnitKind::Glyph || u.cp <= ' ') continue;
@@ -869,10 +1002,31 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
                 }
                 if (!ok || std::all_of(std::begin(quad), std::end(quad), [](const DrawVertex& d) { return d.a == 0; }))
                     continue;
+                // The letter's ink within its picture, which spans the whole line.
+                const ScreenBox pic = BoxOf(quad, 4);
+                const float sx = (pic.x1 - pic.x0) / static_cast<float>(std::max(1, glyph.width));
+                const float sy = (pic.y1 - pic.y0) / static_cast<float>(std::max(1, glyph.height));
+                const ScreenBox ink{pic.x0 + sx * static_cast<float>(glyph.inkLeft),
+                                    pic.y0 + sy * static_cast<float>(glyph.inkTop),
+                                    pic.x0 + sx * static_cast<float>(glyph.inkRight),
+                                    pic.y0 + sy * static_cast<float>(glyph.inkBottom)};
+                const ScreenBox shown = ink.Intersect(clip);
+                if (!shown.empty()) {
+                    if (Outside(ink, screen))
+                        offScreen = true;
+                    else if (meantWhole && Outside(ink, clip))
+                        cut = true;
+                    else if (plate && (ink.x0 < plate->x0 - kEdgeSlack || ink.x1 > plate->x1 + kEdgeSlack))
+                        cut = true;
+                    if (std::any_of(std::begin(quad), std::end(quad), [](const DrawVertex& d) { return d.a >= 64; }))
+                        glyphBoxes.push_back(shown);
+                }
                 // Glyph pictures are white coverage: greying them changes nothing.
                 target.DrawQuads({glyph.texture, false, false, {}, false}, quad, 4);
             }
             if (cut) ReportDrawn("text cut by its rectangle", g->gameObject(), "\"" + text->text() + "\"");
+            if (offScreen) ReportOnce("text outside the screen", g->gameObject(), "\"" + text->text() + "\"");
+            drawn.AddText(g->gameObject(), text->text(), std::move(glyphBoxes));
             continue;
         }
 
@@ -916,7 +1070,22 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
         }
         if (!ok || verts.empty()) continue;
         target.DrawQuads(tex, verts.data(), verts.size());
+        const ScreenBox box = BoxOf(verts.data(), verts.size());
+        // A button partly past an edge cannot be read or pressed whole; what
+        // spans the screen (backdrops, catchers) passes its edges by design.
+        const bool spans = (box.x0 <= 0.f && box.x1 >= screen.x1) || (box.y0 <= 0.f && box.y1 >= screen.y1);
+        if (!spans && Outside(box, screen) && !box.Intersect(screen).empty() &&
+            g->gameObject()->GetComponent<Selectable>())
+            ReportOnce("rectangle outside the screen", g->gameObject(), BoxText(box));
+        const bool opaque = std::all_of(verts.begin(), verts.end(), [](const DrawVertex& d) { return d.a >= 204; });
+        // A plain colour, an opaque picture or a sliced panel (whose clear
+        // corners cover nothing that matters) hides the texts under it.
+        if (opaque && (!texture || tex.opaque || verts.size() > 4)) drawn.AddCover(box.Intersect(clip));
     }
+    if (!only)
+        for (const DrawnFaults::Overlap& o : drawn.Overlaps())
+            ReportOnce("text drawn over another text", o.over,
+                       "\"" + o.overText + "\" over " + o.under->Path() + " \"" + o.underText + "\"");
     target.End();
     mLastDrawCalls = target.drawCalls();
     return true;
@@ -933,6 +1102,12 @@ bool Renderer::WarmTexture(const std::shared_ptr<ITexture>& texture) {
 void Renderer::ReportDrawn(const char* what, const GameObject* go, const std::string& detail) {
     std::string line = std::string("renderer: ") + what + ": " + (go ? go->Path() : std::string("?")) + " " + detail;
     if (mReported.insert(line).second) Log::Warning(line);
+}
+
+void Renderer::ReportOnce(const char* what, const GameObject* go, const std::string& detail) {
+    const std::string path = go ? go->Path() : std::string("?");
+    if (mReportedObjects.insert(std::string(what) + '\n' + path).second)
+        Log::Warning(std::string("renderer: ") + what + ": " + path + " " + detail);
 }
 
 void Renderer::Announce(const std::string& running) {

@@ -200,6 +200,9 @@ private:
     // Logs a drawing fault once per object and what it showed, so a run's
     // log names every screen that drew a blank picture or a cut text.
     void ReportDrawn(const char* what, const GameObject* go, const std::string& detail);
+    // The same, once per object and kind of fault whatever it showed: a
+    // text over another text, a text or a button past the screen's edge.
+    void ReportOnce(const char* what, const GameObject* go, const std::string& detail);
 
     std::shared_ptr<TtfFontMetrics> mFonts;
     std::vector<SceneTriangle> mSceneTriangles;  // kept between frames
@@ -215,6 +218,7 @@ private:
     size_t mObjectsAdopted = SIZE_MAX;  // the object count AdoptTexts last saw
     std::string mRunning;
     std::set<std::string> mReported;
+    std::set<std::string> mReportedObjects;
     std::unique_ptr<GlTarget> mGl;  // off screen, made on first use
     std::string mGlFailure;         // why none could be made
     std::unique_ptr<SoftwareTarget> mSoftware;

@@ -12,14 +12,16 @@ RUN is one of
                   board's figure; five such rounds in the one process, after each of which what the table
                   takes (bus subscribers, handlers, objects, routines, delayed calls, timers, tweens, game
                   data, card registries) must be back to what it was before the first; the requests the
-                  service received are checked field by field, and no image drawn without a picture nor
-                  text cut by its rectangle may be logged;
+                  service received are checked field by field, and no drawing fault (a picture missing, a
+                  text cut, a text on another, a text or button past the screen's edge) may be logged;
   lobby-silence   the lobby stops answering heartbeats while the lobby shows: the client reconnects, the
                   lobby view closes and opens again;
   game-cut        the game connection is cut mid-frame at the first discard: the client reconnects, the
-                  replay restores the table and the round goes on;
-  split           the road with every frame of both servers split into 7-byte pieces.
-Screenshots go to WORK_DIR/shots. Exits 0 when the run holds, else prints what did not and exits 1.
+                  replay restores the table and the round goes on to the settlement board and the lobby;
+  split           one round, to the settlement board and the lobby, with every frame of both servers split
+                  into 7-byte pieces.
+The road must hold within two minutes, each other run within one (the start, the service and the client
+included; on a machine asked for more than its cores, stretched by the load over the cores). Screenshots go to WORK_DIR/shots. Exits 0 when the run holds, else prints what did not and exits 1.
 """
 import json
 import os
@@ -45,25 +47,42 @@ BANNER = f"{ROOT}/secondView_tr/GinLock_tr"
 BOARD = "jiesuan_view"
 ROWS = f"{ROOT}/{BOARD}/Scroll View/Viewport/scrollContent_tr"
 LEAVE = f"{ROOT}/{BOARD}/parent/levelParent_tr/levelBtn_tr"
-SHOTS = ["loading", "login", "lobby", "stake", "deal", "drag", "declare", "settle", "lobby-back"]
+SHOTS = ["loading", "login", "lobby", "stake", "deal", "drag", "declare", "declared", "ending", "settle", "lobby-back"]
 ROUNDS = 5
 # The round of road_round.json: the dealt hand sorted melds once KC and QD are thrown for 3D and 3S, and
 # the third pick, 8S, is the card the declare throws.
 TURNS = [("KC", "2C 3C 4C|6D 7D 8D 9D|QD|JS QS KS|3H 3D"), ("QD", "2C 3C 4C|6D 7D 8D 9D|JS QS KS|3H 3D 3S")]
 DECLARE = ("8S", "2C 3C 4C|6D 7D 8D 9D|JS QS KS|3H 3D 3S")
-# The board's rows, the own win first, then the rivals in the settlement's order: name, points, gold.
-OWN_ROW = ("0", "240")
-BOARD_ROWS = [("Ravi", "80", "-80"), ("Mina", "160", "-160")]
-# The player's gold in road_round.json before the first round, and what each won round adds: the board's own
-# row shows the balance after the round, and the service's money update brings the lobby's balance to it.
-GOLD = 50000
-WIN = 240
-LOBBY_GOLD = f"{ROOT}/{LOBBY}/AlphaEvent_tr/HeadInfo/headCoin/headCoinLabel_txt"
 
 
 def gold_text(amount):
     """A balance as the client shows it: thousands split by commas."""
     return f"{amount:,}"
+
+
+# The stake of road_round.json: a point is worth 10 chips, so each rival loses its points times 10 and the
+# winner takes what they lose.
+POINT_GOLD = 10
+RIVAL_POINTS = [("Ravi", 80), ("Mina", 160)]
+# The board's rows, the own win first, then the rivals in the settlement's order: name, points, gold.
+WIN = POINT_GOLD * sum(points for _, points in RIVAL_POINTS)
+OWN_ROW = ("0", gold_text(WIN))
+BOARD_ROWS = [(name, str(points), gold_text(-points * POINT_GOLD)) for name, points in RIVAL_POINTS]
+# The player's gold in road_round.json before the first round, and what each won round adds: the board's own
+# row shows the balance after the round, and the service's money update brings the lobby's balance to it.
+GOLD = 50000
+LOBBY_GOLD = f"{ROOT}/{LOBBY}/AlphaEvent_tr/HeadInfo/headCoin/headCoinLabel_txt"
+# How long a run may take, start to end: the road's five rounds two minutes, a run under a fault one.
+LIMITS = {"road": 120, "lobby-silence": 60, "game-cut": 60, "split": 60}
+
+
+def load_factor():
+    """How many times over the machine's cores are asked for (1 when they are not): a limit holds for the
+    client's own pace, so on a machine running more than it has cores for it stretches by that much."""
+    try:
+        return max(1.0, os.getloadavg()[0] / (os.cpu_count() or 1))
+    except OSError:
+        return 1.0
 
 
 # Kept across tables on purpose, counted apart by the driver: the first table may add at most this many,
@@ -159,13 +178,18 @@ def store_setting(data, key, text):
         db.close()
 
 
+# The renderer's drawing-fault lines, as the scene tests refuse them too.
+FAULTS = ["image drawn without a picture", "text cut by its rectangle", "text drawn over another text",
+          "text outside the screen", "rectangle outside the screen"]
+
+
 def drawing_faults(data):
-    """The renderer's lines for images drawn without a picture and texts cut by their rectangles."""
+    """The renderer's lines for every drawing fault of the run's screenshots."""
     log_dir = os.path.join(data, "cardroom", "Log")
     out = []
     for name in sorted(os.listdir(log_dir)) if os.path.isdir(log_dir) else []:
         out += [line for line in read_lines(os.path.join(log_dir, name))
-                if "renderer: image drawn without a picture" in line or "renderer: text cut by its rectangle" in line]
+                if any("renderer: " + kind in line for kind in FAULTS)]
     return out
 
 
@@ -245,7 +269,11 @@ def declare(shots, won):
     steps = [f"press {PILE}", "wait hand 14 within 120", "wait frames 20"]
     if shots:
         steps.append(f"screenshot {shots}/declare.png")
-    steps += [f"press {BANNER}", f"wait view {BOARD} within 600", "wait frames 15"]
+    steps.append(f"press {BANNER}")
+    if shots:
+        # The own declare waiting on the rivals', then the round's end effect before the board.
+        steps += ["wait frames 4", f"screenshot {shots}/declared.png", "wait frames 30", f"screenshot {shots}/ending.png"]
+    steps += [f"wait view {BOARD} within 600", "wait frames 15"]
     rows = [(0, None) + OWN_ROW] + [(i + 1,) + row for i, row in enumerate(BOARD_ROWS)]
     for i, name, points, gold in rows:
         row = f"{ROWS}/Item_tr[{i}]"
@@ -331,7 +359,11 @@ def check_round_requests(record, output, token, account, rounds):
 
 
 def main():
+    started = time.monotonic()
     cardroom, loopback, key_dir, round_json, work, run = sys.argv[1:7]
+    if run not in LIMITS:
+        raise Failed("unknown run " + run)
+    stretch = load_factor()
     shutil.rmtree(work, ignore_errors=True)
     shots = os.path.join(work, "shots")
     os.makedirs(shots)
@@ -366,7 +398,7 @@ def main():
             drive = (to_table(shots) + first_turn(shots) + second_turn() + declare(shots, 1) + COUNT +
                      "".join(next_round(n) for n in range(2, ROUNDS + 1)) + "quit 0\n")
         elif run == "split":
-            drive = to_table(shots) + first_turn(shots) + second_turn() + "quit 0\n"
+            drive = to_table(shots) + first_turn(shots) + second_turn() + declare(shots, 1) + "quit 0\n"
         elif run == "lobby-silence":
             # A beat every 10 s: the second goes unanswered and the client reconnects. The stake panel is
             # open over the lobby then; the new session closes every view and opens the lobby again.
@@ -381,10 +413,10 @@ def main():
                 # The replay logs each frame it hands on; the discard's reply is among them.
                 'wait log ".....CMD_S2C_GAME_DISCARD" within 900', "wait frames 60",
                 f"screenshot {shots}/replayed.png",
-            ]) + "\n" + second_turn() + "quit 0\n"
-        else:
-            raise Failed("unknown run " + run)
-        rc, output = run_client(cardroom, data, drive, work, settings, 140 if run == "road" else 110)
+            ]) + "\n" + second_turn() + declare(shots, 1) + "quit 0\n"
+        # The client gets what is left of the run's time.
+        left = LIMITS[run] * stretch - (time.monotonic() - started)
+        rc, output = run_client(cardroom, data, drive, work, settings, max(1, left))
         time.sleep(0.1)  # the recorder's next pass
     finally:
         stop_service(service)
@@ -419,8 +451,13 @@ def main():
         print("road: counts before the first round: " + " ".join(f"{k}={v}" for k, v in counts[0].items()))
         for n, after in enumerate(counts[1:], 1):
             print(f"road: counts after round {n}: " + " ".join(f"{k}={v}" for k, v in after.items()))
-    else:
-        check_road_requests(record, output, token, account, TURNS, len(TURNS))
+    elif run in ("game-cut", "split"):
+        # The one round to its end; after the cut the table is entered again with the same gold.
+        enters = 2 if run == "game-cut" else 1
+        check_road_requests(record, output, token, account, TURNS, len(TURNS) + 1, golds=[GOLD] * enters)
+        declares = [(field(line, "declare"), line.split(" groups=", 1)[1]) for line in frames(record, "game", 16397)]
+        expect(declares == [DECLARE], f"{run}: the declare of {DECLARE[0]} with the groups without it", record, output)
+        expect(len(frames(record, "game", 16404)) == 1, f"{run}: the board's leave sends the quit", record, output)
     if run == "game-cut":
         expect(record.count("game connect") == 2 and len(frames(record, "game", 16385)) == 2,
                "game-cut: the game connection was made again and the table entered again", record, output)
@@ -429,7 +466,12 @@ def main():
             path = os.path.join(shots, name + ".png")
             expect(os.path.exists(path) and png_size(path) == (1280, 720), f"road: no 1280x720 {path}", record,
                    output)
-    print(f"road ({run}): holds")
+    took = time.monotonic() - started
+    stretch = max(stretch, load_factor())
+    allowed = LIMITS[run] * stretch
+    expect(took <= allowed, f"{run}: took {took:.0f} s, more than its {LIMITS[run]} s"
+           + (f" (x{stretch:.1f} for the machine's load)" if stretch > 1 else ""), record, output)
+    print(f"road ({run}): holds in {took:.0f} s of {allowed:.0f} s")
     return 0
 
 

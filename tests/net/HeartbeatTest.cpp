@@ -141,6 +141,27 @@ TEST_F(HeartbeatTest, GameBeatReplySetsTheTableQualityOnTheMainThread) {
     MsgMgr::Instance().UnRegist(eMsg::eNetQuality, &listener);
 }
 
+TEST_F(HeartbeatTest, GameHeartOnANewConnectionEndsTheLostSignalAtOnce) {
+    QualityListener listener;
+    MsgMgr::Instance().Regist(eMsg::eNetQuality, &listener);
+    ASSERT_TRUE(Connected());
+    // The lobby's heartbeat measures nothing and leaves the table's signal alone.
+    netQuality::Shared()->SetQuality(eNetQuality::eLost);
+    web->AddHeart<LobbyHeart>();
+    EXPECT_EQ(netQuality::Shared()->getQuality(), eNetQuality::eLost);
+    // The game connection made again after a break: the icon stops showing the loss before any beat.
+    const int before = listener.events;
+    web->AddHeart<GameHeart>();
+    EXPECT_EQ(netQuality::Shared()->getQuality(), eNetQuality::eGood);
+    EXPECT_EQ(listener.events, before + 1) << "the table's icon is told";
+    EXPECT_EQ(net.Peer().ReceivedCount(), 0u) << "no beat was needed";
+    // A measured quality other than the loss stands.
+    netQuality::Shared()->SetQuality(eNetQuality::eBad);
+    web->AddHeart<GameHeart>();
+    EXPECT_EQ(netQuality::Shared()->getQuality(), eNetQuality::eBad);
+    MsgMgr::Instance().UnRegist(eMsg::eNetQuality, &listener);
+}
+
 TEST(GameHeartQuality, SpansMapToQuality) {
     struct Case {
         double span;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -92,6 +93,25 @@ engine::Result<void> ReadRound(const json& r, LoopbackScript::Round& round) {
         });
         !done)
         return done.error();
+    // The stake sets every figure of the settlement: a rival loses its points times the chips a point is
+    // worth, and the winner takes what the rivals lose. Figures left out follow from it; given ones must agree.
+    const bool winGiven = r.contains("winGold");
+    const auto rows = r.find("settles");
+    int won = 0;
+    for (size_t i = 0; i < round.settles.size(); ++i) {
+        LoopbackScript::Settle& row = round.settles[i];
+        const int loss = -row.misc * round.point2Gold;
+        if (rows != r.end() && (*rows)[i].contains("gold") && row.gold != loss)
+            return engine::TextError{"the settle row of " + row.id + " shows " + std::to_string(row.gold) + " for " +
+                                     std::to_string(row.misc) + " points at " + std::to_string(round.point2Gold) +
+                                     " a point: it loses " + std::to_string(loss)};
+        row.gold = loss;
+        won -= loss;
+    }
+    if (winGiven && !round.settles.empty() && round.winGold != won)
+        return engine::TextError{"the round's winGold " + std::to_string(round.winGold) +
+                                 " is not what the rivals lose (" + std::to_string(won) + ")"};
+    if (!round.settles.empty()) round.winGold = won;
     // A card the notation does not know would reach the client as -1.
     const auto cardsRead = [](const std::string& text) {
         std::string flat = text;

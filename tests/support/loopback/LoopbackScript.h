@@ -26,8 +26,12 @@ namespace poke::test {
 //    "rivals": [{"id": "20001", "name": "Ravi", "gold": 9000}],
 //    "deal": "13 cards", "upCard": "8C", "picks": "the own closed-pile picks, in order",
 //    "rivalMoves": [{"pick": "open" or a card from the closed pile, "discard": "9D"}],
-//    "winGold": 240,
-//    "settles": [{"id": "20001", "gold": -80, "misc": 80, "groups": "2C 3C 4C|9H"}]}
+//    "winGold": 800,
+//    "settles": [{"id": "20001", "gold": -800, "misc": 80, "groups": "2C 3C 4C|9H"}]}
+//
+// A settle row loses its points ("misc") times "point2Gold" and "winGold" is
+// what the rivals lose together: either may be left out, and a given figure
+// that disagrees refuses the script.
 //
 // The enter is answered with the own seat (the role id of "lobby") and the
 // rivals, the announcement, the deal and the own turn; after each own discard

@@ -27,9 +27,9 @@ constexpr const char* kRound = R"("round": {
     "deal": "4H 5H 6H 9S TS X1 7C 7D 7S 2D KC QD 3S", "upCard": "8C", "picks": "JH 2H",
     "rivalMoves": [{"pick": "open", "discard": "9D"}, {"pick": "AD", "discard": "AD"},
                    {"pick": "QC", "discard": "3D"}],
-    "winGold": 240,
-    "settles": [{"id": "20001", "gold": -80, "misc": 80, "groups": "2C 3C 4C|9H TH"},
-                {"id": "20002", "gold": -160, "misc": 160, "groups": "KS KD"}]})";
+    "winGold": 2400,
+    "settles": [{"id": "20001", "gold": -800, "misc": 80, "groups": "2C 3C 4C|9H TH"},
+                {"id": "20002", "misc": 160, "groups": "KS KD"}]})";
 
 template <class T>
 T Body(const WsPeerFrame& frame) {
@@ -144,14 +144,17 @@ TEST_F(Round, PlaysTheScriptedRoundFromTheDealToTheSettlement) {
     const auto over = Body<game::Over>(frames[5]);
     EXPECT_EQ(over.winerid(), "777");
     ASSERT_EQ(over.settles_size(), 3);
-    EXPECT_EQ(over.settles(0).gold(), 240);
-    EXPECT_EQ(over.settles(0).totalmoney(), 5240);
+    // 10 chips a point: the rivals lose 800 and 1,600 (the second row's figure follows from its points).
+    EXPECT_EQ(over.settles(0).gold(), 2400);
+    EXPECT_EQ(over.settles(0).totalmoney(), 7400);
     EXPECT_EQ(over.settles(0).winstate(), 0) << "0 is the win";
     EXPECT_EQ(over.settles(0).groups_size(), 2) << "the own row holds the declared groups";
     EXPECT_EQ(over.settles(1).id(), "20001");
     EXPECT_EQ(over.settles(1).winstate(), 1);
     EXPECT_EQ(over.settles(1).misc(), 80);
-    EXPECT_EQ(over.settles(1).totalmoney(), 8920);
+    EXPECT_EQ(over.settles(1).gold(), -800);
+    EXPECT_EQ(over.settles(1).totalmoney(), 8200);
+    EXPECT_EQ(over.settles(2).gold(), -1600);
     EXPECT_EQ(over.settles(1).headinfo().name(), "Ravi");
     ASSERT_EQ(over.settles(1).groups_size(), 2);
     EXPECT_EQ(over.settles(1).groups(1).cards_size(), 2);
@@ -159,15 +162,15 @@ TEST_F(Round, PlaysTheScriptedRoundFromTheDealToTheSettlement) {
     // As the service tells a change of money: the settled balance, on the lobby connection.
     const WsPeerFrame money = lobby.Receive();
     ASSERT_EQ(money.id, LoopbackService::kUpdateMoney);
-    EXPECT_EQ(Body<role::UpdatePlayerMoney>(money).gold(), 5240);
-    EXPECT_EQ(service->Gold(), 5240);
+    EXPECT_EQ(Body<role::UpdatePlayerMoney>(money).gold(), 7400);
+    EXPECT_EQ(service->Gold(), 7400);
 
     // The next enter is a fresh round, not a reconnect, and seats the player with the won gold.
     game.Send(LoopbackService::kGameEnter, 9, Enter("loopback-login-token"));
     frames.clear();
     ASSERT_EQ(Ids(game, 2)[1], S::kGameNotifyBegin);
     EXPECT_FALSE(Body<game::EnterGameRsp>(frames[0]).reconnect());
-    EXPECT_EQ(Body<game::EnterGameRsp>(frames[0]).players(0).info().gold(), 5240);
+    EXPECT_EQ(Body<game::EnterGameRsp>(frames[0]).players(0).info().gold(), 7400);
     EXPECT_TRUE(service->Refusals().empty());
 }
 
@@ -264,6 +267,11 @@ TEST(RoundScript, RefusesRoundsThatCannotBePlayed) {
              R"({"round": {"dael": ""}})",
              R"({"faults": {"splitFrame": 3}})",
              R"({"faults": {"splitFrames": "yes"}})",
+             // Figures the stake does not give: 80 points at 10 a point lose 800, and the winner takes the losses.
+             R"({"round": {"deal": "4H 5H 6H 9S TS X1 7C 7D 7S 2D KC QD 3S", "upCard": "8C", "point2Gold": 10,
+                 "settles": [{"id": "20001", "gold": -80, "misc": 80}]}})",
+             R"({"round": {"deal": "4H 5H 6H 9S TS X1 7C 7D 7S 2D KC QD 3S", "upCard": "8C", "point2Gold": 10,
+                 "winGold": 240, "settles": [{"id": "20001", "misc": 80}]}})",
          }) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(LoopbackScript::FromJson(bad));

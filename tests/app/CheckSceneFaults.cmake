@@ -1,0 +1,42 @@
+# Runs `cardroom --screenshot OUT --scene SCENE --size SIZE` with its own data folder and no display,
+# then fails on any drawing fault the renderer logged (in its output or in the client's log files):
+# an image drawn without a picture, a text cut by its rectangle, a text drawn over another text,
+# a text or a button past the screen's edge. Every fault line is printed.
+file(REMOVE_RECURSE ${DATA})
+file(REMOVE ${OUT})
+get_filename_component(_out_dir ${OUT} DIRECTORY)
+file(MAKE_DIRECTORY ${_out_dir})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY XDG_DATA_HOME=${DATA}
+                        ${CARDROOM} --screenshot ${OUT} --scene ${SCENE} --size ${SIZE}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cardroom --screenshot --scene ${SCENE} --size ${SIZE} exited with ${rc}: ${out}${err}")
+endif()
+string(FIND "${out}" "scene shown: ${SCENE}" at)
+if(at EQUAL -1 OR NOT EXISTS ${OUT})
+  message(FATAL_ERROR "the scene ${SCENE} was not shown and shot: ${out}${err}")
+endif()
+set(_text "${out}${err}")
+file(GLOB _logs ${DATA}/cardroom/Log/*)
+foreach(_log IN LISTS _logs)
+  file(READ ${_log} _content)
+  string(APPEND _text "\n${_content}")
+endforeach()
+set(_kinds "image drawn without a picture" "text cut by its rectangle" "text drawn over another text"
+           "text outside the screen" "rectangle outside the screen")
+string(REPLACE "\n" ";" _lines "${_text}")
+set(_faults "")
+foreach(_line IN LISTS _lines)
+  foreach(_kind IN LISTS _kinds)
+    string(FIND "${_line}" "renderer: ${_kind}" at)
+    if(NOT at EQUAL -1)
+      string(REGEX REPLACE "^.*renderer: " "renderer: " _fault "${_line}")
+      list(APPEND _faults "${_fault}")
+    endif()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES _faults)
+if(_faults)
+  list(JOIN _faults "\n  " _shown)
+  message(FATAL_ERROR "${SCENE} at ${SIZE} (${OUT}) drew faults:\n  ${_shown}")
+endif()
