@@ -491,8 +491,9 @@ void NameSampleHeads(game_view* view, bool show) {
 
 // A 13-card table in play, composed by the table view with the sample game
 // and the creator `make` gives: the six seats, the hand dealt in groups, the
-// piles and the deal's joker.
-game_view* ShowTableWith(const SampleCreatorMaker& make) {
+// piles and the deal's joker. `nameHeads` writes the bars for creators whose
+// heads do not fill them.
+game_view* ShowTableWith(const SampleCreatorMaker& make, bool nameHeads = true) {
     game_view* view = OpenSampleTable(make);
     if (!view) return nullptr;
     LayOutSampleHand(view);
@@ -521,7 +522,7 @@ game_view* ShowTableWith(const SampleCreatorMaker& make) {
     chat.set_id("sample-Asha");
     chat.set_messagecontext("Nice hand, good luck!");
     MsgMgr::Instance().SendMsg(0, eMsg::eShowGameChatPop, chat);
-    NameSampleHeads(view, true);
+    if (nameHeads) NameSampleHeads(view, true);
     return view;
 }
 
@@ -551,7 +552,13 @@ void ShowTable13Of(PlayMethodType kind) {
     RoleInfo::Instance().SetLoginRsp(me);
     role::MatchRsp match;
     match.mutable_game_detail()->set_game_type(kind);
+    if (kind == Play_Pool) {
+        // A pool of six at 500 chips each.
+        match.mutable_game_detail()->set_point2glod(500);
+        match.mutable_game_detail()->set_jackpot(3000);
+    }
     GinEntryUtil::mMatchInfo() = match;
+    GameLobby::Instance().mCurChooseGameType = kind;
     game::NotifyBegin begin;
     begin.set_point2gold(80);
     Gin13Rummy::Instance().mNotifyBeginData = begin;
@@ -563,7 +570,7 @@ void ShowTable13Of(PlayMethodType kind) {
         }
         if (kind == Play_Pool) return std::make_shared<GinPool13GameViewCreator>();
         return std::make_shared<Gin13GameViewCreator>();
-    });
+    }, false);
     if (!view) return;
     MsgMgr::Instance().SendMsg(0, eMsg::eFreshPlayer);
     view->ShowGameCenter(true);

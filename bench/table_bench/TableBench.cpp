@@ -45,6 +45,7 @@
 #include "client/table/TableInterfaces.h"
 #include "client/table/ThrowCardRange.h"
 #include "client/ui/SingleAnimation.h"
+#include "client/ui/widgets/EventListener.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/GlContext.h"
@@ -464,15 +465,19 @@ public:
     bool ok() const { return mOk; }
     const std::string& error() const { return mError; }
 
-    // One own turn: the turn, the closed-pile pick shown at once, the
-    // reply naming it, its flight into the fan, the fan's discard of it
-    // and the discard's reply.
+    // One own turn: the turn, a click on the closed pile as the player
+    // makes it (the pile's debounce, the pick shown at once, the click's
+    // message to the view's handling and its sound), the reply naming the
+    // card, its flight into the fan, the fan's discard of it and the
+    // discard's reply. A turn takes over 0.4 s of table time, so that each
+    // click passes the pile's debounce.
     // None, or what went wrong.
     const char* Turn() {
         NetMgr& net = NetMgr::Instance();
         net.HandleMsg(mOwnTurn);
         Gin13Rummy& game = Gin13Rummy::Instance();
-        if (!game.SetCachePickCard(0, kPileCard)) return "the pick was refused";
+        mPile->OnPointerClick(mClick);
+        if (game.mCards().size() != 14) return "the closed-pile click picked nothing";
         net.HandleMsg(mPicked);
         // The flight into the fan lands: it starts on the first frame and ends within the second.
         // One frame past the flight: the card lands in the fan.
@@ -492,6 +497,7 @@ public:
         }
         CardOperatorManager::Instance().GetCardOperator(card)->DiscardCard();
         net.HandleMsg(mThrown);
+        engine::Engine::Instance().Step(kTurnRest);
         return game.mCards().size() == 13 ? nullptr : "the hand is not back at 13 cards";
     }
 
@@ -563,6 +569,12 @@ private:
             mError = "the play stage did not lay out the hand";
             return;
         }
+        engine::GameObject* pile = game_view::mIns()->pileCard_tr ? game_view::mIns()->pileCard_tr->gameObject() : nullptr;
+        mPile = pile ? pile->GetComponent<EventListener>() : nullptr;
+        if (!mPile || !mPile->onClick) {
+            mError = "the closed pile takes no click";
+            return;
+        }
         game::Turn own = rival;
         own.set_id(kOwnId);
         mOwnTurn = Frame(eMsgId::CMD_S2C_GAME_TURN, own);
@@ -580,7 +592,11 @@ private:
         mOk = true;
     }
 
+    // What the turn adds to the flight's frame, past the pile's 0.4 s debounce.
+    static constexpr double kTurnRest = 0.06;
     S2CMsgData mOwnTurn, mPicked, mThrown;
+    EventListener* mPile = nullptr;
+    engine::PointerEventData mClick;
     bool mOk = false;
     std::string mError;
 };

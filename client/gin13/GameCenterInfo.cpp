@@ -25,6 +25,11 @@ namespace poke {
 namespace {
 
 constexpr const char* kCards = "Assets/client_res/ui_atlas/cards/";
+// The coin icon's place on the panel's template (game_info0.prefab); the
+// tournament panel carries it 14 lower. Set, never offset: the panel object
+// is pooled and met again by the next table.
+constexpr float kCoinY = -180.f;
+constexpr float kPrixCoinDrop = 14.f;
 
 bool GemMatch() {
     const auto& match = GinEntryUtil::mMatchInfo();
@@ -112,13 +117,14 @@ void GameCenterInfo::InitIconType() {
         SetIcons(folder + "bg_table_chip.asset", folder + "bg_table_chipscore.asset");
     else
         SetIcons(folder + "bg_table_golds.asset", folder + "bg_table_goldsscore.asset");
+    if (mCoinImg) mCoinImg->rectTransform()->anchoredPosition.y = kCoinY;
 }
 
 void GinPrixGameCenterInfo::InitIconType() {
     ENGINE_SLOT_OVERRIDE(GinPrixGameCenterInfo, GameCenterInfo, InitIconType);
     const std::string folder = kCards;
     SetIcons(folder + "bg_table_chip.asset", folder + "bg_table_chipscore.asset");
-    if (mCoinImg) mCoinImg->rectTransform()->anchoredPosition.y -= 14.f;
+    if (mCoinImg) mCoinImg->rectTransform()->anchoredPosition.y = kCoinY - kPrixCoinDrop;
 }
 
 void GameCenterInfo::Init(UIBase* ui) { ENGINE_SLOT_OVERLOAD(GameCenterInfo, Init, "(UIBase)", ui); }

@@ -94,9 +94,9 @@ int32_t Point2Gold() {
     return begin ? begin->point2gold() : 50;
 }
 
-// The name bar under a seated player's head: the name and the money the
-// record holds; put away for an empty seat.
-void FillNameBar(engine::RectTransform* bar, const common::PlayerInfo* info, bool gem) {
+// The name bar under a seated player's head: the name and, where the table
+// plays for money, the money the record holds; put away for an empty seat.
+void FillNameBar(engine::RectTransform* bar, const common::PlayerInfo* info, bool gem, bool money = true) {
     if (!bar) return;
     engine::GameObject* name = bar->gameObject()->Find("name");
     engine::Text* text = name ? name->GetComponent<engine::Text>() : nullptr;
@@ -107,10 +107,14 @@ void FillNameBar(engine::RectTransform* bar, const common::PlayerInfo* info, boo
     }
     Scale(bar, 1.f);
     if (!text) return;
-    const std::string money = gem ? NumberShow::GetShowNumber(GameLobby::ChangeNumTwo(info->gem()), false, true, false)
-                                  : NumberShow::GetShowNumber(info->gold(), false, true);
     const std::string& who = info->headinfo().name();
-    text->SetText(who.empty() ? money : who + "  " + money);
+    if (!money) {
+        text->SetText(who);
+        return;
+    }
+    const std::string amount = gem ? NumberShow::GetShowNumber(GameLobby::ChangeNumTwo(info->gem()), false, true, false)
+                                  : NumberShow::GetShowNumber(info->gold(), false, true);
+    text->SetText(who.empty() ? amount : who + "  " + amount);
 }
 
 NumberShowAni* NumberOf(engine::Text* text) {
@@ -169,11 +173,15 @@ void GameViewPool13HeadInfo::SetHead(const game::GamePlayer* player) {
     ENGINE_SLOT_OVERRIDE(GameViewPool13HeadInfo, GameViewHeadInfo, SetHead, player);
     GameViewHeadInfo::SetHead(player);
     const bool seated = player && player->has_info();
+    const bool self = seated && RoleInfo::Instance().isSelfId(player->info().roleid());
+    // A pool table plays for points: a rival's bar carries the name alone;
+    // the own pool points take the own bar's place, the table shows the own name.
+    FillNameBar(mBar(), seated && !self ? &player->info() : nullptr, false, false);
     Shown(pointRoot, seated);
     Shown(mState, seated);
     Shown(mLostPointTxt, seated);
     if (!seated || !pointRoot) return;
-    if (RoleInfo::Instance().isSelfId(player->info().roleid())) {
+    if (self) {
         glm::vec3 p = pointRoot->localPosition();
         pointRoot->SetLocalPosition({p.x, kSelfPointY, 0.f});
     }

@@ -7,7 +7,10 @@
 
 #include "client/cards/GinJokerInfinite.h"
 #include "client/content/AudioMgr.h"
+#include "client/content/assets/AssetManager.h"
+#include "client/content/assets/TextureGC.h"
 #include "client/core/CustomDebug.h"
+#include "client/core/GameInvoke.h"
 #include "client/core/GlobalData.h"
 #include "client/core/GuardedCall.h"
 #include "client/core/Localization.h"
@@ -113,6 +116,7 @@ void Gin13Rummy::ReleaseIns() {
     std::shared_ptr<bool> alive = mAlive_;
     Singleton<Gin13Rummy>::ReleaseIns();
     GinPokeData::SetDefalutJokerV(-1);
+    GameShareFunction::DoReleaseAction();
     IGin13Game::Uninstall(this);
     UnregistMsgEvents();
     RotateToLobby();
@@ -171,6 +175,10 @@ void Gin13Rummy::QuitGame() {
         LobbyUtil::OpenLobbyView();
         SwapMusic(kLobbyMusic);
         if (const Hooks& hooks = GetHooks(); hooks.resetPoolData) hooks.resetPoolData();
+        // The table's head pictures and pictures go unless still shown or
+        // looked at lately: a session of tables would otherwise keep them all.
+        TextureGC::GC(kHeadTextureUseTime);
+        AssetManager::UnloadUnusedAssets();
         if (mStage) mStage->EndStage();
     });
     StaticRelease();

@@ -107,6 +107,8 @@ public:
     static const Hooks& GetHooks();
 
     static constexpr int kChatKeep = 30;
+    // Seconds a head picture stays loaded after its last look-up, once the table is left.
+    static constexpr float kHeadTextureUseTime = 100.f;
     static constexpr int kHandCapacity = 14;
 
     ~Gin13Rummy() override;

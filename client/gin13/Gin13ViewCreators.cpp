@@ -139,12 +139,13 @@ std::vector<std::shared_ptr<IGameViewFunctionModel>> Gin13GameViewCreator::Compo
 
 std::shared_ptr<IGameViewFunctionModel> Gin13GameViewCreator::CreateGinThrowCardBlink() {
     ENGINE_SLOT(Gin13GameViewCreator, CreateGinThrowCardBlink);
-    return std::make_shared<GinThrowCardBlink>([] { return Gin13Rummy::Instance().OriCards().size() == 14; },
+    // The hand as shown: the fan's order, not the server's copy of it.
+    return std::make_shared<GinThrowCardBlink>([] { return Gin13Rummy::Instance().mCards().size() == 14; },
                                                [] {
                                                    Gin13Rummy& game = Gin13Rummy::Instance();
                                                    int32_t card = game.mGroups ? game.mGroups->GetWillThrowCard() : -1;
-                                                   if (card == -1 && !game.OriCards().empty())
-                                                       card = game.OriCards().back();
+                                                   const std::vector<GinPokeData>& shown = game.mCards();
+                                                   if (card == -1 && !shown.empty()) card = shown.back().mValue;
                                                    return card;
                                                });
 }

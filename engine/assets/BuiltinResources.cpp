@@ -239,6 +239,23 @@ void BuiltinResources::Keep(const std::string& key, int64_t stampNs, int64_t siz
     }
 }
 
+size_t BuiltinResources::UnloadUnused() const {
+    std::lock_guard<std::mutex> hold(mListings->lock);
+    ListingCache& c = *mListings;
+    size_t gone = 0;
+    for (auto it = c.assets.begin(); it != c.assets.end();) {
+        if (it->second.asset.use_count() > 1) {
+            ++it;
+            continue;
+        }
+        c.keptBytes -= it->second.size;
+        c.ages.erase(it->second.age);
+        it = c.assets.erase(it);
+        ++gone;
+    }
+    return gone;
+}
+
 BuiltinResources::PathLook BuiltinResources::KeptByPath(std::string_view resourcePath, AssetType type) const {
     PathLook look;
     const size_t slot = static_cast<size_t>(type);

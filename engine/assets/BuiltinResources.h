@@ -45,6 +45,9 @@ public:
     // Completes on the next frame with what Load would give.
     std::shared_ptr<AssetRequest> LoadAsync(std::string_view resourcePath, AssetType type,
                                             AssetRequest::Callback callback = {}) const;
+    // Lets go of the kept assets that nobody else holds any more (as a table
+    // left for the lobby asks); answers how many went.
+    size_t UnloadUnused() const;
     // A built-in text resource by bare name ("bigVer"), or nothing.
     std::optional<std::string> LoadText(std::string_view resourcePath) const;
 

@@ -35,21 +35,34 @@ protected:
 };
 
 // The panel goes back to its pool at hide; each next table's panel has only
-// its own component, with the icons of that table's kind.
+// its own component, with the icons of that table's kind, and the coin icon
+// where that kind puts it (a tournament's 14 below the template's) however
+// often the object was used before.
 TEST_F(GameCentreTest, ThePooledPanelCarriesOnlyTheCurrentTablesComponent) {
     struct Case {
         const char* name;
         PlayMethodType table;
         bool prix;
         const char* coin;
+        float coinDrop;
     };
     const Case cases[] = {
-        {"gem points", Play_13Gem, false, "bg_table_chip"},
-        {"gold points", Play_13, false, "bg_table_golds"},
-        {"tournament", Play_13PRIX, true, "bg_table_chip"},
-        {"gold points again", Play_13, false, "bg_table_golds"},
+        {"gem points", Play_13Gem, false, "bg_table_chip", 0.f},
+        {"gold points", Play_13, false, "bg_table_golds", 0.f},
+        {"tournament", Play_13PRIX, true, "bg_table_chip", 14.f},
+        {"tournament again", Play_13PRIX, true, "bg_table_chip", 14.f},
+        {"tournament a third time", Play_13PRIX, true, "bg_table_chip", 14.f},
+        {"gold points again", Play_13, false, "bg_table_golds", 0.f},
     };
     engine::GameObject* first = nullptr;
+    // The icon's place on a fresh object of the template.
+    engine::GameObject* fresh = GameObjectPool<gin13CenterInfoPool>::Get();
+    ASSERT_NE(fresh, nullptr);
+    engine::GameObject* icon = fresh->Find("ImageCoin");
+    ASSERT_NE(icon, nullptr);
+    const float templateY = engine::RectTransform::Of(icon)->anchoredPosition.y;
+    GameObjectPool<gin13CenterInfoPool>::Release(fresh);
+    Frame(2);  // back in the pool
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlayMethod(c.table);
@@ -62,7 +75,9 @@ TEST_F(GameCentreTest, ThePooledPanelCarriesOnlyTheCurrentTablesComponent) {
         ASSERT_NE(view, nullptr);
         GameCenterInfo* centre = Centre(view);
         ASSERT_NE(centre, nullptr);
+        ASSERT_NE(centre->mCoinImg, nullptr);
         if (!first) first = centre->gameObject();
+        EXPECT_FLOAT_EQ(centre->mCoinImg->rectTransform()->anchoredPosition.y, templateY - c.coinDrop);
         EXPECT_EQ(centre->gameObject(), first);
         EXPECT_EQ(centre->gameObject()->GetComponents<GameCenterInfo>().size(), 1u);
         EXPECT_EQ(dynamic_cast<GinPrixGameCenterInfo*>(centre) != nullptr, c.prix);

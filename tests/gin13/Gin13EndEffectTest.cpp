@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,6 +147,30 @@ TEST_F(Gin13EndEffectTest, PilesGatherTheWinShowsAndTheCoinsFlyToTheWinner) {
     At(9.0);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(Sounded(GameEndEffect::kLandSound), 1);
+}
+
+// The shipped timings: the landing sound is heard as the first coin reaches
+// the winner's head, not while the piles still gather.
+TEST_F(Gin13EndEffectTest, TheShippedLandingSoundComesWithTheFirstCoin) {
+    std::ifstream in("assets/client_res/lua_table/view_effect/view_effect.txt");
+    ASSERT_TRUE(in) << "run from the source folder";
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::regex row(R"re(^\s*(\w+) = (-?[0-9.]+),)re", std::regex::multiline);
+    for (std::sregex_iterator it(text.begin(), text.end(), row), end; it != end; ++it)
+        if (effects->values.count((*it)[1])) effects->values[(*it)[1]] = std::stof((*it)[2]);
+    ASSERT_NE(OpenPoints(), nullptr);
+    TwoPiles();
+    engine::GameObject* coin = Chips()->mEachChips[0]->mChip()->GetChild(0);
+    ASSERT_NE(coin, nullptr);
+    Play();
+    double heard = -1.0, landed = -1.0;
+    while (now < 6.0 && (heard < 0.0 || landed < 0.0)) {
+        Advance(1.0 / 30);
+        if (heard < 0.0 && Sounded(GameEndEffect::kLandSound) > 0) heard = now;
+        if (landed < 0.0 && Scale(coin) == 0.f) landed = now;
+    }
+    ASSERT_GT(landed, 0.0) << "the first coin never landed";
+    EXPECT_NEAR(heard, landed, 1.5 / 30) << "the sound and the coin part";
 }
 
 TEST_F(Gin13EndEffectTest, WithoutPilesTheLandingComesTwoSecondsEarlierButNeverBeforeTheStart) {

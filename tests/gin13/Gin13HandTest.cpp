@@ -66,6 +66,9 @@ TEST_F(OwnHand, TheDealGivesThirteenCardsMovesOnlyTheLastSevenAndPlaysTheDealing
     EXPECT_NE(Hand(), kDeal) << "seeded: the shuffle moves something";
 }
 
+// Each of the last seven places swaps once with an earlier one: so each of
+// places 6..12 ends with another card than it was dealt, and each of places
+// 0..5 holds its own card or one dealt to places 6..12.
 TEST_F(OwnHand, RandomCardsSwapsTwoCardsAndKeepsEveryCardOfALongHand) {
     google::protobuf::RepeatedField<int32_t> two;
     two.Add(1);
@@ -73,11 +76,25 @@ TEST_F(OwnHand, RandomCardsSwapsTwoCardsAndKeepsEveryCardOfALongHand) {
     Gin13Rummy::RandomCards(&two);
     EXPECT_EQ(std::vector<int32_t>(two.begin(), two.end()), (std::vector<int32_t>{2, 1}));
 
-    for (int run = 0; run < 20; ++run) {
+    ASSERT_EQ(kDeal.size(), 13u);
+    auto dealtAt = [](int32_t card) {
+        return static_cast<size_t>(std::find(kDeal.begin(), kDeal.end(), card) - kDeal.begin());
+    };
+    bool frontMoved = false;
+    for (int run = 0; run < 200; ++run) {
+        SCOPED_TRACE(run);
         google::protobuf::RepeatedField<int32_t> hand(kDeal.begin(), kDeal.end());
         Gin13Rummy::RandomCards(&hand);
-        EXPECT_EQ(Sorted({hand.begin(), hand.end()}), Sorted(kDeal));
+        const std::vector<int32_t> after(hand.begin(), hand.end());
+        ASSERT_EQ(Sorted(after), Sorted(kDeal));
+        for (size_t p = 6; p < 13; ++p) EXPECT_NE(after[p], kDeal[p]) << "place " << p << " kept its card";
+        for (size_t p = 0; p < 6; ++p) {
+            const size_t from = dealtAt(after[p]);
+            EXPECT_TRUE(from == p || from >= 6) << "place " << p << " holds the card of place " << from;
+            frontMoved = frontMoved || from != p;
+        }
     }
+    EXPECT_TRUE(frontMoved) << "the early places are swap partners too";
     Gin13Rummy::RandomCards(nullptr);  // no list: nothing to do
 }
 

@@ -51,28 +51,41 @@ protected:
     }
 };
 
+// Points tables show the name and money; pool tables, which play for points,
+// a rival's name alone, and the own pool points where the own bar would be.
 TEST_F(Gin13HeadEntry, EverySeatedPlayersNameBarShowsTheNameAndMoneyOfTheEnterReply) {
-    EnterWith(std::make_shared<Gin13GameStageMgr>(), std::make_shared<Gin13GameViewCreator>(),
-              Reply({{"me", "Ann", 50000}, {"r1", "Ravi", 9000}, {"r2", "Mina", 7000}}));
-    ASSERT_NE(game_view::mIns(), nullptr);
-    struct Case {
-        std::string id, bar;
+    struct Bar {
+        std::string id, points, pool;
     };
-    for (const Case& c : std::vector<Case>{{"me", "Ann  50,000"}, {"r1", "Ravi  9,000"}, {"r2", "Mina  7,000"}})
-        EXPECT_EQ(BarOf(HeadOf(c.id)), c.bar) << c.id;
-    // The empty seats keep no bar.
-    for (int pos = 3; pos < 6; ++pos) EXPECT_EQ(BarOf(game_view::mIns()->mGameHead->GetHeadInfoByPos(pos)), "(hidden)") << pos;
+    const std::vector<Bar> bars = {{"me", "Ann  50,000", "(hidden)"}, {"r1", "Ravi  9,000", "Ravi"}, {"r2", "Mina  7,000", "Mina"}};
+    for (const bool pool : {false, true}) {
+        SCOPED_TRACE(pool ? "pool table" : "points table");
+        std::shared_ptr<IGameViewCreator> creator;
+        if (pool)
+            creator = std::make_shared<GinPool13GameViewCreator>();
+        else
+            creator = std::make_shared<Gin13GameViewCreator>();
+        EnterWith(std::make_shared<Gin13GameStageMgr>(), creator,
+                  Reply({{"me", "Ann", 50000}, {"r1", "Ravi", 9000}, {"r2", "Mina", 7000}}));
+        ASSERT_NE(game_view::mIns(), nullptr);
+        for (const Bar& b : bars) EXPECT_EQ(BarOf(HeadOf(b.id)), pool ? b.pool : b.points) << b.id;
+        // The empty seats keep no bar.
+        for (int pos = 3; pos < 6; ++pos)
+            EXPECT_EQ(BarOf(game_view::mIns()->mGameHead->GetHeadInfoByPos(pos)), "(hidden)") << pos;
 
-    // A rival leaving empties its seat's bar on the next refresh.
-    game::LeaveTable left;
-    left.set_id("r2");
-    wire->Push(eMsgId::CMD_S2C_GAME_RIVAL_LEAVE, left);
-    Frame();
-    EXPECT_EQ(BarOf(HeadOf("r1")), "Ravi  9,000");
-    int shown = 0;
-    for (int pos = 0; pos < 6; ++pos)
-        if (BarOf(game_view::mIns()->mGameHead->GetHeadInfoByPos(pos)) != "(hidden)") ++shown;
-    EXPECT_EQ(shown, 2) << "the seat left empty puts its bar away";
+        // A rival leaving empties its seat's bar on the next refresh.
+        game::LeaveTable left;
+        left.set_id("r2");
+        wire->Push(eMsgId::CMD_S2C_GAME_RIVAL_LEAVE, left);
+        Frame();
+        EXPECT_EQ(BarOf(HeadOf("r1")), pool ? "Ravi" : "Ravi  9,000");
+        int shown = 0;
+        for (int pos = 0; pos < 6; ++pos)
+            if (BarOf(game_view::mIns()->mGameHead->GetHeadInfoByPos(pos)) != "(hidden)") ++shown;
+        EXPECT_EQ(shown, pool ? 1 : 2) << "the seat left empty puts its bar away";
+        Game().QuitGame();
+        Wait(0.1);
+    }
 }
 
 TEST_F(Gin13HeadEntry, ASecondEntryRunsEverySeatsTurnRingOnTheHeadsTakenBackFromThePool) {

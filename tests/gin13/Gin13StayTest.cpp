@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "client/content/assets/AssetManager.h"
+#include "client/content/assets/TextureHolder.h"
+#include "client/core/GameInvoke.h"
 #include "client/core/GlobalData.h"
 #include "client/core/role/PlayMethodType.h"
 #include "client/gin13/Gin13Entry.h"
 #include "client/table/RoundInfo.h"
 #include "engine/platform/Config.h"
+#include "engine/time/Clock.h"
 #include "tests/gin13/Gin13Fixture.h"
 #include "tests/support/cards/CardText.h"
 #include "tests/support/log/LogCapture.h"
@@ -105,10 +109,23 @@ TEST_F(Stay, TheTableAddressTakesTheMatchReplyAndTheSchemeSetting) {
     EXPECT_EQ(Game().GetWebUniqueName(), "GameWeb_____");
 }
 
+// A request with no connection, or while a replay rebuilds the table, is
+// dropped: not sent, and not kept to go out on the next connection.
 TEST_F(Stay, RequestsWithoutAConnectionAreDropped) {
     game::Quit quit;
-    Game().SendNetMsg(eMsgId::CMD_C2S_GAME_QUIT, &quit);  // nothing to send on, nothing breaks
+    Game().SendNetMsg(eMsgId::CMD_C2S_GAME_QUIT, &quit);
     EXPECT_EQ(Game().Web(), nullptr);
+    Enter();
+    EXPECT_EQ(wire->Count(eMsgId::CMD_C2S_GAME_QUIT), 0u) << "the dropped request came out later";
+    ASSERT_FALSE(wire->sent.empty());
+    EXPECT_EQ(wire->sent[0].ms, eMsgId::CMD_C2S_GAME_ENTER);
+
+    Game().mStopSendMsg = true;  // a replay runs
+    Game().SendNetMsg(eMsgId::CMD_C2S_GAME_QUIT, &quit);
+    EXPECT_EQ(wire->Count(eMsgId::CMD_C2S_GAME_QUIT), 0u);
+    Game().mStopSendMsg = false;
+    Game().SendNetMsg(eMsgId::CMD_C2S_GAME_QUIT, &quit);
+    EXPECT_EQ(wire->Count(eMsgId::CMD_C2S_GAME_QUIT), 1u) << "the live connection sends";
 }
 
 TEST_F(Stay, TheEnterReplySeatsThePlayersWithTheOwnHeadAndPlaysTheEnterStage) {
@@ -396,6 +413,47 @@ TEST_F(Stay, TheEntriesEnterTheControllerWithTheirTablesMakers) {
 
 namespace poke {
 namespace {
+
+// Leaving frees what the table met and nobody needs: head pictures not
+// looked up for over 100 s and not shown, built-in assets nobody holds; and
+// it runs the game's release actions once.
+TEST_F(Stay, LeavingFreesHeadPicturesUnusedForOverAHundredSecondsAndRunsTheReleaseActions) {
+    Enter();
+    auto& holder = TextureHolder::Instance();
+    std::weak_ptr<engine::Texture> stale, recent, edge;
+    {
+        auto make = [] { return std::make_shared<engine::Texture>("head", 1, 1, std::vector<uint8_t>(4)); };
+        auto a = make(), b = make(), c = make();
+        stale = a;
+        recent = b;
+        edge = c;
+        holder.RegistTexture("https://a.example/stale.png", a);
+        holder.RegistTexture("https://a.example/recent.png", b);
+        holder.RegistTexture("https://a.example/edge.png", c);
+    }
+    engine::Clock::Instance().Advance(101);
+    holder.GetTexture("https://a.example/edge.png");  // exactly 100 s before the leave
+    engine::Clock::Instance().Advance(99);
+    holder.GetTexture("https://a.example/recent.png");  // a second before it
+    engine::Clock::Instance().Advance(1);
+    std::weak_ptr<engine::Asset> builtin =
+        AssetManager::BuiltinRes().Load("client_res/lua_table/view_effect/view_effect", engine::AssetType::Text);
+    ASSERT_FALSE(builtin.expired()) << "kept by the built-in resources";
+    auto invoke = std::make_shared<GameInvoke>();
+    int released = 0;
+    invoke->mReleaseAc.push_back([&released] { ++released; });
+    GlobalData::Instance().AddOrFreshGlobalData(invoke);
+
+    Game().QuitGame();
+
+    EXPECT_EQ(holder.GetTexture("https://a.example/stale.png"), nullptr);
+    EXPECT_TRUE(stale.expired()) << "not looked up for 201 s: freed";
+    EXPECT_FALSE(recent.expired());
+    EXPECT_FALSE(edge.expired()) << "looked up 100 s ago: kept";
+    EXPECT_TRUE(builtin.expired()) << "nobody held it";
+    EXPECT_EQ(released, 1);
+    EXPECT_TRUE(invoke->mReleaseAc.empty());
+}
 
 TEST_F(Stay, TheNextGameAnnouncementRunsTheResetArmedByTheDealOnce) {
     Deal(Cards("4H 5H 6H 9S TS X1 7C 7D 7S 2D KC QD 3S"));

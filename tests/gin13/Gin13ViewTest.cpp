@@ -11,6 +11,8 @@
 #include "client/gin13/Gin13CardGroupFunctionModel.h"
 #include "client/gin13/countdownModel.h"
 #include "client/gin13/PoolPointData.h"
+#include "client/cards/GinPokeUtil.h"
+#include "client/table/GinPokeMono.h"
 #include "client/table/TableCues.h"
 #include "client/core/GlobalData.h"
 #include "engine/scene/World.h"
@@ -50,6 +52,35 @@ protected:
     }
 };
 
+// The throw blink reads the hand as shown: 14 cards shown, no card the
+// analysis would throw, and the blink goes to the shown hand's last card,
+// not to the server copy's last.
+TEST_F(Gin13CreatorsTest, TheThrowBlinkWithoutAnAnalysisCardBlinksTheLastCardAsShown) {
+    game_view* view = OpenWith(std::make_shared<Gin13GameViewCreator>());
+    ASSERT_NE(view, nullptr);
+    Gin13Rummy& game = Gin13Rummy::Instance();
+    std::vector<int32_t> server;
+    for (int rank = 1; rank <= 13; ++rank) server.push_back(GinPokeUtil::SuitRank2Value(GinPokeData::Spade, rank));
+    server.push_back(GinPokeUtil::SuitRank2Value(GinPokeData::Heart, 5));
+    game.mOriCards = server;
+    std::vector<GinPokeData> shown;
+    for (int32_t v : server) shown.emplace_back(v, -1);
+    std::swap(shown.front(), shown.back());  // the player moved the picked card to the front
+    const_cast<std::vector<GinPokeData>&>(game.mCards()) = shown;
+    ASSERT_EQ(game.mGroups->GetWillThrowCard(), -1) << "no analysis card";
+    MsgMgr::Instance().SendMsg(0, eMsg::eTurnTimeWarn);
+    EXPECT_EQ(GinThrowCardBlink::BlinkingCountForTests(), 1u);
+    EXPECT_TRUE(GinPokeMono::GetSingleCard(GinPokeData(shown.back().mValue, -1), nullptr)->IsBlinking());
+    EXPECT_FALSE(GinPokeMono::GetSingleCard(GinPokeData(server.back(), -1), nullptr)->IsBlinking());
+
+    // Thirteen shown, whatever the server copy holds: no blink.
+    GinThrowCardBlink::DisableBlinkCard();
+    shown.pop_back();
+    const_cast<std::vector<GinPokeData>&>(game.mCards()) = shown;
+    MsgMgr::Instance().SendMsg(0, eMsg::eCalcedGin13Groups);
+    EXPECT_EQ(GinThrowCardBlink::BlinkingCountForTests(), 0u);
+}
+
 TEST_F(Gin13CreatorsTest, EachTableKindComposesItsHeadsCentreAndModels) {
     struct Case {
         const char* name;
@@ -59,21 +90,24 @@ TEST_F(Gin13CreatorsTest, EachTableKindComposesItsHeadsCentreAndModels) {
         bool centre;
         bool countdown;
         bool firstCoinHidden;
+        size_t models;
     };
     const Case cases[] = {
         {"points", [] { return std::make_shared<Gin13GameViewCreator>(); }, typeid(Gin13Head),
-         typeid(GameView13HeadInfo), true, false, true},
+         typeid(GameView13HeadInfo), true, false, true, 19},
         {"pool", [] { return std::make_shared<GinPool13GameViewCreator>(); }, typeid(GinPoolHead),
-         typeid(GameViewPool13HeadInfo), true, false, false},
+         typeid(GameViewPool13HeadInfo), true, false, false, 19},
         {"tournament", [] { return std::make_shared<GinPRIX13GameViewCreator>(); }, typeid(GinPrixHead),
-         typeid(GameViewPRIX13HeadInfo), true, true, true},
+         typeid(GameViewPRIX13HeadInfo), true, true, true, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         game_view* view = OpenWith(c.make());
         ASSERT_NE(view, nullptr);
         auto models = GameModels(view);
-        ASSERT_GE(models.size(), 4u);
+        ASSERT_EQ(models.size(), c.models);
+        EXPECT_EQ(models[5].get(), static_cast<IGameViewFunctionModel*>(&Gin13Rummy::Instance()))
+            << "the controller is the sixth model";
         // The head controller first; the controller itself, then the hand groups right after it.
         EXPECT_EQ(typeid(*models[0]), c.heads);
         auto self = std::find_if(models.begin(), models.end(), [](const auto& m) {

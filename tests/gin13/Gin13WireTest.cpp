@@ -10,7 +10,10 @@
 #include "client/core/MainThreadActionHandle.h"
 #include "client/table/GlobalDataUtil.h"
 #include "client/table/RoundInfo.h"
+#include "engine/platform/Config.h"
 #include "tests/gin13/Gin13Fixture.h"
+#include "tests/engine/ws/tls/TestCertificates.h"
+#include "tests/engine/ws/tls/TlsRelay.h"
 #include "tests/support/cards/CardText.h"
 #include "tests/support/loopback/LoopbackService.h"
 
@@ -108,6 +111,15 @@ TEST_F(OverTheWire, EnterPickAndDiscardReachTheGameServerFieldByField) {
     EXPECT_EQ(Game().GetRemainCardNum(), 59);
 
     Game().CalcStrategy();
+    // The groups the rule engine split the hand into, less the thrown card;
+    // a group it leaves empty goes not at all.
+    std::vector<std::vector<int32_t>> groups;
+    for (const auto& g : Game().mServerGroups) {
+        std::vector<int32_t> cards(g->cards().begin(), g->cards().end());
+        std::erase(cards, Card("KC"));
+        if (!cards.empty()) groups.push_back(std::move(cards));
+    }
+    ASSERT_GE(groups.size(), 2u);
     Game().DiscardCard(Card("KC"));
     ASSERT_TRUE(StepUntil([&] { return GlobalDataUtil::Instance().mRoundInfo()->isDiscard; }));
     frames = Requests(service);
@@ -119,10 +131,14 @@ TEST_F(OverTheWire, EnterPickAndDiscardReachTheGameServerFieldByField) {
     EXPECT_EQ(frames[2].id, LoopbackService::kGameDiscard);
     const auto discard = Body<game::DiscardCard>(frames[2]);
     EXPECT_EQ(discard.discard(), Card("KC"));
+    ASSERT_EQ(discard.groups_size(), static_cast<int>(groups.size()));
     std::vector<int32_t> grouped;
-    for (const game::CardGroup& g : discard.groups())
-        for (int32_t c : g.cards()) grouped.push_back(c);
-    EXPECT_EQ(grouped, Hand()) << "every group of the remaining hand, in hand order";
+    for (int i = 0; i < discard.groups_size(); ++i) {
+        const std::vector<int32_t> sent(discard.groups(i).cards().begin(), discard.groups(i).cards().end());
+        EXPECT_EQ(sent, groups[static_cast<size_t>(i)]) << "group " << i;
+        grouped.insert(grouped.end(), sent.begin(), sent.end());
+    }
+    EXPECT_EQ(grouped, Hand()) << "every card of the remaining hand once, in hand order";
     EXPECT_EQ(Game().GetDiscardCard(), Card("KC"));
 
     Game().QuitGame();
@@ -208,6 +224,71 @@ TEST_F(OverTheWire, GroupsAndDeclareReachTheGameServerFieldByField) {
 
     Game().QuitGame();
     service.Stop();
+}
+
+// With net.gameScheme "wss" the table reaches the loopback game server
+// through a TLS front, trusting the CA that net.tlsCaFile names: a front
+// certificate that CA signed seats the player; one another CA signed is
+// refused, nothing reaches the server, and after the connect attempts run
+// out the stay ends on the connection's time-out box.
+TEST_F(OverTheWire, TheTableConnectsOverWssOnlyToACertificateTheConfiguredCaSigned) {
+    MainThreadActionHandle::Instance();
+    NetMgr::Instance();
+    test::TestCa ca("cardroom test CA");
+    test::TestCa stranger("some other CA");
+    test::TempTextFile caFile(ca.CertPem());
+    struct Case {
+        const char* name;
+        const test::TestCa& signer;
+        bool trusted;
+    };
+    for (const Case& c : {Case{"signed by the configured CA", ca, true}, Case{"signed by another CA", stranger, false}}) {
+        SCOPED_TRACE(c.name);
+        auto key = test::TestRsaKey::Generate(1024);
+        ASSERT_TRUE(key) << key.error().message;
+        test::LoopbackScript script;
+        script.login.token = test::kToken;
+        LoopbackService service(std::move(key).value(), script);
+        ASSERT_TRUE(service.Start());
+        test::TlsRelay relay(c.signer.Issue("IP:127.0.0.1"), service.GamePort());
+        ASSERT_TRUE(relay.Start());
+        engine::Config::Set("net.gameScheme", "wss");
+        engine::Config::Set("net.tlsCaFile", caFile.Path());
+        Gin13Rummy::SetHooks({});  // the real connection
+        GinEntryUtil::mMatchInfo()->set_ip("127.0.0.1");
+        GinEntryUtil::mMatchInfo()->set_port(relay.Port());
+        test::OpenedViews().clear();
+
+        EXPECT_EQ(Game().GetHost(), "wss://127.0.0.1:" + std::to_string(relay.Port()) + "/game");
+        Game().EnterGame();
+        if (c.trusted) {
+            ASSERT_TRUE(StepUntil([&] { return Game().mWarpPlayers().Count() == 1; })) << "the enter reply seats the player";
+            EXPECT_EQ(relay.Handshakes(), 1u);
+            const std::vector<test::WsPeerFrame> frames = Requests(service);
+            ASSERT_EQ(frames.size(), 1u);
+            EXPECT_EQ(frames[0].id, LoopbackService::kGameEnter);
+            EXPECT_TRUE(Boxes().empty());
+            Game().QuitGame();
+        } else {
+            // The connect waits run on the table's clock: 10 s an attempt.
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (Boxes().empty() && std::chrono::steady_clock::now() < end) {
+                engine::Engine::Instance().Step(0.25);
+                std::this_thread::yield();
+            }
+            const std::vector<test::Box> boxes = Boxes();
+            ASSERT_EQ(boxes.size(), 1u) << "the time-out path ran";
+            EXPECT_EQ(boxes[0].title, "NET_6");
+            EXPECT_EQ(boxes[0].text, "NET_8");
+            EXPECT_FALSE(Gin13Rummy::mIsInGame);
+            EXPECT_EQ(Opened(GameLobby::kLobbyView), 1) << "back to the lobby";
+            EXPECT_EQ(relay.Handshakes(), 0u);
+            EXPECT_TRUE(service.GameServer().Frames().empty()) << "nothing sent";
+        }
+        service.Stop();
+        engine::Config::Clear("net.gameScheme");
+        engine::Config::Clear("net.tlsCaFile");
+    }
 }
 
 }  // namespace

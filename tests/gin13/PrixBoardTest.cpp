@@ -49,6 +49,19 @@ TEST_F(PrixBoard, OpeningAsksForTheRankAfterTheViewAndClosesTheGameConnection) {
     EXPECT_FALSE(Active(board->share_tr)) << "a guest sees no share button";
 }
 
+// The tournament board runs no countdown: where the points board shows its
+// time, this one draws nothing (no glow around an empty text).
+TEST_F(PrixBoard, TheTitleRowDrawsNothingWhereACountdownWouldBe) {
+    jiesuan_prix_view* board = Open(8000);
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->time_txt, nullptr);
+    EXPECT_EQ(board->time_txt->text(), "");
+    engine::GameObject* slot = board->time_txt->gameObject()->parent();
+    ASSERT_NE(slot, nullptr);
+    for (engine::Image* image : slot->GetComponentsInChildren<engine::Image>(false))
+        EXPECT_FALSE(image->gameObject()->activeInHierarchy() && image->enabled()) << image->gameObject()->name();
+}
+
 TEST_F(PrixBoard, TheModeAndWhatContinueDoesFollowMoneyStateAndTimeLeft) {
     struct Case {
         const char* name;

@@ -704,9 +704,10 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     // The table's centre panel: the money icon and the label under the point value.
     out.push_back(Coin("ui_atlas/cards/bg_table_golds", 56, 0.f));
     out.push_back(Gem("ui_atlas/cards/bg_table_chip", 56));
-    out.push_back(WordBadge(fonts, "ui_atlas/cards/bg_table_goldsscore", U"CHIPS / POINT", 140, 26, Rgba::Hex(0x1b4d31),
+    // Drawn at its own size on a panel the table shrinks: big enough that the word reads at the table.
+    out.push_back(WordBadge(fonts, "ui_atlas/cards/bg_table_goldsscore", U"CHIPS / POINT", 220, 42, Rgba::Hex(0x1b4d31),
                             Rgba::Hex(0x0f2e1d), gold));
-    out.push_back(WordBadge(fonts, "ui_atlas/cards/bg_table_chipscore", U"GEMS / POINT", 140, 26, Rgba::Hex(0x1b3a4d),
+    out.push_back(WordBadge(fonts, "ui_atlas/cards/bg_table_chipscore", U"GEMS / POINT", 220, 42, Rgba::Hex(0x1b3a4d),
                             Rgba::Hex(0x0f222e), Rgba::Hex(0xbbdefb)));
     out.push_back(Panel("ui_atlas/jiesuan/js_green", 96, 20.f, Rgba::Hex(0x2e7d4f, 0.92f), Rgba::Hex(0x1b4d31, 0.92f),
                         Rgba::Hex(0x8fe3a8), Rgba::Hex(0xc8ffd8, 0.45f)));

@@ -23,6 +23,11 @@ const engine::BuiltinResources& AssetManager::BuiltinRes() {
     return *gBuiltin;
 }
 
+void AssetManager::UnloadUnusedAssets() {
+    ENGINE_SLOT_STATIC(AssetManager, UnloadUnusedAssets);
+    if (gBuiltin) gBuiltin->UnloadUnused();
+}
+
 void AssetManager::SetBuiltinRes(engine::BuiltinResources resources) {
     ENGINE_SLOT_STATIC(AssetManager, SetBuiltinRes, resources);
     gBuiltin = std::move(resources);

@@ -46,6 +46,8 @@ public:
     // "content.builtinRoot" names another).
     static const engine::BuiltinResources& BuiltinRes();
     static void SetBuiltinRes(engine::BuiltinResources resources);
+    // Lets go of the loaded assets nothing uses any more.
+    static void UnloadUnusedAssets();
 
     void Update() override;
 

@@ -63,14 +63,19 @@ TEST_F(LuaLanguageSourceTest, EveryKeyTheClientShowsHasAnEnglishText) {
 }
 
 // Every key the client's code and templates name, read from the sources
-// themselves: string literals shaped like keys in client/ (less the few that
-// name other things), the "localKey" of every template, and the keys formed
-// at run time. Each must have an English text that is not the key.
+// themselves: string literals shaped like keys in client/ (an upper-case
+// word, then words of any case joined by "_", as in "EXIT_tips_4"; less the
+// few that name other things), every literal handed straight to the lookup,
+// the "localKey" of every template, and the keys formed at run time. Each
+// must have an English text that is not the key.
 TEST_F(LuaLanguageSourceTest, EveryKeyTheCodeAndTemplatesNameHasAProperText) {
     namespace fs = std::filesystem;
     ASSERT_TRUE(fs::is_directory("client")) << "run from the source folder";
     std::set<std::string> keys;
-    const std::regex literal(R"re("([A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+)")re");
+    const std::regex literal(R"re("([A-Z][A-Z0-9]*(?:_[A-Za-z0-9]+)+)")re");
+    // A whole literal argument of the lookup, whatever its shape (not the
+    // head of a key built at run time, which is followed by "+").
+    const std::regex lookup(R"re(Localization::(?:GetStr|SetTxt)\(\s*(?:[^,()"]*,\s*)?"([^"]+)"\s*[,)])re");
     // Key-shaped literals that are not localisation keys.
     // (LOGIN_FACEBOOK_REWARD, the lobby's BROKE_TIME, GOLDS_INVITE_FRIEND and
     // RATE_REWARD, and the private tables' MAX_CHAAL, MAX_POT, MAX_TURN_TEEN,
@@ -80,7 +85,7 @@ TEST_F(LuaLanguageSourceTest, EveryKeyTheCodeAndTemplatesNameHasAProperText) {
                                            "BROKE_TIME",          "GOLDS_INVITE_FRIEND",    "RATE_REWARD",
                                            "MAX_CHAAL",           "MAX_POT",                "MAX_TURN_TEEN",
                                            "PRIVITE_TALBE_OPEN",  "RUMMY500_LEAVE_POINT",   "FNISH_TUT_13",
-                                           "FNISH_TUT_10"};
+                                           "FNISH_TUT_10",        "FNISH_TUT_Ry500"};
     for (const auto& entry : fs::recursive_directory_iterator("client")) {
         const std::string ext = entry.path().extension().string();
         if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
@@ -91,8 +96,10 @@ TEST_F(LuaLanguageSourceTest, EveryKeyTheCodeAndTemplatesNameHasAProperText) {
             if (key.rfind("CMD_", 0) == 0 || notKeys.count(key)) continue;  // message names
             keys.insert(key);
         }
+        for (std::sregex_iterator it(code.begin(), code.end(), lookup), end; it != end; ++it) keys.insert((*it)[1]);
     }
-    EXPECT_TRUE(keys.count("REAL_WALLET_WITHDRAW_37") && keys.count("LOBBY_TIPS_8")) << "the scan finds the keys";
+    for (const char* shown : {"REAL_WALLET_WITHDRAW_37", "LOBBY_TIPS_8", "EXIT_tips_4", "OVERTIME_tips_1", "OVERTIME_tips_2"})
+        EXPECT_TRUE(keys.count(shown)) << "the scan misses " << shown;
     std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
         if (node.is_object()) {
             if (auto it = node.find("localKey"); it != node.end() && it->is_string()) keys.insert(it->get<std::string>());
