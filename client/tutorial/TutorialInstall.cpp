@@ -9,6 +9,7 @@
 #include "client/lobby/GameEntryBase.h"
 #include "client/localserver/LuaLocalServer.h"
 #include "client/table/CardOperator.h"
+#include "client/ui/effects/TFRichTextProxy.h"
 #include "client/tutorial/tutorialManager.h"
 #include "engine/patch/PatchSlot.h"
 
@@ -67,6 +68,9 @@ void InstallTutorial() {
         Trigger();
         return true;
     }});
+
+    // Pictures in texts light up with the rest of a guided screen.
+    TFRichTextProxy::SetTutorialCheck(&IsTutorialRunning);
 
     enter::GameEntries::SetTutorial({[] { return Manager().mTutorialType; }, [] { Manager().InitData(); }});
 }

@@ -1,5 +1,8 @@
 #include "engine/platform/Random.h"
 
+#include <sys/random.h>
+
+#include <chrono>
 #include <mutex>
 #include <random>
 
@@ -8,7 +11,7 @@ namespace {
 
 struct RandomState {
     std::mutex mutex;
-    std::mt19937_64 engine{0};
+    std::mt19937_64 engine{Random::EntropySeed()};
 };
 
 RandomState& State() {
@@ -28,6 +31,25 @@ uint64_t Below(std::mt19937_64& engine, uint64_t bound) {
 }
 
 }  // namespace
+
+uint64_t Random::EntropySeed() {
+    uint64_t seed = 0;
+    if (getrandom(&seed, sizeof seed, 0) == static_cast<ssize_t>(sizeof seed)) return seed;
+    try {
+        std::random_device device;
+        return (static_cast<uint64_t>(device()) << 32) ^ device();
+    } catch (...) {
+        // No source at all: at least not the same numbers every run.
+        return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+               static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    }
+}
+
+void Random::SeedFromEntropy() {
+    const uint64_t seed = EntropySeed();
+    std::lock_guard lock(State().mutex);
+    State().engine.seed(seed);
+}
 
 void Random::InitState(uint64_t seed) {
     std::lock_guard lock(State().mutex);

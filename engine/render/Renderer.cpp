@@ -402,7 +402,7 @@ struct SceneParts {
 using Lenses = std::map<const Camera*, PassLens>;
 
 void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, int& sequence, SceneParts& scene,
-             Lenses& lenses) {
+             Lenses& lenses, const std::shared_ptr<TtfFontMetrics>& fonts) {
     if (!object->activeSelf()) return;
     if (auto* mesh = object->GetComponent<MeshRenderer>(); mesh && mesh->enabled() && mesh->mesh)
         scene.meshes.push_back(mesh);
@@ -461,6 +461,11 @@ void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, in
     }
 
     if (drawOwn && g && g->enabled() && rt && state.canvas) {
+        // A mesh build may make and place the object's children (the
+        // pictures of a rich text), so it is built before they are walked.
+        auto* text = dynamic_cast<Text*>(g);
+        if (text && &text->metrics() == FixedAdvanceMetrics::Default().get()) text->SetMetrics(fonts);
+        if (text || object->childCount() > 0) g->vertices();
         Canvas* own = g->canvas();
         out.push_back({g, state.projector, state.clip, state.overlay, state.cameraDepth,
                        own ? own->EffectiveSortingOrder() : 0, sequence++, world, state.groupAlpha});
@@ -468,7 +473,8 @@ void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, in
     state.parentHasRect = rt != nullptr;
     state.parentRect = ownRect;
     state.parentWorld = world;
-    for (size_t i = 0; i < object->childCount(); ++i) Collect(object->GetChild(i), state, out, sequence, scene, lenses);
+    for (size_t i = 0; i < object->childCount(); ++i)
+        Collect(object->GetChild(i), state, out, sequence, scene, lenses, fonts);
 }
 
 // The scene's one light: from above, a little from the front left. Lit faces
@@ -818,7 +824,7 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
     start.projector.height = static_cast<float>(height);
     SceneParts scene;
     Lenses lenses;
-    for (auto* root : World::Instance().roots()) Collect(root, start, items, sequence, scene, lenses);
+    for (auto* root : World::Instance().roots()) Collect(root, start, items, sequence, scene, lenses, mFonts);
     // Each camera's meshes go under the canvases it draws; a camera whose
     // mask sees none has no pass (nor its depth clear).
     auto seesAMesh = [&scene](const Camera* cam) {
@@ -928,10 +934,8 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
             target.Submit();
             continue;
         }
+        // Texts got the real font in Collect.
         auto* text = dynamic_cast<Text*>(g);
-        // A text made since the last frame is measured with the real font
-        // before its quads are taken.
-        if (text && &text->metrics() == FixedAdvanceMetrics::Default().get()) text->SetMetrics(mFonts);
         ScreenBox clip = item.clip ? item.clip->Intersect(screen) : screen;
         if (clip.empty()) continue;
         ClipRect clipRect = clip.ToPixels();

@@ -176,5 +176,8 @@ public:
 
 // Binds LuaHelper for scripts as the global table `LuaHelper` ("poke.LuaHelper").
 void RegisterToolbox(engine::LuaState& state);
+// The special images and effects, as classes and the poke.* tables of their
+// static operations; part of the toolbox.
+void RegisterToolboxEffects(engine::LuaState& state);
 
 }  // namespace poke

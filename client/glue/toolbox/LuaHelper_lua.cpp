@@ -572,6 +572,7 @@ void RegisterToolbox(engine::LuaState& state) {
     RegisterConversions(state, t);
 
     state.Library("poke").Set("LuaHelper", t);
+    RegisterToolboxEffects(state);
 }
 
 }  // namespace poke

@@ -6,6 +6,7 @@
 #include "engine/patch/PatchSlot.h"
 #include "engine/render/PixelTexture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/template/TemplateComponents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/RawImage.h"
 
@@ -129,6 +130,11 @@ engine::RgbaImage BlurImageEffect::DoSample(engine::RgbaImage source, int time) 
         return source;
     for (int i = 0; i < time; ++i) source = Pass(Pass(source, i + 1, true), i + 1, false);
     return source;
+}
+
+void BlurImageEffect::RegisterTemplateType() {
+    ENGINE_SLOT_STATIC(BlurImageEffect, RegisterTemplateType);
+    engine::TemplateComponents::RegisterType(engine::TemplateComponentType<BlurImageEffect>(kTypeName).Build());
 }
 
 }  // namespace poke

@@ -21,6 +21,9 @@ namespace poke {
 // the CPU over the renderer's capture.
 class BlurImageEffect : public engine::Component {
 public:
+    static constexpr const char* kTypeName = "BlurImageEffect";
+    static void RegisterTemplateType();
+
     // Draws the current screen; the app points it at the renderer.
     using ScreenCapture = std::function<std::optional<engine::RgbaImage>()>;
     static void SetScreenCapture(ScreenCapture capture);

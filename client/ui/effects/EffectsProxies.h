@@ -8,7 +8,9 @@ class EffectsProxies {
 public:
     static void Install();
     // The effect widgets templates may declare: HyperLinkText,
-    // RegexHypertext, LinkImageText, CircleImage, AnimationCurveRepositor.
+    // RegexHypertext, RegexExample, LinkImageText, TFRText, TextBackLayout,
+    // CircleImage, AnimationCurveRepositor, FrameAnimation, Rotate,
+    // BlurImageEffect; and the widgets' drag sink MaskDrag.
     static void RegisterTemplateTypes();
 };
 

@@ -4,6 +4,7 @@
 #include "client/ui/widgets/LocalProxy.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
+#include "engine/template/TemplateComponents.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/widgets/Image.h"
 
@@ -46,7 +47,7 @@ engine::Image* FrameAnimation::Image() {
 
 void FrameAnimation::CreateFrame() {
     ENGINE_SLOT(FrameAnimation, CreateFrame);
-    LocalProxy::Instance().Post(this, "CreateFrame", "FrameAnimation");
+    LocalProxy::Instance().Post(this, "CreateFrame", kTypeName);
 }
 
 void FrameAnimation::Show(int v) {
@@ -92,6 +93,26 @@ void FrameAnimation::OnDestroy() {
     ENGINE_SLOT_OVERRIDE(FrameAnimation, engine::Component, OnDestroy);
     if (mHasTween) mTween.Kill();
     mHasTween = false;
+}
+
+void FrameAnimation::RegisterTemplateType() {
+    ENGINE_SLOT_STATIC(FrameAnimation, RegisterTemplateType);
+    engine::TemplateComponentType<FrameAnimation>(kTypeName)
+        .Property<std::string>("path", [](FrameAnimation& a, std::string v) { a.path = std::move(v); })
+        .Property<std::string>("mFormatStr", [](FrameAnimation& a, std::string v) { a.mFormatStr = std::move(v); })
+        .Custom("mClampIndex",
+                [](engine::Component& c, const nlohmann::json& v, engine::TemplateBuild&) -> std::optional<std::string> {
+                    // Whole frame numbers, the first not after the last.
+                    if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer())
+                        return "two whole numbers expected";
+                    const int first = v[0].get<int>(), last = v[1].get<int>();
+                    if (first < 0 || last < first || last - first > kMaxFrames) return "out of range";
+                    static_cast<FrameAnimation&>(c).mClampIndex = {first, last};
+                    return std::nullopt;
+                })
+        .Property<float>("mTotalTime", [](FrameAnimation& a, float v) { a.mTotalTime = v; })
+        .Property<bool>("mPlayOnCreate", [](FrameAnimation& a, bool v) { a.mPlayOnCreate = v; })
+        .Register();
 }
 
 }  // namespace poke

@@ -20,12 +20,19 @@ namespace poke {
 // A looping frame-by-frame sprite animation on the image of its object.
 class FrameAnimation : public engine::Component {
 public:
+    static constexpr const char* kTypeName = "FrameAnimation";
+    // "FrameAnimation" for templates: path, mFormatStr, mClampIndex ([x, y]),
+    // mTotalTime and mPlayOnCreate.
+    static void RegisterTemplateType();
+
     std::string path;
     std::string mFormatStr = "yel_face{0}";
     glm::ivec2 mClampIndex{0, 0};
     float mTotalTime = 1.f;
     bool mPlayOnCreate = false;
     std::vector<std::shared_ptr<engine::Sprite>> mFrames_;
+    // The most frames a template may ask for (one sprite load each).
+    static constexpr int kMaxFrames = 1000;
 
     void Play();
     void CreateFrame();

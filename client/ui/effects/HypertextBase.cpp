@@ -221,19 +221,32 @@ void RegexHypertext::AddListeners() {
     }
 }
 
-void RegexExample::Register(RegexHypertext& text) {
-    ENGINE_SLOT_STATIC(RegexExample, Register, text);
-    auto log = [](const std::string& s) { CustomDebug::Log(s); };
-    text.OnClick(RegexUrl, engine::Color{0.f, 1.f, 1.f, 1.f}, log);
-    text.OnClick(RegexHashtag, engine::Color{0.f, 1.f, 0.f, 1.f}, log);
-}
-
-void RegexExample::RegisterTemplateType() {
-    ENGINE_SLOT_STATIC(RegexExample, RegisterTemplateType);
+void RegexHypertext::RegisterTemplateType() {
+    ENGINE_SLOT_STATIC(RegexHypertext, RegisterTemplateType);
     auto type = engine::TemplateComponentType<RegexHypertext>("RegexHypertext").Build();
     if (const auto* text = engine::TemplateComponents::Find("Text"))
         for (const auto& p : text->properties) type.properties.push_back(p);
     engine::TemplateComponents::RegisterType(std::move(type));
+}
+
+void RegexExample::Start() {
+    ENGINE_SLOT_OVERRIDE(RegexExample, engine::Component, Start);
+    RegexHypertext* target = text.Get();
+    if (!target) {
+        CustomDebug::LogWarning("failed to register the link patterns of " +
+                                (gameObject() ? gameObject()->name() : std::string("?")) + ": no text is set");
+        return;
+    }
+    auto log = [](const std::string& s) { CustomDebug::Log(s); };
+    target->OnClick(RegexUrl, kUrlColor, log);
+    target->OnClick(RegexHashtag, kHashtagColor, log);
+}
+
+void RegexExample::RegisterTemplateType() {
+    ENGINE_SLOT_STATIC(RegexExample, RegisterTemplateType);
+    engine::TemplateComponentType<RegexExample>(kTypeName)
+        .Reference<RegexHypertext>("text", [](RegexExample& r, RegexHypertext* t) { r.text = engine::Handle<RegexHypertext>(t); })
+        .Register();
 }
 
 }  // namespace poke

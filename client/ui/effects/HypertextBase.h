@@ -9,6 +9,8 @@
 
 #include "client/ui/effects/RichTextRegex.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UITypes.h"
 #include "engine/ui/widgets/Text.h"
@@ -103,6 +105,8 @@ public:
         ENGINE_SLOT(RegexHypertext, Entries);
         return entries;
     }
+    // "RegexHypertext" for templates: everything a text takes.
+    static void RegisterTemplateType();
 
 protected:
     void AddListeners() override;
@@ -111,12 +115,23 @@ private:
     std::vector<Entry> entries;
 };
 
-// The patterns the notice screens register.
-struct RegexExample {
+// Set on a screen template beside its text: when it starts, it makes the
+// text's web addresses (cyan) and hash tags (green) tappable, each tap
+// writing the tapped text to the log. The notice screens use the same two
+// patterns.
+class RegexExample : public engine::Component {
+public:
+    static constexpr const char* kTypeName = "RegexExample";
     static constexpr const char* RegexUrl = R"(https?://(?:[!-~]+\.)+[!-~]+)";
     static constexpr const char* RegexHashtag = R"([\s^][#＃]\w+)";
-    static void Register(RegexHypertext& text);
-    // "RegexHypertext" for templates: everything a text takes.
+    static constexpr engine::Color kUrlColor{0.f, 1.f, 1.f, 1.f};
+    static constexpr engine::Color kHashtagColor{0.f, 1.f, 0.f, 1.f};
+
+    // The text to configure; "text" on the template, a path to its node.
+    engine::Handle<RegexHypertext> text;
+
+    void Start() override;
+    // "RegexExample" for templates.
     static void RegisterTemplateType();
 };
 

@@ -5,6 +5,7 @@
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/Euler.h"
 #include "engine/scene/GameObject.h"
+#include "engine/template/TemplateComponents.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 
@@ -21,6 +22,11 @@ void Rotate::Update() {
     mAngle.y += static_cast<float>(engine::Time::deltaTime()) * 100.f;
     if (auto* rt = gameObject()->GetComponent<engine::RectTransform>())
         rt->localRotation = engine::QuatFromEuler(mAngle);
+}
+
+void Rotate::RegisterTemplateType() {
+    ENGINE_SLOT_STATIC(Rotate, RegisterTemplateType);
+    engine::TemplateComponents::RegisterType(engine::TemplateComponentType<Rotate>(kTypeName).Build());
 }
 
 }  // namespace poke

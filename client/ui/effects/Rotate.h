@@ -10,6 +10,9 @@ namespace poke {
 // Spins its object about the vertical axis, 100 degrees a second.
 class Rotate : public engine::Component {
 public:
+    static constexpr const char* kTypeName = "Rotate";
+    static void RegisterTemplateType();
+
     void Start() override;
     void Update() override;
     float angleY() const {

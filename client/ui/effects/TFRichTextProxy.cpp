@@ -5,6 +5,7 @@
 #include "client/core/CustomDebug.h"
 #include "client/ui/effects/RichTextRegex.h"
 #include "client/ui/effects/TFRText.h"
+#include "client/ui/effects/UIRenderUtil.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -38,6 +39,16 @@ std::optional<float> Number(std::string_view text, const RichTextRegex::Group& g
 static TFRichTextProxy::SpriteLoader& Loader() {
     static TFRichTextProxy::SpriteLoader loader;
     return loader;
+}
+
+static std::function<bool()>& TutorialCheck() {
+    static std::function<bool()> check;
+    return check;
+}
+
+void TFRichTextProxy::SetTutorialCheck(std::function<bool()> check) {
+    ENGINE_SLOT_STATIC(TFRichTextProxy, SetTutorialCheck, check);
+    TutorialCheck() = std::move(check);
 }
 
 void TFRichTextProxy::SetSpriteLoader(SpriteLoader loader) {
@@ -94,6 +105,8 @@ void TFRichTextProxy::UpdateQuadImage(TFRText& txt) {
     }
     for (size_t i = quads.size(); i < pool.size(); ++i)
         if (auto* img = pool[i].Get()) img->SetEnabled(false);
+    // New pictures show like the rest of a highlighted screen.
+    if (TutorialCheck() && TutorialCheck()()) UIRenderUtil::Instance().HighLightAll(txt.gameObject(), true);
 }
 
 void TFRichTextProxy::PlaceQuadImages(TFRText& txt, std::vector<engine::UIVertex>& toFill) {

@@ -44,6 +44,9 @@ public:
     using SpriteLoader = std::function<std::shared_ptr<engine::Sprite>(const std::string& assetPath)>;
     // The asset layer installs this at start-up; without it pictures stay empty.
     static void SetSpriteLoader(SpriteLoader loader);
+    // Whether a tutorial runs; the tutorials install it. While one runs, a
+    // text's pictures are highlighted with the rest of the text.
+    static void SetTutorialCheck(std::function<bool()> check);
     // The inline picture of that name through the installed loader.
     static std::shared_ptr<engine::Sprite> LoadSprite(const std::string& name);
 

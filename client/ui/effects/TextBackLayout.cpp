@@ -3,6 +3,7 @@
 #include "engine/luabind/ObjectCopy.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
+#include "engine/template/TemplateComponents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LayoutUtility.h"
 #include "engine/ui/widgets/Text.h"
@@ -48,7 +49,7 @@ void TextBackLayout::SetLayout(int axis) {
 
 void TextBackLayout::LayoutVerti() {
     ENGINE_SLOT(TextBackLayout, LayoutVerti);
-    }
+}
 
 void TextBackLayout::OnEnable() {
     ENGINE_SLOT_OVERRIDE(TextBackLayout, engine::Component, OnEnable);
@@ -60,6 +61,33 @@ void TextBackLayout::LayoutHori() {
     auto* own = rect();
     if (!own || !TextRect()) return;
     own->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, PreferredSize(0));
+}
+
+void TextBackLayout::RegisterTemplateType() {
+    ENGINE_SLOT_STATIC(TextBackLayout, RegisterTemplateType);
+    engine::TemplateComponentType<TextBackLayout>(kTypeName)
+        .Custom("mPading",
+                [](engine::Component& c, const nlohmann::json& v, engine::TemplateBuild&) -> std::optional<std::string> {
+                    Padding p;
+                    float* fields[] = {&p.left, &p.right, &p.top, &p.bottom};
+                    if (auto a = engine::TemplateValue::Read<glm::vec4>(v)) {
+                        p = {a->x, a->y, a->z, a->w};
+                    } else if (v.is_object()) {
+                        const char* names[] = {"left", "right", "top", "bottom"};
+                        for (int i = 0; i < 4; ++i) {
+                            if (!v.contains(names[i])) continue;
+                            auto n = engine::TemplateValue::Read<float>(v[names[i]]);
+                            if (!n) return std::string("unexpected ") + engine::TemplateValue::KindOf(v[names[i]]) +
+                                           " for " + names[i];
+                            *fields[i] = *n;
+                        }
+                    } else {
+                        return "unexpected " + engine::TemplateValue::KindOf(v);
+                    }
+                    static_cast<TextBackLayout&>(c).mPading = p;
+                    return std::nullopt;
+                })
+        .Register();
 }
 
 }  // namespace poke

@@ -14,6 +14,11 @@ namespace poke {
 // background follows the text whenever the layout runs.
 class TextBackLayout : public engine::LayoutGroup, public ICustomLayoutGroup {
 public:
+    static constexpr const char* kTypeName = "TextBackLayout";
+    // "TextBackLayout" for templates, with "mPading": [left, right, top,
+    // bottom] or an object of those names.
+    static void RegisterTemplateType();
+
     struct Padding {
         float left = 0.f, right = 0.f, top = 0.f, bottom = 0.f;
     };

@@ -12,6 +12,10 @@ class MaskDrag : public engine::Component,
                  public engine::IDragHandler,
                  public engine::IEndDragHandler {
 public:
+    static constexpr const char* kTypeName = "MaskDrag";
+    // "MaskDrag" for templates: screens carry it, no code adds it.
+    static void RegisterTemplateType();
+
     void OnBeginDrag(engine::PointerEventData& p0_) override {
         ENGINE_SLOT(MaskDrag, OnBeginDrag, p0_);
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -144,6 +147,48 @@ TEST(Random, ASeedRepeatsItsSequenceAndRangesAreHalfOpen) {
         const float f = engine::Random::Range(1.0f, 2.0f);
         EXPECT_TRUE(f >= 1.0f && f <= 2.0f);
     }
+}
+
+// What a fresh process draws first, on one line after a marker.
+constexpr const char* kDrawsMarker = "first draws:";
+constexpr const char* kChildVariable = "POKE_RANDOM_FIRST_DRAWS";
+
+TEST(Random, EachRunStartsFromItsOwnSeedWhileASetSeedRepeats) {
+    if (std::getenv(kChildVariable)) {
+        // The child: nothing has seeded this process.
+        std::string line = kDrawsMarker;
+        for (int i = 0; i < 8; ++i) line += " " + std::to_string(engine::Random::Range(0, 1 << 30));
+        std::printf("%s\n", line.c_str());
+        return;
+    }
+    char self[4096] = {};
+    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    const std::string command = std::string(kChildVariable) + "=1 '" + std::string(self, static_cast<size_t>(n)) +
+                                "' --gtest_filter=Random.EachRunStartsFromItsOwnSeedWhileASetSeedRepeats";
+    auto firstDraws = [&] {
+        std::string out;
+        if (FILE* p = ::popen(command.c_str(), "r")) {
+            char buffer[512];
+            while (std::fgets(buffer, sizeof buffer, p)) out += buffer;
+            ::pclose(p);
+        }
+        const size_t at = out.find(kDrawsMarker);
+        return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+    };
+    const std::string one = firstDraws(), two = firstDraws();
+    ASSERT_FALSE(one.empty());
+    ASSERT_FALSE(two.empty());
+    EXPECT_NE(one, two) << "two runs drew the same numbers";
+
+    engine::Random::SeedFromEntropy();
+    const int a = engine::Random::Range(0, 1 << 30);
+    engine::Random::InitState(7);
+    const int fixed = engine::Random::Range(0, 1 << 30);
+    engine::Random::SeedFromEntropy();
+    EXPECT_NE(engine::Random::Range(0, 1 << 30), a) << "entropy gave the same seed twice";
+    engine::Random::InitState(7);
+    EXPECT_EQ(engine::Random::Range(0, 1 << 30), fixed);
 }
 
 TEST(Paths, PersistentFolderFollowsXdgAndIsCreated) {

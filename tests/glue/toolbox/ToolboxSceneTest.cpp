@@ -72,7 +72,7 @@ TEST_F(ToolboxSceneTest, ComponentsByClassNameOrClass) {
     };
     const Case cases[] = {
         {"r = LuaHelper.GetClassType('engine.Image')", "engine.Image"},
-        {"r = LuaHelper.GetClassType('Image')", "nil"},
+        {"r = LuaHelper.GetClassType('NoSuchClass')", "nil"},
         {"r = LuaHelper.GetClassType('')", "nil"},
         {"r = LuaHelper.GetComponent(find('o'), 'engine.Image').name", "o"},
         // A base class finds what derives from it.

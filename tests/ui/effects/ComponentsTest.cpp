@@ -6,6 +6,7 @@
 
 #include "client/ui/effects/BlurImageEffect.h"
 #include "client/ui/effects/FrameAnimation.h"
+#include "client/ui/effects/HypertextBase.h"
 #include "client/ui/effects/Rotate.h"
 #include "client/ui/effects/ShadowMeshUtil.h"
 #include "client/ui/effects/TextBackLayout.h"
@@ -17,6 +18,7 @@
 #include "engine/luabind/ObjectCopy.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/template/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/RawImage.h"
@@ -324,6 +326,74 @@ TEST_F(Components, UiFollowsTheSceneObjectAndRotateSpinsAboutY) {
     Frames(30, 1.0 / 30.0);
     EXPECT_NEAR(rotate->angleY(), 100.f, 4.f);
     EXPECT_NEAR(glm::degrees(glm::angle(spinRt->localRotation)), rotate->angleY(), 1e-2);
+}
+
+// What screens set on their templates arrives on the components: the frame
+// animation plays from its own settings, the spin and blur are there, the
+// background takes its padding, and the example wires its text's patterns.
+TEST_F(Components, EffectsFromATemplateTakeTheirSettings) {
+    EffectsProxies::RegisterTemplateTypes();
+    auto json = engine::Template::Parse(R"({"name": "screen", "children": [
+        {"name": "face", "components": [{"type": "Image"},
+            {"type": "FrameAnimation", "path": "Faces/", "mFormatStr": "smile{0}", "mClampIndex": [2, 4],
+             "mTotalTime": 0.3, "mPlayOnCreate": true}]},
+        {"name": "spin", "components": [{"type": "Rotate"}]},
+        {"name": "blur", "components": [{"type": "RawImage"}, {"type": "BlurImageEffect"}]},
+        {"name": "back", "components": [{"type": "TextBackLayout", "mPading": {"left": 10, "right": 20}}],
+         "children": [{"name": "label", "components": [{"type": "Text", "text": "wide label"}]}]},
+        {"name": "notice", "components": [
+            {"type": "RegexHypertext", "text": "see https://x.org #cup"},
+            {"type": "RegexExample", "text": "notice"}]}]})");
+    ASSERT_TRUE(json);
+    engine::GameObject* screen = engine::Template::Instantiate(*json, nullptr);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(Complaints().empty()) << Complaints().front();
+
+    auto* ani = screen->Find("face")->GetComponent<poke::FrameAnimation>();
+    ASSERT_NE(ani, nullptr);
+    EXPECT_EQ(ani->mClampIndex, glm::ivec2(2, 4));
+    EXPECT_FLOAT_EQ(ani->mTotalTime, 0.3f);
+    Frames(1);
+    EXPECT_EQ(loads, (std::vector<std::string>{"Faces/smile2.asset", "Faces/smile3.asset", "Faces/smile4.asset"}))
+        << "it plays on creation, from its own folder and pattern";
+
+    auto* spin = screen->Find("spin")->GetComponent<poke::Rotate>();
+    ASSERT_NE(spin, nullptr);
+    Frames(3);
+    EXPECT_GT(spin->angleY(), 0.f);
+    EXPECT_GE(ani->CurrentFrame(), 0) << "the frames are shown";
+    EXPECT_NE(screen->Find("blur")->GetComponent<poke::BlurImageEffect>(), nullptr);
+
+    auto* back = screen->Find("back")->GetComponent<poke::TextBackLayout>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_FLOAT_EQ(back->mPading.left, 10.f);
+    EXPECT_FLOAT_EQ(back->mPading.right, 20.f);
+    auto* label = screen->Find("back/label")->GetComponent<engine::Text>();
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(back->gameObject())->rect().width, label->preferredWidth() + 30.f);
+
+    auto* notice = screen->Find("notice")->GetComponent<poke::RegexHypertext>();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_EQ(notice->Entries().size(), 2u) << "registered when the example started";
+    EXPECT_EQ(notice->Entries()[0].RegexPattern, poke::RegexExample::RegexUrl);
+    EXPECT_EQ(notice->Entries()[0].Color, poke::RegexExample::kUrlColor);
+    EXPECT_EQ(notice->Entries()[1].RegexPattern, poke::RegexExample::RegexHashtag);
+    EXPECT_EQ(notice->Entries()[1].Color, poke::RegexExample::kHashtagColor);
+    notice->vertices();
+    ASSERT_EQ(notice->Spans().size(), 2u);
+    notice->ClickAt(notice->Spans()[0].BoundingBoxes.front().center());
+    EXPECT_TRUE(log->Has("https://x.org")) << "a tap writes what was tapped to the log";
+
+    // Refused settings are named; an example without a text says so when it starts.
+    auto bad = engine::Template::Parse(R"({"name": "bad", "components": [{"type": "Image"},
+        {"type": "FrameAnimation", "mClampIndex": [5, 1]}, {"type": "RegexExample"}]})");
+    ASSERT_TRUE(bad);
+    engine::GameObject* refused = engine::Template::Instantiate(*bad, nullptr);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->GetComponent<poke::FrameAnimation>()->mClampIndex, glm::ivec2(0, 0));
+    Frames(1);
+    const auto said = Complaints();
+    EXPECT_TRUE(std::any_of(said.begin(), said.end(), [](const std::string& l) { return l.find("mClampIndex") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(said.begin(), said.end(), [](const std::string& l) { return l.find("no text is set") != std::string::npos; }));
 }
 
 }  // namespace

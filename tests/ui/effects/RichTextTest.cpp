@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/ui/effects/HyperLinkText.h"
@@ -6,6 +7,7 @@
 #include "client/ui/effects/LinkImageText.h"
 #include "client/ui/effects/TFRText.h"
 #include "client/ui/effects/TFRichTextProxy.h"
+#include "client/ui/effects/UIRenderUtil.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -340,6 +342,49 @@ TEST_F(QuadText, MeshBuildCollapsesTheTagGlyphAndPlacesThePicture) {
     engine::Rect r = txt->rectTransform()->rect();
     engine::Rect place = txt->LayoutText(r.width, true, r).boxes[2];
     EXPECT_EQ(rt->localPosition(), glm::vec3(place.xMin() + 10.f, place.yMin() + 15.f, 0.f));
+}
+
+// Any rebuild finds the tags again: a narrower rectangle that wraps the
+// picture's place onto the next line takes the picture with it.
+TEST_F(QuadText, ANewWidthMovesThePicturesWithTheirPlaces) {
+    txt->SetText("one two three four <quad name=coin size_x=20 size_y=20 x=0.5 y=0.5 size=24 width=1 /> end");
+    const size_t tag = txt->text().find("<quad");
+    auto placed = [&] {
+        txt->vertices();
+        auto* rt = engine::RectTransform::Of(Pictures()[0]->gameObject());
+        engine::Rect r = txt->rectTransform()->rect();
+        engine::Rect place = txt->LayoutText(r.width, true, r).boxes[tag];
+        return std::pair{glm::vec2(rt->localPosition()), glm::vec2(place.xMin() + 10.f, place.yMin() + 10.f)};
+    };
+    txt->vertices();
+    ASSERT_EQ(Pictures().size(), 1u) << "a text set the plain way gets its picture";
+    auto [wide, wideWant] = placed();
+    EXPECT_EQ(wide, wideWant);
+    txt->rectTransform()->sizeDelta.x = 120.f;
+    auto [narrow, narrowWant] = placed();
+    EXPECT_EQ(narrow, narrowWant);
+    EXPECT_LT(narrow.y, wide.y) << "the place went down a line";
+    // A new text set the plain way is found too.
+    txt->SetText("<quad name=gem size_x=20 size_y=20 x=0.5 y=0.5 size=24 width=1 />");
+    txt->vertices();
+    ASSERT_EQ(Pictures().size(), 1u);
+    ASSERT_NE(Pictures()[0]->sprite(), nullptr);
+    EXPECT_EQ(Pictures()[0]->sprite()->name, "gem");
+}
+
+// While a tutorial runs, the pictures are highlighted with their text.
+TEST_F(QuadText, PicturesAreHighlightedOnlyWhileATutorialRuns) {
+    for (bool guided : {false, true}) {
+        SCOPED_TRACE(guided ? "in a tutorial" : "outside one");
+        TFRichTextProxy::SetTutorialCheck([guided] { return guided; });
+        txt->SetText(std::string(guided ? "b" : "a") + "<quad name=coin size_x=9 size_y=9 x=0.5 y=0.5 size=24 width=1 />");
+        txt->vertices();
+        ASSERT_EQ(Pictures().size(), 1u);
+        auto* picture = Pictures()[0];
+        const int flags = UIRenderUtil::GetCurrentInfo(picture->hasCustomMaterial() ? picture->material().get() : nullptr);
+        EXPECT_EQ((flags & UIRenderUtil::eNoControl) != 0, guided);
+    }
+    TFRichTextProxy::SetTutorialCheck(nullptr);
 }
 
 }  // namespace

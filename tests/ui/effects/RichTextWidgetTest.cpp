@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,8 +10,11 @@
 #include "client/ui/effects/HyperLinkText.h"
 #include "client/ui/effects/HypertextBase.h"
 #include "client/ui/effects/LinkImageText.h"
+#include "client/ui/effects/TFRText.h"
+#include "client/ui/effects/TFRichTextProxy.h"
 #include "client/ui/effects/goldFlyEffect.h"
 #include "engine/assets/PngCodec.h"
+#include "engine/render/PixelTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -21,6 +26,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIScreen.h"
+#include "engine/time/Engine.h"
+#include "engine/ui/widgets/FontMetrics.h"
 #include "engine/ui/widgets/Image.h"
 #include "tests/ui/effects/EffectsTestSupport.h"
 
@@ -204,6 +211,92 @@ TEST_F(Screen, InlinePicturesSitOnTheirPlaceholdersOnTheirLines) {
     EXPECT_FALSE(text.m_ImagesPool[1]->enabled());
     EXPECT_EQ(asked, (std::vector<std::string>{"coin", "gem"}));
     LinkImageText::funLoadSprite = nullptr;
+}
+
+// The red pixels of a picture as drawn, in screen pixels from the lower-left
+// corner: their bounding box, empty when none were drawn.
+engine::Rect RedBox(const engine::RgbaImage& shot) {
+    int x0 = shot.width, y0 = shot.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const size_t i = (static_cast<size_t>(shot.height - 1 - y) * shot.width + x) * 4;
+            if (shot.pixels[i] < 200 || shot.pixels[i + 1] > 60 || shot.pixels[i + 2] > 60) continue;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    if (x1 < 0) return {};
+    return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0 + 1),
+            static_cast<float>(y1 - y0 + 1)};
+}
+
+std::shared_ptr<engine::Sprite> RedPicture(const std::string& name) {
+    engine::RgbaImage red{8, 8, {}};
+    for (int i = 0; i < 64; ++i) red.pixels.insert(red.pixels.end(), {255, 0, 0, 255});
+    auto sprite = engine::Sprite::Create(name, std::make_shared<engine::PixelTexture>(name, std::move(red)));
+    sprite->name = name;
+    return sprite;
+}
+
+// As the screens make them: a text whose font the renderer sets when it
+// first draws it, so the layout that places the pictures changes in that
+// very draw. The picture is drawn on the place the drawn glyphs leave for it.
+TEST_F(Screen, InlinePicturesAreDrawnOnTheirPlaceholders) {
+    LinkImageText::funLoadSprite = [](const std::string& name) { return RedPicture(name); };
+    TFRichTextProxy::SetSpriteLoader([](const std::string& path) { return RedPicture(path); });
+    auto make = [&]<class T>(T*, glm::vec2 at, const std::string& text) -> T& {
+        engine::GameObject* go = world.CreateObject("widget", canvas);
+        auto* rt = go->AddComponent<engine::RectTransform>();
+        rt->anchorMin = rt->anchorMax = {0.f, 0.f};
+        rt->sizeDelta = {600.f, 60.f};
+        rt->anchoredPosition = at + rt->sizeDelta * 0.5f;
+        T* t = go->AddComponent<T>();
+        t->SetFontSize(28);
+        t->SetText(text);
+        return *t;
+    };
+    struct Case {
+        const char* what;
+        std::function<engine::Text&()> make;
+        const char* tag;
+    };
+    const Case cases[] = {
+        {"pictures and links",
+         [&]() -> engine::Text& {
+             return make(static_cast<LinkImageText*>(nullptr), {100.f, 200.f},
+                         "You won 2,500 <quad name=coin size=34 width=1 /> chips");
+         },
+         "<quad"},
+        {"pictures only",
+         [&]() -> engine::Text& {
+             return make(static_cast<TFRText*>(nullptr), {100.f, 200.f},
+                         "You won 2,500 <quad name=coin size_x=34 size_y=34 x=0.5 y=0.5 size=34 width=1 /> chips");
+         },
+         "<quad"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Text& text = c.make();
+        engine::Engine::Instance().Step(1.0 / 30);
+        engine::RgbaImage shot = *renderer->RenderToImage(800, 400);
+        // The place as the drawn text has it (the renderer's font by now).
+        ASSERT_NE(&text.metrics(), engine::FixedAdvanceMetrics::Default().get());
+        const size_t at = text.text().find(c.tag);
+        const engine::Rect place = UnitBox(text, at);
+        const glm::vec2 ll = OnScreen(text, {place.xMin(), place.yMin()});
+        const glm::vec2 ur = OnScreen(text, {place.xMax(), place.yMax()});
+        const engine::Rect drawn = RedBox(shot);
+        ASSERT_GT(drawn.width, 0.f) << "no picture drawn";
+        EXPECT_NEAR(drawn.xMin(), ll.x, 1.5f);
+        EXPECT_NEAR(drawn.xMax(), ur.x, 1.5f);
+        EXPECT_NEAR(drawn.yMin(), ll.y, 1.5f);
+        EXPECT_NEAR(drawn.yMax(), ur.y, 1.5f);
+        // Beside the last digit, not over it.
+        const glm::vec2 digit = OnScreen(text, {UnitBox(text, text.text().find("2,500") + 4).xMax(), 0.f});
+        EXPECT_GE(drawn.xMin() + 0.5f, digit.x);
+        world.Destroy(text.gameObject());
+        engine::Engine::Instance().Step(1.0 / 30);
+    }
+    LinkImageText::funLoadSprite = nullptr;
+    TFRichTextProxy::SetSpriteLoader(nullptr);
 }
 
 TEST_F(Screen, CircleImageFromATemplateIsDrawnRound) {

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "client/ui/widgets/MaskDrag.h"
+#include "engine/template/Template.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/ui/widgets/WidgetTestScene.h"
 
 namespace poke {
@@ -118,6 +120,42 @@ TEST_F(WidgetScene, MaskDragKeepsDragsFromTheEnclosingList) {
     sink->AddComponent<poke::MaskDrag>();
     DragFrom(At(0, 0));
     EXPECT_EQ(Take(), Journal{}) << "the list never sees the drag";
+}
+
+// As screens carry it: from a template, a row of a scroll list that keeps
+// its drags; the same row without it lets the list scroll.
+TEST_F(WidgetScene, MaskDragOnATemplateRowKeepsTheDragFromItsScrollList) {
+    poke::MaskDrag::RegisterTemplateType();
+    auto* canvas = MakeCanvas("Canvas");
+    for (bool sink : {true, false}) {
+        SCOPED_TRACE(sink ? "with the drag sink" : "without it");
+        const std::string sinkPart = sink ? R"({"type": "MaskDrag"}, )" : "";
+        auto json = engine::Template::Parse(R"({"name": "list", "rect": {"sizeDelta": [400, 400]},
+            "components": [{"type": "Image", "color": "#ffffff01"},
+                           {"type": "ScrollRect", "content": "content", "viewport": ".", "vertical": false,
+                            "movementType": "Unrestricted", "inertia": false}],
+            "children": [{"name": "content", "rect": {"sizeDelta": [1200, 400]}, "children": [
+                {"name": "row", "rect": {"sizeDelta": [100, 100]},
+                 "components": [)" + sinkPart + R"({"type": "Image", "color": "#ffffff01"}]}]}]})");
+        ASSERT_TRUE(json);
+        engine::GameObject* list = engine::Template::Instantiate(*json, canvas->gameObject());
+        ASSERT_NE(list, nullptr);
+        engine::GameObject* row = list->Find("content/row");
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->GetComponent<poke::MaskDrag>() != nullptr, sink);
+        auto* content = engine::RectTransform::Of(list->Find("content"));
+        const glm::vec2 before = content->anchoredPosition;
+        events->InjectPointerDown(At(0, 0));
+        for (int x = 10; x <= 60; x += 10) events->InjectPointerMove(At(static_cast<float>(x), 0));
+        events->InjectPointerUp(At(60, 0));
+        engine::Engine::Instance().Step(1.0 / 30);
+        if (sink)
+            EXPECT_EQ(content->anchoredPosition, before) << "the list stayed where it was";
+        else
+            EXPECT_GT(content->anchoredPosition.x, before.x + 20.f) << "the list followed the pointer";
+        engine::World::Instance().Destroy(list);
+        engine::Engine::Instance().Step(1.0 / 30);
+    }
 }
 
 }  // namespace
