@@ -94,9 +94,9 @@ int32_t Point2Gold() {
     return begin ? begin->point2gold() : 50;
 }
 
-// The name bar under a seated player's head: the name and, where the table
-// plays for money, the money the record holds; put away for an empty seat.
-void FillNameBar(engine::RectTransform* bar, const common::PlayerInfo* info, bool gem, bool money = true) {
+// The name bar under a seated player's head: the name alone, since the coin
+// row under it already shows the money; put away for an empty seat.
+void FillNameBar(engine::RectTransform* bar, const common::PlayerInfo* info) {
     if (!bar) return;
     engine::GameObject* name = bar->gameObject()->Find("name");
     engine::Text* text = name ? name->GetComponent<engine::Text>() : nullptr;
@@ -106,15 +106,7 @@ void FillNameBar(engine::RectTransform* bar, const common::PlayerInfo* info, boo
         return;
     }
     Scale(bar, 1.f);
-    if (!text) return;
-    const std::string& who = info->headinfo().name();
-    if (!money) {
-        text->SetText(who);
-        return;
-    }
-    const std::string amount = gem ? NumberShow::GetShowNumber(GameLobby::ChangeNumTwo(info->gem()), false, true, false)
-                                  : NumberShow::GetShowNumber(info->gold(), false, true);
-    text->SetText(who.empty() ? amount : who + "  " + amount);
+    if (text) text->SetText(info->headinfo().name());
 }
 
 NumberShowAni* NumberOf(engine::Text* text) {
@@ -147,7 +139,7 @@ void GameView13HeadInfo::SetHead(const game::GamePlayer* player) {
     Scale(mStateRoot, info ? 1.f : 0.f);
     Scale(mCoinRoot, info ? 1.f : 0.f);
     WatcherLook(mObserver, mHead(), info && info->iswatcher());
-    FillNameBar(mBar(), info, GemType(MatchType()));
+    FillNameBar(mBar(), info);
     if (!info) return;
     const int32_t type = MatchType();
     FillMoney(CoinNumber(), *info, GemType(type));
@@ -176,7 +168,7 @@ void GameViewPool13HeadInfo::SetHead(const game::GamePlayer* player) {
     const bool self = seated && RoleInfo::Instance().isSelfId(player->info().roleid());
     // A pool table plays for points: a rival's bar carries the name alone;
     // the own pool points take the own bar's place, the table shows the own name.
-    FillNameBar(mBar(), seated && !self ? &player->info() : nullptr, false, false);
+    FillNameBar(mBar(), seated && !self ? &player->info() : nullptr);
     Shown(pointRoot, seated);
     Shown(mState, seated);
     Shown(mLostPointTxt, seated);
@@ -207,7 +199,7 @@ void GameViewPRIX13HeadInfo::SetHead(const game::GamePlayer* player) {
     const common::PlayerInfo* info = player && player->has_info() ? &player->info() : nullptr;
     Scale(mCoinRoot, info ? 1.f : 0.f);
     WatcherLook(mObserver, mHead(), info && info->iswatcher());
-    FillNameBar(mBar(), info, GemType(MatchType()));
+    FillNameBar(mBar(), info);
     if (info) FillMoney(CoinNumber(), *info, GemType(MatchType()));
 }
 
@@ -325,8 +317,6 @@ int32_t Gin13Head::ShowDropNumber(const std::string& id) {
         CustomDebug::LogWarning(fmt::format("ShowDropNumber: no points head for {}", id));
         return 3;
     }
-    // The name plate shows the record's money: it follows the loss as the coin row does.
-    FillNameBar(head->mBar(), info, gem);
     if (NumberShowAni* number = head->CoinNumber()) {
         if (gem)
             number->SetCurrentAddNum(Decimal() - GameLobby::ChangeNumTwo(loss));
@@ -355,8 +345,6 @@ int32_t Gin13Head::ShowWinNumberAni() {
             info->set_gem(info->gem() + total);
         else
             info->set_gold(info->gold() + total);
-        // The name plate shows the record's money: it follows the win as the coin row does.
-        FillNameBar(head->mBar(), info, gem);
     }
     if (NumberShowAni* number = head->CoinNumber()) {
         if (gem)

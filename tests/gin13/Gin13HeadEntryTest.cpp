@@ -51,13 +51,14 @@ protected:
     }
 };
 
-// Points tables show the name and money; pool tables, which play for points,
-// a rival's name alone, and the own pool points where the own bar would be.
-TEST_F(Gin13HeadEntry, EverySeatedPlayersNameBarShowsTheNameAndMoneyOfTheEnterReply) {
+// A name bar carries the name alone: the money shows once, in the coin row.
+// Pool tables, which play for points, put the own pool points where the own
+// bar would be.
+TEST_F(Gin13HeadEntry, EverySeatedPlayersNameBarShowsTheNameOfTheEnterReply) {
     struct Bar {
         std::string id, points, pool;
     };
-    const std::vector<Bar> bars = {{"me", "Ann  50,000", "(hidden)"}, {"r1", "Ravi  9,000", "Ravi"}, {"r2", "Mina  7,000", "Mina"}};
+    const std::vector<Bar> bars = {{"me", "Ann", "(hidden)"}, {"r1", "Ravi", "Ravi"}, {"r2", "Mina", "Mina"}};
     for (const bool pool : {false, true}) {
         SCOPED_TRACE(pool ? "pool table" : "points table");
         std::shared_ptr<IGameViewCreator> creator;
@@ -78,7 +79,7 @@ TEST_F(Gin13HeadEntry, EverySeatedPlayersNameBarShowsTheNameAndMoneyOfTheEnterRe
         left.set_id("r2");
         wire->Push(eMsgId::CMD_S2C_GAME_RIVAL_LEAVE, left);
         Frame();
-        EXPECT_EQ(BarOf(HeadOf("r1")), pool ? "Ravi" : "Ravi  9,000");
+        EXPECT_EQ(BarOf(HeadOf("r1")), "Ravi");
         int shown = 0;
         for (int pos = 0; pos < 6; ++pos)
             if (BarOf(game_view::mIns()->mGameHead->GetHeadInfoByPos(pos)) != "(hidden)") ++shown;

@@ -27,7 +27,7 @@ struct HeadsById : test::ScriptedHeads {
     }
 };
 
-// The throw's poses as the table's design fixes them, written out here so
+// The throw's poses, written out here so
 // that a changed constant in the animation shows.
 constexpr glm::vec3 kCamEnd{0.f, 0.f, -2.27f};
 constexpr glm::vec3 kRiseTop{-10.f, -7.f, -903.f};

@@ -339,7 +339,8 @@ TEST_P(Gin13TutorialWalk, FromTheMainLobbysTileThroughEveryStepToTheLobbyWhoseNe
         << "finished, never left from the dialog";
     EXPECT_EQ(engine::Settings::GetString("mFirstBeginKey_13Rummy", ""), "false");
     EXPECT_EQ(balance, "101,080") << "the end effect's roll, before the last tip";
-    EXPECT_NE(namePlate.find("101,080"), std::string::npos) << "the own name plate agrees with the roll: " << namePlate;
+    EXPECT_EQ(namePlate, RoleInfo::Instance().mLoginRsp->playeinfo().headinfo().name())
+        << "the own plate carries the name alone: the balance shows once, in its row";
 
     // Back in the lobby with the table gone; the next press goes to the stakes.
     EXPECT_FALSE(tutorialManager::Instance().IsInTutorial());
@@ -356,7 +357,7 @@ TEST_P(Gin13TutorialWalk, FromTheMainLobbysTileThroughEveryStepToTheLobbyWhoseNe
     }
 }
 
-// The phone sizes the screens are checked at: the design's and a wide one.
+// The phone sizes the screens are checked at: the reference size and a wide one.
 INSTANTIATE_TEST_SUITE_P(Screens, Gin13TutorialWalk, ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(2340, 1080)),
                          [](const ::testing::TestParamInfo<glm::ivec2>& size) {
                              return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
