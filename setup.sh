@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the client or the tests.
-#   ./setup.sh run [client options...]   build and start cardroom
+#   ./setup.sh run [client options...]   build (release preset) and start cardroom
 #   ./setup.sh play [client options...]  the client in the window against the loopback service
-#                                        and its scripted 13-card round
-#   ./setup.sh test                      build and run every test
+#                                        and its scripted 13-card round (release preset)
+#   ./setup.sh test                      build and run every test: the unit and process tests under
+#                                        ASan, UBSan and LeakSanitizer, the threaded ones under TSan,
+#                                        then the fuzz targets
 #   ./setup.sh bench                     build the release presets and run the benchmarks
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(
-  cmake ninja-build g++ pkg-config ccache clang libclang-rt-14-dev python3 python3-clang-14
+  cmake ninja-build g++ lld pkg-config ccache clang libclang-rt-14-dev python3 python3-clang-14
   libgtest-dev libgmock-dev libbenchmark-dev
   protobuf-compiler libprotobuf-dev libboost-dev
   libcurl4-openssl-dev libssl-dev libsqlite3-dev
@@ -34,10 +36,13 @@ install_missing() {
 }
 
 jobs=$(nproc 2>/dev/null || echo 4)
+# A sanitized test program takes gigabytes to link: at most one link per 3 GiB of memory at once.
+links=$(( $(awk '/MemTotal/ {print int($2 / 3145728)}' /proc/meminfo 2>/dev/null || echo 1) ))
+[ "$links" -ge 1 ] || links=1
 
 build() {
   local preset=$1; shift
-  cmake --preset "$preset" >/dev/null
+  cmake --preset "$preset" -DPOKE_LINK_JOBS="$links" >/dev/null
   cmake --build --preset "$preset" -j "$jobs" "$@"
 }
 
@@ -46,18 +51,18 @@ cmd=${1:-}
 case "$cmd" in
   run)
     install_missing
-    build dev --target cardroom
-    exec build/dev/app/cardroom "$@"
+    build release --target cardroom
+    exec build/release/app/cardroom "$@"
     ;;
   play)
     install_missing
-    build dev --target cardroom loopback_service loopback_keys
-    keys=build/dev/tests/support/loopback/keys
-    run=build/dev/play
+    build release --target cardroom loopback_service loopback_keys
+    keys=build/release/tests/support/loopback/keys
+    run=build/release/play
     # A fresh data folder each time: the login cache would name the last service's ports.
     rm -rf "$run"
     mkdir -p "$run"
-    build/dev/tests/support/loopback/loopback_service --key "$keys/login_private.pem" \
+    build/release/tests/support/loopback/loopback_service --key "$keys/login_private.pem" \
       --script tests/app/road_round.json --ports-file "$run/ports.txt" --record "$run/record.txt" &
     service=$!
     trap 'kill "$service" 2>/dev/null || true' EXIT
@@ -65,13 +70,20 @@ case "$cmd" in
     [ -s "$run/ports.txt" ] || { echo "the loopback service did not start" >&2; exit 1; }
     login=$(tr ' ' '\n' < "$run/ports.txt" | sed -n 's/^login=//p')
     echo "loopback service: $(cat "$run/ports.txt") (what reached it: $run/record.txt)"
-    XDG_DATA_HOME="$PWD/$run/data" build/dev/app/cardroom --set net.environment=4 --set net.loginHost.4=127.0.0.1 \
+    XDG_DATA_HOME="$PWD/$run/data" build/release/app/cardroom --set net.environment=4 --set net.loginHost.4=127.0.0.1 \
       --set "net.loginPort=$login" --set "login.deviceVerifyKey=$(cat "$keys/login_public.xml")" "$@"
     ;;
   test)
     install_missing
-    build dev
-    ctest --test-dir build/dev -j "$jobs" --output-on-failure
+    # One debug tree, warnings as errors, under ASan, UBSan and LeakSanitizer: every unit and process
+    # test runs there, and a memory error, undefined behaviour or a leak at exit fails its test.
+    start=$SECONDS
+    build asan
+    ASAN_OPTIONS="detect_leaks=1:halt_on_error=1" \
+      UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+      LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp:print_suppressions=0" \
+      ctest --test-dir build/asan -j "$jobs" --output-on-failure
+    echo "setup.sh test: the sanitized pass took $((SECONDS - start)) s"
     # The threaded parts again under ThreadSanitizer.
     build tsan --target poke_tsan_tests
     TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \

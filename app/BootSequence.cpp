@@ -71,7 +71,7 @@ bool BootSequence::StartConfiguration() {
                                            " text assets from config_bundle)"
                                      : std::string("configuration booted from the built-in folders");
         CustomDebug::Log(said);
-        std::printf("cardroom: %s\n", said.c_str());
+        std::fprintf(stderr, "cardroom: %s\n", said.c_str());
     }
     return booted;
 }

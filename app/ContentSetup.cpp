@@ -185,10 +185,12 @@ std::vector<std::string> ContentSetup::AuthoredRoots(const std::string& executab
 }
 
 std::vector<std::string> ContentSetup::BuiltinRoots(PublishType type, const std::string& executableDir) {
-    std::vector<std::string> roots;
-    if (type == PublishType::MobileAssetBundle)
-        roots.push_back(engine::Paths::PackagedContentPath() + "/Resources");
-    for (std::string& r : AuthoredRoots(executableDir)) roots.push_back(std::move(r));
+    if (type != PublishType::MobileAssetBundle) return AuthoredRoots(executableDir);
+    // The package carries every built-in resource it reads; the source tree
+    // is never looked at, so a copied or installed client finds the same.
+    std::vector<std::string> roots{engine::Paths::PackagedContentPath() + "/" + kPackagedResources};
+    const std::string configured = engine::Config::GetString("content.builtinRoot", "");
+    if (!configured.empty()) roots.push_back(configured);
     return roots;
 }
 
@@ -200,22 +202,27 @@ void ContentSetup::Apply(bool local, const std::string& executableDir) {
 
     gRoots = BuiltinRoots(type, executableDir);
     AssetManager::SetBuiltinRes(engine::BuiltinResources(gRoots));
-    const std::vector<std::string> authored = AuthoredRoots(executableDir);
-    if (authored.empty())
-        CustomDebug::LogError("failed to find the built-in assets: set content.builtinRoot");
-    // The update chain reads the package's files through the same root.
-    if (!authored.empty() && engine::Config::GetString("content.builtinRoot", "").empty())
-        engine::Config::Set("content.builtinRoot", authored.front());
+    // The views' templates tell a content folder from one of version files.
+    std::error_code ec;
+    const auto withTemplates = std::find_if(gRoots.begin(), gRoots.end(), [&ec](const std::string& root) {
+        return fs::is_directory(fs::path(root) / "client_res" / "prefab", ec);
+    });
+    if (withTemplates == gRoots.end())
+        CustomDebug::LogError(local ? std::string("failed to find the built-in assets: set content.builtinRoot")
+                                    : "failed to find the built-in assets: " + gRoots.front() +
+                                          " holds none (set content.packagedPath)");
+    const std::string from = withTemplates == gRoots.end() ? std::string("nowhere") : *withTemplates;
 
     LuaAssets::SetLoader(std::make_shared<AssetManagerLoader>());
     AudioMgr::SetAssetLoader([]() -> IAssetLoader* { return &AssetManager::Instance(); });
 
     // Said on the console too: which content a run used is the first thing to know.
     const std::string said =
-        local ? "content: MobileLocal from " + (authored.empty() ? std::string("nowhere") : authored.front())
-              : "content: MobileAssetBundle from " + ResUtil::androidBundleExportPath();
+        local ? "content: MobileLocal from " + from
+              : "content: MobileAssetBundle from " + ResUtil::androidBundleExportPath() + ", built-in from " + from;
     CustomDebug::Log(said);
-    std::printf("cardroom: %s\n", said.c_str());
+    // Standard error: programs linking the client (the benchmarks) keep stdout for their own output.
+    std::fprintf(stderr, "cardroom: %s\n", said.c_str());
 }
 
 int ContentSetup::BundleTextLoads() {

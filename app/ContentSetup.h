@@ -31,8 +31,13 @@ public:
     // then the build's own "assets" beside the executable when there is one.
     static std::vector<std::string> AuthoredRoots(const std::string& executableDir);
 
+    // The packaged content's folder of built-in resources: the build copies
+    // the authored and generated content there beside the version files.
+    static constexpr const char* kPackagedResources = "Resources";
+
     // The built-in resource roots for a build kind: the bundle build reads
-    // its text resources from the packaged "Resources" folder first.
+    // only the packaged "Resources" folder (then "content.builtinRoot" when
+    // set); "--local" reads the authored folders.
     static std::vector<std::string> BuiltinRoots(PublishType type, const std::string& executableDir);
 
     // The folder of the running executable ("." when unknown).

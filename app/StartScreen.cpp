@@ -71,8 +71,7 @@ void StartScreen::WatchPrompt() {
                                            if (now == "none") return;
                                            const std::string said = "prompt shown: " + now;
                                            CustomDebug::Log(said);
-                                           std::printf("cardroom: %s\n", said.c_str());
-                                           std::fflush(stdout);
+                                           std::fprintf(stderr, "cardroom: %s\n", said.c_str());
                                        },
                                        900);
 }

@@ -24,6 +24,7 @@
 #include "engine/lua/LuaBounds.h"
 #include "engine/platform/Config.h"
 #include "engine/render/Renderer.h"
+#include "engine/routine/Routines.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/time/Engine.h"
@@ -172,6 +173,10 @@ int main(int argc, char** argv) {
     // Before the engine's own services go with the process.
     poke::SingleBase::DropAll();
     poke::MonoSingletonBase::DropAll();
+    // Every routine's frame goes too: a screenshot run never ends a Run (whose shutdown stops them), and
+    // objects destroyed with the world may still start one (the card-view pool's loader).
+    engine::Routines::Clear();
     engine::World::Instance().Clear();
+    engine::Routines::Clear();
     return exitCode;
 }

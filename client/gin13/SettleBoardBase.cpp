@@ -51,8 +51,8 @@ void SettleBoardBase::OnShow(const ViewArgs& objs) {
 
 void SettleBoardBase::OnRelease() {
     ENGINE_SLOT_OVERRIDE(SettleBoardBase, poke::UIBase, OnRelease);
-    UIBase::OnRelease();
     AndroidBackInvoke::Unregist(this);
+    UIBase::OnRelease();
 }
 
 void SettleBoardBase::SetPara(const JieSuanData& data) {

@@ -90,12 +90,13 @@ void jiesuan_prix_view::OnShow(const ViewArgs& objs) {
 
 void jiesuan_prix_view::OnRelease() {
     ENGINE_SLOT_OVERRIDE(jiesuan_prix_view, poke::SettleBoardBase, OnRelease);
-    SettleBoardBase::OnRelease();
+    // The base goes last: outside a frame it frees this view with its object.
     if (mHasBeginTween_ && mBeginTween.IsActive()) mBeginTween.Kill();
     mHasBeginTween_ = false;
     if (Current().Get() == this) Current() = {};
     if (!NetMgr::isRelaseIns())
         NetMgr::Instance().UnRegistHandle(eMsgId::CMD_S2C_ROLE_PRIX_RANK, NetHandleKey{this, kRankHandler});
+    SettleBoardBase::OnRelease();
 }
 
 void jiesuan_prix_view::SetJieSuanMode() {

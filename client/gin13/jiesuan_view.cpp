@@ -57,8 +57,8 @@ void jiesuan_view::OnCreate() {
 
 void jiesuan_view::OnRelease() {
     ENGINE_SLOT_OVERRIDE(jiesuan_view, poke::SettleBoardBase, OnRelease);
-    SettleBoardBase::OnRelease();
     if (Current().Get() == this) Current() = {};
+    SettleBoardBase::OnRelease();
 }
 
 void jiesuan_view::SetJieSuanMode() {

@@ -282,12 +282,13 @@ void poolJiesuanResult_view::OnHide() {
 
 void poolJiesuanResult_view::OnRelease() {
     ENGINE_SLOT_OVERRIDE(poolJiesuanResult_view, poke::UIBase, OnRelease);
-    UIBase::OnRelease();
+    // The base goes last: outside a frame it frees this view with its object.
     if (mHasSurplus_ && surplusTween.IsActive()) surplusTween.Kill();
     mHasSurplus_ = false;
     if (!NetMgr::isRelaseIns())
         NetMgr::Instance().UnRegistHandle(eMsgId::CMD_S2C_GAME_POOL_NEW_TABLE, NetHandleKey{this, kNewTableHandler});
     SettleHost::Get().ForgetPoolUpdate();
+    UIBase::OnRelease();
 }
 
 void poolJiesuanResult_view::BackBefore() {

@@ -378,5 +378,69 @@ TEST_F(ClientServicesTest, TheBundleBuildReadsItsVersionFromThePackagedFolder) {
     std::filesystem::remove_all(authored, ec);
 }
 
+// Outside "--local" the source tree is never read: a copied or installed client finds the same.
+TEST_F(ClientServicesTest, TheBundleBuildReadsBuiltInResourcesFromThePackageOnly) {
+    const std::string packaged = engine::Paths::MakeTempFolder("packaged");
+    std::filesystem::create_directories(packaged + "/Resources/client_res/prefab");
+    std::ofstream(packaged + "/Resources/googletoken.txt") << "packaged";
+    engine::Config::Set("content.packagedPath", packaged);
+    // A source tree above the executable, with resources of its own.
+    const std::string tree = engine::Paths::MakeTempFolder("tree");
+    std::filesystem::create_directories(tree + "/assets/client_res/prefab");
+    std::filesystem::create_directories(tree + "/build/app");
+    std::ofstream(tree + "/assets/googletoken.txt") << "source";
+    std::ofstream(tree + "/assets/TexasCards.txt") << "1,2";
+    engine::Config::Set("content.builtinRoot", "");
+    test::LogCapture log;
+
+    ContentSetup::Apply(false, tree + "/build/app");
+
+    EXPECT_EQ(ContentSetup::Roots(), std::vector<std::string>{packaged + "/Resources"});
+    EXPECT_EQ(AssetManager::BuiltinRes().LoadText("googletoken"), "packaged");
+    EXPECT_EQ(AssetManager::BuiltinRes().LoadText("TexasCards"), std::nullopt) << "not from the source tree";
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    // The same tree under "--local" is the authored content.
+    ContentSetup::Apply(true, tree + "/build/app");
+    EXPECT_EQ(AssetManager::BuiltinRes().LoadText("googletoken"), "source");
+
+    engine::Config::Set("content.packagedPath", "");
+    engine::Paths::RestoreDefaults();
+    std::error_code ec;
+    std::filesystem::remove_all(packaged, ec);
+    std::filesystem::remove_all(tree, ec);
+}
+
+TEST_F(ClientServicesTest, APackageWithoutItsResourcesSaysSo) {
+    const std::string packaged = engine::Paths::MakeTempFolder("packaged");
+    std::filesystem::create_directories(packaged + "/Resources");
+    std::ofstream(packaged + "/Resources/bigVer.txt") << "1";
+    engine::Config::Set("content.packagedPath", packaged);
+    engine::Config::Set("content.builtinRoot", "");
+    test::LogCapture log;
+
+    ContentSetup::Apply(false, packaged);
+
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors().front().find("failed to find the built-in assets: " + packaged + "/Resources"),
+              std::string::npos)
+        << log.Errors().front();
+    engine::Config::Set("content.packagedPath", "");
+    engine::Paths::RestoreDefaults();
+    std::error_code ec;
+    std::filesystem::remove_all(packaged, ec);
+}
+
+// Programs linking the client (the benchmarks with --benchmark_format=json) keep stdout for themselves.
+TEST_F(ClientServicesTest, TheContentLineGoesToStandardError) {
+    engine::Config::Set("content.builtinRoot", "");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    ContentSetup::Apply(true, SourceDir());
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out, "");
+    EXPECT_NE(err.find("cardroom: content: MobileLocal from "), std::string::npos) << err;
+}
+
 }  // namespace
 }  // namespace poke

@@ -6,6 +6,7 @@
 #include "client/net/NetMgr.h"
 #include "client/ui/NumberShowAni.h"
 #include "client/ui/ViewParts.h"
+#include "engine/scene/Handle.h"
 #include "tests/gin13/SettleScene.h"
 
 namespace poke {
@@ -191,12 +192,13 @@ TEST_F(PoolResult, ConfirmingTheGemBoxOpensTheStoreInStoreModeAndTheWalletOtherw
 }
 
 TEST_F(PoolResult, ANewTableMessageClosesTheViewAndStartsTheNextDeal) {
-    poolJiesuanResult_view* view = Show();
-    ASSERT_NE(view, nullptr);
+    // A handle: the closed view is freed.
+    engine::Handle<poolJiesuanResult_view> view(Show());
+    ASSERT_TRUE(view);
     NetMgr::Instance().HandleMsg(test::Received(eMsgId::CMD_S2C_GAME_POOL_NEW_TABLE, std::string()));
     EXPECT_EQ(host->newGames, 1);
     Run(0.5);
-    EXPECT_FALSE(UIBase::IsPresent(view) && view->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(view && view->gameObject()->activeInHierarchy());
     NetMgr::Instance().HandleMsg(test::Received(eMsgId::CMD_S2C_GAME_POOL_NEW_TABLE, std::string()));
     EXPECT_EQ(host->newGames, 1) << "the handler goes with the view";
 }

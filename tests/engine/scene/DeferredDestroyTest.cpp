@@ -59,9 +59,10 @@ TEST_F(SceneTest, CardsHandedBackWhileTheirViewIsReleasedAreParkedAlive) {
     GameObject* card = world.CreateObject("card", view);
     AddRecorder(card, "card");
     view->AddComponent<Releaser>()->onDestroy = [card, cache] { card->SetParent(cache); };
+    const Handle<GameObject> viewHandle = view->handle();
     Take();
-    world.Destroy(view);
-    EXPECT_FALSE(view->handle());
+    world.Destroy(view);  // outside a frame: freed at once
+    EXPECT_FALSE(viewHandle);
     ASSERT_EQ(cache->childCount(), 1u);
     EXPECT_EQ(cache->GetChild(0), card);
     EXPECT_FALSE(card->IsDestroying());

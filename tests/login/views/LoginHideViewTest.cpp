@@ -5,6 +5,7 @@
 #include "client/core/MsgMgr.h"
 #include "client/login/views/login_hide_view.h"
 #include "client/ui/MultiAnimation.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/login/views/LoginViewsTestScene.h"
 
@@ -68,9 +69,12 @@ TEST_F(LoginHideView, ReleaseUnsubscribesAndStopsTheSpinner) {
     ASSERT_TRUE(view);
     EXPECT_EQ(MsgMgr::Instance().SubscriberCount(eMsg::eLoginHideClose), 1);
     EXPECT_EQ(MsgMgr::Instance().SubscriberCount(eMsg::eHttpSendTimeOut), 1);
-    auto* holder = view->circle_tr->GetComponent<MultiAnimation>();
+    ASSERT_EQ(view->circle_tr->GetComponent<MultiAnimation>()->HeldCount(), 2u);
+    // The holder goes with the view: what it held is counted on the tween system.
+    const size_t running = engine::TweenManager::Instance().ActiveCount();
     UI().CloseView("login_hide_view", view.Get());
-    EXPECT_EQ(holder->HeldCount(), 0u);
+    EXPECT_FALSE(view);
+    EXPECT_EQ(engine::TweenManager::Instance().ActiveCount() + 2, running) << "the wait and the turn stopped";
     Frame();
     EXPECT_EQ(MsgMgr::Instance().SubscriberCount(eMsg::eLoginHideClose), 0);
     EXPECT_EQ(MsgMgr::Instance().SubscriberCount(eMsg::eHttpSendTimeOut), 0);
