@@ -183,7 +183,7 @@ TEST_F(XLuaMgrBootTest, EveryViewEffectNameTheClientReadsHasAValue) {
     // localServer is a switch and may be 0 or below; all others are timings or sizes.
     for (const char* name :
          {" ginkikeInter", "chipMove2Center", "coinDown2HeadTime", "coinFlyTime", "coinInterTime", "coinLaterInter",
-          "coinPreInter", "coinRotateSpeed", "dropDown", "effectRange", "ginkikeColorShow", "ginkikeInfoShow",
+          "coinPreInter", "coinRotateSpeed", "effectRange", "ginkikeColorShow", "ginkikeInfoShow",
           "ginkikeShowDelayTime", "nextSingleCardInter", "singleCardMove", "singleCardMove2Hand", "singleCardRotate",
           "tableHeight", "tableWidth", "throwCardBlinkAlpha", "throwRange", "texasBeginShowSelfCardTypeDelay",
           "texasBetMoveTime", "texasCollectBet", "texasOneSettleShowTime", "texasOneSettleTypeScaleTime",
@@ -193,6 +193,7 @@ TEST_F(XLuaMgrBootTest, EveryViewEffectNameTheClientReadsHasAValue) {
           "texasTotalBetShow2Num", "texasTurnShowSelfCardTypeDelay"}) {
         EXPECT_GT(effect->GetFloat(name), 0.0f) << name;
     }
+    EXPECT_LT(effect->GetFloat("dropDown"), 0.0f) << "the lowered hand's height lies below the screen";
     EXPECT_NE(effect->GetVector3("throwCardBlinkCol"), glm::vec3(0.0f));
     EXPECT_GT(effect->GetAudioInt("discard"), 0);
 }

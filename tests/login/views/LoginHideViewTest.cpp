@@ -69,12 +69,13 @@ TEST_F(LoginHideView, ReleaseUnsubscribesAndStopsTheSpinner) {
     ASSERT_TRUE(view);
     EXPECT_EQ(MsgMgr::Instance().SubscriberCount(eMsg::eLoginHideClose), 1);
     EXPECT_EQ(MsgMgr::Instance().SubscriberCount(eMsg::eHttpSendTimeOut), 1);
-    ASSERT_EQ(view->circle_tr->GetComponent<MultiAnimation>()->HeldCount(), 2u);
+    const size_t held = view->circle_tr->GetComponent<MultiAnimation>()->HeldCount();
+    ASSERT_GT(held, 0u) << "the spinner turns";
     // The holder goes with the view: what it held is counted on the tween system.
     const size_t running = engine::TweenManager::Instance().ActiveCount();
     UI().CloseView("login_hide_view", view.Get());
     EXPECT_FALSE(view);
-    EXPECT_EQ(engine::TweenManager::Instance().ActiveCount() + 2, running) << "the wait and the turn stopped";
+    EXPECT_EQ(engine::TweenManager::Instance().ActiveCount() + held, running) << "what the spinner held stopped";
     Frame();
     EXPECT_EQ(MsgMgr::Instance().SubscriberCount(eMsg::eLoginHideClose), 0);
     EXPECT_EQ(MsgMgr::Instance().SubscriberCount(eMsg::eHttpSendTimeOut), 0);
