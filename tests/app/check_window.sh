@@ -21,7 +21,10 @@ mkdir -p "$WORK"
 # The window run; the prompt is grabbed a moment after it appeared, once its
 # own animation has ended.
 export RUN_ARGS PROMPT_LINE
-XDG_DATA_HOME=$WORK/data-window xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
+# The display's GL driver is loaded and unloaded by the window's GL context and
+# leaks on its own at exit, past where any stack can be read; the leak check of
+# the client's own code is the screenshot run's below.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" XDG_DATA_HOME=$WORK/data-window xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   set -u
   $CARDROOM $RUN_ARGS >"$WORK/window.log" 2>&1 &
   pid=$!
