@@ -16,12 +16,14 @@ const std::string kEmpty;
 
 std::vector<std::unique_ptr<PokeData>>& PokeData::mPools_() {
     ENGINE_SLOT_STATIC(PokeData, mPools_);
-    static std::vector<std::unique_ptr<PokeData>> pool = [] {
-        std::vector<std::unique_ptr<PokeData>> p;
-        p.reserve(100);
+    // Never destroyed: records owned by other statics come back to it while
+    // the process exits.
+    static auto* pool = [] {
+        auto* p = new std::vector<std::unique_ptr<PokeData>>();
+        p->reserve(100);
         return p;
     }();
-    return pool;
+    return *pool;
 }
 
 std::unique_ptr<PokeData> PokeData::Create() {

@@ -53,8 +53,9 @@ void DeclareOnline() {
         {"change_CMD_S2C_GAME_BEGIN", &O::change_CMD_S2C_GAME_BEGIN},
         {"change_CMD_S2C_GAME_RIVAL_SHOWTIME", &O::change_CMD_S2C_GAME_RIVAL_SHOWTIME},
     };
-    for (const auto& [name, fn] : rewrites) {
-        cls.Method(name, [fn](O& o, MsgData item) { return AsLua((o.*fn)(item)); });
+    for (const auto& rewrite : rewrites) {
+        const OnlineRewrite fn = rewrite.second;
+        cls.Method(rewrite.first, [fn](O& o, MsgData item) { return AsLua((o.*fn)(item)); });
     }
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client/gin13/Gin13Entry.h"
@@ -39,6 +40,12 @@ protected:
         Gin13Rummy::SetHooks(std::move(hooks));
     }
     void TearDown() override {
+        // The connection's heartbeat thread must end before the reset frees the
+        // thread registry it polls: leave the table, then give the woken
+        // worker a moment to return.
+        if (Gin13Rummy::HasInstance()) Gin13Rummy::Instance().QuitGame();
+        Frame();
+        std::this_thread::sleep_for(50ms);
         Gin13RoundScene::TearDown();
         net.reset();
     }
