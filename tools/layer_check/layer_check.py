@@ -38,6 +38,7 @@ LAYERS = [
     ("client/store", "18 store: the purchase manager and its channels; below the lobby that runs purchases"),
     ("client/lobby", "9 lobby: the lobby session and its feeds"),
     ("client/gin13", "7 gin13: 13-card rummy, the controller, stages, table models and settlement boards"),
+    ("client/gin10", "10 gin10: 10-card gin rummy, the controller, stages, table models and settlement views"),
     ("client/tutorial", "17 tutorials: the manager, its step files and kinds, the overlay; above the games they guide"),
     ("client/login", "8 login: the login manager, routes, caches and views; it enters the lobby"),
     ("client/glue", "glue above every subsystem it serves, so listed after them (the Lua toolbox)"),
