@@ -27,7 +27,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Text.h"
-#include "tests/table/ReplayGame.h"
+#include "bench/table_bench/ReplayBenchGame.h"
 
 namespace {
 
