@@ -11,17 +11,14 @@
 #include <nlohmann/json.hpp>
 
 #include "role.pb.h"
+#include "tests/support/loopback/LoopbackBodies.h"
 #include "tests/support/loopback/LoopbackService.h"
 
 namespace poke::test {
 
-namespace {
+using loopback::Bytes;
 
-std::vector<uint8_t> Bytes(const google::protobuf::MessageLite& message) {
-    std::string out;
-    message.SerializeToString(&out);
-    return {out.begin(), out.end()};
-}
+namespace {
 
 // "gold_3" is 3 × 100,000 gold, "diamond_2" 2 × 1,000 gem units; anything else is no product.
 bool Credit(const std::string& product, role::ResultRecharge& rsp) {

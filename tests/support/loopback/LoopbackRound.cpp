@@ -1,66 +1,18 @@
 // The game server's side of a scripted 13-card round: what each own move of
-// the client sets off, and the replay a reconnect is answered with.
+// the client sets off, and the replay a reconnect is answered with (the gin
+// game's picks, discards and reconnects take the same paths).
 #include <sstream>
 
 #include "common.pb.h"
 #include "game.pb.h"
 #include "role.pb.h"
 #include "tests/support/cards/CardText.h"
+#include "tests/support/loopback/LoopbackBodies.h"
 #include "tests/support/loopback/LoopbackService.h"
 
 namespace poke::test {
 
-namespace {
-
-std::vector<uint8_t> Bytes(const google::protobuf::MessageLite& message) {
-    std::string out;
-    message.SerializeToString(&out);
-    return {out.begin(), out.end()};
-}
-
-// "4H 5H|7C 7D" as card groups.
-void AddGroups(const std::string& text, google::protobuf::RepeatedPtrField<game::CardGroup>* out) {
-    std::stringstream in(text);
-    std::string group;
-    while (std::getline(in, group, '|')) {
-        game::CardGroup* g = out->Add();
-        for (int32_t card : Cards(group)) g->add_cards(card);
-    }
-}
-
-std::string GroupsText(const google::protobuf::RepeatedPtrField<game::CardGroup>& groups) {
-    std::string out;
-    for (const game::CardGroup& g : groups) {
-        if (!out.empty()) out += '|';
-        std::string cards;
-        for (int32_t c : g.cards()) cards += (cards.empty() ? "" : " ") + Text(GinPokeData(c, -1));
-        out += cards;
-    }
-    return out;
-}
-
-template <class T>
-bool Read(const WsPeerFrame& frame, T& out) {
-    return out.ParseFromArray(frame.body.data(), static_cast<int>(frame.body.size()));
-}
-
-void Head(common::PlayerHeadInfo* head, const std::string& name, int icon = 0, const std::string& avator = "") {
-    head->set_name(name);
-    head->set_icon(icon);
-    head->set_avator(avator);
-}
-
-game::GamePlayer Seat(const std::string& id, const std::string& name, int gold, int pos) {
-    game::GamePlayer seat;
-    seat.set_pos(pos);
-    common::PlayerInfo* info = seat.mutable_info();
-    info->set_roleid(id);
-    info->set_gold(gold);
-    Head(info->mutable_headinfo(), name);
-    return seat;
-}
-
-}  // namespace
+using namespace loopback;
 
 void LoopbackService::InstallRound() {
     OnGame(kGamePick, [this](const WsPeerFrame& f) { return RoundPick(f); });
@@ -101,6 +53,27 @@ int32_t LoopbackService::NextClosedCard() {
     return mRound.nextPick < mRound.closed.size() ? mRound.closed[mRound.nextPick] : Card("AC");
 }
 
+std::vector<WsPeerReply> LoopbackService::SeatOrReplay(const WsPeerFrame& frame, game::EnterGameRsp& rsp,
+                                                       int64_t gameId) {
+    std::unique_lock lock(mMutex);
+    if (!mRound.running) return {{kGameEnterReply, 0, frame.session, Bytes(rsp)}};
+    // A reconnect: the seats, then every frame of the round so far.
+    rsp.set_reconnect(true);
+    game::GamePlay play;
+    play.set_game_id(gameId);
+    play.set_role_id(mScript.lobby.roleId);
+    for (const auto& [id, body] : mRound.sent) {
+        game::GamePlayItem* item = play.add_list();
+        item->mutable_pack()->set_cmd(id);
+        item->mutable_pack()->set_code(0);
+        item->mutable_pack()->set_msg(std::string(body.begin(), body.end()));
+        item->set_inout("out");
+        item->set_role_id("-1");
+    }
+    lock.unlock();
+    return {{kGameEnterReply, 0, frame.session, Bytes(rsp)}, {kGamePlay, 0, 0, Bytes(play)}};
+}
+
 std::vector<WsPeerReply> LoopbackService::RoundEnter(const WsPeerFrame& frame, const game::EnterGame& enter) {
     const auto& r = mScript.round;
     const std::string& own = mScript.lobby.roleId;
@@ -113,21 +86,8 @@ std::vector<WsPeerReply> LoopbackService::RoundEnter(const WsPeerFrame& frame, c
 
     std::unique_lock lock(mMutex);
     if (mRound.running) {
-        // A reconnect: the seats, then every frame of the round so far.
-        rsp.set_reconnect(true);
-        game::GamePlay play;
-        play.set_game_id(r.gameId);
-        play.set_role_id(own);
-        for (const auto& [id, body] : mRound.sent) {
-            game::GamePlayItem* item = play.add_list();
-            item->mutable_pack()->set_cmd(id);
-            item->mutable_pack()->set_code(0);
-            item->mutable_pack()->set_msg(std::string(body.begin(), body.end()));
-            item->set_inout("out");
-            item->set_role_id("-1");
-        }
         lock.unlock();
-        return {{kGameEnterReply, 0, frame.session, Bytes(rsp)}, {kGamePlay, 0, 0, Bytes(play)}};
+        return SeatOrReplay(frame, rsp, r.gameId);
     }
     mRound = RoundState{};
     mRound.running = true;
@@ -187,8 +147,9 @@ std::vector<WsPeerReply> LoopbackService::RoundPick(const WsPeerFrame& frame) {
 std::vector<WsPeerReply> LoopbackService::RoundDiscard(const WsPeerFrame& frame) {
     game::DiscardCard discard;
     if (!Read(frame, discard)) return {{kGameDiscardReply, 1, {}, {}}};
-    const auto& r = mScript.round;
-    const std::string& own = mScript.lobby.roleId;
+    // At a gin table the one rival moves as the running round's script says.
+    const bool gin = mScript.gin.given;
+    const std::vector<LoopbackScript::Rival> rivals = gin ? std::vector{mScript.gin.rival} : mScript.round.rivals;
     std::vector<WsPeerFrame> out;
     bool cut = false;
     {
@@ -199,41 +160,47 @@ std::vector<WsPeerReply> LoopbackService::RoundDiscard(const WsPeerFrame& frame)
         game::DiscardCardRsp rsp;
         rsp.set_card(discard.discard());
         out.push_back({kGameDiscardReply, 0, frame.session, Bytes(rsp)});
-        const auto turnOf = [&](const std::string& id) {
-            game::Turn turn;
-            turn.set_turn(++mRound.turn);
-            turn.set_id(id);
-            turn.set_upcard(mRound.top);
-            turn.set_pilecard(NextClosedCard());
-            turn.set_pilenum(mRound.pileNum);
-            out.push_back({kGameTurn, 0, 0, Bytes(turn)});
-        };
-        for (const LoopbackScript::Rival& rival : r.rivals) {
-            turnOf(rival.id);
-            const LoopbackScript::Move move =
-                mRound.nextMove < r.rivalMoves.size() ? r.rivalMoves[mRound.nextMove] : LoopbackScript::Move{};
-            ++mRound.nextMove;
-            game::RivalPick pick;
-            pick.set_id(rival.id);
-            int32_t picked = mRound.top;
-            if (move.pick != "open") {
-                picked = Card(move.pick);
-                --mRound.pileNum;
-            }
-            // A real server never shows a rival's closed-pile card: it sends -1.
-            pick.set_card(move.pick == "open" ? picked : -1);
-            pick.set_oddcard(mRound.pileNum);
-            out.push_back({kGameRivalPick, 0, 0, Bytes(pick)});
-            game::RivalDiscard thrown;
-            thrown.set_id(rival.id);
-            thrown.set_card(move.discard.empty() ? picked : Card(move.discard));
-            mRound.top = thrown.card();
-            out.push_back({kGameRivalDiscard, 0, 0, Bytes(thrown)});
-        }
-        turnOf(own);
+        RivalTurns(rivals, gin ? mScript.gin.rounds[mGinRound].rivalMoves : mScript.round.rivalMoves, out);
     }
     SendRound(std::move(out), cut);
     return {};
+}
+
+void LoopbackService::RivalTurns(const std::vector<LoopbackScript::Rival>& rivals,
+                                 const std::vector<LoopbackScript::Move>& moves, std::vector<WsPeerFrame>& out) {
+    const std::string& own = mScript.lobby.roleId;
+    const auto turnOf = [&](const std::string& id) {
+        game::Turn turn;
+        turn.set_turn(++mRound.turn);
+        turn.set_id(id);
+        turn.set_upcard(mRound.top);
+        turn.set_pilecard(NextClosedCard());
+        turn.set_pilenum(mRound.pileNum);
+        out.push_back({kGameTurn, 0, 0, Bytes(turn)});
+    };
+    for (const LoopbackScript::Rival& rival : rivals) {
+        turnOf(rival.id);
+        const LoopbackScript::Move move =
+            mRound.nextMove < moves.size() ? moves[mRound.nextMove] : LoopbackScript::Move{};
+        ++mRound.nextMove;
+        game::RivalPick pick;
+        pick.set_id(rival.id);
+        int32_t picked = mRound.top;
+        if (move.pick != "open") {
+            picked = Card(move.pick);
+            --mRound.pileNum;
+        }
+        // A real server never shows a rival's closed-pile card: it sends -1.
+        pick.set_card(move.pick == "open" ? picked : -1);
+        pick.set_oddcard(mRound.pileNum);
+        out.push_back({kGameRivalPick, 0, 0, Bytes(pick)});
+        game::RivalDiscard thrown;
+        thrown.set_id(rival.id);
+        thrown.set_card(move.discard.empty() ? picked : Card(move.discard));
+        mRound.top = thrown.card();
+        out.push_back({kGameRivalDiscard, 0, 0, Bytes(thrown)});
+    }
+    turnOf(own);
 }
 
 std::vector<WsPeerReply> LoopbackService::RoundDeclare(const WsPeerFrame& frame) {

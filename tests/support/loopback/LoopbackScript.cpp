@@ -54,6 +54,24 @@ engine::Result<void> ReadList(const json& object, const char* name, std::vector<
     return {};
 }
 
+// A card text of the notation, groups split by "|": every card must read.
+bool CardsRead(const std::string& text) {
+    std::string flat = text;
+    for (char& c : flat)
+        if (c == '|') c = ' ';
+    for (int32_t v : Cards(flat))
+        if (v < 0) return false;
+    return true;
+}
+
+engine::Result<void> ReadMove(const json& o, LoopbackScript::Move& v) {
+    if (auto bad = Unknown(o, {"pick", "discard"}); !bad.empty())
+        return engine::TextError{"unknown rival move member \"" + bad + "\""};
+    if (!Take(o, "pick", v.pick) || !Take(o, "discard", v.discard))
+        return engine::TextError{"a member of a rival move has the wrong type"};
+    return {};
+}
+
 engine::Result<void> ReadRound(const json& r, LoopbackScript::Round& round) {
     if (!r.is_object()) return engine::TextError{"\"round\" is not an object"};
     if (auto bad = Unknown(r, {"gameId", "point2Gold", "jokerRank", "pileNum", "rivals", "deal", "upCard", "picks",
@@ -76,14 +94,7 @@ engine::Result<void> ReadRound(const json& r, LoopbackScript::Round& round) {
         });
         !done)
         return done.error();
-    if (auto done = ReadList(r, "rivalMoves", round.rivalMoves, [&](const json& o, LoopbackScript::Move& v) -> engine::Result<void> {
-            if (auto bad = Unknown(o, {"pick", "discard"}); !bad.empty())
-                return engine::TextError{"unknown rival move member \"" + bad + "\""};
-            if (!Take(o, "pick", v.pick) || !Take(o, "discard", v.discard)) return wrong("a rival move");
-            return {};
-        });
-        !done)
-        return done.error();
+    if (auto done = ReadList(r, "rivalMoves", round.rivalMoves, ReadMove); !done) return done.error();
     if (auto done = ReadList(r, "settles", round.settles, [&](const json& o, LoopbackScript::Settle& v) -> engine::Result<void> {
             if (auto bad = Unknown(o, {"id", "gold", "misc", "groups"}); !bad.empty())
                 return engine::TextError{"unknown settle member \"" + bad + "\""};
@@ -113,21 +124,84 @@ engine::Result<void> ReadRound(const json& r, LoopbackScript::Round& round) {
                                  " is not what the rivals lose (" + std::to_string(won) + ")"};
     if (!round.settles.empty()) round.winGold = won;
     // A card the notation does not know would reach the client as -1.
-    const auto cardsRead = [](const std::string& text) {
-        std::string flat = text;
-        for (char& c : flat)
-            if (c == '|') c = ' ';
-        for (int32_t v : Cards(flat))
-            if (v < 0) return false;
-        return true;
-    };
     std::vector<std::string> texts{round.deal, round.upCard, round.picks};
     for (const auto& m : round.rivalMoves) texts.push_back(m.pick == "open" ? m.discard : m.pick + " " + m.discard);
     for (const auto& row : round.settles) texts.push_back(row.groups);
     for (const auto& t : texts)
-        if (!cardsRead(t)) return engine::TextError{"the round names a card the notation does not know: \"" + t + "\""};
+        if (!CardsRead(t)) return engine::TextError{"the round names a card the notation does not know: \"" + t + "\""};
     if (Cards(round.deal).size() != 13) return engine::TextError{"the round's deal is not 13 cards"};
     if (Cards(round.upCard).size() != 1) return engine::TextError{"the round's upCard is not one card"};
+    return {};
+}
+
+engine::Result<void> ReadGinSettle(const json& o, LoopbackScript::GinSettle& v) {
+    if (!o.is_object()) return engine::TextError{"a gin round's \"settle\" is not an object"};
+    if (auto bad = Unknown(o, {"ownMelds", "ownDead", "opMelds", "opDead", "layOffs", "ownWin", "gin", "ownPoints",
+                               "opPoints"});
+        !bad.empty())
+        return engine::TextError{"unknown gin settle member \"" + bad + "\""};
+    if (!Take(o, "ownMelds", v.ownMelds) || !Take(o, "ownDead", v.ownDead) || !Take(o, "opMelds", v.opMelds) ||
+        !Take(o, "opDead", v.opDead) || !Take(o, "ownWin", v.ownWin) || !Take(o, "gin", v.gin) ||
+        !Take(o, "ownPoints", v.ownPoints) || !Take(o, "opPoints", v.opPoints))
+        return engine::TextError{"a member of a gin settle has the wrong type"};
+    if (v.ownPoints < 0 || v.opPoints < 0) return engine::TextError{"a gin settle's points are negative"};
+    return ReadList(o, "layOffs", v.layOffs, [](const json& l, LoopbackScript::LayOff& off) -> engine::Result<void> {
+        if (auto bad = Unknown(l, {"card", "group", "dir"}); !bad.empty())
+            return engine::TextError{"unknown lay-off member \"" + bad + "\""};
+        if (!Take(l, "card", off.card) || !Take(l, "group", off.group) || !Take(l, "dir", off.dir))
+            return engine::TextError{"a member of a lay-off has the wrong type"};
+        if (Cards(off.card).size() != 1 || !CardsRead(off.card))
+            return engine::TextError{"a lay-off's card is not one card: \"" + off.card + "\""};
+        return {};
+    });
+}
+
+engine::Result<void> ReadGin(const json& g, LoopbackScript::Gin& gin) {
+    if (!g.is_object()) return engine::TextError{"\"gin\" is not an object"};
+    if (auto bad = Unknown(g, {"gameId", "point2Gold", "knockGin", "score", "jackpot", "rival", "rounds", "gameOver",
+                               "nextRoundMs"});
+        !bad.empty())
+        return engine::TextError{"unknown gin member \"" + bad + "\""};
+    gin.given = true;
+    if (!Take(g, "gameId", gin.gameId) || !Take(g, "point2Gold", gin.point2Gold) || !Take(g, "knockGin", gin.knockGin) ||
+        !Take(g, "score", gin.score) || !Take(g, "jackpot", gin.jackpot) || !Take(g, "nextRoundMs", gin.nextRoundMs))
+        return engine::TextError{"a gin member has the wrong type"};
+    if (auto it = g.find("rival"); it != g.end()) {
+        if (!it->is_object()) return engine::TextError{"the gin \"rival\" is not an object"};
+        if (auto bad = Unknown(*it, {"id", "name", "gold"}); !bad.empty())
+            return engine::TextError{"unknown rival member \"" + bad + "\""};
+        if (!Take(*it, "id", gin.rival.id) || !Take(*it, "name", gin.rival.name) || !Take(*it, "gold", gin.rival.gold))
+            return engine::TextError{"a member of the gin rival has the wrong type"};
+        if (gin.rival.id.empty()) return engine::TextError{"the gin rival has no id"};
+    }
+    if (auto it = g.find("gameOver"); it != g.end()) {
+        if (!it->is_object()) return engine::TextError{"the gin \"gameOver\" is not an object"};
+        if (auto bad = Unknown(*it, {"game", "jackpot"}); !bad.empty())
+            return engine::TextError{"unknown gin game-over member \"" + bad + "\""};
+        if (!Take(*it, "game", gin.gameGold) || !Take(*it, "jackpot", gin.jackpotGold))
+            return engine::TextError{"a member of the gin game over has the wrong type"};
+    }
+    if (auto done = ReadList(g, "rounds", gin.rounds, [](const json& o, LoopbackScript::GinRound& r) -> engine::Result<void> {
+            if (auto bad = Unknown(o, {"deal", "upCard", "pileNum", "picks", "rivalMoves", "settle"}); !bad.empty())
+                return engine::TextError{"unknown gin round member \"" + bad + "\""};
+            if (!Take(o, "deal", r.deal) || !Take(o, "upCard", r.upCard) || !Take(o, "pileNum", r.pileNum) ||
+                !Take(o, "picks", r.picks))
+                return engine::TextError{"a gin round member has the wrong type"};
+            if (auto moves = ReadList(o, "rivalMoves", r.rivalMoves, ReadMove); !moves) return moves.error();
+            if (auto it = o.find("settle"); it != o.end())
+                if (auto settle = ReadGinSettle(*it, r.settle); !settle) return settle.error();
+            std::vector<std::string> texts{r.deal, r.upCard, r.picks, r.settle.ownMelds, r.settle.ownDead,
+                                           r.settle.opMelds, r.settle.opDead};
+            for (const auto& m : r.rivalMoves) texts.push_back(m.pick == "open" ? m.discard : m.pick + " " + m.discard);
+            for (const auto& t : texts)
+                if (!CardsRead(t)) return engine::TextError{"a gin round names a card the notation does not know: \"" + t + "\""};
+            if (Cards(r.deal).size() != 10) return engine::TextError{"a gin round's deal is not 10 cards"};
+            if (Cards(r.upCard).size() != 1) return engine::TextError{"a gin round's upCard is not one card"};
+            return {};
+        });
+        !done)
+        return done.error();
+    if (gin.rounds.empty()) return engine::TextError{"the gin game has no rounds"};
     return {};
 }
 
@@ -136,7 +210,7 @@ engine::Result<void> ReadRound(const json& r, LoopbackScript::Round& round) {
 engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text) {
     const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return engine::TextError{"the script is not a JSON object"};
-    if (auto bad = Unknown(doc, {"login", "lobby", "tokenWindowMs", "round", "faults"}); !bad.empty())
+    if (auto bad = Unknown(doc, {"login", "lobby", "tokenWindowMs", "round", "gin", "faults"}); !bad.empty())
         return engine::TextError{"unknown script member \"" + bad + "\""};
     LoopbackScript s;
     bool ok = Take(doc, "tokenWindowMs", s.tokenWindowMs);
@@ -164,6 +238,11 @@ engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text)
     if (auto it = doc.find("round"); it != doc.end()) {
         auto round = ReadRound(*it, s.round);
         if (!round) return round.error();
+    }
+    if (auto it = doc.find("gin"); it != doc.end()) {
+        if (s.round.given) return engine::TextError{"a script plays a 13-card \"round\" or a \"gin\" game, not both"};
+        auto gin = ReadGin(*it, s.gin);
+        if (!gin) return gin.error();
     }
     if (auto it = doc.find("faults"); it != doc.end()) {
         if (!it->is_object()) return engine::TextError{"\"faults\" is not an object"};

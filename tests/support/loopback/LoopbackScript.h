@@ -43,6 +43,31 @@ namespace poke::test {
 // An enter while the round runs is a reconnect: answered with the replay of
 // every frame of the round so far.
 //
+// "gin" makes the game server play a scripted two-seat 10-card gin game
+// instead (a script has "round" or "gin", not both):
+//
+//   {"gameId": 99101, "point2Gold": 10, "knockGin": false, "score": 100, "jackpot": 0,
+//    "rival": {"id": "20001", "name": "Ravi", "gold": 9000},
+//    "rounds": [{"deal": "10 cards", "upCard": "8C", "pileNum": 31, "picks": "...",
+//                "rivalMoves": [{"pick": "open", "discard": "9D"}],
+//                "settle": {"ownMelds": "AC 2C 3C|7H 7S 7D", "ownDead": "KD", "opMelds": "...",
+//                           "opDead": "...", "layOffs": [{"card": "4C", "group": 0, "dir": 1}],
+//                           "ownWin": true, "gin": false, "ownPoints": 0, "opPoints": 23}}],
+//    "gameOver": {"game": 1000, "jackpot": 500}, "nextRoundMs": 8000}
+//
+// The gin match (12414) is answered with this server and the match's detail.
+// The enter is answered with the own seat and the rival, the announcement, the
+// first round's deal and the own turn; the rival moves after each own discard
+// as in the 13-card round. A declare (knock or gin) is answered with the
+// declare reply, the round settlement (the winner's total grows by the loser's
+// points minus the winner's, and 25 more for a gin) and the show time; then,
+// after "nextRoundMs" of real time, the next round (prepare-next-round,
+// announcement, deal, own turn), or after the last scripted round the game
+// over, with the player's gold moved by the game's figures and pushed on the
+// lobby connection. The ready request (16447) after a game over starts the
+// game again from its first round. An enter while the game runs is a
+// reconnect, answered with the replay of the running round.
+//
 // "faults" (each off unless given):
 //   {"lobbySilentAfterBeats": N, "lobbySilentBeats": 3,  // N beats answered, then that many not
 //    "gameCloseAtDiscard": N,   // the N-th own discard's reply is cut mid-frame and the connection closed
@@ -96,6 +121,40 @@ struct LoopbackScript {
         int winGold = 0;
         std::vector<Settle> settles;
     } round;
+    struct LayOff {
+        std::string card;
+        int group = 0;  // the receiving meld's place in the declaring side's melds
+        int dir = 0;
+    };
+    struct GinSettle {
+        std::string ownMelds, ownDead, opMelds, opDead;  // groups split by "|"
+        std::vector<LayOff> layOffs;
+        bool ownWin = true;
+        bool gin = false;
+        int ownPoints = 0;
+        int opPoints = 0;
+    };
+    struct GinRound {
+        std::string deal;
+        std::string upCard;
+        int pileNum = 31;
+        std::string picks;
+        std::vector<Move> rivalMoves;
+        GinSettle settle;
+    };
+    struct Gin {
+        bool given = false;
+        int64_t gameId = 99101;
+        int point2Gold = 10;
+        bool knockGin = false;
+        int score = 100;
+        int jackpot = 0;  // the table's jackpot, shown in the match's detail
+        Rival rival{"20001", "Ravi", 10000};
+        std::vector<GinRound> rounds;
+        int gameGold = 0;     // what the game's winner takes, or the loser loses
+        int jackpotGold = 0;  // what the winner takes from the jackpot besides
+        int nextRoundMs = 8000;
+    } gin;
     struct Faults {
         int lobbySilentAfterBeats = -1;
         int lobbySilentBeats = 3;

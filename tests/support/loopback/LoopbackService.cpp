@@ -7,20 +7,17 @@
 #include "common.pb.h"
 #include "game.pb.h"
 #include "role.pb.h"
+#include "tests/support/loopback/LoopbackBodies.h"
 
 namespace poke::test {
+
+using loopback::Bytes;
 
 namespace {
 
 int64_t NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
-}
-
-std::vector<uint8_t> Bytes(const google::protobuf::MessageLite& message) {
-    std::string out;
-    message.SerializeToString(&out);
-    return {out.begin(), out.end()};
 }
 
 }  // namespace
@@ -47,6 +44,7 @@ LoopbackService::LoopbackService(TestRsaKey key, LoopbackScript script, std::str
         detail->set_point2glod(ask.point2glod());
         return std::vector<WsPeerReply>{{kMatchReply, 0, {}, Bytes(rsp)}};
     });
+    // Without a gin game in the script the gin match names no server.
     OnLobby(kGinMatch, [](const WsPeerFrame&) {
         role::GinMatchRsp rsp;
         rsp.set_ip("127.0.0.1");
@@ -82,6 +80,7 @@ LoopbackService::LoopbackService(TestRsaKey key, LoopbackScript script, std::str
         return std::vector<WsPeerReply>{{kGameDeclareReply, 0, {}, Bytes(rsp)}};
     });
     if (mScript.round.given) InstallRound();
+    if (mScript.gin.given) InstallGin();
     if (mScript.faults.splitFrames > 0) {
         const auto piece = static_cast<std::size_t>(mScript.faults.splitFrames);
         mWs.SetReplySending(WsPeerSending::Split, piece);
@@ -119,6 +118,7 @@ std::vector<WsPeerReply> LoopbackService::AnswerGameEnter(const WsPeerFrame& fra
         return std::vector<WsPeerReply>{{kGameEnterReply, 1, {}, {}}};
     }
     if (mScript.round.given) return RoundEnter(frame, enter);
+    if (mScript.gin.given) return GinEnter(frame, enter);
     game::EnterGameRsp rsp;
     game::GamePlayer* seat = rsp.add_players();
     seat->set_pos(0);
@@ -185,6 +185,12 @@ engine::Result<void> LoopbackService::Start() {
 }
 
 void LoopbackService::Stop() {
+    {
+        std::lock_guard lock(mMutex);
+        mStopping = true;
+    }
+    mTimerWake.notify_all();
+    if (mTimer.joinable()) mTimer.join();
     mGame.Stop();
     mWs.Stop();
     mHttp.Stop();

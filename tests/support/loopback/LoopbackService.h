@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <google/protobuf/message_lite.h>
@@ -25,7 +27,7 @@ namespace poke::test {
 // The one stand-in for the service's servers, on 127.0.0.1 and ports the
 // system picks: the login server's HTTP step at the client's login path and
 // the lobby server over WebSocket (role login, heartbeats, stake tables, match
-// requests; pushes on demand) and a 13-card game server over WebSocket
+// requests; pushes on demand) and a game server over WebSocket (13-card or gin)
 // (enter, heartbeats, picks, discards and declares answered; deals, turns and
 // the rest pushed by the test). Every device-verify
 // token it receives (the login's `token`, the role login's `timeKey`) must
@@ -90,6 +92,11 @@ public:
     static constexpr uint16_t kGameRivalPick = 16407;
     static constexpr uint16_t kGameRivalDiscard = 16408;
     static constexpr uint16_t kGamePlay = 16452;
+    // The gin game's own messages.
+    static constexpr uint16_t kGinPrepareNextRound = 16424;
+    static constexpr uint16_t kGinRoundSettle = 16445;
+    static constexpr uint16_t kGinGameOver = 16446;
+    static constexpr uint16_t kGinRoleReady = 16447;
     // A seat's action state once it has declared, as the settlement rows carry it.
     static constexpr int32_t kDeclaredState = 5;
     // The settlement board's countdown before the next deal.
@@ -161,6 +168,22 @@ private:
     std::vector<WsPeerReply> RoundDiscard(const WsPeerFrame& frame);
     std::vector<WsPeerReply> RoundDeclare(const WsPeerFrame& frame);
     std::vector<WsPeerReply> RoundQuit(const WsPeerFrame& frame);
+    // The gin game (LoopbackGin.cpp): the match, its rounds, declares, the
+    // next round after a pause and the game over.
+    void InstallGin();
+    std::vector<WsPeerReply> GinEnter(const WsPeerFrame& frame, const game::EnterGame& enter);
+    std::vector<WsPeerReply> GinDeclare(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> GinReady(const WsPeerFrame& frame);
+    // The announcement, deal and own turn of gin round `index` (under mMutex).
+    std::vector<WsPeerFrame> GinDeal(std::size_t index);
+    // Runs `send` after `ms` of real time unless the service stops first.
+    void After(int ms, std::function<void()> send);
+    // The enter reply that seats the players of the running game; with the
+    // replay of the round so far when one runs.
+    std::vector<WsPeerReply> SeatOrReplay(const WsPeerFrame& frame, game::EnterGameRsp& rsp, int64_t gameId);
+    // The rivals' turns after an own discard, then the own turn (under mMutex).
+    void RivalTurns(const std::vector<LoopbackScript::Rival>& rivals, const std::vector<LoopbackScript::Move>& moves,
+                    std::vector<WsPeerFrame>& out);
     // Sends the round's frames, keeping them for a reconnect's replay.
     void SendRound(std::vector<WsPeerFrame> frames, bool cutMidFrame = false);
     int32_t NextClosedCard();
@@ -193,6 +216,15 @@ private:
         std::vector<std::pair<uint16_t, std::vector<uint8_t>>> sent;  // for the replay
     } mRound;
     int mRoundsSettled = 0;
+    // The gin game: the round being played, and whether the game is over.
+    std::size_t mGinRound = 0;
+    bool mGinOver = false;
+    int mGinGeneration = 0;        // a new game or a quit drops a pending next round
+    game::GamePlayer mGinSelf;     // the own seat as the enter reply gave it
+    // The one pending timed send (the next gin round), stopped with the service.
+    std::thread mTimer;
+    std::condition_variable mTimerWake;
+    bool mStopping = false;
     // The player's gold as the service keeps it: the script's at the start,
     // each settled round's winnings added.
     int32_t mGold = 0;
