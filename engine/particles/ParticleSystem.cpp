@@ -21,6 +21,9 @@ constexpr double kMinDuration = 0.01;
 // ends on its last frame, and 10 a second for 0.1 s is one particle.
 constexpr double kSlack = 1e-9;
 constexpr int kMaxCyclesAStep = 100000;
+// Births a step keeps track of: more could never find room, and a rate from
+// a downloaded template must not make a frame hold millions of them.
+constexpr size_t kMaxBirthsAStep = 4 * static_cast<size_t>(ParticleSystem::kMaxParticlesLimit);
 
 // Never destroyed: components freed by other statics at exit still find it.
 std::unordered_map<const GameObject*, ParticleSystem*>& Listed() {
@@ -106,12 +109,12 @@ void ParticleSystem::Emit(double seconds) {
         const bool ends = to >= cycle - kSlack;
         for (const ParticleBurst& b : bursts) {
             const double at = b.time;
-            if (b.count > 0 && at >= from && (at < to || (ends && at < cycle)))
-                births.emplace_back(done + (at - from), b.count);
+            if (b.count > 0 && at >= from && (at < to || (ends && at < cycle)) && births.size() < kMaxBirthsAStep)
+                births.emplace_back(done + (at - from), std::min(b.count, kMaxParticlesLimit));
         }
         const double owed = mRateCarry + rate * step;
         const double whole = std::floor(owed + kSlack);
-        for (int k = 1; k <= static_cast<int>(whole); ++k)
+        for (double k = 1.0; k <= whole && births.size() < kMaxBirthsAStep; k += 1.0)
             births.emplace_back(done + std::clamp((k - mRateCarry) / rate, 0.0, step), 1);
         mRateCarry = std::max(0.0, owed - whole);
         done += step;
@@ -127,8 +130,9 @@ void ParticleSystem::Emit(double seconds) {
     }
     std::stable_sort(births.begin(), births.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    const size_t cap = static_cast<size_t>(std::clamp(maxParticles, 0, kMaxParticlesLimit));
     for (const auto& [at, count] : births)
-        for (int i = 0; i < count; ++i) Spawn(seconds - at);
+        for (int i = 0; i < count && mParticles.size() < cap; ++i) Spawn(seconds - at);
 }
 
 void ParticleSystem::Spawn(double age) {

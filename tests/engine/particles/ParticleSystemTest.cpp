@@ -84,6 +84,18 @@ TEST_F(ParticleSystemTest, EmitsItsRateAndBurstsOverSteppedTime) {
     }
 }
 
+TEST_F(ParticleSystemTest, AnAbsurdRateInALongFrameFillsTheCapAndNoMore) {
+    // A rate no screen needs, as a damaged template could give it, over a
+    // frame of a whole second: the frame stays bounded.
+    ParticleSystem* ps = Emitter();
+    ps->rateOverTime = 1e9f;
+    ps->bursts = {{0.f, 2000000000}};
+    ps->maxParticles = 50;
+    Engine::Instance().Step(1.0);
+    EXPECT_EQ(ps->particles().size(), 50u);
+    EXPECT_FALSE(ps->IsPlaying());
+}
+
 TEST_F(ParticleSystemTest, ParticlesDieAtTheEndOfTheirLifetime) {
     ParticleSystem* ps = Emitter();
     ps->bursts = {{0.f, 3}};
