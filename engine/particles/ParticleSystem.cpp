@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
-#include <utility>
-
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/platform/Random.h"
 #include "engine/time/Time.h"
@@ -52,11 +51,17 @@ float ParticleCurve::Evaluate(float t) const {
     return keys.back().value;
 }
 
-ParticleCurve ParticleCurve::Line(float from, float to) { return {{{0.f, from}, {1.f, to}}}; }
+ParticleCurve ParticleCurve::Line(float from, float to) {
+    return {{{0.f, from}, {1.f, to}}};
+}
 
-float ParticleRange::Pick() const { return Random::Range(min, max); }
+float ParticleRange::Pick() const {
+    return Random::Range(min, max);
+}
 
-ParticleSystem::~ParticleSystem() { Unlist(); }
+ParticleSystem::~ParticleSystem() {
+    Unlist();
+}
 
 void ParticleSystem::Play() {
     mAwakePlayPending = false;
@@ -71,7 +76,9 @@ void ParticleSystem::Stop() {
     mPlaying = false;
 }
 
-void ParticleSystem::Clear() { mParticles.clear(); }
+void ParticleSystem::Clear() {
+    mParticles.clear();
+}
 
 float ParticleSystem::SizeOf(const Particle& p) const {
     const float life = p.lifetime > 0.f ? p.age / p.lifetime : 1.f;
@@ -109,7 +116,8 @@ void ParticleSystem::Emit(double seconds) {
         const bool ends = to >= cycle - kSlack;
         for (const ParticleBurst& b : bursts) {
             const double at = b.time;
-            if (b.count > 0 && at >= from && (at < to || (ends && at < cycle)) && births.size() < kMaxBirthsAStep)
+            if (b.count > 0 && at >= from && (at < to || (ends && at < cycle)) &&
+                births.size() < kMaxBirthsAStep)
                 births.emplace_back(done + (at - from), std::min(b.count, kMaxParticlesLimit));
         }
         const double owed = mRateCarry + rate * step;
@@ -158,7 +166,9 @@ ParticleSystem* ParticleSystem::On(const GameObject* object) {
     return it == listed.end() ? nullptr : it->second;
 }
 
-size_t ParticleSystem::EnabledCount() { return Listed().size(); }
+size_t ParticleSystem::EnabledCount() {
+    return Listed().size();
+}
 
 void ParticleSystem::OnEnable() {
     Listed()[gameObject()] = this;
@@ -185,7 +195,8 @@ void ParticleSystem::Update() {
         mAwakePlayPending = false;
         if (playOnAwake) Play();
     }
-    const double speed = std::isfinite(simulationSpeed) ? std::max(0.0, static_cast<double>(simulationSpeed)) : 0.0;
+    const double speed =
+        std::isfinite(simulationSpeed) ? std::max(0.0, static_cast<double>(simulationSpeed)) : 0.0;
     Simulate(Time::deltaTime() * speed);
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Sprite.h"
@@ -75,7 +74,7 @@ public:
     bool looping = false;
     float rateOverTime = 10.f;  // particles a second while emitting
     std::vector<ParticleBurst> bursts;
-    ParticleRange startLifetime{1.f, 1.f};  // seconds
+    ParticleRange startLifetime{1.f, 1.f};   // seconds
     ParticleRange startSpeed{100.f, 100.f};  // local units a second
     ParticleRange startSize{20.f, 20.f};     // width in local units (the sprite's aspect gives the height)
     float direction = 0.f;                   // degrees from local up (+y), counter-clockwise
@@ -83,7 +82,7 @@ public:
     glm::vec2 gravity{0.f};                  // local units a second squared
     ParticleCurve sizeOverLifetime;
     ParticleCurve alphaOverLifetime;
-    int maxParticles = 100;  // emission past it is dropped
+    int maxParticles = 100;   // emission past it is dropped
     bool playOnAwake = true;  // plays at the first update after each enable
     float simulationSpeed = 1.f;
     int sortingOrder = 0;

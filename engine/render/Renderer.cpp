@@ -479,9 +479,12 @@ void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, in
         if (ParticleSystem* ps = ParticleSystem::On(object); ps && ps->enabled()) {
             const int layer = Layers::LayerOf(object);
             const Camera* cam = state.projector.camera;
-            if (!cam || (layer >= 0 && layer < Layers::kCount && (static_cast<uint32_t>(cam->cullingMask) & (1u << layer)))) {
-                DrawItem item{nullptr, state.projector, std::nullopt, state.overlay, state.cameraDepth, ps->sortingOrder,
-                              sequence++, rt ? world : (state.parentHasRect ? state.parentWorld : glm::mat4(1.f))};
+            const bool seen = !cam || (layer >= 0 && layer < Layers::kCount &&
+                                       (static_cast<uint32_t>(cam->cullingMask) & (1u << layer)));
+            if (seen) {
+                const glm::mat4 at = rt ? world : (state.parentHasRect ? state.parentWorld : glm::mat4(1.f));
+                DrawItem item{nullptr,           state.projector, std::nullopt, state.overlay,
+                              state.cameraDepth, ps->sortingOrder, sequence++, at};
                 item.particles = ps;
                 out.push_back(item);
             }

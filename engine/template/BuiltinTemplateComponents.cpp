@@ -276,7 +276,8 @@ std::optional<std::string> ReadBursts(const nlohmann::json& v, std::vector<Parti
         }
         if (!time || !count) return std::string("a burst is not a time and a count");
         if (*time < 0.f) return std::string("a burst's time is negative");
-        if (*count < 0 || *count > ParticleSystem::kMaxParticlesLimit) return std::string("a burst's count is out of range");
+        if (*count < 0 || *count > ParticleSystem::kMaxParticlesLimit)
+            return std::string("a burst's count is out of range");
         bursts.push_back({*time, *count});
     }
     out = std::move(bursts);

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
-#include <vector>
-
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Random.h"
@@ -55,11 +54,26 @@ TEST_F(ParticleSystemTest, EmitsItsRateAndBurstsOverSteppedTime) {
         std::vector<Checkpoint> checkpoints;
     };
     const Case cases[] = {
-        {"ten a second for its one-second cycle", 1.f, false, 10.f, {}, 1000,
+        {"ten a second for its one-second cycle",
+         1.f,
+         false,
+         10.f,
+         {},
+         1000,
          {{3, 1, true}, {12, 5, true}, {15, 10, false}, {30, 10, false}}},
-        {"a burst at the start and one later", 1.f, false, 0.f, {{0.f, 5}, {0.5f, 3}}, 1000,
+        {"a burst at the start and one later",
+         1.f,
+         false,
+         0.f,
+         {{0.f, 5}, {0.5f, 3}},
+         1000,
          {{1, 5, true}, {13, 5, true}, {2, 8, true}, {30, 8, false}}},
-        {"a looping cycle bursts at each start", 0.5f, true, 0.f, {{0.f, 4}}, 1000,
+        {"a looping cycle bursts at each start",
+         0.5f,
+         true,
+         0.f,
+         {{0.f, 4}},
+         1000,
          {{1, 4, true}, {15, 8, true}, {15, 12, true}}},
         {"rate and burst together", 1.f, false, 6.f, {{0.f, 2}}, 1000, {{15, 5, true}, {15, 8, false}}},
         {"emission past the cap is dropped", 1.f, true, 30.f, {{0.f, 10}}, 6, {{1, 6, true}, {60, 6, true}}},
@@ -136,7 +150,13 @@ TEST_F(ParticleSystemTest, SpeedDirectionAndGravityMoveTheParticles) {
     const Case cases[] = {
         {"straight up at constant speed", 0.f, 100.f, {0.f, 0.f}, 15, {0.f, 50.f}, {0.f, 100.f}},
         {"up and pulled back to the top of its arc", 0.f, 100.f, {0.f, -200.f}, 15, {0.f, 25.f}, {0.f, 0.f}},
-        {"a quarter turn counter-clockwise goes left", 90.f, 100.f, {0.f, 0.f}, 15, {-50.f, 0.f}, {-100.f, 0.f}},
+        {"a quarter turn counter-clockwise goes left",
+         90.f,
+         100.f,
+         {0.f, 0.f},
+         15,
+         {-50.f, 0.f},
+         {-100.f, 0.f}},
         {"thrown right and falling", -90.f, 60.f, {0.f, -100.f}, 30, {60.f, -50.f}, {60.f, -100.f}},
     };
     for (const Case& c : cases) {

@@ -110,7 +110,8 @@ TEST_P(RendererParticles, EachParticleShowsItsSpriteUprightAtItsAspectAndFade) {
     // Faded to half over blue.
     ps->alphaOverLifetime = {{{0.f, 0.5f}}};
     shot = Shoot(64, 64);
-    EXPECT_TRUE(Near(At(shot, 32, 35), {128, 128, 128, 255}, 3)) << ::testing::PrintToString(At(shot, 32, 35));
+    EXPECT_TRUE(Near(At(shot, 32, 35), {128, 128, 128, 255}, 3))
+        << ::testing::PrintToString(At(shot, 32, 35));
 }
 
 TEST_P(RendererParticles, ACameraCanvasDrawsThemOnlyOnALayerItsCameraSees) {

@@ -1,8 +1,7 @@
 // The particle emitter as a template declares it, and what a bad field gets.
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/template/Template.h"
