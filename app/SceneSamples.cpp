@@ -91,8 +91,12 @@
 #include "client/ui/effects/HypertextBase.h"
 #include "client/ui/effects/LinkImageText.h"
 #include "client/ui/effects/goldFlyEffect.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/World.h"
+#include "engine/template/Template.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -221,6 +225,39 @@ void ShowGoldFly() {
     Label<engine::Text>(panel, "to", {380.f, 220.f}, {300.f, 36.f}, 24, kMuted, "Your wallet")
         ->SetAlignment(engine::TextAnchor::MiddleCenter);
     FlyCoins(engine::Handle<engine::GameObject>(panel));
+}
+
+// A jackpot's gold burst over a panel, as the settlement boards play it: the
+// emitter from its template, on the layer "UI" 10 above the panel's canvas,
+// under a banner on a canvas above that. Seeded, so every screenshot shows
+// the same coins.
+void ShowParticles() {
+    engine::Random::InitState(2026);
+    auto* canvas = SampleCanvas("particles_sample");
+    auto* panel = Panel(canvas, {1040.f, 560.f}, "panel_light")->gameObject();
+    Label<engine::Text>(panel, "title", {0.f, 230.f}, {960.f, 50.f}, 34, kInk, "<b>Jackpot!</b>")
+        ->SetAlignment(engine::TextAnchor::MiddleCenter);
+    Label<engine::Text>(panel, "amount", {0.f, 170.f}, {960.f, 50.f}, 30, kMuted, "1,250,000")
+        ->SetAlignment(engine::TextAnchor::MiddleCenter);
+    engine::GameObject* fx = engine::Template::Instantiate("Assets/client_res/prefab/ui/jackpotGoldsEffect.prefab", panel);
+    auto* ps = fx ? fx->GetComponent<engine::ParticleSystem>() : nullptr;
+    if (!ps) {
+        CustomDebug::LogError("failed to show the particles: the gold effect's template gave no emitter");
+        return;
+    }
+    engine::RectTransform::Of(fx)->anchoredPosition = {0.f, -150.f};
+    engine::Layers::SetLayerRecursively(fx, engine::Layers::NameToLayer("UI"));
+    ps->sortingOrder = canvas->GetComponent<engine::Canvas>()->sortingOrder + 10;
+
+    auto* above = SampleCanvas("particles_banner");
+    above->GetComponent<engine::Canvas>()->sortingOrder += 20;
+    auto* banner = Place(above, "banner", {0.f, -215.f}, {720.f, 72.f});
+    auto* plate = banner->AddComponent<engine::Image>();
+    plate->SetSprite(ContentSetup::LoadSprite(kCommon + "panel_dark.asset"));
+    plate->SetType(engine::Image::Type::Sliced);
+    Label<engine::Text>(banner, "label", {0.f, 0.f}, {640.f, 44.f}, 26, engine::Color::White(),
+                        "The coins fall behind this banner")
+        ->SetAlignment(engine::TextAnchor::MiddleCenter);
 }
 
 // The table chat: the side panel on tab `tab` (0 phrases, 1 emoji, 2
@@ -1065,6 +1102,8 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"waitmask", [] { MsgHideView::SetShow("scene", "Connecting to the server", true); }},
         {"richtext", &ShowRichText},
         {"goldfly", &ShowGoldFly},
+        // A gold-coin particle burst between two canvases.
+        {"particles", &ShowParticles},
         {"table", &ShowTable},
         {"table13", &ShowTable13},
         {"table-pool", &ShowTablePool},

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SoftwareTarget.h"
 #include "engine/render/GlContext.h"
@@ -144,6 +145,8 @@ struct DrawItem {
     int sequence;
     glm::mat4 world{1.f};  // the graphic's RectTransform's localToWorldMatrix
     float groupAlpha = 1.f;  // CanvasGroup::AlphaOf the graphic's object
+    ParticleSystem* particles = nullptr;  // with no graphic: its particles, placed by `world`
+    bool meshPass() const { return !graphic && !particles; }
 };
 
 struct WalkState {
@@ -470,6 +473,22 @@ void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, in
         out.push_back({g, state.projector, state.clip, state.overlay, state.cameraDepth,
                        own ? own->EffectiveSortingOrder() : 0, sequence++, world, state.groupAlpha});
     }
+    // Particles draw through the canvas above them, at their own sort order,
+    // for a camera that sees their layer.
+    if (state.canvas && ParticleSystem::EnabledCount() > 0)
+        if (ParticleSystem* ps = ParticleSystem::On(object); ps && ps->enabled()) {
+            const int layer = Layers::LayerOf(object);
+            const Camera* cam = state.projector.camera;
+            const bool seen = !cam || (layer >= 0 && layer < Layers::kCount &&
+                                       (static_cast<uint32_t>(cam->cullingMask) & (1u << layer)));
+            if (seen) {
+                const glm::mat4 at = rt ? world : (state.parentHasRect ? state.parentWorld : glm::mat4(1.f));
+                DrawItem item{nullptr,           state.projector, std::nullopt, state.overlay,
+                              state.cameraDepth, ps->sortingOrder, sequence++, at};
+                item.particles = ps;
+                out.push_back(item);
+            }
+        }
     state.parentHasRect = rt != nullptr;
     state.parentRect = ownRect;
     state.parentWorld = world;
@@ -801,6 +820,49 @@ bool DrawSpotlight(RenderTarget& target, Graphic& g, const Material& material, c
     return true;
 }
 
+// A particle system's live particles, each a quad of its sprite centred on
+// the particle in the system's local space, over the whole screen. False
+// when its sprite names a picture that cannot be read (drawn plain).
+bool DrawParticles(RenderTarget& target, const ParticleSystem& ps, const Projector& projector, const glm::mat4& world,
+                   const ScreenBox& screen, const RenderTarget::TextureLoader& loader, std::vector<DrawVertex>& verts) {
+    const auto& particles = ps.particles();
+    if (particles.empty()) return true;
+    const Sprite* sprite = ps.sprite.get();
+    const std::shared_ptr<ITexture> texture = sprite ? sprite->texture : nullptr;
+    RenderTarget::Bound tex = target.TextureFor(texture, false, loader);
+    const bool readable = !texture || tex.texture;
+    if (!tex.texture) tex = target.PlainWhite();
+    const glm::vec4 uv = sprite && texture ? sprite->outerUV() : glm::vec4(0.f, 0.f, 1.f, 1.f);
+    const float aspect = sprite && sprite->rect.width > 0.f ? sprite->rect.height / sprite->rect.width : 1.f;
+    // The widgets' corner order: lower-left, upper-left, upper-right, lower-right.
+    const glm::vec2 corners[4] = {{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}};
+    const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}};
+    verts.clear();
+    for (const Particle& p : particles) {
+        const float size = ps.SizeOf(p);
+        const float alpha = ps.AlphaOf(p);
+        if (size <= 0.f || alpha <= 0.f) continue;
+        const glm::vec2 extent{size, size * aspect};
+        Color tint = ps.color;
+        tint.a = alpha;
+        DrawVertex quad[4];
+        bool ok = true;
+        for (int k = 0; k < 4 && ok; ++k) {
+            const glm::vec2 at = p.position + corners[k] * extent;
+            ok = projector.Project(glm::vec3(world * glm::vec4(at, 0.f, 1.f)), quad[k]);
+            Shade(quad[k], tint, Color::White(), 1.f, false);
+            quad[k].u = tex.uv.U(uvs[k].x);
+            quad[k].v = tex.uv.V(1.f - uvs[k].y);  // textures are stored top row first
+        }
+        if (ok) verts.insert(verts.end(), std::begin(quad), std::end(quad));
+    }
+    if (!verts.empty()) {
+        target.SetClip(screen.ToPixels());
+        target.DrawQuads(tex, verts.data(), verts.size());
+    }
+    return readable;
+}
+
 }  // namespace
 
 bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* only) {
@@ -904,7 +966,7 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
             firstShown = i;
             break;
         }
-    const bool passFirst = firstShown < items.size() && !items[firstShown].graphic;
+    const bool passFirst = firstShown < items.size() && items[firstShown].meshPass();
     if (!only) {
         mFirstPass.reset();
         if (passFirst) {
@@ -927,6 +989,12 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
     for (size_t index = firstShown; index < items.size(); ++index) {
         const DrawItem& item = items[index];
         Graphic* g = item.graphic;
+        if (item.particles) {
+            if (!DrawParticles(target, *item.particles, item.projector, item.world, screen, mLoader, verts))
+                ReportDrawn("image drawn without a picture", item.particles->gameObject(),
+                            item.particles->sprite->texture->key());
+            continue;
+        }
         if (!g) {
             if (early && index == firstShown) continue;
             DrawMeshes(target, *item.projector.camera, scene.meshes, width, height);

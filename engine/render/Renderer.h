@@ -38,7 +38,8 @@ class SoftwareTarget;
 // renderer), GL only, or the software renderer only.
 enum class RendererKind { Auto, Gl, Software };
 
-// Draws the UI tree: canvases by camera, then sort order, then hierarchy;
+// Draws the UI tree: canvases by camera, then sort order, then hierarchy
+// (particle systems among them at their own sort order);
 // each graphic's mesh as triangles (textured for sprites with pixels, plain
 // otherwise), texts with the TrueType font, clipped by masks, with
 // canvas-group alpha and the material keywords "GRAY" (grey-scale),

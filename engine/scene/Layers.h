@@ -11,7 +11,8 @@ class GameObject;
 
 // Layers of scene objects: a number kept per object, 0 ("Default") unless
 // set, read by physics raycasts through their layer masks and by scripts.
-// The renderer draws every layer alike. Named layers are the standard set.
+// Cameras' culling masks choose the meshes and particle systems they draw;
+// canvases draw every layer alike. Named layers are the standard set.
 // Main thread.
 class Layers {
 public:

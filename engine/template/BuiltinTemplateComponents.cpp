@@ -2,6 +2,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
@@ -221,6 +222,80 @@ std::optional<std::string> SetMesh(MeshRenderer& renderer, const nlohmann::json&
     return std::nullopt;
 }
 
+// A number, or [min, max] for a start value drawn between them.
+std::optional<std::string> ReadRange(const nlohmann::json& v, float lowest, ParticleRange& out) {
+    ParticleRange r;
+    if (auto n = TemplateValue::Read<float>(v)) {
+        r = {*n, *n};
+    } else if (auto pair = TemplateValue::Read<glm::vec2>(v)) {
+        r = {pair->x, pair->y};
+    } else {
+        return "unexpected " + TemplateValue::KindOf(v) + ", not a number or [min, max]";
+    }
+    if (r.min > r.max) return std::string("min above max");
+    if (r.min < lowest) return "below " + std::to_string(static_cast<int>(lowest));
+    out = r;
+    return std::nullopt;
+}
+
+// A number for the whole life, or [[time, value], ...] with times rising in 0..1.
+std::optional<std::string> ReadCurve(const nlohmann::json& v, ParticleCurve& out) {
+    if (auto n = TemplateValue::Read<float>(v)) {
+        out = ParticleCurve{{{0.f, *n}}};
+        return std::nullopt;
+    }
+    if (!v.is_array() || v.empty() || v.size() > 64)
+        return "unexpected " + TemplateValue::KindOf(v) + ", not a number or 1 to 64 [time, value] keys";
+    ParticleCurve curve;
+    for (auto& item : v) {
+        auto key = TemplateValue::Read<glm::vec2>(item);
+        if (!key) return std::string("a key is not [time, value]");
+        if (key->x < 0.f || key->x > 1.f) return std::string("a key's time is outside 0..1");
+        if (!curve.keys.empty() && key->x < curve.keys.back().time) return std::string("the keys' times go back");
+        curve.keys.push_back({key->x, key->y});
+    }
+    out = std::move(curve);
+    return std::nullopt;
+}
+
+// [{"time": t, "count": n}, ...] or [[t, n], ...].
+std::optional<std::string> ReadBursts(const nlohmann::json& v, std::vector<ParticleBurst>& out) {
+    if (!v.is_array() || v.size() > 64) return "unexpected " + TemplateValue::KindOf(v) + ", not a list of bursts";
+    std::vector<ParticleBurst> bursts;
+    for (auto& item : v) {
+        std::optional<float> time;
+        std::optional<int> count;
+        if (item.is_array() && item.size() == 2) {
+            time = TemplateValue::Read<float>(item[0]);
+            count = TemplateValue::Read<int>(item[1]);
+        } else if (item.is_object()) {
+            for (auto& [key, value] : item.items())
+                if (key != "time" && key != "count") return "unknown burst field \"" + key + "\"";
+            time = item.contains("time") ? TemplateValue::Read<float>(item["time"]) : std::optional<float>(0.f);
+            count = item.contains("count") ? TemplateValue::Read<int>(item["count"]) : std::nullopt;
+        }
+        if (!time || !count) return std::string("a burst is not a time and a count");
+        if (*time < 0.f) return std::string("a burst's time is negative");
+        if (*count < 0 || *count > ParticleSystem::kMaxParticlesLimit)
+            return std::string("a burst's count is out of range");
+        bursts.push_back({*time, *count});
+    }
+    out = std::move(bursts);
+    return std::nullopt;
+}
+
+// A finite number of at least `lowest` (above it when `strictly`).
+template <class F>
+TemplateComponents::Setter AtLeast(float lowest, bool strictly, F set) {
+    return [lowest, strictly, set](Component& c, const nlohmann::json& v, TemplateBuild&) -> std::optional<std::string> {
+        auto n = TemplateValue::Read<float>(v);
+        if (!n) return "unexpected " + TemplateValue::KindOf(v);
+        if (strictly ? !(*n > lowest) : !(*n >= lowest)) return std::string("out of range");
+        set(static_cast<ParticleSystem&>(c), *n);
+        return std::nullopt;
+    };
+}
+
 }  // namespace
 
 void RegisterBuiltinTemplateComponents() {
@@ -268,6 +343,63 @@ void RegisterBuiltinTemplateComponents() {
             .Property<std::string>("controller", [](Animator& a, std::string v) { a.controller = std::move(v); })
             .Property<float>("speed", [](Animator& a, float v) { a.speed = v; })
             .Property<std::string>("state", [](Animator& a, std::string v) { a.Play(v); }));
+
+    // An emitter of sprite particles; local units are its object's.
+    {
+        using P = ParticleSystem;
+        auto range = [](float lowest, ParticleRange P::*field) {
+            return [lowest, field](Component& c, const nlohmann::json& v, TemplateBuild&) {
+                return ReadRange(v, lowest, static_cast<P&>(c).*field);
+            };
+        };
+        auto curve = [](ParticleCurve P::*field) {
+            return [field](Component& c, const nlohmann::json& v, TemplateBuild&) {
+                return ReadCurve(v, static_cast<P&>(c).*field);
+            };
+        };
+        Add(TemplateComponentType<P>("ParticleSystem")
+                .Custom("sprite",
+                        [](Component& c, const nlohmann::json& v, TemplateBuild& build) -> std::optional<std::string> {
+                            auto& ps = static_cast<P&>(c);
+                            if (v.is_null()) {
+                                ps.sprite = nullptr;
+                                return std::nullopt;
+                            }
+                            auto key = TemplateValue::Read<std::string>(v);
+                            if (!key) return "unexpected " + TemplateValue::KindOf(v);
+                            auto sprite = build.assets().sprite ? build.assets().sprite(*key) : nullptr;
+                            if (!sprite) return "no sprite \"" + *key + "\"";
+                            ps.sprite = std::move(sprite);
+                            return std::nullopt;
+                        })
+                .Property<Color>("color", [](P& p, Color c) { p.color = c; })
+                .Custom("duration", AtLeast(0.f, true, [](P& p, float v) { p.duration = v; }))
+                .Property<bool>("looping", [](P& p, bool v) { p.looping = v; })
+                .Custom("rateOverTime", AtLeast(0.f, false, [](P& p, float v) { p.rateOverTime = v; }))
+                .Custom("bursts",
+                        [](Component& c, const nlohmann::json& v, TemplateBuild&) {
+                            return ReadBursts(v, static_cast<P&>(c).bursts);
+                        })
+                .Custom("startLifetime", range(0.f, &P::startLifetime))
+                .Custom("startSpeed", range(-1e9f, &P::startSpeed))
+                .Custom("startSize", range(0.f, &P::startSize))
+                .Property<float>("direction", [](P& p, float v) { p.direction = v; })
+                .Custom("spread",
+                        [](Component& c, const nlohmann::json& v, TemplateBuild&) -> std::optional<std::string> {
+                            auto n = TemplateValue::Read<float>(v);
+                            if (!n) return "unexpected " + TemplateValue::KindOf(v);
+                            if (*n < 0.f || *n > 360.f) return std::string("not within 0..360 degrees");
+                            static_cast<P&>(c).spread = *n;
+                            return std::nullopt;
+                        })
+                .Property<glm::vec2>("gravity", [](P& p, glm::vec2 v) { p.gravity = v; })
+                .Custom("sizeOverLifetime", curve(&P::sizeOverLifetime))
+                .Custom("alphaOverLifetime", curve(&P::alphaOverLifetime))
+                .Int("maxParticles", 0, P::kMaxParticlesLimit, [](P& p, int v) { p.maxParticles = v; })
+                .Property<bool>("playOnAwake", [](P& p, bool v) { p.playOnAwake = v; })
+                .Custom("simulationSpeed", AtLeast(0.f, false, [](P& p, float v) { p.simulationSpeed = v; }))
+                .Property<int>("sortingOrder", [](P& p, int v) { p.sortingOrder = v; }));
+    }
 
     Add(TemplateComponentType<Canvas>("Canvas")
             .Enum<RenderMode>("renderMode",

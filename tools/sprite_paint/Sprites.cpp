@@ -313,6 +313,35 @@ PaintedSprite Glow(std::string path, int side) {
     return {std::move(path), c.ToImage(), std::nullopt};
 }
 
+// A gold particle of the jackpot's burst: a small coin in a warm halo with a
+// four-pointed glint on its upper left.
+PaintedSprite GoldParticle(std::string path, int side) {
+    Canvas c(side, side);
+    const float f = static_cast<float>(side), centre = f * 0.5f;
+    c.Paint([=](float x, float y) { return CircleDistance(x, y, centre, centre, centre - 0.5f); },
+            [=](float x, float y) {
+                const float t = std::hypot(x - centre, y - centre) / centre;
+                const float a = std::max(0.f, 1.f - t);
+                return Rgba::Hex(0xffc93c, a * a * 0.55f);
+            });
+    const float r = f * 0.3f;
+    c.Paint([=](float x, float y) { return CircleDistance(x, y, centre, centre, r); },
+            VerticalGradient(Rgba::Hex(0xffe27a), Rgba::Hex(0xc88400), centre - r, centre + r));
+    c.Paint([=](float x, float y) { return CircleDistance(x, y, centre, centre, r * 0.72f); },
+            VerticalGradient(Rgba::Hex(0xfff0b0), Rgba::Hex(0xf0a818), centre - r, centre + r));
+    // The glint: two thin diamonds crossed, fading from its middle.
+    const float gx = centre - r * 0.45f, gy = centre - r * 0.45f, arm = r * 0.8f, waist = f * 0.05f;
+    auto diamond = [=](float along, float across) {
+        return (std::abs(along) / arm + std::abs(across) / waist - 1.f) * waist;
+    };
+    c.Paint([=](float x, float y) { return std::min(diamond(x - gx, y - gy), diamond(y - gy, x - gx)); },
+            [=](float x, float y) {
+                const float t = std::hypot(x - gx, y - gy) / arm;
+                return Rgba::Hex(0xffffff, std::max(0.f, 1.f - t * 0.8f));
+            });
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
+
 // The sign-in service's mark: a four-coloured ring open at the right with its bar.
 PaintedSprite ServiceMark(std::string path, int side) {
     Canvas c(side, side);
@@ -616,6 +645,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     // The coin's turn, seven frames of half a turn that loop.
     for (int n = 1; n <= 7; ++n)
         out.push_back(Coin("ui_atlas/common/goldsAni_0" + std::to_string(n), 48, static_cast<float>(n - 1) / 7.f));
+    out.push_back(GoldParticle("ui_atlas/common/gold_particle", 64));
 
     out.push_back(Felt("ui_atlas/loading/bg_felt", 1280, 720));  // screen-sized: no scaling steps
     PaintSceneTextures(out);

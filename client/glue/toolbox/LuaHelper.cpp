@@ -32,6 +32,7 @@
 #include "engine/luabind/EngineClasses.h"
 #include "engine/scene/Layers.h"
 #include "engine/luabind/ObjectCopy.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -284,6 +285,17 @@ void LuaHelper::OpenAnimation(engine::GameObject* _node, std::function<void()> c
 
 void LuaHelper::PlayParticleAni(engine::GameObject* p0_, bool p1_, float p2_) {
     ENGINE_SLOT_STATIC(LuaHelper, PlayParticleAni, p0_, p1_, p2_);
+    if (!p0_) return;
+    // The effect is every system on the object and below it, hidden parts too.
+    const auto systems = p0_->GetComponentsInChildren<engine::ParticleSystem>(true);
+    if (systems.empty()) return;
+    for (auto* ps : systems) ps->Stop();
+    p0_->SetActive(p1_);
+    if (!p1_) return;
+    for (auto* ps : systems) {
+        ps->simulationSpeed = p2_;
+        ps->Play();
+    }
 }
 
 // --- servers ---

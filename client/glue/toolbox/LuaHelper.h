@@ -73,7 +73,9 @@ public:
     // --- views and effects ---
     static void CloseView(const std::string& str, bool isAmin, UIBase* ui, engine::GameObject* obj);
     static void OpenAnimation(engine::GameObject* _node, std::function<void()> callback);
-    // The engine has no particle effects: every transform lacks one, so nothing happens.
+    // Nothing when `trans` is missing or has no particle system on it or below it; else stops
+    // them all, shows or hides `trans` by `play` (hidden, their particles go) and, shown,
+    // plays them at `playspd` times their time.
     static void PlayParticleAni(engine::GameObject* trans, bool play, float playspd);
 
     // --- servers ---

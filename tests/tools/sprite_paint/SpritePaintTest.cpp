@@ -121,7 +121,8 @@ TEST_F(SpritePaint, EverySpriteTheViewsAndCodeNameIsPainted) {
     ASSERT_TRUE(fs::is_directory("assets/client_res/prefab")) << "run from the source folder";
     std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
         if (node.is_object()) {
-            if (node.value("type", "") == "Image" && node.contains("sprite"))
+            const std::string type = node.value("type", "");
+            if ((type == "Image" || type == "ParticleSystem") && node.contains("sprite"))
                 named[node["sprite"].get<std::string>()] |= node.value("imageType", "") == "Sliced";
             for (const auto& [k, v] : node.items()) walk(v);
         } else if (node.is_array()) {
