@@ -354,6 +354,24 @@ TEST_F(Controller, InATutorialALostLinkEndsTheTutorialInsteadOfReconnecting) {
     EXPECT_EQ(Boxes()[0].text, "NET_8");
 }
 
+TEST_F(Controller, TheResultHandOverIsRememberedUntilTheNextNewGame) {
+    Seat();
+    EXPECT_FALSE(Game().IsResultHandOverPosted());
+    Game().NoteResultHandOver();
+    EXPECT_TRUE(Game().IsResultHandOverPosted());
+    game::Begin begin;
+    begin.set_gameid(1);
+    begin.set_joker(-1);
+    wire->Push(eMsgId::CMD_S2C_GAME_BEGIN, begin);
+    Frame();
+    EXPECT_TRUE(Game().IsResultHandOverPosted()) << "a deal is not a new game";
+    Game().EnterNewGame();
+    EXPECT_FALSE(Game().IsResultHandOverPosted());
+    Game().NoteResultHandOver();
+    Game().QuitGame(false);
+    EXPECT_FALSE(Game().IsResultHandOverPosted()) << "a fresh controller";
+}
+
 TEST_F(Controller, TheEntryEntersTheControllerWithTheInstalledStageMaker) {
     auto made = std::make_shared<test::StageLog>();
     Gin10Entry::SetMakers({[made] { return made; }, nullptr});
