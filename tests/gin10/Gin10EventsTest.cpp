@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/content/lua/LuaRoleInfoSource.h"
 #include "client/content/lua/XLuaMgr.h"
 #include "client/lobby/SeasonManager.h"
 #include "client/social/ChatRedPoint.h"
@@ -200,24 +201,39 @@ TEST_F(Events, ASeasonChangeIsKeptOnlyWhenTheRankMoved) {
     EXPECT_EQ(SeasonManager::Instance().mRankUpdateInfo->nowitem().inttergralscore(), 55);
 }
 
-TEST_F(Events, TheNoMoneyBoxOffersTheGemExchangeWhenThePlayerHasTheGems) {
+TEST_F(Events, NoMoneyAsksForTheAidOrOffersTheStoreByTheGems) {
     test::UseBuiltinContent();
+    LuaRoleInfoSource::Install();
     ASSERT_NE(XLuaMgr::Instance().exchange_gold(), nullptr);
     const int expend = XLuaMgr::Instance().exchange_gold()->GetInt(1, "expend_gem");
     struct Case {
-        int gems;
-        const char* button;
+        const char* what;
+        int gold, gems;
+        const char* button;  // "" no box: the aid was asked for
         int page;
     };
-    for (const Case& c : {Case{expend, "BUY_L_16", 2}, Case{expend - 1, "SHARED_16", 0}}) {
-        SCOPED_TRACE(c.gems);
+    const Case cases[] = {
+        {"bankrupt: the aid is asked for", 10, 0, "", 0},
+        {"gems enough for the exchange", 5000, expend, "BUY_L_16", 2},
+        {"gems short of the exchange", 5000, expend - 1, "SHARED_16", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameLobby::Instance().Player()->set_gold(c.gold);
         GameLobby::Instance().Player()->set_gem(c.gems);
         Seat();
         test::OpenedViews().clear();
         wire->PushEmpty(eMsgId::CMD_S2C_GAME_NO_ENOUGH_MONEY);
         Frame();
         EXPECT_FALSE(Gin10Rummy::mIsInGame);
+        EXPECT_EQ(Opened(GinEntryUtil::kMainLobbyView), 1);
+        if (!*c.button) {
+            EXPECT_TRUE(Boxes().empty());
+            continue;
+        }
         ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(Boxes()[0].title, "TIPS_LACK_GOLD_1");
+        EXPECT_EQ(Boxes()[0].text, "TIPS_LACK_GOLD_2");
         EXPECT_EQ(Boxes()[0].button, c.button);
         Boxes()[0].action();
         ASSERT_EQ(Opened("store_view"), 1);
