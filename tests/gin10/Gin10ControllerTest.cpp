@@ -269,8 +269,10 @@ TEST_F(Controller, EveryEndOfTheStayLeavesTheTableWithItsBox) {
         const int ends = stage->ends;
         test::OpenedViews().clear();
         bus->Clear();
+        GameLobby::Instance().tableChatDatas.push_back(globalChatDataItem{kRivalId, "n", "hi"});
         c.end(*table);
         Frame();
+        EXPECT_TRUE(GameLobby::Instance().tableChatDatas.empty());
 
         EXPECT_NE(Gin10Rummy::InstanceGeneration(), controller) << "the controller was released";
         EXPECT_FALSE(Gin10Rummy::mIsInGame);

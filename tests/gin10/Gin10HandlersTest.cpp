@@ -379,43 +379,81 @@ TEST_F(Flow, BadServerInputIsLoggedAndChangesNothing) {
     }
 }
 
-TEST_F(Flow, AReconnectReplaysTheMissedPacketsSilentlyAndTakesTheServersOrder) {
-    Enter();
-    game::EnterGameRsp again;
-    *again.add_players() = test::GinPlayer(kOwnId, 0);
-    *again.add_players() = test::GinPlayer(kRivalId, 1);
-    again.set_reconnect(true);
-    wire->Push(eMsgId::CMD_S2C_GAME_ENTER, again);
-    Frame();
+// The packets a reconnect replays, in the order the server recorded them.
+struct Missed {
+    eMsgId id;
+    const char* role;
+    std::shared_ptr<google::protobuf::Message> body;
+};
 
-    game::NotifyBegin notify;
-    notify.set_gameid(1);
-    notify.set_countdown(0);
-    notify.set_point2gold(200);
-    game::RivalEnter enter;
-    *enter.mutable_player() = test::GinPlayer(kRivalId, 1);
-    game::Begin begin;
-    begin.set_gameid(1);
-    begin.set_joker(-1);
-    begin.set_turn(15);
-    for (int32_t c : Cards("AC 2C 3C 4D 4S 4H 7H 8H 9H KS")) begin.add_cards(c);
-    game::Turn turn;
-    turn.set_turn(1);
-    turn.set_id(kOwnId);
-    turn.set_upcard(Card("5C"));
-    turn.set_pilecard(Card("6D"));
-    turn.set_pilenum(21);
-    game::PickCardRsp pick;
-    pick.set_card(Card("6D"));
-    pick.set_oddcard(20);
+std::vector<Missed> MissedRound() {
+    auto notify = std::make_shared<game::NotifyBegin>();
+    notify->set_gameid(1);
+    notify->set_countdown(0);
+    notify->set_point2gold(200);
+    auto enter = std::make_shared<game::RivalEnter>();
+    *enter->mutable_player() = test::GinPlayer(kRivalId, 1);
+    auto begin = std::make_shared<game::Begin>();
+    begin->set_gameid(1);
+    begin->set_joker(-1);
+    begin->set_turn(15);
+    for (int32_t c : Cards("AC 2C 3C 4D 4S 4H 7H 8H 9H KS")) begin->add_cards(c);
+    auto turn = std::make_shared<game::Turn>();
+    turn->set_turn(1);
+    turn->set_id(kOwnId);
+    turn->set_upcard(Card("5C"));
+    turn->set_pilecard(Card("6D"));
+    turn->set_pilenum(21);
+    auto pick = std::make_shared<game::PickCardRsp>();
+    pick->set_card(Card("6D"));
+    pick->set_oddcard(20);
+    return {{eMsgId::CMD_S2C_GAME_RIVAL_ENTER, "-1", enter},
+            {eMsgId::CMD_S2C_GAME_NOTIFY_BEGIN, "-1", notify},
+            {eMsgId::CMD_S2C_GAME_BEGIN, kOwnId, begin},
+            {eMsgId::CMD_S2C_GAME_TURN, "-1", turn},
+            {eMsgId::CMD_S2C_GAME_PICK, kOwnId, pick}};
+}
+
+// What a table holds, with the hand's order left out (the deal shuffles it).
+struct TableState {
+    std::vector<int32_t> hand, server;
+    int remain;
+    bool myTurn, picked;
+    int seats;
+    std::vector<int32_t> stages;
+    bool operator==(const TableState&) const = default;
+};
+
+TEST_F(Flow, AReconnectReplaysTheMissedPacketsSilentlyAndTakesTheServersOrder) {
+    auto enterAgain = [this] {
+        Enter();
+        game::EnterGameRsp again;
+        *again.add_players() = test::GinPlayer(kOwnId, 0);
+        *again.add_players() = test::GinPlayer(kRivalId, 1);
+        again.set_reconnect(true);
+        wire->Push(eMsgId::CMD_S2C_GAME_ENTER, again);
+        Frame();
+        stages->played.clear();
+    };
+    auto state = [this] {
+        TableState s{Hand(), Game().OriCards(), Game().GetRemainCardNum(), Game().mIsMyTurn(),
+                     Game().isTurnPickCard(), Game().mWarpPlayers().Count(), stages->played};
+        std::sort(s.hand.begin(), s.hand.end());
+        std::sort(s.server.begin(), s.server.end());
+        return s;
+    };
+    // The same packets delivered live, for comparison.
+    enterAgain();
+    for (const Missed& m : MissedRound()) wire->Push(m.id, *m.body);
+    Frame();
+    const TableState live = state();
+    Gin10Rummy::StaticRelease();
+
+    enterAgain();
     game::GamePlay play;
     play.set_game_id(1);
     play.set_role_id(kOwnId);
-    *play.add_list() = Recorded(eMsgId::CMD_S2C_GAME_RIVAL_ENTER, "-1", enter);
-    *play.add_list() = Recorded(eMsgId::CMD_S2C_GAME_NOTIFY_BEGIN, "-1", notify);
-    *play.add_list() = Recorded(eMsgId::CMD_S2C_GAME_BEGIN, kOwnId, begin);
-    *play.add_list() = Recorded(eMsgId::CMD_S2C_GAME_TURN, "-1", turn);
-    *play.add_list() = Recorded(eMsgId::CMD_S2C_GAME_PICK, kOwnId, pick);
+    for (const Missed& m : MissedRound()) *play.add_list() = Recorded(m.id, m.role, *m.body);
     const size_t sent = wire->sent.size();
     bus->Clear();
     wire->Push(eMsgId::CMD_S2C_GAME_PLAY, play);
@@ -425,10 +463,10 @@ TEST_F(Flow, AReconnectReplaysTheMissedPacketsSilentlyAndTakesTheServersOrder) {
     EXPECT_EQ(bus->Count(eMsg::eRebuildGameBegin), 1);
     EXPECT_EQ(bus->Count(eMsg::eRebuildGameEnd), 1);
     EXPECT_FALSE(Game().isRebuild());
+    EXPECT_TRUE(state() == live) << "the replay leaves the table as the live packets do";
     EXPECT_EQ(Game().OriCards().size(), 11u);
     EXPECT_TRUE(Game().isCanDiscardCard(Card("6D")));
     EXPECT_EQ(Game().GetRemainCardNum(), 20);
-    EXPECT_EQ(stages->played.back(), static_cast<int32_t>(eGinRummyStage::eDealingCard));
 
     // The play stage is reached; the server's order of the hand then applies.
     MsgMgr::Instance().SendMsg(0, eMsg::ePlayCardStage);
