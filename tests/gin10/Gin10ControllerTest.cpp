@@ -356,6 +356,22 @@ TEST_F(Controller, InATutorialALostLinkEndsTheTutorialInsteadOfReconnecting) {
     EXPECT_EQ(Boxes()[0].text, "NET_8");
 }
 
+TEST_F(Controller, ATutorialWithoutItsServerEndsAsALinkThatFinallyFailed) {
+    int ended = 0;
+    Gin10Rummy::Hooks hooks;
+    hooks.isInTutorial = [] { return true; };
+    hooks.endTutorial = [&] { ++ended; };
+    Gin10Rummy::SetHooks(hooks);
+    test::LogCapture log;
+    Game().EnterGame();
+    EXPECT_EQ(Game().Web(), nullptr);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(Gin10Rummy::mIsInGame);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "NET_8");
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "there is no tutorial server"));
+}
+
 TEST_F(Controller, TheResultHandOverIsRememberedUntilTheNextNewGame) {
     Seat();
     EXPECT_FALSE(Game().IsResultHandOverPosted());
