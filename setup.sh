@@ -79,7 +79,11 @@ case "$cmd" in
     # test runs there, and a memory error, undefined behaviour or a leak at exit fails its test.
     start=$SECONDS
     build asan
-    ASAN_OPTIONS="detect_leaks=1:halt_on_error=1" \
+    # intercept_tls_get_addr=0: GCC 12's runtime takes a dynamic TLS block that malloc placed 16 bytes past
+    # a page start for a pre-2.19 glibc header and reads its bounds from the bytes before it; the leak
+    # check's tracer then scans a made-up range and dies (signal 11) at exit. The blocks stay reachable
+    # through the threads' static TLS, which the check still scans.
+    ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:intercept_tls_get_addr=0" \
       UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
       LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp:print_suppressions=0" \
       ctest --test-dir build/asan -j "$jobs" --output-on-failure

@@ -209,7 +209,7 @@ public:
     }
 };
 
-void InstallHosts() {
+void InstallAppHosts() {
     // Table bubbles show other players' free text with its bad words masked.
     PopShowModel::SetTextFilter([](const std::string& text) { return FilterHelper::Instance().Filter(text); });
     Localization::Instance().SetHost(std::make_shared<LocalizationHost>());
@@ -347,7 +347,7 @@ void InstallHooks() {
     // The relay hands widget posts to the receiver, which routes them by type.
     LocalProxy::Instance().RegistProxy(&LocalProxyReceiver::Instance());
     EffectsProxies::Install();
-    InstallHosts();
+    InstallAppHosts();
     // The view classes, by template name.
     UILua::Register();
     RegisterUiViews();
@@ -364,6 +364,10 @@ void InstallHooks() {
 }
 
 }  // namespace
+
+void ClientServices::InstallHosts() {
+    InstallAppHosts();
+}
 
 ClientServices::SceneRoot ClientServices::BuildSceneRoot() {
     if (engine::GameObject* root = gRoot.Get(); root && !root->IsDestroying())

@@ -35,6 +35,9 @@ public:
     // anything creates `XLuaMgr`; a later call installs the same again and
     // gives the same root.
     static SceneRoot InstallClientServices();
+    // The part of it that wires the layers' hosts and hooks to each other
+    // (login, lobby, purchases, table, tutorial), with no view, template or scene.
+    static void InstallHosts();
 
     // The global wait mask over the scene root; once the content can give
     // its template (in the bundle build, after the bundles are open). A

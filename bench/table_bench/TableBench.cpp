@@ -60,6 +60,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Image.h"
 #include "game.pb.h"
+#include "tests/support/hand/StillHand.h"
 
 namespace {
 
@@ -70,20 +71,6 @@ constexpr double kFrame = 1.0 / 30;
 // Frames between re-armings of the ring and the emoji: under the emoji's
 // 5 s, so both emoji stay up in every measured frame.
 constexpr int kCycleFrames = 120;
-
-// Takes every drag move as a move of the full 13-card hand that may discard.
-struct DragGame : ICardOperator {
-    std::vector<int32_t> values;
-    std::vector<GinPokeData> cards;
-    bool isCanDiscardCard(int32_t) override { return true; }
-    void DiscardCard(int32_t) override {}
-    void ChangeCard(int32_t, int32_t) override {}
-    void SetCards(const std::vector<GinPokeData>&) override {}
-    std::vector<int32_t>& OriCards() override { return values; }
-    const std::vector<GinPokeData>& mCards() override { return cards; }
-    bool mIsNeedGroup() override { return false; }
-    int32_t mCanDiscardCardsNums() override { return 13; }
-};
 
 engine::GameObject* Place(engine::GameObject* parent, const std::string& name, glm::vec2 centre, glm::vec2 size) {
     auto* go = engine::World::Instance().CreateObject(name, parent);
@@ -133,7 +120,7 @@ public:
         engine::Engine::Instance().Step(kFrame);
     }
 
-    DragGame& game() { return mGame; }
+    test::StillHand& game() { return mGame; }
 
 private:
     Table() {
@@ -182,6 +169,9 @@ private:
         AddHeads(canvas);
         AddFlights(piles);
         AddDiscardPull(view->ThrowCardParent_tr, view->pileCard_tr);
+        // Every drag move is a move of the full 13-card hand that may discard.
+        mGame.mayDiscard = true;
+        mGame.discardable = 13;
         CardOperatorManager::Instance().mOperCenter(&mGame);
         for (int i = 0; i < 30; ++i) engine::Engine::Instance().Step(kFrame);
         Rearm();
@@ -262,7 +252,7 @@ private:
     std::string mError;
     engine::Renderer mRenderer;
     BootSequence mBoot;
-    DragGame mGame;
+    test::StillHand mGame;
     const std::string mIds[2] = {"bench-seat-0", "bench-seat-1"};
     std::vector<std::shared_ptr<GameViewHeadInfo>> mHeads;
     HeadTimeShow mRing;

@@ -3,8 +3,11 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include <algorithm>
+
 #include "client/core/CoroutineUtil.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/platform/Log.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
@@ -56,8 +59,43 @@ void ThreadMgr::Init() {
     engine::Routines::Start(CoroutineUtil::Instance(), MakeWatch());
 }
 
+ThreadMgr::~ThreadMgr() {
+    {
+        std::lock_guard lock(mLock);
+        mDic.clear();
+    }
+    engine::Clock::Instance().NotifyAll();
+    // The workers poll this object: it may not go before they have returned.
+    const auto deadline = std::chrono::steady_clock::now() + kEndWait;
+    std::unique_lock ends(mEnds->mutex);
+    const bool returned = mEnds->cv.wait_until(ends, deadline, [this] {
+        return std::all_of(mStarted.begin(), mStarted.end(),
+                           [](const std::shared_ptr<ThreadData>& th) { return th->Finished(); });
+    });
+    ends.unlock();
+    for (const auto& th : mStarted) {
+        if (!th->mThread.joinable() || th->mThread.get_id() == std::this_thread::get_id()) continue;
+        if (th->Finished()) {
+            th->mThread.join();
+        } else {
+            th->mThread.detach();
+        }
+    }
+    if (!returned) engine::Log::Fail("stop the worker threads", "some did not end within 5 s");
+}
+
+void ThreadMgr::JoinFinished() {
+    ENGINE_SLOT(ThreadMgr, JoinFinished);
+    std::erase_if(mStarted, [](const std::shared_ptr<ThreadData>& th) {
+        if (!th->Finished()) return false;
+        if (th->mThread.joinable() && th->mThread.get_id() != std::this_thread::get_id()) th->mThread.join();
+        return true;
+    });
+}
+
 std::shared_ptr<ThreadData> ThreadMgr::CreateThread(ThreadData::Start start) {
     ENGINE_SLOT(ThreadMgr, CreateThread, start);
+    JoinFinished();
     std::lock_guard lock(mLock);
     auto th = std::make_shared<ThreadData>();
     {
@@ -73,15 +111,22 @@ std::shared_ptr<ThreadData> ThreadMgr::CreateThread(ThreadData::Start start) {
 void ThreadMgr::StartThread(const std::shared_ptr<ThreadData>& th, std::any other) {
     ENGINE_SLOT(ThreadMgr, StartThread, th, other);
     if (!th || th->mThread.joinable() || !th->mStart) return;
+    JoinFinished();
     ThreadPara para{th, std::move(other)};
-    th->mThread = std::thread([para = std::move(para)]() mutable {
+    th->mThread = std::thread([para = std::move(para), ends = mEnds]() mutable {
         // Best effort: without privileges the default priority stays.
         sched_param param{};
         param.sched_priority = sched_get_priority_max(SCHED_RR);
         (void)pthread_setschedparam(pthread_self(), SCHED_RR, &param);
         ThreadData::Start start = para.mThreadData->mStart;
         start(para);
+        {
+            std::lock_guard lock(ends->mutex);
+            para.mThreadData->mFinished = true;
+        }
+        ends->cv.notify_all();
     });
+    mStarted.push_back(th);
 }
 
 bool ThreadMgr::IsNeedBreak(const ThreadData& th) {
@@ -112,6 +157,7 @@ void ThreadMgr::AbortThread(const std::shared_ptr<ThreadData>& th) {
     }
     // Wakes a sleeping worker so it sees its flag.
     engine::Clock::Instance().NotifyAll();
+    JoinFinished();
 }
 
 bool ThreadMgr::SleepFor(const ThreadData& th, double seconds) {
@@ -129,6 +175,7 @@ void ThreadMgr::ClearAll() {
         mDic.clear();
     }
     engine::Clock::Instance().NotifyAll();
+    JoinFinished();
 }
 
 size_t ThreadMgr::LiveCount() {

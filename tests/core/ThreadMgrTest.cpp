@@ -70,9 +70,36 @@ TEST(ThreadMgr, SleepingWorkerStopsWhenAbortedAndStepsWithTheClock) {
     mgr.AbortThread(th);
     EXPECT_EQ(ended.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
     EXPECT_EQ(passes.load(), 1);
-    // Once the worker let go of its record, dropping ours joins it.
-    ASSERT_TRUE(Eventually([&] { return th.use_count() == 1; }));
-    th.reset();
+    // Once the routine has returned, the registry's next call joins the thread and lets go of its record.
+    ASSERT_TRUE(Eventually([&] { return th->Finished(); }));
+    mgr.CreateThread([](const ThreadPara&) {});
+    EXPECT_FALSE(th->mThread.joinable());
+    EXPECT_EQ(th.use_count(), 1);
+}
+
+// The test reset and the application's end free the registry while workers
+// may still poll it: it tells them to stop and waits for them first, whether
+// they were aborted just before or are still live.
+TEST(ThreadMgr, FreeingTheRegistryWaitsForItsWorkersToReturn) {
+    for (const bool abortFirst : {true, false}) {
+        SCOPED_TRACE(abortFirst ? "aborted, then freed at once" : "freed while live");
+        auto& mgr = ThreadMgr::Instance();
+        std::atomic<bool> returned{false};
+        auto th = mgr.CreateThread([&mgr, &returned](const ThreadPara& p) {
+            while (!mgr.IsNeedBreak(*p.mThreadData)) mgr.SleepFor(*p.mThreadData, 10.0);
+            // On its way out a worker may read the registry once more.
+            (void)mgr.LiveCount();
+            returned = true;
+        });
+        mgr.StartThread(th);
+        ASSERT_TRUE(Eventually([] { return engine::Clock::Instance().Waiters() == 1; }));
+        if (abortFirst) mgr.AbortThread(th);
+        SingleBase::DropAll();
+        EXPECT_TRUE(returned.load()) << "the registry went while its worker still polled it";
+        EXPECT_TRUE(th->Finished());
+        EXPECT_FALSE(th->mThread.joinable()) << "the registry joins what it started";
+        EXPECT_FALSE(ThreadMgr::HasInstance());
+    }
 }
 
 TEST(ThreadMgr, ObjectDestroyedAtTheEndStopsEveryThread) {

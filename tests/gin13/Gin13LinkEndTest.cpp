@@ -6,7 +6,6 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "client/gin13/Gin13Entry.h"
@@ -40,12 +39,10 @@ protected:
         Gin13Rummy::SetHooks(std::move(hooks));
     }
     void TearDown() override {
-        // The connection's heartbeat thread must end before the reset frees the
-        // thread registry it polls: leave the table, then give the woken
-        // worker a moment to return.
+        // Leave the table as a player does, so its connection and heartbeat end
+        // here and not inside the reset.
         if (Gin13Rummy::HasInstance()) Gin13Rummy::Instance().QuitGame();
         Frame();
-        std::this_thread::sleep_for(50ms);
         Gin13RoundScene::TearDown();
         net.reset();
     }

@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/widgets/Text.h"
 #include "tests/support/cards/CardText.h"
+#include "tests/support/hand/StillHand.h"
 #include "tests/support/log/LogCapture.h"
 #include "tests/table/GameViewScene.h"
 
@@ -424,20 +425,6 @@ TEST_F(GameView, TheBannerShowsGinOrKnockAndRollsThePointNumber) {
     ASSERT_EQ(knocks.seen.size(), 4u);
 }
 
-// The hand's operator of the fan tests: no discard, no grouping.
-struct StillHand : ICardOperator {
-    std::vector<int32_t> values;
-    std::vector<GinPokeData> cards;
-    bool isCanDiscardCard(int32_t) override { return false; }
-    void DiscardCard(int32_t) override {}
-    void ChangeCard(int32_t, int32_t) override {}
-    void SetCards(const std::vector<GinPokeData>&) override {}
-    std::vector<int32_t>& OriCards() override { return values; }
-    const std::vector<GinPokeData>& mCards() override { return cards; }
-    bool mIsNeedGroup() override { return false; }
-    int32_t mCanDiscardCardsNums() override { return 14; }
-};
-
 TEST_F(GameView, TenCardGinFacesNeverShowTheJokerMark) {
     for (bool gin : {false, true}) {
         SCOPED_TRACE(gin ? "10-card gin" : "13-card rummy");
@@ -448,7 +435,7 @@ TEST_F(GameView, TenCardGinFacesNeverShowTheJokerMark) {
         viewGame->hand = test::GinCards("7H 8C", 7);
         game_view* view = Open();
         ASSERT_NE(view, nullptr);
-        StillHand hand;
+        test::StillHand hand;
         view->InitCardOperatorAndGroupOperator(&hand, 40.f);
         ASSERT_EQ(view->mCardsOb.size(), 2u);
         if (!gin) view->SetCardJokerShow();
@@ -472,7 +459,7 @@ TEST_F(GameView, ReleaseHandsEveryCardBackAndLeavesNothingSubscribed) {
         game_view* view = Open();
         ASSERT_NE(view, nullptr);
         Post(eMsg::eEnterGameStageEnd);
-        StillHand hand;
+        test::StillHand hand;
         view->InitCardOperatorAndGroupOperator(&hand, 40.f);
         EXPECT_EQ(view->mCardsOb.size(), 13u);
         viewGame->discard = test::Card("3C");

@@ -14,6 +14,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/widgets/Image.h"
 #include "tests/support/cards/CardText.h"
+#include "tests/support/hand/StillHand.h"
 #include "tests/table/GameViewScene.h"
 
 namespace poke {
@@ -21,25 +22,12 @@ namespace {
 
 using Quad = std::array<glm::vec2, 4>;
 
-struct StillHand : ICardOperator {
-    std::vector<int32_t> values;
-    std::vector<GinPokeData> cards;
-    bool isCanDiscardCard(int32_t) override { return false; }
-    void DiscardCard(int32_t) override {}
-    void ChangeCard(int32_t, int32_t) override {}
-    void SetCards(const std::vector<GinPokeData>&) override {}
-    std::vector<int32_t>& OriCards() override { return values; }
-    const std::vector<GinPokeData>& mCards() override { return cards; }
-    bool mIsNeedGroup() override { return false; }
-    int32_t mCanDiscardCardsNums() override { return 14; }
-};
-
 // The own hand as the player sees it: the shipped view, card template and
 // presentation values, seen through a camera with the table's lens, the
 // layer at the scale the table gives it for the screen.
 class HandOnScreen : public test::GameViewScene {
 protected:
-    StillHand operatorOfHand;
+    test::StillHand operatorOfHand;
 
     void SetUp() override {
         GameViewScene::SetUp();

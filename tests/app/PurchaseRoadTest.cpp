@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientServices.h"
 #include "client/content/assets/AssetManager.h"
 #include "client/core/MainThreadActionHandle.h"
 #include "client/core/MsgMgr.h"
@@ -27,6 +28,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/time/Clock.h"
 #include "role.pb.h"
+#include "tests/app/AppTestReset.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/support/RealTimeSteps.h"
 #include "tests/support/log/LogCapture.h"
@@ -43,47 +45,6 @@ int64_t NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
-
-// The hosts the app installs between the login route, the lobby session and
-// the purchase manager, as the app wires them.
-class RoadLogin : public ILobbyLogin {
-public:
-    int32_t LoginType() override {
-        auto& login = LoginMgr::Instance().mCurrentLogin;
-        return login ? static_cast<int32_t>(login->LoginType()) : 0;
-    }
-    std::string Name() override {
-        auto& login = LoginMgr::Instance().mCurrentLogin;
-        return login ? login->Name() : std::string();
-    }
-    std::string Avator() override {
-        auto& login = LoginMgr::Instance().mCurrentLogin;
-        return login ? login->Avator() : std::string();
-    }
-    std::string DeviceVerify(const std::string& text) override { return LoginMgr::GetDeviceVerify(text); }
-    void Logout() override {}
-    void GetFriendsList() override {}
-};
-class RoadPurchaseHost : public IPurchaseHost {
-public:
-    int CurrentLoginType() override {
-        const auto& login = LoginMgr::Instance().mCurrentLogin;
-        return login ? static_cast<int>(login->LoginType()) : -1;
-    }
-    void SendLobbyMsg(eMsgId id, const google::protobuf::Message* body) override {
-        GameLobby::Instance().SendNetMsg(id, body);
-    }
-};
-class RoadLobbyPurchase : public ILobbyPurchase {
-public:
-    void SetCurrentPurchase() override { PurchaseMgr::Instance().SetCurrentPurchase(); }
-    void Buy(const std::string& token, const std::string& produceId) override {
-        if (const auto store = PurchaseMgr::Instance().mCurrentStore()) store->Buy(token, produceId);
-    }
-    void Consume(const std::string& orderId) override {
-        if (const auto store = PurchaseMgr::Instance().mCurrentStore()) store->Consume(orderId);
-    }
-};
 
 // The gem table: one product.
 class GemTable : public lua_table_interface {
@@ -131,9 +92,8 @@ struct PurchaseRoad : UiScene {
         MainThreadActionHandle::Instance();
         NetMgr::Instance();
 
-        LobbyHosts::SetLogin(std::make_shared<RoadLogin>());
-        LobbyHosts::SetPurchase(std::make_shared<RoadLobbyPurchase>());
-        PurchaseMgr::SetHost(std::make_shared<RoadPurchaseHost>());
+        // The app's own wiring between the login route, the lobby session and the purchase manager.
+        ClientServices::InstallHosts();
         PurchaseMgr::SetGoodsTables(
             [] { return std::vector<std::shared_ptr<lua_table_interface>>{std::make_shared<GemTable>()}; });
         // The sign-in plug-in's answer reaches the login route as the receiver object hands it on.
@@ -154,6 +114,7 @@ struct PurchaseRoad : UiScene {
         AssetManager::SetBuiltinRes(engine::BuiltinResources());
         for (const char* key : {"net.loginHost.4", "net.loginPort", "login.deviceVerifyKey"}) engine::Config::Set(key, "");
         UiScene::TearDown();
+        ResetAppForTests();
     }
     std::vector<WsPeerFrame> Received(uint16_t id) const {
         std::vector<WsPeerFrame> out;
