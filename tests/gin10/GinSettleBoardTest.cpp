@@ -263,14 +263,20 @@ TEST_F(GinSettleBoard, TheCountdownReadsFiveToZeroAndAsksForTheNextRound) {
     ASSERT_NE(board, nullptr);
     ASSERT_GE(RunUntil([&] { return Active(board->mNextRoundNode); }), 0.0);
     EXPECT_EQ(host->newGames, 0);
-    double shown = 0;
+    auto* group = board->mNextRoundNode->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FLOAT_EQ(group->alpha, 0.f);
+    EXPECT_EQ(Text(board->mNextRoundSurTimeLabel), "5");
+    Run(0.6);
+    EXPECT_FLOAT_EQ(group->alpha, 1.f) << "faded in";
+    double shown = 0.6;
     const auto texts = Watch(
         [&] {
             shown += kDt;
             return Text(board->mNextRoundSurTimeLabel);
         },
         [&] { return host->newGames > 0; });
-    EXPECT_EQ(texts, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"4", "3", "2", "1", "0"}));
     EXPECT_NEAR(shown, 5.5, 0.1);
     EXPECT_EQ(host->newGames, 1);
     EXPECT_EQ(bus->Count(eMsg::eGin10GameBegin), 1);
