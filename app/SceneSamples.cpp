@@ -75,6 +75,7 @@
 #include "client/ui/NumberShow.h"
 #include "client/table/GinPokeCache.h"
 #include "client/table/GinPokeMono.h"
+#include "client/table/GinPokeMonoUtil.h"
 #include "client/table/NotifyPickCard.h"
 #include "client/table/PoolInit.h"
 #include "client/table/PopShowModel.h"
@@ -1000,21 +1001,23 @@ engine::Handle<ginJiesuanView>& SampleGinBoard() {
 // points at the winner's head and the next round's countdown.
 void ShowGinSettle() {
     GinSettleSampleTable();
-    game_view* view = OpenSampleTable([](const std::shared_ptr<SampleTableGame>& game) {
+    game_view* view = ShowTableWith([](const std::shared_ptr<SampleTableGame>& game) {
         auto creator = std::make_shared<SampleTableCreator>();
         creator->game = game;
         return creator;
     });
-    // The sample table deals with a wild rank; gin has none.
+    // The sample table deals with a wild rank; gin has none. Its 13-card fan
+    // keeps its own card objects: the board takes fresh ones.
     GinPokeData::SetDefalutJokerV(-1);
+    GinPokeMonoUtil::Instance().mCards.clear();
     constexpr int C = GinPokeData::Club, D = GinPokeData::Diamond, S = GinPokeData::Spade, H = GinPokeData::Heart;
     ginJiesuanData round;
-    round.ownMeldGroupsDataList = {SampleGinCards({{H, 4}, {H, 5}, {H, 6}, {H, 7}}),
-                                   SampleGinCards({{C, 9}, {D, 9}, {S, 9}}), SampleGinCards({{S, 11}, {S, 12}, {S, 13}})};
-    round.ownDeadwoodGroupDataList = SampleGinCards({{C, 2}, {D, 3}});
-    round.opMeldGroupsDataList = {SampleGinCards({{C, 5}, {C, 6}, {C, 7}}), SampleGinCards({{D, 12}, {H, 12}, {C, 12}})};
-    round.opDeadwoodGroupDataList = SampleGinCards({{H, 3}, {H, 8}, {H, 9}, {S, 10}, {D, 1}, {C, 13}});
-    for (const auto& [card, group, dir] : {std::tuple{std::pair{H, 3}, 0, 0}, std::tuple{std::pair{H, 8}, 0, 1},
+    round.ownMeldGroupsDataList = {SampleGinCards({{H, 4}, {H, 5}, {H, 6}}), SampleGinCards({{C, 9}, {D, 9}, {S, 9}}),
+                                   SampleGinCards({{S, 11}, {S, 12}, {S, 13}})};
+    round.ownDeadwoodGroupDataList = SampleGinCards({{D, 2}, {D, 3}});
+    round.opMeldGroupsDataList = {SampleGinCards({{C, 1}, {C, 2}, {C, 3}}), SampleGinCards({{D, 12}, {H, 12}, {C, 12}})};
+    round.opDeadwoodGroupDataList = SampleGinCards({{H, 3}, {H, 9}, {S, 10}, {H, 8}, {D, 1}, {C, 13}});
+    for (const auto& [card, group, dir] : {std::tuple{std::pair{H, 3}, 0, 0}, std::tuple{std::pair{H, 9}, 1, 1},
                                            std::tuple{std::pair{S, 10}, 2, 0}}) {
         ginJiesuanFixItemData fix;
         fix._data = GinPokeData(GinPokeUtil::SuitRank2Value(card.first, card.second), -1);
