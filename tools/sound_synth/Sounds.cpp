@@ -258,17 +258,17 @@ const std::vector<Recipe>& Recipes() {
         // coins leaving, and the gin bonus taken by the side that did not declare.
         {"jackpot_win.wav", kEffectPeak,
          [] {
-             Track t(2.2);
+             Track t(1.6);
              Arpeggio(t, 0, 0.09, {72, 76, 79, 84}, 0.3, 0.5, Shape::Square);
-             for (int i = 0; i < 18; ++i) t.Bell(0.35 + 0.09 * i, 0.3, Midi(88 + 2 * (i % 5)), 0.28);
-             t.Noise(0.3, 1.7, 0.1, Envelope{0.1, 0.8, 0.6}, 5000, 11000, 491);
+             for (int i = 0; i < 12; ++i) t.Bell(0.35 + 0.08 * i, 0.25, Midi(88 + 2 * (i % 5)), 0.28);
+             t.Noise(0.3, 1.2, 0.1, Envelope{0.1, 0.6, 0.4}, 5000, 11000, 491);
              return t;
          }},
         {"jackpot_lose.wav", kEffectPeak,
          [] {
-             Track t(2.0);
-             for (int i = 0; i < 12; ++i) t.Bell(0.14 * i, 0.3, Midi(86 - i), 0.3);
-             t.Tone(1.4, 0.5, Midi(55), 0.35, kSoft, Shape::Triangle, Midi(52));
+             Track t(1.6);
+             for (int i = 0; i < 10; ++i) t.Bell(0.11 * i, 0.28, Midi(86 - i), 0.3);
+             t.Tone(1.05, 0.5, Midi(55), 0.35, kSoft, Shape::Triangle, Midi(52));
              return t;
          }},
         {"gin_undercut.wav", kEffectPeak,
