@@ -181,6 +181,19 @@ TEST_F(GinSettleBoard, LayOffsTakeTheirPlaceInTheMeldRowAndFlyIntoTheLayOffRow) 
         EXPECT_EQ(item.mMask->color(), JieSuanCardItem::maskColor);
 }
 
+TEST_F(GinSettleBoard, OnlyDirectionZeroPutsALayOffInFrontOfItsMeld) {
+    for (const int32_t dir : {0, 1, -1, 7}) {
+        SCOPED_TRACE(dir);
+        ginJiesuanView* board = Board(Round("4H 5H 6H", "", "", "3H", {Fix("3H", 0, dir)}));
+        ASSERT_NE(board, nullptr);
+        const auto& meld = board->SelfMelds()[0];
+        ASSERT_EQ(meld.size(), 4u);
+        EXPECT_TRUE((dir == 0 ? meld.front() : meld.back()).IsFixCard());
+        engine::World::Instance().Destroy(board->gameObject());
+        Frame();
+    }
+}
+
 TEST_F(GinSettleBoard, LayOffsThatDoNotFitTheHandsAreLoggedAndSkipped) {
     test::LogCapture log;
     // Meld 7 and -1 do not exist; 8C is not in the opponent's deadwood.
