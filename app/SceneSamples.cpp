@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "app/ContentSetup.h"
@@ -18,6 +19,10 @@
 #include "client/cards/GinPokeUtil.h"
 #include "client/cards/GinJokerInfinite.h"
 #include "client/cards/IGin13Game.h"
+#include "client/gin10/GinJiesuanResult_view.h"
+#include "client/gin10/GinSettleHost.h"
+#include "client/gin10/GinSettleViews.h"
+#include "client/gin10/ginJiesuanView.h"
 #include "client/gin13/SettleHost.h"
 #include "client/gin13/jiesuan_view.h"
 #include "client/gin13/poolJiesuanResult_view.h"
@@ -70,6 +75,7 @@
 #include "client/ui/NumberShow.h"
 #include "client/table/GinPokeCache.h"
 #include "client/table/GinPokeMono.h"
+#include "client/table/GinPokeMonoUtil.h"
 #include "client/table/NotifyPickCard.h"
 #include "client/table/PoolInit.h"
 #include "client/table/PopShowModel.h"
@@ -969,6 +975,119 @@ void ShowPoolResult() {
     if (!opened) CustomDebug::LogError(opened.error().message);
 }
 
+// ---- the 10-card gin settlement ----
+
+common::PlayerInfo SamplePlayer(const char* id, const char* name, int32_t icon, int64_t exp, int64_t gold);
+
+// The gin controller as a finished round leaves it: the opponent's seat and,
+// at a game's end, the result record.
+struct SampleGinSettleTable : IGinSettleHost {
+    std::optional<GinJiesuanResultData> result;
+    common::PlayerInfo opponent;
+    bool posted = false;
+    const GinJiesuanResultData* GameResult() override { return result ? &*result : nullptr; }
+    void ForgetRoundSettlement() override {}
+    void ForgetGameResult() override {}
+    std::optional<common::PlayerInfo> Opponent() override { return opponent; }
+    float HandCardWidth() override { return GinPokeMono::CARDWIDTH; }
+    bool ResultViewPosted() override { return posted; }
+    void NoteResultViewPosted() override { posted = true; }
+    void EnterNewGame() override {}
+    void SendNetMsg(eMsgId, const google::protobuf::Message*) override {}
+    void ChangeTrusteeship() override {}
+    void QuitGame(bool) override {}
+    bool IsInTutorial() override { return false; }
+    bool IsFacebookLogin() override { return false; }
+    void ShareLink(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+    bool RankUpdatePending() override { return false; }
+    void PlayParticles(engine::GameObject*, bool, int) override {}
+};
+
+std::shared_ptr<SampleGinSettleTable> GinSettleSampleTable() {
+    static std::shared_ptr<SampleGinSettleTable> sample = std::make_shared<SampleGinSettleTable>();
+    GinSettleHost::Install(sample);
+    RegisterGinSettleViews();
+    // Gin has no wild cards.
+    GinPokeData::SetDefalutJokerV(-1);
+    role::LoginRsp reply;
+    reply.mutable_playeinfo()->set_roleid("10042");
+    reply.mutable_playeinfo()->set_gold(1284500);
+    reply.mutable_playeinfo()->set_exp(2400);
+    reply.mutable_playeinfo()->mutable_headinfo()->set_name("Priya Sharma");
+    RoleInfo::Instance().mLoginRsp = reply;
+    reply.mutable_playeinfo()->set_gold(1259500);
+    GameLobby::Instance().mlastLoginRsp = reply;
+    sample->opponent = SamplePlayer("7311", "Arjun_K", 3, 860, 482100);
+    return sample;
+}
+
+std::vector<GinPokeData> SampleGinCards(std::vector<std::pair<int, int>> cards) {
+    std::vector<GinPokeData> out;
+    for (const auto& [suit, rank] : cards) out.emplace_back(GinPokeUtil::SuitRank2Value(suit, rank), -1);
+    return out;
+}
+
+// The board the scene plays; it stands once its countdown shows.
+engine::Handle<ginJiesuanView>& SampleGinBoard() {
+    static engine::Handle<ginJiesuanView> board;
+    return board;
+}
+
+// A knocked round over the table: both hands dealt into their rows, the
+// opponent's three lay-offs in the meld row and in the lay-off row, the
+// points at the winner's head and the next round's countdown.
+void ShowGinSettle() {
+    GinSettleSampleTable();
+    game_view* view = ShowTableWith([](const std::shared_ptr<SampleTableGame>& game) {
+        auto creator = std::make_shared<SampleTableCreator>();
+        creator->game = game;
+        return creator;
+    });
+    // The sample table deals with a wild rank; gin has none. Its 13-card fan
+    // keeps its own card objects: the board takes fresh ones.
+    GinPokeData::SetDefalutJokerV(-1);
+    GinPokeMonoUtil::Instance().mCards.clear();
+    constexpr int C = GinPokeData::Club, D = GinPokeData::Diamond, S = GinPokeData::Spade, H = GinPokeData::Heart;
+    ginJiesuanData round;
+    round.ownMeldGroupsDataList = {SampleGinCards({{H, 4}, {H, 5}, {H, 6}}), SampleGinCards({{C, 9}, {D, 9}, {S, 9}}),
+                                   SampleGinCards({{S, 11}, {S, 12}, {S, 13}})};
+    round.ownDeadwoodGroupDataList = SampleGinCards({{D, 2}, {D, 3}});
+    round.opMeldGroupsDataList = {SampleGinCards({{C, 1}, {C, 2}, {C, 3}}), SampleGinCards({{D, 12}, {H, 12}, {C, 12}})};
+    round.opDeadwoodGroupDataList = SampleGinCards({{H, 3}, {H, 9}, {S, 10}, {H, 8}, {D, 1}, {C, 13}});
+    for (const auto& [card, group, dir] : {std::tuple{std::pair{H, 3}, 0, 0}, std::tuple{std::pair{H, 9}, 1, 1},
+                                           std::tuple{std::pair{S, 10}, 2, 0}}) {
+        ginJiesuanFixItemData fix;
+        fix._data = GinPokeData(GinPokeUtil::SuitRank2Value(card.first, card.second), -1);
+        fix._groupIndex = group;
+        fix._dir = dir;
+        round.fixGroupDataList.push_back(fix);
+    }
+    round.isOwnJiesuan = round.isOwnWin = true;
+    round.ownRoundPoint = 5;
+    round.opRoundPoint = 27;
+    round.ownTotalPoint = 64;
+    round.opTotalPoint = 38;
+    ginJiesuanView* board = ginJiesuanView::Open(view ? view->gameObject() : nullptr, round);
+    SampleGinBoard() = engine::Handle<ginJiesuanView>(board);
+}
+
+// The game's result: the opponent left, or the game was lost, or won.
+void ShowGinResult(eGinJiesuanResultType face) {
+    auto sample = GinSettleSampleTable();
+    GinJiesuanResultData& result = sample->result.emplace();
+    result.isWin = face != eGinJiesuanResultType::NormalLose;
+    result.game = result.isWin ? 20000 : 0;
+    result.jackpot = 5000;
+    result.total_win = result.isWin ? 25000 : 0;
+    result.selfTotalPoint = face == eGinJiesuanResultType::NormalLose ? 64 : 104;
+    result.opTotalPoint = face == eGinJiesuanResultType::NormalLose ? 112 : 38;
+    result.opInfo = sample->opponent;
+    sample->posted = true;  // the round's board has handed over
+    GinJiesuanResult_view::mJiesuanType = face;
+    auto opened = UIManager::Instance().OpenView(GinJiesuanResult_view::kName);
+    if (!opened) CustomDebug::LogError(opened.error().message);
+}
+
 // ---- private tables and the round detail ----
 
 common::PlayerInfo SamplePlayer(const char* id, const char* name, int32_t icon, int64_t exp, int64_t gold) {
@@ -1142,6 +1261,11 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"settlement", &ShowSettlement},
         {"settlement-prix", &ShowPrixSettlement},
         {"pool-result", &ShowPoolResult},
+        // The 10-card gin round's board at its countdown, and the game's result faces.
+        {"gin-settle", &ShowGinSettle},
+        {"gin-result", [] { ShowGinResult(eGinJiesuanResultType::OpExistWin); }},
+        {"gin-result-lose", [] { ShowGinResult(eGinJiesuanResultType::NormalLose); }},
+        {"gin-result-win", [] { ShowGinResult(eGinJiesuanResultType::NormalWin); }},
         {"emojicost",
          [] {
              buyemoji_view_v1::mWarnMsg = "Sending this animated emoji costs 5 gems. Send it?";
@@ -1186,6 +1310,12 @@ const std::vector<std::string>& SceneSamples::Names() {
 }
 
 bool SceneSamples::Busy() {
+    // The gin board plays until its countdown has faded in and reads 4.
+    if (ginJiesuanView* board = SampleGinBoard().Get())
+        if (!board->Released() && board->mNextRoundNode &&
+            (!board->mNextRoundNode->activeSelf() ||
+             (board->mNextRoundSurTimeLabel && board->mNextRoundSurTimeLabel->text() == "5")))
+            return true;
     const auto& walk = SceneWalk();
     return walk && (!walk->Holding() || gLeavePending) && !walk->Done();
 }

@@ -254,6 +254,30 @@ const std::vector<Recipe>& Recipes() {
              for (int i = 0; i < 6; ++i) t.Bell(0.45 + 0.09 * i, 0.4, Midi(91 + (i % 3) * 4), 0.2);
              return t;
          }},
+        // The 10-card gin settlement: a won jackpot's shower, a lost one's
+        // coins leaving, and the gin bonus taken by the side that did not declare.
+        {"jackpot_win.wav", kEffectPeak,
+         [] {
+             Track t(1.6);
+             Arpeggio(t, 0, 0.09, {72, 76, 79, 84}, 0.3, 0.5, Shape::Square);
+             for (int i = 0; i < 12; ++i) t.Bell(0.35 + 0.08 * i, 0.25, Midi(88 + 2 * (i % 5)), 0.28);
+             t.Noise(0.3, 1.2, 0.1, Envelope{0.1, 0.6, 0.4}, 5000, 11000, 491);
+             return t;
+         }},
+        {"jackpot_lose.wav", kEffectPeak,
+         [] {
+             Track t(1.6);
+             for (int i = 0; i < 10; ++i) t.Bell(0.11 * i, 0.28, Midi(86 - i), 0.3);
+             t.Tone(1.05, 0.5, Midi(55), 0.35, kSoft, Shape::Triangle, Midi(52));
+             return t;
+         }},
+        {"gin_undercut.wav", kEffectPeak,
+         [] {
+             Track t(1.1);
+             Arpeggio(t, 0, 0.08, {64, 67, 71, 76}, 0.3, 0.55, Shape::Square);
+             for (int n : {64, 71, 76}) t.Tone(0.34, 0.7, Midi(n), 0.3, kSoft, Shape::Square);
+             return t;
+         }},
         // Table chat voices: a spoken phrase's rise and fall, lower for the male voice.
         {"chat_hello_male.wav", kEffectPeak,
          [] {

@@ -551,6 +551,34 @@ PaintedSprite DeclareBanner(std::string path, Rgba top, Rgba bottom, Rgba rim, R
     return {std::move(path), c.ToImage(), Slices(w, h, radius + 6.f)};
 }
 
+// A crown: a gold band under three spikes, each tipped with a red stone.
+PaintedSprite Crown(std::string path, int side) {
+    Canvas c(side, side);
+    const float f = static_cast<float>(side);
+    auto band = [=](float x, float y) {
+        return RoundRectDistance(x, y, f * 0.14f, f * 0.6f, f * 0.86f, f * 0.84f, f * 0.04f);
+    };
+    auto spike = [=](float x, float y, float cx, float top) {
+        const float halfw = f * 0.15f, h = f * 0.64f - top;
+        const float slope = h / halfw;
+        const float d = std::max((top + slope * std::abs(x - cx)) - y, y - f * 0.66f);
+        return d / std::sqrt(1.f + slope * slope);
+    };
+    auto shape = [=](float x, float y) {
+        return std::min({band(x, y), spike(x, y, f * 0.26f, f * 0.26f), spike(x, y, f * 0.5f, f * 0.14f),
+                         spike(x, y, f * 0.74f, f * 0.26f)});
+    };
+    c.Paint([=](float x, float y) { return shape(x, y - 2.f); }, Rgba::Hex(0x000000, 0.35f));
+    c.Paint(shape, VerticalGradient(Rgba::Hex(0xffe27a), Rgba::Hex(0xd98a00), 0.f, f));
+    c.Paint([=](float x, float y) { return std::abs(band(x, y) + 1.f) - 0.8f; }, Rgba::Hex(0x8a5200));
+    for (auto [cx, cy] : {std::pair{0.26f, 0.26f}, std::pair{0.5f, 0.14f}, std::pair{0.74f, 0.26f}})
+        c.Paint([=](float x, float y) { return CircleDistance(x, y, f * cx, f * cy, f * 0.055f); },
+                Rgba::Hex(0xe53935));
+    c.Paint([=](float x, float y) { return CircleDistance(x, y, f * 0.5f, f * 0.72f, f * 0.05f); },
+            Rgba::Hex(0x42a5f5));
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
+
 // A full-screen backdrop: a soft radial light over a vertical gradient.
 PaintedSprite Backdrop(std::string path, int w, int h, Rgba top, Rgba bottom, Rgba light) {
     Canvas c(w, h);
@@ -762,6 +790,28 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     out.push_back(Sparkles("ui_atlas/jiesuan/stars", 192));
     out.push_back(Glow("ui_atlas/jiesuan/time_glow", 96));
     out.push_back(Badge("ui_atlas/jiesuan/head_ring", 160));
+    // The 10-card gin settlement board and game result.
+    out.push_back(Pill("ui_atlas/gin10/point_chip", 40, Rgba::Hex(0xffe07a), Rgba::Hex(0xe39b16), Rgba::Hex(0x8a5200)));
+    out.push_back(WordBadge(fonts, "ui_atlas/gin10/gin_win", U"GIN +25", 240, 84, Rgba::Hex(0xffcf40),
+                            Rgba::Hex(0xd9780a), Rgba::Hex(0xfff3b8)));
+    out.push_back(WordBadge(fonts, "ui_atlas/gin10/gin_lost", U"GIN +25", 240, 84, Rgba::Hex(0xab47bc),
+                            Rgba::Hex(0x6a1b9a), Rgba::Hex(0xe1bee7)));
+    out.push_back(Panel("ui_atlas/gin10/jackpot_panel", 96, 22.f, Rgba::Hex(0x5e2a84, 0.95f), Rgba::Hex(0x2c1142, 0.95f),
+                        Rgba::Hex(0xffd24a), Rgba::Hex(0xffe9a8, 0.5f)));
+    out.push_back(WordBadge(fonts, "ui_atlas/gin10/jackpot_title", U"JACKPOT", 260, 60, Rgba::Hex(0xffcf40),
+                            Rgba::Hex(0xd9780a), Rgba::Hex(0x6b3a00)));
+    out.push_back(Crown("ui_atlas/gin10/winnerHat", 96));
+    out.push_back(WordBadge(fonts, "ui_atlas/gin10/sign_lost", U"LOST", 110, 40, Rgba::Hex(0x7b8799),
+                            Rgba::Hex(0x3c4656), Rgba::Hex(0xd0d8e4)));
+    out.push_back(WordBadge(fonts, "ui_atlas/gin10/sign_winner", U"WINNER", 130, 44, Rgba::Hex(0x43a047),
+                            Rgba::Hex(0x1b5e20), Rgba::Hex(0xffe08a)));
+    out.push_back(Coin("ui_atlas/gin10/gold_particle", 28, 0.f));
+    out.push_back(DeclareBanner("ui_atlas/gin10/banner_win", Rgba::Hex(0xffcf40), Rgba::Hex(0xd9780a),
+                                Rgba::Hex(0x6b3a00), Rgba::Hex(0xfff3b8)));
+    out.push_back(DeclareBanner("ui_atlas/gin10/banner_lose", Rgba::Hex(0x7b8fb8), Rgba::Hex(0x3a4a70),
+                                Rgba::Hex(0x1a2238), Rgba::Hex(0xd6e0f5)));
+    out.push_back(Panel("ui_atlas/gin10/board_back", 96, 24.f, Rgba::Hex(0x0f2e1d, 0.9f), Rgba::Hex(0x071a10, 0.9f),
+                        Rgba::Hex(0x5cc98a, 0.8f), Rgba::Hex(0xc8ffd8, 0.25f)));
     PaintChatSprites(out);
     PaintTutorialSprites(out);
     return out;
