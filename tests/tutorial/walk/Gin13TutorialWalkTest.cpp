@@ -13,6 +13,7 @@
 #include "app/TutorialWalk.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/lobby/GameLobby.h"
+#include "client/table/GinBtnsListenerBase.h"
 #include "client/table/GinPokeMono.h"
 #include "client/tutorial/GuideLocalData.h"
 #include "client/tutorial/noviceGuide_view.h"
@@ -23,7 +24,9 @@
 #include "engine/platform/Config.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/World.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Engine.h"
+#include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -355,6 +358,30 @@ TEST_P(Gin13TutorialWalk, FromTheMainLobbysTileThroughEveryStepToTheLobbyWhoseNe
         EXPECT_EQ(line.find("not find"), std::string::npos) << line;
         EXPECT_EQ(line.find("设置组牌数据出错"), std::string::npos) << "a group card without its arrow: " << line;
     }
+}
+
+// A screenshot's frames outrun the real clock the table's pile debounce reads,
+// so the walk can reach the open pile's step while that clock is still inside
+// the debounce's first window: the table drops the press. The walk presses
+// again once the window has passed, and plays on to the lobby.
+TEST_P(Gin13TutorialWalk, APileTapTheTableDropsIsTappedAgainAndTheWalkGoesOn) {
+    TutorialWalk walk;
+    bool early = false;
+    int frames = 0;
+    for (; frames < 30 * 150 && !walk.Done(); ++frames) {
+        tutorialManager* m = tutorialManager::HasInstance() ? &tutorialManager::Instance() : nullptr;
+        tutorialItem* item = m && m->IsInTutorial() ? m->mCurTutorialItem() : nullptr;
+        if (!early && item && item->IsShown() &&
+            static_cast<guideType>(item->Record().guide_type) == guideType::PickCard_NormalPile) {
+            engine::Clock::Instance().Reset();
+            ASSERT_LT(engine::Time::realtimeSinceStartup(), GinBtnsListenerBase::kPickClickWindow);
+            early = true;
+        }
+        walk.Tick();
+        Frame();
+    }
+    ASSERT_TRUE(early) << "the open pile's step never showed: " << walk.Waiting();
+    EXPECT_TRUE(walk.Done()) << walk.Waiting() << " after " << frames << " frames";
 }
 
 // The phone sizes the screens are checked at: the reference size and a wide one.
