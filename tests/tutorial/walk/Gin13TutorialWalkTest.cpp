@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "app/TutorialWalk.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/lobby/GameLobby.h"
+#include "client/gin13/Gin13AssistantModel.h"
 #include "client/table/GinBtnsListenerBase.h"
 #include "client/table/GinPokeMono.h"
 #include "client/tutorial/GuideLocalData.h"
@@ -382,6 +384,52 @@ TEST_P(Gin13TutorialWalk, APileTapTheTableDropsIsTappedAgainAndTheWalkGoesOn) {
     }
     ASSERT_TRUE(early) << "the open pile's step never showed: " << walk.Waiting();
     EXPECT_TRUE(walk.Done()) << walk.Waiting() << " after " << frames << " frames";
+}
+
+std::string Named(const ScreenBox& b) {
+    return "(" + std::to_string(int(b.lo.x)) + ", " + std::to_string(int(b.lo.y)) + ")-(" + std::to_string(int(b.hi.x)) +
+           ", " + std::to_string(int(b.hi.y)) + ")";
+}
+
+// The table's one-off "Turn on Assist" tip comes up during the tutorial's
+// first steps, below the Menu button it points at: whole on the screen, and
+// clear of the Menu button, the tutorial's leave button and its tips.
+TEST_P(Gin13TutorialWalk, TheAssistTipLiesOnTheScreenClearOfTheMenuAndTheTutorialsTips) {
+    // The tip comes once per player.
+    engine::Settings::DeleteKey(RoleInfo::Instance().mLoginRsp->playeinfo().roleid() + Gin13AssistantModel::kPopKeySuffix);
+    TutorialWalk walk;
+    int grown = 0;
+    std::set<std::string> faults;
+    const ScreenBox screen{glm::vec2(0.f), glm::vec2(GetParam())};
+    for (int frames = 0; frames < 30 * 150 && !walk.Done(); ++frames) {
+        walk.Tick();
+        Frame();
+        game_view* table = game_view::mIns();
+        auto* assist = table ? table->GetFunctionModel<Gin13AssistantModel>() : nullptr;
+        engine::GameObject* pop = assist ? assist->mPopItem.Get() : nullptr;
+        auto* rect = pop ? engine::RectTransform::Of(pop) : nullptr;
+        if (!rect || !pop->activeInHierarchy() || rect->localScale.x < 0.999f) continue;
+        auto box = BoxOf(pop);
+        ASSERT_TRUE(box);
+        ++grown;
+        std::vector<std::pair<std::string, ScreenBox>> clear;
+        if (auto menu = BoxOf(table->BtnDown_tr ? table->BtnDown_tr->gameObject() : nullptr))
+            clear.emplace_back("the Menu button", *menu);
+        else
+            faults.insert("the Menu button is not on the screen");
+        tutorialManager* m = tutorialManager::HasInstance() ? &tutorialManager::Instance() : nullptr;
+        if (auto* overlay = m ? dynamic_cast<noviceGuide_view*>(m->mTutorialView()) : nullptr) {
+            for (auto& tip : TipBoxes(*overlay)) clear.push_back(tip);
+            if (auto leave = BoxOf(overlay->GetLeaveBtn())) clear.emplace_back("the leave button", *leave);
+        }
+        for (const auto& [name, other] : clear)
+            if (box->Meets(other)) faults.insert("the assist tip " + Named(*box) + " lies on " + name + " " + Named(other));
+        if (!screen.Holds(box->lo) || !screen.Holds(box->hi))
+            faults.insert("the assist tip " + Named(*box) + " is cut by the screen's edge");
+    }
+    EXPECT_GT(grown, 0) << "the assist tip never came up whole";
+    EXPECT_TRUE(walk.Done()) << walk.Waiting();
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
 // The phone sizes the screens are checked at: the reference size and a wide one.
