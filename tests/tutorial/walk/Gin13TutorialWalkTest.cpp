@@ -15,6 +15,7 @@
 #include "client/core/role/RoleInfo.h"
 #include "client/lobby/GameLobby.h"
 #include "client/gin13/Gin13AssistantModel.h"
+#include "client/gin13/Gin13Rummy.h"
 #include "client/table/GinBtnsListenerBase.h"
 #include "client/table/GinPokeMono.h"
 #include "client/tutorial/GuideLocalData.h"
@@ -430,6 +431,39 @@ TEST_P(Gin13TutorialWalk, TheAssistTipLiesOnTheScreenClearOfTheMenuAndTheTutoria
     EXPECT_GT(grown, 0) << "the assist tip never came up whole";
     EXPECT_TRUE(walk.Done()) << walk.Waiting();
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+// The tutorial's server hides a rival's closed-pile pick as a real server
+// does (the card -1); the table still flies a card to the rival's seat, face
+// down from the closed pile, once a pick.
+TEST_P(Gin13TutorialWalk, ARivalsHiddenClosedPilePickFliesFaceDown) {
+    test::LogCapture log;
+    TutorialWalk walk;
+    std::vector<int32_t> picks;
+    int32_t lastOdd = -1;
+    int flights = 0;
+    bool flying = false;
+    for (int frames = 0; frames < 30 * 150 && !walk.Done(); ++frames) {
+        walk.Tick();
+        Frame();
+        if (!Gin13Rummy::HasInstance()) continue;
+        const game::RivalPick& pick = Gin13Rummy::Instance().GetRivalPickCard();
+        if (!pick.id().empty() && pick.oddcard() != lastOdd) {
+            lastOdd = pick.oddcard();
+            picks.push_back(pick.card());
+        }
+        game_view* table = game_view::mIns();
+        engine::GameObject* backs = table && table->backCardParent_tr ? table->backCardParent_tr->gameObject() : nullptr;
+        bool now = false;
+        for (engine::GameObject* card : backs ? backs->children() : std::vector<engine::GameObject*>{})
+            now = now || (card->activeInHierarchy() && !card->GetComponent<GinPokeMono>());
+        flights += now && !flying;
+        flying = now;
+    }
+    EXPECT_TRUE(walk.Done()) << walk.Waiting();
+    EXPECT_EQ(picks, (std::vector<int32_t>{-1, -1}));
+    EXPECT_EQ(flights, 2) << "a face-down card flies for each rival's pick";
+    EXPECT_EQ(log.Count("gameobjectPool<PileCard>.get == null"), 0);
 }
 
 // The phone sizes the screens are checked at: the reference size and a wide one.
