@@ -8,6 +8,7 @@
 #include "client/lobby/views/lobbyItem_1.h"
 #include "client/lobby/views/lobby_view_v2.h"
 #include "client/table/CardOperatorManager.h"
+#include "client/table/GinBtnsListenerBase.h"
 #include "client/table/GinPokeMono.h"
 #include "client/tutorial/GuideLocalData.h"
 #include "client/tutorial/ITutorialOverlay.h"
@@ -17,6 +18,7 @@
 #include "client/ui/UIBase.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 
 namespace poke {
@@ -29,6 +31,10 @@ constexpr const char* kOfferStart = "ViewNode_tr/bg/btn_tr";
 constexpr const char* kRealLobbyTile = "AlphaEvent_tr/ItemsContainer_tr/_13card_tr";
 // A drag moves in this many steps, so the hand's drag handlers see it begin and go on.
 constexpr int kDragMoves = 8;
+// A press whose step is still up this long after (real seconds, the clock the
+// table's pile debounce reads) was dropped: it goes again, as a person taps
+// again. Longer than the debounce, which each dropped press restarts.
+constexpr double kPressAgainAfter = GinBtnsListenerBase::kPickClickWindow + 0.2;
 
 bool Active(engine::GameObject* ob) { return ob && ob->activeInHierarchy(); }
 
@@ -176,8 +182,14 @@ bool TutorialWalk::TickSteps() {
     }
     if (index != mActedIndex) mPressedCards = 0;
     if (index == mActedIndex && mPressedCards == SIZE_MAX) {
-        mWaiting = named + " to end after what it asked for was done";
-        return false;
+        // A group's cards are not pressed again: a second press takes a card out of the selection.
+        const bool again = static_cast<guideType>(step.guide_type) != guideType::GroupCards &&
+                           engine::Time::realtimeSinceStartup() - mActedAt > kPressAgainAfter;
+        if (!again) {
+            mWaiting = named + " to end after what it asked for was done";
+            return false;
+        }
+        mPressedCards = 0;
     }
     bool acted = false;
     bool finished = true;
@@ -234,7 +246,10 @@ bool TutorialWalk::TickSteps() {
         mWaiting = named + ": " + target + " to take the pointer";
         return false;
     }
-    if (finished) mPressedCards = SIZE_MAX;
+    if (finished) {
+        mPressedCards = SIZE_MAX;
+        mActedAt = engine::Time::realtimeSinceStartup();
+    }
     return true;
 }
 

@@ -16,8 +16,10 @@ namespace poke {
 // 13-card tile back to the lobby: the tile, the offer's start button, then
 // for each step the press or drag it asks for, through the event system's
 // pointer input, each once its target takes the pointer. At most one press
-// or drag a frame. The table, the tutorial server and the overlay do the
-// rest on the engine's frames. Main thread.
+// or drag a frame; a press or drag whose step stays up past the table's pile
+// debounce goes again (a group's card presses do not). The table, the
+// tutorial server and the overlay do the rest on the engine's frames. Main
+// thread.
 class TutorialWalk {
 public:
     enum class Phase { Lobby, Offer, Steps, Leaving, Done };
@@ -60,6 +62,8 @@ private:
     // The step last acted on, and how many of its cards were pressed.
     int32_t mActedIndex = -1;
     size_t mPressedCards = 0;
+    // When the step's last press or drag went (real seconds).
+    double mActedAt = 0.0;
     std::string mWaiting;
     std::optional<engine::Engine::HookId> mHook;
 };

@@ -164,7 +164,11 @@ void noviceGuide_view::InitData() {
     Show(noviceGuideLeaveView_tr, false);
     Show(GuideTipsNode_tr, false);
     Show(finger_tr, false);
-    if (TipsNode_tr) TipsNode_tr->anchoredPosition.y = tipsOrgPosY;
+    if (TipsNode_tr) {
+        TipsNode_tr->anchoredPosition.y = tipsOrgPosY;
+        tipsHeightWithBtn = TipsNode_tr->sizeDelta.y;
+    }
+    if (content_txt) contentYWithBtn = content_txt->rectTransform()->anchoredPosition.y;
     engine::Handle<noviceGuide_view> self(this);
     auto bind = [self](engine::RectTransform* node, void (noviceGuide_view::*step)()) {
         if (!node) return;
@@ -264,6 +268,9 @@ void noviceGuide_view::SetTipsData(const GuideLocalData& record) {
         Show(GuideTipsNode_tr, false);
         Show(TipsNode_tr, true);
         if (content_txt) content_txt->SetText(text);
+        // Without its button the box holds the text alone, centred, and covers less of the table.
+        if (TipsNode_tr) TipsNode_tr->sizeDelta.y = record.showBtn ? tipsHeightWithBtn : kTipsHeightNoBtn;
+        if (content_txt) content_txt->rectTransform()->anchoredPosition.y = record.showBtn ? contentYWithBtn : 0.f;
         Show(tipsSureBtn_tr, record.showBtn);
         if (record.showBtn && tipsBtnLabel_txt) tipsBtnLabel_txt->SetText(Localization::GetStr(record.btn_str));
         return;

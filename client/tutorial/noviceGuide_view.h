@@ -123,6 +123,11 @@ public:
 
     float tipsOrgPosY = 175.f;
     float tipsTargetY = 0.f;
+    // The plain tip's box and text as the template lays them out for a tip
+    // with its button; a tip without one is as tall as its text needs.
+    float tipsHeightWithBtn = 156.f;
+    float contentYWithBtn = 22.f;
+    static constexpr float kTipsHeightNoBtn = 104.f;
     engine::Handle<engine::Canvas> mCanvas;
     glm::vec2 guideRightPos_x{214.f, 8.f};
     glm::vec2 dialogLabelLeftPos_x{-84.5f, -1.6f};

@@ -129,6 +129,20 @@ TEST_F(Gin13TutorialServer, PlaysTheTutorialRoundToAWonDeclare) {
                                            CMD_S2C_GAME_RIVAL_PICK, CMD_S2C_GAME_RIVAL_DISCARD,
                                            CMD_S2C_GAME_TURN}));
     EXPECT_EQ(Last<game::Turn>().id(), "me");
+    // Each rival's closed-pile pick hides its card, as a real server's does; the throw shows it.
+    std::vector<int32_t> picked, thrownByRivals;
+    std::vector<int32_t> odd;
+    for (size_t i = 0; i < delivered.frames.size(); ++i) {
+        if (delivered.Ids()[i] == CMD_S2C_GAME_RIVAL_PICK) {
+            picked.push_back(delivered.Body<game::RivalPick>(i).card());
+            odd.push_back(delivered.Body<game::RivalPick>(i).oddcard());
+        } else if (delivered.Ids()[i] == CMD_S2C_GAME_RIVAL_DISCARD) {
+            thrownByRivals.push_back(delivered.Body<game::RivalDiscard>(i).card());
+        }
+    }
+    EXPECT_EQ(picked, (std::vector<int32_t>{-1, -1}));
+    EXPECT_EQ(odd, (std::vector<int32_t>{59, 58})) << "the closed pile shrinks by each pick";
+    EXPECT_EQ(thrownByRivals, test::Cards("9C 9D"));
 
     web->SendMsg(CMD_C2S_GAME_PICK, nullptr);
     Frames(2);

@@ -108,6 +108,31 @@ TEST_F(NoviceGuide, ThePlainTipSlidesDownAndBackUpThenHides) {
     }
 }
 
+// A tip without its button is no half-empty box over the table: shorter,
+// its text centred; with the button the text stands above it. In turn, both
+// ways round.
+TEST_F(NoviceGuide, APlainTipWithoutItsButtonIsShorterWithItsTextCentred) {
+    auto* text = view->content_txt->rectTransform();
+    auto* button = view->tipsSureBtn_tr;
+    for (bool showBtn : {true, false, true}) {
+        SCOPED_TRACE(showBtn ? "with its button" : "without a button");
+        view->ShowTips(Plain(showBtn), 0.5f);
+        const float height = view->TipsNode_tr->sizeDelta.y;
+        const float textTop = text->anchoredPosition.y + text->sizeDelta.y * 0.5f;
+        const float textBottom = text->anchoredPosition.y - text->sizeDelta.y * 0.5f;
+        EXPECT_LE(textTop, height * 0.5f) << "the text stays inside the box";
+        EXPECT_GE(textBottom, -height * 0.5f);
+        if (showBtn) {
+            EXPECT_NEAR(height, 156.f, kNear);
+            EXPECT_GT(text->anchoredPosition.y, button->anchoredPosition.y + button->sizeDelta.y * 0.5f - 2.f)
+                << "the text above the button";
+        } else {
+            EXPECT_LT(height, 156.f);
+            EXPECT_NEAR(text->anchoredPosition.y, 0.f, kNear);
+        }
+    }
+}
+
 TEST_F(NoviceGuide, TheGuideStandsOnItsSideAndTheBubbleTakesTheOffsetOnlyWhenAsked) {
     const struct {
         bool left, offset;

@@ -103,6 +103,42 @@ TEST_P(LobbyScreenSizes, TheInvitationListsTabsAndCloseButtonLieWhollyOnScreen) 
     }
 }
 
+// The main lobby's billboard column stands between the head bar and the menu
+// bar, and neither the chat button's counter, shown, nor the marquee lies on
+// any of its buttons.
+TEST_P(LobbyScreenSizes, TheBillboardStandsBetweenTheBarsClearOfTheChatCounterAndTheMarquee) {
+    auto* lobby = Open<lobby_view_v2>(lobby_view_v2::kName);
+    ASSERT_NE(lobby, nullptr);
+    HorseLampTips::Open("Arjun won 2,500,000 chips at the Rummy 500 table!");
+    auto* marquee = dynamic_cast<horseLamp_view*>(UI().GetHorseView());
+    ASSERT_NE(marquee, nullptr);
+    Run(1.0);
+    ASSERT_TRUE(marquee->rect_tr);
+    const auto lamp = ScreenBox(marquee->rect_tr->gameObject());
+    ASSERT_TRUE(lamp) << "the marquee is not shown";
+    engine::GameObject* root = lobby->gameObject();
+    const auto head = ScreenBox(root->Find("AlphaEvent_tr/HeadInfo"));
+    const auto menu = ScreenBox(root->Find("AlphaEvent_tr/menuNode"));
+    engine::GameObject* billboard = root->Find("AlphaEvent_tr/ItemsContainer_tr/lobbyItemScrollRect_tr/billboard");
+    ASSERT_TRUE(head && menu && billboard);
+    ASSERT_NE(lobby->unread_txt, nullptr);
+    lobby->unread_txt->gameObject()->SetActive(true);
+    lobby->unread_txt->SetText("+3news");
+    const auto counter = ScreenBox(lobby->unread_txt->gameObject());
+    ASSERT_TRUE(counter);
+    int buttons = 0;
+    for (engine::GameObject* button : billboard->children()) {
+        const auto box = ScreenBox(button);
+        if (!box) continue;
+        ++buttons;
+        EXPECT_FALSE(box->Overlaps(*head)) << button->name() << " " << *box << " under the head bar " << *head;
+        EXPECT_FALSE(box->Overlaps(*menu)) << button->name() << " " << *box << " on the menu bar " << *menu;
+        EXPECT_FALSE(box->Overlaps(*counter)) << button->name() << " " << *box << " under the chat counter " << *counter;
+        EXPECT_FALSE(box->Overlaps(*lamp)) << button->name() << " " << *box << " under the marquee " << *lamp;
+    }
+    EXPECT_EQ(buttons, 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, LobbyScreenSizes, ::testing::Values(Size{1280, 720}, Size{2340, 1080}),
                          [](const ::testing::TestParamInfo<Size>& size) {
                              return std::to_string(size.param.w) + "x" + std::to_string(size.param.h);

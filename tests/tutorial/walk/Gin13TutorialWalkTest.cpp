@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "app/TutorialWalk.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/lobby/GameLobby.h"
+#include "client/gin13/Gin13AssistantModel.h"
+#include "client/gin13/Gin13Rummy.h"
+#include "client/table/GinBtnsListenerBase.h"
 #include "client/table/GinPokeMono.h"
 #include "client/tutorial/GuideLocalData.h"
 #include "client/tutorial/noviceGuide_view.h"
@@ -23,7 +27,9 @@
 #include "engine/platform/Config.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/World.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Engine.h"
+#include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -355,6 +361,109 @@ TEST_P(Gin13TutorialWalk, FromTheMainLobbysTileThroughEveryStepToTheLobbyWhoseNe
         EXPECT_EQ(line.find("not find"), std::string::npos) << line;
         EXPECT_EQ(line.find("设置组牌数据出错"), std::string::npos) << "a group card without its arrow: " << line;
     }
+}
+
+// A screenshot's frames outrun the real clock the table's pile debounce reads,
+// so the walk can reach the open pile's step while that clock is still inside
+// the debounce's first window: the table drops the press. The walk presses
+// again once the window has passed, and plays on to the lobby.
+TEST_P(Gin13TutorialWalk, APileTapTheTableDropsIsTappedAgainAndTheWalkGoesOn) {
+    TutorialWalk walk;
+    bool early = false;
+    int frames = 0;
+    for (; frames < 30 * 150 && !walk.Done(); ++frames) {
+        tutorialManager* m = tutorialManager::HasInstance() ? &tutorialManager::Instance() : nullptr;
+        tutorialItem* item = m && m->IsInTutorial() ? m->mCurTutorialItem() : nullptr;
+        if (!early && item && item->IsShown() &&
+            static_cast<guideType>(item->Record().guide_type) == guideType::PickCard_NormalPile) {
+            engine::Clock::Instance().Reset();
+            ASSERT_LT(engine::Time::realtimeSinceStartup(), GinBtnsListenerBase::kPickClickWindow);
+            early = true;
+        }
+        walk.Tick();
+        Frame();
+    }
+    ASSERT_TRUE(early) << "the open pile's step never showed: " << walk.Waiting();
+    EXPECT_TRUE(walk.Done()) << walk.Waiting() << " after " << frames << " frames";
+}
+
+std::string Named(const ScreenBox& b) {
+    return "(" + std::to_string(int(b.lo.x)) + ", " + std::to_string(int(b.lo.y)) + ")-(" + std::to_string(int(b.hi.x)) +
+           ", " + std::to_string(int(b.hi.y)) + ")";
+}
+
+// The table's one-off "Turn on Assist" tip comes up during the tutorial's
+// first steps, below the Menu button it points at: whole on the screen, and
+// clear of the Menu button, the tutorial's leave button and its tips.
+TEST_P(Gin13TutorialWalk, TheAssistTipLiesOnTheScreenClearOfTheMenuAndTheTutorialsTips) {
+    // The tip comes once per player.
+    engine::Settings::DeleteKey(RoleInfo::Instance().mLoginRsp->playeinfo().roleid() + Gin13AssistantModel::kPopKeySuffix);
+    TutorialWalk walk;
+    int grown = 0;
+    std::set<std::string> faults;
+    const ScreenBox screen{glm::vec2(0.f), glm::vec2(GetParam())};
+    for (int frames = 0; frames < 30 * 150 && !walk.Done(); ++frames) {
+        walk.Tick();
+        Frame();
+        game_view* table = game_view::mIns();
+        auto* assist = table ? table->GetFunctionModel<Gin13AssistantModel>() : nullptr;
+        engine::GameObject* pop = assist ? assist->mPopItem.Get() : nullptr;
+        auto* rect = pop ? engine::RectTransform::Of(pop) : nullptr;
+        if (!rect || !pop->activeInHierarchy() || rect->localScale.x < 0.999f) continue;
+        auto box = BoxOf(pop);
+        ASSERT_TRUE(box);
+        ++grown;
+        std::vector<std::pair<std::string, ScreenBox>> clear;
+        if (auto menu = BoxOf(table->BtnDown_tr ? table->BtnDown_tr->gameObject() : nullptr))
+            clear.emplace_back("the Menu button", *menu);
+        else
+            faults.insert("the Menu button is not on the screen");
+        tutorialManager* m = tutorialManager::HasInstance() ? &tutorialManager::Instance() : nullptr;
+        if (auto* overlay = m ? dynamic_cast<noviceGuide_view*>(m->mTutorialView()) : nullptr) {
+            for (auto& tip : TipBoxes(*overlay)) clear.push_back(tip);
+            if (auto leave = BoxOf(overlay->GetLeaveBtn())) clear.emplace_back("the leave button", *leave);
+        }
+        for (const auto& [name, other] : clear)
+            if (box->Meets(other)) faults.insert("the assist tip " + Named(*box) + " lies on " + name + " " + Named(other));
+        if (!screen.Holds(box->lo) || !screen.Holds(box->hi))
+            faults.insert("the assist tip " + Named(*box) + " is cut by the screen's edge");
+    }
+    EXPECT_GT(grown, 0) << "the assist tip never came up whole";
+    EXPECT_TRUE(walk.Done()) << walk.Waiting();
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+// The tutorial's server hides a rival's closed-pile pick as a real server
+// does (the card -1); the table still flies a card to the rival's seat, face
+// down from the closed pile, once a pick.
+TEST_P(Gin13TutorialWalk, ARivalsHiddenClosedPilePickFliesFaceDown) {
+    test::LogCapture log;
+    TutorialWalk walk;
+    std::vector<int32_t> picks;
+    int32_t lastOdd = -1;
+    int flights = 0;
+    bool flying = false;
+    for (int frames = 0; frames < 30 * 150 && !walk.Done(); ++frames) {
+        walk.Tick();
+        Frame();
+        if (!Gin13Rummy::HasInstance()) continue;
+        const game::RivalPick& pick = Gin13Rummy::Instance().GetRivalPickCard();
+        if (!pick.id().empty() && pick.oddcard() != lastOdd) {
+            lastOdd = pick.oddcard();
+            picks.push_back(pick.card());
+        }
+        game_view* table = game_view::mIns();
+        engine::GameObject* backs = table && table->backCardParent_tr ? table->backCardParent_tr->gameObject() : nullptr;
+        bool now = false;
+        for (engine::GameObject* card : backs ? backs->children() : std::vector<engine::GameObject*>{})
+            now = now || (card->activeInHierarchy() && !card->GetComponent<GinPokeMono>());
+        flights += now && !flying;
+        flying = now;
+    }
+    EXPECT_TRUE(walk.Done()) << walk.Waiting();
+    EXPECT_EQ(picks, (std::vector<int32_t>{-1, -1}));
+    EXPECT_EQ(flights, 2) << "a face-down card flies for each rival's pick";
+    EXPECT_EQ(log.Count("gameobjectPool<PileCard>.get == null"), 0);
 }
 
 // The phone sizes the screens are checked at: the reference size and a wide one.
