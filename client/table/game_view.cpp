@@ -1,6 +1,8 @@
 #include "client/table/game_view.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <utility>
 #include <variant>
 
@@ -744,7 +746,19 @@ void game_view::DiscardCard() {
 void game_view::HideHandCard(bool immediat) {
     ENGINE_SLOT(game_view, HideHandCard, immediat);
     if (!CardPos_tr) return;
-    const float down = mParts_.effects ? mParts_.effects->GetFloat("dropDown") : -720.f;
+    // Where the lowered hand lies is the content's to say; without it the
+    // hand stays where it is rather than go somewhere made up.
+    if (!mParts_.effects) {
+        CustomDebug::LogError("failed to lower the hand: no presentation values");
+        return;
+    }
+    float down = 0.f;
+    try {
+        down = mParts_.effects->GetFloat("dropDown");
+    } catch (const std::exception& e) {
+        CustomDebug::LogError(std::string("failed to lower the hand: ") + e.what());
+        return;
+    }
     const glm::vec2 to{CardPos_tr->anchoredPosition.x, down};
     if (immediat) {
         CardPos_tr->anchoredPosition = to;
