@@ -102,6 +102,7 @@ const std::vector<WidgetPath>& WidgetPaths() {
     {"secondView_tr/Table_tr", Rect(&game_view::Table_tr)},
     {"secondView_tr/Table_tr/ThrowCardParent_tr", Rect(&game_view::ThrowCardParent_tr)},
     {"secondView_tr/Table_tr/throwTouch_tr", Rect(&game_view::throwTouch_tr)},
+    {"secondView_tr/Table_tr/EmptyDesk_tr", Rect(&game_view::EmptyDesk_tr)},
     {"secondView_tr/backCardParent_tr", Rect(&game_view::backCardParent_tr)},
     {"secondView_tr/MaskImge_tr", Rect(&game_view::MaskImge_tr)},
     {"secondView_tr/GinLock_tr", Rect(&game_view::GinLock_tr)},
@@ -335,6 +336,7 @@ void game_view::FillParts() {
     mParts_.pileCard_tr = H(pileCard_tr);
     mParts_.Table_tr = H(Table_tr);
     mParts_.ThrowCardParent_tr = H(ThrowCardParent_tr);
+    mParts_.EmptyDesk_tr = H(EmptyDesk_tr);
     mParts_.backCardParent_tr = H(backCardParent_tr);
     mParts_.circleBlure_tr = H(circleBlure_tr);
     mParts_.warnPick_tr = H(warnPick_tr);

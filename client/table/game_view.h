@@ -179,6 +179,7 @@ public:
     engine::RectTransform* Table_tr = nullptr;
     engine::RectTransform* ThrowCardParent_tr = nullptr;
     engine::RectTransform* throwTouch_tr = nullptr;
+    engine::RectTransform* EmptyDesk_tr = nullptr;
     engine::RectTransform* backCardParent_tr = nullptr;
     engine::RectTransform* MaskImge_tr = nullptr;
     engine::RectTransform* GinLock_tr = nullptr;
