@@ -849,8 +849,24 @@ void game_view::EnableGinKikeInfo(bool show, int32_t num, const std::string& gen
 void game_view::SetPointTxtNum(int32_t num) {
     ENGINE_SLOT(game_view, SetPointTxtNum, num);
     if (!mPointTxt) return;
+    const std::string before = Point_txt ? Point_txt->text() : std::string();
     mPointTxt->SetToNum(num);
     mPointTxt->ShowAni(false);
+    // The difference label would rise through the figure's own digits, and a
+    // short figure and its change then read as one number ("+031"): it rises
+    // beside the figure instead, ending at the figure's left, clear of the
+    // widest of the old and new figure.
+    engine::Text* label = mPointTxt->CopyText();
+    if (!label || !Point_txt) return;
+    const std::string after = std::to_string(num);
+    const size_t longest = std::max({before.size(), after.size(), size_t{1}});
+    const float digit = before.empty() ? static_cast<float>(Point_txt->fontSize()) * 0.6f
+                                       : Point_txt->preferredWidth() / static_cast<float>(before.size());
+    const engine::RectTransform* figure = Point_txt->rectTransform();
+    engine::RectTransform* rt = label->rectTransform();
+    label->SetAlignment(engine::TextAnchor::MiddleRight);
+    rt->anchoredPosition.x = figure->anchoredPosition.x - digit * static_cast<float>(longest) * 0.5f - kPointLabelGap -
+                             rt->sizeDelta.x * 0.5f;
 }
 
 void game_view::DisableTopUIs() {

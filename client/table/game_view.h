@@ -71,6 +71,8 @@ public:
     static constexpr float kWaitDotTime = 0.5f;
     static constexpr float kPointerRaise = 0.049f;
     static constexpr float kTableBtnShift = -80.f;
+    // Room between the point figure's digits and its difference label.
+    static constexpr float kPointLabelGap = 6.f;
     static constexpr const char* kBannerAtlas = "Assets/client_res/ui_atlas/cards/";
 
     // The lobby's private-table states.
