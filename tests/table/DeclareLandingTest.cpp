@@ -4,8 +4,6 @@
 #include <string>
 #include <utility>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "client/content/lua/BuiltinAssetLoader.h"
 #include "client/content/lua/LuaAssets.h"
 #include "client/content/lua/XLuaMgr.h"
@@ -14,6 +12,7 @@
 #include "engine/ui/Camera.h"
 #include "tests/support/cards/CardText.h"
 #include "tests/table/GameViewScene.h"
+#include "tests/table/ShippedScene.h"
 
 namespace poke {
 namespace {
@@ -48,27 +47,6 @@ protected:
 
     engine::Camera* Lens() const { return SceneUIInfoMgr::Instance().mUiCamera(); }
 
-    void ShippedScene(int w, int h) {
-        engine::UIScreen::SetSize(w, h);
-        auto info = SceneInfo::Parse(ReadContent(SceneUIInfoMgr::kSceneDataPath).value_or(""));
-        auto poses = ParseScene3dPos(ReadContent(SceneUIInfoMgr::m3dPosSavePath).value_or(""));
-        ASSERT_TRUE(info && poses);
-        const glm::vec3 at = CalcCameraPos::GetCameraPos(info.value());
-        engine::Camera* cam = world.FindObject("UGUI/UICamera")->GetComponent<engine::Camera>();
-        cam->fieldOfView = SceneUIInfoMgr::kCanvasFieldOfView;
-        // The rig carries the cameras; the throw moves them in it and back to its origin.
-        engine::GameObject* rigOb = world.FindObject("UGUI");
-        auto* rig = engine::RectTransform::Of(rigOb);
-        if (!rig) rig = rigOb->AddComponent<engine::RectTransform>();
-        engine::RectTransform::Of(cam->gameObject())->SetLocalPosition(glm::vec3(0.f));
-        rig->SetPosition(at);
-        rig->SetRotation(
-            glm::quatLookAtLH(glm::normalize(info.value().mCamGameForward), glm::vec3(0.f, 1.f, 0.f)));
-        const float uiDis = glm::length(at - info.value().mXZPoint) - info.value().mUIDis2XZ;
-        SceneUIInfoMgr::Instance().SetSceneForTests(
-            cam, uiDis, SceneUIInfoMgr::GetCanvasScale(SceneUIInfoMgr::kCanvasFieldOfView, uiDis), poses.value());
-    }
-
     game_view* OpenTable() {
         game_view* view = Open();
         if (!view) return nullptr;
@@ -90,7 +68,7 @@ TEST_F(DeclareLanding, ADeclareOntoTheEmptyPileLandsOnThePileAsDrawn) {
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
         for (bool cutShort : {false, true}) {
             SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + (cutShort ? " cut short" : " played"));
-            ShippedScene(w, h);
+            ASSERT_TRUE(test::UseShippedScene(w, h));
             game_view* view = OpenTable();
             ASSERT_NE(view, nullptr);
             ASSERT_EQ(view->ThrowCardParent_tr->gameObject()->childCount(), 0u) << "the pile is empty";

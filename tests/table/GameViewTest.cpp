@@ -524,7 +524,7 @@ TEST_F(GameView, ThePointFiguresDifferenceRisesBesideTheFigureNotThroughIt) {
     struct Case {
         int from, to;
     };
-    for (const Case& c : {Case{0, 31}, Case{31, 0}, Case{5, 80}, Case{80, 2}, Case{9, 10}}) {
+    for (const Case& c : {Case{0, 31}, Case{31, 0}, Case{0, 80}, Case{5, 80}, Case{80, 2}, Case{9, 10}}) {
         SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
         game_view* view = Open();
         ASSERT_NE(view, nullptr);
