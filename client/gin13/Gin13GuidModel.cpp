@@ -3,6 +3,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "client/core/IMsg.h"
 #include "client/gin13/Gin13Rummy.h"
 
 namespace poke {
@@ -35,6 +36,15 @@ void Gin13GuidModel::Init(game_view* view) {
     });
     for (const auto& node : *mNodes)
         if (node) node->Init(*mHelper);
+}
+
+void Gin13GuidModel::EndHints() {
+    ENGINE_SLOT(Gin13GuidModel, EndHints);
+    if (!mNodes) return;
+    // The hints follow the table through its messages and end on the declare's
+    // answer; each is told directly, not through the bus, so nothing else hears it.
+    for (const auto& node : *mNodes)
+        if (auto* listener = dynamic_cast<IMsg*>(node.get())) listener->HandleMsg(0, eMsg::eGameDeclarCallBack, {});
 }
 
 void Gin13GuidModel::Close() {

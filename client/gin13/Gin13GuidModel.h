@@ -21,6 +21,9 @@ public:
 
     void Init(game_view* view) override;
     void Close() override;
+    // The round has ended: every running hint ends and closes as it does at
+    // a declare, so no "your turn" and no pick arrows stay over the round's end.
+    void EndHints();
 
     // None until Init builds them.
     std::optional<Nodes> mNodes;

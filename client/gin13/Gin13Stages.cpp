@@ -15,6 +15,7 @@
 #include "client/core/MsgMgr.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/gin13/Gin13Entry.h"
+#include "client/gin13/Gin13GuidModel.h"
 #include "client/gin13/jiesuan_prix_view.h"
 #include "client/gin13/jiesuan_view.h"
 #include "client/table/DealingCardAni.h"
@@ -390,6 +391,7 @@ void Gin13EndEffectStage::begin() {
     ENGINE_SLOT(Gin13EndEffectStage, begin);
     game_view* view = CheckedView();
     if (!view) return;
+    if (auto* hints = view->GetFunctionModel<Gin13GuidModel>()) hints->EndHints();
     view->HideHandCard(false);
     if (const auto& heads = view->Parts().gameHead) heads->DisableAllHeadTimerAndOverTimeAudio();
     view->DisableAllTableThing();
@@ -459,6 +461,7 @@ void Gin13PoolEndEffectStage::begin() {
     ENGINE_SLOT(Gin13PoolEndEffectStage, begin);
     game_view* view = CheckedView();
     if (!view) return;
+    if (auto* hints = view->GetFunctionModel<Gin13GuidModel>()) hints->EndHints();
     view->HideHandCard(false);
     if (const auto& heads = view->Parts().gameHead) heads->DisableAllHeadTimerAndOverTimeAudio();
     view->DisableAllTableThing();

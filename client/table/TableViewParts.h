@@ -32,6 +32,9 @@ struct TableViewParts {
     engine::Handle<engine::RectTransform> pileCard_tr;         // the closed pile
     engine::Handle<engine::RectTransform> Table_tr;            // the open pile area
     engine::Handle<engine::RectTransform> ThrowCardParent_tr;  // the open pile's cards
+    // Where a declare lands on an empty open pile, as the scene's content
+    // places it; none: the throw's own fixed pose.
+    engine::Handle<engine::RectTransform> EmptyDesk_tr;
     engine::Handle<engine::RectTransform> backCardParent_tr;   // face-down cards in flight
     engine::Handle<engine::RectTransform> circleBlure_tr;      // the throw area's highlight
     engine::Handle<engine::RectTransform> warnPick_tr;         // the pick markers' parent

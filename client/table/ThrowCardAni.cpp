@@ -125,6 +125,9 @@ ThrowCardAni::Pose ThrowCardAni::DeskPose() const {
     if (pile && pile->gameObject()->childCount() > 0)
         if (auto* first = engine::RectTransform::Of(pile->gameObject()->children().front()))
             return {first->position(), first->rotation()};
+    // The fixed pose lies on the pile only in the scene it was made for; a
+    // table whose content marks its own empty-pile spot lands there.
+    if (engine::RectTransform* spot = mView_.EmptyDesk_tr.Get()) return {spot->position(), spot->rotation()};
     return {kEmptyDeskPos, engine::QuatFromEuler(kEmptyDeskRot)};
 }
 

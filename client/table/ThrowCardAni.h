@@ -34,7 +34,7 @@ public:
     // The card's local pose under the backdrop at the top of the rise.
     static constexpr glm::vec3 kFlyEndPos{-10.f, -7.f, -903.f};
     static constexpr glm::vec3 kFlyEndRot{-26.317f, 26.41f, 3.095f};
-    // Where a card lands on an empty pile.
+    // Where a card lands on an empty pile in a scene without its own spot.
     static constexpr glm::vec3 kEmptyDeskPos{1.1f, 1.7f, 0.9f};
     static constexpr glm::vec3 kEmptyDeskRot{89.8f, 166.7f, 161.3f};
 

@@ -1,6 +1,8 @@
 #include "client/table/game_view.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <utility>
 #include <variant>
 
@@ -100,6 +102,7 @@ const std::vector<WidgetPath>& WidgetPaths() {
     {"secondView_tr/Table_tr", Rect(&game_view::Table_tr)},
     {"secondView_tr/Table_tr/ThrowCardParent_tr", Rect(&game_view::ThrowCardParent_tr)},
     {"secondView_tr/Table_tr/throwTouch_tr", Rect(&game_view::throwTouch_tr)},
+    {"secondView_tr/Table_tr/EmptyDesk_tr", Rect(&game_view::EmptyDesk_tr)},
     {"secondView_tr/backCardParent_tr", Rect(&game_view::backCardParent_tr)},
     {"secondView_tr/MaskImge_tr", Rect(&game_view::MaskImge_tr)},
     {"secondView_tr/GinLock_tr", Rect(&game_view::GinLock_tr)},
@@ -333,6 +336,7 @@ void game_view::FillParts() {
     mParts_.pileCard_tr = H(pileCard_tr);
     mParts_.Table_tr = H(Table_tr);
     mParts_.ThrowCardParent_tr = H(ThrowCardParent_tr);
+    mParts_.EmptyDesk_tr = H(EmptyDesk_tr);
     mParts_.backCardParent_tr = H(backCardParent_tr);
     mParts_.circleBlure_tr = H(circleBlure_tr);
     mParts_.warnPick_tr = H(warnPick_tr);
@@ -744,7 +748,19 @@ void game_view::DiscardCard() {
 void game_view::HideHandCard(bool immediat) {
     ENGINE_SLOT(game_view, HideHandCard, immediat);
     if (!CardPos_tr) return;
-    const float down = mParts_.effects ? mParts_.effects->GetFloat("dropDown") : -720.f;
+    // Where the lowered hand lies is the content's to say; without it the
+    // hand stays where it is rather than go somewhere made up.
+    if (!mParts_.effects) {
+        CustomDebug::LogError("failed to lower the hand: no presentation values");
+        return;
+    }
+    float down = 0.f;
+    try {
+        down = mParts_.effects->GetFloat("dropDown");
+    } catch (const std::exception& e) {
+        CustomDebug::LogError(std::string("failed to lower the hand: ") + e.what());
+        return;
+    }
     const glm::vec2 to{CardPos_tr->anchoredPosition.x, down};
     if (immediat) {
         CardPos_tr->anchoredPosition = to;
@@ -833,8 +849,24 @@ void game_view::EnableGinKikeInfo(bool show, int32_t num, const std::string& gen
 void game_view::SetPointTxtNum(int32_t num) {
     ENGINE_SLOT(game_view, SetPointTxtNum, num);
     if (!mPointTxt) return;
+    const std::string before = Point_txt ? Point_txt->text() : std::string();
     mPointTxt->SetToNum(num);
     mPointTxt->ShowAni(false);
+    // The difference label would rise through the figure's own digits, and a
+    // short figure and its change then read as one number ("+031"): it rises
+    // beside the figure instead, ending at the figure's left, clear of the
+    // widest of the old and new figure.
+    engine::Text* label = mPointTxt->CopyText();
+    if (!label || !Point_txt) return;
+    const std::string after = std::to_string(num);
+    const size_t longest = std::max({before.size(), after.size(), size_t{1}});
+    const float digit = before.empty() ? static_cast<float>(Point_txt->fontSize()) * 0.6f
+                                       : Point_txt->preferredWidth() / static_cast<float>(before.size());
+    const engine::RectTransform* figure = Point_txt->rectTransform();
+    engine::RectTransform* rt = label->rectTransform();
+    label->SetAlignment(engine::TextAnchor::MiddleRight);
+    rt->anchoredPosition.x = figure->anchoredPosition.x - digit * static_cast<float>(longest) * 0.5f - kPointLabelGap -
+                             rt->sizeDelta.x * 0.5f;
 }
 
 void game_view::DisableTopUIs() {

@@ -71,6 +71,8 @@ public:
     static constexpr float kWaitDotTime = 0.5f;
     static constexpr float kPointerRaise = 0.049f;
     static constexpr float kTableBtnShift = -80.f;
+    // Room between the point figure's digits and its difference label.
+    static constexpr float kPointLabelGap = 6.f;
     static constexpr const char* kBannerAtlas = "Assets/client_res/ui_atlas/cards/";
 
     // The lobby's private-table states.
@@ -179,6 +181,7 @@ public:
     engine::RectTransform* Table_tr = nullptr;
     engine::RectTransform* ThrowCardParent_tr = nullptr;
     engine::RectTransform* throwTouch_tr = nullptr;
+    engine::RectTransform* EmptyDesk_tr = nullptr;
     engine::RectTransform* backCardParent_tr = nullptr;
     engine::RectTransform* MaskImge_tr = nullptr;
     engine::RectTransform* GinLock_tr = nullptr;

@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "client/content/lua/BuiltinAssetLoader.h"
+#include "client/content/lua/LuaAssets.h"
+#include "client/content/lua/XLuaMgr.h"
 #include "client/gin13/Pool13Center.h"
 #include "engine/ui/widgets/Text.h"
 #include "tests/gin13/Gin13BtnsScene.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -74,15 +78,34 @@ TEST_F(DropButtonTest, TheFaceFollowsTheTurnThePickAndTheServersDropState) {
 }
 
 TEST_F(DropButtonTest, ADroppedReplyHidesTheButtonAndSlidesTheHandDown) {
+    // The shipped presentation values say where the lowered hand lies.
+    LuaAssets::SetLoader(std::make_shared<BuiltinAssetLoader>(BuiltinAssetLoader::DevelopmentRoots()));
+    game_view::Hooks hooks;
+    hooks.creator = [this] { return real; };
+    hooks.effects = [] { return XLuaMgr::Instance().mViewEffect(); };
+    game_view::SetHooks(std::move(hooks));
     OpenTable(std::make_shared<Gin13GameViewCreator>());
     TurnOf("r4");
     const float rest = view->CardPos_tr->anchoredPosition.y;
+    const float lowered = XLuaMgr::Instance().mViewEffect()->GetFloat("dropDown");
+    ASSERT_LT(lowered, rest - 200.f) << "the shipped value lowers the hand";
     DropReply(DropButton::eDropped);
     EXPECT_FALSE(view->Drop_tr->gameObject()->activeSelf());
     Frame(30);
-    // Down to the view's drop pose (its default without the presentation table).
-    EXPECT_NE(view->CardPos_tr->anchoredPosition.y, rest);
-    EXPECT_FLOAT_EQ(view->CardPos_tr->anchoredPosition.y, -720.f);
+    EXPECT_FLOAT_EQ(view->CardPos_tr->anchoredPosition.y, lowered);
+    EXPECT_EQ(Game().mSelfPlayer()->mActionState(), ePlayerActionState::eDroped);
+    LuaAssets::SetLoader(nullptr);
+}
+
+TEST_F(DropButtonTest, WithoutPresentationValuesTheDroppedHandStaysWhereItIsAndTheFailureIsLogged) {
+    OpenTable(std::make_shared<Gin13GameViewCreator>());
+    TurnOf("r4");
+    const glm::vec2 rest = view->CardPos_tr->anchoredPosition;
+    test::LogCapture log;
+    DropReply(DropButton::eDropped);
+    Frame(30);
+    EXPECT_EQ(view->CardPos_tr->anchoredPosition, rest);
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "failed to lower the hand"));
     EXPECT_EQ(Game().mSelfPlayer()->mActionState(), ePlayerActionState::eDroped);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "client/gin13/GameEndEffect.h"
+#include "client/gin13/Gin13GuidModel.h"
 #include "client/gin13/Gin13Stages.h"
 #include "engine/scene/World.h"
 #include "engine/ui/widgets/Image.h"
@@ -295,6 +297,53 @@ TEST_F(Gin13EndEffectTest, TheStagesBadgeRefreshReachesTheOpenTablesHeads) {
     Close();
     // With no table open the refresh does nothing.
     Gin13StageHooks::Get().freshHeadState();
+}
+
+}  // namespace
+}  // namespace poke
+
+namespace poke {
+namespace {
+
+// A hint as the new players' hints behave: it puts its text up when it
+// starts and takes it down when the table's declare answer reaches it.
+struct ShownHint : IGuidNode, IMsg {
+    engine::Handle<engine::GameObject> text;
+    void Init(GuidHelper& helper) override {
+        engine::GameObject* ob = engine::World::Instance().CreateObject("hint", helper.mView->firstView_tr->gameObject());
+        ob->AddComponent<engine::RectTransform>();
+        text = engine::Handle<engine::GameObject>(ob);
+    }
+    void Close() override {}
+    bool HandleMsg(int32_t, eMsg ms, const std::any&) override {
+        if ((ms == eMsg::eGameDeclarCallBack || ms == eMsg::eDeclaringTime) && text) text->SetActive(false);
+        return false;
+    }
+};
+
+TEST_F(Gin13EndEffectTest, TheRoundsEndTakesDownARunningHintAtEveryTableKind) {
+    struct Case {
+        const char* kind;
+        std::function<std::unique_ptr<IGameStage>()> make;
+    };
+    for (const Case& c : {Case{"points", [] { return std::unique_ptr<IGameStage>(new Gin13EndEffectStage); }},
+                          Case{"pool", [] { return std::unique_ptr<IGameStage>(new Gin13PoolEndEffectStage); }}}) {
+        SCOPED_TRACE(c.kind);
+        auto hint = std::make_shared<ShownHint>();
+        Gin13GuidModel::SetNodeMaker([hint] { return Gin13GuidModel::Nodes{hint, nullptr, nullptr, nullptr}; });
+        ASSERT_NE(OpenPoints(), nullptr);
+        GameStageUtil::SetGameViewSource([] { return game_view::mIns() != nullptr; },
+                                         [] { return game_view::mIns() != nullptr; });
+        ASSERT_TRUE(hint->text && hint->text->activeSelf()) << "the hint is up during the turn";
+        std::unique_ptr<IGameStage> stage = c.make();
+        stage->begin();
+        EXPECT_FALSE(hint->text && hint->text->activeSelf()) << "taken down as the end effect starts";
+        stage->end();
+        stage.reset();
+        Gin13GuidModel::SetNodeMaker({});
+        GameStageUtil::SetGameViewSource(nullptr, nullptr);
+        Close();
+    }
 }
 
 }  // namespace

@@ -491,3 +491,49 @@ TEST_F(GameView, ReleaseHandsEveryCardBackAndLeavesNothingSubscribed) {
 
 }  // namespace
 }  // namespace poke
+
+namespace poke {
+namespace {
+
+// The own point figure and its rising difference label, as drawn: the
+// digits' extent in the holder's units (centred or right-aligned text).
+struct Span {
+    float lo, hi;
+};
+Span DrawnDigits(const engine::Text& t) {
+    const engine::RectTransform* rt = t.rectTransform();
+    const float w = t.preferredWidth(), x = rt->anchoredPosition.x, half = rt->sizeDelta.x * 0.5f;
+    if (t.alignment() == engine::TextAnchor::MiddleRight) return {x + half - w, x + half};
+    return {x - w * 0.5f, x + w * 0.5f};
+}
+
+TEST_F(GameView, ThePointFiguresDifferenceRisesBesideTheFigureNotThroughIt) {
+    struct Case {
+        int from, to;
+    };
+    for (const Case& c : {Case{0, 31}, Case{31, 0}, Case{0, 80}, Case{5, 80}, Case{80, 2}, Case{9, 10}}) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+        game_view* view = Open();
+        ASSERT_NE(view, nullptr);
+        NumberShowAni::Get(view->Point_txt->gameObject())->InitFromNum(c.from);
+        ASSERT_GT(view->Point_txt->preferredWidth(), 0.f) << "the digits have a width to keep clear of";
+        view->SetPointTxtNum(c.to);
+        engine::Text* label = NumberShowAni::Get(view->Point_txt->gameObject())->CopyText();
+        ASSERT_NE(label, nullptr);
+        // Through the rise and the roll that follows, against the widest figure.
+        for (int frame = 0; frame < 30 && label == NumberShowAni::Get(view->Point_txt->gameObject())->CopyText();
+             ++frame) {
+            const Span digits = DrawnDigits(*view->Point_txt);
+            const Span change = DrawnDigits(*label);
+            EXPECT_LT(change.hi, digits.lo) << "frame " << frame << ": '" << label->text() << "' over '"
+                                            << view->Point_txt->text() << "'";
+            // The holder sits 95 units in from the screen's left edge.
+            EXPECT_GE(change.lo, -view->HeadParent_tr->anchoredPosition.x) << "on the screen";
+            Frame();
+        }
+        Close();
+    }
+}
+
+}  // namespace
+}  // namespace poke

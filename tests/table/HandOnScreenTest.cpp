@@ -11,7 +11,9 @@
 #include "client/content/lua/XLuaMgr.h"
 #include "client/table/CardOperatorManager.h"
 #include "client/table/GinPokeCache.h"
+#include "engine/template/Template.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/widgets/Image.h"
 #include "tests/support/cards/CardText.h"
 #include "tests/support/hand/StillHand.h"
@@ -151,6 +153,78 @@ TEST_F(HandOnScreen, TheWildMarkLiesInThePartOfTheCardTheFanShows) {
             }
         }
         EXPECT_EQ(marks, 4);
+        Close();
+    }
+}
+
+}  // namespace
+}  // namespace poke
+
+namespace poke {
+namespace {
+
+// Two convex quads overlap unless an edge's normal separates them.
+bool QuadsOverlap(const Quad& a, const Quad& b) {
+    for (const Quad* q : {&a, &b})
+        for (size_t i = 0; i < 4; ++i) {
+            const glm::vec2 edge = (*q)[(i + 1) % 4] - (*q)[i];
+            if (glm::length(edge) < 1e-3f) continue;
+            const glm::vec2 n(-edge.y, edge.x);
+            float lo1 = 1e9f, hi1 = -1e9f, lo2 = 1e9f, hi2 = -1e9f;
+            for (glm::vec2 p : a) lo1 = std::min(lo1, glm::dot(n, p)), hi1 = std::max(hi1, glm::dot(n, p));
+            for (glm::vec2 p : b) lo2 = std::min(lo2, glm::dot(n, p)), hi2 = std::max(hi2, glm::dot(n, p));
+            if (hi1 <= lo2 || hi2 <= lo1) return false;
+        }
+    return true;
+}
+
+// The part of a card quad (corners bottom-left, top-left, top-right,
+// bottom-right) between fractions u0..u1 across and v0..v1 up.
+Quad Part(const Quad& c, float u0, float u1, float v0, float v1) {
+    auto at = [&](float u, float v) { return c[0] + (c[3] - c[0]) * u + (c[1] - c[0]) * v; };
+    return {at(u0, v0), at(u0, v1), at(u1, v1), at(u1, v0)};
+}
+
+// The new players' hint text over the shipped table: its box sits on the
+// screen and leaves every hand card's rank corner readable.
+TEST_F(HandOnScreen, TheHintsTextBoxLeavesTheHandsRankCornersClear) {
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{2340, 1080}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Screen(w, h);
+        game_view* view = OpenWithHand("AS 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS KS AH", -1);
+        ASSERT_NE(view, nullptr);
+        engine::GameObject* board =
+            engine::Template::Instantiate("Assets/client_res/prefab/ui/guid_node.prefab", view->firstView_tr->gameObject());
+        ASSERT_NE(board, nullptr);
+        engine::RectTransform::Of(board)->StretchToParent();
+        engine::GameObject* box = board->Find("describe_root");
+        ASSERT_NE(box, nullptr);
+        engine::RectTransform::Of(box)->localScale = glm::vec3(1.f);  // as the hint shows it
+        Frame();
+        engine::Canvas* canvas = nullptr;
+        for (engine::GameObject* up = box; up && !canvas; up = up->parent()) canvas = up->GetComponent<engine::Canvas>();
+        ASSERT_NE(canvas, nullptr);
+        engine::Camera* eye = canvas->eventCamera();
+        Quad text{};
+        const auto corners = engine::RectTransform::Of(box)->GetWorldCorners();
+        for (size_t i = 0; i < 4; ++i) {
+            glm::vec3 p = corners[i];
+            if (eye) {
+                auto seen = eye->WorldToScreenPoint(corners[i]);
+                ASSERT_TRUE(seen.ok());
+                p = seen.value();
+            }
+            text[i] = glm::vec2(p);
+            EXPECT_GE(text[i].x, 0.f);
+            EXPECT_LE(text[i].x, static_cast<float>(w));
+            EXPECT_GE(text[i].y, 0.f);
+            EXPECT_LE(text[i].y, static_cast<float>(h));
+        }
+        for (GinPokeMono* card : view->mCardsOb) {
+            const Quad corner = Part(OnScreen(card->mRectTranseform()), 0.f, 0.3f, 0.68f, 1.f);
+            EXPECT_FALSE(QuadsOverlap(text, corner)) << "over " << card->mData.ToString() << "'s rank";
+        }
+        engine::World::Instance().Destroy(board);
         Close();
     }
 }

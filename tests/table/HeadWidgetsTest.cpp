@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "client/content/assets/IHeadImage.h"
+#include "client/content/lua/BuiltinAssetLoader.h"
 #include "client/core/MsgMgr.h"
 #include "client/table/HeadTimeShow.h"
 #include "client/table/UIHeadGold.h"
 #include "client/table/UIHeadImg.h"
 #include "client/ui/NumberShowAni.h"
 #include "engine/assets/Asset.h"
+#include "engine/assets/PngCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/template/Template.h"
 #include "engine/time/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Image.h"
@@ -155,6 +161,59 @@ struct WarnCounter : IMsg {
 };
 
 engine::Image* Ring(const std::string& name) { return UiObject(name)->AddComponent<engine::Image>(); }
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The rectangle sizes of a template's named direct children.
+nlohmann::json ChildRect(const nlohmann::json& root, const std::string& name) {
+    for (const auto& child : root.value("children", nlohmann::json::array()))
+        if (child.value("name", "") == name) return child.value("rect", nlohmann::json::object());
+    return nullptr;
+}
+
+// The turn ring as the shipped heads draw it: the painted ring stretched
+// over the ring image, under the head picture drawn on top of it. Its band
+// must lie outside the picture and be thick enough to read.
+TEST(HeadTimeTest, TheShippedRingsBandShowsOutsideTheHeadPictureInEveryHeadTemplate) {
+    const std::string ringFile = BuiltinAssetLoader::DevelopmentRoots().back() + "/client_res/ui_atlas/common/spinner.png";
+    auto ring = engine::PngCodec::Decode(ReadAll(ringFile));
+    ASSERT_TRUE(ring) << ringFile << " is painted by the build";
+    ASSERT_GT(ring->width, 0);
+    // The band along the ray from the centre to the left edge, where the arc
+    // is near its solid head: its first and last opaque pixel.
+    const int cy = ring->height / 2;
+    int inner = -1, outer = -1;
+    for (int r = 0; r < ring->width / 2; ++r) {
+        const int x = ring->width / 2 - 1 - r;
+        const uint8_t alpha = ring->pixels[static_cast<size_t>((cy * ring->width + x) * 4 + 3)];
+        if (alpha < 128) continue;
+        if (inner < 0) inner = r;
+        outer = r;
+    }
+    ASSERT_GE(inner, 0) << "the ring shows on its left";
+    for (const char* name : {"gin13_head", "ginpool13_head", "prix_head"}) {
+        SCOPED_TRACE(name);
+        const auto head = nlohmann::json::parse(ReadAll(std::string("assets/client_res/prefab/ui/") + name + ".prefab"),
+                                                nullptr, false);
+        ASSERT_FALSE(head.is_discarded());
+        const nlohmann::json ringRect = ChildRect(head, "timeImg"), picture = ChildRect(head, "headImg");
+        ASSERT_TRUE(ringRect.is_object() && picture.is_object());
+        EXPECT_EQ(ringRect.value("anchoredPosition", nlohmann::json::array({0, 0})),
+                  picture.value("anchoredPosition", nlohmann::json::array({0, 0})))
+            << "the ring is centred on the picture";
+        const float ringSide = ringRect["sizeDelta"][0].get<float>();
+        const float pictureHalf = picture["sizeDelta"][0].get<float>() * 0.5f;
+        const float unit = ringSide / static_cast<float>(ring->width);  // template units a ring pixel
+        const float bandIn = static_cast<float>(inner) * unit, bandOut = static_cast<float>(outer + 1) * unit;
+        EXPECT_GE(bandIn, pictureHalf) << "the band starts outside the picture's edge";
+        EXPECT_GE(bandOut - std::max(bandIn, pictureHalf), 8.f) << "a band, not a hairline, beside the picture";
+    }
+}
 
 TEST(HeadTimeTest, ATenSecondRingTurnsRedAndWarnsAfterEightAndIsEmptyAtTen) {
     WarnCounter bus;
