@@ -261,9 +261,25 @@ def compile_jobs(build_dir, files):
     return jobs
 
 
+# Each parser holds a whole translation unit's tree (about half a gigabyte):
+# no more of them than the free memory holds, and POKE_SLOT_JOBS caps them.
+def parser_count(files):
+    n = os.cpu_count() or 4
+    try:
+        with open('/proc/meminfo') as info:
+            for line in info:
+                if line.startswith('MemAvailable:'):
+                    n = min(n, max(1, int(line.split()[1]) // (600 * 1024)))
+    except OSError:
+        pass
+    if os.environ.get('POKE_SLOT_JOBS', '').isdigit():
+        n = min(n, max(1, int(os.environ['POKE_SLOT_JOBS'])))
+    return max(1, min(len(files), n))
+
+
 def collect(build_dir, files):
     ops = {}
-    with multiprocessing.Pool(min(len(files), os.cpu_count() or 4) or 1) as pool:
+    with multiprocessing.Pool(parser_count(files)) as pool:
         for f, errors, found in pool.imap_unordered(parse_unit, compile_jobs(build_dir, files)):
             for e in errors:
                 print('patch_slots: %s: %s' % (os.path.relpath(f, ROOT), e), file=sys.stderr)
