@@ -14,6 +14,7 @@
 #include "client/core/CustomDebug.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/role/RoleInfo.h"
+#include "client/gin10/Gin10BtnsListener.h"
 #include "client/gin10/Gin10Entry.h"
 #include "client/gin10/Gin10Rummy.h"
 #include "client/table/CardOperatorManager.h"
@@ -293,7 +294,7 @@ void Gin10PlayCard::begin() {
     std::stable_sort(cards.begin(), cards.end(),
                      [](const GinPokeData& a, const GinPokeData& b) { return a.mValueNoStack < b.mValueNoStack; });
     game.SetCards(cards);
-    if (const auto& enable = Gin10StageHooks::Get().enableOnlyRunningBtns) enable(true);
+    if (auto* btns = view->GetFunctionModel<Gin10BtnsListener>()) btns->EnableOnlyRunningBtns(true);
     view->ShowGameCenter(true);
     Post(eMsg::ePlayCardStage);
 }

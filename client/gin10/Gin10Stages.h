@@ -22,14 +22,12 @@ class DealingCardAni;
 class ThrowCardAni;
 
 // What the gin stages reach above themselves or beside them, installed by
-// their owners: the tutorial, the table buttons and the round settlement board.
+// their owners: the tutorial and the round settlement board.
 struct Gin10StageHooks {
     // The running tutorial is the gin tutorial. Unset: the controller's tutorial state.
     std::function<bool()> isGinTutorial;
     // Lets the tutorial read the table it now runs on.
     std::function<void()> initTutorial;
-    // Lets only the buttons of a running round answer.
-    std::function<void(bool)> enableOnlyRunningBtns;
     // Starts the round settlement board on `board` with the round's record.
     std::function<void(engine::GameObject* board, const std::shared_ptr<ginJiesuanData>& record)> startSettlement;
 

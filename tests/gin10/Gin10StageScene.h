@@ -8,7 +8,7 @@
 
 #include "client/cards/GinPokeData.h"
 #include "client/core/GlobalData.h"
-#include "client/gin10/Gin10CardGroupFunctionModel.h"
+#include "client/gin10/Gin10GameViewCreator.h"
 #include "client/gin10/Gin10Rummy.h"
 #include "client/gin10/Gin10Stages.h"
 #include "client/lobby/GameEntryBase.h"
@@ -30,34 +30,6 @@
 
 namespace poke::test {
 
-// The gin heads over the controller's seats.
-struct Gin10TestHeads : GinHeadBase {
-    std::shared_ptr<WarpPlayer> SelfPlayer() override { return Gin10Rummy::Instance().mSelfPlayer(); }
-    IndexedSet<std::shared_ptr<WarpPlayer>>& GetWarpPlayer() override { return Gin10Rummy::Instance().mWarpPlayers(); }
-    std::shared_ptr<GameViewHeadInfo> GetHeadInfoByPos(int32_t pos) override {
-        return pos >= 0 && pos < static_cast<int32_t>(mHeadInfos_.size()) ? mHeadInfos_[static_cast<size_t>(pos)]
-                                                                            : nullptr;
-    }
-    std::shared_ptr<GameViewHeadInfo> GetHeadInfoById(const std::string& id) override {
-        std::shared_ptr<WarpPlayer> p = Gin10Rummy::Instance().GetPlayerById(id);
-        return p && p->mGamePlayer ? GetHeadInfoByPos(p->mGamePlayer->pos()) : nullptr;
-    }
-};
-
-// A small gin creator for the stage tests: the heads, the controller as the
-// view's game model and the hand-group model.
-struct Gin10TestCreator : IGameViewCreator {
-    void Init(game_view* view) override {
-        view->AddGameViewFunction({std::make_shared<Gin10TestHeads>(), Gin10Rummy::Instance().shared_from_this(),
-                                   std::make_shared<Gin10CardGroupFunctionModel>()});
-    }
-    std::vector<std::shared_ptr<GameViewHeadInfo>> CreateHead(
-        const std::vector<engine::RectTransform*>& parents) override {
-        return GameViewUtil::CreateHeadTool(parents, "Assets/client_res/prefab/ui/gin13_head.prefab",
-                                            [](engine::GameObject* ob) { return std::make_shared<GameViewHeadInfo>(ob); });
-    }
-};
-
 // The real gin machine, noting every stage asked for.
 struct NotedGin10Stages : Gin10GameStageMgr {
     std::vector<int32_t> asked;
@@ -68,7 +40,7 @@ struct NotedGin10Stages : Gin10GameStageMgr {
 };
 
 // A 10-card gin table played through the controller with its real stage
-// machine and the real table view over an in-process connection: logged in
+// machine, the real table view and the gin creator over an in-process connection: logged in
 // as "me", the rival "riv", the random source seeded, time stepped by frames.
 class Gin10StageScene : public GameViewScene {
 protected:
@@ -79,7 +51,6 @@ protected:
     std::vector<std::shared_ptr<TableWire>> wires;
     std::shared_ptr<NotedGin10Stages> machine;
     std::vector<std::shared_ptr<ginJiesuanData>> boardsStarted;
-    std::vector<bool> buttonsEnabled;
     bool tutorialNow = false;
 
     void SetUp() override {
@@ -137,16 +108,15 @@ protected:
         Gin10Rummy::SetHooks(std::move(hooks));
         Gin10StageHooks stageHooks;
         stageHooks.isGinTutorial = [this] { return tutorialNow; };
-        stageHooks.enableOnlyRunningBtns = [this](bool on) { buttonsEnabled.push_back(on); };
         stageHooks.startSettlement = [this](engine::GameObject*, const std::shared_ptr<ginJiesuanData>& record) {
             boardsStarted.push_back(record);
         };
         Gin10StageHooks::Set(std::move(stageHooks));
         GameStageUtil::SetGameViewSource([] { return game_view::mIns() != nullptr; },
                                          [] { return UIBase::IsPresent(game_view::mIns()); });
-        auto made = std::make_shared<Gin10TestCreator>();
+        // The gin table's own creator, fresh for every opening as the entry hands it out.
         game_view::Hooks viewHooks;
-        viewHooks.creator = [made] { return made; };
+        viewHooks.creator = [] { return std::make_shared<Gin10GameViewCreator>(); };
         viewHooks.isInTutorial = [this] { return tutorialNow; };
         game_view::SetHooks(std::move(viewHooks));
     }

@@ -10,8 +10,10 @@
 #include <typeinfo>
 #include <vector>
 
+#include "client/gin10/Gin10BtnsListener.h"
 #include "client/gin10/Gin10Entry.h"
 #include "client/table/SceneUIInfoMgr.h"
+#include "client/ui/widgets/ButtonWarp.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/gin10/Gin10StageScene.h"
@@ -104,7 +106,7 @@ TEST_F(Stages, TheMachineListsSixStagesByIdAndLogsAnUnknownOne) {
 
 TEST_F(Stages, TheEntryMakesAFreshMachineForEveryTableAndKeepsItsCreator) {
     Gin10TableMakers keep = Gin10Entry::GetMakers();
-    auto creator = std::make_shared<test::Gin10TestCreator>();
+    auto creator = std::make_shared<Gin10GameViewCreator>();
     Gin10Entry::SetMakers({nullptr, [creator] { return creator; }});
     InstallGin10Stages();
     Gin10Entry entry;
@@ -184,7 +186,14 @@ TEST_F(Stages, TheDealEndsAtItsEndOrAtTheFirstTurnAndOnlyItsOwnEndTellsTheTutori
 }
 
 TEST_F(Stages, ThePlayStageSortsTheHandOnceSpacesTheFanAndEnablesTheRoundsButtons) {
-    ToPlay();
+    Enter();
+    Wait(1.2);
+    Deal(kDealt);
+    ASSERT_NE(game_view::mIns(), nullptr);
+    // Greyed during the deal, as a declare leaves them; the play stage lets them answer.
+    if (auto* listener = game_view::mIns()->GetFunctionModel<Gin10BtnsListener>()) listener->EnableOnlyRunningBtns(false);
+    Wait(4.0);
+    ASSERT_EQ(Stage(), 3);
     const std::vector<int32_t> sorted = {1, 5, 6, 7, 17, 18, 19, 33, 34, 35};
     EXPECT_EQ(Hand(), sorted);
     EXPECT_EQ(Fan(), sorted);
@@ -193,7 +202,12 @@ TEST_F(Stages, ThePlayStageSortsTheHandOnceSpacesTheFanAndEnablesTheRoundsButton
     ASSERT_NE(view->cardRange_tr, nullptr);
     ASSERT_TRUE(CardOperatorManager::HasInstance());
     EXPECT_FLOAT_EQ(CardOperatorManager::Instance().IntervalDistance(), view->cardRange_tr->rect().width / 14.f);
-    EXPECT_EQ(buttonsEnabled, std::vector<bool>{true});
+    const Gin10BtnsListener* btns = view->GetFunctionModel<Gin10BtnsListener>();
+    ASSERT_NE(btns, nullptr);
+    for (const auto& btn : btns->OnlyRunningBtns()) {
+        ASSERT_NE(btn, nullptr);
+        EXPECT_EQ(btn->mState(), ButtonWarp::eNormal) << "sort and group answer in a running round";
+    }
     EXPECT_EQ(bus->Count(eMsg::ePlayCardStage), 1);
 
     const int refreshes = bus->Count(eMsg::eFreshCards);
