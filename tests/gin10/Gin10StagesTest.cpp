@@ -185,6 +185,23 @@ TEST_F(Stages, TheDealEndsAtItsEndOrAtTheFirstTurnAndOnlyItsOwnEndTellsTheTutori
     }
 }
 
+TEST_F(Stages, AnEmptyDealEndsAtOnceAndADealWithoutItsMessageWaitsForTheController) {
+    Enter();
+    Wait(1.2);
+    test::LogCapture log;
+    Deal({});
+    EXPECT_EQ(Stage(), 3) << "no cards to fly";
+    Turn("riv");
+    EXPECT_FALSE(LoggedStart(log, engine::LogType::Error, "stage:3")) << "the ended deal no longer takes turns";
+
+    // A deal stage played before any deal message: logged, and no turn moves it on.
+    Game().mGameBeginInfo.reset();
+    machine->PlayStage(2);
+    EXPECT_TRUE(Logged(log, engine::LogType::Error, "mGameBeign info is null,cannot dealing card"));
+    Turn("riv");
+    EXPECT_EQ(Stage(), 2);
+}
+
 TEST_F(Stages, ThePlayStageSortsTheHandOnceSpacesTheFanAndEnablesTheRoundsButtons) {
     Enter();
     Wait(1.2);
