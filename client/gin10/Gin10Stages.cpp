@@ -21,6 +21,7 @@
 #include "client/table/DealingCardAni.h"
 #include "client/table/GinHeadBase.h"
 #include "client/table/GinPokeMono.h"
+#include "client/table/NotifyPickCard.h"
 #include "client/table/SceneUIInfoMgr.h"
 #include "client/table/TableCues.h"
 #include "client/table/ThrowCardAni.h"
@@ -368,6 +369,11 @@ void Gin10EndEffectStage::begin() {
         hand->SetRotation(rot);
     }
     SetShown(view->Head3_tr, false);
+    // A turn cue left up would stand over the board until the table layer fades.
+    if (auto* warn = view->GetFunctionModel<GinShowPickWarn>()) {
+        for (int i = 0; i < 2; ++i)
+            if (NotifyPickCard* marker = warn->Marker(i)) marker->ShowEffect(false);
+    }
     MultiAnimation* tracked = MultiAnimation::Get(ob);
     if (engine::CanvasGroup* btns = CanvasGroupOf(view->OutBtns_tr)) tracked->ShowAni(FadeTo(btns, 1.f, 0.f, 1.0), false);
 

@@ -12,7 +12,9 @@
 
 #include "client/gin10/Gin10BtnsListener.h"
 #include "client/gin10/Gin10Entry.h"
+#include "client/table/NotifyPickCard.h"
 #include "client/table/SceneUIInfoMgr.h"
+#include "client/table/TableCues.h"
 #include "client/ui/widgets/ButtonWarp.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -262,6 +264,26 @@ TEST_F(Stages, ARoundWonByTheRivalTiltsIntoTheBoardWithTheDeadwoodAtTheFansRight
     EXPECT_NEAR(view->HeadParent_tr->anchoredPosition.y, Gin10EndEffectStage::kHeadsY, 1e-3f);
     EXPECT_NEAR(view->CardsJiesuanHold_tr->anchoredPosition.y, Gin10EndEffectStage::kHandY, 1e-3f);
     EXPECT_EQ(Stage(), 5) << "the end effect has no exit of its own";
+}
+
+TEST_F(Stages, TheEndEffectTakesDownTheTurnCuesAtOnce) {
+    ToPlay();
+    Turn("me");
+    game_view* view = game_view::mIns();
+    ASSERT_NE(view, nullptr);
+    GinShowPickWarn* warn = view->GetFunctionModel<GinShowPickWarn>();
+    ASSERT_NE(warn, nullptr);
+    ASSERT_NE(warn->Marker(0), nullptr);
+    ASSERT_NE(warn->Marker(0)->mEffect(), nullptr);
+    ASSERT_TRUE(warn->Marker(0)->mEffect()->activeSelf()) << "the own turn marks the piles";
+    Settle(kMelds, {1}, false);
+    ShowTime("riv", 50);
+    for (int i = 0; i < 300 && Stage() == 4; ++i) Frame();
+    ASSERT_EQ(Stage(), 5);
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* effect = warn->Marker(i) ? warn->Marker(i)->mEffect() : nullptr;
+        EXPECT_TRUE(!effect || !effect->activeSelf()) << "marker " << i;
+    }
 }
 
 TEST_F(Stages, AShowTimeBeforeTheSettlementLogsAndTheTableStaysInTheLayoutWithoutABoard) {
