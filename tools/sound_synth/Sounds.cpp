@@ -278,6 +278,22 @@ const std::vector<Recipe>& Recipes() {
              for (int n : {64, 71, 76}) t.Tone(0.34, 0.7, Midi(n), 0.3, kSoft, Shape::Square);
              return t;
          }},
+        // The gin table's declare button: a gin's bright call, a knock's two raps and a chord.
+        {"gin_declare.wav", kEffectPeak,
+         [] {
+             Track t(0.9);
+             Arpeggio(t, 0, 0.08, {72, 76, 79, 84}, 0.3, 0.5, Shape::Square);
+             for (int i = 0; i < 4; ++i) t.Bell(0.32 + 0.07 * i, 0.35, Midi(88 + 2 * i), 0.22);
+             return t;
+         }},
+        {"knock_declare.wav", kEffectPeak,
+         [] {
+             Track t(0.7);
+             t.Tone(0.0, 0.09, Midi(45), 0.6, kSoft, Shape::Triangle);
+             t.Tone(0.14, 0.09, Midi(45), 0.6, kSoft, Shape::Triangle);
+             for (int n : {67, 71, 74}) t.Tone(0.3, 0.38, Midi(n), 0.25, kSoft, Shape::Sine);
+             return t;
+         }},
         // Table chat voices: a spoken phrase's rise and fall, lower for the male voice.
         {"chat_hello_male.wav", kEffectPeak,
          [] {

@@ -767,6 +767,21 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
                             Rgba::Hex(0x0f2e1d), gold));
     out.push_back(WordBadge(fonts, "ui_atlas/cards/bg_table_chipscore", U"GEMS / POINT", 220, 42, Rgba::Hex(0x1b3a4d),
                             Rgba::Hex(0x0f222e), Rgba::Hex(0xbbdefb)));
+    // The gin table: the score panel's plate and labels, the knock banner's two faces and its shadow.
+    out.push_back(Panel("ui_atlas/cards/gin_center_bg", 96, 22.f, Rgba::Hex(0x12422a, 0.88f), Rgba::Hex(0x0b2a1a, 0.88f),
+                        Rgba::Hex(0x6fc08f), Rgba::Hex(0xc8ffd8, 0.35f)));
+    out.push_back(WordBadge(fonts, "ui_atlas/cards/gin_jackpot_icon", U"JACKPOT", 130, 40, Rgba::Hex(0xffc93c),
+                            Rgba::Hex(0xc96f00), gold));
+    out.push_back(WordBadge(fonts, "ui_atlas/cards/gin_score_rival", U"RIVAL", 96, 34, Rgba::Hex(0x8d3b45),
+                            Rgba::Hex(0x5a1f27), Rgba::Hex(0xffb4a8)));
+    out.push_back(WordBadge(fonts, "ui_atlas/cards/gin_score_you", U"YOU", 96, 34, Rgba::Hex(0x2e7d4f),
+                            Rgba::Hex(0x1b4d31), Rgba::Hex(0xb8f5c8)));
+    out.push_back(WordBadge(fonts, "ui_atlas/cards/ginkike_gin_and_knock", U"GIN AND KNOCK", 440, 64,
+                            Rgba::Hex(0x4aa8f0), Rgba::Hex(0x1553a8), Rgba::Hex(0xc9e8ff)));
+    out.push_back(WordBadge(fonts, "ui_atlas/cards/ginkike_gin_only", U"GIN ONLY", 440, 64, Rgba::Hex(0xffcf40),
+                            Rgba::Hex(0xd9780a), Rgba::Hex(0xfff3b8)));
+    out.push_back(Panel("ui_atlas/cards/ginkike_shadow", 64, 24.f, Rgba::Hex(0x000000, 0.75f), Rgba::Hex(0x000000, 0.75f),
+                        Rgba::Hex(0x000000, 0.0f), Rgba::Hex(0x000000, 0.0f)));
     out.push_back(Panel("ui_atlas/jiesuan/js_green", 96, 20.f, Rgba::Hex(0x2e7d4f, 0.92f), Rgba::Hex(0x1b4d31, 0.92f),
                         Rgba::Hex(0x8fe3a8), Rgba::Hex(0xc8ffd8, 0.45f)));
     out.push_back(Panel("ui_atlas/jiesuan/js_red", 96, 20.f, Rgba::Hex(0x7d2e36, 0.92f), Rgba::Hex(0x4d1b22, 0.92f),

@@ -1,0 +1,385 @@
+#include "client/gin10/Gin10BtnsListener.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "client/content/AudioMgr.h"
+#include "client/core/CustomDebug.h"
+#include "client/core/Localization.h"
+#include "client/core/MsgMgr.h"
+#include "client/core/role/RoleInfo.h"
+#include "client/gin10/Gin10Rummy.h"
+#include "client/lobby/GameLobby.h"
+#include "client/lobby/GinEntryUtil.h"
+#include "client/table/GameViewHeadInfo.h"
+#include "client/table/GinHeadBase.h"
+#include "client/table/TableSprites.h"
+#include "client/table/game_view.h"
+#include "client/table/gamechat_view_v1.h"
+#include "client/ui/TipsMessage.h"
+#include "client/ui/UIManager.h"
+#include "client/ui/widgets/ButtonWarp.h"
+#include "common.pb.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Text.h"
+
+namespace poke {
+
+namespace {
+
+Gin10BtnsListener::TutorialHooks& Tutorial() {
+    static Gin10BtnsListener::TutorialHooks hooks;
+    return hooks;
+}
+
+engine::GameObject* ObOf(engine::RectTransform* rt) { return rt ? rt->gameObject() : nullptr; }
+
+void SetShown(engine::RectTransform* rt, bool shown) {
+    if (engine::GameObject* ob = ObOf(rt)) ob->SetActive(shown);
+}
+
+void Open(const std::string& name, const ViewArgs& args = {}) {
+    auto opened = UIManager::Instance().OpenView(name, false, args);
+    if (!opened) CustomDebug::LogError(opened.error().message);
+}
+
+void Toast(const std::string& key) { TipsMessage::Open(Localization::GetStr(key), Gin10BtnsListener::kToastSeconds); }
+
+void SetSprite(engine::RectTransform* rt, const char* key) {
+    engine::GameObject* ob = ObOf(rt);
+    auto* image = ob ? ob->GetComponent<engine::Image>() : nullptr;
+    if (image) image->SetSprite(TableSprites::Load(key));
+}
+
+engine::Text* FirstText(engine::RectTransform* rt) {
+    engine::GameObject* ob = ObOf(rt);
+    return ob ? ob->GetComponentInChildren<engine::Text>(true) : nullptr;
+}
+
+std::string Upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return s;
+}
+
+void AdvanceTutorial() {
+    if (Tutorial().triggerTutorial)
+        Tutorial().triggerTutorial();
+    else if (const auto& trigger = Gin10Rummy::GetHooks().triggerTutorial)
+        trigger();
+}
+
+void ClearClickTarget() {
+    if (Tutorial().clearClickTarget) Tutorial().clearClickTarget();
+}
+
+}  // namespace
+
+void Gin10BtnsListener::SetTutorialHooks(TutorialHooks hooks) {
+    ENGINE_SLOT_STATIC(Gin10BtnsListener, SetTutorialHooks, hooks);
+    Tutorial() = std::move(hooks);
+}
+
+bool Gin10BtnsListener::PassTutorialGate() {
+    ENGINE_SLOT_STATIC(Gin10BtnsListener, PassTutorialGate);
+    const TutorialHooks& t = Tutorial();
+    const auto& controllerHook = Gin10Rummy::GetHooks().isInTutorial;
+    const bool inTutorial = t.isInTutorial ? t.isInTutorial() : (controllerHook && controllerHook());
+    if (!inTutorial) return true;
+    return t.hasClickTarget && t.hasClickTarget();
+}
+
+Gin10BtnsListener::~Gin10BtnsListener() {
+    if (mSubscribed_ && MsgMgr::HasInstance())
+        for (eMsg ms : mMsg_) MsgMgr::Instance().UnRegist(ms, this);
+}
+
+void Gin10BtnsListener::Init(game_view* view) {
+    ENGINE_SLOT_OVERRIDE(Gin10BtnsListener, GinBtnsListenerBase, Init, view);
+    mGameView = view;
+    GinBtnsListenerBase::Init(view);
+    mNoGroupedCard_.reserve(Gin10Rummy::kHandCapacity);
+    mCards.reserve(Gin10Rummy::kHandCapacity);
+    RegistGinBtns();
+    // The table chat sends on this table's connection.
+    gamechat_view_v1::mWeb = [](eMsgId id, const google::protobuf::Message& message) {
+        if (Gin10Rummy::HasInstance()) Gin10Rummy::Instance().SendNetMsg(id, &message);
+    };
+    if (view) SetShown(view->GinHelpBtn_tr, true);
+    for (eMsg ms : mMsg_) MsgMgr::Instance().Regist(ms, this);
+    mSubscribed_ = true;
+}
+
+void Gin10BtnsListener::Close() {
+    ENGINE_SLOT_OVERRIDE(Gin10BtnsListener, GinBtnsListenerBase, Close);
+    GinBtnsListenerBase::Close();
+    if (!mSubscribed_) return;
+    for (eMsg ms : mMsg_) MsgMgr::Instance().UnRegist(ms, this);
+    mSubscribed_ = false;
+}
+
+void Gin10BtnsListener::RegistBtnEvent() {
+    ENGINE_SLOT_OVERRIDE(Gin10BtnsListener, GinBtnsListenerBase, RegistBtnEvent);
+    GinBtnsListenerBase::RegistBtnEvent();
+    if (engine::GameObject* ob = mGameView ? ObOf(mGameView->BtnSwitchTable_tr) : nullptr) {
+        std::shared_ptr<ButtonWarp> btn = ButtonWarp::Get(ob, kClickSound);
+        btn->SetClickFunc(Bound([](GinBtnsListenerBase* me, engine::PointerEventData& ev, engine::GameObject* o) {
+            static_cast<Gin10BtnsListener*>(me)->SwitchTableBtnClick(ev, o);
+        }));
+        AddBtn(btn);
+    }
+}
+
+void Gin10BtnsListener::SetBtnText() {
+    ENGINE_SLOT(Gin10BtnsListener, SetBtnText);
+    if (!mGameView) return;
+    if (mGameView->declareTime_txt) mGameView->declareTime_txt->SetText("");
+    if (engine::Text* t = FirstText(mGameView->Start_tr)) t->SetText(Localization::GetStr("SHARED_26"));
+    if (engine::Text* t = FirstText(mGameView->Group_tr)) t->SetText(Upper(Localization::GetStr("TUT_RUL_13C_11")));
+}
+
+void Gin10BtnsListener::RegistGinBtns() {
+    ENGINE_SLOT(Gin10BtnsListener, RegistGinBtns);
+    if (!mGameView) return;
+    using Click = void (Gin10BtnsListener::*)(engine::PointerEventData&, engine::GameObject*);
+    auto bind = [this](engine::RectTransform* rt, Click click) {
+        engine::GameObject* ob = ObOf(rt);
+        if (!ob) return;
+        std::shared_ptr<ButtonWarp> btn = ButtonWarp::Get(ob, kClickSound);
+        btn->SetClickFunc(Bound([click](GinBtnsListenerBase* me, engine::PointerEventData& ev, engine::GameObject* o) {
+            (static_cast<Gin10BtnsListener*>(me)->*click)(ev, o);
+        }));
+        AddBtn(btn);
+    };
+    bind(mGameView->GinLock_tr, &Gin10BtnsListener::GinLockClick);
+    bind(mGameView->Sort_tr, &Gin10BtnsListener::SortBtnClick);
+    bind(mGameView->Group_tr, &Gin10BtnsListener::GroupBtnClick);
+    bind(mGameView->GinHelpBtn_tr, &Gin10BtnsListener::HelpBtnClick);
+    bind(mGameView->trusteCancel_tr, &Gin10BtnsListener::CancelTrusteCancel);
+    bind(mGameView->Start_tr, &Gin10BtnsListener::StartBtnClick);
+    bind(mGameView->Invite_tr, &Gin10BtnsListener::InviteBtnClick);
+
+    // The two gin heads share one click function, so they share its debounce.
+    PointerHandler headClick = HeadIconClick();
+    PointerHandler removeClick = Bound([](GinBtnsListenerBase* me, engine::PointerEventData& ev, engine::GameObject* o) {
+        static_cast<Gin10BtnsListener*>(me)->PrivateRoomRemovePlayerClick(ev, o);
+    });
+    const auto& heads = mGameView->mHeadInfo;
+    for (size_t i = 0; i < heads.size(); ++i) {
+        const auto& head = heads[i];
+        if (!head) continue;
+        const bool ginHead = i == 0 || i == 3;
+        if (engine::RectTransform* bar = ginHead ? head->mBar() : nullptr)
+            if (engine::GameObject* root = bar->gameObject()->parent())
+                ButtonWarp::Get(root, kClickSound)->SetClickFunc(headClick);
+        if (engine::GameObject* dec = ObOf(head->mDec())) ButtonWarp::Get(dec, kClickSound)->SetClickFunc(removeClick);
+    }
+
+    // Sort and group only while a round is played; switching table never.
+    engine::RectTransform* running[2] = {mGameView->Sort_tr, mGameView->Group_tr};
+    for (size_t i = 0; i < 2; ++i) {
+        auto it = mButtons.find(ObOf(running[i]));
+        mOnlyRunningBtns[i] = it == mButtons.end() ? nullptr : it->second;
+    }
+    auto sw = mButtons.find(ObOf(mGameView->BtnSwitchTable_tr));
+    if (sw != mButtons.end() && sw->second) sw->second->SetBtnState(ButtonWarp::eDisable);
+}
+
+PointerHandler Gin10BtnsListener::HeadIconClick() {
+    ENGINE_SLOT(Gin10BtnsListener, HeadIconClick);
+    auto last = std::make_shared<double>(engine::Time::realtimeSinceStartup());
+    return Bound([last](GinBtnsListenerBase* base, engine::PointerEventData&, engine::GameObject* ob) {
+        auto* me = static_cast<Gin10BtnsListener*>(base);
+        const double now = engine::Time::realtimeSinceStartup();
+        if (now - *last <= kHeadClickWindow) return;
+        *last = now;
+        if (!me->mGameView || !me->mGameView->mGameHead || !Gin10Rummy::HasInstance()) return;
+        const std::string id = me->mGameView->mGameHead->GetRoleId(ob);
+        if (id.empty()) return;
+        std::shared_ptr<WarpPlayer> seat = Gin10Rummy::Instance().GetPlayerById(id);
+        if (!seat || !seat->mGamePlayer) return;
+        const common::PlayerInfo& info = seat->mGamePlayer->info();
+        RoleDisplayInfo shown;
+        shown.roleId = id;
+        shown.name = info.headinfo().name();
+        shown.icon = std::to_string(info.headinfo().icon());
+        shown.avator = info.headinfo().avator();
+        shown.chat = info.chat();
+        shown.exp_ = info.exp();
+        shown.lost = info.lost();
+        shown.win = info.win();
+        shown.winMax = info.winmax();
+        shown.root_time = info.room_time();
+        const common::PlayerInfo* own = GameLobby::HasInstance() ? GameLobby::Instance().Player() : nullptr;
+        const bool self = id == RoleInfo::Instance().mSelfId();
+        shown.gold = self && own ? own->gold() : info.gold();
+        shown.gem = self && own ? own->gem() : info.gem();
+        shown.area = info.area() & 63;
+        shown.gender = (info.area() >> 6) & 3;
+        GameLobby::SelectPlayerData() = std::move(shown);
+        Open("roleinfo_view_v2");
+    });
+}
+
+bool Gin10BtnsListener::HandleMsg(int32_t sender, eMsg ms, const std::any& extra) {
+    ENGINE_SLOT(Gin10BtnsListener, HandleMsg, sender, ms, extra);
+    switch (ms) {
+        case eMsg::eGameViewCreate:
+        case eMsg::eGameDeclarCallBack: EnableOnlyRunningBtns(false); break;
+        case eMsg::eRefOlRewardBtnState: RefOlRewardsState(); break;
+        case eMsg::eRefTrusteeshipState:
+            if (const auto* change = std::any_cast<game::S2CChangeTrusteeShip>(&extra)) RefTrusteeshipState(*change);
+            break;
+        case eMsg::eFreshPlayer: RefAllHeadTrusteeshipState(); break;
+        default: break;
+    }
+    return false;
+}
+
+void Gin10BtnsListener::EnableOnlyRunningBtns(bool enable) {
+    ENGINE_SLOT(Gin10BtnsListener, EnableOnlyRunningBtns, enable);
+    for (const auto& btn : mOnlyRunningBtns)
+        if (btn) btn->SetBtnState(enable ? ButtonWarp::eNormal : ButtonWarp::eDisable);
+    if (!mGameView) return;
+    const bool privateTable =
+        GameLobby::HasInstance() && GameLobby::Instance().mPrivateGameState != ePrivateGameState::NoPrivate;
+    SetShown(mGameView->BtnSwitchTable_tr, !privateTable);
+    SetSprite(mGameView->Sort_tr, enable ? kSortSprite : kGreySprite);
+    SetSprite(mGameView->Group_tr, enable ? kGroupSprite : kGreySprite);
+}
+
+void Gin10BtnsListener::GinLockClick(engine::PointerEventData& ev, engine::GameObject* ob) {
+    ENGINE_SLOT(Gin10BtnsListener, GinLockClick, ev, ob);
+    if (!PassTutorialGate() || !Gin10Rummy::HasInstance()) return;
+    Gin10Rummy& game = Gin10Rummy::Instance();
+    AudioMgr::Instance().PlayOneShot(game.mKikeNum != 0 ? kKnockSound : kGinSound);
+    game.DeclareCard(game.mGinOrKikeDiscardCard.mValue, game.mCardGroups);
+    AdvanceTutorial();
+    ClearClickTarget();
+}
+
+void Gin10BtnsListener::RearrangeCards(bool bySuit) {
+    ENGINE_SLOT(Gin10BtnsListener, RearrangeCards, bySuit);
+    if (!Gin10Rummy::HasInstance()) return;
+    Gin10Rummy& game = Gin10Rummy::Instance();
+    if (game.mCalResult.empty()) {
+        CustomDebug::LogError("当前还没有计算牌组");
+        return;
+    }
+    mNoGroupedCard_.clear();
+    mCards.clear();
+    for (const auto& card : game.mCalResult) {
+        if (!card) continue;
+        (card->mTag != 0 ? mCards : mNoGroupedCard_).push_back(card->mGinPokeData);
+    }
+    auto key = [bySuit](const GinPokeData& c) { return bySuit ? c.mSuit * 100 + c.mRank : c.mRank * 100 + c.mSuit; };
+    std::stable_sort(mNoGroupedCard_.begin(), mNoGroupedCard_.end(),
+                     [&key](const GinPokeData& a, const GinPokeData& b) { return key(a) < key(b); });
+    mCards.insert(mCards.end(), mNoGroupedCard_.begin(), mNoGroupedCard_.end());
+    game.SetCards(mCards);
+}
+
+void Gin10BtnsListener::SortBtnClick(engine::PointerEventData& ev, engine::GameObject* ob) {
+    ENGINE_SLOT(Gin10BtnsListener, SortBtnClick, ev, ob);
+    if (!Gin10Rummy::HasInstance()) return;
+    if (Gin10Rummy::Instance().mCalResult.empty()) {
+        CustomDebug::LogError("当前还没有计算牌组");
+        return;
+    }
+    if (!PassTutorialGate()) return;
+    RearrangeCards(true);
+    ClearClickTarget();
+    AdvanceTutorial();
+}
+
+void Gin10BtnsListener::GroupBtnClick(engine::PointerEventData& ev, engine::GameObject* ob) {
+    ENGINE_SLOT(Gin10BtnsListener, GroupBtnClick, ev, ob);
+    if (!Gin10Rummy::HasInstance()) return;
+    if (Gin10Rummy::Instance().mCalResult.empty()) {
+        CustomDebug::LogError("当前还没有计算牌组");
+        return;
+    }
+    if (!PassTutorialGate()) return;
+    RearrangeCards(false);
+    ClearClickTarget();
+    AdvanceTutorial();
+}
+
+void Gin10BtnsListener::HelpBtnClick(engine::PointerEventData& ev, engine::GameObject* ob) {
+    ENGINE_SLOT(Gin10BtnsListener, HelpBtnClick, ev, ob);
+    // The rules page on the gin tab.
+    Open("help_view", {std::any(kRulesPage), std::any(kRulesTab)});
+}
+
+void Gin10BtnsListener::StartBtnClick(engine::PointerEventData& ev, engine::GameObject* ob) {
+    ENGINE_SLOT(Gin10BtnsListener, StartBtnClick, ev, ob);
+    if (!Gin10Rummy::HasInstance() || Gin10Rummy::Instance().GetPlayerCount() <= 1) return;
+    const auto& match = GinEntryUtil::mGinMatchInfo();
+    game::PrivateGameBegin begin;
+    begin.set_game_id(match ? match->gameid() : 0);
+    Gin10Rummy::Instance().SendNetMsg(eMsgId::CMD_C2S_GAME_PRIVATE_GAME_BEGIN, &begin);
+}
+
+void Gin10BtnsListener::InviteBtnClick(engine::PointerEventData& ev, engine::GameObject* ob) {
+    ENGINE_SLOT(Gin10BtnsListener, InviteBtnClick, ev, ob);
+    Open("privat_friends_view");
+}
+
+void Gin10BtnsListener::PrivateRoomRemovePlayerClick(engine::PointerEventData& ev, engine::GameObject* ob) {
+    ENGINE_SLOT(Gin10BtnsListener, PrivateRoomRemovePlayerClick, ev, ob);
+    if (!ob || !mGameView || !mGameView->mGameHead || !Gin10Rummy::HasInstance()) return;
+    const std::string id = mGameView->mGameHead->GetRoleId(ob->parent());
+    if (id.empty()) return;
+    game::PrivateGameKick kick;
+    kick.set_role_id(id);
+    Gin10Rummy::Instance().SendNetMsg(eMsgId::CMD_C2S_GAME_PRIVATE_GAME_KICK, &kick);
+    Toast("TIPS_PRIVATE_TABLE_7");
+}
+
+void Gin10BtnsListener::CancelTrusteCancel(engine::PointerEventData& ev, engine::GameObject* ob) {
+    ENGINE_SLOT(Gin10BtnsListener, CancelTrusteCancel, ev, ob);
+    if (!Gin10Rummy::HasInstance()) return;
+    game::C2SChangeTrusteeShip change;
+    change.set_state(false);
+    Gin10Rummy::Instance().SendNetMsg(eMsgId::CMD_C2S_GAME_CHANGE_TRUSTEESHIP, &change);
+}
+
+void Gin10BtnsListener::SwitchTableBtnClick(engine::PointerEventData& ev, engine::GameObject* ob) {
+    ENGINE_SLOT(Gin10BtnsListener, SwitchTableBtnClick, ev, ob);
+    if (!Gin10Rummy::HasInstance()) return;
+    common::EmptyMessage empty;
+    Gin10Rummy::Instance().SendNetMsg(eMsgId::CMD_C2S_GAME_SWITCH_TABLE, &empty);
+}
+
+void Gin10BtnsListener::RefTrusteeshipState(const game::S2CChangeTrusteeShip& change) {
+    ENGINE_SLOT(Gin10BtnsListener, RefTrusteeshipState, change);
+    auto* heads = mGameView ? dynamic_cast<GinHeadBase*>(mGameView->mGameHead) : nullptr;
+    if (!heads) return;
+    if (change.roleid() == RoleInfo::Instance().mSelfId())
+        SetShown(mGameView->trusteeship_tr, change.state());
+    else
+        heads->SetRobotState(change.roleid(), change.state());
+}
+
+void Gin10BtnsListener::RefAllHeadTrusteeshipState() {
+    ENGINE_SLOT(Gin10BtnsListener, RefAllHeadTrusteeshipState);
+    auto* heads = mGameView ? dynamic_cast<GinHeadBase*>(mGameView->mGameHead) : nullptr;
+    if (!heads || !Gin10Rummy::HasInstance()) return;
+    Gin10Rummy& game = Gin10Rummy::Instance();
+    const std::string selfId = RoleInfo::Instance().mSelfId();
+    auto& seats = game.mWarpPlayers();
+    for (int i = 0; i < seats.Count(); ++i) {
+        const auto& seat = seats[i];
+        if (!seat || !seat->mGamePlayer) continue;
+        const std::string& id = seat->mGamePlayer->info().roleid();
+        const bool state = game.GetPlayerIsTrusteeship(id);
+        if (id == selfId)
+            SetShown(mGameView->trusteeship_tr, state);
+        else
+            heads->SetRobotState(id, state);
+    }
+}
+
+}  // namespace poke
