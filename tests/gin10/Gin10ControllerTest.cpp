@@ -269,8 +269,10 @@ TEST_F(Controller, EveryEndOfTheStayLeavesTheTableWithItsBox) {
         const int ends = stage->ends;
         test::OpenedViews().clear();
         bus->Clear();
+        GameLobby::Instance().tableChatDatas.push_back(globalChatDataItem{kRivalId, "n", "hi"});
         c.end(*table);
         Frame();
+        EXPECT_TRUE(GameLobby::Instance().tableChatDatas.empty());
 
         EXPECT_NE(Gin10Rummy::InstanceGeneration(), controller) << "the controller was released";
         EXPECT_FALSE(Gin10Rummy::mIsInGame);
@@ -352,6 +354,40 @@ TEST_F(Controller, InATutorialALostLinkEndsTheTutorialInsteadOfReconnecting) {
     EXPECT_EQ(ended, 2);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text, "NET_8");
+}
+
+TEST_F(Controller, ATutorialWithoutItsServerEndsAsALinkThatFinallyFailed) {
+    int ended = 0;
+    Gin10Rummy::Hooks hooks;
+    hooks.isInTutorial = [] { return true; };
+    hooks.endTutorial = [&] { ++ended; };
+    Gin10Rummy::SetHooks(hooks);
+    test::LogCapture log;
+    Game().EnterGame();
+    EXPECT_EQ(Game().Web(), nullptr);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(Gin10Rummy::mIsInGame);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "NET_8");
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "there is no tutorial server"));
+}
+
+TEST_F(Controller, TheResultHandOverIsRememberedUntilTheNextNewGame) {
+    Seat();
+    EXPECT_FALSE(Game().IsResultHandOverPosted());
+    Game().NoteResultHandOver();
+    EXPECT_TRUE(Game().IsResultHandOverPosted());
+    game::Begin begin;
+    begin.set_gameid(1);
+    begin.set_joker(-1);
+    wire->Push(eMsgId::CMD_S2C_GAME_BEGIN, begin);
+    Frame();
+    EXPECT_TRUE(Game().IsResultHandOverPosted()) << "a deal is not a new game";
+    Game().EnterNewGame();
+    EXPECT_FALSE(Game().IsResultHandOverPosted());
+    Game().NoteResultHandOver();
+    Game().QuitGame(false);
+    EXPECT_FALSE(Game().IsResultHandOverPosted()) << "a fresh controller";
 }
 
 TEST_F(Controller, TheEntryEntersTheControllerWithTheInstalledStageMaker) {

@@ -131,6 +131,22 @@ TEST_F(GinHand, APickIsShownAtOnceAndTheReplyConfirmsOrCorrectsIt) {
     }
 }
 
+TEST_F(GinHand, ThePickAndTheDiscardReplyTellTheTutorial) {
+    int triggers = 0;
+    Gin10Rummy::Hooks hooks = Gin10Rummy::GetHooks();
+    hooks.triggerTutorial = [&] { ++triggers; };
+    Gin10Rummy::SetHooks(hooks);
+    OwnTurn(Card("5C"), Card("6D"));
+    ASSERT_TRUE(Game().SetCachePickCard(pickCardType::mPile, Card("6D")));
+    EXPECT_EQ(triggers, 1);
+    Game().DiscardCard(Card("KS"));
+    game::DiscardCardRsp reply;
+    reply.set_card(Card("KS"));
+    wire->Push(eMsgId::CMD_S2C_GAME_DISCARD, reply);
+    Frame();
+    EXPECT_EQ(triggers, 2);
+}
+
 TEST_F(GinHand, APileTapOutOfTurnOrTwiceInATurnIsRefused) {
     Deal(Cards(kDealt));
     Turn(kRivalId, Card("5C"), Card("6D"), 20);
