@@ -55,6 +55,9 @@
 #include "client/login/views/login_view.h"
 #include "client/ui/StackUIManager.h"
 #include "client/content/update/loading_view.h"
+#include "client/gin10/Gin10BtnsListener.h"
+#include "client/gin10/Gin10GameViewCreator.h"
+#include "client/gin10/Gin10Rummy.h"
 #include "client/gin13/Gin13Rummy.h"
 #include "client/gin13/Gin13BtnsListener.h"
 #include "client/gin13/Gin13DropTips.h"
@@ -645,6 +648,70 @@ void ShowTable13Of(PlayMethodType kind) {
     }
 }
 
+// A 10-card gin table mid-turn through the real gin creator: both heads,
+// the score panel and the knock banner in place, an 11-card hand just after
+// the pick, tinted by its melds, with the knock button and its deadwood.
+void ShowTableGin() {
+    role::GinMatchRsp match;
+    match.set_gameid(55001);
+    match.mutable_game_detail()->set_game_type(Play_Gin);
+    match.mutable_game_detail()->set_point2glod(1);
+    match.mutable_game_detail()->set_score(100);
+    GinEntryUtil::mGinMatchInfo() = match;
+    Gin10Rummy& gin = Gin10Rummy::Instance();
+    game_view* view = OpenSampleTable([&gin](const std::shared_ptr<SampleTableGame>& game) -> std::shared_ptr<IGameViewCreator> {
+        for (int s : {0, 3}) {
+            auto seat = std::make_shared<WarpPlayer>(*game->players[s]);
+            seat->mGamePlayer->set_pos(s == 0 ? 0 : 1);
+            gin.AddOrFreshPlayer(seat);
+        }
+        // The table reads the gin controller, not the sample's six seats.
+        GlobalData::Instance().AddOrFreshGlobalData(std::static_pointer_cast<IGlobalData>(gin.shared_from_this()));
+        return std::make_shared<Gin10GameViewCreator>();
+    });
+    if (!view) return;
+    GinPokeData::SetDefalutJokerV(-1);
+    MsgMgr::Instance().SendMsg(0, eMsg::eFreshPlayer);
+    view->ShowGameCenter(true);
+    if (auto* btns = view->GetFunctionModel<Gin10BtnsListener>()) btns->EnableOnlyRunningBtns(true);
+    game::Turn turn;
+    turn.set_turn(1);
+    turn.set_id("sample-me");
+    turn.set_upcard(GinPokeUtil::SuitRank2Value(GinPokeData::Heart, 12));
+    turn.set_pilenum(21);
+    turn.set_pilecard(GinPokeUtil::SuitRank2Value(GinPokeData::Club, 2));
+    auto body = std::make_shared<std::string>(turn.SerializeAsString());
+    S2CMsgData frame;
+    frame.ms = eMsgId::CMD_S2C_GAME_TURN;
+    frame.ob = BodyBytes(std::shared_ptr<const uint8_t>(body, reinterpret_cast<const uint8_t*>(body->data())), body->size());
+    gin.TurnCallBack(frame);
+    // Runs of spades and clubs, a set of nines, the deadwood 2 of hearts and
+    // king of diamonds; the last card is the one just picked.
+    using P = GinPokeData;
+    const std::pair<int, int> hand[] = {{P::Spade, 3},   {P::Spade, 4},   {P::Spade, 5}, {P::Diamond, 9},
+                                        {P::Heart, 9},   {P::Club, 9},    {P::Club, 5},  {P::Club, 6},
+                                        {P::Club, 7},    {P::Heart, 2},   {P::Diamond, 13}};
+    std::vector<GinPokeData> cards;
+    for (const auto& [suit, rank] : hand) cards.emplace_back(GinPokeUtil::SuitRank2Value(suit, rank), -1);
+    gin.mOriCards_.clear();
+    for (size_t i = 0; i + 1 < cards.size(); ++i) gin.mOriCards_.push_back(cards[i].mValue);
+    gin.SetCards(cards);
+    CardOperatorManager& fan = CardOperatorManager::Instance();
+    view->InitCardOperatorAndGroupOperator(&gin, fan.IntervalDistance());
+    const std::vector<GinPokeMono*> obs = fan.CardObjects();
+    for (size_t i = 0; i < obs.size(); ++i) {
+        const CardOperatorManager::Pose pose = fan.GetOrgPosAndRot(static_cast<int32_t>(i), static_cast<int32_t>(obs.size()));
+        obs[i]->mRectTranseform()->SetLocalPosition(pose.position);
+        obs[i]->mRectTranseform()->localRotation = pose.rotation;
+    }
+    // A move there and back: the hand refreshes with its card objects made, so the melds take their tints.
+    gin.ChangeCard(0, 1);
+    gin.ChangeCard(1, 0);
+    MsgMgr::Instance().SendMsg(0, eMsg::eFreshTurn);
+    if (view->Coin_txt)
+        if (NumberShowAni* balance = NumberShowAni::Get(view->Coin_txt->gameObject())) balance->InitFromNum(kSampleGold[0]);
+}
+
 // The table with one hand card dragged off the arc into the gap zone, toward
 // the discard pile: the others leave a gap where it would go back in, and
 // its neighbours there grow. The game allows the discard.
@@ -1225,6 +1292,7 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"particles", &ShowParticles},
         {"table", &ShowTable},
         {"table13", &ShowTable13},
+        {"table-gin", &ShowTableGin},
         {"table-pool", &ShowTablePool},
         {"table-deal", &ShowTableDeal},
         {"table-drag", &ShowTableDrag},
