@@ -18,7 +18,14 @@
 #include "client/content/lua/LuaRoleInfoSource.h"
 #include "client/content/lua/XLuaMgr.h"
 #include "client/content/AudioMgr.h"
+#include "client/gin10/Gin10Entry.h"
+#include "client/gin10/Gin10GameViewCreator.h"
+#include "client/gin10/Gin10Rummy.h"
+#include "client/gin10/Gin10SettleHost.h"
+#include "client/gin10/Gin10Stages.h"
+#include "client/gin10/gin10_view.h"
 #include "client/gin13/Gin13BtnsInstall.h"
+#include "client/gin13/Gin13Rummy.h"
 #include "client/glue/startup/SystemSetting.h"
 #include "client/ui/UIManager.h"
 #include "engine/device/DeviceBridge.h"
@@ -172,6 +179,32 @@ public:
     }
 };
 
+// The gin waiting room talks to the gin table through its seats, its
+// connection and its leave.
+class GinTableSeats : public ILobbyGinTable {
+public:
+    int32_t GetPlayerCount() override {
+        return Gin10Rummy::HasInstance() ? Gin10Rummy::Instance().GetPlayerCount() : 0;
+    }
+    std::vector<LobbySeat> Seats() override {
+        std::vector<LobbySeat> seats;
+        if (!Gin10Rummy::HasInstance()) return seats;
+        auto& players = Gin10Rummy::Instance().mWarpPlayers();
+        for (int i = 0; i < players.Count(); ++i) {
+            const std::shared_ptr<WarpPlayer>& seat = players[i];
+            if (!seat || !seat->mGamePlayer) continue;
+            seats.push_back({seat->mGamePlayer->info(), seat->mActionState() == ePlayerActionState::eLeaveTable});
+        }
+        return seats;
+    }
+    void SendNetMsg(eMsgId id, const google::protobuf::Message* body) override {
+        if (Gin10Rummy::HasInstance()) Gin10Rummy::Instance().SendNetMsg(id, body);
+    }
+    void QuitGame(bool isQuit) override {
+        if (Gin10Rummy::HasInstance()) Gin10Rummy::Instance().QuitGame(isQuit);
+    }
+};
+
 // What the lower layers reach above themselves, each through an interface it
 // owns: the language switch's toast (core), the network client's wait mask,
 // toasts and error box (net), the buttons' toast and greying (ui widgets).
@@ -258,6 +291,20 @@ void InstallAppHosts() {
                          [](bool on) { SystemSetting::Instance().Sound(on); }},
                         {[] { return SystemSetting::Instance().Vibration(); },
                          [](bool on) { SystemSetting::Instance().Vibration(on); }});
+    // The 10-card gin table: its entry, stages, view creator, settlement board and result view.
+    enter::GameEntries::Install(enter::eGameEntry::Gin10, [] { return std::make_unique<Gin10Entry>(); });
+    Gin10GameViewCreator::InstallMaker();
+    InstallGin10Stages();
+    InstallGin10SettleHost();
+    gin10_view::Register();
+    PrivateTableHosts::SetGinTable(std::make_shared<GinTableSeats>());
+    // One source tells the lobby which tables are open.
+    enter::GameEntries::SetTableFlags([] {
+        LobbyTableFlags flags;
+        flags.gin13 = Gin13Rummy::mIsInGame;
+        flags.gin10 = Gin10Rummy::mIsInGame;
+        return flags;
+    });
     InstallTableHeadPictures();
     // The first-game tutorials guide the games, the table and the lobby's entry through their seams.
     InstallTutorial();
@@ -320,6 +367,8 @@ void AddLuaLibraries() {
     XLuaMgr::AddLibraryOpener(&OpenLocalServerLua);
     // Scripts start and release the offline gin table through its registry.
     XLuaMgr::AddLibraryOpener(&PrototypeGame::OpenLuaLibrary);
+    // Scripts may open the two-seat gin layout view and give it its anchors.
+    XLuaMgr::AddLibraryOpener(&gin10_view::OpenLuaLibrary);
     // Scripts of both states reach the assets, downloads, the card-view pool,
     // the timers and the player record.
     for (auto opener : {&OpenContentAssetsLua, &TimerNew::OpenLuaLibrary, &RoleInfo::OpenLuaLibrary}) {

@@ -16,6 +16,7 @@
 #include "client/core/GlobalData.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/TimerNew.h"
+#include "client/gin10/Gin10Rummy.h"
 #include "client/gin13/Gin13Rummy.h"
 #include "client/net/NetMgr.h"
 #include "client/content/AudioMgr.h"
@@ -347,9 +348,12 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
         // The server's own turn with nothing picked yet: the closed pile takes a click.
         // Right after an own discard the turn is still the own one until the
         // server moves on, and its pick is made: that turn is over.
-        waitedFor = "the own turn at a 13-card table, before its pick";
-        return Gin13Rummy::HasInstance() && Gin13Rummy::Instance().isCanGetCard() &&
-               !Gin13Rummy::Instance().isTurnPickCard();
+        waitedFor = "the own turn at a 13-card or gin table, before its pick";
+        if (Gin13Rummy::HasInstance() && Gin13Rummy::Instance().isCanGetCard() &&
+            !Gin13Rummy::Instance().isTurnPickCard())
+            return true;
+        return Gin10Rummy::mIsInGame && Gin10Rummy::HasInstance() && Gin10Rummy::Instance().mIsMyTurn() &&
+               !Gin10Rummy::Instance().isTurnPickCard();
     case Kind::WaitMusic: {
         // A change of music fades the old one out and the new one in; the
         // fade is the music's, not the screen's.
