@@ -276,7 +276,6 @@ TEST_F(Gin10TutorialServer, AClosedServerSendsNoLateGameOver) {
     web->SendMsg(CMD_C2S_GAME_PICK, nullptr);
     web->SendMsg(CMD_C2S_GAME_DECLARE, nullptr);
     Frames(2);
-    Take();
     EXPECT_EQ(Take().back(), CMD_S2C_GAME_RIVAL_SHOWTIME);
     web->AsyClose();
     Frames(1000);
