@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +16,8 @@
 #include "client/localserver/LuaLocalServer.h"
 #include "client/net/IWebConfig.h"
 #include "client/net/NetMgr.h"
+#include "client/tutorial/GuideLocalData.h"
+#include "client/tutorial/tutorialManager.h"
 #include "game.pb.h"
 #include "tests/content/lua/LuaTestContent.h"
 #include "tests/localserver/LocalServerTestSupport.h"
@@ -281,6 +286,99 @@ TEST_F(Gin10TutorialServer, AClosedServerSendsNoLateGameOver) {
     Frames(1000);
     EXPECT_TRUE(Take().empty());
     EXPECT_FALSE(log.Has("failed to run lua"));
+}
+
+}  // namespace
+}  // namespace poke
+
+namespace poke {
+namespace {
+
+// The packaged gin step file, read as the manager reads it: every step and
+// its record parse, the steps use the kinds the gin table has, each card they
+// name is one the tutorial server's round puts in the player's reach, and each
+// text they show has its English row.
+TEST(Gin10TutorialSteps, EveryStepParsesAndNamesCardsAndTextsThatExist) {
+    std::ifstream in(std::string("assets/") + tutorialManager::StepFileOf(1).substr(std::string("Assets/").size()),
+                     std::ios::binary);
+    ASSERT_TRUE(in) << "the step file is missing";
+    std::stringstream text;
+    text << in.rdbuf();
+    auto steps = GuideLocalDataReader::ParseStepFile(text.str());
+    ASSERT_TRUE(steps.ok()) << steps.error().message;
+    ASSERT_FALSE(steps->empty());
+
+    test::ResetLua();
+    test::UseBuiltinContent();
+    auto table = XLuaMgr::env().DoString(
+        "require 'lua_table/language_eng/localization'\n"
+        "function has_text(k) return localization.rows[k] ~= nil and localization.rows[k].val ~= '' end");
+    ASSERT_TRUE(table.ok()) << table.error().message;
+    auto hasText = [](const std::string& key) {
+        auto r = XLuaMgr::env().DoString("found = has_text('" + key + "')");
+        return r.ok() && XLuaMgr::env().Global("found").As<bool>().value_or(false);
+    };
+
+    // The deal, the open 8S and the closed pile's KS.
+    const std::vector<int32_t> reach = test::Cards("3H 4H 5H 8C 8D JS QS AC 2D 9D 8S KS");
+    auto inReach = [&](const std::string& card) {
+        auto value = GuideLocalDataReader::CardValue(card);
+        return value.ok() && std::count(reach.begin(), reach.end(), *value) == 1;
+    };
+    std::set<int32_t> kinds;
+    for (size_t i = 0; i < steps->size(); ++i) {
+        const GuideLocalData& step = (*steps)[i];
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        kinds.insert(step.guide_type);
+        EXPECT_TRUE(hasText(step.content_str)) << step.content_str;
+        if (step.showBtn) {
+            EXPECT_TRUE(hasText(step.btn_str)) << step.btn_str;
+        }
+        if (step.isCardHighLightObj) {
+            for (const std::string& card : step.highLightObjList) EXPECT_TRUE(inReach(card)) << card;
+        }
+        switch (static_cast<guideType>(step.guide_type)) {
+            case guideType::NoOperator:
+                EXPECT_TRUE(step.showBtn) << "only its button ends it";
+                break;
+            case guideType::ButtonClick:
+            case guideType::PickCard_NormalPile: {
+                auto click = GuideLocalDataReader::ParseNormalClick(step.itemData);
+                ASSERT_TRUE(click.ok()) << click.error().message;
+                EXPECT_FALSE(click->btnAbsPath.empty());
+                break;
+            }
+            case guideType::PickCard_DiscardPile:
+            case guideType::PokeCard: {
+                auto card = GuideLocalDataReader::ParsePokeCard(step.itemData);
+                ASSERT_TRUE(card.ok()) << card.error().message;
+                EXPECT_TRUE(inReach(card->cardId)) << card->cardId;
+                break;
+            }
+            case guideType::MoveCard: {
+                auto move = GuideLocalDataReader::ParseMoveCard(step.itemData);
+                ASSERT_TRUE(move.ok()) << move.error().message;
+                EXPECT_TRUE(inReach(move->cardId) && inReach(move->_desCardId));
+                EXPECT_GE(move->targetIndex, 0);
+                EXPECT_LT(move->targetIndex, 11) << "a place in the 11-card fan";
+                break;
+            }
+            case guideType::GroupCards: {
+                auto group = GuideLocalDataReader::ParseGroupCards(step.itemData);
+                ASSERT_TRUE(group.ok()) << group.error().message;
+                EXPECT_GE(group->cardsList.size(), 3u) << "a meld";
+                for (const std::string& card : group->cardsList) EXPECT_TRUE(inReach(card)) << card;
+                break;
+            }
+            default:
+                ADD_FAILURE() << "kind " << step.guide_type << " is not the gin table's";
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<int32_t>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(steps->front().trigger_type, static_cast<int32_t>(guideTriggerType::MessageTrigger))
+        << "the walk starts once the deal has played";
+    EXPECT_EQ(steps->back().trigger_type, static_cast<int32_t>(guideTriggerType::LocalTrigger))
+        << "the last step comes with the settlement board";
 }
 
 }  // namespace
