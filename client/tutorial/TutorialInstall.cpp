@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "client/core/CustomDebug.h"
+#include "client/gin10/Gin10Rummy.h"
 #include "client/gin13/Gin13BtnsListener.h"
 #include "client/gin13/Gin13ObjectiveModel.h"
 #include "client/gin13/Gin13Rummy.h"
@@ -45,8 +46,22 @@ std::shared_ptr<IWebFuction> MakeTutorialConnection(IWebConfig* owner, int32_t t
     return web;
 }
 
+namespace {
+
+void InstallGin10() {
+    Gin10Rummy::Hooks game = Gin10Rummy::GetHooks();
+    game.isInTutorial = &IsTutorialRunning;
+    game.triggerTutorial = &Trigger;
+    game.endTutorial = [] { Manager().ReleaseInsData(); };
+    game.tutorialServer = [](Gin10Rummy& owner) { return MakeTutorialConnection(&owner, 1); };
+    Gin10Rummy::SetHooks(std::move(game));
+}
+
+}  // namespace
+
 void InstallTutorial() {
     ENGINE_SLOT_STATIC(poke, InstallTutorial);
+    InstallGin10();
     Gin13Rummy::Hooks game = Gin13Rummy::GetHooks();
     game.isInTutorial = &IsTutorialRunning;
     game.triggerTutorial = &Trigger;

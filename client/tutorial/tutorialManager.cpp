@@ -6,6 +6,7 @@
 #include "client/core/CustomDebug.h"
 #include "client/core/GuardedCall.h"
 #include "client/core/MsgMgr.h"
+#include "client/gin10/Gin10Rummy.h"
 #include "client/gin13/Gin13Rummy.h"
 #include "client/lobby/GameLobby.h"
 #include "client/net/protocol/NetMsg.h"
@@ -175,7 +176,9 @@ void tutorialManager::LeaveGame(int32_t type) {
             if (Gin13Rummy::HasInstance()) Gin13Rummy::Instance().QuitGame();
             break;
         case 1:
+            // The tutorial ends at the game result view: it closes with the table.
             UIManager::Instance().CloseView("GinJiesuanResult_view");
+            if (Gin10Rummy::HasInstance()) Gin10Rummy::Instance().QuitGame(true);
             break;
         case 2:
             Post(eMsg::eQuitGame);
@@ -347,6 +350,8 @@ void tutorialManager::SendStepRequest() {
         hooks.sendGame(type, eMsgId::CMD_C2S_TUTORIAL_STEP, *empty);
     } else if (type == 0) {
         if (Gin13Rummy::HasInstance()) Gin13Rummy::Instance().SendNetMsg(eMsgId::CMD_C2S_TUTORIAL_STEP, empty.get());
+    } else if (type == 1) {
+        if (Gin10Rummy::HasInstance()) Gin10Rummy::Instance().SendNetMsg(eMsgId::CMD_C2S_TUTORIAL_STEP, empty.get());
     } else if (type >= 2) {
         // The Rummy 500 and Malay network systems send what the bus hands them.
         Post(eMsg::eGameNetMsgSend, NetMsg(eMsgId::CMD_C2S_TUTORIAL_STEP, empty));
