@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "client/core/CustomDebug.h"
+#include "client/gin10/Gin10BtnsListener.h"
 #include "client/gin10/Gin10Rummy.h"
+#include "client/gin10/Gin10Stages.h"
 #include "client/gin13/Gin13BtnsListener.h"
 #include "client/gin13/Gin13ObjectiveModel.h"
 #include "client/gin13/Gin13Rummy.h"
@@ -55,6 +57,13 @@ void InstallGin10() {
     game.endTutorial = [] { Manager().ReleaseInsData(); };
     game.tutorialServer = [](Gin10Rummy& owner) { return MakeTutorialConnection(&owner, 1); };
     Gin10Rummy::SetHooks(std::move(game));
+    // The gin stages tell the tutorial its table is up; the gin buttons act
+    // only on the step that asks for them.
+    Gin10StageHooks stages = Gin10StageHooks::Get();
+    stages.isGinTutorial = [] { return IsTutorialRunning() && Manager().mTutorialType == 1; };
+    stages.initTutorial = [] { Manager().InitData(); };
+    Gin10StageHooks::Set(std::move(stages));
+    Gin10BtnsListener::SetTutorialHooks({&IsTutorialRunning, &HasClickTarget, &ClearClickTarget, &Trigger});
 }
 
 }  // namespace

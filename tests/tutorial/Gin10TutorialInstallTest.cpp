@@ -4,7 +4,9 @@
 #include <string>
 
 #include "client/content/lua/XLuaMgr.h"
+#include "client/gin10/Gin10BtnsListener.h"
 #include "client/gin10/Gin10Rummy.h"
+#include "client/gin10/Gin10Stages.h"
 #include "client/gin13/Gin13BtnsListener.h"
 #include "client/gin13/Gin13ObjectiveModel.h"
 #include "client/gin13/Gin13Rummy.h"
@@ -59,6 +61,8 @@ protected:
         Gin13Rummy::SetHooks({});
         CardOperator::SetHooks({});
         Gin13BtnsListener::SetTutorialHooks({});
+        Gin10BtnsListener::SetTutorialHooks({});
+        Gin10StageHooks::Set({});
         Gin13ObjectiveModel::SetHooks({});
         enter::GameEntries::SetTutorial({});
         XLuaMgr::ClearLibraryOpeners();
@@ -98,6 +102,20 @@ TEST_F(Gin10TutorialInstall, TheControllerHooksReadAndEndTheRunningTutorial) {
     hooks.endTutorial();
     EXPECT_FALSE(hooks.isInTutorial());
     EXPECT_EQ(M().mTutorialType, -1);
+}
+
+// The gin stages see only the gin tutorial as theirs: the 13-card one is not.
+TEST_F(Gin10TutorialInstall, TheGinStagesKnowTheGinTutorialFromThe13CardOne) {
+    const Gin10StageHooks& stages = Gin10StageHooks::Get();
+    ASSERT_TRUE(stages.isGinTutorial && stages.initTutorial);
+    EXPECT_FALSE(stages.isGinTutorial());
+    M().mTutorialType = 0;
+    M().MarkTutorialBegin();
+    EXPECT_FALSE(stages.isGinTutorial());
+    M().ReleaseInsData();
+    M().mTutorialType = 1;
+    M().MarkTutorialBegin();
+    EXPECT_TRUE(stages.isGinTutorial());
 }
 
 // While the gin tutorial runs the table plays against the Lua server "gin10";
