@@ -124,8 +124,9 @@ private:
     bool mDownOpen_ = false;
     bool mRewardsOpen_ = false;
     bool mTableInfoOpen_ = false;
+    // Before any click: the first one always passes, even at the clock's start.
     double mLastPileClick_ = -1.0;
-    double mLastDiscardClick_ = 0.0;
+    double mLastDiscardClick_ = -1.0;
     // The buttons may outlive the listener; their handlers check this first.
     std::shared_ptr<int> mAlive_ = std::make_shared<int>(0);
 

@@ -201,6 +201,14 @@ TEST_F(TableButtons, ClosedPileClicksCloserThanTheWindowPickOnce) {
     EXPECT_EQ(bus.seen, (std::vector<std::pair<eMsg, int>>{{eMsg::ePickCardClick, 0}, {eMsg::ePickCardClick, 0}}));
 }
 
+TEST_F(TableButtons, TheFirstOpenPileClickPassesEvenAtTheClocksStart) {
+    test::BusRecorder bus({eMsg::ePickCardClick});
+    viewGame->Turn(test::Card("5H"), test::Card("9C"));
+    Tap(view->throwTouch_tr);
+    EXPECT_EQ(Picks(), std::vector<std::string>{"1:5H"});
+    EXPECT_EQ(bus.seen, (std::vector<std::pair<eMsg, int>>{{eMsg::ePickCardClick, 1}}));
+}
+
 TEST_F(TableButtons, DiscardPileClickPicksTheUpCardUnlessItIsAJoker) {
     Frame(15);  // past the first 0.4 s of the clock
     test::BusRecorder bus({eMsg::ePickCardClick});
