@@ -13,7 +13,7 @@
 #include "client/core/Localization.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/role/RoleInfo.h"
-#include "client/gin10/Gin10MsgBody.h"
+#include "client/table/MsgBody.h"
 #include "client/gin10/Gin10Rummy.h"
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/SeasonManager.h"
@@ -25,7 +25,6 @@
 
 namespace poke {
 
-using gin10::DecodeBody;
 
 namespace {
 

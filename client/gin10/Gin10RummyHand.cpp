@@ -11,7 +11,7 @@
 #include "client/core/GuardedCall.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/role/RoleInfo.h"
-#include "client/gin10/Gin10MsgBody.h"
+#include "client/table/MsgBody.h"
 #include "client/gin10/Gin10Rummy.h"
 #include "client/net/GlobalGameUtil.h"
 #include "client/table/GinPokeCache.h"
@@ -21,7 +21,6 @@
 
 namespace poke {
 
-using gin10::DecodeBody;
 
 namespace {
 

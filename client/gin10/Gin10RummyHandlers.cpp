@@ -9,7 +9,7 @@
 #include "client/core/GuardedCall.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/role/RoleInfo.h"
-#include "client/gin10/Gin10MsgBody.h"
+#include "client/table/MsgBody.h"
 #include "client/gin10/Gin10Rummy.h"
 #include "client/lobby/GameLobby.h"
 #include "client/net/GlobalGameUtil.h"
@@ -25,7 +25,6 @@
 
 namespace poke {
 
-using gin10::DecodeBody;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "client/gin13/Gin13Rummy.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/net/GlobalGameUtil.h"
-#include "client/gin13/Gin13MsgBody.h"
+#include "client/table/MsgBody.h"
 #include "client/net/protocol/MsgCodec.h"
 #include "client/table/GinPokeCache.h"
 #include "client/table/GinPokeMono.h"

@@ -19,7 +19,7 @@
 #include "client/net/HeartBase.h"
 #include "client/net/NetErrorCode.h"
 #include "client/net/WebSocketConnect.h"
-#include "client/gin13/Gin13MsgBody.h"
+#include "client/table/MsgBody.h"
 #include "client/net/protocol/MsgCodec.h"
 #include "client/table/NoCardsMessageBox.h"
 #include "client/table/ReBuildCardSequence.h"

@@ -15,7 +15,7 @@
 #include "client/gin13/poolJiesuanResult_view.h"
 #include "client/lobby/GameLobby.h"
 #include "client/net/GlobalGameUtil.h"
-#include "client/gin13/Gin13MsgBody.h"
+#include "client/table/MsgBody.h"
 #include "client/net/protocol/MsgCodec.h"
 #include "client/ui/UIManager.h"
 

@@ -11,7 +11,7 @@
 
 #include "client/content/lua/BuiltinAssetLoader.h"
 #include "client/content/lua/XLuaMgr.h"
-#include "client/gin10/Gin10MsgBody.h"
+#include "client/table/MsgBody.h"
 #include "client/localserver/LocalServerLua.h"
 #include "client/localserver/LuaLocalServer.h"
 #include "client/net/IWebConfig.h"
@@ -88,7 +88,7 @@ protected:
     // The k-th frame of the last Take, decoded as the gin handlers decode it.
     template <class M>
     M Read(size_t k) {
-        std::optional<M> body = gin10::DecodeBody<M>(delivered.frames.at(from + k).data, "a tutorial reply");
+        std::optional<M> body = DecodeBody<M>(delivered.frames.at(from + k).data, "a tutorial reply");
         EXPECT_TRUE(body) << "frame " << from + k << " does not decode";
         return body.value_or(M{});
     }

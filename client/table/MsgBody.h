@@ -10,8 +10,8 @@
 
 namespace poke {
 
-// The body of a server frame as its message; logged and none when it does
-// not decode. `what` names the message in the log.
+// The body of a server frame as its message, for every game's handlers;
+// logged and none when it does not decode. `what` names the message in the log.
 template <typename T>
 std::optional<T> DecodeBody(const S2CMsgData& data, const char* what) {
     auto decoded = MsgCodec::Decode<T>(data.ms, data.ob.Span());
