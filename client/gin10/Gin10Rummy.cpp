@@ -24,7 +24,6 @@
 #include "client/table/GinPokeMonoUtil.h"
 #include "client/table/SceneUIInfoMgr.h"
 #include "client/ui/UIManager.h"
-#include "engine/platform/Config.h"
 #include "engine/ui/RectTransform.h"
 
 namespace poke {
@@ -279,17 +278,12 @@ eMsgId Gin10Rummy::GetS2CHeart() {
 
 std::string Gin10Rummy::GetHost() {
     ENGINE_SLOT(Gin10Rummy, GetHost);
-    std::string scheme = engine::Config::GetString("net.gameScheme", "ws");
-    if (scheme != "ws" && scheme != "wss") {
-        CustomDebug::LogWarning("failed to use game scheme \"" + scheme + "\": ws is used");
-        scheme = "ws";
-    }
     const std::optional<role::GinMatchRsp>& match = GinEntryUtil::mGinMatchInfo();
     if (!match) {
         CustomDebug::LogError("failed to address the gin table: there is no gin match reply");
         return {};
     }
-    return scheme + "://" + match->ip() + ":" + std::to_string(match->port()) + "/game";
+    return GinEntryUtil::GameAddress(match->ip(), match->port());
 }
 
 void Gin10Rummy::OnConnectSuc() {

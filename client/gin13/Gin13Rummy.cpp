@@ -25,7 +25,6 @@
 #include "client/table/GinPokeMonoUtil.h"
 #include "client/table/SceneUIInfoMgr.h"
 #include "client/ui/UIManager.h"
-#include "engine/platform/Config.h"
 #include "engine/ui/RectTransform.h"
 
 namespace poke {
@@ -288,17 +287,12 @@ eMsgId Gin13Rummy::GetS2CHeart() {
 
 std::string Gin13Rummy::GetHost() {
     ENGINE_SLOT(Gin13Rummy, GetHost);
-    std::string scheme = engine::Config::GetString("net.gameScheme", "ws");
-    if (scheme != "ws" && scheme != "wss") {
-        CustomDebug::LogWarning("failed to use game scheme \"" + scheme + "\": ws is used");
-        scheme = "ws";
-    }
     const std::optional<role::MatchRsp>& match = GinEntryUtil::mMatchInfo();
     if (!match) {
         CustomDebug::LogError("failed to address the 13-card table: there is no match reply");
         return {};
     }
-    return scheme + "://" + match->ip() + ":" + std::to_string(match->port()) + "/game";
+    return GinEntryUtil::GameAddress(match->ip(), match->port());
 }
 
 void Gin13Rummy::OnConnectSuc() {

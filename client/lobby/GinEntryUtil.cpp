@@ -17,6 +17,7 @@
 #include "client/net/NetUi.h"
 #include "client/net/protocol/MsgCodec.h"
 #include "client/ui/UIManager.h"
+#include "engine/platform/Config.h"
 
 namespace poke {
 
@@ -443,6 +444,16 @@ void GinEntryUtil::Malay3Enter() {
 void GinEntryUtil::Malay4Enter() {
     ENGINE_SLOT_STATIC(GinEntryUtil, Malay4Enter);
     EnterFromMatch(kMalay4);
+}
+
+std::string GinEntryUtil::GameAddress(const std::string& ip, int32_t port) {
+    ENGINE_SLOT_STATIC(GinEntryUtil, GameAddress, ip, port);
+    std::string scheme = engine::Config::GetString("net.gameScheme", "ws");
+    if (scheme != "ws" && scheme != "wss") {
+        CustomDebug::LogWarning("failed to use game scheme \"" + scheme + "\": ws is used");
+        scheme = "ws";
+    }
+    return scheme + "://" + ip + ":" + std::to_string(port) + "/game";
 }
 
 void GinEntryUtil::Gin10MatchEnter() {

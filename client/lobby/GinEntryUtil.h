@@ -28,6 +28,9 @@ public:
     // The current match replies; none until the first one. Replaced, never cleared.
     static std::optional<role::MatchRsp>& mMatchInfo();
     static std::optional<role::GinMatchRsp>& mGinMatchInfo();
+    // A game server's address as the match replies name it:
+    // "{net.gameScheme}://ip:port/game", ws unless the setting says wss.
+    static std::string GameAddress(const std::string& ip, int32_t port);
 
     // ---- requests ----
 
