@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +31,8 @@ namespace poke {
 // `interval` seconds have passed since the last one taken (the last starts at
 // 0, the start of the app).
 struct ChatClickThrottle {
-    double last = 0.0;
+    // Before any click: the first one always passes, even at the clock's start.
+    double last = -std::numeric_limits<double>::infinity();
     bool Accept(double interval);
 };
 

@@ -127,8 +127,6 @@ struct ChatScene : test::UiScene {
         animated->rows = {{3, {{"begin", "1"}, {"end", "10"}, {"formation", "bomb"}, {"play_time", "1"}, {"gem", "50"}}}};
         EmojiItemCreate::SetSources([this] { return statics; }, [this] { return animated; }, sprite);
         SetGold(1000);
-        // Every list's last click starts at 0: begin well past the interval.
-        Run(2.0);
     }
     static void SetGold(int64_t gold) {
         role::LoginRsp rsp;
