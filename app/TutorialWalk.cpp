@@ -208,7 +208,7 @@ bool TutorialWalk::TickSteps() {
     }
     const GuideLocalData& step = item->Record();
     const std::string named = "step " + std::to_string(index + 1) + " (" + step.content_str + ")";
-    if (mHoldAtKind && step.guide_type == *mHoldAtKind) {
+    if ((mHoldAtKind && step.guide_type == *mHoldAtKind) || (mHoldAt && mHoldAt(step))) {
         mHolding = true;
         mWaiting = "nothing: held at " + named;
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,8 @@ class GameObject;
 }  // namespace engine
 
 namespace poke {
+
+struct GuideLocalData;
 
 // Plays the 13-card or the gin tutorial as a person would, from the main
 // lobby's tile of that game back to the lobby: the tile, the offer's start
@@ -34,6 +37,10 @@ public:
     ~TutorialWalk();
     TutorialWalk(const TutorialWalk&) = delete;
     TutorialWalk& operator=(const TutorialWalk&) = delete;
+
+    // Holds also once a step this accepts shows (a step of a kind that comes
+    // more than once, as the gin/knock button's click).
+    void HoldAt(std::function<bool(const GuideLocalData&)> step) { mHoldAt = std::move(step); }
 
     // One frame's part; true when it pressed or dragged something.
     bool Tick();
@@ -63,6 +70,7 @@ private:
 
     std::optional<int32_t> mHoldAtKind;
     Game mGame;
+    std::function<bool(const GuideLocalData&)> mHoldAt;
     Phase mPhase = Phase::Lobby;
     bool mHolding = false;
     bool mTilePressed = false;

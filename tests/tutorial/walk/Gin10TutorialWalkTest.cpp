@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/TutorialWalk.h"
+#include "client/content/lua/XLuaMgr.h"
 #include "client/gin10/Gin10Rummy.h"
 #include "client/gin10/GinJiesuanResult_view.h"
 #include "client/net/IWebFuction.h"
@@ -219,6 +220,45 @@ TEST_P(Gin10TutorialWalk, FromTheMainLobbysGinTileThroughEveryStepToTheLobbyWhos
         EXPECT_EQ(line.find("not find"), std::string::npos) << line;
         EXPECT_EQ(line.find("设置组牌数据出错"), std::string::npos) << "a group card without its arrow: " << line;
     }
+}
+
+// The server's game over comes long after the settlement board has handed
+// over (here 40 s after the knock): the hand-over's tip is confirmed first,
+// and the last step waits for the result to stand before it shows; the
+// tutorial then leaves the table once, after the game over.
+TEST_P(Gin10TutorialWalk, ALateGameOverIsWaitedForAndTheTableIsLeftOnceAfterIt) {
+    auto delay = [](const char* seconds) {
+        auto r = XLuaMgr::env().DoString(std::string("getmetatable(local_server_lua.servers.gin10).OVER_DELAY = ") + seconds);
+        ASSERT_TRUE(r.ok()) << r.error().message;
+    };
+    delay("40");
+    TutorialWalk walk(std::nullopt, TutorialWalk::Game::Gin10);
+    int lastBegunAt = -1, resultAt = -1, lastShownAt = -1;
+    int frames = 0;
+    for (; frames < 30 * 200 && !walk.Done(); ++frames) {
+        walk.Tick();
+        Frame();
+        tutorialManager* m = tutorialManager::HasInstance() ? &tutorialManager::Instance() : nullptr;
+        tutorialItem* item = m && m->IsInTutorial() ? m->mCurTutorialItem() : nullptr;
+        const bool last = item && m->IsLastTutorialItem(item->Record());
+        if (last && lastBegunAt < 0) lastBegunAt = frames;
+        if (last && item->IsShown() && lastShownAt < 0) lastShownAt = frames;
+        if (resultAt < 0 && ShownResult()) resultAt = frames;
+    }
+    delay("8.0");
+    ASSERT_TRUE(walk.Done()) << walk.Waiting() << " after " << frames << " frames";
+    ASSERT_GE(lastBegunAt, 0);
+    ASSERT_GE(resultAt, 0) << "the result never showed";
+    EXPECT_LT(lastBegunAt + 30 * 5, resultAt) << "the hand-over's tip was confirmed well before the game over";
+    EXPECT_GE(lastShownAt, resultAt) << "the last tip waits for the result";
+    ASSERT_EQ(GameSends(eMsgId::CMD_C2S_GAME_QUIT), 1u) << "the table is left once";
+    for (const GameSend& s : gameSent) {
+        if (s.ms == eMsgId::CMD_C2S_GAME_QUIT) {
+            EXPECT_FALSE(s.resultOpen);
+        }
+    }
+    EXPECT_EQ(lobby->Count(eMsgId::CMD_C2S_ROLE_BEGINNER_OVER), 1u);
+    EXPECT_FALSE(Gin10Rummy::mIsInGame);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Gin10TutorialWalk, kScreens, ScreenName);
