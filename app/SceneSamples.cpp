@@ -978,6 +978,22 @@ void ShowTutorial(bool leave) {
     }, -90);
 }
 
+// The gin tutorial played live from the main lobby's gin tile, held at its
+// gin/knock step: the table, the hand in its melds, the step's tip and the
+// finger on the knock button.
+void ShowGinTutorial() {
+    engine::Settings::DeleteKey(LobbyItemTable::FirstBeginKey(Play_Gin));
+    ShowMainLobby();
+    SceneWalk() = std::make_unique<TutorialWalk>(std::nullopt, TutorialWalk::Game::Gin10);
+    SceneWalk()->HoldAt([](const GuideLocalData& step) {
+        if (step.guide_type != static_cast<int32_t>(guideType::ButtonClick)) return false;
+        auto click = GuideLocalDataReader::ParseNormalClick(step.itemData);
+        return click && click->btnAbsPath == "secondView_tr/GinLock_tr";
+    });
+    SceneWalk()->RunOnFrames();
+    gLeavePending = false;
+}
+
 // The points board right after a deal: the own win with its four melds
 // outlined, the other seats sorted below, and the next deal's countdown.
 void ShowSettlementOf(PlayMethodType kind) {
@@ -1352,6 +1368,8 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"firstguide", &ShowFirstGuide},
         {"tutorial", [] { ShowTutorial(false); }},
         {"tutorial-leave", [] { ShowTutorial(true); }},
+        // The gin tutorial at its gin/knock step.
+        {"gin-tutorial", &ShowGinTutorial},
         // A private-table invitation over the main lobby, its answer counting down.
         {"invite", &ShowInvitePrompt},
         // The private host's invitation list with the players the server proposes.

@@ -28,7 +28,20 @@ namespace {
 // Where the table takes a thrown card.
 constexpr const char* kDiscardPile = "secondView_tr/Table_tr/throwTouch_tr";
 constexpr const char* kOfferStart = "ViewNode_tr/bg/btn_tr";
-constexpr const char* kRealLobbyTile = "AlphaEvent_tr/ItemsContainer_tr/_13card_tr";
+
+// What the walks of the two games differ in: the main lobby's tile and the
+// real-money lobby's button (none for gin, which that lobby does not offer).
+struct GameEntry {
+    PlayMethodType play;
+    const char* realLobbyTile;
+    const char* name;
+};
+
+const GameEntry& EntryOf(TutorialWalk::Game game) {
+    static const GameEntry kRummy13{Play_13, "AlphaEvent_tr/ItemsContainer_tr/_13card_tr", "13-card"};
+    static const GameEntry kGin10{Play_Gin, nullptr, "gin"};
+    return game == TutorialWalk::Game::Gin10 ? kGin10 : kRummy13;
+}
 // A drag moves in this many steps, so the hand's drag handlers see it begin and go on.
 constexpr int kDragMoves = 8;
 // A press whose step is still up this long after (real seconds, the clock the
@@ -79,7 +92,7 @@ int FanIndex(engine::GameObject* card) {
 
 }  // namespace
 
-TutorialWalk::TutorialWalk(std::optional<int32_t> holdAtKind) : mHoldAtKind(holdAtKind) {}
+TutorialWalk::TutorialWalk(std::optional<int32_t> holdAtKind, Game game) : mHoldAtKind(holdAtKind), mGame(game) {}
 
 TutorialWalk::~TutorialWalk() {
     if (mHook) engine::Engine::Instance().RemoveHook(*mHook);
@@ -98,6 +111,18 @@ bool TutorialWalk::Press(engine::GameObject* target) {
     return true;
 }
 
+bool TutorialWalk::Swipe(engine::GameObject* area, float fromX, float toX) {
+    auto* events = engine::EventSystem::current();
+    auto a = Active(area) && events ? Driver::ScreenPointOf(area, fromX, 0.5f) : std::nullopt;
+    auto b = a ? Driver::ScreenPointOf(area, toX, 0.5f) : std::nullopt;
+    if (!a || !b) return false;
+    events->InjectPointerDown(*a);
+    for (int i = 1; i <= kDragMoves; ++i)
+        events->InjectPointerMove(*a + (*b - *a) * (static_cast<float>(i) / kDragMoves));
+    events->InjectPointerUp(*b);
+    return true;
+}
+
 bool TutorialWalk::Drag(engine::GameObject* card, engine::GameObject* onto, float fx, float fy) {
     auto* events = engine::EventSystem::current();
     auto a = Active(card) && events ? Driver::ReachablePointOf(card) : std::nullopt;
@@ -110,15 +135,23 @@ bool TutorialWalk::Drag(engine::GameObject* card, engine::GameObject* onto, floa
     return true;
 }
 
-bool TutorialWalk::PressGameTile() {
+bool TutorialWalk::PressGameTile(Game game) {
+    const GameEntry& entry = EntryOf(game);
     if (UIBase* lobby = OpenView(lobby_view_v2::kName)) {
-        for (lobbyItem_1* tile : lobby->gameObject()->GetComponentsInChildren<lobbyItem_1>(false))
-            if (tile->mPlayType == Play_13 && Active(tile->gameObject())) return Press(tile->gameObject());
+        for (lobbyItem_1* tile : lobby->gameObject()->GetComponentsInChildren<lobbyItem_1>(false)) {
+            if (tile->mPlayType != entry.play || !Active(tile->gameObject())) continue;
+            if (Press(tile->gameObject())) return true;
+            // Scrolled out of sight: a swipe along the tiles brings it nearer.
+            auto* v2 = dynamic_cast<lobby_view_v2*>(lobby);
+            auto at = Driver::ScreenPointOf(tile->gameObject());
+            auto mid = v2 ? Driver::ScreenPointOf(v2->lobbyItemScrollRect_tr) : std::nullopt;
+            if (at && mid) Swipe(v2->lobbyItemScrollRect_tr, at->x > mid->x ? 0.8f : 0.2f, at->x > mid->x ? 0.2f : 0.8f);
+            return false;
+        }
         return false;
     }
-    // The real-money lobby's 13-card button.
-    UIBase* lobby = OpenView(GameLobby::kLobbyView);
-    return lobby && Press(lobby->gameObject()->Find(kRealLobbyTile));
+    UIBase* lobby = entry.realLobbyTile ? OpenView(GameLobby::kLobbyView) : nullptr;
+    return lobby && Press(lobby->gameObject()->Find(entry.realLobbyTile));
 }
 
 bool TutorialWalk::Tick() {
@@ -128,12 +161,12 @@ bool TutorialWalk::Tick() {
                 mPhase = Phase::Offer;
                 return Tick();
             }
-            mWaiting = "the main lobby's 13-card tile to take the pointer";
+            mWaiting = std::string("the main lobby's ") + EntryOf(mGame).name + " tile to take the pointer";
             if (mTilePressed) {
-                mWaiting = "the first-game offer after the 13-card tile's press";
+                mWaiting = std::string("the first-game offer after the ") + EntryOf(mGame).name + " tile's press";
                 return false;
             }
-            return mTilePressed = PressGameTile();
+            return mTilePressed = PressGameTile(mGame);
         case Phase::Offer: {
             tutorialManager* m = Manager();
             if (m && m->IsInTutorial()) {
@@ -175,7 +208,7 @@ bool TutorialWalk::TickSteps() {
     }
     const GuideLocalData& step = item->Record();
     const std::string named = "step " + std::to_string(index + 1) + " (" + step.content_str + ")";
-    if (mHoldAtKind && step.guide_type == *mHoldAtKind) {
+    if ((mHoldAtKind && step.guide_type == *mHoldAtKind) || (mHoldAt && mHoldAt(step))) {
         mHolding = true;
         mWaiting = "nothing: held at " + named;
         return false;
@@ -207,6 +240,7 @@ bool TutorialWalk::TickSteps() {
             break;
         }
         case guideType::PickCard_DiscardPile:
+            // The up card is tapped where it lies, through the pile's touch area over it.
             target = kDiscardPile;
             acted = Press(m->FindObject(kDiscardPile));
             break;
@@ -239,7 +273,7 @@ bool TutorialWalk::TickSteps() {
             acted = Drag(card, onto, side, 0.6f);
             break;
         }
-        default: target = "a step kind of the 13-card tutorial"; break;
+        default: target = "a step kind of the 13-card and gin tutorials"; break;
     }
     mActedIndex = index;
     if (!acted) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,8 +13,11 @@ class GameObject;
 
 namespace poke {
 
-// Plays the 13-card tutorial as a person would, from the main lobby's
-// 13-card tile back to the lobby: the tile, the offer's start button, then
+struct GuideLocalData;
+
+// Plays the 13-card or the gin tutorial as a person would, from the main
+// lobby's tile of that game back to the lobby: the tile, the offer's start
+// button, then
 // for each step the press or drag it asks for, through the event system's
 // pointer input, each once its target takes the pointer. At most one press
 // or drag a frame; a press or drag whose step stays up past the table's pile
@@ -23,13 +27,20 @@ namespace poke {
 class TutorialWalk {
 public:
     enum class Phase { Lobby, Offer, Steps, Leaving, Done };
+    // The tutorial's game: what differs between the walks is only how the
+    // game is entered; the steps are driven alike.
+    enum class Game { Rummy13, Gin10 };
 
     // `holdAtKind`: the walk holds, doing nothing more, once the first step
     // of that step kind shows (none: it plays to the end).
-    explicit TutorialWalk(std::optional<int32_t> holdAtKind = std::nullopt);
+    explicit TutorialWalk(std::optional<int32_t> holdAtKind = std::nullopt, Game game = Game::Rummy13);
     ~TutorialWalk();
     TutorialWalk(const TutorialWalk&) = delete;
     TutorialWalk& operator=(const TutorialWalk&) = delete;
+
+    // Holds also once a step this accepts shows (a step of a kind that comes
+    // more than once, as the gin/knock button's click).
+    void HoldAt(std::function<bool(const GuideLocalData&)> step) { mHoldAt = std::move(step); }
 
     // One frame's part; true when it pressed or dragged something.
     bool Tick();
@@ -42,11 +53,14 @@ public:
     // What the walk waits for now, to name where a walk got stuck.
     const std::string& Waiting() const { return mWaiting; }
 
-    // Presses the 13-card entry of the open lobby (the main lobby's tile, else
-    // the real-money lobby's button); false when it takes no pointer.
-    static bool PressGameTile();
+    // Presses the game's entry of the open lobby (the main lobby's tile, else
+    // for 13-card the real-money lobby's button); false when it takes no pointer.
+    static bool PressGameTile(Game game = Game::Rummy13);
     // A press where a person's tap reaches `target`; false when nothing of it does.
     static bool Press(engine::GameObject* target);
+    // A finger drawn across `area` at its middle height, from `fromX` to `toX`
+    // of its width (0 to 1 from its left), as a person scrolls a list.
+    static bool Swipe(engine::GameObject* area, float fromX, float toX);
     // Takes `card` where the pointer reaches it and lets it go over `onto`,
     // at the point (fx, fy) of its rectangle (0 to 1 from its lower-left).
     static bool Drag(engine::GameObject* card, engine::GameObject* onto, float fx = 0.5f, float fy = 0.5f);
@@ -55,6 +69,8 @@ private:
     bool TickSteps();
 
     std::optional<int32_t> mHoldAtKind;
+    Game mGame;
+    std::function<bool(const GuideLocalData&)> mHoldAt;
     Phase mPhase = Phase::Lobby;
     bool mHolding = false;
     bool mTilePressed = false;

@@ -10,6 +10,7 @@
 #include "client/core/MsgMgr.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/table/MsgBody.h"
+#include "client/gin10/GinJiesuanResult_view.h"
 #include "client/gin10/Gin10Rummy.h"
 #include "client/lobby/GameLobby.h"
 #include "client/net/GlobalGameUtil.h"
@@ -237,6 +238,8 @@ void Gin10Rummy::GinGameOverCallBack(const S2CMsgData& data) {
     } else {
         CustomDebug::LogError("failed to update the gin rival's gold: no seat holds " + over->op().roleid());
     }
+    // The face is the result view's to read as it opens.
+    GinJiesuanResult_view::mJiesuanType = mJiesuanType;
     auto opened = UIManager::Instance().OpenView("GinJiesuanResult_view", false, {});
     if (!opened) CustomDebug::LogWarning("failed to open GinJiesuanResult_view: " + opened.error().message);
 }

@@ -251,8 +251,13 @@ void GinJiesuanResult_view::InitSurplusTime(eGinJiesuanResultType type) {
     auto tick = [count, label, self] {
         *count = std::max(*count - 1, 0);
         if (engine::Text* t = label.Get()) t->SetText(std::to_string(*count));
-        if (*count == 0 && !GinSettleHost::Get().IsInTutorial())
-            if (GinJiesuanResult_view* view = self.Get()) view->OnClickLeave();
+        if (*count != 0) return;
+        // In a tutorial the countdown's end is the last step's moment: the
+        // tutorial leaves the table itself, once, after the game's result.
+        if (GinSettleHost::Get().IsInTutorial())
+            MsgMgr::Instance().SendMsg(0, eMsg::eRefreshTutorial);
+        else if (GinJiesuanResult_view* view = self.Get())
+            view->OnClickLeave();
     };
     // The first tick at once, one a second after: the text reads start - 1
     // now and 0 after start - 1 seconds. A count of 1 or less leaves at once.

@@ -17,6 +17,7 @@ namespace {
 
 // The table's piles area, over which the open-pile pick points.
 constexpr const char* kPilesArea = "secondView_tr/Table_tr";
+constexpr const char* kOpenPileTouch = "secondView_tr/Table_tr/throwTouch_tr";
 
 tutorialManager& Manager() { return tutorialManager::Instance(); }
 
@@ -85,7 +86,11 @@ void tutorialPickCard_DiscardPileItem::Keep() {
     auto pokeCard = ReadItem<GuidePokeCard>(Record(), &GuideLocalDataReader::ParsePokeCard);
     if (!pokeCard) return;
     if (GinPokeMono* card = Manager().FindHandCard(pokeCard->cardId)) {
-        Manager().SetRespondEventTarget({card->gameObject()}, guideEventType::click);
+        // The table takes a tap on its open pile through the touch area that
+        // lies over the up card: without it the step could never be done.
+        std::vector<engine::GameObject*> targets{card->gameObject()};
+        if (engine::GameObject* touch = Manager().FindObject(kOpenPileTouch)) targets.push_back(touch);
+        Manager().SetRespondEventTarget(targets, guideEventType::click);
     } else {
         CustomDebug::LogError("card is not find !!! " + pokeCard->cardId);
     }

@@ -377,8 +377,11 @@ TEST(Gin10TutorialSteps, EveryStepParsesAndNamesCardsAndTextsThatExist) {
     EXPECT_EQ(kinds, (std::set<int32_t>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(steps->front().trigger_type, static_cast<int32_t>(guideTriggerType::MessageTrigger))
         << "the walk starts once the deal has played";
-    EXPECT_EQ(steps->back().trigger_type, static_cast<int32_t>(guideTriggerType::LocalTrigger))
-        << "the last step comes with the settlement board";
+    ASSERT_GE(steps->size(), 2u);
+    EXPECT_EQ((*steps)[steps->size() - 2].trigger_type, static_cast<int32_t>(guideTriggerType::LocalTrigger))
+        << "a step comes with the settlement board and hands over to the result";
+    EXPECT_EQ(steps->back().trigger_type, static_cast<int32_t>(guideTriggerType::MessageTrigger))
+        << "the last step waits for the game's result: its end leaves the table after the game over";
 }
 
 }  // namespace

@@ -157,6 +157,28 @@ TEST_F(StepKinds, EachKindLetsThroughOnlyItsTargetsInput) {
     EXPECT_EQ(after, 1) << "no filter once the tutorial is over";
 }
 
+// The table takes a tap on its open pile through the touch area that lies
+// over the up card: the open-pile step lets that area's taps through with its
+// card's, or no player could ever take the card; the rest stays shut.
+TEST_F(StepKinds, AnOpenPileStepAlsoPassesTheTouchAreaOverItsCard) {
+    engine::GameObject* area = world.CreateObject("secondView_tr");
+    area->AddComponent<engine::RectTransform>();
+    area = world.CreateObject("Table_tr", area);
+    area->AddComponent<engine::RectTransform>();
+    engine::GameObject* touch = world.CreateObject("throwTouch_tr", area);
+    touch->AddComponent<engine::RectTransform>();
+    int taps = 0, others = 0;
+    EventListener::get(touch)->onClick = [&](engine::PointerEventData&, engine::GameObject*) { ++taps; };
+    EventListener::get(Card("KH")->gameObject())->onClick = [&](engine::PointerEventData&, engine::GameObject*) {
+        ++others;
+    };
+    StartWith({.kind = kPickOpen, .tip = "step", .item = R"({"cardId":"Heart,12,0"})"});
+    Click(touch);
+    Click(Card("KH")->gameObject());
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(others, 0);
+}
+
 // What each kind points at, and whether its animation stops before or after
 // the tip is hidden (the click and discard kinds stop theirs first).
 TEST_F(StepKinds, AnimationsStartOnKeepAndStopAroundTheBaseEnd) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/tutorial/walk/WalkSupport.h"
+
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -41,232 +43,11 @@
 namespace poke {
 namespace {
 
-void Frame() { engine::Engine::Instance().Step(1.0 / 30); }
+using namespace walk;
 
-bool IsOpen(const std::string& name) {
-    const std::vector<std::string> open = Driver::OpenViews();
-    return std::find(open.begin(), open.end(), name) != open.end();
-}
-
-// A screen rectangle, from two corners in any order.
-struct ScreenBox {
-    glm::vec2 lo{0.f}, hi{0.f};
-    bool Holds(glm::vec2 p) const { return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y; }
-    bool Meets(const ScreenBox& o) const { return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y; }
-};
-
-std::optional<ScreenBox> BoxOf(engine::GameObject* ob) {
-    if (!ob || !ob->activeInHierarchy()) return std::nullopt;
-    auto a = Driver::ScreenPointOf(ob, 0.f, 0.f), b = Driver::ScreenPointOf(ob, 1.f, 1.f);
-    if (!a || !b) return std::nullopt;
-    return ScreenBox{glm::min(*a, *b), glm::max(*a, *b)};
-}
-
-// What of the overlay's tips is drawn now: the guide, its bubble, the plain tip box.
-std::vector<std::pair<std::string, ScreenBox>> TipBoxes(noviceGuide_view& overlay) {
-    std::vector<std::pair<std::string, ScreenBox>> out;
-    engine::GameObject* guide = overlay.GuideTipsNode_tr ? overlay.GuideTipsNode_tr->gameObject() : nullptr;
-    auto* fade = guide ? guide->GetComponent<engine::CanvasGroup>() : nullptr;
-    if (guide && guide->activeInHierarchy() && (!fade || fade->alpha > 0.01f)) {
-        engine::GameObject* tips = overlay.guideTips_tr->gameObject();
-        if (auto box = BoxOf(tips->Find("bubble"))) out.emplace_back("the guide's speech bubble", *box);
-        if (auto box = BoxOf(overlay.guider_tr ? overlay.guider_tr->gameObject() : nullptr))
-            out.emplace_back("the guide", *box);
-    }
-    if (overlay.TipsNode_tr)
-        if (auto box = BoxOf(overlay.TipsNode_tr->gameObject()->Find("tipsBg"))) out.emplace_back("the tips box", *box);
-    return out;
-}
-
-bool Near(glm::vec2 a, glm::vec2 b, float within = 2.f) { return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec2(within))); }
-
-// On the way from `from` to `to` (the box they span, a little wider).
-bool Between(glm::vec2 p, glm::vec2 from, glm::vec2 to) {
-    const glm::vec2 lo = glm::min(from, to) - glm::vec2(2.f), hi = glm::max(from, to) + glm::vec2(2.f);
-    return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
-}
-
-// What a step asks the player to tap or drag, and where the overlay must
-// point, once the step has shown and the table has come to rest: each target
-// takes the pointer (at its centre; a fan card where it shows), no tip lies
-// over that point, and the finger or arrow points at it. Failures, named.
-std::vector<std::string> CheckStep(const GuideLocalData& step, tutorialManager& m, noviceGuide_view& overlay) {
-    std::vector<std::string> faults;
-    auto* events = engine::EventSystem::current();
-    const auto tips = TipBoxes(overlay);
-    auto reached = [&](engine::GameObject* target, const std::string& name, bool card) -> bool {
-        if (!target || !target->activeInHierarchy()) {
-            faults.push_back(name + " is not on the screen");
-            return false;
-        }
-        auto centre = Driver::ScreenPointOf(target);
-        auto at = Driver::ReachablePointOf(target);
-        if (!at || !centre || (!card && !Near(*at, *centre, 0.5f))) {
-            faults.push_back(name + (card ? " takes the pointer nowhere" : "'s centre is covered by another view"));
-            return false;
-        }
-        const glm::vec2 p = card ? *at : *centre;
-        for (const auto& [tip, box] : tips)
-            if (box.Holds(p))
-                faults.push_back(name + " at (" + std::to_string(int(p.x)) + ", " + std::to_string(int(p.y)) +
-                                 ") lies under " + tip + " (" + std::to_string(int(box.lo.x)) + ", " +
-                                 std::to_string(int(box.lo.y)) + ")-(" + std::to_string(int(box.hi.x)) + ", " +
-                                 std::to_string(int(box.hi.y)) + ")");
-        return true;
-    };
-    auto finger = [&]() -> std::optional<glm::vec2> {
-        if (!overlay.finger_tr || !overlay.finger_tr->gameObject()->activeInHierarchy()) {
-            faults.push_back("no finger is shown");
-            return std::nullopt;
-        }
-        // The finger is drawn clear of the tips, so neither hides the other.
-        if (auto box = BoxOf(overlay.finger_tr->gameObject()))
-            for (const auto& [tip, tipBox] : tips)
-                if (box->Meets(tipBox)) faults.push_back("the finger lies on " + tip);
-        return overlay.finger_tr->anchoredPosition;
-    };
-    auto rect = [](engine::GameObject* ob) { return ob ? engine::RectTransform::Of(ob) : nullptr; };
-    auto hand = [&](const std::string& text) -> engine::GameObject* {
-        GinPokeMono* card = m.FindHandCard(text);
-        return card ? card->gameObject() : nullptr;
-    };
-    (void)events;
-    switch (static_cast<guideType>(step.guide_type)) {
-        case guideType::ButtonClick:
-        case guideType::PickCard_NormalPile: {
-            auto click = GuideLocalDataReader::ParseNormalClick(step.itemData);
-            if (!click) break;
-            engine::GameObject* target = m.FindObject(click->btnAbsPath);
-            if (!reached(target, click->btnAbsPath, false)) break;
-            const glm::vec2 spot = overlay.SpotsOf(rect(target)).topCentre;
-            if (click->isFinger) {
-                if (auto f = finger(); f && !Near(*f, spot + glm::vec2(click->offest_x, click->offest_y)))
-                    faults.push_back("the finger points at (" + std::to_string(f->x) + ", " + std::to_string(f->y) +
-                                     "), not at " + click->btnAbsPath);
-            } else if (!overlay.arrow_tr || !Near(glm::vec2(overlay.arrow_tr->anchoredPosition.x, spot.y),
-                                                  overlay.arrow_tr->anchoredPosition, 51.f)) {
-                faults.push_back("the arrow does not point at " + click->btnAbsPath);
-            }
-            break;
-        }
-        case guideType::GroupCards: {
-            auto group = GuideLocalDataReader::ParseGroupCards(step.itemData);
-            if (!group) break;
-            for (const std::string& text : group->cardsList) {
-                engine::GameObject* card = hand(text);
-                if (!reached(card, "the card " + text, true)) continue;
-                auto it = overlay._groupCardArrowDic.find(card->InstanceId());
-                engine::RectTransform* arrow = it != overlay._groupCardArrowDic.end() ? it->second.Get() : nullptr;
-                const glm::vec2 corner = overlay.SpotsOf(rect(card)).topLeft;
-                const float lift = arrow ? arrow->anchoredPosition.y - corner.y : -1.f;
-                if (!arrow || std::abs(arrow->anchoredPosition.x - corner.x) > 1.f || lift < -1.f || lift > 51.f)
-                    faults.push_back("the arrow of " + text + " is not over the card where it lies");
-            }
-            break;
-        }
-        case guideType::PokeCard: {
-            auto poke = GuideLocalDataReader::ParsePokeCard(step.itemData);
-            if (!poke) break;
-            engine::GameObject* card = hand(poke->cardId);
-            engine::GameObject* pile = m.FindObject("secondView_tr/Table_tr/throwTouch_tr");
-            if (!reached(card, "the card " + poke->cardId, true) || !reached(pile, "the discard pile", false)) break;
-            const glm::vec2 from = overlay.SpotsOf(rect(card)).topLeft;
-            const glm::vec2 to = overlay.SpotsOf(rect(m.FindObject(noviceGuide_view::kTableArea))).centre;
-            if (auto f = finger(); f && !Between(*f, from, to))
-                faults.push_back("the finger is off the way from " + poke->cardId + " to the table");
-            break;
-        }
-        case guideType::MoveCard: {
-            auto move = GuideLocalDataReader::ParseMoveCard(step.itemData);
-            if (!move) break;
-            engine::GameObject* card = hand(move->cardId);
-            engine::GameObject* dest = hand(move->_desCardId);
-            if (!reached(card, "the card " + move->cardId, true) || !reached(dest, "the card " + move->_desCardId, true))
-                break;
-            const glm::vec2 from = overlay.SpotsOf(rect(card)).topLeft;
-            const glm::vec2 to = overlay.SpotsOf(rect(dest)).topLeft;
-            if (auto f = finger(); f && !Between(*f, from, to))
-                faults.push_back("the finger is off the way from " + move->cardId + " to " + move->_desCardId);
-            break;
-        }
-        default: break;
-    }
-    return faults;
-}
-
-// Where a tap step's finger stands against where it must stand; nothing for
-// other steps, or while the finger is hidden.
-std::optional<std::string> FingerAway(const GuideLocalData& step, tutorialManager& m, noviceGuide_view& overlay) {
-    const auto kind = static_cast<guideType>(step.guide_type);
-    if (kind != guideType::ButtonClick && kind != guideType::PickCard_NormalPile) return std::nullopt;
-    auto click = GuideLocalDataReader::ParseNormalClick(step.itemData);
-    engine::GameObject* target = click && click->isFinger ? m.FindObject(click->btnAbsPath) : nullptr;
-    if (!target || !overlay.finger_tr || !overlay.finger_tr->gameObject()->activeInHierarchy()) return std::nullopt;
-    const glm::vec2 want =
-        overlay.SpotsOf(engine::RectTransform::Of(target)).topCentre + glm::vec2(click->offest_x, click->offest_y);
-    const glm::vec2 at = overlay.finger_tr->anchoredPosition;
-    if (Near(at, want)) return std::nullopt;
-    return "the finger moved to (" + std::to_string(int(at.x)) + ", " + std::to_string(int(at.y)) + "), away from " +
-           click->btnAbsPath;
-}
-
-// The own seat's name plate as drawn: the player's name and money.
-std::string OwnNamePlate() {
-    const std::string& me = RoleInfo::Instance().mLoginRsp->playeinfo().headinfo().name();
-    std::string all;
-    for (const auto& [path, text] : Driver::VisibleTexts()) {
-        if (text.rfind(me, 0) == 0) return text;
-        all += path + "=" + text + "; ";
-    }
-    return "no plate named " + me + " among: " + all;
-}
-
-// The client as the app starts it with a sample screen: local content, the
-// services, one event system, the boot to the configured state, then the
-// main lobby of the sample role login, its lobby connection recording sends.
-class Gin13TutorialWalk : public ::testing::TestWithParam<glm::ivec2> {
+class Gin13TutorialWalk : public WalkClient {
 protected:
-    void SetUp() override {
-        engine::Config::Set("content.builtinRoot", "");
-        engine::Config::Set("updateLaunch", "0");
-        // From the build's folder: the authored content and the pictures the build paints.
-        ContentSetup::Apply(true, ContentSetup::ExecutableDir());
-        engine::UIScreen::SetSize(GetParam().x, GetParam().y);
-        ClientServices::InstallClientServices();
-        engine::World::Instance()
-            .CreateObject("EventSystem", engine::World::Instance().FindObject("/SceneConfig/UGUI"))
-            ->AddComponent<engine::EventSystem>();
-        engine::Settings::DeleteKey("mFirstBeginKey_13Rummy");
-        boot = std::make_unique<BootSequence>();
-        boot->SetAfterConfiguration([this] { booted = true; });
-        boot->Start();
-        for (int i = 0; i < 600 && !booted; ++i) Frame();
-        ASSERT_TRUE(booted);
-        GameLobby::Instance().SetLobbyWeb(lobby);
-        ASSERT_TRUE(SceneSamples::Show("mainlobby"));
-        for (int i = 0; i < 30; ++i) Frame();
-    }
-    void TearDown() override {
-        boot.reset();
-        engine::Config::Set("content.builtinRoot", "");
-    }
-
-    // (gameType, kind) of each send of `ms` on the lobby connection.
-    template <class M, class F>
-    std::vector<std::vector<int32_t>> Sent(eMsgId ms, F fields) const {
-        std::vector<std::vector<int32_t>> out;
-        for (const test::FakeWeb::Sent& s : lobby->sent)
-            if (s.ms == ms) {
-                M m;
-                m.ParseFromString(s.body);
-                out.push_back(fields(m));
-            }
-        return out;
-    }
-
-    std::unique_ptr<BootSequence> boot;
-    bool booted = false;
-    std::shared_ptr<test::FakeWeb> lobby = std::make_shared<test::FakeWeb>();
+    Gin13TutorialWalk() : WalkClient("mFirstBeginKey_13Rummy") {}
 };
 
 TEST_P(Gin13TutorialWalk, FromTheMainLobbysTileThroughEveryStepToTheLobbyWhoseNextPressOpensTheStakes) {
@@ -466,11 +247,7 @@ TEST_P(Gin13TutorialWalk, ARivalsHiddenClosedPilePickFliesFaceDown) {
     EXPECT_EQ(log.Count("gameobjectPool<PileCard>.get == null"), 0);
 }
 
-// The phone sizes the screens are checked at: the reference size and a wide one.
-INSTANTIATE_TEST_SUITE_P(Screens, Gin13TutorialWalk, ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(2340, 1080)),
-                         [](const ::testing::TestParamInfo<glm::ivec2>& size) {
-                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, Gin13TutorialWalk, kScreens, ScreenName);
 
 }  // namespace
 }  // namespace poke
