@@ -674,6 +674,11 @@ void ShowTableGin() {
     MsgMgr::Instance().SendMsg(0, eMsg::eFreshPlayer);
     view->ShowGameCenter(true);
     if (auto* btns = view->GetFunctionModel<Gin10BtnsListener>()) btns->EnableOnlyRunningBtns(true);
+    // A 20-second turn: the own head's ring runs.
+    game::Begin begin;
+    begin.set_turn(20);
+    begin.set_round(3);
+    gin.mGameBeginInfo = begin;
     game::Turn turn;
     turn.set_turn(1);
     turn.set_id("sample-me");
@@ -1292,7 +1297,7 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"particles", &ShowParticles},
         {"table", &ShowTable},
         {"table13", &ShowTable13},
-        {"table-gin", &ShowTableGin},
+        {"gin", &ShowTableGin},
         {"table-pool", &ShowTablePool},
         {"table-deal", &ShowTableDeal},
         {"table-drag", &ShowTableDrag},
