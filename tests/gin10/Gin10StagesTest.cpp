@@ -251,6 +251,9 @@ TEST_F(Stages, ARoundWonByTheRivalTiltsIntoTheBoardWithTheDeadwoodAtTheFansRight
     EXPECT_EQ(Hand(), arranged);
     EXPECT_EQ(Fan(), arranged);
     EXPECT_EQ(view->CardPos_tr->gameObject()->parent(), view->CardsJiesuanHold_tr->gameObject());
+    EXPECT_LT(view->CardsJiesuanHold_tr->gameObject()->GetSiblingIndex(),
+              view->JiesuanViewParent_tr->gameObject()->GetSiblingIndex())
+        << "the fan is drawn under the board, not over its rows and countdown";
 
     Wait(0.5);
     EXPECT_FALSE(view->OutBtns_tr->gameObject()->activeSelf());
