@@ -676,6 +676,8 @@ game_view* OpenGinSampleTable() {
     GinPokeData::SetDefalutJokerV(-1);
     MsgMgr::Instance().SendMsg(0, eMsg::eFreshPlayer);
     view->ShowGameCenter(true);
+    if (view->Coin_txt)
+        if (NumberShowAni* balance = NumberShowAni::Get(view->Coin_txt->gameObject())) balance->InitFromNum(kSampleGold[0]);
     return view;
 }
 
@@ -1213,9 +1215,13 @@ void ShowGinSettlementOf(bool jackpot) {
 void ShowGinSettle() { ShowGinSettlementOf(false); }
 void ShowGinJackpot() { ShowGinSettlementOf(true); }
 
-// The game's result: the opponent left, or the game was lost, or won.
+// The game's result over the gin table: the opponent left, or the game was
+// lost, or won.
 void ShowGinResult(eGinJiesuanResultType face) {
+    OpenGinSampleTable();
     auto sample = GinSettleSampleTable();
+    // The rival of the table under the view.
+    sample->opponent = SamplePlayer("sample-Meera", "Meera", 3, 860, 48200);
     GinJiesuanResultData& result = sample->result.emplace();
     result.isWin = face != eGinJiesuanResultType::NormalLose;
     result.game = result.isWin ? 20000 : 0;
