@@ -20,6 +20,7 @@
 #include "client/content/AudioMgr.h"
 #include "client/gin10/Gin10Entry.h"
 #include "client/gin10/Gin10GameViewCreator.h"
+#include "client/gin10/Gin10LobbyTable.h"
 #include "client/gin10/Gin10Rummy.h"
 #include "client/gin10/Gin10SettleHost.h"
 #include "client/gin10/Gin10Stages.h"
@@ -179,32 +180,6 @@ public:
     }
 };
 
-// The gin waiting room talks to the gin table through its seats, its
-// connection and its leave.
-class GinTableSeats : public ILobbyGinTable {
-public:
-    int32_t GetPlayerCount() override {
-        return Gin10Rummy::HasInstance() ? Gin10Rummy::Instance().GetPlayerCount() : 0;
-    }
-    std::vector<LobbySeat> Seats() override {
-        std::vector<LobbySeat> seats;
-        if (!Gin10Rummy::HasInstance()) return seats;
-        auto& players = Gin10Rummy::Instance().mWarpPlayers();
-        for (int i = 0; i < players.Count(); ++i) {
-            const std::shared_ptr<WarpPlayer>& seat = players[i];
-            if (!seat || !seat->mGamePlayer) continue;
-            seats.push_back({seat->mGamePlayer->info(), seat->mActionState() == ePlayerActionState::eLeaveTable});
-        }
-        return seats;
-    }
-    void SendNetMsg(eMsgId id, const google::protobuf::Message* body) override {
-        if (Gin10Rummy::HasInstance()) Gin10Rummy::Instance().SendNetMsg(id, body);
-    }
-    void QuitGame(bool isQuit) override {
-        if (Gin10Rummy::HasInstance()) Gin10Rummy::Instance().QuitGame(isQuit);
-    }
-};
-
 // What the lower layers reach above themselves, each through an interface it
 // owns: the language switch's toast (core), the network client's wait mask,
 // toasts and error box (net), the buttons' toast and greying (ui widgets).
@@ -297,7 +272,7 @@ void InstallAppHosts() {
     InstallGin10Stages();
     InstallGin10SettleHost();
     gin10_view::Register();
-    PrivateTableHosts::SetGinTable(std::make_shared<GinTableSeats>());
+    InstallGin10LobbyTable();
     // One source tells the lobby which tables are open.
     enter::GameEntries::SetTableFlags([] {
         LobbyTableFlags flags;

@@ -58,6 +58,7 @@
 #include "client/gin10/Gin10BtnsListener.h"
 #include "client/gin10/Gin10GameViewCreator.h"
 #include "client/gin10/Gin10Rummy.h"
+#include "client/gin10/Gin10Stages.h"
 #include "client/gin13/Gin13Rummy.h"
 #include "client/gin13/Gin13BtnsListener.h"
 #include "client/gin13/Gin13DropTips.h"
@@ -106,6 +107,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/World.h"
 #include "engine/template/Template.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -648,10 +650,9 @@ void ShowTable13Of(PlayMethodType kind) {
     }
 }
 
-// A 10-card gin table mid-turn through the real gin creator: both heads,
-// the score panel and the knock banner in place, an 11-card hand just after
-// the pick, tinted by its melds, with the knock button and its deadwood.
-void ShowTableGin() {
+// The gin table between rounds, through the real gin creator: the own seat
+// and the rival's, the heads and the score panel, no hand dealt.
+game_view* OpenGinSampleTable() {
     role::GinMatchRsp match;
     match.set_gameid(55001);
     match.mutable_game_detail()->set_game_type(Play_Gin);
@@ -663,17 +664,36 @@ void ShowTableGin() {
         for (int s : {0, 3}) {
             auto seat = std::make_shared<WarpPlayer>(*game->players[s]);
             seat->mGamePlayer->set_pos(s == 0 ? 0 : 1);
+            // A gin rival's purse covers the stake many times over.
+            if (s == 3) seat->mGamePlayer->mutable_info()->set_gold(48200);
             gin.AddOrFreshPlayer(seat);
         }
         // The table reads the gin controller, not the sample's six seats.
         GlobalData::Instance().AddOrFreshGlobalData(std::static_pointer_cast<IGlobalData>(gin.shared_from_this()));
         return std::make_shared<Gin10GameViewCreator>();
     });
-    if (!view) return;
+    if (!view) return nullptr;
     GinPokeData::SetDefalutJokerV(-1);
     MsgMgr::Instance().SendMsg(0, eMsg::eFreshPlayer);
     view->ShowGameCenter(true);
+    if (view->Coin_txt)
+        if (NumberShowAni* balance = NumberShowAni::Get(view->Coin_txt->gameObject())) balance->InitFromNum(kSampleGold[0]);
+    return view;
+}
+
+// A 10-card gin table mid-turn through the real gin creator: both heads,
+// the score panel and the knock banner in place, an 11-card hand just after
+// the pick, tinted by its melds, with the knock button and its deadwood.
+void ShowTableGin() {
+    game_view* view = OpenGinSampleTable();
+    if (!view) return;
+    Gin10Rummy& gin = Gin10Rummy::Instance();
     if (auto* btns = view->GetFunctionModel<Gin10BtnsListener>()) btns->EnableOnlyRunningBtns(true);
+    // A 20-second turn: the own head's ring runs.
+    game::Begin begin;
+    begin.set_turn(20);
+    begin.set_round(3);
+    gin.mGameBeginInfo = begin;
     game::Turn turn;
     turn.set_turn(1);
     turn.set_id("sample-me");
@@ -1083,7 +1103,19 @@ struct SampleGinSettleTable : IGinSettleHost {
     bool IsFacebookLogin() override { return false; }
     void ShareLink(const std::string&, const std::string&, const std::string&, const std::string&) override {}
     bool RankUpdatePending() override { return false; }
-    void PlayParticles(engine::GameObject*, bool, int) override {}
+    // The jackpot's gold plays on the UI layer above the board, as at the table.
+    void PlayParticles(engine::GameObject* effect, bool play, int sortingOrder) override {
+        if (!effect) return;
+        const auto systems = effect->GetComponentsInChildren<engine::ParticleSystem>(true);
+        for (auto* ps : systems) ps->Stop();
+        effect->SetActive(play);
+        if (!play) return;
+        engine::Layers::SetLayerRecursively(effect, engine::Layers::NameToLayer("UI"));
+        for (auto* ps : systems) {
+            ps->sortingOrder = sortingOrder;
+            ps->Play();
+        }
+    }
 };
 
 std::shared_ptr<SampleGinSettleTable> GinSettleSampleTable() {
@@ -1116,25 +1148,27 @@ engine::Handle<ginJiesuanView>& SampleGinBoard() {
     return board;
 }
 
-// A knocked round over the table: both hands dealt into their rows, the
-// opponent's three lay-offs in the meld row and in the lay-off row, the
-// points at the winner's head and the next round's countdown.
-void ShowGinSettle() {
-    GinSettleSampleTable();
-    game_view* view = ShowTableWith([](const std::shared_ptr<SampleTableGame>& game) {
-        auto creator = std::make_shared<SampleTableCreator>();
-        creator->game = game;
-        return creator;
-    });
-    // The sample table deals with a wild rank; gin has none. Its 13-card fan
-    // keeps its own card objects: the board takes fresh ones.
-    GinPokeData::SetDefalutJokerV(-1);
-    GinPokeMonoUtil::Instance().mCards.clear();
+// The end effect the gin board scenes play over the gin table, and where
+// the picture is taken: at the next round's countdown or mid-jackpot.
+std::shared_ptr<Gin10EndEffectStage>& SampleGinEndEffect() {
+    static std::shared_ptr<Gin10EndEffectStage> stage;
+    return stage;
+}
+bool& SampleGinJackpot() {
+    static bool jackpot = false;
+    return jackpot;
+}
+constexpr int32_t kSampleJackpot = 48000;
+
+// A knocked round: the own melds and one deadwood card, the opponent's two
+// melds and six deadwood cards, three of which it lays off on the own melds.
+// At the game's end the opponent is out of points.
+ginJiesuanData SampleGinRound(bool gameOver) {
     constexpr int C = GinPokeData::Club, D = GinPokeData::Diamond, S = GinPokeData::Spade, H = GinPokeData::Heart;
     ginJiesuanData round;
     round.ownMeldGroupsDataList = {SampleGinCards({{H, 4}, {H, 5}, {H, 6}}), SampleGinCards({{C, 9}, {D, 9}, {S, 9}}),
                                    SampleGinCards({{S, 11}, {S, 12}, {S, 13}})};
-    round.ownDeadwoodGroupDataList = SampleGinCards({{D, 2}, {D, 3}});
+    round.ownDeadwoodGroupDataList = SampleGinCards({{D, 2}});
     round.opMeldGroupsDataList = {SampleGinCards({{C, 1}, {C, 2}, {C, 3}}), SampleGinCards({{D, 12}, {H, 12}, {C, 12}})};
     round.opDeadwoodGroupDataList = SampleGinCards({{H, 3}, {H, 9}, {S, 10}, {H, 8}, {D, 1}, {C, 13}});
     for (const auto& [card, group, dir] : {std::tuple{std::pair{H, 3}, 0, 0}, std::tuple{std::pair{H, 9}, 1, 1},
@@ -1146,17 +1180,64 @@ void ShowGinSettle() {
         round.fixGroupDataList.push_back(fix);
     }
     round.isOwnJiesuan = round.isOwnWin = true;
-    round.ownRoundPoint = 5;
-    round.opRoundPoint = 27;
-    round.ownTotalPoint = 64;
-    round.opTotalPoint = 38;
-    ginJiesuanView* board = ginJiesuanView::Open(view ? view->gameObject() : nullptr, round);
-    SampleGinBoard() = engine::Handle<ginJiesuanView>(board);
+    round.isGameOver = gameOver;
+    round.ownRoundPoint = 2;
+    round.opRoundPoint = 19;
+    round.ownTotalPoint = gameOver ? 104 : 64;
+    round.opTotalPoint = gameOver ? 0 : 38;
+    return round;
 }
 
-// The game's result: the opponent left, or the game was lost, or won.
-void ShowGinResult(eGinJiesuanResultType face) {
+// A knocked round on the gin table: the table tilts under the round board,
+// which deals both hands into their meld and deadwood rows, flies the
+// opponent's lay-offs, lands the chip at the winner's head and counts down
+// to the next round; at the game's end the jackpot counts up instead.
+void ShowGinSettlementOf(bool jackpot) {
+    ShowTableGin();
+    game_view* view = game_view::mIns();
+    if (!view || !Gin10Rummy::HasInstance()) return;
+    Gin10Rummy& gin = Gin10Rummy::Instance();
     auto sample = GinSettleSampleTable();
+    // The board names the table's players: the own login and the rival seated.
+    role::LoginRsp me;
+    me.mutable_playeinfo()->set_roleid("sample-me");
+    me.mutable_playeinfo()->mutable_headinfo()->set_name("Priya Sharma");
+    RoleInfo::Instance().SetLoginRsp(me);
+    auto& seats = gin.mWarpPlayers();
+    for (int i = 0; i < seats.Count(); ++i)
+        if (seats[i] && seats[i]->mGamePlayer && seats[i]->mGamePlayer->info().roleid() != "sample-me")
+            sample->opponent = seats[i]->mGamePlayer->info();
+    if (jackpot) {
+        GinJiesuanResultData& result = sample->result.emplace();
+        result.isWin = true;
+        result.game = 20000;
+        result.jackpot = kSampleJackpot;
+        result.total_win = 20000 + kSampleJackpot;
+        result.selfTotalPoint = 104;
+        result.opInfo = sample->opponent;
+    } else {
+        sample->result.reset();
+    }
+    // The declared card's throw has stopped the turn ring.
+    if (view->mGameHead) view->mGameHead->DisableAllHeadTimerAndOverTimeAudio();
+    gin.mCurGinRoundJiesuanData = std::make_shared<ginJiesuanData>(SampleGinRound(jackpot));
+    SampleGinJackpot() = jackpot;
+    SampleGinBoard() = engine::Handle<ginJiesuanView>();
+    auto& stage = SampleGinEndEffect();
+    stage = std::make_shared<Gin10EndEffectStage>();
+    stage->begin();
+}
+
+void ShowGinSettle() { ShowGinSettlementOf(false); }
+void ShowGinJackpot() { ShowGinSettlementOf(true); }
+
+// The game's result over the gin table: the opponent left, or the game was
+// lost, or won.
+void ShowGinResult(eGinJiesuanResultType face) {
+    OpenGinSampleTable();
+    auto sample = GinSettleSampleTable();
+    // The rival of the table under the view.
+    sample->opponent = SamplePlayer("sample-Meera", "Meera", 3, 860, 48200);
     GinJiesuanResultData& result = sample->result.emplace();
     result.isWin = face != eGinJiesuanResultType::NormalLose;
     result.game = result.isWin ? 20000 : 0;
@@ -1259,6 +1340,52 @@ void ShowRoundDetail() {
     if (!opened) CustomDebug::LogError(opened.error().message);
 }
 
+// The gin waiting room over the gin table: a rival has sat down, the
+// player may confirm within the countdown.
+void ShowGinWait() {
+    SampleLogin();
+    UIManager::Instance().CloseAll();
+    if (!OpenGinSampleTable()) return;
+    // The own record as the lobby's login left it, under the table's own id.
+    role::LoginRsp me;
+    if (const auto& login = RoleInfo::Instance().mLoginRsp) me = *login;
+    common::PlayerInfo* own = me.mutable_playeinfo();
+    own->set_roleid("sample-me");
+    own->set_exp(940);
+    own->set_gold(1284500);
+    own->mutable_headinfo()->set_name("Priya Sharma");
+    own->mutable_headinfo()->set_icon(2);
+    RoleInfo::Instance().SetLoginRsp(me);
+    GameLobby& lobby = GameLobby::Instance();
+    lobby.mCurChooseGameType = Play_Gin;
+    lobby.mPrivateGameState = ePrivateGameState::NoPrivate;
+    // The room opens while the rival's seat is still empty ...
+    Gin10Rummy& gin = Gin10Rummy::Instance();
+    std::optional<game::GamePlayer> rival;
+    auto& seats = gin.mWarpPlayers();
+    for (int i = 0; i < seats.Count(); ++i)
+        if (seats[i] && seats[i]->mGamePlayer && seats[i]->mGamePlayer->info().roleid() != "sample-me") {
+            rival = *seats[i]->mGamePlayer;
+            seats[i]->mActionState(ePlayerActionState::eLeaveTable);
+        }
+    auto opened = UIManager::Instance().OpenView(roundDetail_view::kName);
+    if (!opened) CustomDebug::LogError(opened.error().message);
+    if (!rival) return;
+    // ... and the rival sits down a moment later, as the server tells the table.
+    game::RivalEnter enter;
+    *enter.mutable_player() = *rival;
+    enter.mutable_player()->mutable_info()->set_exp(2400);
+    enter.mutable_player()->mutable_info()->mutable_headinfo()->set_icon(3);
+    enter.mutable_player()->mutable_info()->mutable_headinfo()->set_avator("");
+    auto body = std::make_shared<std::string>(enter.SerializeAsString());
+    S2CMsgData frame;
+    frame.ms = eMsgId::CMD_S2C_GAME_RIVAL_ENTER;
+    frame.ob = BodyBytes(std::shared_ptr<const uint8_t>(body, reinterpret_cast<const uint8_t*>(body->data())), body->size());
+    engine::Tweens::NewSequence().InsertCallback(0.3, [frame] {
+        if (Gin10Rummy::HasInstance()) Gin10Rummy::Instance().RivalEnterCallBack(frame);
+    });
+}
+
 // The offline gin table mid-game: the deal, the own seat's draw (a knock is
 // offered) and the drawn card chosen for the discard, raised in the hand. The
 // deal's steps run at once here, not on the table's real-time timers.
@@ -1308,7 +1435,7 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"particles", &ShowParticles},
         {"table", &ShowTable},
         {"table13", &ShowTable13},
-        {"table-gin", &ShowTableGin},
+        {"gin", &ShowTableGin},
         {"table-pool", &ShowTablePool},
         {"table-deal", &ShowTableDeal},
         {"table-drag", &ShowTableDrag},
@@ -1346,7 +1473,8 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"settlement-prix", &ShowPrixSettlement},
         {"pool-result", &ShowPoolResult},
         // The 10-card gin round's board at its countdown, and the game's result faces.
-        {"gin-settle", &ShowGinSettle},
+        {"gin-settlement", &ShowGinSettle},
+        {"gin-jackpot", &ShowGinJackpot},
         {"gin-result", [] { ShowGinResult(eGinJiesuanResultType::OpExistWin); }},
         {"gin-result-lose", [] { ShowGinResult(eGinJiesuanResultType::NormalLose); }},
         {"gin-result-win", [] { ShowGinResult(eGinJiesuanResultType::NormalWin); }},
@@ -1378,6 +1506,7 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"roomtime", &ShowRoomTime},
         // The round detail before a 13-card match.
         {"rounddetail", &ShowRoundDetail},
+        {"gin-wait", &ShowGinWait},
         {"prototype", &ShowPrototype},
         {"devscreens", &ShowDevScreens},
     };
@@ -1396,12 +1525,29 @@ const std::vector<std::string>& SceneSamples::Names() {
 }
 
 bool SceneSamples::Busy() {
-    // The gin board plays until its countdown has faded in and reads 4.
-    if (ginJiesuanView* board = SampleGinBoard().Get())
+    // The table tilts before the gin board starts on it.
+    if (const auto& stage = SampleGinEndEffect(); stage && !SampleGinBoard().Get()) {
+        engine::GameObject* ob = stage->Board();
+        ginJiesuanView* started = ob ? ob->GetComponent<ginJiesuanView>() : nullptr;
+        if (!started) return true;
+        SampleGinBoard() = engine::Handle<ginJiesuanView>(started);
+    }
+    if (ginJiesuanView* board = SampleGinBoard().Get()) {
+        if (SampleGinJackpot()) {
+            // The jackpot plays until it has counted past half its amount.
+            if (board->Released()) return false;
+            std::string shown = board->mJackpotValueLabel ? board->mJackpotValueLabel->text() : std::string();
+            shown.erase(std::remove(shown.begin(), shown.end(), ','), shown.end());
+            const bool counting = board->mJackpotNode && board->mJackpotNode->activeSelf() && !shown.empty() &&
+                                  std::all_of(shown.begin(), shown.end(), [](char c) { return c >= '0' && c <= '9'; });
+            return !counting || std::stoll(shown) < kSampleJackpot / 2;
+        }
+        // The round board plays until its countdown has faded in and reads 4.
         if (!board->Released() && board->mNextRoundNode &&
             (!board->mNextRoundNode->activeSelf() ||
              (board->mNextRoundSurTimeLabel && board->mNextRoundSurTimeLabel->text() == "5")))
             return true;
+    }
     const auto& walk = SceneWalk();
     return walk && (!walk->Holding() || gLeavePending) && !walk->Done();
 }

@@ -1,13 +1,16 @@
 #include "client/gin10/Gin10Head.h"
 
 #include "client/core/CustomDebug.h"
+#include "client/core/role/RoleInfo.h"
 #include "client/gin10/Gin10Rummy.h"
 #include "client/table/Gin3DPosModel.h"
 #include "client/table/GameViewHeadInfo.h"
 #include "client/table/WarpPlayer.h"
 #include "client/table/game_view.h"
+#include "client/ui/NumberShow.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 
 namespace poke {
@@ -29,6 +32,15 @@ void GameView10HeadInfo::SetHead(const game::GamePlayer* player) {
         text->SetSupportRichText(false);
         text->SetText(seated ? player->info().headinfo().name() : std::string());
     }
+    // The rival's money beside its name; the own shows in the table's coin text.
+    engine::GameObject* row = mHead() ? mHead()->gameObject()->parent() : nullptr;
+    row = row ? row->Find("coinRow") : nullptr;
+    if (!row) return;
+    const bool rival = seated && !RoleInfo::Instance().isSelfId(player->info().roleid());
+    row->SetActive(rival);
+    engine::GameObject* num = row->Find("coinNum");
+    if (auto* text = num ? num->GetComponent<engine::Text>() : nullptr)
+        text->SetText(rival ? NumberShow::GetShowNumber(player->info().gold(), true, false) : std::string());
 }
 
 void Gin10Head::posHead() {

@@ -224,8 +224,11 @@ void Gin10Rummy::EnterNewGameAction() {
     ENGINE_SLOT(Gin10Rummy, EnterNewGameAction);
     mEnterNewGameAction = nullptr;
     mResultHandOver_ = false;
+    // A round whose board never played must not hand its record to the next round's.
+    mCurGinRoundJiesuanData.reset();
     GinPokeMonoUtil::StaticRelease();
-    UIManager::Instance().CloseAll();
+    // The tutorial's own views stay over the table it guides.
+    if (!InTutorial()) UIManager::Instance().CloseAll();
     SaveNowCoin();
     RotateToLobby();
     if (mStage) {

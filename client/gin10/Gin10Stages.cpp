@@ -367,6 +367,14 @@ void Gin10EndEffectStage::begin() {
         hand->gameObject()->SetParent(view->CardsJiesuanHold_tr->gameObject());
         hand->SetPosition(pos);
         hand->SetRotation(rot);
+        // Drawn under the board, which deals the same hand into its rows: the
+        // fan would otherwise cover its deadwood row and countdown.
+        if (view->JiesuanViewParent_tr) {
+            engine::GameObject* holder = view->CardsJiesuanHold_tr->gameObject();
+            engine::GameObject* board = view->JiesuanViewParent_tr->gameObject();
+            if (holder->parent() == board->parent() && holder->GetSiblingIndex() > board->GetSiblingIndex())
+                holder->SetSiblingIndex(board->GetSiblingIndex());
+        }
     }
     SetShown(view->Head3_tr, false);
     // A turn cue left up would stand over the board until the table layer fades.

@@ -16,6 +16,7 @@
 #include "client/gin10/gin10game_center.h"
 #include "client/table/CardGroupManager.h"
 #include "client/table/CardOperatorManager.h"
+#include "client/table/GameViewUtil.h"
 #include "client/table/GinPokeMono.h"
 #include "client/table/GinPokeMonoUtil.h"
 #include "client/table/RoundInfo.h"
@@ -25,6 +26,8 @@
 #include "client/ui/NumberShowAni.h"
 #include "client/ui/TipsMessage.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Text.h"
 
 namespace poke {
@@ -62,7 +65,7 @@ void Gin10ViewHandleModel::Init(game_view* view) {
     mPreCard_.clear();
     mPreCard_.reserve(Gin10Rummy::kHandCapacity);
     mMs_ = {eMsg::ePickCardClick, eMsg::eFreshCards, eMsg::eGameDeclarCallBack, eMsg::eThrowCardEffect,
-            eMsg::eClickExitGame};
+            eMsg::eClickExitGame, eMsg::eSplitViewEnd};
     for (eMsg ms : mMs_) MsgMgr::Instance().Regist(ms, this);
 }
 
@@ -80,6 +83,7 @@ bool Gin10ViewHandleModel::HandleMsg(int32_t sender, eMsg ms, const std::any& ex
         case eMsg::eGameDeclarCallBack: DeclareEffect(); break;
         case eMsg::eThrowCardEffect: ThrowCardEffect(); break;
         case eMsg::eClickExitGame: ExitGame(); break;
+        case eMsg::eSplitViewEnd: DockGinButton(); break;
         default: break;
     }
     return false;
@@ -153,6 +157,7 @@ void Gin10ViewHandleModel::FreshCards(bool showGinBtn) {
         Colour();
         game.mCardGroups = BuildGroups(game.mCalResult);
         if (mGameView_) {
+            if (showGinBtn && (game.mIsGen || game.mIsKike)) DockGinButton();
             mGameView_->EnableGinKikeInfo(game.mIsGen || game.mIsKike, game.mKikeNum, Localization::GetStr("GV_13"));
             if (!showGinBtn) mGameView_->EnableGinKikeInfo(false, std::numeric_limits<int32_t>::max(), "");
         }
@@ -212,6 +217,20 @@ void Gin10ViewHandleModel::ThrowCardEffect() {
     CardGroupManager::Instance().RemoveCard(GinPokeData(game.mRivalShowTime->declarecard(), -1));
     if (mGameView_) mGameView_->FreshPokes(-1);
     FreshCards(false);
+}
+
+void Gin10ViewHandleModel::DockGinButton() {
+    ENGINE_SLOT(Gin10ViewHandleModel, DockGinButton);
+    if (!mGameView_ || !mGameView_->GinLock_tr || !mGameView_->Drop_tr) return;
+    engine::Camera* cam = mGameView_->Parts().uiCamera.Get();
+    if (!cam) return;
+    engine::RectTransform* button = mGameView_->GinLock_tr;
+    // The drop slot's centre, a little in from the edge: the wider button stays on the screen.
+    const glm::vec3 slot = mGameView_->Drop_tr->TransformPoint(glm::vec3(kGinButtonShift, 0.f));
+    GameViewUtil::SetScrPos(slot, button, cam);
+    // Upright to the player, as the panel it stands on, and the size of the buttons beside it.
+    if (const engine::RectTransform* panel = button->parentRect()) button->SetRotation(panel->rotation());
+    button->localScale = glm::vec3(kGinButtonScale);
 }
 
 void Gin10ViewHandleModel::ExitGame() {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "client/cards/GinPokeData.h"
 #include "client/cards/PokeData.h"
 #include "client/core/IMsg.h"
@@ -22,6 +24,9 @@ class Gin10ViewHandleModel : public IGameViewFunctionModel, public IMsg {
 public:
     static constexpr int32_t kPickSound = 12;
     static constexpr float kTipSeconds = 5.f;
+    // From the drop slot's centre to the gin/knock button's, in canvas units.
+    static constexpr glm::vec2 kGinButtonShift{-40.f, 20.f};
+    static constexpr float kGinButtonScale = 0.8f;
     // The Lua stake row of the gin play method.
     static constexpr int32_t kDetailsRow = 3;
 
@@ -42,6 +47,9 @@ public:
     void DeclareEffect();
     void ThrowCardEffect();
     void ExitGame();
+    // Stands the gin/knock button where the hidden drop button would be, at
+    // the screen's lower right, clear of the piles, the fan and the panels.
+    void DockGinButton();
 
     const std::vector<GinPokeData>& PreCards() const {
         ENGINE_SLOT(Gin10ViewHandleModel, PreCards);

@@ -395,9 +395,22 @@ void ginJiesuanView::InitShow() {
         if (auto* picture = node ? node->GetComponent<IHeadImage>() : nullptr)
             AvatorSetUtil::Instance().SetImage(picture, info.icon(), info.avator(), false);
     };
-    if (const auto& login = RoleInfo::Instance().mLoginRsp) setImage(ownHeadNode, login->playeinfo().headinfo());
-    if (std::optional<common::PlayerInfo> op = GinSettleHost::Get().Opponent(); op && op->has_headinfo())
+    // Names are the players' own choice: shown as typed, never as markup.
+    auto setName = [](engine::GameObject* head, const std::string& name) {
+        engine::GameObject* node = head ? head->Find("name") : nullptr;
+        if (auto* text = node ? node->GetComponent<engine::Text>() : nullptr) {
+            text->SetSupportRichText(false);
+            text->SetText(name);
+        }
+    };
+    if (const auto& login = RoleInfo::Instance().mLoginRsp) {
+        setImage(ownHeadNode, login->playeinfo().headinfo());
+        setName(ownHeadNode, login->playeinfo().headinfo().name());
+    }
+    if (std::optional<common::PlayerInfo> op = GinSettleHost::Get().Opponent(); op && op->has_headinfo()) {
         setImage(opHeadNode, op->headinfo());
+        setName(opHeadNode, op->headinfo().name());
+    }
 
     const int32_t winRound = mIsWin ? mOwnPointValue : mOpPointValue;
     const int32_t loseRound = mIsWin ? mOpPointValue : mOwnPointValue;

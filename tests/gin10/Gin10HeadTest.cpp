@@ -82,6 +82,17 @@ TEST_F(Gin10HeadTest, TheOwnSeatShowsOnTheOwnHeadAndEveryOtherSeatOnTheRivals) {
     EXPECT_FALSE(name->supportRichText());
 }
 
+TEST_F(Gin10HeadTest, TheRivalsHeadShowsItsMoneyAndTheOwnLeavesItToTheCoinText) {
+    Sit("me", 0, 5000, "Me");
+    Sit("riv", 1, 48200, "Riv");
+    ASSERT_NE(OpenTable(), nullptr);
+    auto row = [this](int ui) { return view->mHeadInfo[static_cast<size_t>(ui)]->mBar()->gameObject()->parent()->Find("coinRow"); };
+    ASSERT_NE(row(3), nullptr);
+    EXPECT_TRUE(row(3)->activeSelf());
+    EXPECT_EQ(row(3)->Find("coinNum")->GetComponent<engine::Text>()->text(), "48,200");
+    EXPECT_FALSE(row(0)->activeSelf()) << "the own money shows once, in the coin text";
+}
+
 TEST_F(Gin10HeadTest, HeadsWaitForTheOwnPlayer) {
     Sit("riv", 1, 900, "Riv");
     ASSERT_NE(OpenTable(), nullptr);

@@ -16,6 +16,9 @@
 #include "client/table/SceneUIInfoMgr.h"
 #include "client/table/TableCues.h"
 #include "client/ui/widgets/ButtonWarp.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/gin10/Gin10StageScene.h"
@@ -248,6 +251,9 @@ TEST_F(Stages, ARoundWonByTheRivalTiltsIntoTheBoardWithTheDeadwoodAtTheFansRight
     EXPECT_EQ(Hand(), arranged);
     EXPECT_EQ(Fan(), arranged);
     EXPECT_EQ(view->CardPos_tr->gameObject()->parent(), view->CardsJiesuanHold_tr->gameObject());
+    EXPECT_LT(view->CardsJiesuanHold_tr->gameObject()->GetSiblingIndex(),
+              view->JiesuanViewParent_tr->gameObject()->GetSiblingIndex())
+        << "the fan is drawn under the board, not over its rows and countdown";
 
     Wait(0.5);
     EXPECT_FALSE(view->OutBtns_tr->gameObject()->activeSelf());
@@ -332,6 +338,63 @@ TEST_F(Stages, TwoEndOfRoundTriggersResetTheTableOnce) {
     Frame();
     EXPECT_EQ(CountAfter(machine->asked, from, 0), 1);
     EXPECT_EQ(Stage(), 0);
+}
+
+TEST_F(Stages, ASettlementWhoseBoardNeverPlayedDoesNotReachTheNextRoundsBoard) {
+    ToPlay();
+    // Round one is settled, but the next round is called before its show time.
+    Settle(kMelds, {1}, true);
+    game::PrepareNextRound next;
+    *next.add_players() = Player("me", 0);
+    *next.add_players() = Player("riv", 1);
+    wire->Push(eMsgId::CMD_S2C_GAME_PREPARE_NEXT_ROUND, next);
+    Frame();
+    ASSERT_EQ(Stage(), 0);
+    Wait(1.2);
+    Deal(kDealt);
+    Wait(4.0);
+    ASSERT_EQ(Stage(), 3);
+    // Round two's show time comes before its own settlement.
+    test::LogCapture log;
+    ShowTime("riv", 50);
+    EXPECT_TRUE(LoggedStart(log, engine::LogType::Error, "failed to read the gin winner"))
+        << "round one's winner is not round two's";
+    for (int i = 0; i < 300 && Stage() == 4; ++i) Frame();
+    ASSERT_EQ(Stage(), 5);
+    Wait(2.0);
+    EXPECT_TRUE(boardsStarted.empty()) << "round one's record played on round two's board";
+}
+
+TEST_F(Stages, TheNewGameStepClosesTheViewsOverTheTableExceptInATutorial) {
+    // A view over the table, as the tutorial's guide stands there.
+    UIManager::RegisterView<test::RecordedView>("guideStandIn_view");
+    UIManager::SetTemplateSource([](const std::string& name) -> engine::GameObject* {
+        if (name == "guideStandIn_view") {
+            auto* go = engine::World::Instance().CreateObject(name);
+            go->AddComponent<engine::RectTransform>();
+            go->AddComponent<engine::Canvas>();
+            return go;
+        }
+        auto text = ReadContent("Assets/client_res/prefab/ui/" + name + ".prefab");
+        auto json = text ? engine::Template::Parse(*text) : std::nullopt;
+        return json ? engine::Template::Instantiate(*json, nullptr) : nullptr;
+    });
+    ToPlay();
+    for (bool inTutorial : {true, false}) {
+        SCOPED_TRACE(inTutorial ? "tutorial" : "table");
+        tutorialNow = inTutorial;
+        auto opened = UIManager::Instance().OpenView("guideStandIn_view");
+        ASSERT_TRUE(opened.ok());
+        engine::Handle<UIBase> guide(opened.value());
+        Game().ArmNewGame();
+        Game().EnterNewGame();
+        Frame();
+        ASSERT_EQ(Stage(), 0);
+        const bool open = guide.Get() && guide->gameObject()->activeSelf() && !guide->isHide;
+        EXPECT_EQ(open, inTutorial);
+        if (open) UIManager::Instance().CloseView("guideStandIn_view");
+        Frame();
+    }
 }
 
 }  // namespace

@@ -112,6 +112,42 @@ TEST_F(Gin10ViewHandleTest, TheGinKnockButtonShowsWithTheDeadwoodOfAHandThatMayK
     EXPECT_GE(offered.Count(eMsg::eShowGinKnock), 1);
 }
 
+TEST_F(Gin10ViewHandleTest, TheKnockButtonStandsOnTheScreensLowerRightClearOfThePiles) {
+    SeatBoth(0);
+    ASSERT_NE(OpenTable(), nullptr);
+    // The table laid out on its scene poses, as the enter stage's end does.
+    Post(eMsg::eEnterGameStageEnd);
+    Game().SetCards(Cards({C(kSpades, 3), C(kSpades, 4), C(kSpades, 5), C(kDiamonds, 9), C(kHearts, 9), C(kClubs, 9),
+                           C(kClubs, 5), C(kClubs, 6), C(kClubs, 7), C(kHearts, 2), C(kClubs, 13)}));
+    ASSERT_TRUE(view->GinLock_tr->gameObject()->activeSelf());
+    engine::Camera* cam = view->Parts().uiCamera.Get();
+    ASSERT_NE(cam, nullptr);
+    struct Box {
+        glm::vec2 lo{1e9f}, hi{-1e9f};
+    };
+    auto onScreen = [cam](engine::RectTransform* rt) {
+        Box box;
+        for (const glm::vec3& corner : rt->GetWorldCorners()) {
+            auto p = cam->WorldToScreenPoint(corner);
+            if (!p) continue;
+            box.lo = glm::min(box.lo, glm::vec2(*p));
+            box.hi = glm::max(box.hi, glm::vec2(*p));
+        }
+        return box;
+    };
+    auto apart = [](const Box& a, const Box& b) {
+        return a.hi.x <= b.lo.x || b.hi.x <= a.lo.x || a.hi.y <= b.lo.y || b.hi.y <= a.lo.y;
+    };
+    const Box button = onScreen(view->GinLock_tr);
+    EXPECT_GT(button.lo.x, 1280.f / 2) << "on the right";
+    EXPECT_LE(button.hi.x, 1280.f);
+    EXPECT_LT(button.hi.y, 720.f / 2) << "in the lower half";
+    EXPECT_GE(button.lo.y, 0.f);
+    EXPECT_TRUE(apart(button, onScreen(view->pileCard_tr))) << "over the closed pile";
+    EXPECT_TRUE(apart(button, onScreen(view->Table_tr))) << "over the open pile";
+    EXPECT_TRUE(apart(button, onScreen(view->GinHelpBtn_tr))) << "over the rules button";
+}
+
 TEST_F(Gin10ViewHandleTest, PileClicksPlayThePickSoundThrowTheSelectedCardOrSayWhyNot) {
     SeatBoth(0);
     ASSERT_NE(OpenTable(), nullptr);

@@ -97,6 +97,31 @@ TEST(GinSettleLayout, RowsKeepTheirStepAndShrinkItToFillANarrowArea) {
 
 // ---------------------------------------------------------------- deal and lay-offs
 
+TEST_F(GinSettleBoard, BothHeadsNameTheirPlayersAsTypedAndThePanelSpansAWideTable) {
+    common::PlayerInfo rival;
+    rival.set_roleid("op");
+    rival.mutable_headinfo()->set_name("<b>Rosa</b>");
+    rival.mutable_headinfo()->set_icon(2);
+    rival.mutable_headinfo()->set_avator("");
+    host->opponent = rival;
+    ginJiesuanView* board = Board(Round("4H 5H 6H | 9C 9D 9S", "KC", "2S 3S 4S", "QD JH"));
+    ASSERT_NE(board, nullptr);
+    Frame();
+    EXPECT_EQ(Text(board->ownHeadNode, "name"), "Me");
+    EXPECT_EQ(Text(board->opHeadNode, "name"), "<b>Rosa</b>");
+    engine::GameObject* opName = board->opHeadNode->Find("name");
+    ASSERT_NE(opName, nullptr);
+    EXPECT_FALSE(opName->GetComponent<engine::Text>()->supportRichText());
+    // Stretched over a wide table, the panel dims it to both edges.
+    auto* root = engine::RectTransform::Of(board->gameObject());
+    ASSERT_NE(root, nullptr);
+    root->anchorMin = root->anchorMax = glm::vec2(0.5f);
+    root->sizeDelta = glm::vec2(2340.f, 1080.f);
+    engine::GameObject* back = board->gameObject()->Find("back");
+    ASSERT_NE(back, nullptr);
+    EXPECT_GE(engine::RectTransform::Of(back)->rect().width, 2340.f - 12.f);
+}
+
 TEST_F(GinSettleBoard, TheDeclaringSideIsDealtFirstMeldsThenDeadwoodIntoTheirRows) {
     ginJiesuanData data = Round("4H 5H 6H | 9C 9D 9S", "KC", "2S 3S 4S", "QD JH");
     data.isOwnJiesuan = false;  // the opponent declared
