@@ -32,7 +32,7 @@ ROOT = road.ROOT
 GUEST = road.GUEST
 LOBBY = "lobby_view_v2"
 TILES = f"{ROOT}/{LOBBY}/AlphaEvent_tr/ItemsContainer_tr/lobbyItemScrollRect_tr/Viewport/Content_tr"
-# Tiles are named by their show order: 0 the 13-card game, 4 the fourth on screen, 7 gin.
+# Tiles are named by their show order (3 names no game): 0 the 13-card game, 4 the fourth on screen, 7 gin.
 GIN_TILE = f"{TILES}/item_7"
 NOTICE_CLOSE = f"{ROOT}/newGameTips_view/ViewNode_tr/grop/act1_close_tr"
 OFFER_SKIP = f"{ROOT}/firstGuide_view/ViewNode_tr/bg/skip_tr"
@@ -132,8 +132,10 @@ def drive(shots):
     steps = [
         # The new-game notice greets the first lobby; then the lobby at rest.
         f"press {NOTICE_CLOSE}", "wait closed newGameTips_view within 300", "wait frames 120", count_step(),
-        # The gin tile lies past the screen's right edge: the tiles are dragged left by four.
+        # The gin tile lies past the screen's right edge: the tiles are dragged left twice (how far one drag
+        # carries depends on the frame rate), the second time at most to the row's end.
         f"drag {TILES}/item_4 onto {TILES}/item_0", "wait frames 60",
+        f"drag {TILES}/item_6 onto {TILES}/item_2", "wait frames 60",
         f"press {GIN_TILE}", "wait view firstGuide_view within 300", "wait frames 20",
         f"screenshot {shots}/offer.png", f"press {OFFER_SKIP}", "wait view PlayInfo_view within 300",
         "wait frames 20", f"screenshot {shots}/stake.png", f"press {STAKE}",
