@@ -7,7 +7,7 @@ The service starts with the player's gin game running (its first round dealt), s
 carries the gin match and re-enters the table, which the enter's replay rebuilds mid-game. Then:
   the first round: a pick from the closed pile, the picked card thrown onto the discard pile, the rival's
   move, a second pick, the knock from the button; the round settlement board with the rival's lay-offs, its
-  points on the own head and its countdown to 0, then the next round's deal;
+  points on the own head and its countdown, then the next round's deal;
   the second round: the open pile's card taken and the gin declared; the board, then the game result's won
   face with the game's amounts, whose leave opens "lobby_view_v2" with the balance the service's money
   update brought;
@@ -73,7 +73,8 @@ SCRIPT = {
                         "opMelds": "6C 7C 8C", "opDead": "KC KD QS JS 9S 8S 5H",
                         "ownWin": True, "gin": True, "ownPoints": 0, "opPoints": 62}}],
         "gameOver": {"game": GAME_GOLD, "jackpot": JACKPOT_GOLD},
-        # The board plays about 13 s and counts down 5 before it waits for the next deal.
+        # The board plays about 13 s and counts down 5 before it waits for the next deal; the real service
+        # waits as long.
         "nextRoundMs": 19000,
     },
 }
@@ -81,6 +82,11 @@ TOTAL = 103
 DISCARDS = [("QH", "AC 2C 3C|9D TD JD|KS|5H 6H 7H")]
 DECLARES = [("KS", "AC 2C 3C|9D TD JD|5H 6H 7H|2S"), ("QC", "4D 5D 6D|AS 2S 3S|8H 9H TH JH")]
 PICKS = ["0", "0", "1"]
+# The hand's groups as each change uploads them, with its round: the picked card at the fan's right end, each
+# new deal as dealt. The re-entered first game's replayed deal uploads nothing (its order is the server's).
+DEALT = [("1", "AC 2C 3C|9D TD JD|KS|5H 6H 7H")]
+UPLOADS = [("1", "AC 2C 3C|9D TD JD|KS|5H 6H 7H|QH"), ("1", "AC 2C 3C|9D TD JD|KS|5H 6H 7H|2S"),
+           ("2", "QC|4D 5D 6D|AS 2S 3S|8H 9H TH"), ("2", "QC|4D 5D 6D|AS 2S 3S|8H 9H TH JH")]
 SHOTS = ["reentered", "knock", "board", "next-round", "gin", "result", "lobby", "offer", "stake", "dealt",
          "result-2", "lobby-2"]
 LIMIT = 120
@@ -105,9 +111,9 @@ def game(shots, n, after_gold):
               # The lay-offs and the chips bring the round's 16 points to the own head; then the countdown.
               f'check text "{BOARD_OWN_POINTS}" 16 within 900', f'check text "{BOARD_COUNTDOWN}" 5 within 300']
     steps += s("board")
-    steps += [f'check text "{BOARD_COUNTDOWN}" 0 within 300',
-              # The next round: the board goes, the new hand is dealt.
-              "wait turn within 900"]
+    # The next round comes on the service's clock, at about the countdown's end: the board goes, the new hand
+    # is dealt.
+    steps += ["wait turn within 900"]
     steps += s("next-round")
     steps += [f"press {OPEN_PILE}", "wait hand 11 within 120", "wait frames 20"]
     steps += s("gin")
@@ -155,8 +161,8 @@ def check_requests(record, output, token, account):
     role = frames(record, "lobby", 12289)
     expect(len(role) == 1 and field(role[0], "token") == token, "one role login, with the login token", record, output)
     match = frames(record, "lobby", 12414)
-    expect(len(match) == 1 and field(match[0], "gameType") == "3" and field(match[0], "gameBet") not in (None, "0"),
-           "one gin match (play method 3) at the chosen stake, for the second game", record, output)
+    expect(len(match) == 1 and field(match[0], "gameType") == "3" and field(match[0], "gameBet") == "1",
+           "one gin match (play method 3) at the second gold stake, for the second game", record, output)
     enter = frames(record, "game", 16385)
     golds = [str(GOLD), str(GOLD + GAME_GOLD + JACKPOT_GOLD)]
     expect(len(enter) == 2 and all(field(e, "token") == token and field(e, "gameId") == "99101"
@@ -171,9 +177,9 @@ def check_requests(record, output, token, account):
            record, output)
     declares = [(field(line, "declare"), line.split(" groups=", 1)[1]) for line in frames(record, "game", 16397)]
     expect(declares == DECLARES * 2, f"the knock and the gin {DECLARES} each game, with the groups", record, output)
-    rounds = [field(line, "round") for line in frames(record, "game", 16401)]
-    expect(rounds and set(rounds) <= {"1", "2"} and "2" in rounds,
-           f"each upload names its round: {rounds}", record, output)
+    uploads = [(field(line, "round"), line.split(" groups=", 1)[1]) for line in frames(record, "game", 16401)]
+    want = UPLOADS + DEALT + UPLOADS
+    expect(uploads == want, f"the uploads with their rounds {want}", record, output)
     quits = frames(record, "game", 16404)
     expect([field(q, "quit") for q in quits] == ["unset", "unset"], "each result's leave sends the quit without "
            "its flag", record, output)
