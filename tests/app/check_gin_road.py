@@ -48,6 +48,10 @@ RESULT = "GinJiesuanResult_view"
 WON = f"{ROOT}/{RESULT}/ViewNode_tr/normalWinNode_tr"
 RESULT_LEAVE = f"{WON}/btnLeaveNormalWin_tr"
 LOBBY_GOLD = f"{ROOT}/{LOBBY}/AlphaEvent_tr/HeadInfo/headCoin/headCoinLabel_txt"
+# The centre panel's stake and jackpot, from the match the table was entered with (the role login's or the
+# gin match's): the stake of level 1 and its share for the jackpot.
+CENTRE = f"{ROOT}/secondView_tr/gin10game_center"
+CENTRE_TEXTS = [(f"{CENTRE}/Bet_txt", "100"), (f"{CENTRE}/JackPot_txt", "20")]
 
 GOLD = 50000
 GAME_GOLD = 1500
@@ -59,7 +63,8 @@ JACKPOT_GOLD = 500
 SCRIPT = {
     "lobby": {"roleId": "10001", "gold": GOLD},
     "gin": {
-        "gameId": 99101, "point2Gold": 10, "knockGin": False, "score": 100, "jackpot": 2000, "running": True,
+        # The stake is a level of the client's stake table, as the match's detail names it: level 1 is 100.
+        "gameId": 99101, "point2Gold": 1, "knockGin": False, "score": 100, "jackpot": 2000, "running": True,
         "rival": {"id": "20001", "name": "Ravi", "gold": 90000},
         "rounds": [
             {"deal": "AC 2C 3C 9D TD JD 5H 6H 7H KS", "upCard": "8C", "pileNum": 31, "picks": "QH 2S",
@@ -103,7 +108,8 @@ def count_step():
 def game(shots, n, after_gold):
     """One game from the dealt table to the lobby: the knock round, the gin round, the result and its leave."""
     s = (lambda name: [f"screenshot {shots}/{name}.png"]) if shots else (lambda name: [])
-    steps = ["wait turn within 900", f"press {PILE}", "wait hand 11 within 120", "wait frames 10",
+    steps = [f'check text "{path}" {text} within 60' for path, text in CENTRE_TEXTS]
+    steps += ["wait turn within 900", f"press {PILE}", "wait hand 11 within 120", "wait frames 10",
              f"drag hand/QH onto {OPEN_PILE}", "wait hand 10 within 120",
              "wait turn within 600", f"press {PILE}", "wait hand 11 within 120", "wait frames 20"]
     steps += s("knock")
