@@ -334,6 +334,15 @@ std::string LoopbackService::Describe(const WsPeerFrame& frame) {
                 line << " gameId=" << ready.game_id() << " roleId=" << ready.role_id();
             break;
         }
+        case kGameChat: {
+            // The text last: it may hold blanks.
+            game::RoomChat chat;
+            if (Read(frame, chat))
+                line << " id=" << chat.id() << " enumMessage="
+                     << (chat.has_enummessage() ? std::to_string(chat.enummessage()) : "unset")
+                     << " text=" << chat.messagecontext();
+            break;
+        }
         case kGameTrusteeship: {
             game::C2SChangeTrusteeShip change;
             if (Read(frame, change)) line << " state=" << Flag(change.has_state(), change.state());

@@ -56,7 +56,9 @@ namespace poke::test {
 //    "gameOver": {"game": 1000, "jackpot": 500}, "nextRoundMs": 8000,
 //    "running": false}
 //
-// The gin match (12414) is answered with this server and the match's detail.
+// The gin match (12414) is answered with this server and the match's detail
+// (its stake, "point2Gold" unless the request names one, is a level of the
+// client's stake table: 1 shows as 100).
 // The enter is answered with the own seat and the rival, the announcement, the
 // first round's deal and the own turn; the rival moves after each own discard
 // as in the 13-card round. A declare (knock or gin) is answered with the

@@ -81,6 +81,7 @@ public:
     static constexpr uint16_t kGameQuit = 16404;
     static constexpr uint16_t kGameQuitReply = 16405;
     static constexpr uint16_t kGameTrusteeship = 16468;
+    static constexpr uint16_t kGameChat = 16432;
     // What the game server pushes (on a test's demand, or in the round).
     static constexpr uint16_t kGameRivalEnter = 16387;
     static constexpr uint16_t kGameNotifyBegin = 16390;

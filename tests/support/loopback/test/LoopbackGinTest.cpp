@@ -339,6 +339,12 @@ TEST(GinRecord, DescribesTheGinRequestsFieldByField) {
     AddGroupsOf(unnumbered, "QC");
     game::C2SChangeTrusteeShip off;
     off.set_state(false);
+    game::RoomChat chat;
+    chat.set_id("777");
+    chat.set_messagecontext("good game");
+    game::RoomChat phrase;
+    phrase.set_id("777");
+    phrase.set_enummessage(4);
     const struct {
         uint16_t id;
         std::string body;
@@ -356,6 +362,8 @@ TEST(GinRecord, DescribesTheGinRequestsFieldByField) {
         {S::kGameUpload, upload.SerializeAsString(), "16401 round=2 groups=AS 2S 3S|QC"},
         {S::kGameUpload, unnumbered.SerializeAsString(), "16401 round=unset groups=QC"},
         {S::kGameTrusteeship, off.SerializeAsString(), "16468 state=0"},
+        {S::kGameChat, chat.SerializeAsString(), "16432 id=777 enumMessage=unset text=good game"},
+        {S::kGameChat, phrase.SerializeAsString(), "16432 id=777 enumMessage=4 text="},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LoopbackService::Describe({c.id, 0, 0, {c.body.begin(), c.body.end()}}), c.line);
