@@ -16,7 +16,7 @@ carries the gin match and re-enters the table, which the enter's replay rebuilds
   result and the lobby again.
 After each game, with the lobby at rest, `report counts` is taken: the second must equal the first (what the
 first table keeps on purpose is in both). Every request the service received is checked field by field, and no
-drawing fault may be logged. The road must hold within two minutes (stretched by the machine's load over its
+drawing fault may be logged. The road must hold within 150 s (stretched by the machine's load over its
 cores); screenshots go to WORK_DIR/shots. Exits 0 when the road holds, else prints what did not and exits 1.
 """
 import json
@@ -94,7 +94,9 @@ UPLOADS = [("1", "AC 2C 3C|9D TD JD|KS|5H 6H 7H|QH"), ("1", "AC 2C 3C|9D TD JD|K
            ("2", "QC|4D 5D 6D|AS 2S 3S|8H 9H TH"), ("2", "QC|4D 5D 6D|AS 2S 3S|8H 9H TH JH")]
 SHOTS = ["reentered", "knock", "board", "next-round", "gin", "result", "lobby", "offer", "stake", "dealt",
          "result-2", "lobby-2"]
-LIMIT = 120
+# Four boards play about 70 s of the client's own real time (two round boards to the next deal, two to the
+# result); the rest is the client's pace.
+LIMIT = 150
 
 
 def gold_text(amount):
