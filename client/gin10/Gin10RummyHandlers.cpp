@@ -12,6 +12,7 @@
 #include "client/table/MsgBody.h"
 #include "client/gin10/GinJiesuanResult_view.h"
 #include "client/gin10/Gin10Rummy.h"
+#include "client/gin10/GinJiesuanResult_view.h"
 #include "client/lobby/GameLobby.h"
 #include "client/net/GlobalGameUtil.h"
 #include "client/net/HeartBase.h"
@@ -233,6 +234,8 @@ void Gin10Rummy::GinGameOverCallBack(const S2CMsgData& data) {
     } else {
         CustomDebug::LogError("failed to pick the gin result face: the player left and lost");
     }
+    // The result view reads its face from its own record when it shows.
+    GinJiesuanResult_view::mJiesuanType = mJiesuanType;
     if (std::shared_ptr<WarpPlayer> rival = GetPlayerById(over->op().roleid()); rival && rival->mGamePlayer) {
         rival->mGamePlayer->mutable_info()->set_gold(over->op().gold());
     } else {

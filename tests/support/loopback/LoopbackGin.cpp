@@ -26,25 +26,34 @@ void CardsInto(const std::string& text, game::CardGroup* out) {
 
 }  // namespace
 
+role::GinMatchRsp LoopbackService::GinMatchReply(const role::GinMatch* ask) const {
+    const auto& g = mScript.gin;
+    role::GinMatchRsp rsp;
+    rsp.set_ip("127.0.0.1");
+    rsp.set_port(GamePort());
+    rsp.set_gameid(g.gameId);
+    rsp.set_gameinfo("");
+    common::GameDetail* detail = rsp.mutable_game_detail();
+    detail->set_game_type(ask ? ask->game_type() : kGinPlayMethod);
+    detail->set_point2glod(ask && ask->has_game_bet() ? ask->game_bet() : g.point2Gold);
+    detail->set_knock_gin(ask && ask->has_knock_gin() ? ask->knock_gin() : g.knockGin);
+    detail->set_score(g.score);
+    detail->set_jackpot(g.jackpot);
+    return rsp;
+}
+
+bool LoopbackService::GinRunning() const {
+    std::lock_guard lock(mMutex);
+    return mGinRunning;
+}
+
 void LoopbackService::InstallGin() {
     // The gin match is answered with this server and the detail of the match
     // asked for (stake, gin-only table), with the script's target and jackpot.
     OnLobby(kGinMatch, [this](const WsPeerFrame& f) {
         role::GinMatch ask;
         ask.ParsePartialFromArray(f.body.data(), static_cast<int>(f.body.size()));
-        const auto& g = mScript.gin;
-        role::GinMatchRsp rsp;
-        rsp.set_ip("127.0.0.1");
-        rsp.set_port(GamePort());
-        rsp.set_gameid(g.gameId);
-        rsp.set_gameinfo("");
-        common::GameDetail* detail = rsp.mutable_game_detail();
-        detail->set_game_type(ask.game_type());
-        detail->set_point2glod(ask.has_game_bet() ? ask.game_bet() : g.point2Gold);
-        detail->set_knock_gin(ask.has_knock_gin() ? ask.knock_gin() : g.knockGin);
-        detail->set_score(g.score);
-        detail->set_jackpot(g.jackpot);
-        return std::vector<WsPeerReply>{{kGinMatchReply, 0, {}, Bytes(rsp)}};
+        return std::vector<WsPeerReply>{{kGinMatchReply, 0, {}, Bytes(GinMatchReply(&ask))}};
     });
     OnGame(kGamePick, [this](const WsPeerFrame& f) { return RoundPick(f); });
     OnGame(kGameDiscard, [this](const WsPeerFrame& f) { return RoundDiscard(f); });
@@ -56,11 +65,19 @@ void LoopbackService::InstallGin() {
             std::lock_guard lock(mMutex);
             mGinRound = 0;
             mGinOver = false;
+            mGinRunning = false;
             ++mGinGeneration;
         }
         return RoundQuit(f);
     });
     OnGame(kGameUpload, [](const WsPeerFrame&) { return std::vector<WsPeerReply>{}; });
+    if (mScript.gin.running) {
+        // The player sat at this game before the service started: its first
+        // round is dealt, and the next enter is a reconnect with its replay.
+        std::lock_guard lock(mMutex);
+        mGinSelf = Seat(mScript.lobby.roleId, "Guest_" + mScript.lobby.roleId, mGold, 0);
+        for (WsPeerFrame& f : GinDeal(0)) mRound.sent.emplace_back(f.id, std::move(f.body));
+    }
 }
 
 std::vector<WsPeerFrame> LoopbackService::GinDeal(std::size_t index) {
@@ -75,6 +92,7 @@ std::vector<WsPeerFrame> LoopbackService::GinDeal(std::size_t index) {
     mRound.turn = 1;
     mGinRound = index;
     mGinOver = false;
+    mGinRunning = true;
 
     game::NotifyBegin notify;
     notify.set_gameid(g.gameId);
@@ -118,7 +136,9 @@ std::vector<WsPeerReply> LoopbackService::GinEnter(const WsPeerFrame& frame, con
     std::vector<WsPeerFrame> deal;
     {
         std::lock_guard lock(mMutex);
-        if (mGinOver) return {};
+        // After the game's end the next game waits for the ready request;
+        // between two rounds the pending next round deals.
+        if (mGinOver || mGinRunning) return {};
         deal = GinDeal(0);
     }
     SendRound(std::move(deal));
@@ -209,6 +229,7 @@ std::vector<WsPeerReply> LoopbackService::GinDeclare(const WsPeerFrame& frame) {
         ++mRoundsSettled;
         if (last) {
             mGinOver = true;
+            mGinRunning = false;
             mGold = gold;
         }
     }

@@ -279,6 +279,13 @@ std::vector<WsPeerReply> LoopbackService::RoundQuit(const WsPeerFrame& frame) {
     return {{kGameQuitReply, 0, frame.session, {}}};
 }
 
+namespace {
+
+// A field that may be left out: "unset", "0" or "1".
+std::string Flag(bool given, bool value) { return given ? (value ? "1" : "0") : "unset"; }
+
+}  // namespace
+
 std::string LoopbackService::Describe(const WsPeerFrame& frame) {
     std::ostringstream line;
     line << frame.id;
@@ -299,11 +306,46 @@ std::string LoopbackService::Describe(const WsPeerFrame& frame) {
             if (Read(frame, match)) line << " gameType=" << match.gametype() << " point2Glod=" << match.point2glod();
             break;
         }
+        case kGinMatch: {
+            role::GinMatch match;
+            if (Read(frame, match))
+                line << " gameType=" << match.game_type() << " gameBet=" << match.game_bet()
+                     << " knockGin=" << Flag(match.has_knock_gin(), match.knock_gin());
+            break;
+        }
         case kGameEnter: {
             game::EnterGame enter;
+            // The name last: a player's name may hold blanks.
             if (Read(frame, enter))
                 line << " token=" << enter.token() << " gameId=" << enter.gameid() << " gameInfo=" << enter.gameinfo()
-                     << " gold=" << enter.gold();
+                     << " gold=" << enter.gold() << " icon=" << enter.icon() << " avator=" << enter.avator()
+                     << " reconnect=" << Flag(enter.has_reconnect(), enter.reconnect()) << " name=" << enter.name();
+            break;
+        }
+        case kGameQuit: {
+            game::Quit quit;
+            if (Read(frame, quit)) line << " quit=" << Flag(quit.has_quit(), quit.quit());
+            break;
+        }
+        case kGinRoleReady: {
+            // The new game's ready is empty; the waiting room's names the game and the player.
+            game::GinRummyRoleReady ready;
+            if (!frame.body.empty() && ready.ParsePartialFromArray(frame.body.data(), static_cast<int>(frame.body.size())))
+                line << " gameId=" << ready.game_id() << " roleId=" << ready.role_id();
+            break;
+        }
+        case kGameChat: {
+            // The text last: it may hold blanks.
+            game::RoomChat chat;
+            if (Read(frame, chat))
+                line << " id=" << chat.id() << " enumMessage="
+                     << (chat.has_enummessage() ? std::to_string(chat.enummessage()) : "unset")
+                     << " text=" << chat.messagecontext();
+            break;
+        }
+        case kGameTrusteeship: {
+            game::C2SChangeTrusteeShip change;
+            if (Read(frame, change)) line << " state=" << Flag(change.has_state(), change.state());
             break;
         }
         case kGamePick: {
@@ -326,7 +368,9 @@ std::string LoopbackService::Describe(const WsPeerFrame& frame) {
         }
         case kGameUpload: {
             game::UploadCard upload;
-            if (Read(frame, upload)) line << " groups=" << GroupsText(upload.groups());
+            if (Read(frame, upload))
+                line << " round=" << (upload.has_round() ? std::to_string(upload.round()) : "unset")
+                     << " groups=" << GroupsText(upload.groups());
             break;
         }
         default: break;

@@ -159,12 +159,13 @@ engine::Result<void> ReadGinSettle(const json& o, LoopbackScript::GinSettle& v) 
 engine::Result<void> ReadGin(const json& g, LoopbackScript::Gin& gin) {
     if (!g.is_object()) return engine::TextError{"\"gin\" is not an object"};
     if (auto bad = Unknown(g, {"gameId", "point2Gold", "knockGin", "score", "jackpot", "rival", "rounds", "gameOver",
-                               "nextRoundMs"});
+                               "nextRoundMs", "running"});
         !bad.empty())
         return engine::TextError{"unknown gin member \"" + bad + "\""};
     gin.given = true;
     if (!Take(g, "gameId", gin.gameId) || !Take(g, "point2Gold", gin.point2Gold) || !Take(g, "knockGin", gin.knockGin) ||
-        !Take(g, "score", gin.score) || !Take(g, "jackpot", gin.jackpot) || !Take(g, "nextRoundMs", gin.nextRoundMs))
+        !Take(g, "score", gin.score) || !Take(g, "jackpot", gin.jackpot) || !Take(g, "nextRoundMs", gin.nextRoundMs) ||
+        !Take(g, "running", gin.running))
         return engine::TextError{"a gin member has the wrong type"};
     if (auto it = g.find("rival"); it != g.end()) {
         if (!it->is_object()) return engine::TextError{"the gin \"rival\" is not an object"};

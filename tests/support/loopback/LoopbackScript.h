@@ -53,9 +53,12 @@ namespace poke::test {
 //                "settle": {"ownMelds": "AC 2C 3C|7H 7S 7D", "ownDead": "KD", "opMelds": "...",
 //                           "opDead": "...", "layOffs": [{"card": "4C", "group": 0, "dir": 1}],
 //                           "ownWin": true, "gin": false, "ownPoints": 0, "opPoints": 23}}],
-//    "gameOver": {"game": 1000, "jackpot": 500}, "nextRoundMs": 8000}
+//    "gameOver": {"game": 1000, "jackpot": 500}, "nextRoundMs": 8000,
+//    "running": false}
 //
-// The gin match (12414) is answered with this server and the match's detail.
+// The gin match (12414) is answered with this server and the match's detail
+// (its stake, "point2Gold" unless the request names one, is a level of the
+// client's stake table: 1 shows as 100).
 // The enter is answered with the own seat and the rival, the announcement, the
 // first round's deal and the own turn; the rival moves after each own discard
 // as in the 13-card round. A declare (knock or gin) is answered with the
@@ -66,7 +69,12 @@ namespace poke::test {
 // over, with the player's gold moved by the game's figures and pushed on the
 // lobby connection. The ready request (16447) after a game over starts the
 // game again from its first round. An enter while the game runs is a
-// reconnect, answered with the replay of the running round.
+// reconnect, answered with the replay of the running round; an enter between
+// two rounds is seated and the pending round deals. While the game runs each
+// role login reply carries its match ("gin_match"), so the client re-enters.
+// "running": true starts the service with the first round dealt, as if the
+// player had left the table mid-game: the role login re-enters it and the
+// enter is answered with the replay.
 //
 // "faults" (each off unless given):
 //   {"lobbySilentAfterBeats": N, "lobbySilentBeats": 3,  // N beats answered, then that many not
@@ -154,6 +162,7 @@ struct LoopbackScript {
         int gameGold = 0;     // what the game's winner takes, or the loser loses
         int jackpotGold = 0;  // what the winner takes from the jackpot besides
         int nextRoundMs = 8000;
+        bool running = false;  // the game runs from the service's start (see above)
     } gin;
     struct Faults {
         int lobbySilentAfterBeats = -1;

@@ -300,6 +300,7 @@ std::vector<WsPeerReply> LoopbackService::AnswerRoleLogin(const WsPeerFrame& fra
     head->set_icon(0);
     head->set_avator(login.avator());
     player->set_lastlogintime(static_cast<uint32_t>(NowMs() / 1000));
+    if (mScript.gin.given && GinRunning()) *rsp.mutable_gin_match() = GinMatchReply(nullptr);
     if (mEditRoleLogin) mEditRoleLogin(rsp);
     return {{kRoleLoginReply, 0, {}, Bytes(rsp)}};
 }

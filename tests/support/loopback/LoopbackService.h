@@ -80,6 +80,8 @@ public:
     static constexpr uint16_t kGameUpload = 16401;
     static constexpr uint16_t kGameQuit = 16404;
     static constexpr uint16_t kGameQuitReply = 16405;
+    static constexpr uint16_t kGameTrusteeship = 16468;
+    static constexpr uint16_t kGameChat = 16432;
     // What the game server pushes (on a test's demand, or in the round).
     static constexpr uint16_t kGameRivalEnter = 16387;
     static constexpr uint16_t kGameNotifyBegin = 16390;
@@ -97,6 +99,8 @@ public:
     static constexpr uint16_t kGinRoundSettle = 16445;
     static constexpr uint16_t kGinGameOver = 16446;
     static constexpr uint16_t kGinRoleReady = 16447;
+    // The gin play method, as a match without a request names it.
+    static constexpr int32_t kGinPlayMethod = 3;
     // A seat's action state once it has declared, as the settlement rows carry it.
     static constexpr int32_t kDeclaredState = 5;
     // The settlement board's countdown before the next deal.
@@ -144,6 +148,9 @@ public:
     int RoundsSettled() const;
     // The player's gold now: the script's, plus every settled round's winnings.
     int32_t Gold() const;
+    // Whether the script's gin game runs (dealt, not over, not quit): each
+    // role login then carries its match, as the service re-enters a player.
+    bool GinRunning() const;
 
     HttpPeer& LoginServer() { return mHttp; }
     WsPeer& LobbyServer() { return mWs; }
@@ -171,6 +178,9 @@ private:
     // The gin game (LoopbackGin.cpp): the match, its rounds, declares, the
     // next round after a pause and the game over.
     void InstallGin();
+    // The gin match's reply: this server and the detail of the match asked
+    // for, else of the script's table.
+    role::GinMatchRsp GinMatchReply(const role::GinMatch* ask) const;
     std::vector<WsPeerReply> GinEnter(const WsPeerFrame& frame, const game::EnterGame& enter);
     std::vector<WsPeerReply> GinDeclare(const WsPeerFrame& frame);
     std::vector<WsPeerReply> GinReady(const WsPeerFrame& frame);
@@ -219,6 +229,7 @@ private:
     // The gin game: the round being played, and whether the game is over.
     std::size_t mGinRound = 0;
     bool mGinOver = false;
+    bool mGinRunning = false;      // from a deal to the game over or a quit
     int mGinGeneration = 0;        // a new game or a quit drops a pending next round
     game::GamePlayer mGinSelf;     // the own seat as the enter reply gave it
     // The one pending timed send (the next gin round), stopped with the service.

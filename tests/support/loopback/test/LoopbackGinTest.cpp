@@ -1,6 +1,7 @@
 // The game server's scripted gin game, from a client's side of the socket.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,16 @@ T Body(const WsPeerFrame& frame) {
 }
 
 std::vector<int32_t> Values(const game::CardGroup& g) { return {g.cards().begin(), g.cards().end()}; }
+
+void AddGroupsOf(game::UploadCard& upload, const std::string& text) {
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t end = std::min(text.find('|', at), text.size());
+        game::CardGroup* g = upload.add_groups();
+        for (int32_t c : Cards(text.substr(at, end - at))) g->add_cards(c);
+        at = end + 1;
+    }
+}
 
 struct Gin : ::testing::Test {
     std::unique_ptr<LoopbackService> service;
@@ -197,6 +208,165 @@ TEST_F(Gin, AnEnterMidRoundIsAReconnectWithTheRoundsReplay) {
     const auto play = Body<game::GamePlay>(frames[1]);
     ASSERT_EQ(play.list_size(), 3) << "the announcement, the deal and the turn";
     EXPECT_EQ(play.list(1).pack().cmd(), S::kGameBegin);
+}
+
+// The role login as the client sends it, with a time key the service takes.
+role::LoginRsp LogIn(LoopbackService& service) {
+    LobbyClient lobby(service.LobbyPort());
+    role::Login login;
+    login.set_token("loopback-login-token");
+    login.set_logintype(0);
+    login.set_timekey(TimeToken(NowMs()));
+    login.set_version(1);
+    lobby.Send(S::kRoleLogin, 3, login);
+    const WsPeerFrame reply = lobby.Receive();
+    EXPECT_EQ(reply.id, S::kRoleLoginReply);
+    return Body<role::LoginRsp>(reply);
+}
+
+TEST_F(Gin, AGameRunningAtTheStartIsReEnteredFromTheRoleLoginWithItsReplay) {
+    std::string script = kGin;
+    const std::string pause = R"("nextRoundMs": 30)";
+    script.replace(script.find(pause), pause.size(), pause + R"(, "running": true)");
+    StartWith(script);
+    const role::LoginRsp login = LogIn(*service);
+    ASSERT_TRUE(login.has_gin_match()) << "the running game's match, as the service re-enters a player";
+    EXPECT_EQ(login.gin_match().port(), service->GamePort());
+    EXPECT_EQ(login.gin_match().gameid(), 4343);
+    EXPECT_EQ(login.gin_match().game_detail().game_type(), 3);
+    EXPECT_EQ(login.gin_match().game_detail().point2glod(), 10) << "the script's stake";
+    EXPECT_EQ(login.gin_match().game_detail().score(), 100);
+
+    LobbyClient game(service->GamePort(), "/game");
+    Enter(game);
+    ASSERT_EQ(Ids(game, 2), (std::vector<uint16_t>{S::kGameEnterReply, S::kGamePlay}));
+    const auto seated = Body<game::EnterGameRsp>(frames[0]);
+    EXPECT_TRUE(seated.reconnect());
+    ASSERT_EQ(seated.players_size(), 2);
+    EXPECT_EQ(seated.players(0).info().headinfo().name(), "Me") << "seated as it entered";
+    const auto play = Body<game::GamePlay>(frames[1]);
+    EXPECT_EQ(play.game_id(), 4343);
+    EXPECT_EQ(play.role_id(), "777");
+    ASSERT_EQ(play.list_size(), 3);
+    std::vector<uint16_t> replayed;
+    for (const auto& item : play.list()) replayed.push_back(static_cast<uint16_t>(item.pack().cmd()));
+    EXPECT_EQ(replayed, (std::vector<uint16_t>{S::kGameNotifyBegin, S::kGameBegin, S::kGameTurn}));
+    game::Begin begin;
+    ASSERT_TRUE(begin.ParseFromString(play.list(1).pack().msg()));
+    EXPECT_EQ(std::vector<int32_t>(begin.cards().begin(), begin.cards().end()), Cards("AC 2C 3C 7H 7S 7D 9D TD JD KS"));
+
+    // The game goes on from the replay: the pick gives the script's first card.
+    game::PickCard pick;
+    pick.set_picktype(0);
+    game.Send(S::kGamePick, 6, pick);
+    ASSERT_EQ(Ids(game, 1), std::vector<uint16_t>{S::kGamePickReply});
+    EXPECT_EQ(Body<game::PickCardRsp>(frames[0]).card(), Card("4C"));
+
+    // Left: the quit ends the game, and the next role login carries no match.
+    game.Send(S::kGameQuit, 7, game::Quit());
+    ASSERT_EQ(Ids(game, 1), std::vector<uint16_t>{S::kGameQuitReply});
+    EXPECT_FALSE(LogIn(*service).has_gin_match());
+}
+
+TEST_F(Gin, TheRoleLoginCarriesTheMatchWhileAGameRunsAndNotAfterItsEnd) {
+    StartWith(kGin);
+    EXPECT_FALSE(LogIn(*service).has_gin_match()) << "no game yet";
+    LobbyClient game(service->GamePort(), "/game");
+    Enter(game);
+    Ids(game, 4);
+    EXPECT_TRUE(LogIn(*service).has_gin_match()) << "the first round runs";
+    game::DiscardCard discard;
+    discard.set_discard(Card("KS"));
+    game.Send(S::kGameDiscard, 7, discard);
+    Ids(game, 5);
+    Declare(game, "QH");
+    Ids(game, 3);
+    EXPECT_TRUE(LogIn(*service).has_gin_match()) << "between the rounds the game still runs";
+    Ids(game, 4);
+    Declare(game, "QC");
+    Ids(game, 4);
+    EXPECT_FALSE(LogIn(*service).has_gin_match()) << "after the game over";
+}
+
+TEST_F(Gin, AnEnterBetweenTwoRoundsIsSeatedAndTheNextRoundStillComes) {
+    // A pause long enough for the player to come back before the next round.
+    std::string script = kGin;
+    const std::string pause = R"("nextRoundMs": 30)";
+    script.replace(script.find(pause), pause.size(), R"("nextRoundMs": 1000)");
+    StartWith(script);
+    {
+        LobbyClient game(service->GamePort(), "/game");
+        Enter(game);
+        Ids(game, 4);
+        Declare(game, "QH");
+        Ids(game, 3);
+    }
+    // Back before the next round: the seats alone, then the second round, not the first again.
+    LobbyClient again(service->GamePort(), "/game");
+    Enter(again);
+    ASSERT_EQ(Ids(again, 1), std::vector<uint16_t>{S::kGameEnterReply});
+    EXPECT_FALSE(Body<game::EnterGameRsp>(frames[0]).reconnect());
+    ASSERT_EQ(Ids(again, 4), (std::vector<uint16_t>{S::kGinPrepareNextRound, S::kGameNotifyBegin, S::kGameBegin,
+                                                    S::kGameTurn}));
+    EXPECT_EQ(Body<game::NotifyBegin>(frames[1]).round(), 2);
+    EXPECT_EQ(Body<game::Begin>(frames[2]).cards(0), Card("AS"));
+}
+
+TEST(GinRecord, DescribesTheGinRequestsFieldByField) {
+    role::GinMatch match;
+    match.set_game_type(3);
+    match.set_game_bet(100);
+    game::EnterGame enter;
+    enter.set_token("tok");
+    enter.set_gameid(4343);
+    enter.set_gameinfo("");
+    enter.set_gold(52000);
+    enter.set_icon(2);
+    enter.set_avator("a.png");
+    enter.set_name("Guest 1");
+    game::EnterGame back = enter;
+    back.set_reconnect(true);
+    game::Quit unset;
+    game::Quit quit;
+    quit.set_quit(true);
+    game::GinRummyRoleReady ready;
+    ready.set_game_id(4343);
+    ready.set_role_id("777");
+    game::UploadCard upload;
+    upload.set_round(2);
+    AddGroupsOf(upload, "AS 2S 3S|QC");
+    game::UploadCard unnumbered;
+    AddGroupsOf(unnumbered, "QC");
+    game::C2SChangeTrusteeShip off;
+    off.set_state(false);
+    game::RoomChat chat;
+    chat.set_id("777");
+    chat.set_messagecontext("good game");
+    game::RoomChat phrase;
+    phrase.set_id("777");
+    phrase.set_enummessage(4);
+    const struct {
+        uint16_t id;
+        std::string body;
+        const char* line;
+    } cases[] = {
+        {S::kGinMatch, match.SerializeAsString(), "12414 gameType=3 gameBet=100 knockGin=unset"},
+        {S::kGameEnter, enter.SerializeAsString(),
+         "16385 token=tok gameId=4343 gameInfo= gold=52000 icon=2 avator=a.png reconnect=unset name=Guest 1"},
+        {S::kGameEnter, back.SerializeAsString(),
+         "16385 token=tok gameId=4343 gameInfo= gold=52000 icon=2 avator=a.png reconnect=1 name=Guest 1"},
+        {S::kGameQuit, unset.SerializeAsString(), "16404 quit=unset"},
+        {S::kGameQuit, quit.SerializeAsString(), "16404 quit=1"},
+        {S::kGinRoleReady, "", "16447"},
+        {S::kGinRoleReady, ready.SerializeAsString(), "16447 gameId=4343 roleId=777"},
+        {S::kGameUpload, upload.SerializeAsString(), "16401 round=2 groups=AS 2S 3S|QC"},
+        {S::kGameUpload, unnumbered.SerializeAsString(), "16401 round=unset groups=QC"},
+        {S::kGameTrusteeship, off.SerializeAsString(), "16468 state=0"},
+        {S::kGameChat, chat.SerializeAsString(), "16432 id=777 enumMessage=unset text=good game"},
+        {S::kGameChat, phrase.SerializeAsString(), "16432 id=777 enumMessage=4 text="},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LoopbackService::Describe({c.id, 0, 0, {c.body.begin(), c.body.end()}}), c.line);
 }
 
 TEST(GinScript, RefusesWhatItCannotPlay) {

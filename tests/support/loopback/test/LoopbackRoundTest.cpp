@@ -289,7 +289,7 @@ TEST(RoundRecord, DescribesTheRequestsFieldByField) {
               "16395 discard=KC groups=4H 5H 6H|7C 7D");
     const std::string enter = Enter("tok").SerializeAsString();
     EXPECT_EQ(LoopbackService::Describe({LoopbackService::kGameEnter, 0, 0, {enter.begin(), enter.end()}}),
-              "16385 token=tok gameId=4242 gameInfo=t gold=0");
+              "16385 token=tok gameId=4242 gameInfo=t gold=0 icon=0 avator= reconnect=unset name=");
     EXPECT_EQ(LoopbackService::Describe({16999, 0, 0, {}}), "16999");
 }
 
