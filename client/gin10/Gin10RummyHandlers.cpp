@@ -241,8 +241,6 @@ void Gin10Rummy::GinGameOverCallBack(const S2CMsgData& data) {
     } else {
         CustomDebug::LogError("failed to update the gin rival's gold: no seat holds " + over->op().roleid());
     }
-    // The face is the result view's to read as it opens.
-    GinJiesuanResult_view::mJiesuanType = mJiesuanType;
     auto opened = UIManager::Instance().OpenView("GinJiesuanResult_view", false, {});
     if (!opened) CustomDebug::LogWarning("failed to open GinJiesuanResult_view: " + opened.error().message);
 }
