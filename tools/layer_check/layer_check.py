@@ -39,6 +39,7 @@ LAYERS = [
     ("client/lobby", "9 lobby: the lobby session and its feeds"),
     ("client/gin13", "7 gin13: 13-card rummy, the controller, stages, table models and settlement boards"),
     ("client/gin10", "10 gin10: 10-card gin rummy, the controller, stages, table models and settlement views"),
+    ("client/rummy500", "11 rummy500: Rummy 500, the table data, card lists, table melds, robot melds and stages"),
     ("client/tutorial", "17 tutorials: the manager, its step files and kinds, the overlay; above the games they guide"),
     ("client/login", "8 login: the login manager, routes, caches and views; it enters the lobby"),
     ("client/glue", "glue above every subsystem it serves, so listed after them (the Lua toolbox)"),

@@ -1,0 +1,13 @@
+#include "client/rummy500/Rummy500DataNodeBase.h"
+#include "engine/patch/PatchSlot.h"
+
+namespace poke {
+
+int32_t Rummy500DataNodeBase::AddData(std::shared_ptr<IRummy500Data> node) {
+    ENGINE_SLOT(Rummy500DataNodeBase, AddData, node);
+    if (!node) return 1;
+    mDatas_.push_back(std::move(node));
+    return 0;
+}
+
+}  // namespace poke
