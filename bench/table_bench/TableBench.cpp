@@ -607,8 +607,8 @@ void BM_ThirteenCardTurn(benchmark::State& state) {
 // After the frame and drag benches: it takes the table sample's place.
 BENCHMARK(BM_ThirteenCardTurn)->Unit(benchmark::kMicrosecond);
 
-// The closed pile's card of every own gin turn, thrown back at once: the five of diamonds.
-constexpr int32_t kGinPileCard = 2 * 16 + 5;
+// The closed pile's card of every own gin turn, thrown back at once: the five of hearts.
+constexpr int32_t kGinPileCard = 4 * 16 + 5;
 
 // A 10-card gin table played through the controller, its stage machine and
 // the real table view with the gin creator's models, in the booted client:
@@ -642,7 +642,9 @@ public:
         for (GinPokeMono* c : CardOperatorManager::Instance().CardObjects())
             if (c->mData.mValue == kGinPileCard) card = c;
         if (!card) return "the picked card is not in the fan";
-        if (game.mCalResult.size() != 11) return "the fan's refresh did not analyse the 11 cards";
+        // Three melds, the king and the five unmatched: the knock is offered with 5 kept.
+        if (game.mCalResult.size() != 11 || !game.mIsKike || game.mKikeNum != 5)
+            return "the fan's refresh did not analyse the 11 cards";
         EventListener* relay = card->Relay();
         if (!relay || !relay->onClick) return "the picked card takes no click";
         // Two clicks within the double-click time: no clock step between them.
@@ -672,15 +674,18 @@ private:
         net.HandleMsg(bench_gin::Frame(eMsgId::CMD_S2C_GAME_ENTER, bench_gin::EnterReply(false)));
         bench_gin::Step(40);
         game_view* view = game_view::mIns();
-        if (!view || !view->GetFunctionModel<Gin10ViewHandleModel>()) {
+        // The view's own five models, then the gin creator's twelve.
+        if (!view || view->ModelFunctions().size() != 5 + 12 || !view->GetFunctionModel<Gin10ViewHandleModel>()) {
             mError = "the enter stage did not open the gin table view with its models";
             return;
         }
-        // A dealt hand with melds to tint (a run, a set, a run) that never holds the pile's card.
+        // A dealt hand that never holds the pile's card, with three runs to tint
+        // that stay together when the play stage sorts the fan: A-3 of clubs,
+        // 6-8 of diamonds, 9-J of spades, and the king of hearts.
         game::Begin begin;
         begin.set_gameid(55001);
-        for (int32_t c : {1 * 16 + 1, 1 * 16 + 2, 1 * 16 + 3, 2 * 16 + 4, 3 * 16 + 4, 4 * 16 + 4, 4 * 16 + 7,
-                          4 * 16 + 8, 4 * 16 + 9, 3 * 16 + 13}) {
+        for (int32_t c : {1 * 16 + 1, 1 * 16 + 2, 1 * 16 + 3, 2 * 16 + 6, 2 * 16 + 7, 2 * 16 + 8, 3 * 16 + 9,
+                          3 * 16 + 10, 3 * 16 + 11, 4 * 16 + 13}) {
             begin.add_cards(c);
             mDealt.push_back(c);
         }
