@@ -349,16 +349,25 @@ void BM_GinReplay(benchmark::State& state) {
     static const GinRecording recording = RecordGinRound();
     NetMgr& net = NetMgr::Instance();
     uint64_t allocs = 0;
+    // Where a replay's time goes: the enter reply (the table view opened), the replayed turns, the order.
+    double enterMs = 0, playMs = 0, orderMs = 0;
     std::vector<int32_t> hand;
     for (auto _ : state) {
         state.PauseTiming();
         table.Reset();
         state.ResumeTiming();
         const uint64_t before = bench::AllocCount();
+        const auto t0 = std::chrono::steady_clock::now();
         net.HandleMsg(recording.enter);
+        const auto t1 = std::chrono::steady_clock::now();
         net.HandleMsg(recording.play);
+        const auto t2 = std::chrono::steady_clock::now();
         net.HandleMsg(recording.order);
+        const auto t3 = std::chrono::steady_clock::now();
         allocs += bench::AllocCount() - before;
+        enterMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        playMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        orderMs += std::chrono::duration<double, std::milli>(t3 - t2).count();
         state.PauseTiming();
         hand.clear();
         for (const GinPokeData& c : Gin10Rummy::Instance().mCards()) hand.push_back(c.mValue);
@@ -373,6 +382,10 @@ void BM_GinReplay(benchmark::State& state) {
     state.counters["allocs_per_replay"] =
         static_cast<double>(allocs) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["turns"] = recording.turns;
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["enter_ms"] = enterMs / n;
+    state.counters["play_ms"] = playMs / n;
+    state.counters["order_ms"] = orderMs / n;
 }
 BENCHMARK(BM_GinReplay)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
