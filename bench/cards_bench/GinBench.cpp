@@ -1,77 +1,19 @@
 // The 10-card gin analysis as the controller runs it after a pick (11 cards).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <random>
 #include <vector>
 
 #include "bench/common/AllocCounter.h"
 #include "client/cards/GinPokeData.h"
 #include "client/cards/PokeData.h"
 #include "client/cards/PosPokeStrategy.h"
+#include "tests/cards/NeighbourCut.h"
 
 namespace {
 
 using poke::GinPokeData;
 using poke::PokeData;
 using poke::PokeList;
-
-std::vector<int32_t> Deck() {
-    std::vector<int32_t> deck;
-    for (int32_t s = 1; s <= 4; ++s)
-        for (int32_t r = 1; r <= 13; ++r) deck.push_back(s * 16 + r);
-    return deck;
-}
-
-std::vector<std::vector<int32_t>> RandomHands(uint32_t seed, size_t count) {
-    std::mt19937 rng(seed);
-    std::vector<std::vector<int32_t>> hands;
-    for (size_t i = 0; i < count; ++i) {
-        auto deck = Deck();
-        std::shuffle(deck.begin(), deck.end(), rng);
-        deck.resize(11);
-        hands.push_back(deck);
-    }
-    return hands;
-}
-
-// A run of 3 to 5 and a set of 3 or 4, each lying together, among random cards.
-std::vector<std::vector<int32_t>> MeldRichHands(uint32_t seed, size_t count) {
-    std::mt19937 rng(seed);
-    std::vector<std::vector<int32_t>> hands;
-    while (hands.size() < count) {
-        const int32_t runLen = std::uniform_int_distribution<int32_t>(3, 5)(rng);
-        const int32_t suit = std::uniform_int_distribution<int32_t>(1, 4)(rng);
-        const int32_t low = std::uniform_int_distribution<int32_t>(1, 14 - runLen)(rng);
-        std::vector<int32_t> run;
-        for (int32_t r = low; r < low + runLen; ++r) run.push_back(suit * 16 + r);
-        const int32_t setRank = std::uniform_int_distribution<int32_t>(1, 13)(rng);
-        const int32_t setLen = std::uniform_int_distribution<int32_t>(3, 4)(rng);
-        std::vector<int32_t> set;
-        for (int32_t s = 1; s <= 4 && static_cast<int32_t>(set.size()) < setLen; ++s) {
-            int32_t v = s * 16 + setRank;
-            if (std::find(run.begin(), run.end(), v) == run.end()) set.push_back(v);
-        }
-        if (static_cast<int32_t>(set.size()) < 3) continue;
-        std::shuffle(set.begin(), set.end(), rng);
-        std::vector<int32_t> rest;
-        for (int32_t v : Deck()) {
-            if (std::find(run.begin(), run.end(), v) == run.end() &&
-                std::find(set.begin(), set.end(), v) == set.end())
-                rest.push_back(v);
-        }
-        std::shuffle(rest.begin(), rest.end(), rng);
-        rest.resize(11 - run.size() - set.size());
-        // Blocks in random order among the loose cards.
-        std::vector<std::vector<int32_t>> blocks = {run, set};
-        for (int32_t v : rest) blocks.push_back({v});
-        std::shuffle(blocks.begin(), blocks.end(), rng);
-        std::vector<int32_t> hand;
-        for (auto& b : blocks) hand.insert(hand.end(), b.begin(), b.end());
-        hands.push_back(hand);
-    }
-    return hands;
-}
 
 void RunGinAnalysis(benchmark::State& state, const std::vector<std::vector<int32_t>>& hands) {
     std::vector<std::vector<GinPokeData>> records;
@@ -107,17 +49,50 @@ void RunGinAnalysis(benchmark::State& state, const std::vector<std::vector<int32
     PokeData::ReleaseAll(hand);
 }
 
-void BM_GinAnalysis_random(benchmark::State& state) {
-    static const auto hands = RandomHands(20261226, 512);
-    RunGinAnalysis(state, hands);
+const std::vector<std::vector<int32_t>>& Random() {
+    static const auto hands = poke::test::RandomGinHands(20261226, 512);
+    return hands;
+}
+const std::vector<std::vector<int32_t>>& MeldRich() {
+    static const auto hands = poke::test::MeldRichGinHands(1226, 512);
+    return hands;
 }
 
-void BM_GinAnalysis_meldrich(benchmark::State& state) {
-    static const auto hands = MeldRichHands(1226, 512);
-    RunGinAnalysis(state, hands);
+void BM_GinAnalysis_random(benchmark::State& state) { RunGinAnalysis(state, Random()); }
+void BM_GinAnalysis_meldrich(benchmark::State& state) { RunGinAnalysis(state, MeldRich()); }
+
+// The brute-force yardstick on the same hands: every cut of the fan into
+// neighbouring runs, sets and single cards. Its mean deadwood stands beside
+// the analysis's, so a drift of either shows in the output.
+void RunCutReference(benchmark::State& state, const std::vector<std::vector<int32_t>>& hands) {
+    size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(poke::test::BestNeighbourCut(hands[next]));
+        next = (next + 1) % hands.size();
+    }
+    double cut = 0, analysed = 0;
+    poke::PosPokeStrategy strategy(10);
+    for (const auto& h : hands) {
+        cut += poke::test::BestNeighbourCut(h).deadwood;
+        PokeList hand;
+        for (int32_t v : h) hand.push_back(PokeData::GetPokeDataFromGinPokeData(GinPokeData::GetUniqueGinPokeData(v)));
+        strategy.Begin(hand);
+        strategy.Sort(false);
+        strategy.End();
+        for (const auto& p : hand)
+            if (p->mTag == 0) analysed += poke::test::CutPoints(p->mValue);
+        PokeData::ReleaseAll(hand);
+    }
+    state.counters["cut_deadwood"] = cut / static_cast<double>(hands.size());
+    state.counters["analysis_deadwood"] = analysed / static_cast<double>(hands.size());
 }
+
+void BM_GinCutReference_random(benchmark::State& state) { RunCutReference(state, Random()); }
+void BM_GinCutReference_meldrich(benchmark::State& state) { RunCutReference(state, MeldRich()); }
 
 }  // namespace
 
 BENCHMARK(BM_GinAnalysis_random)->Name("BM_GinAnalysis/random");
 BENCHMARK(BM_GinAnalysis_meldrich)->Name("BM_GinAnalysis/meldrich");
+BENCHMARK(BM_GinCutReference_random)->Name("BM_GinCutReference/random");
+BENCHMARK(BM_GinCutReference_meldrich)->Name("BM_GinCutReference/meldrich");

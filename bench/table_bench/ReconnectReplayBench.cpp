@@ -14,6 +14,7 @@
 #include "app/StartScreen.h"
 #include "bench/common/AllocCounter.h"
 #include "client/net/NetMgr.h"
+#include "client/ui/UIManager.h"
 #include "client/table/game_view.h"
 #include "client/table/CardOperatorManager.h"
 #include "client/table/GameViewHeadInfo.h"
@@ -28,6 +29,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Text.h"
 #include "bench/table_bench/ReplayBenchGame.h"
+#include "bench/table_bench/GinBenchTable.h"
+#include "client/gin10/Gin10Rummy.h"
+#include "client/core/MsgMgr.h"
 
 namespace {
 
@@ -75,6 +79,11 @@ public:
         mGame->Open(mParts, mRemain, mGame);
     }
     test::ReplayGame& game() { return *mGame; }
+    // The small game's handlers off the network manager, for a table of its own.
+    void Leave() {
+        if (mGame) mGame->Close();
+        mGame.reset();
+    }
 
 private:
     ReplayTable() {
@@ -189,5 +198,195 @@ void BM_ReconnectReplay(benchmark::State& state) {
         static_cast<double>(allocs) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 BENCHMARK(BM_ReconnectReplay)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// What the gin server recorded of a round a returning player missed: the
+// rival seated, the announcement, the deal, then 12 turns each side (the own
+// closed-pile pick and a discard from the hand; the rival's pick and
+// discard), up to the next own turn; and the hand in the server's order.
+struct GinRecording {
+    S2CMsgData enter, play, order;
+    std::vector<int32_t> hand;       // the hand at the end, in the server's order
+    int32_t turns = 0;
+};
+
+GinRecording RecordGinRound() {
+    using bench_gin::kOwnId;
+    using bench_gin::kRivalId;
+    constexpr int kTurnsEachSide = 12;
+    GinRecording out;
+    std::vector<game::GamePlayItem> items;
+    auto add = [&](eMsgId id, const std::string& to, const google::protobuf::Message& body) {
+        items.push_back(test::Recorded(id, to, test::Bytes(body)));
+    };
+    // The deck in a fixed shuffle: the own deal, then the open pile's first card, then the pile.
+    std::vector<int32_t> deck;
+    for (int32_t r = 1; r <= 13; ++r)
+        for (int32_t s = 1; s <= 4; ++s) deck.push_back(s * 16 + (r * 5 % 13) + 1);
+    size_t next = 0;
+    game::RivalEnter seated;
+    *seated.mutable_player() = bench_gin::Player(kRivalId, 1);
+    add(eMsgId::CMD_S2C_GAME_RIVAL_ENTER, "-1", seated);
+    game::NotifyBegin notice;
+    notice.set_gameid(55001);
+    notice.set_countdown(0);
+    notice.set_point2gold(1);
+    *notice.add_players() = bench_gin::Player(kOwnId, 0);
+    *notice.add_players() = bench_gin::Player(kRivalId, 1);
+    add(eMsgId::CMD_S2C_GAME_NOTIFY_BEGIN, "-1", notice);
+    game::Begin begin;
+    begin.set_gameid(55001);
+    begin.set_joker(-1);
+    begin.set_turn(15);
+    begin.set_bankerid(kRivalId);
+    begin.set_round(1);
+    std::vector<int32_t> hand;
+    for (int i = 0; i < 10; ++i) {
+        hand.push_back(deck[next++]);
+        begin.add_cards(hand.back());
+    }
+    int32_t up = deck[next++];
+    begin.set_firstcardid(up);
+    add(eMsgId::CMD_S2C_GAME_BEGIN, kOwnId, begin);
+    int32_t pileNum = 31;
+    auto turnOf = [&](const char* who, int32_t pileCard) {
+        game::Turn t;
+        t.set_turn(1);
+        t.set_id(who);
+        t.set_upcard(up);
+        t.set_pilecard(pileCard);
+        t.set_pilenum(pileNum);
+        add(eMsgId::CMD_S2C_GAME_TURN, "-1", t);
+    };
+    for (int turn = 0; turn < kTurnsEachSide; ++turn) {
+        const int32_t drawn = deck[next++];
+        turnOf(kOwnId, drawn);
+        game::PickCardRsp pick;
+        pick.set_card(drawn);
+        pick.set_oddcard(--pileNum);
+        add(eMsgId::CMD_S2C_GAME_PICK, kOwnId, pick);
+        hand.push_back(drawn);
+        // The oldest card of the hand goes.
+        game::DiscardCardRsp discard;
+        discard.set_card(hand.front());
+        hand.erase(hand.begin());
+        add(eMsgId::CMD_S2C_GAME_DISCARD, kOwnId, discard);
+        up = discard.card();
+        turnOf(kRivalId, -1);
+        game::RivalPick rivalPick;
+        rivalPick.set_id(kRivalId);
+        rivalPick.set_card(-1);
+        rivalPick.set_oddcard(--pileNum);
+        add(eMsgId::CMD_S2C_GAME_RIVAL_PICK, "-1", rivalPick);
+        game::RivalDiscard rivalDiscard;
+        rivalDiscard.set_id(kRivalId);
+        rivalDiscard.set_card(deck[next++]);
+        add(eMsgId::CMD_S2C_GAME_RIVAL_DISCARD, "-1", rivalDiscard);
+        up = rivalDiscard.card();
+        out.turns += 2;
+    }
+    turnOf(kOwnId, deck[next]);
+    game::GamePlay play;
+    play.set_game_id(55001);
+    play.set_role_id(kOwnId);
+    for (const auto& item : items) *play.add_list() = item;
+    out.enter = bench_gin::Frame(eMsgId::CMD_S2C_GAME_ENTER, bench_gin::EnterReply(true));
+    out.play = bench_gin::Frame(eMsgId::CMD_S2C_GAME_PLAY, play);
+    // The server's order: the hand reversed, in two groups.
+    std::reverse(hand.begin(), hand.end());
+    game::ForceUpdateCard order;
+    game::CardGroup* first = order.add_groups();
+    game::CardGroup* second = order.add_groups();
+    for (size_t i = 0; i < hand.size(); ++i) (i < 4 ? first : second)->add_cards(hand[i]);
+    out.order = bench_gin::Frame(eMsgId::CMD_S2C_GAME_FORCE_UPDATE_CARD, order);
+    out.hand = hand;
+    return out;
+}
+
+// The gin table over the booted client of the replay above; the small game leaves it.
+class GinReplayTable {
+public:
+    static GinReplayTable& Get() {
+        static GinReplayTable table;
+        return table;
+    }
+    bool ok() const { return mOk; }
+    const std::string& error() const { return mError; }
+
+    // A fresh controller, entered and connected, nothing received yet.
+    void Reset() {
+        UIManager::Instance().CloseView(game_view::kViewName);
+        mStages = bench_gin::EnterGin();
+        bench_gin::Step(1);
+    }
+    int32_t Stage() const { return bench_gin::StageOf(mStages); }
+
+private:
+    GinReplayTable() {
+        ReplayTable& booted = ReplayTable::Get();
+        if (!booted.ok()) {
+            mError = booted.error();
+            return;
+        }
+        booted.Leave();
+        bench_gin::PrepareGin();
+        mOk = true;
+    }
+    std::shared_ptr<IGameStageMgr> mStages;
+    bool mOk = false;
+    std::string mError;
+};
+
+// A returning player's gin table: the enter reply with `reconnect`, the
+// server's record of the missed turns replayed through the controller's
+// handlers into the table view and the real stages, and the server's order
+// of the hand; it ends in the play stage with the hand in that order.
+void BM_GinReplay(benchmark::State& state) {
+    GinReplayTable& table = GinReplayTable::Get();
+    if (!table.ok()) {
+        state.SkipWithError(table.error().c_str());
+        return;
+    }
+    static const GinRecording recording = RecordGinRound();
+    NetMgr& net = NetMgr::Instance();
+    uint64_t allocs = 0;
+    // Where a replay's time goes: the enter reply (the table view opened), the replayed turns, the order.
+    double enterMs = 0, playMs = 0, orderMs = 0;
+    std::vector<int32_t> hand;
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.Reset();
+        state.ResumeTiming();
+        const uint64_t before = bench::AllocCount();
+        const auto t0 = std::chrono::steady_clock::now();
+        net.HandleMsg(recording.enter);
+        const auto t1 = std::chrono::steady_clock::now();
+        net.HandleMsg(recording.play);
+        const auto t2 = std::chrono::steady_clock::now();
+        net.HandleMsg(recording.order);
+        const auto t3 = std::chrono::steady_clock::now();
+        allocs += bench::AllocCount() - before;
+        enterMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        playMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        orderMs += std::chrono::duration<double, std::milli>(t3 - t2).count();
+        state.PauseTiming();
+        hand.clear();
+        for (const GinPokeData& c : Gin10Rummy::Instance().mCards()) hand.push_back(c.mValue);
+        if (table.Stage() != static_cast<int32_t>(eGinRummyStage::ePlayCard) || hand != recording.hand) {
+            state.SkipWithError(("the replay did not end in the play stage with the server's hand: stage " +
+                                 std::to_string(table.Stage()) + ", hand of " + std::to_string(hand.size()))
+                                    .c_str());
+            return;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["allocs_per_replay"] =
+        static_cast<double>(allocs) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["turns"] = recording.turns;
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["enter_ms"] = enterMs / n;
+    state.counters["play_ms"] = playMs / n;
+    state.counters["order_ms"] = orderMs / n;
+}
+BENCHMARK(BM_GinReplay)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

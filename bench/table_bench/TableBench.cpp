@@ -24,6 +24,9 @@
 #include "client/gin13/Gin13Stages.h"
 #include "client/gin13/Gin13TableHooks.h"
 #include "client/gin13/Gin13ViewCreators.h"
+#include "client/gin10/Gin10Rummy.h"
+#include "client/gin10/Gin10Stages.h"
+#include "client/gin10/Gin10ViewHandleModel.h"
 #include "client/lobby/GameEntryBase.h"
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/GinEntryUtil.h"
@@ -61,6 +64,7 @@
 #include "engine/ui/widgets/Image.h"
 #include "game.pb.h"
 #include "tests/support/hand/StillHand.h"
+#include "bench/table_bench/GinBenchTable.h"
 
 namespace {
 
@@ -417,17 +421,7 @@ void BM_HandDrag(benchmark::State& state) {
 BENCHMARK(BM_HandDrag)->Unit(benchmark::kMicrosecond);
 
 // The 13-card table's connection in process: every request is swallowed.
-struct SwallowWeb : IWebFuction {
-    void Connect() override {}
-    void AsyClose() override {}
-    void ReConnect() override {}
-    void Close() override {}
-    void SendMsg(eMsgId, const google::protobuf::Message*) override {}
-    GetMsgHook mGetMsgHook() const override { return {}; }
-    void mGetMsgHook(GetMsgHook) override {}
-    SendMsgHook mSendMsgHook() const override { return {}; }
-    void mSendMsgHook(SendMsgHook) override {}
-};
+using bench_gin::SwallowWeb;
 
 // A server frame built once and handed to the handlers as often as needed.
 S2CMsgData Frame(eMsgId id, const google::protobuf::Message& body) {
@@ -610,7 +604,168 @@ void BM_ThirteenCardTurn(benchmark::State& state) {
     state.counters["allocs_per_turn"] =
         static_cast<double>(made) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
-// Last: it takes the table sample's place.
+// After the frame and drag benches: it takes the table sample's place.
 BENCHMARK(BM_ThirteenCardTurn)->Unit(benchmark::kMicrosecond);
+
+// The closed pile's card of every own gin turn, thrown back at once: the five of hearts.
+constexpr int32_t kGinPileCard = 4 * 16 + 5;
+
+// A 10-card gin table played through the controller, its stage machine and
+// the real table view with the gin creator's models, in the booted client:
+// entered, dealt and in play, the first turn the rival's.
+class GinTable {
+public:
+    static GinTable& Get() {
+        static GinTable table;
+        return table;
+    }
+    bool ok() const { return mOk; }
+    const std::string& error() const { return mError; }
+
+    // One own turn: the turn, a click on the closed pile as the player makes
+    // it (its debounce, the pick shown at once), the reply naming the cached
+    // card, the flight into the fan and the fan's refresh (analysis, tints,
+    // groups, button, upload decision), a double click on the picked card
+    // that discards it, and the discard's reply. A turn takes over 0.4 s of
+    // table time, so that each click passes the pile's debounce.
+    // None, or what went wrong.
+    const char* Turn() {
+        NetMgr& net = NetMgr::Instance();
+        Gin10Rummy& game = Gin10Rummy::Instance();
+        net.HandleMsg(mOwnTurn);
+        mPile->OnPointerClick(mClick);
+        if (game.mCards().size() != 11) return "the closed-pile click picked nothing";
+        net.HandleMsg(mPicked);
+        // The flight into the fan starts on the first frame and lands within the next.
+        engine::Engine::Instance().Step(0.35);
+        GinPokeMono* card = nullptr;
+        for (GinPokeMono* c : CardOperatorManager::Instance().CardObjects())
+            if (c->mData.mValue == kGinPileCard) card = c;
+        if (!card) return "the picked card is not in the fan";
+        // Three melds, the king and the five unmatched: the knock is offered with 5 kept.
+        if (game.mCalResult.size() != 11 || !game.mIsKike || game.mKikeNum != 5)
+            return "the fan's refresh did not analyse the 11 cards";
+        EventListener* relay = card->Relay();
+        if (!relay || !relay->onClick) return "the picked card takes no click";
+        // Two clicks within the double-click time: no clock step between them.
+        relay->onClick(mClick, card->gameObject());
+        relay->onClick(mClick, card->gameObject());
+        if (game.mCards().size() != 10) return "the double click did not discard the picked card";
+        net.HandleMsg(mThrown);
+        engine::Engine::Instance().Step(kTurnRest);
+        mHand.clear();
+        for (const GinPokeData& c : game.mCards()) mHand.push_back(c.mValue);
+        std::sort(mHand.begin(), mHand.end());
+        if (mHand != mDealt) return "the hand is not back at the dealt 10 cards";
+        if (CardOperatorManager::Instance().CardObjects().size() != 10) return "the fan is not back at 10 cards";
+        return nullptr;
+    }
+
+private:
+    GinTable() {
+        Table& booted = Table::Get();
+        if (!booted.ok()) {
+            mError = booted.error();
+            return;
+        }
+        bench_gin::PrepareGin();
+        mStages = bench_gin::EnterGin();
+        NetMgr& net = NetMgr::Instance();
+        net.HandleMsg(bench_gin::Frame(eMsgId::CMD_S2C_GAME_ENTER, bench_gin::EnterReply(false)));
+        bench_gin::Step(40);
+        game_view* view = game_view::mIns();
+        // The view's own five models, then the gin creator's twelve.
+        if (!view || view->ModelFunctions().size() != 5 + 12 || !view->GetFunctionModel<Gin10ViewHandleModel>()) {
+            mError = "the enter stage did not open the gin table view with its models";
+            return;
+        }
+        // A dealt hand that never holds the pile's card, with three runs to tint
+        // that stay together when the play stage sorts the fan: A-3 of clubs,
+        // 6-8 of diamonds, 9-J of spades, and the king of hearts.
+        game::Begin begin;
+        begin.set_gameid(55001);
+        for (int32_t c : {1 * 16 + 1, 1 * 16 + 2, 1 * 16 + 3, 2 * 16 + 6, 2 * 16 + 7, 2 * 16 + 8, 3 * 16 + 9,
+                          3 * 16 + 10, 3 * 16 + 11, 4 * 16 + 13}) {
+            begin.add_cards(c);
+            mDealt.push_back(c);
+        }
+        std::sort(mDealt.begin(), mDealt.end());
+        begin.set_joker(-1);
+        begin.set_turn(15);
+        begin.set_bankerid(bench_gin::kRivalId);
+        begin.set_firstcardid(2 * 16 + 9);
+        begin.set_round(1);
+        net.HandleMsg(bench_gin::Frame(eMsgId::CMD_S2C_GAME_BEGIN, begin));
+        bench_gin::Step(90);
+        game::Turn rival;
+        rival.set_turn(1);
+        rival.set_id(bench_gin::kRivalId);
+        rival.set_upcard(2 * 16 + 9);
+        rival.set_pilecard(kGinPileCard);
+        rival.set_pilenum(30);
+        net.HandleMsg(bench_gin::Frame(eMsgId::CMD_S2C_GAME_TURN, rival));
+        bench_gin::Step(60);
+        if (bench_gin::StageOf(mStages) != static_cast<int32_t>(eGinRummyStage::ePlayCard) ||
+            CardOperatorManager::Instance().CardObjects().size() != 10) {
+            mError = "the play stage did not lay out the hand: stage " + std::to_string(bench_gin::StageOf(mStages)) +
+                     ", fan " + std::to_string(CardOperatorManager::Instance().CardObjects().size());
+            return;
+        }
+        engine::GameObject* pile = view->pileCard_tr ? view->pileCard_tr->gameObject() : nullptr;
+        mPile = pile ? pile->GetComponent<EventListener>() : nullptr;
+        if (!mPile || !mPile->onClick) {
+            mError = "the closed pile takes no click";
+            return;
+        }
+        game::Turn own = rival;
+        own.set_id(bench_gin::kOwnId);
+        mOwnTurn = bench_gin::Frame(eMsgId::CMD_S2C_GAME_TURN, own);
+        game::PickCardRsp picked;
+        picked.set_card(kGinPileCard);
+        picked.set_oddcard(29);
+        mPicked = bench_gin::Frame(eMsgId::CMD_S2C_GAME_PICK, picked);
+        game::DiscardCardRsp thrown;
+        thrown.set_card(kGinPileCard);
+        mThrown = bench_gin::Frame(eMsgId::CMD_S2C_GAME_DISCARD, thrown);
+        mHand.reserve(Gin10Rummy::kHandCapacity);
+        if (const char* failed = Turn()) {
+            mError = failed;
+            return;
+        }
+        mOk = true;
+    }
+
+    // What the turn adds to the flight's frame, past the pile's 0.4 s debounce.
+    static constexpr double kTurnRest = 0.06;
+    std::shared_ptr<IGameStageMgr> mStages;
+    S2CMsgData mOwnTurn, mPicked, mThrown;
+    EventListener* mPile = nullptr;
+    engine::PointerEventData mClick;
+    std::vector<int32_t> mDealt, mHand;
+    bool mOk = false;
+    std::string mError;
+};
+
+// One own turn of a 10-card gin table through the controller's handlers, the
+// table view and its models, nothing drawn.
+void BM_GinTurn(benchmark::State& state) {
+    GinTable& table = GinTable::Get();
+    if (!table.ok()) {
+        state.SkipWithError(table.error().c_str());
+        return;
+    }
+    const uint64_t before = bench::AllocCount();
+    for (auto _ : state) {
+        if (const char* failed = table.Turn()) {
+            state.SkipWithError(failed);
+            return;
+        }
+    }
+    const uint64_t made = bench::AllocCount() - before;
+    state.counters["allocs_per_turn"] =
+        static_cast<double>(made) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+// Last: it takes the 13-card table's place.
+BENCHMARK(BM_GinTurn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
