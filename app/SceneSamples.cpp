@@ -1336,6 +1336,8 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"gin-result-win", [] { ShowGinResult(eGinJiesuanResultType::NormalWin); }},
         {"emojicost",
          [] {
+             // At the table, where the chat panel's paid emoji asks it.
+             ShowTable13();
              buyemoji_view_v1::mWarnMsg = "Sending this animated emoji costs 5 gems. Send it?";
              auto opened = UIManager::Instance().OpenView(buyemoji_view_v1::kViewName);
              if (!opened) CustomDebug::LogError(opened.error().message);
