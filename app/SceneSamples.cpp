@@ -1247,8 +1247,9 @@ void ShowRoundDetail() {
 // offered) and the drawn card chosen for the discard, raised in the hand. The
 // deal's steps run at once here, not on the table's real-time timers.
 void ShowPrototype() {
-    auto* canvas = SampleCanvas("prototype_sample");
-    if (!PrototypeGame::LoadScene(canvas)) return;
+    // The offline table is a screen of its own under the UI root, in place of the loading screen.
+    loading_view::DestroyScreen();
+    if (!PrototypeGame::LoadScene(engine::World::Instance().FindObject("SceneConfig/UGUI/Root"))) return;
     GameCenter::Instance().Begin();
     auto server = GameCenter::Instance().GetEntity<ServerSimu>(GameEntity::SERVER);
     auto ui = GameCenter::Instance().GetEntity<GenUI>(GameEntity::UI);
