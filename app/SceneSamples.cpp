@@ -520,9 +520,8 @@ void NameSampleHeads(game_view* view) {
         bar->localScale = glm::vec3(1.f);
         if (auto* name = bar->gameObject()->Find("name"))
             if (auto* text = name->GetComponent<engine::Text>())
-                // A rival's balance is its coin row's: the plate shows the name alone.
-                text->SetText(s == 0 ? std::string(kSampleNames[s]) + "  " + NumberShow::GetShowNumber(kSampleGold[s], false, true)
-                                     : std::string(kSampleNames[s]));
+                // Every balance is a coin row's: the plate shows the name alone.
+                text->SetText(kSampleNames[s]);
         // A rival's money row shows its balance, not the template's 0; the own
         // balance is the table's own, so the own head's row is put away.
         engine::GameObject* seat = bar->gameObject()->parent();
@@ -532,6 +531,10 @@ void NameSampleHeads(game_view* view) {
                 if (NumberShowAni* roll = NumberShowAni::Get(coins)) roll->InitFromNum(kSampleGold[s]);
         }
     }
+    // The table's own balance row beside the own plate shows the own seat's
+    // money (the sample has no lobby wallet), never a coin without an amount.
+    if (view->Coin_txt)
+        if (NumberShowAni* balance = NumberShowAni::Get(view->Coin_txt->gameObject())) balance->InitFromNum(kSampleGold[0]);
 }
 
 // A 13-card table in play, composed by the table view with the sample game
