@@ -513,19 +513,17 @@ void LayOutSampleHand(game_view* view) {
     }
 }
 
-// The heads' bars: name and money, as the game's heads show them; `show`
-// puts up every bar, else only those already up (the deal's dealer and own).
-void NameSampleHeads(game_view* view, bool show) {
+// The heads' bars: name and money, as the game's heads show them.
+void NameSampleHeads(game_view* view) {
     for (int s = 0; s < 6; ++s) {
         std::shared_ptr<GameViewHeadInfo> head = view->mGameHead ? view->mGameHead->GetHeadInfoByPos(s) : nullptr;
         engine::RectTransform* bar = head ? head->mBar() : nullptr;
         if (!bar) continue;
-        if (show) bar->localScale = glm::vec3(1.f);
+        bar->localScale = glm::vec3(1.f);
         if (auto* name = bar->gameObject()->Find("name"))
             if (auto* text = name->GetComponent<engine::Text>())
-                // A rival's balance is its coin row's: the plate shows the name alone.
-                text->SetText(s == 0 ? std::string(kSampleNames[s]) + "  " + NumberShow::GetShowNumber(kSampleGold[s], false, true)
-                                     : std::string(kSampleNames[s]));
+                // Every balance is a coin row's: the plate shows the name alone.
+                text->SetText(kSampleNames[s]);
         // A rival's money row shows its balance, not the template's 0; the own
         // balance is the table's own, so the own head's row is put away.
         engine::GameObject* seat = bar->gameObject()->parent();
@@ -535,6 +533,10 @@ void NameSampleHeads(game_view* view, bool show) {
                 if (NumberShowAni* roll = NumberShowAni::Get(coins)) roll->InitFromNum(kSampleGold[s]);
         }
     }
+    // The table's own balance row beside the own plate shows the own seat's
+    // money (the sample has no lobby wallet), never a coin without an amount.
+    if (view->Coin_txt)
+        if (NumberShowAni* balance = NumberShowAni::Get(view->Coin_txt->gameObject())) balance->InitFromNum(kSampleGold[0]);
 }
 
 // A 13-card table in play, composed by the table view with the sample game
@@ -570,7 +572,7 @@ game_view* ShowTableWith(const SampleCreatorMaker& make, bool nameHeads = true) 
     chat.set_id("sample-Asha");
     chat.set_messagecontext("Nice hand, good luck!");
     MsgMgr::Instance().SendMsg(0, eMsg::eShowGameChatPop, chat);
-    if (nameHeads) NameSampleHeads(view, true);
+    if (nameHeads) NameSampleHeads(view);
     return view;
 }
 
@@ -592,7 +594,9 @@ void ShowTable13() { ShowTable13Of(Play_13); }
 // The pool table mid-round: its centre panel in place of the points table's.
 void ShowTablePool() { ShowTable13Of(Play_Pool); }
 
-void ShowTable13Of(PlayMethodType kind) {
+// The 13-card controller as a match of `kind` leaves it: the own role, the
+// match reply, the chosen play method and the begin notice's rate.
+void SampleGin13Match(PlayMethodType kind) {
     PoolInit::Instance();
     // The controller's own seat is the logged-in role's.
     role::LoginRsp me;
@@ -610,15 +614,25 @@ void ShowTable13Of(PlayMethodType kind) {
     game::NotifyBegin begin;
     begin.set_point2gold(80);
     Gin13Rummy::Instance().mNotifyBeginData = begin;
-    game_view* view = ShowTableWith([kind](const std::shared_ptr<SampleTableGame>& game) -> std::shared_ptr<IGameViewCreator> {
+}
+
+// The real 13-card creator of `kind` over the sample's seats, each seated at
+// the controller; `declared` has already declared.
+SampleCreatorMaker Gin13Creator(PlayMethodType kind, int32_t declared) {
+    return [kind, declared](const std::shared_ptr<SampleTableGame>& game) -> std::shared_ptr<IGameViewCreator> {
         for (int i = 0; i < game->players.Count(); ++i) {
             auto seat = std::make_shared<WarpPlayer>(*game->players[i]);
-            if (seat->mGamePlayer->pos() == 3) seat->mActionState(ePlayerActionState::eDeclared);
+            if (seat->mGamePlayer->pos() == declared) seat->mActionState(ePlayerActionState::eDeclared);
             Gin13Rummy::Instance().AddOrFreshPlayer(seat);
         }
         if (kind == Play_Pool) return std::make_shared<GinPool13GameViewCreator>();
         return std::make_shared<Gin13GameViewCreator>();
-    }, false);
+    };
+}
+
+void ShowTable13Of(PlayMethodType kind) {
+    SampleGin13Match(kind);
+    game_view* view = ShowTableWith(Gin13Creator(kind, 3), false);
     if (!view) return;
     MsgMgr::Instance().SendMsg(0, eMsg::eFreshPlayer);
     view->ShowGameCenter(true);
@@ -868,12 +882,12 @@ void ShowStakePanel() {
 // card beside it, the first open card on the open pile), the dealt hand laid
 // out as play begins, the own turn's ring and a rival's emoji over its head.
 void ShowTableDeal() {
-    game_view* view = OpenSampleTable([](const std::shared_ptr<SampleTableGame>& game) {
-        auto creator = std::make_shared<SampleTableCreator>();
-        creator->game = game;
-        return creator;
-    });
+    // The seats through the real 13-card creator and heads, as a points table deals them.
+    SampleGin13Match(Play_13);
+    game_view* view = OpenSampleTable(Gin13Creator(Play_13, -1));
     if (!view) return;
+    MsgMgr::Instance().SendMsg(0, eMsg::eFreshPlayer);
+    Gin13Rummy::Instance().mBeginInfo.emplace();
     SampleTableGame& game = *SampleGame();
     // The hand as the server deals it, in no order.
     const int dealt[13][2] = {{4, 4}, {2, 11}, {1, 9}, {4, 5}, {3, 7}, {2, 1}, {2, 9}, {4, 12}, {1, 3}, {2, 12}, {4, 6}, {3, 9}, {2, 13}};
@@ -893,13 +907,24 @@ void ShowTableDeal() {
     // The play stage lays the dealt hand out as its fan.
     LayOutSampleHand(view);
     view->SetCardJokerShow();
-    // The own turn: the ring on the own head; a rival greets the table.
-    MsgMgr::Instance().SendMsg(0, eMsg::eFreshTurn);
+    // The own balance row shows the own seat's money (the sample has no lobby wallet).
+    if (view->Coin_txt)
+        if (NumberShowAni* balance = NumberShowAni::Get(view->Coin_txt->gameObject())) balance->InitFromNum(kSampleGold[0]);
+    // The first turn, the own, as the server sends it: the ring on the own
+    // head and the plain drop button; a rival greets the table.
+    game::Turn turn = game.turn;
+    turn.set_turn(1);
+    turn.set_pilecard(-1);  // face down
+    turn.set_pilenum(game.GetRemainCardNum());
+    auto body = std::make_shared<std::string>(turn.SerializeAsString());
+    S2CMsgData frame;
+    frame.ms = eMsgId::CMD_S2C_GAME_TURN;
+    frame.ob = BodyBytes(std::shared_ptr<const uint8_t>(body, reinterpret_cast<const uint8_t*>(body->data())), body->size());
+    Gin13Rummy::Instance().TurnCallBack(frame);
     game::DynamicChat emoji;
     emoji.set_id("sample-Ravi");
     emoji.set_item(1);
     MsgMgr::Instance().SendMsg(0, eMsg::eGameEmoji, emoji);
-    NameSampleHeads(view, false);
 }
 
 
@@ -1390,8 +1415,9 @@ void ShowGinWait() {
 // offered) and the drawn card chosen for the discard, raised in the hand. The
 // deal's steps run at once here, not on the table's real-time timers.
 void ShowPrototype() {
-    auto* canvas = SampleCanvas("prototype_sample");
-    if (!PrototypeGame::LoadScene(canvas)) return;
+    // The offline table is a screen of its own under the UI root, in place of the loading screen.
+    loading_view::DestroyScreen();
+    if (!PrototypeGame::LoadScene(engine::World::Instance().FindObject("SceneConfig/UGUI/Root"))) return;
     GameCenter::Instance().Begin();
     auto server = GameCenter::Instance().GetEntity<ServerSimu>(GameEntity::SERVER);
     auto ui = GameCenter::Instance().GetEntity<GenUI>(GameEntity::UI);
@@ -1480,6 +1506,8 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"gin-result-win", [] { ShowGinResult(eGinJiesuanResultType::NormalWin); }},
         {"emojicost",
          [] {
+             // At the table, where the chat panel's paid emoji asks it.
+             ShowTable13();
              buyemoji_view_v1::mWarnMsg = "Sending this animated emoji costs 5 gems. Send it?";
              auto opened = UIManager::Instance().OpenView(buyemoji_view_v1::kViewName);
              if (!opened) CustomDebug::LogError(opened.error().message);

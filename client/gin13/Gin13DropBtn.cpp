@@ -109,7 +109,9 @@ void DropButton::SetCost(bool isPickCard) {
 void DropButton::FreshInfo(int32_t state, bool showToggle, bool isPickCard) {
     ENGINE_SLOT(DropButton, FreshInfo, state, showToggle, isPickCard);
     SetCost(isPickCard);
-    if (engine::GameObject* coin = mCoin.Get()) coin->SetActive(!PoolPlay());
+    const engine::Text* text = mText.Get();
+    // The coin stands for a chip amount: none beside points or an empty cost.
+    if (engine::GameObject* coin = mCoin.Get()) coin->SetActive(!PoolPlay() && text && !text->text().empty());
     ScaleOf(mToggle.Get(), 0.f);
     ScaleOf(mNotToggle.Get(), 0.f);
     SetBtnState(ButtonWarp::eNormal);

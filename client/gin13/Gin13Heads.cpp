@@ -166,9 +166,8 @@ void GameViewPool13HeadInfo::SetHead(const game::GamePlayer* player) {
     GameViewHeadInfo::SetHead(player);
     const bool seated = player && player->has_info();
     const bool self = seated && RoleInfo::Instance().isSelfId(player->info().roleid());
-    // A pool table plays for points: a rival's bar carries the name alone;
-    // the own pool points take the own bar's place, the table shows the own name.
-    FillNameBar(mBar(), seated && !self ? &player->info() : nullptr);
+    // A pool table plays for points: every bar carries the name alone.
+    FillNameBar(mBar(), seated ? &player->info() : nullptr);
     Shown(pointRoot, seated);
     Shown(mState, seated);
     Shown(mLostPointTxt, seated);

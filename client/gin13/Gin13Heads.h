@@ -47,7 +47,9 @@ public:
 class GameViewPool13HeadInfo : public GameViewHeadInfo {
 public:
     static constexpr const char* kTemplate = "Assets/client_res/prefab/ui/ginpool13_head.prefab";
-    static constexpr float kSelfPointY = -55.3f;
+    // The own pool points stand above the own head: below it lies the own
+    // name bar, at the screen's bottom edge.
+    static constexpr float kSelfPointY = 84.f;
 
     explicit GameViewPool13HeadInfo(engine::GameObject* head);
     void SetHead(const game::GamePlayer* player) override;

@@ -113,6 +113,9 @@ std::shared_ptr<Scene3dPosWarpItem> DealingCardAni::ScenePos(e3DPos pos) const {
 
 GinPokeMono* DealingCardAni::FirstCard() const {
     ENGINE_SLOT(DealingCardAni, FirstCard);
+    // A deal whose begin names no first card (the field left out reads 0)
+    // turns none up: rank 0 is no card, and its object would show a joker face.
+    if (!mInfo_.HasFirstCard()) return nullptr;
     return GinPokeMono::GetSingleCard(GinPokeData(mInfo_.FirstCardId, -1), nullptr);
 }
 

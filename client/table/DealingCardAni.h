@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/cards/GinPokeData.h"
+#include "client/cards/GinPokeUtil.h"
 #include "client/table/TableViewParts.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/routine/Routine.h"
@@ -29,6 +30,11 @@ struct DealingInfo {
     bool HasWildRank() const {
         ENGINE_SLOT(DealingInfo, HasWildRank);
         return Joker >= 1 && Joker <= 13;
+    }
+    // A first open card is named: a card value, whose rank is never 0.
+    bool HasFirstCard() const {
+        ENGINE_SLOT(DealingInfo, HasFirstCard);
+        return FirstCardId > 0 && GinPokeUtil::GetRank(FirstCardId) != 0;
     }
 };
 

@@ -8,6 +8,8 @@
 #include "client/content/lua/LuaAssets.h"
 #include "client/content/lua/XLuaMgr.h"
 #include "client/gin13/Pool13Center.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIScreen.h"
 #include "engine/ui/widgets/Text.h"
 #include "tests/gin13/Gin13BtnsScene.h"
 #include "tests/support/log/LogCapture.h"
@@ -123,6 +125,13 @@ TEST_F(DropButtonTest, TheConfirmationSendsOnSureAndStoresTheTickOnlyThen) {
     Tap(view->Drop_tr);
     dropTipsWindow_view* tips = DropTips();
     ASSERT_NE(tips, nullptr);
+    // Its layout scales with the screen as the table's does.
+    auto* canvas = tips->gameObject()->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const glm::vec2 screen = engine::UIScreen::size();
+    engine::UIScreen::SetSize(2340, 1080);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.5f);
+    engine::UIScreen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
     // 20 points at 80 a point.
     EXPECT_EQ(tips->content_txt->text(), "DROP_tips_1 1,600");
     EXPECT_FALSE(tips->toggleicon_img->activeSelf());
@@ -175,7 +184,8 @@ TEST_F(DropButtonTest, TheCostAndTheConfirmationTextFollowThePlayMethod) {
     };
     const Case cases[] = {
         {"gem points", Play_13Gem, "3.20", true, "REAL_DROP_tips_1 \u20B91.60"},
-        {"tournament", Play_13PRIX, "", true, "PRIX_TIPS_15 1,600"},
+        // No amount, so no coin beside it.
+        {"tournament", Play_13PRIX, "", false, "PRIX_TIPS_15 1,600"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -52,13 +52,12 @@ protected:
 };
 
 // A name bar carries the name alone: the money shows once, in the coin row.
-// Pool tables, which play for points, put the own pool points where the own
-// bar would be.
+// Pool tables name the own seat too (its pool points stand above its head).
 TEST_F(Gin13HeadEntry, EverySeatedPlayersNameBarShowsTheNameOfTheEnterReply) {
     struct Bar {
         std::string id, points, pool;
     };
-    const std::vector<Bar> bars = {{"me", "Ann", "(hidden)"}, {"r1", "Ravi", "Ravi"}, {"r2", "Mina", "Mina"}};
+    const std::vector<Bar> bars = {{"me", "Ann", "Ann"}, {"r1", "Ravi", "Ravi"}, {"r2", "Mina", "Mina"}};
     for (const bool pool : {false, true}) {
         SCOPED_TRACE(pool ? "pool table" : "points table");
         std::shared_ptr<IGameViewCreator> creator;
@@ -83,7 +82,7 @@ TEST_F(Gin13HeadEntry, EverySeatedPlayersNameBarShowsTheNameOfTheEnterReply) {
         int shown = 0;
         for (int pos = 0; pos < 6; ++pos)
             if (BarOf(game_view::mIns()->mGameHead->GetHeadInfoByPos(pos)) != "(hidden)") ++shown;
-        EXPECT_EQ(shown, pool ? 1 : 2) << "the seat left empty puts its bar away";
+        EXPECT_EQ(shown, 2) << "the seat left empty puts its bar away";
         Game().QuitGame();
         Wait(0.1);
     }

@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+
+#include <glm/common.hpp>
 
 #include "client/core/GlobalData.h"
 #include "client/core/Localization.h"
@@ -16,6 +19,19 @@ namespace poke {
 namespace {
 
 constexpr engine::Color kGrey{0.4f, 0.4f, 0.4f, 1.f};
+
+// Whether two parts' rectangles meet on the screen plane.
+bool Overlap(engine::RectTransform* a, engine::RectTransform* b) {
+    auto box = [](engine::RectTransform* rt) {
+        const engine::Rect r = rt->rect();
+        const glm::vec3 lo = rt->TransformPoint({r.x, r.y, 0.f});
+        const glm::vec3 hi = rt->TransformPoint({r.x + r.width, r.y + r.height, 0.f});
+        return std::pair{glm::min(glm::vec2(lo), glm::vec2(hi)), glm::max(glm::vec2(lo), glm::vec2(hi))};
+    };
+    const auto [aLo, aHi] = box(a);
+    const auto [bLo, bHi] = box(b);
+    return aLo.x < bHi.x && bLo.x < aHi.x && aLo.y < bHi.y && bLo.y < aHi.y;
+}
 
 class Gin13HeadsTest : public test::Gin13ViewScene {
 protected:
@@ -110,6 +126,8 @@ TEST_F(Gin13HeadsTest, PoolHeadsShowLostAndTotalPoolPoints) {
     row->set_pool_point(64);
     points->SetPoint(all);
     dropped->mLostPoint = 20;
+    for (const auto& seat : {me, winner, dropped})
+        seat->mGamePlayer->mutable_info()->mutable_headinfo()->set_name("N-" + seat->mGamePlayer->info().roleid());
     game_view* view = OpenWith(std::make_shared<GinPool13GameViewCreator>());
     ASSERT_NE(view, nullptr);
     auto d = HeadOf<GameViewPool13HeadInfo>(view, "d");
@@ -119,8 +137,17 @@ TEST_F(Gin13HeadsTest, PoolHeadsShowLostAndTotalPoolPoints) {
     auto w = HeadOf<GameViewPool13HeadInfo>(view, "w");
     EXPECT_EQ(w->mLostPointTxt->text(), "");
     EXPECT_EQ(w->pointTxt->text(), Localization::GetStr("GV_21") + "0");
-    EXPECT_FLOAT_EQ(HeadOf<GameViewPool13HeadInfo>(view, "me")->pointRoot->localPosition().y, -55.3f);
-    EXPECT_NE(w->pointRoot->localPosition().y, -55.3f);
+    // Every seated bar names its player, the own one too, and the own pool
+    // points stand clear of the own bar.
+    for (const char* id : {"me", "w", "d"}) {
+        auto head = HeadOf<GameViewPool13HeadInfo>(view, id);
+        EXPECT_EQ(head->mBar()->localScale, glm::vec3(1.f)) << id;
+        EXPECT_EQ(head->mBar()->gameObject()->Find("name")->GetComponent<engine::Text>()->text(), std::string("N-") + id);
+    }
+    auto own = HeadOf<GameViewPool13HeadInfo>(view, "me");
+    EXPECT_FALSE(Overlap(own->pointRoot, own->mBar())) << "the own pool points lie on the own name";
+    EXPECT_FALSE(Overlap(w->pointRoot, w->mBar()));
+    EXPECT_NE(own->pointRoot->localPosition().y, w->pointRoot->localPosition().y) << "the own head places its own";
 }
 
 // A drop or a declare takes the loss from the record once and rolls the

@@ -137,6 +137,31 @@ TEST_F(Dealing, TheCompleteDealFansTheHandAndGreysAJokerFirstCard) {
     EXPECT_EQ(Count(DealingCardAni::kDealSound), 1) << "no joker step: the first card's sound only";
 }
 
+// A begin without its first open card (the field left out reads 0, as the
+// tutorial's server sends it) turns no card up: the open pile stays empty
+// for the turn's up card, played through or jumped to its end.
+TEST_F(Dealing, ADealNamingNoFirstCardLeavesTheOpenPileEmpty) {
+    for (bool jump : {false, true}) {
+        SCOPED_TRACE(jump ? "jumped to its end" : "played through");
+        DealingInfo info = Info(7, 4);
+        info.FirstCardId = 0;
+        bool done = false;
+        DealingCardAni* ani = Deal(info, [&] { done = true; });
+        if (jump) {
+            Run(1.0);
+            ani->DownDealingAni();
+        } else {
+            Run(4.0);
+            EXPECT_TRUE(done);
+        }
+        EXPECT_EQ(parts.ThrowCardParent_tr->gameObject()->childCount(), 0u);
+        EXPECT_FALSE(GinPokeMono::IsContainCard(GinPokeData(0, -1))) << "no card object of rank 0";
+        world.Destroy(ani->gameObject());
+        Frame();
+        GinPokeCache::Instance().AddSingleCard2Cache();
+    }
+}
+
 TEST_F(Dealing, ThePointerTurnsOneDegreeShortOrPastAFullTurn) {
     std::set<float> angles;
     for (uint64_t seed = 1; seed <= 12; ++seed) {

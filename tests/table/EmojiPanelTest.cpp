@@ -10,6 +10,8 @@
 #include "client/core/role/RoleInfo.h"
 #include "client/net/IWebConfig.h"
 #include "client/table/buyemoji_view_v1.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIScreen.h"
 #include "client/table/game_emoji.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/widgets/LocalizeText.h"
@@ -261,6 +263,20 @@ TEST_F(EmojiPanelTest, TheConfirmationSendsOnlyOnOkAndStoresTheTickOnlyThen) {
         EXPECT_FALSE(buyemoji_view_v1::mOkConfirmAction) << "the action goes with the view";
         EXPECT_EQ(buyemoji_view_v1::mSelectEmoji, 3) << "kept for the opener";
     }
+}
+
+// On a wide screen the confirmation grows with the table behind it, its
+// 1280x720 layout scaled to fit, rather than standing at its design size.
+TEST_F(EmojiPanelTest, TheConfirmationScalesWithTheScreen) {
+    RegisterTableEmojiViews();
+    const glm::vec2 screen = engine::UIScreen::size();
+    engine::UIScreen::SetSize(2340, 1080);
+    buyemoji_view_v1* view = OpenConfirmation();
+    ASSERT_NE(view, nullptr);
+    auto* canvas = view->gameObject()->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.5f);
+    engine::UIScreen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
 }
 
 }  // namespace

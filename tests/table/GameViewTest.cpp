@@ -123,6 +123,18 @@ TEST_F(GameView, ModelsBuiltWithTheViewsPartsReachTheHeadControllerOnceBound) {
     EXPECT_EQ(relay->GetHeadInfoByPos(4), nullptr);
 }
 
+// A table whose game shows no drop cost (no drop model, or none yet) shows
+// the drop button without a coin beside an empty amount.
+TEST_F(GameView, TheDropButtonShowsNoCoinWithoutACost) {
+    game_view* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->drop_txt, nullptr);
+    EXPECT_EQ(view->drop_txt->text(), "");
+    engine::GameObject* coin = view->drop_txt->gameObject()->Find("coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_FALSE(coin->activeInHierarchy());
+}
+
 TEST_F(GameView, EachTableEventReachesItsModel) {
     struct Case {
         const char* name;

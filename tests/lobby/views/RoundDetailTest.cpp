@@ -8,6 +8,8 @@
 #include "client/core/MsgMgr.h"
 #include "client/lobby/PrivateTableHosts.h"
 #include "client/lobby/views/roundDetail_view.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "game.pb.h"
 #include "tests/lobby/views/PrivateTableViewsScene.h"
@@ -81,6 +83,25 @@ struct RoundDetail : test::PrivateTableViewsScene {
         MsgMgr::Instance().SendMsg(0, eMsg::ePlayerInto, std::any(rival));
     }
 };
+
+// A full-screen view puts the lobby under it away, so the panel stands on a
+// backdrop of its own under its dark mask, never on the bare room.
+TEST_F(RoundDetail, ThePanelStandsOnAnOpaqueBackdropOfItsOwn) {
+    roundDetail_view* view = Show(Play_13);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsFullScreenView());
+    const auto children = view->gameObject()->children();
+    ASSERT_GE(children.size(), 2u);
+    auto* backdrop = children.front()->GetComponent<engine::Image>();
+    ASSERT_NE(backdrop, nullptr) << children.front()->name() << " is drawn first";
+    const engine::RectTransform* rt = engine::RectTransform::Of(children.front());
+    EXPECT_EQ(rt->anchorMin, glm::vec2(0.f));
+    EXPECT_EQ(rt->anchorMax, glm::vec2(1.f));
+    EXPECT_EQ(rt->sizeDelta, glm::vec2(0.f));
+    EXPECT_EQ(backdrop->color().a, 1.f);
+    EXPECT_FALSE(backdrop->raycastTarget) << "a tap beside the panel still reaches the mask";
+    EXPECT_EQ(children[1]->name(), "maskBg_tr");
+}
 
 TEST_F(RoundDetail, AConfirmationLeftAloneCountsDownThenLeavesWithoutAMatch) {
     roundDetail_view* view = Show(Play_13);
