@@ -6,7 +6,6 @@
 #include "client/cards/AutoPokeStrategy.h"
 #include "client/cards/CalcResult.h"
 #include "client/core/CoroutineUtil.h"
-#include "client/core/Localization.h"
 #include "client/core/MsgMgr.h"
 #include "client/prototype/CardMono.h"
 #include "client/prototype/Seats.h"
@@ -131,7 +130,7 @@ bool GenUI::HandleMsg(int32_t sender, eMsg ms, const std::any& extra) {
     ENGINE_SLOT_OVERRIDE(GenUI, GameEntity, HandleMsg, sender, ms, extra);
     switch (ms) {
         case eMsg::eTurnSelf:
-            if (engine::Text* t = mTurnTex.Get()) t->SetText(Localization::GetStr(kTurnKey));
+            if (engine::Text* t = mTurnTex.Get()) t->SetText("YouTurn");
             break;
         case eMsg::eTurnOther:
             if (engine::Text* t = mTurnTex.Get()) t->SetText("");

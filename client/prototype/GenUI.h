@@ -43,8 +43,6 @@ struct LayPoke {
 // hands out in rows of melds and deadwood.
 class GenUI : public GameEntity {
 public:
-    // The turn text's key in the language table.
-    static constexpr const char* kTurnKey = "PROTO_TURN";
     static constexpr float kCardWidth = 100.f;
     static constexpr float kInterOff = 6.f;
     static constexpr float kMinStep = 10.f;

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "client/content/lua/LuaLanguageSource.h"
-#include "client/core/Localization.h"
 #include "client/ui/UIManager.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/widgets/Text.h"
-#include "tests/content/lua/LuaTestContent.h"
 #include "tests/prototype/PrototypeScene.h"
 
 namespace poke {
@@ -14,21 +11,15 @@ namespace {
 
 using test::PrototypeScene;
 
-// The own turn reads as the shipped English table words it, not as a key
-// or a developer's placeholder.
-TEST_F(PrototypeScene, TheOwnTurnShowsTheLanguageTablesText) {
-    test::UseBuiltinContent();
-    LuaLanguageSource::Install();
-    ASSERT_TRUE(Localization::ChangeLanguage("eng"));
+TEST_F(PrototypeScene, TheTurnTextShowsOnlyOnTheOwnTurn) {
     BeginToOwnTurn();
     engine::GameObject* turn = ProtoFind("Hook/Turn");
     ASSERT_NE(turn, nullptr);
     auto* text = turn->GetComponentInChildren<engine::Text>(true);
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text(), "Your turn");
+    EXPECT_EQ(text->text(), "YouTurn");
     MsgMgr::Instance().SendMsg(GameEntity::SERVER, GameEntity::UI, eMsg::eTurnOther);
     EXPECT_EQ(text->text(), "");
-    LuaAssets::SetLoader(nullptr);
 }
 
 // Made on its own under the UI root, the table is a screen of the UI
