@@ -30,6 +30,10 @@ namespace poke {
 
 namespace {
 
+// Group over sort: a little lower than sort, with a small gap between.
+constexpr float kRearrangeGap = 4.f;
+constexpr float kGroupHeight = 34.f;
+
 Gin10BtnsListener::TutorialHooks& Tutorial() {
     static Gin10BtnsListener::TutorialHooks hooks;
     return hooks;
@@ -108,8 +112,32 @@ void Gin10BtnsListener::Init(game_view* view) {
         if (Gin10Rummy::HasInstance()) Gin10Rummy::Instance().SendNetMsg(id, &message);
     };
     if (view) SetShown(view->GinHelpBtn_tr, true);
+    StandGroupAboveSort();
     for (eMsg ms : mMsg_) MsgMgr::Instance().Regist(ms, this);
     mSubscribed_ = true;
+}
+
+void Gin10BtnsListener::StandGroupAboveSort() {
+    ENGINE_SLOT(Gin10BtnsListener, StandGroupAboveSort);
+    // The shared table keeps the group button hidden in sort's place; gin
+    // offers both rearrangements at once. Group takes the deadwood figure's
+    // row over sort, a little lower than sort, so that it leaves the screen
+    // with the own head at the round's end, and the figure with its label
+    // moves right of it.
+    if (!mGameView || !mGameView->Sort_tr || !mGameView->Group_tr) return;
+    engine::RectTransform* sort = mGameView->Sort_tr;
+    engine::RectTransform* group = mGameView->Group_tr;
+    const float sortTop = sort->anchoredPosition.y + sort->sizeDelta.y / 2;
+    group->sizeDelta = {sort->sizeDelta.x, kGroupHeight};
+    group->anchoredPosition = {sort->anchoredPosition.x, sortTop + kRearrangeGap + kGroupHeight / 2};
+    SetShown(group, true);
+    if (!mGameView->Point_txt) return;
+    const float shift = sort->sizeDelta.x + kRearrangeGap;
+    engine::RectTransform* figure = mGameView->Point_txt->rectTransform();
+    figure->anchoredPosition.x += shift;
+    if (engine::GameObject* parent = figure->gameObject()->parent())
+        if (engine::GameObject* label = parent->Find("PointLabel_txt"))
+            if (auto* rt = engine::RectTransform::Of(label)) rt->anchoredPosition.x += shift;
 }
 
 void Gin10BtnsListener::Close() {

@@ -88,6 +88,7 @@ protected:
     void RegistBtnEvent() override;
     void SetBtnText() override;
     void RegistGinBtns();
+    void StandGroupAboveSort();
     PointerHandler HeadIconClick();
 
     std::array<std::shared_ptr<ButtonWarp>, 2> mOnlyRunningBtns;

@@ -8,6 +8,8 @@
 #include "client/cards/GinPokeUtil.h"
 #include "client/gin10/Gin10BtnsListener.h"
 #include "client/ui/widgets/ButtonWarp.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/Text.h"
 #include "tests/gin10/Gin10TableScene.h"
 #include "tests/support/log/LogCapture.h"
 
@@ -70,6 +72,26 @@ TEST_F(Gin10BtnsTest, SortAndGroupPutTheMeldsFirstAndOrderTheUnmatchedCardsBySui
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(head, expected) << "the melds come first";
     }
+}
+
+// The shared table hides group in sort's place; gin shows both, group over
+// sort, the deadwood figure beside group, none over another.
+TEST_F(Gin10BtnsTest, SortGroupAndTheDeadwoodFigureAllStandApart) {
+    SeatBoth(0);
+    ASSERT_NE(OpenTable(), nullptr);
+    ASSERT_NE(view->Point_txt, nullptr);
+    for (engine::RectTransform* rt : {view->Sort_tr, view->Group_tr})
+        EXPECT_TRUE(rt->gameObject()->activeInHierarchy());
+    auto overlap = [](const engine::RectTransform* a, const engine::RectTransform* b) {
+        const glm::vec2 d = glm::abs(a->anchoredPosition - b->anchoredPosition);
+        const glm::vec2 reach = (a->sizeDelta + b->sizeDelta) * 0.5f;
+        return d.x < reach.x && d.y < reach.y;
+    };
+    engine::RectTransform* figure = view->Point_txt->rectTransform();
+    EXPECT_FALSE(overlap(view->Sort_tr, view->Group_tr));
+    EXPECT_FALSE(overlap(view->Group_tr, figure));
+    EXPECT_FALSE(overlap(view->Sort_tr, figure));
+    EXPECT_GT(view->Group_tr->anchoredPosition.y, view->Sort_tr->anchoredPosition.y) << "group over sort";
 }
 
 TEST_F(Gin10BtnsTest, SortBeforeAnyAnalysisLogsAndLeavesTheHand) {
