@@ -2,9 +2,16 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <any>
+#include <vector>
+
 #include "client/content/AudioMgr.h"
+#include "client/core/CustomDebug.h"
+#include "client/core/GuardedCall.h"
 #include "client/core/Localization.h"
 #include "client/core/role/RoleInfo.h"
+#include "client/table/ReBuildCardSequence.h"
+#include "client/table/ReBuildGameUtil.h"
 #include "client/table/SceneUIInfoMgr.h"
 #include "client/ui/UIManager.h"
 #include "common.pb.h"
@@ -56,6 +63,25 @@ void GinControllerUtil::FillEnter(game::EnterGame& enter, const common::PlayerIn
     enter.set_avator(head.avator());
     enter.set_icon(head.icon());
     enter.set_gold(player->gold());
+}
+
+void GinControllerUtil::ReplayGame(const S2CMsgData& data, bool& stopSend, bool& isRebuild, const std::string& name,
+                                   const IRebuildFilter& filter, std::function<ICardOperator*()> hand,
+                                   const std::string& what) {
+    ENGINE_SLOT_STATIC(GinControllerUtil, ReplayGame, data, stopSend, isRebuild, name, filter, hand, what);
+    ReBuildCardSequence& sequence = ReBuildCardSequence::Instance();
+    sequence.SetUpdateSequenceAction([hand = std::move(hand)](const std::any& extra) {
+        ICardOperator* fan = hand ? hand() : nullptr;
+        if (!fan) return;
+        const auto* cards = std::any_cast<std::vector<GinPokeData>>(&extra);
+        if (!cards) {
+            CustomDebug::LogError("cards is null");
+            return;
+        }
+        fan->SetCards(*cards);
+    });
+    const std::vector<IRebuildFunction*> modules{&sequence};
+    GuardedCall(CaughtAs::Error, what, [&] { ReBuildGameUtil::ReBuildGame(data, stopSend, isRebuild, name, filter, modules); });
 }
 
 void GinControllerUtil::RotateToLobby() {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "client/core/IndexedSet.h"
+#include "client/net/protocol/S2CMsgData.h"
+#include "client/table/TableInterfaces.h"
 #include "client/table/WarpPlayer.h"
 #include "engine/patch/PatchSlot.h"
 #include "game.pb.h"
@@ -16,6 +18,8 @@ class PlayerInfo;
 }
 
 namespace poke {
+
+class IRebuildFilter;
 
 // What the gin-family controllers share as owners of a table and its
 // connection. Each controller keeps its own entry points and calls these
@@ -50,6 +54,13 @@ public:
         FillEnter(enter, player);
         return enter;
     }
+
+    // Replays a reconnect's record through `filter` under the connection's `name`. The server's own order of
+    // the hand, which may follow the replayed deal, goes to the hand `hand` gives (none: dropped). `what` names
+    // the replay in a failure's log.
+    static void ReplayGame(const S2CMsgData& data, bool& stopSend, bool& isRebuild, const std::string& name,
+                           const IRebuildFilter& filter, std::function<ICardOperator*()> hand,
+                           const std::string& what);
 
     // Turns the scene's root back to the lobby's view; nothing before the table's scene is built.
     static void RotateToLobby();
