@@ -25,6 +25,7 @@
 #include "engine/template/Template.h"
 #include "engine/template/TemplateLoader.h"
 #include "role.pb.h"
+#include "tests/support/table/TableSession.h"
 #include "tests/support/table/TableWire.h"
 #include "tests/table/GameViewScene.h"
 
@@ -168,13 +169,7 @@ protected:
         Frame();
     }
     void Turn(const std::string& id, int32_t upCard = 40, int32_t pileCard = 3, int32_t pileNum = 30) {
-        game::Turn turn;
-        turn.set_turn(1);
-        turn.set_id(id);
-        turn.set_upcard(upCard);
-        turn.set_pilecard(pileCard);
-        turn.set_pilenum(pileNum);
-        wire->Push(eMsgId::CMD_S2C_GAME_TURN, turn);
+        PushTurn(*wire, id, upCard, pileCard, pileNum);
         Frame();
     }
     // The round settled: own melds and deadwood as given, then the show time of `who`.

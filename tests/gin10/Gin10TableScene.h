@@ -27,6 +27,7 @@
 #include "role.pb.h"
 #include "tests/core/role/FakeTables.h"
 #include "tests/engine/audio/WavBytes.h"
+#include "tests/support/table/TableSession.h"
 #include "tests/support/table/TableWire.h"
 #include "tests/table/GameViewScene.h"
 
@@ -199,17 +200,9 @@ protected:
             }
         ADD_FAILURE() << rt->gameObject()->name() << " takes no clicks";
     }
-    static std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        for (const auto& item : TipsMessage::Instance().Queue()) out.push_back(item._content);
-        return out;
-    }
+    static std::vector<std::string> Toasts() { return QueuedToasts(); }
     static std::vector<std::string> Playing() { return engine::AudioSystem::Instance().Recording()->Playing(); }
-    static int Opened(const std::string& name) {
-        int n = 0;
-        for (const OpenedView& v : OpenedViews()) n += v.name == name;
-        return n;
-    }
+    static int Opened(const std::string& name) { return OpenedCount(name); }
     static int Sent(const TableWire& w, eMsgId id) { return static_cast<int>(w.Count(id)); }
 };
 

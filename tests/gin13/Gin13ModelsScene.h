@@ -20,6 +20,7 @@
 #include "tests/gin13/Gin13Fixture.h"
 #include "tests/gin13/Gin13ViewScene.h"
 #include "tests/support/cards/CardText.h"
+#include "tests/support/table/TableSession.h"
 
 namespace poke::test {
 
@@ -106,11 +107,7 @@ protected:
         game.SetCards(GinCards(cards, game.mCurrentJoker));
     }
     size_t Uploads() const { return wire->Count(eMsgId::CMD_C2S_GAME_UPLOAD_CARD); }
-    static std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        for (const auto& item : TipsMessage::Instance().Queue()) out.push_back(item._content);
-        return out;
-    }
+    static std::vector<std::string> Toasts() { return QueuedToasts(); }
     static std::vector<std::string> Playing() { return engine::AudioSystem::Instance().Recording()->Playing(); }
     template <class T>
     static T* Model(game_view* view) {
