@@ -28,6 +28,7 @@
 #include "tests/core/role/FakeTables.h"
 #include "tests/engine/audio/WavBytes.h"
 #include "tests/support/table/TableSession.h"
+#include "tests/support/table/TableSounds.h"
 #include "tests/support/table/TableWire.h"
 #include "tests/table/GameViewScene.h"
 
@@ -45,23 +46,6 @@ public:
     std::vector<int> GetKeys() override { return {}; }
     int GetLength() override { return 0; }
 };
-// One second of sound for every clip asked for.
-class GinSoundFiles : public IAssetLoader {
-public:
-    std::shared_ptr<engine::Asset> LoadAsset(engine::AssetType type, const std::string& name,
-                                             const std::string&) override {
-        if (type != engine::AssetType::SoundClip) return nullptr;
-        const auto slash = name.rfind('/');
-        const std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
-        const auto dot = file.rfind('.');
-        return std::make_shared<engine::SoundClip>(file.substr(0, dot), file.substr(dot), engine::test::WavBytes(1.0));
-    }
-};
-class GinSoundSwitch : public ISystemSetting {
-public:
-    bool Sound() override { return true; }
-    bool Music() override { return true; }
-};
 
 // The real table view opened with the gin creator over the gin controller:
 // the own player "me" at seat `ownSeat`, the rival "riv" at the other; the
@@ -73,8 +57,8 @@ protected:
     std::shared_ptr<TableWire> wire;
     std::shared_ptr<FakeRoleSource> roleSource = std::make_shared<FakeRoleSource>();
     std::shared_ptr<GinSoundRows> soundTable = std::make_shared<GinSoundRows>();
-    GinSoundFiles soundAssets;
-    GinSoundSwitch soundSettings;
+    TableSoundFiles soundAssets;
+    TableSoundSwitch soundSettings;
     game_view* view = nullptr;
 
     void SetUp() override {

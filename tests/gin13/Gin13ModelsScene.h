@@ -21,6 +21,7 @@
 #include "tests/gin13/Gin13ViewScene.h"
 #include "tests/support/cards/CardText.h"
 #include "tests/support/table/TableSession.h"
+#include "tests/support/table/TableSounds.h"
 
 namespace poke::test {
 
@@ -36,23 +37,6 @@ public:
     float GetFloat(int, const std::string&) override { return 0.f; }
     std::vector<int> GetKeys() override { return ids; }
     int GetLength() override { return static_cast<int>(ids.size()); }
-};
-// One second of sound for every clip asked for.
-class TableSoundFiles : public IAssetLoader {
-public:
-    std::shared_ptr<engine::Asset> LoadAsset(engine::AssetType type, const std::string& name,
-                                             const std::string&) override {
-        if (type != engine::AssetType::SoundClip) return nullptr;
-        const auto slash = name.rfind('/');
-        const std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
-        const auto dot = file.rfind('.');
-        return std::make_shared<engine::SoundClip>(file.substr(0, dot), file.substr(dot), engine::test::WavBytes(1.0));
-    }
-};
-class TableSoundSwitch : public ISystemSetting {
-public:
-    bool Sound() override { return true; }
-    bool Music() override { return true; }
 };
 
 // A points table opened through the real creator over the controller, whose
