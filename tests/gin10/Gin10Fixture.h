@@ -127,11 +127,7 @@ struct Gin10Table : ::testing::Test {
     static Gin10Rummy& Game() { return Gin10Rummy::Instance(); }
     static void Frame(double dt = 1.0 / 30) { engine::Engine::Instance().Step(dt); }
 
-    static std::vector<int32_t> Hand() {
-        std::vector<int32_t> out;
-        for (const GinPokeData& c : Game().mCards()) out.push_back(c.mValue);
-        return out;
-    }
+    static std::vector<int32_t> Hand() { return CardValues(Game().mCards()); }
     static std::vector<std::string> Toasts() { return QueuedToasts(); }
     static std::vector<Box> Boxes() { return OpenedBoxes(); }
     static int Opened(const std::string& name) { return OpenedCount(name); }

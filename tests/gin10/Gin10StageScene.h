@@ -209,18 +209,9 @@ protected:
         IGameStage* stage = machine ? machine->GetCurrentStage() : nullptr;
         return stage ? stage->stageName() : -1;
     }
-    static std::vector<int32_t> Hand() {
-        std::vector<int32_t> out;
-        for (const GinPokeData& c : Game().mCards()) out.push_back(c.mValue);
-        return out;
-    }
+    static std::vector<int32_t> Hand() { return CardValues(Game().mCards()); }
     // The fan's cards, left to right.
-    static std::vector<int32_t> Fan() {
-        std::vector<int32_t> out;
-        if (!CardOperatorManager::HasInstance()) return out;
-        for (GinPokeMono* card : CardOperatorManager::Instance().CardObjects()) out.push_back(card->mData.mValue);
-        return out;
-    }
+    static std::vector<int32_t> Fan() { return FanValues(); }
 };
 
 }  // namespace poke::test

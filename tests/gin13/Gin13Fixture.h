@@ -131,11 +131,7 @@ struct Gin13Table : ::testing::Test {
     static Gin13Rummy& Game() { return Gin13Rummy::Instance(); }
     static void Frame(double dt = 1.0 / 30) { engine::Engine::Instance().Step(dt); }
 
-    static std::vector<int32_t> Hand() {
-        std::vector<int32_t> out;
-        for (const GinPokeData& c : Game().mCards()) out.push_back(c.mValue);
-        return out;
-    }
+    static std::vector<int32_t> Hand() { return CardValues(Game().mCards()); }
     static long Held(int32_t card) {
         const std::vector<int32_t> hand = Hand();
         return std::count(hand.begin(), hand.end(), card);

@@ -126,18 +126,9 @@ protected:
         IGameStage* stage = machine ? machine->GetCurrentStage() : nullptr;
         return stage ? stage->stageName() : -1;
     }
-    static std::vector<int32_t> Hand() {
-        std::vector<int32_t> out;
-        for (const GinPokeData& c : Game().mCards()) out.push_back(c.mValue);
-        return out;
-    }
+    static std::vector<int32_t> Hand() { return CardValues(Game().mCards()); }
     // The fan's cards, in fan order.
-    static std::vector<int32_t> Fan() {
-        std::vector<int32_t> out;
-        if (!CardOperatorManager::HasInstance()) return out;
-        for (GinPokeMono* card : CardOperatorManager::Instance().CardObjects()) out.push_back(card->mData.mValue);
-        return out;
-    }
+    static std::vector<int32_t> Fan() { return FanValues(); }
     // The hand as the rule engine splits it: every card in one group.
     static void ExpectAnalysed() {
         Game().CalcStrategy();

@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "client/cards/GinPokeData.h"
 #include "client/core/GlobalData.h"
 #include "client/core/Localization.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/lobby/GameEntryBase.h"
 #include "client/lobby/GameLobby.h"
 #include "client/net/NetUi.h"
+#include "client/table/CardOperatorManager.h"
+#include "client/table/GinPokeMono.h"
 #include "client/ui/TipsMessage.h"
 #include "client/ui/UIManager.h"
 #include "engine/scene/World.h"
@@ -104,6 +107,21 @@ inline std::vector<Box> OpenedBoxes(size_t minArgs = 4) {
         out.push_back({std::any_cast<std::string>(v.args[0]), std::any_cast<std::string>(v.args[1]),
                        std::any_cast<std::string>(v.args[3]), std::any_cast<UIManager::Action>(v.args[2])});
     }
+    return out;
+}
+
+// The values of `cards`, in their order.
+inline std::vector<int32_t> CardValues(const std::vector<GinPokeData>& cards) {
+    std::vector<int32_t> out;
+    for (const GinPokeData& c : cards) out.push_back(c.mValue);
+    return out;
+}
+
+// The fan's cards, left to right; none without the fan.
+inline std::vector<int32_t> FanValues() {
+    std::vector<int32_t> out;
+    if (!CardOperatorManager::HasInstance()) return out;
+    for (GinPokeMono* card : CardOperatorManager::Instance().CardObjects()) out.push_back(card->mData.mValue);
     return out;
 }
 
