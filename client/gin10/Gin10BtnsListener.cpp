@@ -16,7 +16,6 @@
 #include "client/table/TableSprites.h"
 #include "client/table/game_view.h"
 #include "client/table/gamechat_view_v1.h"
-#include "client/ui/TipsMessage.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/widgets/ButtonWarp.h"
 #include "common.pb.h"
@@ -49,8 +48,6 @@ void Open(const std::string& name, const ViewArgs& args = {}) {
     auto opened = UIManager::Instance().OpenView(name, false, args);
     if (!opened) CustomDebug::LogError(opened.error().message);
 }
-
-void Toast(const std::string& key) { TipsMessage::Open(Localization::GetStr(key), Gin10BtnsListener::kToastSeconds); }
 
 void SetSprite(engine::RectTransform* rt, const char* key) {
     engine::GameObject* ob = ObOf(rt);
@@ -151,13 +148,7 @@ void Gin10BtnsListener::Close() {
 void Gin10BtnsListener::RegistBtnEvent() {
     ENGINE_SLOT_OVERRIDE(Gin10BtnsListener, GinBtnsListenerBase, RegistBtnEvent);
     GinBtnsListenerBase::RegistBtnEvent();
-    if (engine::GameObject* ob = mGameView ? ObOf(mGameView->BtnSwitchTable_tr) : nullptr) {
-        std::shared_ptr<ButtonWarp> btn = ButtonWarp::Get(ob, kClickSound);
-        btn->SetClickFunc(Bound([](GinBtnsListenerBase* me, engine::PointerEventData& ev, engine::GameObject* o) {
-            static_cast<Gin10BtnsListener*>(me)->SwitchTableBtnClick(ev, o);
-        }));
-        AddBtn(btn);
-    }
+    if (mGameView) BindBtn(mGameView->BtnSwitchTable_tr, BoundClick(&Gin10BtnsListener::SwitchTableBtnClick));
 }
 
 void Gin10BtnsListener::SetBtnText() {
@@ -172,15 +163,7 @@ void Gin10BtnsListener::RegistGinBtns() {
     ENGINE_SLOT(Gin10BtnsListener, RegistGinBtns);
     if (!mGameView) return;
     using Click = void (Gin10BtnsListener::*)(engine::PointerEventData&, engine::GameObject*);
-    auto bind = [this](engine::RectTransform* rt, Click click) {
-        engine::GameObject* ob = ObOf(rt);
-        if (!ob) return;
-        std::shared_ptr<ButtonWarp> btn = ButtonWarp::Get(ob, kClickSound);
-        btn->SetClickFunc(Bound([click](GinBtnsListenerBase* me, engine::PointerEventData& ev, engine::GameObject* o) {
-            (static_cast<Gin10BtnsListener*>(me)->*click)(ev, o);
-        }));
-        AddBtn(btn);
-    };
+    auto bind = [this](engine::RectTransform* rt, Click click) { BindBtn(rt, BoundClick(click)); };
     bind(mGameView->GinLock_tr, &Gin10BtnsListener::GinLockClick);
     bind(mGameView->Sort_tr, &Gin10BtnsListener::SortBtnClick);
     bind(mGameView->Group_tr, &Gin10BtnsListener::GroupBtnClick);
@@ -190,20 +173,8 @@ void Gin10BtnsListener::RegistGinBtns() {
     bind(mGameView->Invite_tr, &Gin10BtnsListener::InviteBtnClick);
 
     // The two gin heads share one click function, so they share its debounce.
-    PointerHandler headClick = HeadIconClick();
-    PointerHandler removeClick = Bound([](GinBtnsListenerBase* me, engine::PointerEventData& ev, engine::GameObject* o) {
-        static_cast<Gin10BtnsListener*>(me)->PrivateRoomRemovePlayerClick(ev, o);
-    });
-    const auto& heads = mGameView->mHeadInfo;
-    for (size_t i = 0; i < heads.size(); ++i) {
-        const auto& head = heads[i];
-        if (!head) continue;
-        const bool ginHead = i == 0 || i == 3;
-        if (engine::RectTransform* bar = ginHead ? head->mBar() : nullptr)
-            if (engine::GameObject* root = bar->gameObject()->parent())
-                ButtonWarp::Get(root, kClickSound)->SetClickFunc(headClick);
-        if (engine::GameObject* dec = ObOf(head->mDec())) ButtonWarp::Get(dec, kClickSound)->SetClickFunc(removeClick);
-    }
+    BindHeads(HeadIconClick(), BoundClick(&Gin10BtnsListener::PrivateRoomRemovePlayerClick),
+              [](size_t head) { return head == 0 || head == 3; });
 
     // Sort and group only while a round is played; switching table never.
     engine::RectTransform* running[2] = {mGameView->Sort_tr, mGameView->Group_tr};
@@ -217,36 +188,12 @@ void Gin10BtnsListener::RegistGinBtns() {
 
 PointerHandler Gin10BtnsListener::HeadIconClick() {
     ENGINE_SLOT(Gin10BtnsListener, HeadIconClick);
-    auto last = std::make_shared<double>(engine::Time::realtimeSinceStartup());
-    return Bound([last](GinBtnsListenerBase* base, engine::PointerEventData&, engine::GameObject* ob) {
-        auto* me = static_cast<Gin10BtnsListener*>(base);
-        const double now = engine::Time::realtimeSinceStartup();
-        if (now - *last <= kHeadClickWindow) return;
-        *last = now;
-        if (!me->mGameView || !me->mGameView->mGameHead || !Gin10Rummy::HasInstance()) return;
-        const std::string id = me->mGameView->mGameHead->GetRoleId(ob);
-        if (id.empty()) return;
+    return HeadClick(kHeadClickWindow, [](GinBtnsListenerBase&, const std::string& id) {
+        if (!Gin10Rummy::HasInstance() || id.empty()) return;
         std::shared_ptr<WarpPlayer> seat = Gin10Rummy::Instance().GetPlayerById(id);
         if (!seat || !seat->mGamePlayer) return;
-        const common::PlayerInfo& info = seat->mGamePlayer->info();
-        RoleDisplayInfo shown;
-        shown.roleId = id;
-        shown.name = info.headinfo().name();
-        shown.icon = std::to_string(info.headinfo().icon());
-        shown.avator = info.headinfo().avator();
-        shown.chat = info.chat();
-        shown.exp_ = info.exp();
-        shown.lost = info.lost();
-        shown.win = info.win();
-        shown.winMax = info.winmax();
-        shown.root_time = info.room_time();
         const common::PlayerInfo* own = GameLobby::HasInstance() ? GameLobby::Instance().Player() : nullptr;
-        const bool self = id == RoleInfo::Instance().mSelfId();
-        shown.gold = self && own ? own->gold() : info.gold();
-        shown.gem = self && own ? own->gem() : info.gem();
-        shown.area = info.area() & 63;
-        shown.gender = (info.area() >> 6) & 3;
-        GameLobby::SelectPlayerData() = std::move(shown);
+        GameLobby::SelectPlayerData() = SeatProfile<RoleDisplayInfo>(id, seat->mGamePlayer->info(), own);
         Open("roleinfo_view_v2");
     });
 }
@@ -357,21 +304,12 @@ void Gin10BtnsListener::InviteBtnClick(engine::PointerEventData& ev, engine::Gam
 
 void Gin10BtnsListener::PrivateRoomRemovePlayerClick(engine::PointerEventData& ev, engine::GameObject* ob) {
     ENGINE_SLOT(Gin10BtnsListener, PrivateRoomRemovePlayerClick, ev, ob);
-    if (!ob || !mGameView || !mGameView->mGameHead || !Gin10Rummy::HasInstance()) return;
-    const std::string id = mGameView->mGameHead->GetRoleId(ob->parent());
-    if (id.empty()) return;
-    game::PrivateGameKick kick;
-    kick.set_role_id(id);
-    Gin10Rummy::Instance().SendNetMsg(eMsgId::CMD_C2S_GAME_PRIVATE_GAME_KICK, &kick);
-    Toast("TIPS_PRIVATE_TABLE_7");
+    KickHeadPlayer(ob, Gin10Rummy::HasInstance() ? &Gin10Rummy::Instance() : nullptr);
 }
 
 void Gin10BtnsListener::CancelTrusteCancel(engine::PointerEventData& ev, engine::GameObject* ob) {
     ENGINE_SLOT(Gin10BtnsListener, CancelTrusteCancel, ev, ob);
-    if (!Gin10Rummy::HasInstance()) return;
-    game::C2SChangeTrusteeShip change;
-    change.set_state(false);
-    Gin10Rummy::Instance().SendNetMsg(eMsgId::CMD_C2S_GAME_CHANGE_TRUSTEESHIP, &change);
+    CancelTrusteeship(Gin10Rummy::HasInstance() ? &Gin10Rummy::Instance() : nullptr);
 }
 
 void Gin10BtnsListener::SwitchTableBtnClick(engine::PointerEventData& ev, engine::GameObject* ob) {
@@ -383,12 +321,7 @@ void Gin10BtnsListener::SwitchTableBtnClick(engine::PointerEventData& ev, engine
 
 void Gin10BtnsListener::RefTrusteeshipState(const game::S2CChangeTrusteeShip& change) {
     ENGINE_SLOT(Gin10BtnsListener, RefTrusteeshipState, change);
-    auto* heads = mGameView ? dynamic_cast<GinHeadBase*>(mGameView->mGameHead) : nullptr;
-    if (!heads) return;
-    if (change.roleid() == RoleInfo::Instance().mSelfId())
-        SetShown(mGameView->trusteeship_tr, change.state());
-    else
-        heads->SetRobotState(change.roleid(), change.state());
+    ShowTrusteeship(change);
 }
 
 void Gin10BtnsListener::RefAllHeadTrusteeshipState() {

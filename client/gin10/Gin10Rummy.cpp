@@ -2,18 +2,15 @@
 
 #include <google/protobuf/message.h>
 
-#include <glm/gtc/quaternion.hpp>
 #include <utility>
 
 #include "client/cards/PosPokeStrategy.h"
-#include "client/content/AudioMgr.h"
 #include "client/content/assets/AssetManager.h"
 #include "client/content/assets/TextureGC.h"
 #include "client/core/CustomDebug.h"
 #include "client/core/GameInvoke.h"
 #include "client/core/GlobalData.h"
 #include "client/core/GuardedCall.h"
-#include "client/core/Localization.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/role/PlayMethodType.h"
 #include "client/core/role/RoleInfo.h"
@@ -21,10 +18,9 @@
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/net/WebSocketConnect.h"
+#include "client/table/GinControllerUtil.h"
 #include "client/table/GinPokeMonoUtil.h"
-#include "client/table/SceneUIInfoMgr.h"
 #include "client/ui/UIManager.h"
-#include "engine/ui/RectTransform.h"
 
 namespace poke {
 
@@ -37,18 +33,6 @@ Gin10Rummy::Hooks& InstalledHooks() {
 
 constexpr int kTableMusic = 62;
 constexpr int kLobbyMusic = 1;
-constexpr float kMusicFade = 2.f;
-
-void SwapMusic(int music) {
-    // The start-up makes the audio manager; a table without it plays nothing.
-    if (AudioMgr::isRelaseIns()) return;
-    AudioMgr::Instance().FadeHideBackGroundSoundPlayOther(kMusicFade, music);
-}
-
-void OneButtonBox(const char* title, const char* text, const char* button) {
-    UIManager::Instance().OpenMessageBox(Localization::GetStr(title), Localization::GetStr(text), nullptr,
-                                         Localization::GetStr(button), nullptr, "", nullptr);
-}
 
 }  // namespace
 
@@ -147,7 +131,7 @@ void Gin10Rummy::EnterGame() {
     }
     CreateStrategy();
     if (mWeb) mWeb->Connect();
-    SwapMusic(kTableMusic);
+    GinControllerUtil::SwapMusic(kTableMusic);
     RegistMessage();
     SaveNowCoin();
 }
@@ -192,7 +176,7 @@ void Gin10Rummy::QuitGame(bool isQuit) {
         if (!opened)
             CustomDebug::LogWarning(std::string("failed to open ") + GinEntryUtil::kMainLobbyView + ": " +
                                     opened.error().message);
-        SwapMusic(kLobbyMusic);
+        GinControllerUtil::SwapMusic(kLobbyMusic);
         if (mStage) mStage->EndStage();
     });
     StaticRelease();
@@ -247,29 +231,14 @@ void Gin10Rummy::ClearGameData() {
 
 void Gin10Rummy::RotateToLobby() {
     ENGINE_SLOT(Gin10Rummy, RotateToLobby);
-    // The scene is built by the table's start-up; without it there is nothing to turn.
-    if (!SceneUIInfoMgr::HasInstance()) return;
-    SceneUIInfoMgr& scene = SceneUIInfoMgr::Instance();
-    engine::RectTransform* root = engine::RectTransform::Of(scene.mRoot());
-    if (!root) return;
-    const SceneInfo info = scene.mSceneInfo();
-    root->SetPosition(info.mCamLobbyPos);
-    if (glm::length(info.mCamLobbyForward) > 0.f)
-        root->SetRotation(glm::quatLookAtLH(glm::normalize(info.mCamLobbyForward), glm::vec3(0.f, 1.f, 0.f)));
+    GinControllerUtil::RotateToLobby();
 }
 
 // ---- connection owner ----
 
 bool Gin10Rummy::OnReConnect() {
     ENGINE_SLOT(Gin10Rummy, OnReConnect);
-    if (!InTutorial()) {
-        if (mWeb) mWeb->ReConnect();
-        return true;
-    }
-    std::shared_ptr<Gin10Rummy> keep = shared_from_this();
-    // The tutorial's server is in-process: a lost link ends the tutorial.
-    if (const auto& end = GetHooks().endTutorial) end();
-    OneButtonBox("NET_6", "TUT_TIT_07", "SHARED_1");
+    if (GinControllerUtil::LinkDropped(LinkHooks())) return true;
     mIsInGame = false;
     return false;
 }
@@ -291,22 +260,8 @@ std::string Gin10Rummy::GetHost() {
 
 void Gin10Rummy::OnConnectSuc() {
     ENGINE_SLOT(Gin10Rummy, OnConnectSuc);
-    game::EnterGame enter;
-    if (const std::optional<role::GinMatchRsp>& match = GinEntryUtil::mGinMatchInfo()) {
-        enter.set_gameid(match->gameid());
-        enter.set_gameinfo(match->gameinfo());
-    }
-    RoleInfo& role = RoleInfo::Instance();
-    enter.set_token(role.mAccountRsp ? role.mAccountRsp->token() : std::string());
-    if (GameLobby::HasInstance()) {
-        if (const common::PlayerInfo* player = GameLobby::Instance().Player()) {
-            const common::PlayerHeadInfo& head = player->headinfo();
-            enter.set_name(head.name());
-            enter.set_avator(head.avator());
-            enter.set_icon(head.icon());
-            enter.set_gold(player->gold());
-        }
-    }
+    const common::PlayerInfo* player = GameLobby::HasInstance() ? GameLobby::Instance().Player() : nullptr;
+    game::EnterGame enter = GinControllerUtil::EnterRequest(GinEntryUtil::mGinMatchInfo(), player);
     SendStraight(eMsgId::CMD_C2S_GAME_ENTER, &enter);
 }
 
@@ -318,13 +273,24 @@ std::string Gin10Rummy::GetWebUniqueName() {
 void Gin10Rummy::TryTimeOutCallBack() {
     ENGINE_SLOT(Gin10Rummy, TryTimeOutCallBack);
     std::shared_ptr<Gin10Rummy> keep = shared_from_this();
-    if (InTutorial()) {
-        if (const auto& end = GetHooks().endTutorial) end();
-    } else {
-        QuitGame(true);
-    }
-    OneButtonBox("NET_6", "NET_8", "TUT_MSG_BUTTON_2");
+    GinControllerUtil::LinkTimedOut(LinkHooks());
     mIsInGame = false;
+}
+
+GinControllerUtil::LinkCalls Gin10Rummy::LinkHooks() {
+    ENGINE_SLOT(Gin10Rummy, LinkHooks);
+    GinControllerUtil::LinkCalls calls;
+    calls.isInTutorial = [this] { return InTutorial(); };
+    calls.endTutorial = [this] {
+        // The tutorial's end may release this controller.
+        std::shared_ptr<Gin10Rummy> keep = shared_from_this();
+        if (const auto& end = GetHooks().endTutorial) end();
+    };
+    calls.quit = [this] { QuitGame(true); };
+    calls.reconnect = [this] {
+        if (mWeb) mWeb->ReConnect();
+    };
+    return calls;
 }
 
 void Gin10Rummy::SendNetMsg(eMsgId ms, const google::protobuf::Message* ob) {
@@ -342,11 +308,7 @@ void Gin10Rummy::SendStraight(eMsgId ms, const google::protobuf::Message* ob) {
 
 std::shared_ptr<WarpPlayer> Gin10Rummy::GetPlayerById(const std::string& id) {
     ENGINE_SLOT(Gin10Rummy, GetPlayerById, id);
-    for (int i = 0; i < mWarpPlayers_.Count(); ++i) {
-        const std::shared_ptr<WarpPlayer>& seat = mWarpPlayers_[i];
-        if (seat->mGamePlayer && seat->mGamePlayer->info().roleid() == id) return seat;
-    }
-    return nullptr;
+    return GinControllerUtil::SeatOf(mWarpPlayers_, id);
 }
 
 std::shared_ptr<WarpPlayer> Gin10Rummy::mSelfPlayer() {
@@ -356,16 +318,7 @@ std::shared_ptr<WarpPlayer> Gin10Rummy::mSelfPlayer() {
 
 void Gin10Rummy::AddOrFreshPlayer(const std::shared_ptr<WarpPlayer>& seat) {
     ENGINE_SLOT(Gin10Rummy, AddOrFreshPlayer, seat);
-    if (!seat || !seat->mGamePlayer) return;
-    const std::string& id = seat->mGamePlayer->info().roleid();
-    for (int i = 0; i < mWarpPlayers_.Count(); ++i) {
-        const std::shared_ptr<WarpPlayer>& old = mWarpPlayers_[i];
-        if (old->mGamePlayer && old->mGamePlayer->info().roleid() == id) {
-            mWarpPlayers_.setItem(i, seat);
-            return;
-        }
-    }
-    mWarpPlayers_.AddUnique(seat);
+    GinControllerUtil::AddOrFreshSeat(mWarpPlayers_, seat);
 }
 
 void Gin10Rummy::FreshPlayerWinState(const std::string& winId) {
@@ -443,10 +396,7 @@ int32_t Gin10Rummy::GetTurnTime() {
 
 int32_t Gin10Rummy::GetPlayerCount() {
     ENGINE_SLOT(Gin10Rummy, GetPlayerCount);
-    int32_t count = 0;
-    for (int i = 0; i < mWarpPlayers_.Count(); ++i)
-        if (mWarpPlayers_[i]->mActionState() != ePlayerActionState::eLeaveTable) ++count;
-    return count;
+    return GinControllerUtil::SeatedCount(mWarpPlayers_);
 }
 
 const std::vector<game::RoomChat>& Gin10Rummy::GetChatData() {

@@ -20,6 +20,7 @@
 #include "client/net/IWebFuction.h"
 #include "client/net/protocol/MsgId.h"
 #include "client/net/protocol/S2CMsgData.h"
+#include "client/table/GinControllerUtil.h"
 #include "client/table/StageMgrBase.h"
 #include "client/table/TableInterfaces.h"
 #include "client/table/WarpPlayer.h"
@@ -280,6 +281,8 @@ private:
 
     bool InTutorial() const;
     void TriggerTutorial();
+    // The tutorial, the leave and the reconnect, for a dropped or failed link.
+    GinControllerUtil::LinkCalls LinkHooks();
     // The pick shown for the cache: a card in the fan, a post and the tutorial told.
     void ShowPickedCard();
     // isTurnPickCard set, and cleared again at the next turn or deal.

@@ -14,10 +14,10 @@
 #include "client/table/MsgBody.h"
 #include "client/gin10/Gin10Rummy.h"
 #include "client/net/GlobalGameUtil.h"
+#include "client/table/GinHandUtil.h"
 #include "client/table/GinPokeCache.h"
 #include "client/table/GinPokeMono.h"
 #include "client/table/RoundInfo.h"
-#include "engine/platform/Random.h"
 
 namespace poke {
 
@@ -75,14 +75,7 @@ void Gin10Rummy::DiscardCard(int32_t card) {
 
 void Gin10Rummy::ChangeCard(int32_t from, int32_t to) {
     ENGINE_SLOT(Gin10Rummy, ChangeCard, from, to);
-    const auto size = static_cast<int32_t>(mCards_.size());
-    if (from < 0 || to < 0 || from >= size || to >= size) {
-        CustomDebug::LogError("ChangeCard ori:" + std::to_string(from) + " to :" + std::to_string(to));
-        return;
-    }
-    GinPokeData moved = mCards_[static_cast<size_t>(from)];
-    mCards_.erase(mCards_.begin() + from);
-    mCards_.insert(mCards_.begin() + to, moved);
+    if (!GinHandUtil::MoveCard(mCards_, from, to)) return;
     Post(eMsg::eFreshCards);
 }
 
@@ -273,35 +266,12 @@ void Gin10Rummy::DeclareCard(int32_t card, std::vector<game::CardGroup> groups) 
 
 void Gin10Rummy::RandomCards(google::protobuf::RepeatedField<int32_t>* cards) {
     ENGINE_SLOT_STATIC(Gin10Rummy, RandomCards, cards);
-    if (!cards) return;
-    const int n = cards->size();
-    for (int k = 1; k <= 7 && n - k >= 1; ++k) {
-        const int i = n - k;
-        cards->SwapElements(i, engine::Random::Range(0, i));
-    }
+    GinHandUtil::ShuffleTail(cards);
 }
 
 void Gin10Rummy::RebuildClientCards() {
     ENGINE_SLOT(Gin10Rummy, RebuildClientCards);
-    mDicTmp.clear();
-    for (int32_t value : mOriCards_) mDicTmp[value] = 0;
-    for (size_t i = 0; i < mCards_.size();) {
-        auto it = mDicTmp.find(mCards_[i].mValue);
-        if (it == mDicTmp.end() || it->second == 1) {
-            // Unknown to the server, or a second copy of a value it holds once.
-            mCards_.erase(mCards_.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        it->second = 1;
-        ++i;
-    }
-    for (int32_t value : mOriCards_) {
-        auto it = mDicTmp.find(value);
-        if (it->second == 0) {
-            mCards_.emplace_back(value, -1);
-            it->second = 1;
-        }
-    }
+    GinHandUtil::MatchServer(mCards_, mOriCards_, mDicTmp);
 }
 
 // ---- handlers ----

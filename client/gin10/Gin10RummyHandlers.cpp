@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "client/core/CustomDebug.h"
-#include "client/core/GuardedCall.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/table/MsgBody.h"
@@ -18,7 +17,6 @@
 #include "client/net/HeartBase.h"
 #include "client/net/NetErrorCode.h"
 #include "client/net/WebSocketConnect.h"
-#include "client/table/ReBuildCardSequence.h"
 #include "client/table/ReBuildGameUtil.h"
 #include "client/table/game_view.h"
 #include "client/ui/TipsMessage.h"
@@ -282,21 +280,12 @@ void Gin10Rummy::UpdateCardSequenceCallBack(const S2CMsgData& data) {
 void Gin10Rummy::ReConnectGamePlayCallBack(const S2CMsgData& data) {
     ENGINE_SLOT(Gin10Rummy, ReConnectGamePlayCallBack, data);
     NormalFilter filter;
-    ReBuildCardSequence& sequence = ReBuildCardSequence::Instance();
     std::weak_ptr<bool> alive = mAlive_;
-    sequence.SetUpdateSequenceAction([alive](const std::any& extra) {
-        if (alive.expired() || !Gin10Rummy::HasInstance()) return;
-        const auto* cards = std::any_cast<std::vector<GinPokeData>>(&extra);
-        if (!cards) {
-            CustomDebug::LogError("cards is null");
-            return;
-        }
-        Gin10Rummy::Instance().SetCards(*cards);
-    });
-    const std::vector<IRebuildFunction*> modules{&sequence};
-    GuardedCall(CaughtAs::Error, "replay the gin game", [&] {
-        ReBuildGameUtil::ReBuildGame(data, mStopSendMsg_, mIsRebuild_, GetWebUniqueName(), filter, modules);
-    });
+    auto hand = [alive]() -> ICardOperator* {
+        return alive.expired() || !Gin10Rummy::HasInstance() ? nullptr : &Gin10Rummy::Instance();
+    };
+    GinControllerUtil::ReplayGame(data, mStopSendMsg_, mIsRebuild_, GetWebUniqueName(), filter, hand,
+                                  "replay the gin game");
 }
 
 }  // namespace poke

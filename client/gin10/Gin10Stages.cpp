@@ -23,6 +23,7 @@
 #include "client/table/GinPokeMono.h"
 #include "client/table/NotifyPickCard.h"
 #include "client/table/SceneUIInfoMgr.h"
+#include "client/table/TableCamera.h"
 #include "client/table/TableCues.h"
 #include "client/table/ThrowCardAni.h"
 #include "client/table/game_view.h"
@@ -65,12 +66,6 @@ void Play(eGinRummyStage id) {
         Gin10Rummy::Instance().mStage->PlayStage(static_cast<int32_t>(id));
 }
 
-glm::quat GameCameraRotation() {
-    const glm::vec3 forward = SceneUIInfoMgr::Instance().mSceneInfo().mCamGameForward;
-    if (glm::length(forward) <= 0.f) return glm::quat(1.f, 0.f, 0.f, 0.f);
-    return glm::quatLookAtLH(glm::normalize(forward), glm::vec3(0.f, 1.f, 0.f));
-}
-
 // The open table view, or none (logged by the check).
 game_view* CheckedView() {
     if (!GameStageUtil::CheckGameView()) return nullptr;
@@ -85,22 +80,6 @@ void DestroyObject(engine::Handle<engine::GameObject>& ob) {
         engine::World::Instance().Destroy(ob.Get());
     }
     ob = nullptr;
-}
-
-// Moves and turns `rt` to the world pose over `time`, from `at` in `seq`.
-void MoveAndTurn(engine::Sequence& seq, double at, engine::RectTransform* rt, glm::vec3 pos, glm::quat rot,
-                 double time) {
-    if (!rt) return;
-    engine::Handle<engine::RectTransform> h(rt);
-    const glm::quat from = rt->rotation();
-    seq.Insert(at, engine::Tweens::To([h] { return h ? h->position() : glm::vec3(0.f); },
-                                      [h](glm::vec3 p) {
-                                          if (h) h->SetPosition(p);
-                                      },
-                                      pos, time));
-    seq.Insert(at, engine::Tweens::Value<float>(0.f, 1.f, time, [h, from, rot](float t) {
-        if (h) h->SetRotation(glm::normalize(glm::slerp(from, rot, t)));
-    }));
 }
 
 engine::Tween AnchorYTo(engine::RectTransform* rt, float y, double time) {
@@ -179,8 +158,7 @@ void Gin10EnterGameStage::ResponseEnterGame() {
     mTween_ = engine::Tweens::NewSequence();
     mHasTween_ = true;
     SceneUIInfoMgr& scene = SceneUIInfoMgr::Instance();
-    MoveAndTurn(mTween_, 0.0, engine::RectTransform::Of(scene.mRoot()), scene.mCameraPos(), GameCameraRotation(),
-                kCameraTime);
+    TableCamera::TweenToGame(mTween_, kCameraTime);
     scene.EnableChair(std::vector<int32_t>{0, 3});
     mTween_.InsertCallback(kCameraTime, [] { Play(eGinRummyStage::eWaitRival); });
 }
@@ -196,11 +174,7 @@ void Gin10EnterGameStage::end() {
     ENGINE_SLOT(Gin10EnterGameStage, end);
     if (mHasTween_) mTween_.Kill(false);
     mHasTween_ = false;
-    SceneUIInfoMgr& scene = SceneUIInfoMgr::Instance();
-    if (engine::RectTransform* root = engine::RectTransform::Of(scene.mRoot())) {
-        root->SetPosition(scene.mCameraPos());
-        root->SetRotation(GameCameraRotation());
-    }
+    TableCamera::SnapToGame();
     Post(eMsg::eEnterGameStageEnd);
     Post(eMsg::eFreshPlayer);
     if (mRegistered_) MsgMgr::Instance().UnRegist(eMsg::eGin10GameBegin, this);

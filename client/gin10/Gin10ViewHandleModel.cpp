@@ -18,7 +18,7 @@
 #include "client/table/CardOperatorManager.h"
 #include "client/table/GameViewUtil.h"
 #include "client/table/GinPokeMono.h"
-#include "client/table/GinPokeMonoUtil.h"
+#include "client/table/GinViewHandleUtil.h"
 #include "client/table/RoundInfo.h"
 #include "client/table/WarpPlayer.h"
 #include "client/table/game_view.h"
@@ -34,24 +34,7 @@ namespace poke {
 
 namespace {
 
-engine::Color ToColor(const GinPokeColor& c) { return engine::Color{c.r, c.g, c.b, c.a}; }
-
-// The card object of a value at the open table, without making one.
-GinPokeMono* CardObject(const GinPokeData& card) {
-    if (!GinPokeMonoUtil::HasInstance()) return nullptr;
-    auto& cards = GinPokeMonoUtil::Instance().mCards;
-    auto it = cards.find(card.mValue);
-    return it == cards.end() ? nullptr : it->second.Get();
-}
-
 void Tip(const char* key) { TipsMessage::Open(Localization::GetStr(key), Gin10ViewHandleModel::kTipSeconds); }
-
-// The pile of an ePickCardClick, whichever integer form it came in.
-int32_t PileOf(const std::any& extra) {
-    if (const auto* v = std::any_cast<int32_t>(&extra)) return *v;
-    if (const auto* v = std::any_cast<int64_t>(&extra)) return static_cast<int32_t>(*v);
-    return -1;
-}
 
 }  // namespace
 
@@ -78,7 +61,7 @@ void Gin10ViewHandleModel::Close() {
 bool Gin10ViewHandleModel::HandleMsg(int32_t sender, eMsg ms, const std::any& extra) {
     ENGINE_SLOT(Gin10ViewHandleModel, HandleMsg, sender, ms, extra);
     switch (ms) {
-        case eMsg::ePickCardClick: SelfPickCardClick(PileOf(extra)); break;
+        case eMsg::ePickCardClick: SelfPickCardClick(GinViewHandleUtil::PileOf(extra)); break;
         case eMsg::eFreshCards: FreshCards(true); break;
         case eMsg::eGameDeclarCallBack: DeclareEffect(); break;
         case eMsg::eThrowCardEffect: ThrowCardEffect(); break;
@@ -132,15 +115,15 @@ void Gin10ViewHandleModel::Colour() {
     const size_t palette = GinPokeGroups::mGroupColors.size();
     for (const auto& card : Gin10Rummy::Instance().mCalResult) {
         if (!card) continue;
-        GinPokeMono* ob = CardObject(card->mGinPokeData);
+        GinPokeMono* ob = GinViewHandleUtil::CardObject(card->mGinPokeData);
         if (!ob) continue;
         if (card->mTag != 0) {
             const size_t k = static_cast<size_t>(card->mTag) % palette;
-            ob->SetGroupColor(ToColor(GinPokeGroups::mGroupColors[k]));
-            ob->SetCircleColor(ToColor(GinPokeGroups::mCircleColors[k]));
+            ob->SetGroupColor(GinViewHandleUtil::ToColor(GinPokeGroups::mGroupColors[k]));
+            ob->SetCircleColor(GinViewHandleUtil::ToColor(GinPokeGroups::mCircleColors[k]));
         } else {
-            ob->SetGroupColor(ToColor(GinPokeGroups::mTranseColor));
-            ob->SetCircleColor(ToColor(GinPokeGroups::mTranseColor));
+            ob->SetGroupColor(GinViewHandleUtil::ToColor(GinPokeGroups::mTranseColor));
+            ob->SetCircleColor(GinViewHandleUtil::ToColor(GinPokeGroups::mTranseColor));
         }
     }
 }

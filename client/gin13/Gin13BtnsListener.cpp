@@ -182,28 +182,14 @@ void Gin13BtnsListener::Init(game_view* view) {
 void Gin13BtnsListener::RegistBtnEvent() {
     ENGINE_SLOT_OVERRIDE(Gin13BtnsListener, GinBtnsListenerBase, RegistBtnEvent);
     GinBtnsListenerBase::RegistBtnEvent();
-    if (engine::GameObject* ob = mGameView ? ObOf(mGameView->BtnSwitchTable_tr) : nullptr) {
-        std::shared_ptr<ButtonWarp> btn = ButtonWarp::Get(ob, kClickSound);
-        btn->SetClickFunc(Bound([](GinBtnsListenerBase* me, engine::PointerEventData& ev, engine::GameObject* o) {
-            static_cast<Gin13BtnsListener*>(me)->SwitchTableBtnClick(ev, o);
-        }));
-        AddBtn(btn);
-    }
+    if (mGameView) BindBtn(mGameView->BtnSwitchTable_tr, BoundClick(&Gin13BtnsListener::SwitchTableBtnClick));
 }
 
 void Gin13BtnsListener::RegistBtnsEvent() {
     ENGINE_SLOT(Gin13BtnsListener, RegistBtnsEvent);
     if (!mGameView) return;
     using Click = void (Gin13BtnsListener::*)(engine::PointerEventData&, engine::GameObject*);
-    auto bind = [this](engine::RectTransform* rt, Click click) {
-        engine::GameObject* ob = ObOf(rt);
-        if (!ob) return;
-        std::shared_ptr<ButtonWarp> btn = ButtonWarp::Get(ob, kClickSound);
-        btn->SetClickFunc(Bound([click](GinBtnsListenerBase* me, engine::PointerEventData& ev, engine::GameObject* o) {
-            (static_cast<Gin13BtnsListener*>(me)->*click)(ev, o);
-        }));
-        AddBtn(btn);
-    };
+    auto bind = [this](engine::RectTransform* rt, Click click) { BindBtn(rt, BoundClick(click)); };
     bind(mGameView->GinLock_tr, &Gin13BtnsListener::GinLockClick);
     bind(mGameView->selfDeclare_tr, &Gin13BtnsListener::SelfDeclareClick);
     bind(mGameView->helpBtn_tr, &Gin13BtnsListener::HelpBtnClick);
@@ -218,18 +204,7 @@ void Gin13BtnsListener::RegistBtnsEvent() {
     // is the one the running-only rule disables.
 
     // One click function for all six heads, so they share its debounce.
-    PointerHandler headClick = HeadIconClick();
-    PointerHandler removeClick =
-        Bound([](GinBtnsListenerBase* me, engine::PointerEventData& ev, engine::GameObject* o) {
-            static_cast<Gin13BtnsListener*>(me)->PrivateRoomRemovePlayerClick(ev, o);
-        });
-    for (const auto& head : mGameView->mHeadInfo) {
-        if (!head) continue;
-        if (engine::RectTransform* bar = head->mBar())
-            if (engine::GameObject* root = bar->gameObject()->parent())
-                ButtonWarp::Get(root, kClickSound)->SetClickFunc(headClick);
-        if (engine::GameObject* dec = ObOf(head->mDec())) ButtonWarp::Get(dec, kClickSound)->SetClickFunc(removeClick);
-    }
+    BindHeads(HeadIconClick(), BoundClick(&Gin13BtnsListener::PrivateRoomRemovePlayerClick));
 }
 
 void Gin13BtnsListener::InitOnlyRuningBtns() {
@@ -476,21 +451,12 @@ void Gin13BtnsListener::InviteBtnClick(engine::PointerEventData& ev, engine::Gam
 
 void Gin13BtnsListener::PrivateRoomRemovePlayerClick(engine::PointerEventData& ev, engine::GameObject* ob) {
     ENGINE_SLOT(Gin13BtnsListener, PrivateRoomRemovePlayerClick, ev, ob);
-    if (!ob || !mGameView || !mGameView->mGameHead || !Gin13Rummy::HasInstance()) return;
-    const std::string id = mGameView->mGameHead->GetRoleId(ob->parent());
-    if (id.empty()) return;
-    game::PrivateGameKick kick;
-    kick.set_role_id(id);
-    Gin13Rummy::Instance().SendNetMsg(eMsgId::CMD_C2S_GAME_PRIVATE_GAME_KICK, &kick);
-    Toast("TIPS_PRIVATE_TABLE_7");
+    KickHeadPlayer(ob, Gin13Rummy::HasInstance() ? &Gin13Rummy::Instance() : nullptr);
 }
 
 void Gin13BtnsListener::CancelTrusteCancel(engine::PointerEventData& ev, engine::GameObject* ob) {
     ENGINE_SLOT(Gin13BtnsListener, CancelTrusteCancel, ev, ob);
-    if (!Gin13Rummy::HasInstance()) return;
-    game::C2SChangeTrusteeShip change;
-    change.set_state(false);
-    Gin13Rummy::Instance().SendNetMsg(eMsgId::CMD_C2S_GAME_CHANGE_TRUSTEESHIP, &change);
+    CancelTrusteeship(Gin13Rummy::HasInstance() ? &Gin13Rummy::Instance() : nullptr);
 }
 
 bool Gin13BtnsListener::ToastEmptySeat() const {
@@ -510,39 +476,16 @@ bool ginPRIXBtnListner::ToastEmptySeat() const {
 
 PointerHandler Gin13BtnsListener::HeadIconClick() {
     ENGINE_SLOT(Gin13BtnsListener, HeadIconClick);
-    auto last = std::make_shared<double>(engine::Time::realtimeSinceStartup());
-    return Bound([last](GinBtnsListenerBase* base, engine::PointerEventData&, engine::GameObject* ob) {
-        auto* me = static_cast<Gin13BtnsListener*>(base);
-        const double now = engine::Time::realtimeSinceStartup();
-        if (now - *last <= kHeadClickWindow) return;
-        *last = now;
-        if (!me->mGameView || !me->mGameView->mGameHead || !Gin13Rummy::HasInstance()) return;
-        const std::string id = me->mGameView->mGameHead->GetRoleId(ob);
+    return HeadClick(kHeadClickWindow, [](GinBtnsListenerBase& base, const std::string& id) {
+        if (!Gin13Rummy::HasInstance()) return;
         if (id.empty()) {
-            if (me->ToastEmptySeat()) Toast("TIPS_PJ_012");
+            if (static_cast<Gin13BtnsListener&>(base).ToastEmptySeat()) Toast("TIPS_PJ_012");
             return;
         }
         std::shared_ptr<WarpPlayer> seat = Gin13Rummy::Instance().GetPlayerById(id);
         if (!seat || !seat->mGamePlayer) return;
-        const common::PlayerInfo& info = seat->mGamePlayer->info();
-        RoleDisplayInfo shown;
-        shown.roleId = id;
-        shown.name = info.headinfo().name();
-        shown.icon = std::to_string(info.headinfo().icon());
-        shown.avator = info.headinfo().avator();
-        shown.chat = info.chat();
-        shown.exp_ = info.exp();
-        shown.lost = info.lost();
-        shown.win = info.win();
-        shown.winMax = info.winmax();
-        shown.root_time = info.room_time();
         const common::PlayerInfo* own = GameLobby::HasInstance() ? GameLobby::Instance().Player() : nullptr;
-        const bool self = id == RoleInfo::Instance().mSelfId();
-        shown.gold = self && own ? own->gold() : info.gold();
-        shown.gem = self && own ? own->gem() : info.gem();
-        shown.area = info.area() & 63;
-        shown.gender = (info.area() >> 6) & 3;
-        GameLobby::SelectPlayerData() = std::move(shown);
+        GameLobby::SelectPlayerData() = SeatProfile<RoleDisplayInfo>(id, seat->mGamePlayer->info(), own);
         Open("roleinfo_view_v2");
     });
 }
@@ -586,12 +529,7 @@ void ginPRIXBtnListner::RefOlRewardsState() {
 
 void Gin13BtnsListener::RefTrusteeshipState(const game::S2CChangeTrusteeShip& change) {
     ENGINE_SLOT(Gin13BtnsListener, RefTrusteeshipState, change);
-    auto* heads = mGameView ? dynamic_cast<GinHeadBase*>(mGameView->mGameHead) : nullptr;
-    if (!heads) return;
-    if (change.roleid() == RoleInfo::Instance().mSelfId())
-        SetShown(mGameView->trusteeship_tr, change.state());
-    else
-        heads->SetRobotState(change.roleid(), change.state());
+    ShowTrusteeship(change);
 }
 
 void Gin13BtnsListener::RefAllHeadTrusteeshipState() {

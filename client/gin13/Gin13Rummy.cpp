@@ -2,18 +2,15 @@
 
 #include <google/protobuf/message.h>
 
-#include <glm/gtc/quaternion.hpp>
 #include <utility>
 
 #include "client/cards/GinJokerInfinite.h"
-#include "client/content/AudioMgr.h"
 #include "client/content/assets/AssetManager.h"
 #include "client/content/assets/TextureGC.h"
 #include "client/core/CustomDebug.h"
 #include "client/core/GameInvoke.h"
 #include "client/core/GlobalData.h"
 #include "client/core/GuardedCall.h"
-#include "client/core/Localization.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/lobby/GameEntryBase.h"
@@ -22,10 +19,9 @@
 #include "client/lobby/LobbyUtil.h"
 #include "client/net/NetMgr.h"
 #include "client/net/WebSocketConnect.h"
+#include "client/table/GinControllerUtil.h"
 #include "client/table/GinPokeMonoUtil.h"
-#include "client/table/SceneUIInfoMgr.h"
 #include "client/ui/UIManager.h"
-#include "engine/ui/RectTransform.h"
 
 namespace poke {
 
@@ -48,13 +44,6 @@ public:
 
 constexpr int kTableMusic = 62;
 constexpr int kLobbyMusic = 1;
-constexpr float kMusicFade = 2.f;
-
-void SwapMusic(int music) {
-    // The start-up makes the audio manager; a table without it plays nothing.
-    if (AudioMgr::isRelaseIns()) return;
-    AudioMgr::Instance().FadeHideBackGroundSoundPlayOther(kMusicFade, music);
-}
 
 }  // namespace
 
@@ -161,7 +150,7 @@ void Gin13Rummy::EnterGame() {
     }
     if (mWeb) mWeb->Connect();
     RegistMsgEvents();
-    SwapMusic(kTableMusic);
+    GinControllerUtil::SwapMusic(kTableMusic);
 }
 
 void Gin13Rummy::QuitGame() {
@@ -172,7 +161,7 @@ void Gin13Rummy::QuitGame() {
         if (GameLobby::HasInstance()) GameLobby::Instance().tableChatDatas.clear();
         UIManager::Instance().CloseAll();
         LobbyUtil::OpenLobbyView();
-        SwapMusic(kLobbyMusic);
+        GinControllerUtil::SwapMusic(kLobbyMusic);
         if (const Hooks& hooks = GetHooks(); hooks.resetPoolData) hooks.resetPoolData();
         // The table's head pictures and pictures go unless still shown or
         // looked at lately: a session of tables would otherwise keep them all.
@@ -247,15 +236,7 @@ void Gin13Rummy::EnterGameAction() {
 
 void Gin13Rummy::RotateToLobby() {
     ENGINE_SLOT(Gin13Rummy, RotateToLobby);
-    // The scene is built by the table's start-up; without it there is nothing to turn.
-    if (!SceneUIInfoMgr::HasInstance()) return;
-    SceneUIInfoMgr& scene = SceneUIInfoMgr::Instance();
-    engine::RectTransform* root = engine::RectTransform::Of(scene.mRoot());
-    if (!root) return;
-    const SceneInfo info = scene.mSceneInfo();
-    root->SetPosition(info.mCamLobbyPos);
-    if (glm::length(info.mCamLobbyForward) > 0.f)
-        root->SetRotation(glm::quatLookAtLH(glm::normalize(info.mCamLobbyForward), glm::vec3(0.f, 1.f, 0.f)));
+    GinControllerUtil::RotateToLobby();
 }
 
 void Gin13Rummy::AsynCloseWeb() {
@@ -267,15 +248,7 @@ void Gin13Rummy::AsynCloseWeb() {
 
 bool Gin13Rummy::OnReConnect() {
     ENGINE_SLOT(Gin13Rummy, OnReConnect);
-    const Hooks& hooks = GetHooks();
-    if (!(hooks.isInTutorial && hooks.isInTutorial())) {
-        if (mWeb) mWeb->ReConnect();
-        return true;
-    }
-    // The tutorial's server is in-process: a lost link ends the tutorial.
-    if (hooks.endTutorial) hooks.endTutorial();
-    UIManager::Instance().OpenMessageBox(Localization::GetStr("NET_6"), Localization::GetStr("TUT_TIT_07"), nullptr,
-                                         Localization::GetStr("SHARED_1"), nullptr, "", nullptr);
+    if (GinControllerUtil::LinkDropped(LinkHooks())) return true;
     mIsInGame = false;
     return false;
 }
@@ -297,22 +270,8 @@ std::string Gin13Rummy::GetHost() {
 
 void Gin13Rummy::OnConnectSuc() {
     ENGINE_SLOT(Gin13Rummy, OnConnectSuc);
-    game::EnterGame enter;
-    if (const std::optional<role::MatchRsp>& match = GinEntryUtil::mMatchInfo()) {
-        enter.set_gameid(match->gameid());
-        enter.set_gameinfo(match->gameinfo());
-    }
-    RoleInfo& role = RoleInfo::Instance();
-    enter.set_token(role.mAccountRsp ? role.mAccountRsp->token() : std::string());
-    if (GameLobby::HasInstance()) {
-        if (const common::PlayerInfo* player = GameLobby::Instance().Player()) {
-            const common::PlayerHeadInfo& head = player->headinfo();
-            enter.set_name(head.name());
-            enter.set_avator(head.avator());
-            enter.set_icon(head.icon());
-            enter.set_gold(player->gold());
-        }
-    }
+    const common::PlayerInfo* player = GameLobby::HasInstance() ? GameLobby::Instance().Player() : nullptr;
+    game::EnterGame enter = GinControllerUtil::EnterRequest(GinEntryUtil::mMatchInfo(), player);
     SendNetMsg(eMsgId::CMD_C2S_GAME_ENTER, &enter);
 }
 
@@ -336,15 +295,21 @@ void Gin13Rummy::BadServerData(const std::string& what) {
 
 void Gin13Rummy::TryTimeOutCallBack() {
     ENGINE_SLOT(Gin13Rummy, TryTimeOutCallBack);
-    const Hooks& hooks = GetHooks();
-    if (hooks.isInTutorial && hooks.isInTutorial()) {
-        if (hooks.endTutorial) hooks.endTutorial();
-    } else {
-        QuitGame();
-    }
-    UIManager::Instance().OpenMessageBox(Localization::GetStr("NET_6"), Localization::GetStr("NET_8"), nullptr,
-                                         Localization::GetStr("TUT_MSG_BUTTON_2"), nullptr, "", nullptr);
+    GinControllerUtil::LinkTimedOut(LinkHooks());
     mIsInGame = false;
+}
+
+GinControllerUtil::LinkCalls Gin13Rummy::LinkHooks() {
+    ENGINE_SLOT(Gin13Rummy, LinkHooks);
+    const Hooks& hooks = GetHooks();
+    GinControllerUtil::LinkCalls calls;
+    calls.isInTutorial = hooks.isInTutorial;
+    calls.endTutorial = hooks.endTutorial;
+    calls.quit = [this] { QuitGame(); };
+    calls.reconnect = [this] {
+        if (mWeb) mWeb->ReConnect();
+    };
+    return calls;
 }
 
 void Gin13Rummy::SendNetMsg(eMsgId ms, const google::protobuf::Message* ob) {
@@ -363,11 +328,7 @@ void Gin13Rummy::SendQuit() {
 
 std::shared_ptr<WarpPlayer> Gin13Rummy::GetPlayerById(const std::string& id) {
     ENGINE_SLOT(Gin13Rummy, GetPlayerById, id);
-    for (int i = 0; i < mWarpPlayers_.Count(); ++i) {
-        const std::shared_ptr<WarpPlayer>& seat = mWarpPlayers_[i];
-        if (seat->mGamePlayer && seat->mGamePlayer->info().roleid() == id) return seat;
-    }
-    return nullptr;
+    return GinControllerUtil::SeatOf(mWarpPlayers_, id);
 }
 
 std::shared_ptr<WarpPlayer> Gin13Rummy::mSelfPlayer() {
@@ -377,16 +338,7 @@ std::shared_ptr<WarpPlayer> Gin13Rummy::mSelfPlayer() {
 
 void Gin13Rummy::AddOrFreshPlayer(const std::shared_ptr<WarpPlayer>& seat) {
     ENGINE_SLOT(Gin13Rummy, AddOrFreshPlayer, seat);
-    if (!seat || !seat->mGamePlayer) return;
-    const std::string& id = seat->mGamePlayer->info().roleid();
-    for (int i = 0; i < mWarpPlayers_.Count(); ++i) {
-        const std::shared_ptr<WarpPlayer>& old = mWarpPlayers_[i];
-        if (old->mGamePlayer && old->mGamePlayer->info().roleid() == id) {
-            mWarpPlayers_.setItem(i, seat);
-            return;
-        }
-    }
-    mWarpPlayers_.AddUnique(seat);
+    GinControllerUtil::AddOrFreshSeat(mWarpPlayers_, seat);
 }
 
 void Gin13Rummy::RebuildWarpPlayer(const google::protobuf::RepeatedPtrField<game::GamePlayer>& players) {
@@ -464,10 +416,7 @@ int32_t Gin13Rummy::GetTurnTime() {
 
 int32_t Gin13Rummy::GetPlayerCount() {
     ENGINE_SLOT(Gin13Rummy, GetPlayerCount);
-    int32_t count = 0;
-    for (int i = 0; i < mWarpPlayers_.Count(); ++i)
-        if (mWarpPlayers_[i]->mActionState() != ePlayerActionState::eLeaveTable) ++count;
-    return count;
+    return GinControllerUtil::SeatedCount(mWarpPlayers_);
 }
 
 const std::vector<game::RoomChat>& Gin13Rummy::GetChatData() {

@@ -21,6 +21,7 @@
 #include "client/net/IWebFuction.h"
 #include "client/net/protocol/MsgId.h"
 #include "client/net/protocol/S2CMsgData.h"
+#include "client/table/GinControllerUtil.h"
 #include "client/table/StageMgrBase.h"
 #include "client/table/TableInterfaces.h"
 #include "client/table/WarpPlayer.h"
@@ -329,6 +330,8 @@ protected:
 
 private:
     Gin13Rummy();
+    // The tutorial, the leave and the reconnect, for a dropped or failed link.
+    GinControllerUtil::LinkCalls LinkHooks();
 
     bool mIsMyTurn_ = false;
     bool isTurnPickCard_ = false;

@@ -14,10 +14,10 @@
 #include "client/net/GlobalGameUtil.h"
 #include "client/table/MsgBody.h"
 #include "client/net/protocol/MsgCodec.h"
+#include "client/table/GinHandUtil.h"
 #include "client/table/GinPokeCache.h"
 #include "client/table/GinPokeMono.h"
 #include "client/table/GlobalDataUtil.h"
-#include "engine/platform/Random.h"
 
 namespace poke {
 
@@ -71,14 +71,7 @@ void Gin13Rummy::DiscardCard(int32_t card) {
 
 void Gin13Rummy::ChangeCard(int32_t from, int32_t to) {
     ENGINE_SLOT(Gin13Rummy, ChangeCard, from, to);
-    const auto size = static_cast<int32_t>(mCards_.size());
-    if (from < 0 || to < 0 || from >= size || to >= size) {
-        CustomDebug::LogError("ChangeCard ori:" + std::to_string(from) + " to :" + std::to_string(to));
-        return;
-    }
-    GinPokeData moved = mCards_[static_cast<size_t>(from)];
-    mCards_.erase(mCards_.begin() + from);
-    mCards_.insert(mCards_.begin() + to, moved);
+    if (!GinHandUtil::MoveCard(mCards_, from, to)) return;
     Post(eMsg::eFreshCards);
 }
 
@@ -196,36 +189,12 @@ int32_t Gin13Rummy::GetBankerPosId() {
 
 void Gin13Rummy::RandomCards(google::protobuf::RepeatedField<int32_t>* cards) {
     ENGINE_SLOT_STATIC(Gin13Rummy, RandomCards, cards);
-    if (!cards || cards->size() < 2) return;
-    const int n = cards->size();
-    for (int k = 1; k <= 7 && n - k >= 1; ++k) {
-        const int i = n - k;
-        const int j = engine::Random::Range(0, i);
-        cards->SwapElements(i, j);
-    }
+    GinHandUtil::ShuffleTail(cards);
 }
 
 void Gin13Rummy::RebuildClientCards() {
     ENGINE_SLOT(Gin13Rummy, RebuildClientCards);
-    mDicTmp.clear();
-    for (int32_t value : mOriCards) mDicTmp[value] = 0;
-    for (size_t i = 0; i < mCards_.size();) {
-        auto it = mDicTmp.find(mCards_[i].mValue);
-        if (it == mDicTmp.end() || it->second == 1) {
-            // Unknown to the server, or a second copy of a value it holds once.
-            mCards_.erase(mCards_.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        it->second = 1;
-        ++i;
-    }
-    for (int32_t value : mOriCards) {
-        auto it = mDicTmp.find(value);
-        if (it->second == 0) {
-            mCards_.emplace_back(value, -1);
-            it->second = 1;
-        }
-    }
+    GinHandUtil::MatchServer(mCards_, mOriCards, mDicTmp);
 }
 
 // ---- handlers ----

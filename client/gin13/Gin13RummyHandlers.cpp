@@ -7,7 +7,6 @@
 
 #include "client/core/CompositeFormat.h"
 #include "client/core/CustomDebug.h"
-#include "client/core/GuardedCall.h"
 #include "client/core/Localization.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/role/PlayMethodType.h"
@@ -22,7 +21,6 @@
 #include "client/table/MsgBody.h"
 #include "client/net/protocol/MsgCodec.h"
 #include "client/table/NoCardsMessageBox.h"
-#include "client/table/ReBuildCardSequence.h"
 #include "client/table/ReBuildGameUtil.h"
 #include "client/ui/TipsMessage.h"
 #include "client/ui/UIManager.h"
@@ -185,22 +183,12 @@ void Gin13Rummy::ReConnectGamePlayCallBack(const S2CMsgData& data) {
     ENGINE_SLOT(Gin13Rummy, ReConnectGamePlayCallBack, data);
     std::shared_ptr<const IRebuildFilter> filter = std::make_shared<NormalFilter>();
     if (isWatcher()) filter = std::make_shared<WatcherFilter>(filter);
-    // The replayed deal may be followed by the server's own order of the hand.
-    ReBuildCardSequence& sequence = ReBuildCardSequence::Instance();
     std::weak_ptr<bool> alive = mAlive_;
-    sequence.SetUpdateSequenceAction([alive](const std::any& extra) {
-        if (alive.expired() || !Gin13Rummy::HasInstance()) return;
-        const auto* cards = std::any_cast<std::vector<GinPokeData>>(&extra);
-        if (!cards) {
-            CustomDebug::LogError("cards is null");
-            return;
-        }
-        Gin13Rummy::Instance().SetCards(*cards);
-    });
-    const std::vector<IRebuildFunction*> modules{&sequence};
-    GuardedCall(CaughtAs::Error, "replay the 13-card game", [&] {
-        ReBuildGameUtil::ReBuildGame(data, mStopSendMsg, mIsRebuild, "gin13rumm", *filter, modules);
-    });
+    auto hand = [alive]() -> ICardOperator* {
+        return alive.expired() || !Gin13Rummy::HasInstance() ? nullptr : &Gin13Rummy::Instance();
+    };
+    GinControllerUtil::ReplayGame(data, mStopSendMsg, mIsRebuild, "gin13rumm", *filter, hand,
+                                  "replay the 13-card game");
 }
 
 // ---- chat ----

@@ -22,6 +22,7 @@
 #include "client/table/GameViewHeadInfo.h"
 #include "client/table/GinHeadBase.h"
 #include "client/table/SceneUIInfoMgr.h"
+#include "client/table/TableCamera.h"
 #include "client/table/TableCues.h"
 #include "client/table/ThrowCardAni.h"
 #include "client/table/game_view.h"
@@ -54,11 +55,6 @@ Gin13Rummy& Game() { return Gin13Rummy::Instance(); }
 
 void Play(eGameStage id) {
     if (Gin13Rummy::HasInstance() && Game().mStage) Game().mStage->PlayStage(static_cast<int32_t>(id));
-}
-
-glm::quat GameCameraRotation() {
-    const glm::vec3 forward = SceneUIInfoMgr::Instance().mSceneInfo().mCamGameForward;
-    return glm::quatLookAtLH(glm::normalize(forward), glm::vec3(0.f, 1.f, 0.f));
 }
 
 // The open table view, or none (logged by the check) when a stage runs without it.
@@ -103,19 +99,7 @@ void Gin13EnterGameStage::begin() {
     if (InTutorial()) Post(eMsg::eGetGameViewIns, game_view::mIns());
     SceneUIInfoMgr& scene = SceneUIInfoMgr::Instance();
     mTween = engine::Tweens::NewSequence();
-    if (engine::RectTransform* root = engine::RectTransform::Of(scene.mRoot())) {
-        engine::Handle<engine::RectTransform> h(root);
-        const glm::quat from = root->rotation();
-        const glm::quat to = GameCameraRotation();
-        mTween.Insert(0, engine::Tweens::To([h] { return h ? h->position() : glm::vec3(0.f); },
-                                                       [h](glm::vec3 p) {
-                                                           if (h) h->SetPosition(p);
-                                                       },
-                                                       scene.mCameraPos(), 1.0));
-        mTween.Insert(0, engine::Tweens::Value<float>(0.f, 1.f, 1.0, [h, from, to](float t) {
-            if (h) h->SetRotation(glm::normalize(glm::slerp(from, to, t)));
-        }));
-    }
+    TableCamera::TweenToGame(mTween, 1.0);
     scene.EnableChair(std::vector<int32_t>{0, 1, 2, 3, 4, 5});
     mTween.InsertCallback(1.0, [] { Play(eGameStage::eWaitRival); });
 }
@@ -123,11 +107,7 @@ void Gin13EnterGameStage::begin() {
 void Gin13EnterGameStage::end() {
     ENGINE_SLOT(Gin13EnterGameStage, end);
     mTween.Kill(false);
-    SceneUIInfoMgr& scene = SceneUIInfoMgr::Instance();
-    if (engine::RectTransform* root = engine::RectTransform::Of(scene.mRoot())) {
-        root->SetPosition(scene.mCameraPos());
-        root->SetRotation(GameCameraRotation());
-    }
+    TableCamera::SnapToGame();
     Post(eMsg::eEnterGameStageEnd);
     Post(eMsg::eFreshPlayer);
 }

@@ -10,7 +10,7 @@
 #include "client/table/CardOperatorManager.h"
 #include "client/table/Gin3DPosModel.h"
 #include "client/table/GinPokeMono.h"
-#include "client/table/GinPokeMonoUtil.h"
+#include "client/table/GinViewHandleUtil.h"
 #include "client/table/GlobalDataUtil.h"
 #include "client/table/RoundInfo.h"
 #include "client/table/game_view.h"
@@ -23,24 +23,7 @@ namespace poke {
 
 namespace {
 
-engine::Color ToColor(const GinPokeColor& c) { return engine::Color{c.r, c.g, c.b, c.a}; }
-
-// The card object of a value at the open table, without making one.
-GinPokeMono* CardObject(const GinPokeData& card) {
-    if (!GinPokeMonoUtil::HasInstance()) return nullptr;
-    auto& cards = GinPokeMonoUtil::Instance().mCards;
-    auto it = cards.find(card.mValue);
-    return it == cards.end() ? nullptr : it->second.Get();
-}
-
 void Tip(const char* key) { TipsMessage::Open(Localization::GetStr(key), Gin13ViewHandleModel::kTipSeconds); }
-
-// The pile of an ePickCardClick, whichever integer form it came in.
-int32_t PileOf(const std::any& extra) {
-    if (const auto* v = std::any_cast<int32_t>(&extra)) return *v;
-    if (const auto* v = std::any_cast<int64_t>(&extra)) return static_cast<int32_t>(*v);
-    return -1;
-}
 
 }  // namespace
 
@@ -67,7 +50,7 @@ bool Gin13ViewHandleModel::HandleMsg(int32_t sender, eMsg ms, const std::any& ex
             ShowGin();
             break;
         case eMsg::ePickCardClick:
-            SelfPickCardClick(PileOf(extra));
+            SelfPickCardClick(GinViewHandleUtil::PileOf(extra));
             break;
         case eMsg::eDeclaringTime:
             ShowFailDeclaring();
@@ -137,9 +120,9 @@ void Gin13ViewHandleModel::ShowGin() {
 
 void Gin13ViewHandleModel::FreshGroupCol(const GinPokeGroups& groups) {
     ENGINE_SLOT(Gin13ViewHandleModel, FreshGroupCol, groups);
-    const engine::Color clear = ToColor(GinPokeGroups::mTranseColor);
+    const engine::Color clear = GinViewHandleUtil::ToColor(GinPokeGroups::mTranseColor);
     for (const GinPokeData& card : Gin13Rummy::Instance().mCards())
-        if (GinPokeMono* ob = CardObject(card)) {
+        if (GinPokeMono* ob = GinViewHandleUtil::CardObject(card)) {
             ob->SetGroupColor(clear);
             ob->SetCircleColor(clear);
         }
@@ -160,13 +143,13 @@ void Gin13ViewHandleModel::FreshGroupCol(const GinPokeGroups& groups) {
 void Gin13ViewHandleModel::SetGroupColor(const GinPokeGroup& group, const GinPokeColor& colour) {
     ENGINE_SLOT_STATIC(Gin13ViewHandleModel, SetGroupColor, group, colour);
     for (const GinPokeData& card : group.Pokes())
-        if (GinPokeMono* ob = CardObject(card)) ob->SetGroupColor(ToColor(colour));
+        if (GinPokeMono* ob = GinViewHandleUtil::CardObject(card)) ob->SetGroupColor(GinViewHandleUtil::ToColor(colour));
 }
 
 void Gin13ViewHandleModel::SetGroupTopColor(const GinPokeGroup& group, const GinPokeColor& colour) {
     ENGINE_SLOT_STATIC(Gin13ViewHandleModel, SetGroupTopColor, group, colour);
     for (const GinPokeData& card : group.Pokes())
-        if (GinPokeMono* ob = CardObject(card)) ob->SetCircleColor(ToColor(colour));
+        if (GinPokeMono* ob = GinViewHandleUtil::CardObject(card)) ob->SetCircleColor(GinViewHandleUtil::ToColor(colour));
 }
 
 void Gin13ViewHandleModel::UploadCard() {

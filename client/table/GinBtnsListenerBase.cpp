@@ -4,11 +4,16 @@
 
 #include "client/cards/NGroupUtil.h"
 #include "client/core/CustomDebug.h"
+#include "client/core/Localization.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/eMsg.h"
+#include "client/net/IWebConfig.h"
+#include "client/table/GameViewHeadInfo.h"
+#include "client/table/GinHeadBase.h"
 #include "client/table/chat_warm_view.h"
 #include "client/table/game_view.h"
 #include "client/table/gamechat_view_v1.h"
+#include "client/ui/TipsMessage.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/widgets/ButtonWarp.h"
 #include "client/ui/widgets/SwitchBtn.h"
@@ -23,6 +28,8 @@
 namespace poke {
 
 namespace {
+
+constexpr float kToastSeconds = 5.f;
 
 GinBtnsListenerBase::Hooks& Installed() {
     static GinBtnsListenerBase::Hooks hooks;
@@ -114,13 +121,7 @@ void GinBtnsListenerBase::BindSwitches() {
 
 void GinBtnsListenerBase::BindButtons() {
     ENGINE_SLOT(GinBtnsListenerBase, BindButtons);
-    auto wrap = [this](engine::RectTransform* rt, PointerHandler click) {
-        engine::GameObject* ob = ObOf(rt);
-        if (!ob) return;
-        std::shared_ptr<ButtonWarp> btn = ButtonWarp::Get(ob, kClickSound);
-        btn->SetClickFunc(std::move(click));
-        AddBtn(btn);
-    };
+    auto wrap = [this](engine::RectTransform* rt, PointerHandler click) { BindBtn(rt, std::move(click)); };
     wrap(mGameView->emojiBtn_tr, Bound([](GinBtnsListenerBase* me, auto&, auto*) { me->EmojiClick(); }));
     wrap(mGameView->chatBtn_tr, Bound([](GinBtnsListenerBase* me, auto&, auto*) { me->ChatClick(); }));
     // Through the virtual call, so a game may replace what back does.
@@ -339,6 +340,77 @@ void GinBtnsListenerBase::DiscardPileClick() {
     else
         data->SetCachePickCard(1, turn->upcard());
     MsgMgr::Instance().SendMsg(0, eMsg::ePickCardClick, 1);
+}
+
+// ---- what the games' own buttons share ----
+
+void GinBtnsListenerBase::BindBtn(engine::RectTransform* rt, PointerHandler click) {
+    ENGINE_SLOT(GinBtnsListenerBase, BindBtn, rt, click);
+    engine::GameObject* ob = ObOf(rt);
+    if (!ob) return;
+    std::shared_ptr<ButtonWarp> btn = ButtonWarp::Get(ob, kClickSound);
+    btn->SetClickFunc(std::move(click));
+    AddBtn(btn);
+}
+
+void GinBtnsListenerBase::BindHeads(const PointerHandler& profile, const PointerHandler& remove,
+                                    const std::function<bool(size_t head)>& hasProfile) {
+    ENGINE_SLOT(GinBtnsListenerBase, BindHeads, profile, remove, hasProfile);
+    if (!mGameView) return;
+    const auto& heads = mGameView->mHeadInfo;
+    for (size_t i = 0; i < heads.size(); ++i) {
+        const auto& head = heads[i];
+        if (!head) continue;
+        const bool withProfile = !hasProfile || hasProfile(i);
+        if (engine::RectTransform* bar = withProfile ? head->mBar() : nullptr)
+            if (engine::GameObject* root = bar->gameObject()->parent())
+                ButtonWarp::Get(root, kClickSound)->SetClickFunc(profile);
+        if (engine::GameObject* dec = ObOf(head->mDec())) ButtonWarp::Get(dec, kClickSound)->SetClickFunc(remove);
+    }
+}
+
+PointerHandler GinBtnsListenerBase::HeadClick(double window,
+                                              std::function<void(GinBtnsListenerBase& me, const std::string& id)> open) {
+    ENGINE_SLOT(GinBtnsListenerBase, HeadClick, window, open);
+    auto last = std::make_shared<double>(engine::Time::realtimeSinceStartup());
+    return Bound([last, window, open = std::move(open)](GinBtnsListenerBase* me, engine::PointerEventData&,
+                                                        engine::GameObject* ob) {
+        const double now = engine::Time::realtimeSinceStartup();
+        if (now - *last <= window) return;
+        *last = now;
+        if (!me->mGameView || !me->mGameView->mGameHead || !open) return;
+        open(*me, me->mGameView->mGameHead->GetRoleId(ob));
+    });
+}
+
+void GinBtnsListenerBase::KickHeadPlayer(engine::GameObject* ob, IWebUserInterface* game) {
+    ENGINE_SLOT(GinBtnsListenerBase, KickHeadPlayer, ob, game);
+    if (!ob || !mGameView || !mGameView->mGameHead || !game) return;
+    const std::string id = mGameView->mGameHead->GetRoleId(ob->parent());
+    if (id.empty()) return;
+    game::PrivateGameKick kick;
+    kick.set_role_id(id);
+    game->SendNetMsg(eMsgId::CMD_C2S_GAME_PRIVATE_GAME_KICK, &kick);
+    TipsMessage::Open(Localization::GetStr("TIPS_PRIVATE_TABLE_7"), kToastSeconds);
+}
+
+void GinBtnsListenerBase::CancelTrusteeship(IWebUserInterface* game) {
+    ENGINE_SLOT_STATIC(GinBtnsListenerBase, CancelTrusteeship, game);
+    if (!game) return;
+    game::C2SChangeTrusteeShip change;
+    change.set_state(false);
+    game->SendNetMsg(eMsgId::CMD_C2S_GAME_CHANGE_TRUSTEESHIP, &change);
+}
+
+void GinBtnsListenerBase::ShowTrusteeship(const game::S2CChangeTrusteeShip& change) {
+    ENGINE_SLOT(GinBtnsListenerBase, ShowTrusteeship, change);
+    auto* heads = mGameView ? dynamic_cast<GinHeadBase*>(mGameView->mGameHead) : nullptr;
+    if (!heads) return;
+    if (change.roleid() == RoleInfo::Instance().mSelfId()) {
+        if (engine::GameObject* ob = ObOf(mGameView->trusteeship_tr)) ob->SetActive(change.state());
+    } else {
+        heads->SetRobotState(change.roleid(), change.state());
+    }
 }
 
 }  // namespace poke

@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
+#include "client/core/role/RoleInfo.h"
 #include "client/table/TableInterfaces.h"
 #include "client/ui/widgets/EventListener.h"
+#include "common.pb.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/Handle.h"
 
@@ -19,6 +22,7 @@ struct PointerEventData;
 namespace poke {
 
 class ButtonWarp;
+class IWebUserInterface;
 
 // The buttons every gin-family table shares, as one function model of the
 // table view: the sound and vibration switches, emoji, chat, back, the task
@@ -99,6 +103,45 @@ protected:
     void ClosedPileClick();
     void DiscardPileClick();
 
+    // ---- what the games' own buttons share ----
+    // The button wrapper under `rt` runs `click` and is entered in mButtons; nothing without the object.
+    void BindBtn(engine::RectTransform* rt, PointerHandler click);
+    // Each head's profile click (on the heads `hasProfile` lets, all when unset) and its remove mark's click.
+    void BindHeads(const PointerHandler& profile, const PointerHandler& remove,
+                   const std::function<bool(size_t head)>& hasProfile = {});
+    // One click function for a game's heads, so they share one debounce of `window` real seconds. `open` gets
+    // the clicked head's role id, empty for a seat without a player; nothing runs without the table's heads.
+    PointerHandler HeadClick(double window, std::function<void(GinBtnsListenerBase& me, const std::string& id)> open);
+    // The private table's remove mark under a head: the game (none: nothing) is asked to remove its player.
+    void KickHeadPlayer(engine::GameObject* ob, IWebUserInterface* game);
+    // Asks the game (none: nothing) to end the own trusteeship.
+    static void CancelTrusteeship(IWebUserInterface* game);
+    // The own trusteeship shows on the table's mark, a rival's on its head.
+    void ShowTrusteeship(const game::S2CChangeTrusteeShip& change);
+
+    // The lobby's profile record (the lobby sits above this layer) for a seat's player; the own money comes
+    // from `own`, the player's own record, which is newer than the seat's.
+    template <class Profile>
+    static Profile SeatProfile(const std::string& id, const common::PlayerInfo& info, const common::PlayerInfo* own) {
+        Profile shown;
+        shown.roleId = id;
+        shown.name = info.headinfo().name();
+        shown.icon = std::to_string(info.headinfo().icon());
+        shown.avator = info.headinfo().avator();
+        shown.chat = info.chat();
+        shown.exp_ = info.exp();
+        shown.lost = info.lost();
+        shown.win = info.win();
+        shown.winMax = info.winmax();
+        shown.root_time = info.room_time();
+        const bool self = id == RoleInfo::Instance().mSelfId();
+        shown.gold = self && own ? own->gold() : info.gold();
+        shown.gem = self && own ? own->gem() : info.gem();
+        shown.area = info.area() & 63;
+        shown.gender = (info.area() >> 6) & 3;
+        return shown;
+    }
+
     game_view* mGameView = nullptr;
     std::unordered_map<engine::GameObject*, std::shared_ptr<ButtonWarp>> mButtons;
 
@@ -138,6 +181,13 @@ protected:
         return [this, alive, act](engine::PointerEventData& ev, engine::GameObject* ob) {
             if (!alive.expired()) act(this, ev, ob);
         };
+    }
+    // A handler that runs a game listener's own click on it while it lives.
+    template <class Listener>
+    PointerHandler BoundClick(void (Listener::*click)(engine::PointerEventData&, engine::GameObject*)) {
+        return Bound([click](GinBtnsListenerBase* me, engine::PointerEventData& ev, engine::GameObject* ob) {
+            (static_cast<Listener*>(me)->*click)(ev, ob);
+        });
     }
 };
 

@@ -12,6 +12,7 @@
 #include "engine/ui/widgets/Text.h"
 #include "tests/gin10/Gin10TableScene.h"
 #include "tests/support/log/LogCapture.h"
+#include "tests/support/table/TableSession.h"
 
 namespace poke {
 namespace {
@@ -33,11 +34,7 @@ protected:
         Gin10TableScene::TearDown();
     }
     Gin10BtnsListener* Buttons() const { return Model<Gin10BtnsListener>(); }
-    static std::vector<int32_t> Hand() {
-        std::vector<int32_t> out;
-        for (const GinPokeData& c : Game().mCards()) out.push_back(c.mValue);
-        return out;
-    }
+    static std::vector<int32_t> Hand() { return test::CardValues(Game().mCards()); }
     ButtonWarp* Wrapper(engine::RectTransform* rt) const { return Buttons()->FindBtn(rt->gameObject()); }
 };
 

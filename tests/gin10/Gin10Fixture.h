@@ -26,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game.pb.h"
 #include "role.pb.h"
+#include "tests/support/table/TableSession.h"
 #include "tests/support/table/TableWire.h"
 
 namespace poke::test {
@@ -56,40 +57,17 @@ struct Gin10Table : ::testing::Test {
 
     void SetUp() override {
         engine::Random::InitState(4321);
-        auto* ugui = world.CreateObject("UGUI");
-        world.CreateObject("Root", ugui)->AddComponent<engine::RectTransform>();
-        world.CreateObject("UICamera", ugui)->AddComponent<engine::Camera>();
-        OpenedViews().clear();
-        for (const char* name : {"comPopWindow_view", GinEntryUtil::kMainLobbyView, "store_view",
-                                 "GinJiesuanResult_view"})
-            UIManager::RegisterView<RecordedView>(name);
-        UIManager::SetTemplateSource([this](const std::string& name) -> engine::GameObject* {
-            // No toast bar: toasts stay queued to be read.
-            if (name == "top_view") return nullptr;
-            auto* go = world.CreateObject(name);
-            go->AddComponent<engine::RectTransform>();
-            go->AddComponent<engine::Canvas>();
-            return go;
-        });
-        Localization::Instance().SetTableSource(std::make_shared<KeyWordsSource>());
-        ASSERT_TRUE(Localization::ChangeLanguage("eng"));
-        NetUi::SetTips(netTips);
-        NetUi::SetTextResolver([](const std::string& key) { return key; });
+        SetUpTableScene(world, netTips,
+                        {"comPopWindow_view", GinEntryUtil::kMainLobbyView, "store_view", "GinJiesuanResult_view"});
 
-        account::LoginRsp account;
-        account.set_token(kToken);
-        RoleInfo::Instance().mAccountRsp = account;
-        role::LoginRsp login;
-        common::PlayerInfo* own = login.mutable_playeinfo();
-        own->set_roleid(kOwnId);
-        own->set_gold(5000);
-        own->set_gem(3);
-        own->mutable_headinfo()->set_name("Bea");
-        own->mutable_headinfo()->set_icon(4);
-        own->mutable_headinfo()->set_avator("https://a.example/bea.png");
-        GameLobby::Instance().LobbyConnectServerCallBack(
-            TableWire::Frame(eMsgId::CMD_S2C_ROLE_LOGIN, login.SerializeAsString(), 0));
-        ASSERT_NE(GameLobby::Instance().Player(), nullptr);
+        common::PlayerInfo own;
+        own.set_roleid(kOwnId);
+        own.set_gold(5000);
+        own.set_gem(3);
+        own.mutable_headinfo()->set_name("Bea");
+        own.mutable_headinfo()->set_icon(4);
+        own.mutable_headinfo()->set_avator("https://a.example/bea.png");
+        ASSERT_TRUE(LogInLobby(own, kToken));
 
         role::GinMatchRsp match;
         match.set_ip("10.4.5.6");
@@ -114,19 +92,11 @@ struct Gin10Table : ::testing::Test {
         if (Gin10Rummy::HasInstance()) Gin10Rummy::StaticRelease();
         Gin10Rummy::SetHooks({});
         Gin10Rummy::mIsInGame = false;
-        UIManager::SetTemplateSource(nullptr);
-        NetUi::ResetForTests();
+        TearDownTableScene();
     }
 
     // Enters the table with `stages` as its stage manager and opens the link.
-    void Enter() {
-        auto config = std::make_shared<enter::EnterGameConfigData>();
-        config->mGameStage = stages;
-        GlobalData::Instance().SetData(config);
-        Game().EnterGame();
-        ASSERT_NE(wire, nullptr);
-        wire->Open();
-    }
+    void Enter() { EnterTable(Game(), stages, wire); }
     // Entered, seated with the rival, and the enter reply handled.
     void Seat() {
         Enter();
@@ -150,43 +120,17 @@ struct Gin10Table : ::testing::Test {
         Frame();
     }
     void Turn(const std::string& id, int32_t upCard, int32_t pileCard, int32_t pileNum) {
-        game::Turn turn;
-        turn.set_turn(1);
-        turn.set_id(id);
-        turn.set_upcard(upCard);
-        turn.set_pilecard(pileCard);
-        turn.set_pilenum(pileNum);
-        wire->Push(eMsgId::CMD_S2C_GAME_TURN, turn);
+        PushTurn(*wire, id, upCard, pileCard, pileNum);
         Frame();
     }
 
     static Gin10Rummy& Game() { return Gin10Rummy::Instance(); }
     static void Frame(double dt = 1.0 / 30) { engine::Engine::Instance().Step(dt); }
 
-    static std::vector<int32_t> Hand() {
-        std::vector<int32_t> out;
-        for (const GinPokeData& c : Game().mCards()) out.push_back(c.mValue);
-        return out;
-    }
-    static std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        for (const auto& item : TipsMessage::Instance().Queue()) out.push_back(item._content);
-        return out;
-    }
-    static std::vector<Box> Boxes() {
-        std::vector<Box> out;
-        for (const OpenedView& v : OpenedViews()) {
-            if (v.name != "comPopWindow_view" || v.args.size() < 4) continue;
-            out.push_back({std::any_cast<std::string>(v.args[0]), std::any_cast<std::string>(v.args[1]),
-                           std::any_cast<std::string>(v.args[3]), std::any_cast<UIManager::Action>(v.args[2])});
-        }
-        return out;
-    }
-    static int Opened(const std::string& name) {
-        int n = 0;
-        for (const OpenedView& v : OpenedViews()) n += v.name == name;
-        return n;
-    }
+    static std::vector<int32_t> Hand() { return CardValues(Game().mCards()); }
+    static std::vector<std::string> Toasts() { return QueuedToasts(); }
+    static std::vector<Box> Boxes() { return OpenedBoxes(); }
+    static int Opened(const std::string& name) { return OpenedCount(name); }
 };
 
 }  // namespace poke::test

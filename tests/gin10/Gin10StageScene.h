@@ -25,6 +25,7 @@
 #include "engine/template/Template.h"
 #include "engine/template/TemplateLoader.h"
 #include "role.pb.h"
+#include "tests/support/table/TableSession.h"
 #include "tests/support/table/TableWire.h"
 #include "tests/table/GameViewScene.h"
 
@@ -168,13 +169,7 @@ protected:
         Frame();
     }
     void Turn(const std::string& id, int32_t upCard = 40, int32_t pileCard = 3, int32_t pileNum = 30) {
-        game::Turn turn;
-        turn.set_turn(1);
-        turn.set_id(id);
-        turn.set_upcard(upCard);
-        turn.set_pilecard(pileCard);
-        turn.set_pilenum(pileNum);
-        wire->Push(eMsgId::CMD_S2C_GAME_TURN, turn);
+        PushTurn(*wire, id, upCard, pileCard, pileNum);
         Frame();
     }
     // The round settled: own melds and deadwood as given, then the show time of `who`.
@@ -214,18 +209,9 @@ protected:
         IGameStage* stage = machine ? machine->GetCurrentStage() : nullptr;
         return stage ? stage->stageName() : -1;
     }
-    static std::vector<int32_t> Hand() {
-        std::vector<int32_t> out;
-        for (const GinPokeData& c : Game().mCards()) out.push_back(c.mValue);
-        return out;
-    }
+    static std::vector<int32_t> Hand() { return CardValues(Game().mCards()); }
     // The fan's cards, left to right.
-    static std::vector<int32_t> Fan() {
-        std::vector<int32_t> out;
-        if (!CardOperatorManager::HasInstance()) return out;
-        for (GinPokeMono* card : CardOperatorManager::Instance().CardObjects()) out.push_back(card->mData.mValue);
-        return out;
-    }
+    static std::vector<int32_t> Fan() { return FanValues(); }
 };
 
 }  // namespace poke::test

@@ -27,6 +27,8 @@
 #include "role.pb.h"
 #include "tests/core/role/FakeTables.h"
 #include "tests/engine/audio/WavBytes.h"
+#include "tests/support/table/TableSession.h"
+#include "tests/support/table/TableSounds.h"
 #include "tests/support/table/TableWire.h"
 #include "tests/table/GameViewScene.h"
 
@@ -44,23 +46,6 @@ public:
     std::vector<int> GetKeys() override { return {}; }
     int GetLength() override { return 0; }
 };
-// One second of sound for every clip asked for.
-class GinSoundFiles : public IAssetLoader {
-public:
-    std::shared_ptr<engine::Asset> LoadAsset(engine::AssetType type, const std::string& name,
-                                             const std::string&) override {
-        if (type != engine::AssetType::SoundClip) return nullptr;
-        const auto slash = name.rfind('/');
-        const std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
-        const auto dot = file.rfind('.');
-        return std::make_shared<engine::SoundClip>(file.substr(0, dot), file.substr(dot), engine::test::WavBytes(1.0));
-    }
-};
-class GinSoundSwitch : public ISystemSetting {
-public:
-    bool Sound() override { return true; }
-    bool Music() override { return true; }
-};
 
 // The real table view opened with the gin creator over the gin controller:
 // the own player "me" at seat `ownSeat`, the rival "riv" at the other; the
@@ -72,8 +57,8 @@ protected:
     std::shared_ptr<TableWire> wire;
     std::shared_ptr<FakeRoleSource> roleSource = std::make_shared<FakeRoleSource>();
     std::shared_ptr<GinSoundRows> soundTable = std::make_shared<GinSoundRows>();
-    GinSoundFiles soundAssets;
-    GinSoundSwitch soundSettings;
+    TableSoundFiles soundAssets;
+    TableSoundSwitch soundSettings;
     game_view* view = nullptr;
 
     void SetUp() override {
@@ -199,17 +184,9 @@ protected:
             }
         ADD_FAILURE() << rt->gameObject()->name() << " takes no clicks";
     }
-    static std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        for (const auto& item : TipsMessage::Instance().Queue()) out.push_back(item._content);
-        return out;
-    }
+    static std::vector<std::string> Toasts() { return QueuedToasts(); }
     static std::vector<std::string> Playing() { return engine::AudioSystem::Instance().Recording()->Playing(); }
-    static int Opened(const std::string& name) {
-        int n = 0;
-        for (const OpenedView& v : OpenedViews()) n += v.name == name;
-        return n;
-    }
+    static int Opened(const std::string& name) { return OpenedCount(name); }
     static int Sent(const TableWire& w, eMsgId id) { return static_cast<int>(w.Count(id)); }
 };
 

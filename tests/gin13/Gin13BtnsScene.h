@@ -23,6 +23,7 @@
 #include "tests/gin13/Gin13Fixture.h"
 #include "tests/gin13/Gin13ViewScene.h"
 #include "tests/support/reset/ResetBetweenTests.h"
+#include "tests/support/table/TableSession.h"
 
 namespace poke::test {
 
@@ -155,25 +156,9 @@ protected:
     }
     static bool Shown(const engine::RectTransform* rt) { return rt && rt->gameObject()->activeInHierarchy(); }
 
-    static std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        for (const auto& item : TipsMessage::Instance().Queue()) out.push_back(item._content);
-        return out;
-    }
-    static std::vector<Box> Boxes() {
-        std::vector<Box> out;
-        for (const OpenedView& v : OpenedViews()) {
-            if (v.name != "comPopWindow_view" || v.args.size() < 6) continue;
-            out.push_back({std::any_cast<std::string>(v.args[0]), std::any_cast<std::string>(v.args[1]),
-                           std::any_cast<std::string>(v.args[3]), std::any_cast<UIManager::Action>(v.args[2])});
-        }
-        return out;
-    }
-    static int Opened(const std::string& name) {
-        int n = 0;
-        for (const OpenedView& v : OpenedViews()) n += v.name == name;
-        return n;
-    }
+    static std::vector<std::string> Toasts() { return QueuedToasts(); }
+    static std::vector<Box> Boxes() { return OpenedBoxes(6); }
+    static int Opened(const std::string& name) { return OpenedCount(name); }
     // The open drop confirmation, or none.
     static dropTipsWindow_view* DropTips() {
         for (UIBase* v : UIManager::Instance().NoticeViews())

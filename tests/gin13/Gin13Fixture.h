@@ -37,6 +37,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game.pb.h"
 #include "role.pb.h"
+#include "tests/support/table/TableSession.h"
 #include "tests/support/table/TableWire.h"
 
 namespace poke::test {
@@ -66,38 +67,15 @@ struct Gin13Table : ::testing::Test {
 
     void SetUp() override {
         engine::Random::InitState(1234);
-        auto* ugui = world.CreateObject("UGUI");
-        world.CreateObject("Root", ugui)->AddComponent<engine::RectTransform>();
-        world.CreateObject("UICamera", ugui)->AddComponent<engine::Camera>();
-        OpenedViews().clear();
-        for (const char* name : {"comPopWindow_view", GameLobby::kLobbyView, "store_view", "dailyPrix_view1"})
-            UIManager::RegisterView<RecordedView>(name);
-        UIManager::SetTemplateSource([this](const std::string& name) -> engine::GameObject* {
-            // No toast bar, whichever view classes earlier tests registered: toasts stay queued to be read.
-            if (name == "top_view") return nullptr;
-            auto* go = world.CreateObject(name);
-            go->AddComponent<engine::RectTransform>();
-            go->AddComponent<engine::Canvas>();
-            return go;
-        });
-        Localization::Instance().SetTableSource(std::make_shared<KeyWordsSource>());
-        ASSERT_TRUE(Localization::ChangeLanguage("eng"));
-        NetUi::SetTips(netTips);
-        NetUi::SetTextResolver([](const std::string& key) { return key; });
+        SetUpTableScene(world, netTips, {"comPopWindow_view", GameLobby::kLobbyView, "store_view", "dailyPrix_view1"});
 
-        account::LoginRsp account;
-        account.set_token(kToken);
-        RoleInfo::Instance().mAccountRsp = account;
-        role::LoginRsp login;
-        common::PlayerInfo* own = login.mutable_playeinfo();
-        own->set_roleid(kOwnId);
-        own->set_gold(4200);
-        own->mutable_headinfo()->set_name("Ann");
-        own->mutable_headinfo()->set_icon(7);
-        own->mutable_headinfo()->set_avator("https://a.example/ann.png");
-        GameLobby::Instance().LobbyConnectServerCallBack(TableWire::Frame(eMsgId::CMD_S2C_ROLE_LOGIN,
-                                                                          login.SerializeAsString(), 0));
-        ASSERT_NE(GameLobby::Instance().Player(), nullptr);
+        common::PlayerInfo own;
+        own.set_roleid(kOwnId);
+        own.set_gold(4200);
+        own.mutable_headinfo()->set_name("Ann");
+        own.mutable_headinfo()->set_icon(7);
+        own.mutable_headinfo()->set_avator("https://a.example/ann.png");
+        ASSERT_TRUE(LogInLobby(own, kToken));
 
         role::MatchRsp match;
         match.set_ip("10.1.2.3");
@@ -117,20 +95,10 @@ struct Gin13Table : ::testing::Test {
         Gin13Rummy::SetHooks(std::move(hooks));
     }
 
-    void TearDown() override {
-        UIManager::SetTemplateSource(nullptr);
-        NetUi::ResetForTests();
-    }
+    void TearDown() override { TearDownTableScene(); }
 
     // Enters the table with `stages` as its stage manager and opens the link.
-    void Enter() {
-        auto config = std::make_shared<enter::EnterGameConfigData>();
-        config->mGameStage = stages;
-        GlobalData::Instance().SetData(config);
-        Game().EnterGame();
-        ASSERT_NE(wire, nullptr);
-        wire->Open();
-    }
+    void Enter() { EnterTable(Game(), stages, wire); }
     // Entered, seated with two rivals, and the enter reply handled.
     void Seat() {
         Enter();
@@ -156,49 +124,22 @@ struct Gin13Table : ::testing::Test {
         Frame();
     }
     void Turn(const std::string& id, int32_t upCard, int32_t pileCard, int32_t pileNum) {
-        game::Turn turn;
-        turn.set_turn(1);
-        turn.set_id(id);
-        turn.set_upcard(upCard);
-        turn.set_pilecard(pileCard);
-        turn.set_pilenum(pileNum);
-        wire->Push(eMsgId::CMD_S2C_GAME_TURN, turn);
+        PushTurn(*wire, id, upCard, pileCard, pileNum);
         Frame();
     }
 
     static Gin13Rummy& Game() { return Gin13Rummy::Instance(); }
     static void Frame(double dt = 1.0 / 30) { engine::Engine::Instance().Step(dt); }
 
-    static std::vector<int32_t> Hand() {
-        std::vector<int32_t> out;
-        for (const GinPokeData& c : Game().mCards()) out.push_back(c.mValue);
-        return out;
-    }
+    static std::vector<int32_t> Hand() { return CardValues(Game().mCards()); }
     static long Held(int32_t card) {
         const std::vector<int32_t> hand = Hand();
         return std::count(hand.begin(), hand.end(), card);
     }
-    static std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        for (const auto& item : TipsMessage::Instance().Queue()) out.push_back(item._content);
-        return out;
-    }
+    static std::vector<std::string> Toasts() { return QueuedToasts(); }
     // The message boxes opened so far.
-    static std::vector<Box> Boxes() {
-        std::vector<Box> out;
-        for (const OpenedView& v : OpenedViews()) {
-            if (v.name != "comPopWindow_view" || v.args.size() < 4) continue;
-            Box box{std::any_cast<std::string>(v.args[0]), std::any_cast<std::string>(v.args[1]),
-                    std::any_cast<std::string>(v.args[3]), std::any_cast<UIManager::Action>(v.args[2])};
-            out.push_back(std::move(box));
-        }
-        return out;
-    }
-    static int Opened(const std::string& name) {
-        int n = 0;
-        for (const OpenedView& v : OpenedViews()) n += v.name == name;
-        return n;
-    }
+    static std::vector<Box> Boxes() { return OpenedBoxes(); }
+    static int Opened(const std::string& name) { return OpenedCount(name); }
 };
 
 }  // namespace poke::test

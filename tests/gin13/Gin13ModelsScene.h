@@ -20,6 +20,8 @@
 #include "tests/gin13/Gin13Fixture.h"
 #include "tests/gin13/Gin13ViewScene.h"
 #include "tests/support/cards/CardText.h"
+#include "tests/support/table/TableSession.h"
+#include "tests/support/table/TableSounds.h"
 
 namespace poke::test {
 
@@ -35,23 +37,6 @@ public:
     float GetFloat(int, const std::string&) override { return 0.f; }
     std::vector<int> GetKeys() override { return ids; }
     int GetLength() override { return static_cast<int>(ids.size()); }
-};
-// One second of sound for every clip asked for.
-class TableSoundFiles : public IAssetLoader {
-public:
-    std::shared_ptr<engine::Asset> LoadAsset(engine::AssetType type, const std::string& name,
-                                             const std::string&) override {
-        if (type != engine::AssetType::SoundClip) return nullptr;
-        const auto slash = name.rfind('/');
-        const std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
-        const auto dot = file.rfind('.');
-        return std::make_shared<engine::SoundClip>(file.substr(0, dot), file.substr(dot), engine::test::WavBytes(1.0));
-    }
-};
-class TableSoundSwitch : public ISystemSetting {
-public:
-    bool Sound() override { return true; }
-    bool Music() override { return true; }
 };
 
 // A points table opened through the real creator over the controller, whose
@@ -106,11 +91,7 @@ protected:
         game.SetCards(GinCards(cards, game.mCurrentJoker));
     }
     size_t Uploads() const { return wire->Count(eMsgId::CMD_C2S_GAME_UPLOAD_CARD); }
-    static std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        for (const auto& item : TipsMessage::Instance().Queue()) out.push_back(item._content);
-        return out;
-    }
+    static std::vector<std::string> Toasts() { return QueuedToasts(); }
     static std::vector<std::string> Playing() { return engine::AudioSystem::Instance().Recording()->Playing(); }
     template <class T>
     static T* Model(game_view* view) {

@@ -19,6 +19,7 @@
 #include "tests/gin13/Gin13Fixture.h"
 #include "tests/gin13/Gin13ViewScene.h"
 #include "tests/support/cards/CardText.h"
+#include "tests/support/table/TableSession.h"
 
 namespace poke::test {
 
@@ -113,13 +114,7 @@ protected:
         Frame();
     }
     void Turn(const std::string& id, int32_t upCard, int32_t pileCard, int32_t pileNum) {
-        game::Turn turn;
-        turn.set_turn(1);
-        turn.set_id(id);
-        turn.set_upcard(upCard);
-        turn.set_pilecard(pileCard);
-        turn.set_pilenum(pileNum);
-        wire->Push(eMsgId::CMD_S2C_GAME_TURN, turn);
+        PushTurn(*wire, id, upCard, pileCard, pileNum);
         Frame();
     }
     // Steps simulated time by `seconds` in frames of 1/30 s.
@@ -131,18 +126,9 @@ protected:
         IGameStage* stage = machine ? machine->GetCurrentStage() : nullptr;
         return stage ? stage->stageName() : -1;
     }
-    static std::vector<int32_t> Hand() {
-        std::vector<int32_t> out;
-        for (const GinPokeData& c : Game().mCards()) out.push_back(c.mValue);
-        return out;
-    }
+    static std::vector<int32_t> Hand() { return CardValues(Game().mCards()); }
     // The fan's cards, in fan order.
-    static std::vector<int32_t> Fan() {
-        std::vector<int32_t> out;
-        if (!CardOperatorManager::HasInstance()) return out;
-        for (GinPokeMono* card : CardOperatorManager::Instance().CardObjects()) out.push_back(card->mData.mValue);
-        return out;
-    }
+    static std::vector<int32_t> Fan() { return FanValues(); }
     // The hand as the rule engine splits it: every card in one group.
     static void ExpectAnalysed() {
         Game().CalcStrategy();
