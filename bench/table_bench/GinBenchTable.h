@@ -112,6 +112,15 @@ inline void PrepareGin() {
     Gin10Rummy::SetHooks(std::move(hooks));
 }
 
+// The gin table closed and its controller released while the engine still
+// runs: a view left open to the process's exit would be destroyed after the
+// tween manager its animations stop through.
+inline void LeaveGin() {
+    UIManager::Instance().CloseView(game_view::kViewName);
+    if (Gin10Rummy::HasInstance()) Gin10Rummy::StaticRelease();
+    Step(1);
+}
+
 // The controller entered afresh with the app's stage machine and gin
 // creator, as the gin entry hands them out; the table view composes with
 // that creator. Returns the stage machine.

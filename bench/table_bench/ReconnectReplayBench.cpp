@@ -352,6 +352,9 @@ void BM_GinReplay(benchmark::State& state) {
     // Where a replay's time goes: the enter reply (the table view opened), the replayed turns, the order.
     double enterMs = 0, playMs = 0, orderMs = 0;
     std::vector<int32_t> hand;
+    struct Leave {
+        ~Leave() { bench_gin::LeaveGin(); }
+    } leave;
     for (auto _ : state) {
         state.PauseTiming();
         table.Reset();
