@@ -59,7 +59,11 @@
 #include "client/login/views/LoginViewActions.h"
 #include "client/login/views/LoginViews.h"
 #include "client/core/CustomDebug.h"
+#include "client/core/CustomDebugWriter.h"
 #include "client/core/GuardedCall.h"
+#include "client/core/MonoSingletonBase.h"
+#include "client/core/SingleBase.h"
+#include "client/core/ThreadMgr.h"
 #include "client/core/Localization.h"
 #include "client/core/TimerNew.h"
 #include "client/core/role/RoleInfo.h"
@@ -101,6 +105,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
+#include "engine/routine/Routines.h"
 #include "engine/scene/World.h"
 #include "engine/template/Template.h"
 #include "engine/template/TemplateLoader.h"
@@ -534,6 +539,18 @@ bool ClientServices::HasDisplay() {
         if (value != nullptr && *value != '\0') return true;
     }
     return false;
+}
+
+void ClientServices::DropServices() {
+    ThreadMgr::Instance().ClearAll();
+    CustomDebugWriter::Instance().Write2Tex();
+    SingleBase::DropAll();
+    MonoSingletonBase::DropAll();
+    // Every routine's frame goes too: objects destroyed with the world may still start one (the card-view
+    // pool's loader).
+    engine::Routines::Clear();
+    engine::World::Instance().Clear();
+    engine::Routines::Clear();
 }
 
 }  // namespace poke

@@ -68,6 +68,11 @@ public:
     static void CaptureScreenFrom(engine::Renderer* renderer);
     // Whether an X11 or Wayland display is named in the environment.
     static bool HasDisplay();
+    // The services' own teardown, before the process's statics go: the
+    // threads stopped, the log written, every singleton dropped, then the
+    // routines and the world cleared. Statics destroyed in their own order
+    // would reach services already gone.
+    static void DropServices();
 
 private:
     static SceneRoot BuildSceneRoot();

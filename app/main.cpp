@@ -18,13 +18,10 @@
 #include "client/core/CustomDebug.h"
 #include "client/core/CustomDebugWriter.h"
 #include "client/core/MainThreadActionHandle.h"
-#include "client/core/MonoSingletonBase.h"
-#include "client/core/SingleBase.h"
 #include "client/core/ThreadMgr.h"
 #include "engine/lua/LuaBounds.h"
 #include "engine/platform/Config.h"
 #include "engine/render/Renderer.h"
-#include "engine/routine/Routines.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/time/Engine.h"
@@ -168,15 +165,8 @@ int main(int argc, char** argv) {
     }
     poke::ClientServices::CaptureScreenFrom(nullptr);
     renderer.CloseWindow();
-    poke::ThreadMgr::Instance().ClearAll();
-    poke::CustomDebugWriter::Instance().Write2Tex();
-    // Before the engine's own services go with the process.
-    poke::SingleBase::DropAll();
-    poke::MonoSingletonBase::DropAll();
-    // Every routine's frame goes too: a screenshot run never ends a Run (whose shutdown stops them), and
-    // objects destroyed with the world may still start one (the card-view pool's loader).
-    engine::Routines::Clear();
-    engine::World::Instance().Clear();
-    engine::Routines::Clear();
+    // Before the engine's own services go with the process (a screenshot run never ends a Run, whose
+    // shutdown would stop the routines).
+    poke::ClientServices::DropServices();
     return exitCode;
 }

@@ -8,7 +8,9 @@ namespace poke {
 
 LocalProxy& LocalProxy::Instance() {
     ENGINE_SLOT_STATIC(LocalProxy, Instance);
-    static LocalProxy instance;
+    // Never destroyed: receivers held by singletons leave it from their own
+    // destructors, which may run after every function-local static is gone.
+    static LocalProxy& instance = *new LocalProxy;
     return instance;
 }
 
