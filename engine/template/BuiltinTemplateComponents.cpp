@@ -1,7 +1,9 @@
 // The engine UI components a template may carry, with their properties.
 #include <cmath>
+#include <map>
 #include <memory>
 
+#include "engine/frameanim/FrameAnimation.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -284,6 +286,50 @@ std::optional<std::string> ReadBursts(const nlohmann::json& v, std::vector<Parti
     return std::nullopt;
 }
 
+// {"name": {"frames": ["sprite key", ...], "frameRate": n, "loop": bool}, ...}:
+// every clip whole or none of them, so a bad one never plays half its frames.
+std::optional<std::string> ReadFrameClips(const nlohmann::json& v, TemplateBuild& build,
+                                          std::map<std::string, FrameClip>& out) {
+    constexpr size_t kMaxClips = 64;
+    if (!v.is_object() || v.size() > kMaxClips)
+        return "unexpected " + TemplateValue::KindOf(v) + ", not an object of at most 64 animations";
+    std::map<std::string, FrameClip> clips;
+    for (auto& [name, item] : v.items()) {
+        const std::string where = "animation \"" + name + "\": ";
+        if (name.empty()) return std::string("an animation without a name");
+        if (!item.is_object()) return where + "unexpected " + TemplateValue::KindOf(item);
+        FrameClip clip;
+        for (auto& [key, value] : item.items()) {
+            if (key == "frames") {
+                if (!value.is_array() || value.empty() || value.size() > static_cast<size_t>(FrameClip::kMaxFrames))
+                    return where + "frames are not a list of 1 to 1000 sprite keys";
+                for (auto& frame : value) {
+                    auto sprite_key = TemplateValue::Read<std::string>(frame);
+                    if (!sprite_key) return where + "a frame is not a sprite key";
+                    auto sprite = build.assets().sprite ? build.assets().sprite(*sprite_key) : nullptr;
+                    if (!sprite) return where + "no sprite \"" + *sprite_key + "\"";
+                    clip.frames.push_back(std::move(sprite));
+                }
+            } else if (key == "frameRate") {
+                auto n = TemplateValue::Read<float>(value);
+                if (!n || !(*n > 0.f) || *n > FrameClip::kMaxFrameRate)
+                    return where + "frameRate is not a number above 0 and at most 240";
+                clip.frameRate = *n;
+            } else if (key == "loop") {
+                auto on = TemplateValue::Read<bool>(value);
+                if (!on) return where + "loop is not true or false";
+                clip.loop = *on;
+            } else {
+                return where + "unknown field \"" + key + "\"";
+            }
+        }
+        if (clip.frames.empty()) return where + "no frames";
+        clips.emplace(name, std::move(clip));
+    }
+    out = std::move(clips);
+    return std::nullopt;
+}
+
 // A finite number of at least `lowest` (above it when `strictly`).
 template <class F>
 TemplateComponents::Setter AtLeast(float lowest, bool strictly, F set) {
@@ -400,6 +446,13 @@ void RegisterBuiltinTemplateComponents() {
                 .Custom("simulationSpeed", AtLeast(0.f, false, [](P& p, float v) { p.simulationSpeed = v; }))
                 .Property<int>("sortingOrder", [](P& p, int v) { p.sortingOrder = v; }));
     }
+
+    // A frame-sequence effect drawn through the Image on its object.
+    Add(TemplateComponentType<FrameAnimation>("FrameAnimation")
+            .Custom("animations",
+                    [](Component& c, const nlohmann::json& v, TemplateBuild& build) {
+                        return ReadFrameClips(v, build, static_cast<FrameAnimation&>(c).animations);
+                    }));
 
     Add(TemplateComponentType<Canvas>("Canvas")
             .Enum<RenderMode>("renderMode",
