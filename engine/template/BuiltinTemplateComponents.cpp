@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/frameanim/FrameAnimation.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -448,10 +448,10 @@ void RegisterBuiltinTemplateComponents() {
     }
 
     // A frame-sequence effect drawn through the Image on its object.
-    Add(TemplateComponentType<FrameAnimation>("FrameAnimation")
+    Add(TemplateComponentType<SkeletonAnimation>("SkeletonAnimation")
             .Custom("animations",
                     [](Component& c, const nlohmann::json& v, TemplateBuild& build) {
-                        return ReadFrameClips(v, build, static_cast<FrameAnimation&>(c).animations);
+                        return ReadFrameClips(v, build, static_cast<SkeletonAnimation&>(c).animations);
                     }));
 
     Add(TemplateComponentType<Canvas>("Canvas")

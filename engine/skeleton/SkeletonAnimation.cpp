@@ -1,4 +1,4 @@
-#include "engine/frameanim/FrameAnimation.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,13 +23,13 @@ std::string NodeName(const GameObject* object) {
 
 }  // namespace
 
-const FrameClip* FrameAnimation::Current() const {
+const FrameClip* SkeletonAnimation::Current() const {
     if (mName.empty()) return nullptr;
     auto it = animations.find(mName);
     return it == animations.end() ? nullptr : &it->second;
 }
 
-void FrameAnimation::SetAnimation(const std::string& name) {
+void SkeletonAnimation::SetAnimation(const std::string& name) {
     if (name == mName) return;
     mName = name;
     mPlaying = false;
@@ -37,7 +37,7 @@ void FrameAnimation::SetAnimation(const std::string& name) {
     mFrame = 0;
 }
 
-void FrameAnimation::Play(bool once) {
+void SkeletonAnimation::Play(bool once) {
     const FrameClip* clip = Current();
     if (!clip || clip->frames.empty()) {
         Log::Fail("play the frame animation on " + NodeName(gameObject()),
@@ -51,11 +51,11 @@ void FrameAnimation::Play(bool once) {
     Show(*clip, 0);
 }
 
-void FrameAnimation::Stop() {
+void SkeletonAnimation::Stop() {
     mPlaying = false;
 }
 
-void FrameAnimation::Reset() {
+void SkeletonAnimation::Reset() {
     mPlaying = false;
     mElapsed = 0.0;
     mFrame = 0;
@@ -67,7 +67,7 @@ void FrameAnimation::Reset() {
     mOwnSprite = nullptr;
 }
 
-void FrameAnimation::Show(const FrameClip& clip, int frame) {
+void SkeletonAnimation::Show(const FrameClip& clip, int frame) {
     mFrame = frame;
     auto* image = gameObject() ? gameObject()->GetComponent<Image>() : nullptr;
     if (!image) {
@@ -84,7 +84,7 @@ void FrameAnimation::Show(const FrameClip& clip, int frame) {
     if (image->sprite() != sprite) image->SetSprite(sprite);
 }
 
-void FrameAnimation::Update() {
+void SkeletonAnimation::Update() {
     if (!mPlaying) return;
     const FrameClip* clip = Current();
     // The clip went from under a play (its table changed): nothing to show.

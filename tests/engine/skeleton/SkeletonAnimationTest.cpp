@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/frameanim/FrameAnimation.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Engine.h"
@@ -24,7 +24,7 @@ std::shared_ptr<Sprite> Picture(const std::string& key) {
     return Sprite::Create(key, std::make_shared<TextureRef>(key, 16, 16));
 }
 
-class FrameAnimationTest : public ::testing::Test {
+class SkeletonAnimationTest : public ::testing::Test {
 protected:
     std::optional<poke::test::LogCapture> log;
     std::shared_ptr<Sprite> rest = Picture("rest");
@@ -43,10 +43,10 @@ protected:
 
     // A node with an Image showing `rest` (unless `withImage` is false) and
     // an effect whose "fx" clip has the first `frames` pictures.
-    FrameAnimation* Effect(int frames, float rate, bool loop, bool withImage = true) {
+    SkeletonAnimation* Effect(int frames, float rate, bool loop, bool withImage = true) {
         GameObject* node = World::Instance().CreateObject("effect");
         if (withImage) node->AddComponent<Image>()->SetSprite(rest);
-        auto* fx = node->AddComponent<FrameAnimation>();
+        auto* fx = node->AddComponent<SkeletonAnimation>();
         FrameClip clip;
         clip.frames.assign(pictures.begin(), pictures.begin() + frames);
         clip.frameRate = rate;
@@ -55,7 +55,7 @@ protected:
         fx->onDone = [this] { ++done; };
         return fx;
     }
-    static std::shared_ptr<Sprite> Shown(const FrameAnimation* fx) {
+    static std::shared_ptr<Sprite> Shown(const SkeletonAnimation* fx) {
         return fx->gameObject()->GetComponent<Image>()->sprite();
     }
     static void Frames(int frames, double dt) {
@@ -69,7 +69,7 @@ protected:
     }
 };
 
-TEST_F(FrameAnimationTest, ShowsItsFramesByScaledTime) {
+TEST_F(SkeletonAnimationTest, ShowsItsFramesByScaledTime) {
     struct Checkpoint {
         int steps;  // frames of the case's dt since the last checkpoint
         int frame;
@@ -107,7 +107,7 @@ TEST_F(FrameAnimationTest, ShowsItsFramesByScaledTime) {
         SCOPED_TRACE(c.name);
         Time::SetTimeScale(c.timeScale);
         done = 0;
-        FrameAnimation* fx = Effect(c.frames, c.rate, c.loop);
+        SkeletonAnimation* fx = Effect(c.frames, c.rate, c.loop);
         fx->SetAnimation("fx");
         EXPECT_EQ(Shown(fx), rest);  // naming a clip shows nothing yet
         fx->Play(c.once);
@@ -127,24 +127,24 @@ TEST_F(FrameAnimationTest, ShowsItsFramesByScaledTime) {
     }
 }
 
-TEST_F(FrameAnimationTest, StopResetAndClearingTheNameEndAPlayWithoutACallBack) {
+TEST_F(SkeletonAnimationTest, StopResetAndClearingTheNameEndAPlayWithoutACallBack) {
     struct Case {
         const char* name;
-        void (*end)(FrameAnimation&);
+        void (*end)(SkeletonAnimation&);
         int frameAfter;
         bool nameKept;
         bool backToRest;
     };
     const Case cases[] = {
-        {"stop holds the frame shown", [](FrameAnimation& fx) { fx.Stop(); }, 2, true, false},
-        {"reset goes back to the start and the Image's own picture", [](FrameAnimation& fx) { fx.Reset(); }, 0,
+        {"stop holds the frame shown", [](SkeletonAnimation& fx) { fx.Stop(); }, 2, true, false},
+        {"reset goes back to the start and the Image's own picture", [](SkeletonAnimation& fx) { fx.Reset(); }, 0,
          false, true},
-        {"an empty name clears the clip", [](FrameAnimation& fx) { fx.SetAnimation(""); }, 0, false, false},
+        {"an empty name clears the clip", [](SkeletonAnimation& fx) { fx.SetAnimation(""); }, 0, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         done = 0;
-        FrameAnimation* fx = Effect(4, 10.f, false);
+        SkeletonAnimation* fx = Effect(4, 10.f, false);
         fx->SetAnimation("fx");
         fx->Play(true);
         Frames(2, 0.1);
@@ -169,12 +169,12 @@ TEST_F(FrameAnimationTest, StopResetAndClearingTheNameEndAPlayWithoutACallBack) 
     }
 }
 
-TEST_F(FrameAnimationTest, AnUnknownOrMissingNamePlaysNothing) {
+TEST_F(SkeletonAnimationTest, AnUnknownOrMissingNamePlaysNothing) {
     for (const std::string name : {"nope", ""}) {
         SCOPED_TRACE(name);
         log.emplace();
         done = 0;
-        FrameAnimation* fx = Effect(3, 10.f, false);
+        SkeletonAnimation* fx = Effect(3, 10.f, false);
         fx->SetAnimation(name);
         fx->Play(true);
         Frames(10, 0.1);
@@ -187,8 +187,8 @@ TEST_F(FrameAnimationTest, AnUnknownOrMissingNamePlaysNothing) {
     }
 }
 
-TEST_F(FrameAnimationTest, ANodeWithoutAnImageLogsOnceAndStillKeepsTime) {
-    FrameAnimation* fx = Effect(3, 10.f, false, false);
+TEST_F(SkeletonAnimationTest, ANodeWithoutAnImageLogsOnceAndStillKeepsTime) {
+    SkeletonAnimation* fx = Effect(3, 10.f, false, false);
     fx->SetAnimation("fx");
     fx->Play(true);
     Frames(3, 0.1);
@@ -199,8 +199,8 @@ TEST_F(FrameAnimationTest, ANodeWithoutAnImageLogsOnceAndStillKeepsTime) {
               std::vector<std::string>{"failed to show the frame animation on effect: the node has no Image"});
 }
 
-TEST_F(FrameAnimationTest, AHiddenNodeHoldsItsFrameUntilShownAgain) {
-    FrameAnimation* fx = Effect(4, 10.f, false);
+TEST_F(SkeletonAnimationTest, AHiddenNodeHoldsItsFrameUntilShownAgain) {
+    SkeletonAnimation* fx = Effect(4, 10.f, false);
     fx->SetAnimation("fx");
     fx->Play(true);
     Frames(1, 0.1);
@@ -216,8 +216,8 @@ TEST_F(FrameAnimationTest, AHiddenNodeHoldsItsFrameUntilShownAgain) {
     EXPECT_EQ(done, 1);
 }
 
-TEST_F(FrameAnimationTest, TheCallBackMayPlayAgain) {
-    FrameAnimation* fx = Effect(2, 10.f, false);
+TEST_F(SkeletonAnimationTest, TheCallBackMayPlayAgain) {
+    SkeletonAnimation* fx = Effect(2, 10.f, false);
     fx->onDone = [this, fx] {
         if (++done < 3) fx->Play(true);
     };

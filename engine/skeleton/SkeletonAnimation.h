@@ -26,7 +26,7 @@ struct FrameClip {
 // swapping the sprite of the Image on the same object, so every renderer
 // draws it as a plain image. It runs on the frame loop by scaled time; while
 // its object is hidden it holds where it is. Main thread.
-class FrameAnimation : public Component {
+class SkeletonAnimation : public Component {
 public:
     std::map<std::string, FrameClip> animations;
     // Called once each time a play that does not loop has shown its last

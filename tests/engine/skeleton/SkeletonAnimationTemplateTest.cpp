@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/frameanim/FrameAnimation.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/template/Template.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/widgets/Image.h"
@@ -15,7 +15,7 @@ namespace {
 
 using test::TemplateTest;
 
-struct FrameAnimationTemplate : TemplateTest {
+struct SkeletonAnimationTemplate : TemplateTest {
     std::map<std::string, std::shared_ptr<Sprite>> pictures;
     TemplateAssets assets;
     void SetUp() override {
@@ -28,17 +28,17 @@ struct FrameAnimationTemplate : TemplateTest {
         };
     }
     // A node with an Image and an effect whose entry has `fields` added.
-    FrameAnimation* Build(const std::string& fields) {
+    SkeletonAnimation* Build(const std::string& fields) {
         const std::string text =
-            R"({"name": "fx", "components": [{"type": "Image", "sprite": "idle"}, {"type": "FrameAnimation")" +
+            R"({"name": "fx", "components": [{"type": "Image", "sprite": "idle"}, {"type": "SkeletonAnimation")" +
             (fields.empty() ? "" : ", " + fields) + "}]}";
         GameObject* root = Template::Instantiate(nlohmann::json::parse(text), nullptr, assets);
-        return root ? root->GetComponent<FrameAnimation>() : nullptr;
+        return root ? root->GetComponent<SkeletonAnimation>() : nullptr;
     }
 };
 
-TEST_F(FrameAnimationTemplate, ReadsItsClipsAndPlaysThemThroughTheImage) {
-    FrameAnimation* fx = Build(R"("animations": {
+TEST_F(SkeletonAnimationTemplate, ReadsItsClipsAndPlaysThemThroughTheImage) {
+    SkeletonAnimation* fx = Build(R"("animations": {
         "newanimation": {"frames": ["a", "b", "c"], "frameRate": 20},
         "glow": {"frames": ["c", "a"], "loop": true}})");
     ASSERT_NE(fx, nullptr);
@@ -66,14 +66,14 @@ TEST_F(FrameAnimationTemplate, ReadsItsClipsAndPlaysThemThroughTheImage) {
     EXPECT_EQ(image->sprite(), pictures["idle"]);
 }
 
-TEST_F(FrameAnimationTemplate, ABadClipIsNamedAndLeavesNoClips) {
+TEST_F(SkeletonAnimationTemplate, ABadClipIsNamedAndLeavesNoClips) {
     struct Case {
         const char* field;
         const char* why;
     };
     const Case cases[] = {
-        {R"("animations": [])", "set FrameAnimation.animations on fx: unexpected an array"},
-        {R"("animations": {"x": 3})", "set FrameAnimation.animations on fx: animation \"x\": unexpected a number"},
+        {R"("animations": [])", "set SkeletonAnimation.animations on fx: unexpected an array"},
+        {R"("animations": {"x": 3})", "set SkeletonAnimation.animations on fx: animation \"x\": unexpected a number"},
         {R"("animations": {"x": {"frames": ["a", "missing"]}})", "animation \"x\": no sprite \"missing\""},
         {R"("animations": {"x": {"frames": []}})", "animation \"x\": frames are not a list of 1 to 1000"},
         {R"("animations": {"x": {"frames": [1]}})", "animation \"x\": a frame is not a sprite key"},
@@ -83,12 +83,12 @@ TEST_F(FrameAnimationTemplate, ABadClipIsNamedAndLeavesNoClips) {
         {R"("animations": {"x": {"frames": ["a"], "loop": "yes"}})", "animation \"x\": loop is not true or false"},
         {R"("animations": {"x": {"frames": ["a"], "speed": 2}})", "animation \"x\": unknown field \"speed\""},
         {R"("animations": {"good": {"frames": ["a"]}, "": {"frames": ["b"]}})", "an animation without a name"},
-        {R"("clips": {})", "set FrameAnimation.clips on fx: unknown property"},
+        {R"("clips": {})", "set SkeletonAnimation.clips on fx: unknown property"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
         log.emplace();
-        FrameAnimation* fx = Build(c.field);
+        SkeletonAnimation* fx = Build(c.field);
         ASSERT_NE(fx, nullptr);  // the effect stands with the rest of its entry
         EXPECT_TRUE(Logged(c.why)) << (Failures().empty() ? "nothing logged" : Failures().front());
         EXPECT_TRUE(fx->animations.empty());
