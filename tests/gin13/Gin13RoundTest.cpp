@@ -262,6 +262,9 @@ TEST_F(Gin13Round, LeavingTheTableParksEveryCardItTookStillAndTheCacheIsAsBefore
 }
 
 TEST_F(Gin13Round, TheDeclareStageKeepsOneWaitingLabelAndHidesItAtItsEnd) {
+    // Every text is its key here, so the label's text shows which text it is.
+    Localization::Instance().SetTableSource(std::make_shared<test::KeyWordsSource>());
+    ASSERT_TRUE(Localization::ChangeLanguage("eng"));
     PlayToOwnDeclare();
     ASSERT_EQ(Stage(), 5);
     ASSERT_EQ(WaitLabels().size(), 1u) << "the winner waits for the others";
@@ -273,7 +276,7 @@ TEST_F(Gin13Round, TheDeclareStageKeepsOneWaitingLabelAndHidesItAtItsEnd) {
     Wait(0.6);
     const auto* text = labels[0]->GetComponentInChildren<engine::Text>(true);
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text().rfind(Localization::GetStr("TIPS_PJ_009"), 0), 0u);
+    EXPECT_EQ(text->text().rfind("TIPS_PJ_009", 0), 0u) << text->text();
 
     game::Over over;
     over.set_gameid(99001);
