@@ -585,10 +585,10 @@ private:
     std::string mError;
 };
 
-// One own turn of a 13-card points table through the controller's handlers,
-// the table view and its models, nothing drawn.
-void BM_ThirteenCardTurn(benchmark::State& state) {
-    ThirteenCardTable& table = ThirteenCardTable::Get();
+// Own turns of a booted table, one an iteration, with the heap allocations a turn.
+template <class Table>
+void RunTurns(benchmark::State& state) {
+    Table& table = Table::Get();
     if (!table.ok()) {
         state.SkipWithError(table.error().c_str());
         return;
@@ -604,6 +604,10 @@ void BM_ThirteenCardTurn(benchmark::State& state) {
     state.counters["allocs_per_turn"] =
         static_cast<double>(made) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
+
+// One own turn of a 13-card points table through the controller's handlers,
+// the table view and its models, nothing drawn.
+void BM_ThirteenCardTurn(benchmark::State& state) { RunTurns<ThirteenCardTable>(state); }
 // After the frame and drag benches: it takes the table sample's place.
 BENCHMARK(BM_ThirteenCardTurn)->Unit(benchmark::kMicrosecond);
 
@@ -748,23 +752,7 @@ private:
 
 // One own turn of a 10-card gin table through the controller's handlers, the
 // table view and its models, nothing drawn.
-void BM_GinTurn(benchmark::State& state) {
-    GinTable& table = GinTable::Get();
-    if (!table.ok()) {
-        state.SkipWithError(table.error().c_str());
-        return;
-    }
-    const uint64_t before = bench::AllocCount();
-    for (auto _ : state) {
-        if (const char* failed = table.Turn()) {
-            state.SkipWithError(failed);
-            return;
-        }
-    }
-    const uint64_t made = bench::AllocCount() - before;
-    state.counters["allocs_per_turn"] =
-        static_cast<double>(made) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-}
+void BM_GinTurn(benchmark::State& state) { RunTurns<GinTable>(state); }
 // Last: it takes the 13-card table's place.
 BENCHMARK(BM_GinTurn)->Unit(benchmark::kMicrosecond);
 

@@ -97,11 +97,7 @@ void GinJiesuanResult_view::OnCreate() {
     if (engine::Canvas* canvas = RootCanvas()) canvas->planeDistance = 1.f;
 
     auto bind = [this](engine::GameObject* node, void (GinJiesuanResult_view::*click)()) {
-        if (!node) return;
-        engine::Handle<GinJiesuanResult_view> self(this);
-        ButtonWarp::Get(node, kButtonSound)->SetClickFunc([self, click](engine::PointerEventData&, engine::GameObject*) {
-            if (GinJiesuanResult_view* view = self.Get()) (view->*click)();
-        });
+        ButtonWarp::BindClick(node, kButtonSound, this, click);
     };
     bind(btnBackNormalWin_tr, &GinJiesuanResult_view::OnClickBack);
     bind(btnLeaveNormalWin_tr, &GinJiesuanResult_view::OnClickLeave);

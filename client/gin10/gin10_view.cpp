@@ -6,7 +6,6 @@
 #include <optional>
 #include <utility>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "client/content/lua/XLuaMgr.h"
@@ -36,99 +35,88 @@ namespace poke {
 
 namespace {
 
-using RectField = engine::RectTransform* gin10_view::*;
-using TextField = engine::Text* gin10_view::*;
-using ImageField = engine::Image* gin10_view::*;
-using Field = std::variant<RectField, TextField, ImageField>;
-Field Rect(RectField f) { return f; }
-Field Txt(TextField f) { return f; }
-Field Img(ImageField f) { return f; }
-
-struct WidgetPath {
-    const char* path;
-    Field field;
-};
+using WidgetPath = ViewParts::Widget<gin10_view>;
 
 // Every bound element of the template by its path under the view.
 const std::vector<WidgetPath>& WidgetPaths() {
     static const std::vector<WidgetPath> paths = {
-    {"secondView_tr", Rect(&gin10_view::secondView_tr)},
-    {"secondView_tr/circleBlure_tr", Rect(&gin10_view::circleBlure_tr)},
-    {"secondView_tr/Pointer_tr", Rect(&gin10_view::Pointer_tr)},
-    {"secondView_tr/area_declare_tr", Rect(&gin10_view::area_declare_tr)},
-    {"secondView_tr/cardRange_tr", Rect(&gin10_view::cardRange_tr)},
-    {"secondView_tr/Joker_tr", Rect(&gin10_view::Joker_tr)},
-    {"secondView_tr/ThrowRange/ThrowRangeLB_tr", Rect(&gin10_view::ThrowRangeLB_tr)},
-    {"secondView_tr/ThrowRange/ThrowRangeRT_tr", Rect(&gin10_view::ThrowRangeRT_tr)},
-    {"secondView_tr/TableBtnRoot_tr", Rect(&gin10_view::TableBtnRoot_tr)},
-    {"secondView_tr/TableBtnRoot_tr/TableBtn_tr", Rect(&gin10_view::TableBtn_tr)},
-    {"secondView_tr/pileParent/pileCard_tr", Rect(&gin10_view::pileCard_tr)},
-    {"secondView_tr/pileParent/pileCard_tr/RemainCard_txt", Txt(&gin10_view::RemainCard_txt)},
-    {"secondView_tr/pileCardInfo_tr", Rect(&gin10_view::pileCardInfo_tr)},
-    {"secondView_tr/check_tr", Rect(&gin10_view::check_tr)},
-    {"secondView_tr/Table_tr", Rect(&gin10_view::Table_tr)},
-    {"secondView_tr/Head1_tr", Rect(&gin10_view::Head1_tr)},
-    {"secondView_tr/Head1_tr/head/headFront1_img", Img(&gin10_view::headFront1_img)},
-    {"secondView_tr/Head1_tr/head/Time1_img", Img(&gin10_view::Time1_img)},
-    {"secondView_tr/Head1_tr/Time1_tr", Rect(&gin10_view::Time1_tr)},
-    {"secondView_tr/Head1_tr/bar1_tr", Rect(&gin10_view::bar1_tr)},
-    {"secondView_tr/Head1_tr/pop1_tr", Rect(&gin10_view::pop1_tr)},
-    {"secondView_tr/Head1_tr/emoji1_tr", Rect(&gin10_view::emoji1_tr)},
-    {"secondView_tr/DeclareRange/DeclareRangeLB_tr", Rect(&gin10_view::DeclareRangeLB_tr)},
-    {"secondView_tr/DeclareRange/DeclareRangeRT_tr", Rect(&gin10_view::DeclareRangeRT_tr)},
-    {"secondView_tr/MaskImge_tr", Rect(&gin10_view::MaskImge_tr)},
-    {"secondView_tr/selfDeclare_tr", Rect(&gin10_view::selfDeclare_tr)},
-    {"secondView_tr/selfDeclare_tr/Declare2_txt", Txt(&gin10_view::Declare2_txt)},
-    {"secondView_tr/GinLock_tr", Rect(&gin10_view::GinLock_tr)},
-    {"secondView_tr/GinLock_tr/declareTime_txt", Txt(&gin10_view::declareTime_txt)},
-    {"secondView_tr/Clock_tr", Rect(&gin10_view::Clock_tr)},
-    {"secondView_tr/Clock_tr/Clock_txt", Txt(&gin10_view::Clock_txt)},
-    {"secondView_tr/InitCardPos_tr", Rect(&gin10_view::InitCardPos_tr)},
-    {"secondView_tr/CardPos_tr", Rect(&gin10_view::CardPos_tr)},
-    {"secondView_tr/GroupPos_tr", Rect(&gin10_view::GroupPos_tr)},
-    {"firstView_tr", Rect(&gin10_view::firstView_tr)},
-    {"firstView_tr/Point_txt", Txt(&gin10_view::Point_txt)},
-    {"firstView_tr/Coin_txt", Txt(&gin10_view::Coin_txt)},
-    {"firstView_tr/Head0_tr", Rect(&gin10_view::Head0_tr)},
-    {"firstView_tr/Head0_tr/head/headFront0_img", Img(&gin10_view::headFront0_img)},
-    {"firstView_tr/Head0_tr/head/Time0_img", Img(&gin10_view::Time0_img)},
-    {"firstView_tr/Head0_tr/Time0_tr", Rect(&gin10_view::Time0_tr)},
-    {"firstView_tr/Head0_tr/bar0_tr", Rect(&gin10_view::bar0_tr)},
-    {"firstView_tr/Head0_tr/pop0_tr", Rect(&gin10_view::pop0_tr)},
-    {"firstView_tr/Head0_tr/emoji0_tr", Rect(&gin10_view::emoji0_tr)},
-    {"firstView_tr/Sort_tr", Rect(&gin10_view::Sort_tr)},
-    {"firstView_tr/Group_tr", Rect(&gin10_view::Group_tr)},
-    {"firstView_tr/Invite_tr", Rect(&gin10_view::Invite_tr)},
-    {"firstView_tr/pickCardPos_tr", Rect(&gin10_view::pickCardPos_tr)},
-    {"firstView_tr/BtnDown_tr", Rect(&gin10_view::BtnDown_tr)},
-    {"firstView_tr/RecordBtn_tr", Rect(&gin10_view::RecordBtn_tr)},
-    {"firstView_tr/chatBtn_tr", Rect(&gin10_view::chatBtn_tr)},
-    {"firstView_tr/chatBtn_tr/chatPop_tr", Rect(&gin10_view::chatPop_tr)},
-    {"firstView_tr/chatBtn_tr/chatPop_tr/chatPop_txt", Txt(&gin10_view::chatPop_txt)},
-    {"firstView_tr/emojiBtn_tr", Rect(&gin10_view::emojiBtn_tr)},
-    {"firstView_tr/NotifyBegin_txt", Txt(&gin10_view::NotifyBegin_txt)},
-    {"firstView_tr/TopEv_tr", Rect(&gin10_view::TopEv_tr)},
-    {"firstView_tr/Down_tr", Rect(&gin10_view::Down_tr)},
-    {"firstView_tr/Down_tr/switchSound_tr", Rect(&gin10_view::switchSound_tr)},
-    {"firstView_tr/Down_tr/switchVib_tr", Rect(&gin10_view::switchVib_tr)},
-    {"firstView_tr/Down_tr/DownBtns/BtnInBox_tr", Rect(&gin10_view::BtnInBox_tr)},
-    {"firstView_tr/Down_tr/DownBtns/BtnInBox_tr/boxRedPoint_tr", Rect(&gin10_view::boxRedPoint_tr)},
-    {"firstView_tr/Down_tr/DownBtns/BtnInBox_tr/boxRedPoint_tr/boxRedPoint_txt", Txt(&gin10_view::boxRedPoint_txt)},
-    {"firstView_tr/Down_tr/DownBtns/BtnFeedBack_tr", Rect(&gin10_view::BtnFeedBack_tr)},
-    {"firstView_tr/Down_tr/DownBtns/BtnExitLobby_tr", Rect(&gin10_view::BtnExitLobby_tr)},
-    {"firstView_tr/Down_tr/DownBtns/BtnSwitchTable_tr", Rect(&gin10_view::BtnSwitchTable_tr)},
-    {"firstView_tr/popParent_tr", Rect(&gin10_view::popParent_tr)},
-    {"firstView_tr/popLeft_tr", Rect(&gin10_view::popLeft_tr)},
-    {"firstView_tr/popRight_tr", Rect(&gin10_view::popRight_tr)},
-    {"firstView_tr/TableInfoRoot_tr", Rect(&gin10_view::TableInfoRoot_tr)},
-    {"firstView_tr/TableInfoRoot_tr/TableInfo_tr", Rect(&gin10_view::TableInfo_tr)},
-    {"firstView_tr/TableInfoRoot_tr/TableInfo_tr/Item1_tr", Rect(&gin10_view::Item1_tr)},
-    {"firstView_tr/TableInfoRoot_tr/TableInfo_tr/Item2_tr", Rect(&gin10_view::Item2_tr)},
-    {"firstView_tr/TableInfoRoot_tr/TableInfo_tr/Item3_tr", Rect(&gin10_view::Item3_tr)},
-    {"firstView_tr/TableInfoRoot_tr/TableInfo_tr/Item4_tr", Rect(&gin10_view::Item4_tr)},
-    {"firstView_tr/WaitRival_txt", Txt(&gin10_view::WaitRival_txt)},
-    {"firstView_tr/ChipNum_tr", Rect(&gin10_view::ChipNum_tr)},
-    {"firstView_tr/throwBack_img", Img(&gin10_view::throwBack_img)},
+    {"secondView_tr", &gin10_view::secondView_tr},
+    {"secondView_tr/circleBlure_tr", &gin10_view::circleBlure_tr},
+    {"secondView_tr/Pointer_tr", &gin10_view::Pointer_tr},
+    {"secondView_tr/area_declare_tr", &gin10_view::area_declare_tr},
+    {"secondView_tr/cardRange_tr", &gin10_view::cardRange_tr},
+    {"secondView_tr/Joker_tr", &gin10_view::Joker_tr},
+    {"secondView_tr/ThrowRange/ThrowRangeLB_tr", &gin10_view::ThrowRangeLB_tr},
+    {"secondView_tr/ThrowRange/ThrowRangeRT_tr", &gin10_view::ThrowRangeRT_tr},
+    {"secondView_tr/TableBtnRoot_tr", &gin10_view::TableBtnRoot_tr},
+    {"secondView_tr/TableBtnRoot_tr/TableBtn_tr", &gin10_view::TableBtn_tr},
+    {"secondView_tr/pileParent/pileCard_tr", &gin10_view::pileCard_tr},
+    {"secondView_tr/pileParent/pileCard_tr/RemainCard_txt", &gin10_view::RemainCard_txt},
+    {"secondView_tr/pileCardInfo_tr", &gin10_view::pileCardInfo_tr},
+    {"secondView_tr/check_tr", &gin10_view::check_tr},
+    {"secondView_tr/Table_tr", &gin10_view::Table_tr},
+    {"secondView_tr/Head1_tr", &gin10_view::Head1_tr},
+    {"secondView_tr/Head1_tr/head/headFront1_img", &gin10_view::headFront1_img},
+    {"secondView_tr/Head1_tr/head/Time1_img", &gin10_view::Time1_img},
+    {"secondView_tr/Head1_tr/Time1_tr", &gin10_view::Time1_tr},
+    {"secondView_tr/Head1_tr/bar1_tr", &gin10_view::bar1_tr},
+    {"secondView_tr/Head1_tr/pop1_tr", &gin10_view::pop1_tr},
+    {"secondView_tr/Head1_tr/emoji1_tr", &gin10_view::emoji1_tr},
+    {"secondView_tr/DeclareRange/DeclareRangeLB_tr", &gin10_view::DeclareRangeLB_tr},
+    {"secondView_tr/DeclareRange/DeclareRangeRT_tr", &gin10_view::DeclareRangeRT_tr},
+    {"secondView_tr/MaskImge_tr", &gin10_view::MaskImge_tr},
+    {"secondView_tr/selfDeclare_tr", &gin10_view::selfDeclare_tr},
+    {"secondView_tr/selfDeclare_tr/Declare2_txt", &gin10_view::Declare2_txt},
+    {"secondView_tr/GinLock_tr", &gin10_view::GinLock_tr},
+    {"secondView_tr/GinLock_tr/declareTime_txt", &gin10_view::declareTime_txt},
+    {"secondView_tr/Clock_tr", &gin10_view::Clock_tr},
+    {"secondView_tr/Clock_tr/Clock_txt", &gin10_view::Clock_txt},
+    {"secondView_tr/InitCardPos_tr", &gin10_view::InitCardPos_tr},
+    {"secondView_tr/CardPos_tr", &gin10_view::CardPos_tr},
+    {"secondView_tr/GroupPos_tr", &gin10_view::GroupPos_tr},
+    {"firstView_tr", &gin10_view::firstView_tr},
+    {"firstView_tr/Point_txt", &gin10_view::Point_txt},
+    {"firstView_tr/Coin_txt", &gin10_view::Coin_txt},
+    {"firstView_tr/Head0_tr", &gin10_view::Head0_tr},
+    {"firstView_tr/Head0_tr/head/headFront0_img", &gin10_view::headFront0_img},
+    {"firstView_tr/Head0_tr/head/Time0_img", &gin10_view::Time0_img},
+    {"firstView_tr/Head0_tr/Time0_tr", &gin10_view::Time0_tr},
+    {"firstView_tr/Head0_tr/bar0_tr", &gin10_view::bar0_tr},
+    {"firstView_tr/Head0_tr/pop0_tr", &gin10_view::pop0_tr},
+    {"firstView_tr/Head0_tr/emoji0_tr", &gin10_view::emoji0_tr},
+    {"firstView_tr/Sort_tr", &gin10_view::Sort_tr},
+    {"firstView_tr/Group_tr", &gin10_view::Group_tr},
+    {"firstView_tr/Invite_tr", &gin10_view::Invite_tr},
+    {"firstView_tr/pickCardPos_tr", &gin10_view::pickCardPos_tr},
+    {"firstView_tr/BtnDown_tr", &gin10_view::BtnDown_tr},
+    {"firstView_tr/RecordBtn_tr", &gin10_view::RecordBtn_tr},
+    {"firstView_tr/chatBtn_tr", &gin10_view::chatBtn_tr},
+    {"firstView_tr/chatBtn_tr/chatPop_tr", &gin10_view::chatPop_tr},
+    {"firstView_tr/chatBtn_tr/chatPop_tr/chatPop_txt", &gin10_view::chatPop_txt},
+    {"firstView_tr/emojiBtn_tr", &gin10_view::emojiBtn_tr},
+    {"firstView_tr/NotifyBegin_txt", &gin10_view::NotifyBegin_txt},
+    {"firstView_tr/TopEv_tr", &gin10_view::TopEv_tr},
+    {"firstView_tr/Down_tr", &gin10_view::Down_tr},
+    {"firstView_tr/Down_tr/switchSound_tr", &gin10_view::switchSound_tr},
+    {"firstView_tr/Down_tr/switchVib_tr", &gin10_view::switchVib_tr},
+    {"firstView_tr/Down_tr/DownBtns/BtnInBox_tr", &gin10_view::BtnInBox_tr},
+    {"firstView_tr/Down_tr/DownBtns/BtnInBox_tr/boxRedPoint_tr", &gin10_view::boxRedPoint_tr},
+    {"firstView_tr/Down_tr/DownBtns/BtnInBox_tr/boxRedPoint_tr/boxRedPoint_txt", &gin10_view::boxRedPoint_txt},
+    {"firstView_tr/Down_tr/DownBtns/BtnFeedBack_tr", &gin10_view::BtnFeedBack_tr},
+    {"firstView_tr/Down_tr/DownBtns/BtnExitLobby_tr", &gin10_view::BtnExitLobby_tr},
+    {"firstView_tr/Down_tr/DownBtns/BtnSwitchTable_tr", &gin10_view::BtnSwitchTable_tr},
+    {"firstView_tr/popParent_tr", &gin10_view::popParent_tr},
+    {"firstView_tr/popLeft_tr", &gin10_view::popLeft_tr},
+    {"firstView_tr/popRight_tr", &gin10_view::popRight_tr},
+    {"firstView_tr/TableInfoRoot_tr", &gin10_view::TableInfoRoot_tr},
+    {"firstView_tr/TableInfoRoot_tr/TableInfo_tr", &gin10_view::TableInfo_tr},
+    {"firstView_tr/TableInfoRoot_tr/TableInfo_tr/Item1_tr", &gin10_view::Item1_tr},
+    {"firstView_tr/TableInfoRoot_tr/TableInfo_tr/Item2_tr", &gin10_view::Item2_tr},
+    {"firstView_tr/TableInfoRoot_tr/TableInfo_tr/Item3_tr", &gin10_view::Item3_tr},
+    {"firstView_tr/TableInfoRoot_tr/TableInfo_tr/Item4_tr", &gin10_view::Item4_tr},
+    {"firstView_tr/WaitRival_txt", &gin10_view::WaitRival_txt},
+    {"firstView_tr/ChipNum_tr", &gin10_view::ChipNum_tr},
+    {"firstView_tr/throwBack_img", &gin10_view::throwBack_img},
     };
     return paths;
 }
@@ -174,14 +162,7 @@ void gin10_view::SetEffectsSource(EffectsSource source) {
 void gin10_view::BindWidgets() {
     ENGINE_SLOT(gin10_view, BindWidgets);
     engine::GameObject* root = gameObject();
-    for (const WidgetPath& w : WidgetPaths()) {
-        std::visit(
-            [&](auto field) {
-                using P = std::remove_pointer_t<std::remove_reference_t<decltype(this->*field)>>;
-                this->*field = ViewParts::Find<P>(root, w.path);
-            },
-            w.field);
-    }
+    ViewParts::Bind(*this, root, WidgetPaths());
 }
 
 void gin10_view::OnCreate() {

@@ -66,11 +66,7 @@ void poolJiesuanResult_view::OnCreate() {
     if (engine::Canvas* canvas = RootCanvas()) canvas->planeDistance = 1.f;
 
     auto bind = [this](engine::GameObject* node, void (poolJiesuanResult_view::*click)()) {
-        if (!node) return;
-        engine::Handle<poolJiesuanResult_view> self(this);
-        ButtonWarp::Get(node, kButtonSound)->SetClickFunc([self, click](engine::PointerEventData&, engine::GameObject*) {
-            if (poolJiesuanResult_view* view = self.Get()) (view->*click)();
-        });
+        ButtonWarp::BindClick(node, kButtonSound, this, click);
     };
     bind(btnBackNormalWin_tr, &poolJiesuanResult_view::Back);
     bind(btnLeaveNormalWin_tr, &poolJiesuanResult_view::Leave);

@@ -3,12 +3,21 @@
 #include <any>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 #include "client/core/CustomDebug.h"
 #include "client/ui/UIBase.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+
+namespace engine {
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
 
 namespace poke {
 
@@ -24,6 +33,27 @@ T* Find(engine::GameObject* root, const std::string& path) {
     if (!part)
         CustomDebug::LogError("failed to find " + path + ": missing in " + (root ? root->name() : "none"));
     return part;
+}
+
+// A member of `View` filled from the node at `path` under the view.
+template <class View>
+struct Widget {
+    using Field = std::variant<engine::RectTransform* View::*, engine::Text* View::*, engine::Image* View::*>;
+    const char* path;
+    Field field;
+};
+
+// Fills every widget's member of `view` from under `root`; a missing one is logged and left null.
+template <class View>
+void Bind(View& view, engine::GameObject* root, const std::vector<Widget<View>>& widgets) {
+    for (const Widget<View>& w : widgets) {
+        std::visit(
+            [&](auto field) {
+                using P = std::remove_pointer_t<std::remove_reference_t<decltype(view.*field)>>;
+                view.*field = Find<P>(root, w.path);
+            },
+            w.field);
+    }
 }
 
 inline engine::GameObject* Node(engine::GameObject* root, const std::string& path) {

@@ -46,6 +46,15 @@ public:
     ButtonWarp& operator=(const ButtonWarp&) = delete;
 
     static std::shared_ptr<ButtonWarp> Get(engine::GameObject* ob, int audio);
+    // The node's button calls `click` on `owner` while the owner lives.
+    template <class Owner>
+    static void BindClick(engine::GameObject* ob, int audio, Owner* owner, void (Owner::*click)()) {
+        if (!ob) return;
+        engine::Handle<Owner> self(owner);
+        Get(ob, audio)->SetClickFunc([self, click](engine::PointerEventData&, engine::GameObject*) {
+            if (Owner* o = self.Get()) (o->*click)();
+        });
+    }
 
     virtual void SetBtnState(eBtnState state);
     // Returns the wrapper for chaining; the object's listener keeps it alive.
