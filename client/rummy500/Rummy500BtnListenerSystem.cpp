@@ -1,5 +1,7 @@
 #include "client/rummy500/Rummy500BtnListenerSystem.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "client/bridge/AndroidBackMessageBox.h"
@@ -54,7 +56,10 @@ Rummy500Data* Data() { return Rummy500DataUtil::mData(); }
 
 void Post(eMsg ms, const std::any& extra = {}) { MsgMgr::Instance().SendMsg(0, ms, extra); }
 
-void Send(eMsgId id, const google::protobuf::Message& body) { Post(eMsg::eGameNetMsgSend, NetMsg(id, body)); }
+template <class Body>
+void Send(eMsgId id, const Body& body) {
+    Post(eMsg::eGameNetMsgSend, NetMsg(id, std::make_shared<Body>(body)));
+}
 
 void Open(const std::string& name, const ViewArgs& args = {}) {
     auto opened = UIManager::Instance().OpenView(name, false, args);
@@ -246,7 +251,7 @@ void Rummy500BtnListenerSystem::init() {
     Relay(view->discardHigh_img ? view->discardHigh_img->gameObject() : nullptr, [] { Post(eMsg::eR500MakeDiscard); });
     Relay(ObOf(view->pilecard_tr), [this] { OnClickPack(); });
     Relay(ObOf(view->jokerChooseBg_tr), [] {
-        if (AudioMgr::HasInstance()) AudioMgr::Instance().PlayOneShot(kJokerCloseSound);
+        AudioMgr::Instance().PlayOneShot(kJokerCloseSound);
         if (Installed().closeJokerPanel) Installed().closeJokerPanel();
     });
     Button(view->trusteCancel_tr, [] {
@@ -297,7 +302,8 @@ void Rummy500BtnListenerSystem::OnClickHint() {
     if (!data || !data->mExData.CanBeHint() || !data->mHintData || data->mHintData->empty()) return;
     const std::vector<int32_t> selected = Installed().selectedCards ? Installed().selectedCards() : std::vector<int32_t>{};
     if (_hintIndex < 0 || _hintIndex >= static_cast<int32_t>(data->mHintData->size())) _hintIndex = 0;
-    const std::vector<int32_t> hint = (*data->mHintData)[static_cast<size_t>(_hintIndex)];
+    const CardList& entry = (*data->mHintData)[static_cast<size_t>(_hintIndex)];
+    const std::vector<int32_t> hint = entry ? *entry : std::vector<int32_t>{};
     if (!Rummy500Data::IsSame(hint, selected)) {
         Post(eMsg::eFreshHandCardsTip, hint);
         Post(eMsg::eHandCardsTipsCalc, hint);
@@ -319,9 +325,9 @@ void Rummy500BtnListenerSystem::CheckSettleOp() {
     if (!data) return;
     if (data->mHintData && !data->mHintData->empty()) return;
     if (!data->mExData.mHintActiveData()._isOwnTurn) return;
-    const std::vector<int32_t>& hand = data->mHandCardsData.mClientCards;
-    if (hand.size() != 1) return;
-    Post(eMsg::eR500SendDiscard, hand.front());
+    const std::optional<std::vector<int32_t>>& hand = data->mHandCardsData.mClientCards;
+    if (!hand || hand->size() != 1) return;
+    Post(eMsg::eR500SendDiscard, hand->front());
 }
 
 void Rummy500BtnListenerSystem::OnClickPack() {
@@ -366,8 +372,7 @@ void Rummy500BtnListenerSystem::ShowSortBtn(eRy500SortEnum mode) {
     if (!ob) return;
     auto* image = ob->GetComponent<engine::Image>();
     engine::Text* label = nullptr;
-    if (ob->transform() && ob->transform()->childCount() > 0)
-        label = ob->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>();
+    if (ob->childCount() > 0) label = ob->GetChild(0)->GetComponent<engine::Text>();
     switch (mode) {
         case eRy500SortEnum::eRank:
             if (image) image->SetSprite(Sprite(_sortByRankSp, kSortByRank));

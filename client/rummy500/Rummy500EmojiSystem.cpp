@@ -44,7 +44,7 @@ void Rummy500EmojiSystem::UnRegistMsg() {
 }
 
 bool Rummy500EmojiSystem::HandleMsgSub(int32_t sender, eMsg ms, const std::any& extra) {
-    ENGINE_SLOT_OVERRIDE(Rummy500EmojiSystem, SystemBase, HandleMsgSub, sender, ms, extra);
+    ENGINE_SLOT(Rummy500EmojiSystem, HandleMsgSub, sender, ms, extra);
     switch (ms) {
         case eMsg::eGameViewCreate: {
             rummy500_view* view = rummy500_view::mIns();

@@ -25,8 +25,7 @@ void Rummy500ExtensionSystem::SetHooks(Hooks hooks) {
 
 Rummy500ExtensionSystem::Rummy500ExtensionSystem() {
     ENGINE_SLOT_CTOR(Rummy500ExtensionSystem);
-    if (AudioMgr::HasInstance())
-        mTurnOverTimeAudio_ = engine::Handle<engine::AudioSource>(AudioMgr::Instance().CreateAudioSource(kSourceName, true));
+    mTurnOverTimeAudio_ = engine::Handle<engine::AudioSource>(AudioMgr::Instance().CreateAudioSource(kSourceName, true));
 }
 
 Rummy500ExtensionSystem::~Rummy500ExtensionSystem() {
@@ -52,13 +51,13 @@ void Rummy500ExtensionSystem::UnRegistMsg() {
 void Rummy500ExtensionSystem::EndGame() {
     ENGINE_SLOT_OVERRIDE(Rummy500ExtensionSystem, SystemBase, EndGame);
     SystemBase::EndGame();
-    if (engine::AudioSource* source = mTurnOverTimeAudio_.Get(); source && AudioMgr::HasInstance())
+    if (engine::AudioSource* source = mTurnOverTimeAudio_.Get(); source)
         AudioMgr::Instance().ReleaseAudioSource(source);
     mTurnOverTimeAudio_.Reset();
 }
 
 bool Rummy500ExtensionSystem::HandleMsgSub(int32_t sender, eMsg ms, const std::any& extra) {
-    ENGINE_SLOT_OVERRIDE(Rummy500ExtensionSystem, SystemBase, HandleMsgSub, sender, ms, extra);
+    ENGINE_SLOT(Rummy500ExtensionSystem, HandleMsgSub, sender, ms, extra);
     if (ms == eMsg::eTurnTimeWarn) DoTimeWarn();
     if (ms == eMsg::eFreshTurn) StopWarmAudio();
     return false;
@@ -70,7 +69,7 @@ void Rummy500ExtensionSystem::DoTimeWarn() {
     if (!data || !data->mTurn.mIsMyTurn) return;
     if (Installed().vibrate) Installed().vibrate();
     engine::AudioSource* source = mTurnOverTimeAudio_.Get();
-    if (source && AudioMgr::HasInstance()) AudioMgr::Instance().PlayOneShot(source, kWarnSound);
+    if (source) AudioMgr::Instance().PlayOneShot(source, kWarnSound);
 }
 
 void Rummy500ExtensionSystem::StopWarmAudio() {

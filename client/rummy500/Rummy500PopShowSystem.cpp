@@ -46,7 +46,7 @@ void Rummy500PopShowSystem::UnRegistMsg() {
 }
 
 bool Rummy500PopShowSystem::HandleMsgSub(int32_t sender, eMsg ms, const std::any& extra) {
-    ENGINE_SLOT_OVERRIDE(Rummy500PopShowSystem, SystemBase, HandleMsgSub, sender, ms, extra);
+    ENGINE_SLOT(Rummy500PopShowSystem, HandleMsgSub, sender, ms, extra);
     if (ms == eMsg::eHeadCreateDown) InitCommPop();
     if (ms == eMsg::eShowGameChatPop) {
         if (const auto* chat = std::any_cast<game::RoomChat>(&extra)) ShowPop(*chat);

@@ -260,7 +260,7 @@ void Rummy500Back2Lobby::begin() {
     // The two-player match returns to the same lobby tile.
     Open(GinEntryUtil::kMainLobbyView, {std::any(Play_Rummy500)});
     Rummy500DataUtil::ClearData();
-    if (AudioMgr::HasInstance()) AudioMgr::Instance().FadeHideBackGroundSoundPlayOther(kMusicFade, kLobbyMusic);
+    AudioMgr::Instance().FadeHideBackGroundSoundPlayOther(kMusicFade, kLobbyMusic);
     if (GameLobby::HasInstance()) GameLobby::Instance().tableChatDatas.clear();
     Post(eMsg::eEnterLobby);
 }
@@ -276,10 +276,10 @@ Rummy500StageMgrSystem::~Rummy500StageMgrSystem() {
         for (eMsg ms : mMs_) MsgMgr::Instance().UnRegist(ms, this);
 }
 
-void Rummy500StageMgrSystem::InitStage() { ENGINE_SLOT_OVERRIDE(Rummy500StageMgrSystem, StageMgrBase, InitStage); }
+void Rummy500StageMgrSystem::InitStage() { ENGINE_SLOT(Rummy500StageMgrSystem, InitStage); }
 
 IGameStage* Rummy500StageMgrSystem::GetStage(int32_t id) {
-    ENGINE_SLOT_OVERRIDE(Rummy500StageMgrSystem, StageMgrBase, GetStage, id);
+    ENGINE_SLOT(Rummy500StageMgrSystem, GetStage, id);
     if (!mStage_) mStage_ = std::make_unique<Rummy500Stage>();
     return mStage_->GetStage(id);
 }
@@ -306,7 +306,7 @@ void Rummy500StageMgrSystem::EndGame() {
 }
 
 bool Rummy500StageMgrSystem::HandleMsgSub(int32_t sender, eMsg ms, const std::any& extra) {
-    ENGINE_SLOT_OVERRIDE(Rummy500StageMgrSystem, SystemBase, HandleMsgSub, sender, ms, extra);
+    ENGINE_SLOT(Rummy500StageMgrSystem, HandleMsgSub, sender, ms, extra);
     switch (ms) {
         case eMsg::ePlayStage:
             if (const auto* id = std::any_cast<int32_t>(&extra))

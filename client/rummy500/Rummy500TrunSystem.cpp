@@ -25,7 +25,7 @@ void Rummy500TrunSystem::UnRegistMsg() {
 }
 
 bool Rummy500TrunSystem::HandleMsgSub(int32_t sender, eMsg ms, const std::any& extra) {
-    ENGINE_SLOT_OVERRIDE(Rummy500TrunSystem, SystemBase, HandleMsgSub, sender, ms, extra);
+    ENGINE_SLOT(Rummy500TrunSystem, HandleMsgSub, sender, ms, extra);
     return false;
 }
 
