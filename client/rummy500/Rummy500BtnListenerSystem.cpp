@@ -6,7 +6,6 @@
 
 #include "client/bridge/AndroidBackMessageBox.h"
 #include "client/content/AudioMgr.h"
-#include "client/content/lua/XLuaMgr.h"
 #include "client/core/CompositeFormat.h"
 #include "client/core/CustomDebug.h"
 #include "client/core/GuardedCall.h"
@@ -14,7 +13,6 @@
 #include "client/core/MsgMgr.h"
 #include "client/core/role/PlayMethodType.h"
 #include "client/core/role/RoleInfo.h"
-#include "client/core/role/singleValue.h"
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/net/protocol/NetMsg.h"
@@ -409,13 +407,14 @@ int32_t Rummy500BtnListenerSystem::HintIndex() const {
 int64_t Rummy500BtnListenerSystem::LeaveCost() {
     ENGINE_NO_SLOT("the table buttons take no patch by design");
     int64_t point = 0, value = 0;
-    GuardedCall(CaughtAs::Error, "read the leave point", [&] { point = singleValue::GetInt("RUMMY500_LEAVE_POINT"); });
-    GuardedCall(CaughtAs::Error, "read the stake's point value", [&] {
-        if (!XLuaMgr::HasInstance()) return;
-        auto table = XLuaMgr::Instance().detail();
+    GuardedCall(CaughtAs::Error, "read the leave cost", [&] {
+        const auto& source = RoleInfo::Instance().Source();
+        if (!source) return;
+        if (auto single = source->GetSingleValue(); single && single->ContainKey_str("RUMMY500_LEAVE_POINT"))
+            point = single->GetInt("RUMMY500_LEAVE_POINT", "value");
         const int32_t index = GameLobby::HasInstance() ? GameLobby::Instance().mCurPointIndex : 0;
-        if (table && table->ContainKey_int(kPointDetailsRow))
-            value = table->GetInt(kPointDetailsRow, "value_" + std::to_string(index));
+        if (auto details = source->GetDetail(); details && details->ContainKey_int(kPointDetailsRow))
+            value = details->GetInt(kPointDetailsRow, "value_" + std::to_string(index));
     });
     Rummy500Data* data = Data();
     const int64_t seated = data ? static_cast<int64_t>(data->mPlayers.GetValidPlayer().size()) : 0;
