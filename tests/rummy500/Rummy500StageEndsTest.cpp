@@ -149,7 +149,6 @@ TEST_F(Rummy500Ends, EachWayOutSendsQuitShowsItsBoxAndReturnsToTheLobbyTile) {
         tutorial = c.tutorial ? std::optional<int32_t>(2) : std::nullopt;
         Play(eRY500Stage::eEnterGame);
         Frame();
-        Post(eMsg::eGameViewCreate);
         data->IsBeginGame = c.playing;
         Opens().clear();
 

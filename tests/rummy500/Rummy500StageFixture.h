@@ -19,7 +19,10 @@
 #include "client/rummy500/Rummy500StageMgrSystem.h"
 #include "client/rummy500/Rummy500TrunSystem.h"
 #include "client/table/SystemBase.h"
+#include "client/ui/TipsMessage.h"
 #include "client/ui/UIManager.h"
+#include "client/ui/widgets/EventListener.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -220,6 +223,24 @@ protected:
             for (UIBase* v : list)
                 if (v && v->ViewName() == name) return true;
         return false;
+    }
+    // A click handed to the relay that takes the object's clicks (its own or its nearest ancestor's).
+    static void Press(engine::GameObject* ob) {
+        ASSERT_NE(ob, nullptr);
+        for (engine::GameObject* at = ob; at; at = at->parent())
+            if (auto* relay = at->GetComponent<EventListener>(); relay && relay->onClick) {
+                engine::PointerEventData ev;
+                relay->onClick(ev, ob);
+                Frame();
+                return;
+            }
+        ADD_FAILURE() << ob->name() << " takes no clicks";
+    }
+    static void Press(engine::RectTransform* rt) { Press(rt ? rt->gameObject() : nullptr); }
+    static std::vector<std::string> Toasts() {
+        std::vector<std::string> out;
+        for (const auto& item : TipsMessage::Instance().Queue()) out.push_back(item._content);
+        return out;
     }
     static bool Shown(const engine::RectTransform* rt) { return rt && rt->gameObject()->activeInHierarchy(); }
 };
