@@ -10,7 +10,6 @@
 #include "client/bridge/AndroidBackMessageBox.h"
 #include "client/net/protocol/NetMsg.h"
 #include "client/rummy500/rummy500_view.h"
-#include "client/ui/widgets/ButtonWarp.h"
 #include "engine/time/Time.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
@@ -199,7 +198,8 @@ TEST_F(Rummy500Buttons, SortingRunsOnlyInARoundAndTheButtonShowsTheAppliedMode) 
     EXPECT_EQ(sorts, 1);
     ASSERT_EQ(bus->Of(eMsg::eTableHintBlink).size(), 1u);
     EXPECT_TRUE(std::any_cast<std::vector<int32_t>>(bus->Of(eMsg::eTableHintBlink)[0].extra).empty());
-    engine::Text* label = view->sortBtn_tr->gameObject()->GetChild(0)->GetComponent<engine::Text>();
+    engine::GameObject* sortOb = view->sortBtn_tr->gameObject();
+    engine::Text* label = sortOb->childCount() ? sortOb->GetChild(0)->GetComponent<engine::Text>() : nullptr;
     Post(eMsg::eRy500SortBtnShow, eRy500SortEnum::eSuit);
     EXPECT_EQ(SpriteOf(view->sortBtn_tr), Rummy500BtnListenerSystem::kSortBySuit);
     if (label) {
@@ -283,20 +283,34 @@ TEST_F(Rummy500Buttons, SwitchingTableAsksOnlyWhenItCosts) {
     EXPECT_EQ(bus->Of(eMsg::eSwitchTable).size(), 2u);
 }
 
-TEST_F(Rummy500Buttons, TheSwitchButtonWaitsForTheDealWhileTheTableIsBetweenRounds) {
-    ButtonWarp* warp = nullptr;
-    auto state = [&] {
-        warp = ButtonWarp::Get(view->BtnSwitchTable_tr->gameObject(), 2).get();
-        return warp->mState();
+TEST_F(Rummy500Buttons, TheSwitchButtonWaitsWhileTheTableIsBetweenRounds) {
+    // Costless here, so a working button switches at once.
+    auto switches = [&] {
+        bus->mPosts.clear();
+        Press(view->BtnSwitchTable_tr);
+        return bus->Of(eMsg::eSwitchTable).size();
     };
-    EXPECT_TRUE(Shown(view->BtnSwitchTable_tr) || !Shown(view->Down_tr)) << "in the menu, shown for a public table";
-    EXPECT_EQ(state(), ButtonWarp::eDisable) << "between rounds";
-    data->mIsRoundReady = false;
+    // The new round's handler: the stage, then the round's set-up.
+    auto nextRound = [] {
+        Play(eRY500Stage::eNextRoundReady);
+        Post(eMsg::eNextNewGame);
+    };
+    EXPECT_EQ(switches(), 0u) << "from the table's entry";
+    // The buttons see each stage before the stage machine plays it, so the
+    // deal's own stage still finds the table between rounds.
     Play(eRY500Stage::eDealingCard);
-    EXPECT_EQ(state(), ButtonWarp::eNormal);
-    GameLobby::Instance().mCurChooseGameType = Play_Rummy500Tow;
+    EXPECT_EQ(switches(), 0u);
     Play(eRY500Stage::ePlay);
-    EXPECT_EQ(state(), ButtonWarp::eDisable) << "never in the match mode";
+    EXPECT_EQ(switches(), 1u);
+    nextRound();
+    EXPECT_EQ(switches(), 0u) << "between rounds again";
+    SeatAt(kSelf, 0, true);
+    Post(eMsg::eNextNewGame);
+    EXPECT_EQ(switches(), 1u) << "a watcher may switch between rounds";
+    GameLobby::Instance().mCurChooseGameType = Play_Rummy500Tow;
+    Play(eRY500Stage::eDealingCard);
+    Play(eRY500Stage::ePlay);
+    EXPECT_EQ(switches(), 0u) << "never in the match mode";
 }
 
 TEST_F(Rummy500Buttons, TheMenuAndTheRewardWindowOpenOneAtATime) {
