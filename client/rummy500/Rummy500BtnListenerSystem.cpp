@@ -418,7 +418,8 @@ int64_t Rummy500BtnListenerSystem::LeaveCost() {
     });
     Rummy500Data* data = Data();
     const int64_t seated = data ? static_cast<int64_t>(data->mPlayers.GetValidPlayer().size()) : 0;
-    return point * value * (seated - 1);
+    // No seated player (the own record not there yet) costs nothing rather than a negative amount.
+    return point * value * std::max<int64_t>(seated - 1, 0);
 }
 
 bool Rummy500BtnListenerSystem::CostApplies() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/bridge/AndroidBackMessageBox.h"
+#include "client/lobby/GinEntryUtil.h"
 #include "client/net/protocol/NetMsg.h"
 #include "client/rummy500/rummy500_view.h"
 #include "engine/time/Time.h"
@@ -232,12 +233,14 @@ TEST_F(Rummy500Buttons, LeavingAsksWithTheCostOnlyWhenItApplies) {
         {"a watcher", 4, 3, true, true, Play_Rummy500, ""},
         {"before the deal", 4, 3, false, false, Play_Rummy500, ""},
         {"the match mode", 2, 3, false, true, Play_Rummy500Tow, "EXIT_tips_3 {0}"},
+        // Before the seating message places anybody: nothing, not a negative amount.
+        {"nobody seated yet", 0, 3, false, true, Play_Rummy500, "EXIT_tips_1 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bus->mPosts.clear();
         data = EnterTable();
-        SeatAt(kSelf, 0, c.watcher);
+        if (c.seated > 0) SeatAt(kSelf, 0, c.watcher);
         for (int s = 1; s < c.seated; ++s) SeatAt("r" + std::to_string(s), s);
         if (c.watcher) SeatAt("r9", 1);
         Stake(c.leavePoint, 10);
@@ -360,6 +363,50 @@ TEST_F(Rummy500Buttons, TwoHeadClicksWithinHalfASecondOpenOneProfile) {
     Run(0.3);
     Press(heads[2]);
     EXPECT_EQ(Opened("roleinfo_view_v2"), 1) << "nobody sits at head 2";
+}
+
+TEST_F(Rummy500Buttons, ThePrivateTablesHostStartsWithTwoSeatedAndRemovesAPlayerFromAHead) {
+    GameLobby::Instance().mCurChooseGameType = Play_Private;
+    GameLobby::Instance().mPrivateGameType = Play_Rummy500;
+    GameLobby::Instance().mPrivateGameState = ePrivateGameState::PrivateMaster;
+    role::MatchRsp match;
+    match.set_gameid(77);
+    GinEntryUtil::mMatchInfo() = match;
+    data = EnterTable();
+    SeatAt(kSelf, 0);
+    Post(eMsg::eNextNewGame);
+    EXPECT_TRUE(data->mIsPrivate);
+    EXPECT_TRUE(Shown(view->start_tr));
+    Press(view->start_tr);
+    EXPECT_TRUE(Sent().empty()) << "alone at the table";
+    SeatAt("r1", 1);
+    Post(eMsg::eFreshPlayer);
+    Press(view->start_tr);
+    ASSERT_EQ(Sent(), (std::vector<eMsgId>{eMsgId::CMD_C2S_GAME_PRIVATE_GAME_BEGIN}));
+    const auto& begin =
+        static_cast<const game::PrivateGameBegin&>(*std::any_cast<NetMsg>(bus->Of(eMsg::eGameNetMsgSend)[0].extra).obj);
+    EXPECT_EQ(begin.game_id(), 77);
+
+    bus->mPosts.clear();
+    std::vector<engine::GameObject*> decs;
+    for (int i = 0; i < 4; ++i) {
+        auto* ob = world.CreateObject(std::to_string(i));
+        ob->AddComponent<engine::RectTransform>();
+        auto* dec = world.CreateObject("dec", ob);
+        dec->AddComponent<engine::RectTransform>();
+        decs.push_back(dec);
+        data->mHeadUis.push_back(std::make_shared<HeadStandIn>(i, ob));
+    }
+    Post(eMsg::eHeadCreateDown);
+    Press(decs[2]);
+    EXPECT_TRUE(Sent().empty()) << "nobody sits at head 2";
+    Press(decs[1]);
+    ASSERT_EQ(Sent(), (std::vector<eMsgId>{eMsgId::CMD_C2S_GAME_PRIVATE_GAME_KICK}));
+    const auto& kick =
+        static_cast<const game::PrivateGameKick&>(*std::any_cast<NetMsg>(bus->Of(eMsg::eGameNetMsgSend)[0].extra).obj);
+    EXPECT_EQ(kick.role_id(), "r1");
+    EXPECT_EQ(Toasts().back(), "TIPS_PRIVATE_TABLE_7 {0}");
+    GinEntryUtil::mMatchInfo().reset();
 }
 
 }  // namespace
