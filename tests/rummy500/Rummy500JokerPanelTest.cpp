@@ -26,7 +26,7 @@ const char* const kPanelPaths[] = {"jokerChoseBg",           "jokerChoseBg/joker
                                    "jokerChoseBg/jokerNode/card1", "jokerChoseBg/chose_0", "jokerChoseBg/chose_1",
                                    "jokerChoseBg/chose_2"};
 
-class JokerPanel : public Rummy500ViewScene {
+class Rummy500JokerPanel : public Rummy500ViewScene {
 protected:
     rummy500_view* view = nullptr;
     JokerSelectDetail* panel = nullptr;
@@ -106,7 +106,7 @@ protected:
     }
 };
 
-TEST_F(JokerPanel, OneOrNoPlacementSendsTheMeldAtOnce) {
+TEST_F(Rummy500JokerPanel, OneOrNoPlacementSendsTheMeldAtOnce) {
     struct Case {
         const char* name;
         JokerSelectDetail::ChooseLists lists;
@@ -134,7 +134,7 @@ TEST_F(JokerPanel, OneOrNoPlacementSendsTheMeldAtOnce) {
     }
 }
 
-TEST_F(JokerPanel, ASetTakesItsJokerWithoutAChoice) {
+TEST_F(Rummy500JokerPanel, ASetTakesItsJokerWithoutAChoice) {
     data->mTableGroupData->AddOrFreshServerGroup(0, Cards("9D 9S 9C"), "rival");
     Select(Cards("9H X1"), 0);
     panel->InitData(Offered());
@@ -152,7 +152,7 @@ TEST_F(JokerPanel, ASetTakesItsJokerWithoutAChoice) {
     EXPECT_EQ((*data->mTableGroupData->mLinks)[0]->GetInfo()->size(), 5u);
 }
 
-TEST_F(JokerPanel, ARunWithRoomAtBothEndsShowsTwoRowsAndSendsTheClickedOne) {
+TEST_F(Rummy500JokerPanel, ARunWithRoomAtBothEndsShowsTwoRowsAndSendsTheClickedOne) {
     data->mTableGroupData->AddOrFreshServerGroup(0, Cards("5C 6C 7C"), "rival");
     Select(Cards("X1"), 0);
     const auto lists = Offered();
@@ -182,7 +182,7 @@ TEST_F(JokerPanel, ARunWithRoomAtBothEndsShowsTwoRowsAndSendsTheClickedOne) {
     EXPECT_EQ(test::Names(*(*data->mTableGroupData->mLinks)[0]->GetInfo()), Names(Cards("5C 6C 7C X1")));
 }
 
-TEST_F(JokerPanel, RowsFollowTheNonEmptyListsAndAClosedPanelSendsNothing) {
+TEST_F(Rummy500JokerPanel, RowsFollowTheNonEmptyListsAndAClosedPanelSendsNothing) {
     Select(Cards("X1 X2"), 5);
     panel->InitData({{Cards("3C 4C"), {}, Cards("8C 9C")}});
     EXPECT_TRUE(Active("jokerChoseBg/chose_0"));
@@ -209,7 +209,7 @@ TEST_F(JokerPanel, RowsFollowTheNonEmptyListsAndAClosedPanelSendsNothing) {
     EXPECT_EQ(JokerSelectDetail::Get(view->jokerChose_tr->gameObject()), panel);
 }
 
-TEST_F(JokerPanel, AFullTableOffersNoNewMeld) {
+TEST_F(Rummy500JokerPanel, AFullTableOffersNoNewMeld) {
     // One reply naming slot 17 is enough: slots 0 to 17 count as taken.
     data->mTableGroupData->AddOrFreshServerGroup(17, Cards("5C 6C 7C"), "rival");
     BusLog blink({eMsg::eTableHintBlink});
