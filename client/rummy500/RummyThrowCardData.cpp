@@ -48,14 +48,14 @@ void RummyThrowCardData::ClearHints() {
 
 RummyThrowCardData::HintThrowCard::HintThrowCard()
     : mNormalThrow_(std::make_unique<HintNormalThrowCard>()), mHandleCalc_(std::make_unique<HintHandCard>()) {
-    ENGINE_SLOT_CTOR(HintThrowCard);
+    ENGINE_SLOT_CTOR(RummyThrowCardData::HintThrowCard);
     mCalcTmp_.reserve(10);
 }
 
 HintSteps RummyThrowCardData::HintThrowCard::Calc(const std::vector<int32_t>& skin, CardLists& p1_ /*res*/,
                                                   std::weak_ptr<LinkSlots> links,
                                                   const std::vector<int32_t>& p3_ /*obs*/) {
-    ENGINE_SLOT(HintThrowCard, Calc, skin, p1_, links, p3_);
+    ENGINE_SLOT(RummyThrowCardData::HintThrowCard, Calc, skin, p1_, links, p3_);
     mCardSteps_ = nullptr;
     std::vector<int32_t> hand = skin;
     bool first = true;
@@ -72,7 +72,8 @@ HintSteps RummyThrowCardData::HintThrowCard::Calc(const std::vector<int32_t>& sk
         }
         for (;;) {
             if (!mCardSteps_) {
-                if (left == 0) return false;
+                // A pile handed over while searching may be shorter.
+                if (left == 0 || left > mData_->mThrowCards.size()) return false;
                 --left;
                 BeginCard(mData_->mThrowCards[left], links);
             }
@@ -84,7 +85,7 @@ HintSteps RummyThrowCardData::HintThrowCard::Calc(const std::vector<int32_t>& sk
 }
 
 void RummyThrowCardData::HintThrowCard::BeginCard(int32_t card, const std::weak_ptr<LinkSlots>& links) {
-    ENGINE_SLOT(HintThrowCard, BeginCard, card, links);
+    ENGINE_SLOT(RummyThrowCardData::HintThrowCard, BeginCard, card, links);
     // Taking a card takes every card above it: the hand grows from the top down.
     mCard_ = strategyUtil::RemoveExtensionData(card);
     mHandCard_.push_back(mCard_);
@@ -98,7 +99,7 @@ void RummyThrowCardData::HintThrowCard::BeginCard(int32_t card, const std::weak_
 }
 
 void RummyThrowCardData::HintThrowCard::EndCard() {
-    ENGINE_SLOT(HintThrowCard, EndCard);
+    ENGINE_SLOT(RummyThrowCardData::HintThrowCard, EndCard);
     if (mCalcTmp_.empty()) return;
     if (IsPrintedJoker(mCard_)) {
         // Only melds that use the joker are gained by taking it.

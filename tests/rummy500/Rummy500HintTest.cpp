@@ -130,6 +130,33 @@ TEST(Rummy500Hint, IsMadeOnceAndKeptAcrossTables) {
     EXPECT_EQ(second.data->mHintData->size(), 2u);
 }
 
+TEST(Rummy500Hint, TheHintButtonWaitsForHintsAndEveryFlag) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        bool ownTurn, drawn, searched;
+        bool canBeHint;
+    } cases[] = {
+        {"hints, every flag", "5H 6H 7H 9C 9D 9S KD", true, true, true, true},
+        {"no hints", "2C 5D 9S KH", true, true, true, false},
+        {"search not ended", "5H 6H 7H 9C 9D 9S KD", true, true, false, false},
+        {"before the draw", "5H 6H 7H 9C 9D 9S KD", true, false, true, false},
+        {"a rival's turn", "5H 6H 7H 9C 9D 9S KD", false, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HintTable table(c.hand);
+        EXPECT_FALSE(table.data->mExData.CanBeHint()) << "no search has run";
+        MsgMgr::Instance().SendMsg(0, eMsg::eHintCalcBegin);
+        Frames(20);
+        HintActiveData& flags = table.data->mExData.mHintActiveData();
+        flags._isOwnTurn = c.ownTurn;
+        flags._isPickCard = c.drawn;
+        flags._isCalcFinish = c.searched;
+        EXPECT_EQ(table.data->mExData.CanBeHint(), c.canBeHint);
+    }
+}
+
 // The pile search with its pooled system taken as an entry takes it.
 struct PileTable : HintTable {
     NewTypePool<RummyThrowHintSystem>::Handle system = NewTypePool<RummyThrowHintSystem>::Get();
