@@ -4,6 +4,7 @@
 
 #include "client/core/GlobalData.h"
 #include "client/core/role/RoleInfo.h"
+#include "client/rummy500/Rummy500Hint.h"
 #include "client/table/TableCardSingleGet.h"
 #include "engine/patch/PatchSlot.h"
 
@@ -14,7 +15,10 @@ std::weak_ptr<Rummy500Data> Rummy500DataUtil::sCache_;
 Rummy500Data::Rummy500Data()
     : mSelfId(RoleInfo::Instance().mSelfId()), mTableGroupData(NewTypePool<TableGroupData>::Get()) {
     ENGINE_SLOT_CTOR(Rummy500Data);
-    }
+    // Made with the first table and kept: it subscribes before the table's
+    // systems, so its handlers run first.
+    Rummy500Hint::Instance();
+}
 
 Rummy500Data::~Rummy500Data() = default;
 
