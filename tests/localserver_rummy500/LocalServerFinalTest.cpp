@@ -3,10 +3,14 @@
 #include <functional>
 
 #include "client/cards/strategyUtil.h"
+#include "client/core/MonoSingletonBase.h"
+#include "client/core/SingleBase.h"
 #include "client/localserver/rummy500/AllMsgHandle.h"
 #include "client/localserver/rummy500/Rummy500ServerWeb.h"
 #include "client/localserver/rummy500/ServerTurn.h"
 #include "client/net/IWebConfig.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "tests/localserver_rummy500/TestTableFixture.h"
 #include "tests/support/log/LogCapture.h"
 
@@ -327,6 +331,29 @@ TEST(TestServer, ASecondEnterIsIgnored) {
     EXPECT_TRUE(table.frames.Ids().empty());
     EXPECT_TRUE(log.Has(engine::LogType::Warning, "ignored a second enter"));
     EXPECT_EQ(table.Me().mCards.size(), 6u);
+}
+
+// Logout releases the table with the other singletons: the old clock and the
+// old robot are gone, and the next enter plays a fresh table.
+TEST(TestServer, LogoutReleasesTheTableAndTheNextEnterStartsAfresh) {
+    test::TestTable table;
+    table.EnterToFirstTurn();
+    table.Pick(kMe, 0);
+    test::Frames(2);
+    SingleBase::ReleaseAll();
+    MonoSingletonBase::ReleaseAll();
+    table.frames.Clear();
+    Seconds(31);
+    EXPECT_TRUE(table.frames.Ids().empty());
+
+    test::LogInAsMe();
+    table.EnterToFirstTurn();
+    const auto deals = table.frames.Of<game::Begin>(eMsgId::CMD_S2C_GAME_BEGIN);
+    ASSERT_EQ(deals.size(), 1u);
+    EXPECT_EQ(List(deals[0].second.cards()), (std::vector<int32_t>{27, 43, 59, 75, 21, 22}));
+    EXPECT_EQ(table.Data().mPileCards.size(), 34u);
+    EXPECT_EQ(table.Robot().mCards_.size(), 13u);
+    EXPECT_EQ(engine::World::Instance().FindByName("rummy500Ai_9999"), table.Robot().gameObject());
 }
 
 TEST(TestServer, ARequestWithoutItsBodyIsLoggedAndTheQueueGoesOn) {

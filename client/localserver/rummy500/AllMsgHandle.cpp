@@ -39,8 +39,9 @@ void Later(double seconds, std::function<void()> call) {
 
 void AllMsgHandle::InitHandleDic(ClientHandleMsg& handle) {
     ENGINE_NO_SLOT("the test server group has no patch slots");
-    auto bind = [this](void (AllMsgHandle::*op)(const std::string&, eMsgId, const Body&)) {
-        return [this, op](const std::string& id, eMsgId ms, const Body& ob) { (this->*op)(id, ms, ob); };
+    // Through the instance: the request tables may outlive this one.
+    auto bind = [](void (AllMsgHandle::*op)(const std::string&, eMsgId, const Body&)) {
+        return [op](const std::string& id, eMsgId ms, const Body& ob) { (Instance().*op)(id, ms, ob); };
     };
     handle.mOkMs_[eMsgId::CMD_C2S_GAME_ENTER] = bind(&AllMsgHandle::HandleEnterGame);
     handle.mOkMs_[eMsgId::CMD_C2S_GAME_PERSIANRUMMY_PICK] = bind(&AllMsgHandle::HandlePickCard);

@@ -47,7 +47,10 @@ RummyAi::RummyAi() {
 
 engine::Handle<RummyAi> RummyAi::CreateAi(const std::string& id) {
     ENGINE_NO_SLOT("the test server group has no patch slots");
-    engine::GameObject* object = engine::World::Instance().CreateObject("rummy500Ai_" + id);
+    engine::World& world = engine::World::Instance();
+    engine::GameObject* object = world.CreateObject("rummy500Ai_" + id);
+    // It lives as long as the test server's table, which outlives scenes.
+    world.DontDestroyOnLoad(object);
     RummyAi* robot = object->AddComponent<RummyAi>();
     robot->mId_ = id;
     return engine::Handle<RummyAi>(robot);
