@@ -48,9 +48,9 @@ TEST(TestServer, EnterRepliesAtOnceThenNotifiesDealsAndGivesThePlayerTheFirstTur
     web.SendMsg(eMsgId::CMD_C2S_GAME_ENTER, &enterRequest);
     Seconds(4.2);
 
-    EXPECT_EQ(table.frames.Ids(), (std::vector<eMsgId>{eMsgId::CMD_S2C_GAME_ENTER, eMsgId::CMD_S2C_GAME_NOTIFY_BEGIN,
-                                                        eMsgId::CMD_S2C_GAME_BEGIN,
-                                                        eMsgId::CMD_S2C_GAME_PERSIANRUMMY_TURN}));
+    EXPECT_EQ(table.frames.Ids(),
+              (std::vector<eMsgId>{eMsgId::CMD_S2C_GAME_ENTER, eMsgId::CMD_S2C_GAME_NOTIFY_BEGIN,
+                                   eMsgId::CMD_S2C_GAME_BEGIN, eMsgId::CMD_S2C_GAME_PERSIANRUMMY_TURN}));
     const auto enter = table.frames.Of<game::EnterGameRsp>(eMsgId::CMD_S2C_GAME_ENTER).at(0);
     EXPECT_LE(enter.first - sent, 1.5 * kFrame);
     ASSERT_EQ(enter.second.players_size(), 1);
@@ -80,6 +80,27 @@ TEST(TestServer, EnterRepliesAtOnceThenNotifiesDealsAndGivesThePlayerTheFirstTur
     EXPECT_EQ(table.Robot().mCards_.size(), 13u);
     EXPECT_EQ(table.Data().mPileCards.size(), 34u);
     EXPECT_EQ(table.Data().mThrowCards.size(), 1u);
+}
+
+// Requests wait for the server's next frame: the connection hands over a
+// copy, so a body the game reuses right after the send is read as sent.
+TEST(TestServer, TheConnectionQueuesACopyOfEachBody) {
+    test::TestTable table;
+    table.EnterToFirstTurn();
+    table.frames.Clear();
+    QuietConfig config;
+    Rummy500ServerWeb web(&config);
+    {
+        game::DisCardPersianRummyC2S discard;
+        discard.set_card(43);
+        web.SendMsg(eMsgId::CMD_C2S_GAME_PERSIANRUMMY_DISCARD, &discard);
+        discard.set_card(59);
+    }
+    test::Frames(2);
+    const auto discards = table.frames.Of<game::DisCardPersianRummyS2C>(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_DISCARD);
+    ASSERT_EQ(discards.size(), 1u);
+    EXPECT_EQ(discards[0].second.card(), 43);
+    EXPECT_EQ(discards[0].second.role(), kMe);
 }
 
 TEST(TestServer, OneDrawATurn) {
@@ -158,13 +179,15 @@ TEST(TestServer, ANewMeldTakesTheNextFreeSlotAndExtendsInPlace) {
     table.Stick(kMe, 2, {joker});
     test::Frames(2);
 
-    const auto sticks = table.frames.Of<game::StickCardPersianRummyS2C>(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_STICK);
+    const auto sticks =
+        table.frames.Of<game::StickCardPersianRummyS2C>(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_STICK);
     ASSERT_EQ(sticks.size(), 2u);
     EXPECT_EQ(sticks[0].second.index(), 2);
     EXPECT_EQ(List(sticks[0].second.pickcards()), Cards("JD JS JH"));
     EXPECT_EQ(sticks[0].second.playercardnum(), 4);
     EXPECT_EQ(sticks[1].second.index(), 2);
-    EXPECT_EQ(List(sticks[1].second.pickcards()), (std::vector<int32_t>{Card("JD"), Card("JS"), Card("JH"), joker}));
+    EXPECT_EQ(List(sticks[1].second.pickcards()),
+              (std::vector<int32_t>{Card("JD"), Card("JS"), Card("JH"), joker}));
     EXPECT_EQ(sticks[1].second.role(), kMe);
     EXPECT_TRUE(sticks[1].second.status());
     EXPECT_EQ(table.Me().mCards, (std::vector<int32_t>{27, 21, 22}));
@@ -213,7 +236,8 @@ TEST(TestServer, ADiscardEchoesItsBitsAndPassesTheTurn) {
     table.Discard(kMe, marked);
     test::Frames(2);
 
-    const auto discards = table.frames.Of<game::DisCardPersianRummyS2C>(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_DISCARD);
+    const auto discards =
+        table.frames.Of<game::DisCardPersianRummyS2C>(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_DISCARD);
     ASSERT_EQ(discards.size(), 1u);
     EXPECT_EQ(discards[0].second.card(), marked);
     EXPECT_EQ(discards[0].second.role(), kMe);
@@ -239,7 +263,8 @@ TEST(TestServer, ATimedOutTurnIsDrawnAndDiscardedForItsHolder) {
         test::ResetTable();
         test::TestTable table;
         table.EnterToFirstTurn();
-        const double turnAt = table.frames.Of<game::TurnPersianRummy>(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_TURN).at(0).first;
+        const double turnAt =
+            table.frames.Of<game::TurnPersianRummy>(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_TURN).at(0).first;
         if (c.drawnFirst) {
             table.Pick(kMe, 0);
             test::Frames(2);
@@ -249,8 +274,10 @@ TEST(TestServer, ATimedOutTurnIsDrawnAndDiscardedForItsHolder) {
         EXPECT_TRUE(table.frames.Ids().empty());
         Seconds(0.4);
 
-        const auto picks = table.frames.Of<game::PickCardPersianRummyS2C>(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_PICK);
-        const auto discards = table.frames.Of<game::DisCardPersianRummyS2C>(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_DISCARD);
+        const auto picks =
+            table.frames.Of<game::PickCardPersianRummyS2C>(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_PICK);
+        const auto discards =
+            table.frames.Of<game::DisCardPersianRummyS2C>(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_DISCARD);
         const auto turns = table.frames.Of<game::TurnPersianRummy>(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_TURN);
         ASSERT_EQ(picks.size(), c.picksAtTimeOut);
         ASSERT_EQ(discards.size(), 1u);
@@ -294,7 +321,9 @@ TEST(TestServer, TheRoundStopsWhenAHandEmptiesOrTheStockRunsOutAtADraw) {
              t.Pick(kMe, 0);
          },
          {}},
-        {"the time-out's draw from an empty stock", [](test::TestTable& t) { t.Data().mPileCards.clear(); }, {}},
+        {"the time-out's draw from an empty stock",
+         [](test::TestTable& t) { t.Data().mPileCards.clear(); },
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -361,13 +390,13 @@ TEST(TestServer, ARequestWithoutItsBodyIsLoggedAndTheQueueGoesOn) {
     table.EnterToFirstTurn();
     table.frames.Clear();
     LogCapture log;
-    testServer::LocalServerFinal::Instance().Client2Server(kMe, eMsgId::CMD_C2S_GAME_PERSIANRUMMY_PICK,
-                                                           static_cast<const google::protobuf::Message*>(nullptr));
+    testServer::LocalServerFinal::Instance().Client2Server(
+        kMe, eMsgId::CMD_C2S_GAME_PERSIANRUMMY_PICK, static_cast<const google::protobuf::Message*>(nullptr));
     table.Discard(kMe, 27);
     test::Frames(2);
     EXPECT_TRUE(log.Has(engine::LogType::Error, "failed to handle a draw"));
     EXPECT_EQ(table.frames.Ids(), (std::vector<eMsgId>{eMsgId::CMD_S2C_GAME_PERSIANRUMMY_DISCARD,
-                                                        eMsgId::CMD_S2C_GAME_PERSIANRUMMY_TURN}));
+                                                       eMsgId::CMD_S2C_GAME_PERSIANRUMMY_TURN}));
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ struct DealServer {
         return out;
     }
 
-    test::ServerFrames frames{{eMsgId::CMD_S2C_GAME_ENTER, eMsgId::CMD_S2C_GAME_NOTIFY_BEGIN, eMsgId::CMD_S2C_GAME_BEGIN,
-                               eMsgId::CMD_S2C_GAME_TURN, eMsgId::CMD_S2C_GAME_PICK}};
+    test::ServerFrames frames{{eMsgId::CMD_S2C_GAME_ENTER, eMsgId::CMD_S2C_GAME_NOTIFY_BEGIN,
+                               eMsgId::CMD_S2C_GAME_BEGIN, eMsgId::CMD_S2C_GAME_TURN,
+                               eMsgId::CMD_S2C_GAME_PICK}};
 };
 
 void ExpectTurns(const std::vector<std::pair<double, std::string>>& turns,

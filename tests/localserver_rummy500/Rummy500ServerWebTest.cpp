@@ -36,7 +36,8 @@ protected:
         engine::LuaProto::OpenLibrary(lua);
         NetMgr::OpenLuaLibrary(lua);
         OpenLocalServerRummy500Lua(lua);
-        lua.SetErrorHook([this](std::string_view, const engine::LuaError& e) { errors.push_back(e.message); });
+        lua.SetErrorHook(
+            [this](std::string_view, const engine::LuaError& e) { errors.push_back(e.message); });
     }
     void Run(const std::string& code) {
         auto r = lua.DoString(code);
@@ -97,7 +98,8 @@ TEST_F(TestTableLua, ScriptsReachBothServersRequests) {
     )");
     test::Frames(2);
     EXPECT_EQ(table.frames.Of<game::EnterGameRsp>(eMsgId::CMD_S2C_GAME_ENTER).size(), 1u);
-    EXPECT_EQ(table.frames.Of<game::PickCardPersianRummyS2C>(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_PICK).size(), 1u);
+    EXPECT_EQ(table.frames.Of<game::PickCardPersianRummyS2C>(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_PICK).size(),
+              1u);
 
     test::ServerFrames enters({eMsgId::CMD_S2C_GAME_ENTER});
     Run("Rummy500LocalServer.Instance():Client2Server(16385)");

@@ -24,7 +24,8 @@ struct RobotTurn {
     test::TestTable table;
     double turnAt = 0;
 
-    RobotTurn(uint64_t seed, const char* hand, const char* draw, std::vector<const char*> melds) : table(seed) {
+    RobotTurn(uint64_t seed, const char* hand, const char* draw, std::vector<const char*> melds)
+        : table(seed) {
         table.EnterToFirstTurn();
         table.Bot().mCards = Cards(hand);
         table.Robot().mCards_ = Cards(hand);
@@ -47,9 +48,15 @@ struct RobotTurn {
     std::vector<std::pair<double, game::TurnPersianRummy>> Turns() const {
         return table.frames.Of<game::TurnPersianRummy>(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_TURN);
     }
-    auto Picks() const { return OfRobot<game::PickCardPersianRummyS2C>(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_PICK); }
-    auto Sticks() const { return OfRobot<game::StickCardPersianRummyS2C>(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_STICK); }
-    auto Discards() const { return OfRobot<game::DisCardPersianRummyS2C>(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_DISCARD); }
+    auto Picks() const {
+        return OfRobot<game::PickCardPersianRummyS2C>(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_PICK);
+    }
+    auto Sticks() const {
+        return OfRobot<game::StickCardPersianRummyS2C>(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_STICK);
+    }
+    auto Discards() const {
+        return OfRobot<game::DisCardPersianRummyS2C>(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_DISCARD);
+    }
 };
 
 // (draw after the turn, discard after the draw) of a turn with no meld in reach.

@@ -32,8 +32,12 @@ inline void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::Engine::Instance().Step(kFrame);
 }
 // Steps the clock by about `seconds`, a frame at a time.
-inline void Seconds(double seconds) { Frames(static_cast<int>(std::ceil(seconds / kFrame - 1e-9))); }
-inline double Now() { return engine::Time::time(); }
+inline void Seconds(double seconds) {
+    Frames(static_cast<int>(std::ceil(seconds / kFrame - 1e-9)));
+}
+inline double Now() {
+    return engine::Time::time();
+}
 
 // What the listener resets between tests, for a table of cases within one.
 inline void ResetTable() {
@@ -64,11 +68,14 @@ public:
 
     explicit ServerFrames(std::vector<eMsgId> ids) {
         for (eMsgId id : ids) {
-            NetMgr::Instance().RegistHandle(id, NetHandler(this, "ServerFrames", [this](S2CMsgData d) {
-                                                std::string body(reinterpret_cast<const char*>(d.ob.data()), d.ob.size());
-                                                mFrames.push_back({d.ms, Now(), std::move(body)});
-                                            }),
-                                            false);
+            NetMgr::Instance().RegistHandle(
+                id,
+                NetHandler(this, "ServerFrames",
+                           [this](S2CMsgData d) {
+                               std::string body(reinterpret_cast<const char*>(d.ob.data()), d.ob.size());
+                               mFrames.push_back({d.ms, Now(), std::move(body)});
+                           }),
+                false);
         }
     }
     template <class M>
@@ -92,7 +99,9 @@ public:
     std::vector<Frame> mFrames;
 };
 
-inline std::vector<int32_t> List(const google::protobuf::RepeatedField<int32_t>& r) { return {r.begin(), r.end()}; }
+inline std::vector<int32_t> List(const google::protobuf::RepeatedField<int32_t>& r) {
+    return {r.begin(), r.end()};
+}
 
 // The player at the test table, seeded, hearing every frame the server sends.
 struct TestTable {
@@ -131,9 +140,10 @@ struct TestTable {
     testServer::GamePlayerInfo& Bot() { return *Data().Info(testServer::kRobotId); }
     testServer::RummyAi& Robot() { return *Data().mAis_.at(testServer::kRobotId).Get(); }
 
-    ServerFrames frames{{eMsgId::CMD_S2C_GAME_ENTER, eMsgId::CMD_S2C_GAME_NOTIFY_BEGIN, eMsgId::CMD_S2C_GAME_BEGIN,
-                         eMsgId::CMD_S2C_GAME_PERSIANRUMMY_TURN, eMsgId::CMD_S2C_GAME_PERSIANRUMMY_PICK,
-                         eMsgId::CMD_S2C_GAME_PERSIANRUMMY_DISCARD, eMsgId::CMD_S2C_GAME_PERSIANRUMMY_STICK}};
+    ServerFrames frames{{eMsgId::CMD_S2C_GAME_ENTER, eMsgId::CMD_S2C_GAME_NOTIFY_BEGIN,
+                         eMsgId::CMD_S2C_GAME_BEGIN, eMsgId::CMD_S2C_GAME_PERSIANRUMMY_TURN,
+                         eMsgId::CMD_S2C_GAME_PERSIANRUMMY_PICK, eMsgId::CMD_S2C_GAME_PERSIANRUMMY_DISCARD,
+                         eMsgId::CMD_S2C_GAME_PERSIANRUMMY_STICK}};
 };
 
 // The client's Rummy 500 table data, whose melds the robot reads.

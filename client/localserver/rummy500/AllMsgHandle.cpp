@@ -19,18 +19,22 @@ namespace {
 template <class M>
 const M* BodyAs(const Body& ob, const std::string& what) {
     const M* body = dynamic_cast<const M*>(ob.get());
-    if (body == nullptr) CustomDebug::LogError("failed to handle " + what + ": the request carries no " +
-                                               M::descriptor()->name());
+    if (body == nullptr)
+        CustomDebug::LogError("failed to handle " + what + ": the request carries no " +
+                              M::descriptor()->name());
     return body;
 }
 
-int32_t CardCount(const GamePlayerInfo& p) { return static_cast<int32_t>(p.mCards.size()); }
+int32_t CardCount(const GamePlayerInfo& p) {
+    return static_cast<int32_t>(p.mCards.size());
+}
 
 // Runs `call` `seconds` later while the table that scheduled it stands.
 void Later(double seconds, std::function<void()> call) {
     const uint64_t generation = LocalServerData::InstanceGeneration();
     engine::Tweens::DelayedCall(seconds, [generation, call = std::move(call)] {
-        if (LocalServerData::InstanceGeneration() != generation || ServerTurn::Instance().IsRoundOver()) return;
+        if (LocalServerData::InstanceGeneration() != generation || ServerTurn::Instance().IsRoundOver())
+            return;
         call();
     });
 }
@@ -38,7 +42,7 @@ void Later(double seconds, std::function<void()> call) {
 }  // namespace
 
 void AllMsgHandle::InitHandleDic(ClientHandleMsg& handle) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     // Through the instance: the request tables may outlive this one.
     auto bind = [](void (AllMsgHandle::*op)(const std::string&, eMsgId, const Body&)) {
         return [op](const std::string& id, eMsgId ms, const Body& ob) { (Instance().*op)(id, ms, ob); };
@@ -50,12 +54,12 @@ void AllMsgHandle::InitHandleDic(ClientHandleMsg& handle) {
 }
 
 bool AllMsgHandle::IsEntered() const {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     return mEntered_;
 }
 
 void AllMsgHandle::HandleEnterGame(const std::string& id, eMsgId, const Body&) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     if (mEntered_) {
         CustomDebug::LogWarning("ignored a second enter from \"" + id + "\": the test table plays one enter");
         return;
@@ -85,13 +89,14 @@ void AllMsgHandle::HandleEnterGame(const std::string& id, eMsgId, const Body&) {
             begin.set_turn(kTurnSeconds);
             deals.emplace_back(p.mId, std::move(begin));
         }
-        for (const auto& [to, begin] : deals) ServerSendMsg::Instance().SendMsg(to, eMsgId::CMD_S2C_GAME_BEGIN, begin);
+        for (const auto& [to, begin] : deals)
+            ServerSendMsg::Instance().SendMsg(to, eMsgId::CMD_S2C_GAME_BEGIN, begin);
     });
     Later(kFirstTurnDelay, [] { ServerTurn::Instance().BeginTurn(); });
 }
 
 void AllMsgHandle::HandlePickCard(const std::string& id, eMsgId, const Body& ob) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     const auto* pick = BodyAs<game::PickCardPersianRummyC2S>(ob, "a draw");
     GamePlayerInfo* player = LocalServerData::Instance().Info(id);
     if (pick == nullptr || player == nullptr) return;
@@ -100,14 +105,15 @@ void AllMsgHandle::HandlePickCard(const std::string& id, eMsgId, const Body& ob)
         return;
     }
     if (pick->picktype() == 0) {
-        if (!SendPickPileCard(*player)) ServerTurn::Instance().StopRound("the stock is empty when \"" + id + "\" draws");
+        if (!SendPickPileCard(*player))
+            ServerTurn::Instance().StopRound("the stock is empty when \"" + id + "\" draws");
     } else {
         (void)SendPickThrowCards(*player, pick->poker());
     }
 }
 
 bool AllMsgHandle::SendPickPileCard(GamePlayerInfo& player) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     LocalServerData& data = LocalServerData::Instance();
     const int32_t card = data.PickPileCard();
     if (card < 0) return false;
@@ -125,7 +131,7 @@ bool AllMsgHandle::SendPickPileCard(GamePlayerInfo& player) {
 }
 
 bool AllMsgHandle::SendPickThrowCards(GamePlayerInfo& player, int32_t card) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     LocalServerData& data = LocalServerData::Instance();
     const int32_t plain = strategyUtil::RemoveExtensionData(card);
     auto& pile = data.mThrowCards;
@@ -152,7 +158,7 @@ bool AllMsgHandle::SendPickThrowCards(GamePlayerInfo& player, int32_t card) {
 }
 
 void AllMsgHandle::HandleThrowCard(const std::string& id, eMsgId, const Body& ob) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     const auto* discard = BodyAs<game::DisCardPersianRummyC2S>(ob, "a discard");
     GamePlayerInfo* player = LocalServerData::Instance().Info(id);
     if (discard == nullptr || player == nullptr) return;
@@ -161,7 +167,7 @@ void AllMsgHandle::HandleThrowCard(const std::string& id, eMsgId, const Body& ob
 }
 
 void AllMsgHandle::SendThrowHandCard(GamePlayerInfo& player, int32_t card) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     const int32_t plain = strategyUtil::RemoveExtensionData(card);
     auto it = std::find(player.mCards.begin(), player.mCards.end(), plain);
     if (it != player.mCards.end()) player.mCards.erase(it);
@@ -175,7 +181,7 @@ void AllMsgHandle::SendThrowHandCard(GamePlayerInfo& player, int32_t card) {
 }
 
 void AllMsgHandle::EndTurnAfterDiscard(const GamePlayerInfo& player) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     if (player.mCards.empty()) {
         ServerTurn::Instance().StopRound("the hand of \"" + player.mId + "\" is empty");
         return;
@@ -184,7 +190,7 @@ void AllMsgHandle::EndTurnAfterDiscard(const GamePlayerInfo& player) {
 }
 
 void AllMsgHandle::ForceThrowCard(GamePlayerInfo& player) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     if (!player.isPickCard && !SendPickPileCard(player)) {
         ServerTurn::Instance().StopRound("the stock is empty when \"" + player.mId + "\" must draw");
         return;
@@ -195,11 +201,12 @@ void AllMsgHandle::ForceThrowCard(GamePlayerInfo& player) {
     }
     SendThrowHandCard(player, player.mCards.back());
     player.isPickCard = false;
-    if (player.mCards.empty()) ServerTurn::Instance().StopRound("the hand of \"" + player.mId + "\" is empty");
+    if (player.mCards.empty())
+        ServerTurn::Instance().StopRound("the hand of \"" + player.mId + "\" is empty");
 }
 
 void AllMsgHandle::HandleStick(const std::string& id, eMsgId, const Body& ob) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     const auto* stick = BodyAs<game::StickCardPersianRummyC2S>(ob, "a meld");
     LocalServerData& data = LocalServerData::Instance();
     GamePlayerInfo* player = data.Info(id);
@@ -234,7 +241,7 @@ void AllMsgHandle::HandleStick(const std::string& id, eMsgId, const Body& ob) {
 }
 
 void AllMsgHandle::AddOrFreshGroupData(int32_t slot, const std::vector<int32_t>& cards) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     auto& melds = LocalServerData::Instance().mTableCards;
     if (slot == static_cast<int32_t>(melds.size())) {
         melds.emplace_back();
@@ -246,9 +253,10 @@ void AllMsgHandle::AddOrFreshGroupData(int32_t slot, const std::vector<int32_t>&
 }
 
 void AllMsgHandle::RemovePlayerCards(GamePlayerInfo& player, const std::vector<int32_t>& cards) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     for (int32_t card : cards) {
-        auto it = std::find(player.mCards.begin(), player.mCards.end(), strategyUtil::RemoveExtensionData(card));
+        auto it =
+            std::find(player.mCards.begin(), player.mCards.end(), strategyUtil::RemoveExtensionData(card));
         if (it != player.mCards.end()) player.mCards.erase(it);
     }
 }

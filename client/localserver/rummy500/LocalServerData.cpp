@@ -13,14 +13,14 @@
 namespace poke::testServer {
 
 void LocalServerData::Init() {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     BuildPlayer();
     BuildCard();
     BuildFirstCard();
 }
 
 void LocalServerData::ReleaseIns() {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     // The robots belong to this table: a new table seats new ones.
     for (auto& [id, ai] : mAis_) {
         if (RummyAi* robot = ai.Get()) robot->gameObject()->Destroy();
@@ -30,7 +30,7 @@ void LocalServerData::ReleaseIns() {
 }
 
 void LocalServerData::BuildPlayer() {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     game::GamePlayer self;
     const RoleInfo& role = RoleInfo::Instance();
     if (role.mLoginRsp) {
@@ -57,7 +57,7 @@ void LocalServerData::BuildPlayer() {
 }
 
 void LocalServerData::BuildCard() {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     mPileCards.clear();
     mPileCards.reserve(54);
     for (int32_t suit = 1; suit <= 4; ++suit)
@@ -74,7 +74,7 @@ void LocalServerData::BuildCard() {
 }
 
 void LocalServerData::SelfFixedCard(GamePlayerInfo& self) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     // The four jacks, then the five and six of clubs.
     for (int32_t card : {27, 43, 59, 75, 21, 22}) {
         auto it = std::find(mPileCards.begin(), mPileCards.end(), card);
@@ -85,7 +85,7 @@ void LocalServerData::SelfFixedCard(GamePlayerInfo& self) {
 }
 
 void LocalServerData::DealCard(GamePlayerInfo& player, int32_t count) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     for (int32_t i = 0; i < count; ++i) {
         const int32_t card = PickPileCard();
         if (card < 0) return;
@@ -94,14 +94,14 @@ void LocalServerData::DealCard(GamePlayerInfo& player, int32_t count) {
 }
 
 void LocalServerData::BuildFirstCard() {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     mThrowCards.reserve(15);
     const int32_t card = PickPileCard();
     if (card >= 0) mThrowCards.push_back(card);
 }
 
 int32_t LocalServerData::PickPileCard() {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     if (mPileCards.empty()) return -1;
     const int i = engine::Random::Range(0, static_cast<int>(mPileCards.size()));
     const int32_t card = mPileCards[static_cast<size_t>(i)];
@@ -110,14 +110,14 @@ int32_t LocalServerData::PickPileCard() {
 }
 
 GamePlayerInfo* LocalServerData::Info(const std::string& id) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     for (GamePlayerInfo& p : mPlayerInfos)
         if (p.mId == id) return &p;
     return nullptr;
 }
 
 std::string LocalServerData::GetPlayerIdByPos(int32_t pos) const {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     auto it = mPos2Info.find(pos);
     return it == mPos2Info.end() ? std::string() : it->second;
 }

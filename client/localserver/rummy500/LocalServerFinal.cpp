@@ -11,7 +11,7 @@
 namespace poke::testServer {
 
 LocalServerFinal::LocalServerFinal() {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     mClientMs_.reserve(50);
     for (const GamePlayerInfo& p : LocalServerData::Instance().mPlayerInfos) {
         auto handle = std::make_unique<ClientHandleMsg>(p.mId);
@@ -21,32 +21,33 @@ LocalServerFinal::LocalServerFinal() {
 }
 
 void LocalServerFinal::Client2Server(const std::string& id, eMsgId ms, const google::protobuf::Message* ob) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     Client2Server(id, ms, CopyBody(ob));
 }
 
 void LocalServerFinal::Client2Server(const std::string& id, eMsgId ms, Body ob) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     CustomDebug::Log("localserver rec:" + MsgName(ms) + "==========");
     mClientMs_.push_back(mDatas{id, ms, std::move(ob)});
 }
 
 void LocalServerFinal::Update() {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     // Requests queued while the pass runs are handled in it too.
     for (size_t i = 0; i < mClientMs_.size(); ++i) {
         const mDatas request = mClientMs_[i];
         try {
             Handle(request);
         } catch (const std::exception& e) {
-            CustomDebug::LogError("failed to handle " + MsgName(request.ms) + " of \"" + request.id + "\": " + e.what());
+            CustomDebug::LogError("failed to handle " + MsgName(request.ms) + " of \"" + request.id +
+                                  "\": " + e.what());
         }
     }
     mClientMs_.clear();
 }
 
 void LocalServerFinal::Handle(const mDatas& request) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     if (ServerTurn::Instance().IsRoundOver()) {
         CustomDebug::LogWarning("ignored " + MsgName(request.ms) + " of \"" + request.id +
                                 "\": the test round cannot go on");

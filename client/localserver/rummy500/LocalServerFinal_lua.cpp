@@ -17,7 +17,8 @@ void LocalServerFinal::OpenLuaLibrary(engine::LuaState& state) {
     engine::LuaRef lib = state.Library("LocalServerFinal");
     // (role id, message id, message or nil): queued as the connection queues it.
     lib.Set("Client2Server", state.MakeCallbackFunction([](lua_State* L) -> engine::LuaCallbackResult {
-        if (lua_type(L, 1) != LUA_TSTRING) return engine::TextError{"Client2Server: a role id expected as #1"};
+        if (lua_type(L, 1) != LUA_TSTRING)
+            return engine::TextError{"Client2Server: a role id expected as #1"};
         if (!lua_isinteger(L, 2)) return engine::TextError{"Client2Server: a message id expected as #2"};
         const lua_Integer id = lua_tointeger(L, 2);
         if (id < 0 || id > 0xFFFF) return engine::TextError{"Client2Server: message id out of range"};

@@ -17,7 +17,8 @@ bool ServerAlive(uint64_t generation) {
 
 void DeclareServer() {
     engine::LuaClass<Rummy500LocalServer>("poke.Rummy500LocalServer")
-        .Method("Client2Server", [](Rummy500LocalServer& s, uint16_t ms) { s.Client2Server(static_cast<eMsgId>(ms)); })
+        .Method("Client2Server",
+                [](Rummy500LocalServer& s, uint16_t ms) { s.Client2Server(static_cast<eMsgId>(ms)); })
         .Method("IsLooping", [](Rummy500LocalServer& s) { return s.IsLooping(); });
 }
 
@@ -29,7 +30,8 @@ void Rummy500LocalServer::OpenLuaLibrary(engine::LuaState& state) {
     engine::LuaRef lib = state.Library("Rummy500LocalServer");
     state.SetFunction(lib, "Instance", [] {
         Rummy500LocalServer& s = Rummy500LocalServer::Instance();
-        return engine::LuaBound<Rummy500LocalServer>{&s, {}, Rummy500LocalServer::InstanceGeneration(), &ServerAlive};
+        return engine::LuaBound<Rummy500LocalServer>{
+            &s, {}, Rummy500LocalServer::InstanceGeneration(), &ServerAlive};
     });
 }
 

@@ -60,7 +60,8 @@ void Rummy500ServerWeb::OpenLuaLibrary(engine::LuaState& state) {
                 std::make_unique<ScriptTableConfig>(engine::LuaRef::At(L, 1)));
         } else {
             auto owner = engine::LuaStack<IWebConfig*>::Pull(L, 1);
-            if (!owner || *owner == nullptr) return engine::TextError{"New: an owner (IWebConfig or table) expected"};
+            if (!owner || *owner == nullptr)
+                return engine::TextError{"New: an owner (IWebConfig or table) expected"};
             web = std::make_shared<Rummy500ServerWeb>(*owner);
         }
         engine::LuaPush(L, web);

@@ -33,7 +33,7 @@ const M* BodyAs(const Body& ob) {
 }  // namespace
 
 RummyAi::RummyAi() {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     mMsgs_.reserve(10);
     auto bind = [this](void (RummyAi::*op)(const std::string&, eMsgId, const Body&)) {
         return [this, op](const std::string& id, eMsgId ms, const Body& ob) { (this->*op)(id, ms, ob); };
@@ -46,7 +46,7 @@ RummyAi::RummyAi() {
 }
 
 engine::Handle<RummyAi> RummyAi::CreateAi(const std::string& id) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     engine::World& world = engine::World::Instance();
     engine::GameObject* object = world.CreateObject("rummy500Ai_" + id);
     // It lives as long as the test server's table, which outlives scenes.
@@ -57,7 +57,7 @@ engine::Handle<RummyAi> RummyAi::CreateAi(const std::string& id) {
 }
 
 HintCardFrameCal* RummyAi::mFrameCal() {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     static engine::Handle<HintCardFrameCal> runner;
     if (!runner) {
         runner = HintCardFrameCal::GetCalc();
@@ -67,13 +67,13 @@ HintCardFrameCal* RummyAi::mFrameCal() {
 }
 
 RummySeleData& RummyAi::mAiSelect_() {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     static std::unique_ptr<RummySeleData> select = RummySeleData::InnerGeter::GetData();
     return *select;
 }
 
 const std::shared_ptr<CardLists>& RummyAi::mHintRes() {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     // Lives to the process's end: its lists go back to the list pool, which
     // static destruction may already have taken down.
     static const auto* res = new std::shared_ptr<CardLists>([] {
@@ -85,7 +85,7 @@ const std::shared_ptr<CardLists>& RummyAi::mHintRes() {
 }
 
 void RummyAi::RecMessage(const std::string& id, eMsgId ms, Body ob) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     if (id != mId_) {
         CustomDebug::Log("....................................not my id:" + id);
         return;
@@ -94,7 +94,7 @@ void RummyAi::RecMessage(const std::string& id, eMsgId ms, Body ob) {
 }
 
 void RummyAi::Update() {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     std::vector<Data> msgs;
     msgs.swap(mMsgs_);
     for (const Data& msg : msgs) {
@@ -104,7 +104,7 @@ void RummyAi::Update() {
 }
 
 void RummyAi::HandleBeginMsg(const std::string&, eMsgId, const Body& ob) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     const auto* begin = BodyAs<game::Begin>(ob);
     if (begin == nullptr) {
         CustomDebug::LogError("failed to take the robot's deal: the message carries no deal");
@@ -117,7 +117,7 @@ void RummyAi::HandleBeginMsg(const std::string&, eMsgId, const Body& ob) {
 }
 
 void RummyAi::HandleTurn(const std::string&, eMsgId, const Body& ob) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     const auto* turn = BodyAs<game::TurnPersianRummy>(ob);
     if (turn == nullptr || turn->id() != mId_) return;
     const std::string id = mId_;
@@ -130,13 +130,14 @@ void RummyAi::HandleTurn(const std::string&, eMsgId, const Body& ob) {
 }
 
 void RummyAi::HandlePickCard(const std::string&, eMsgId, const Body& ob) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     const auto* pick = BodyAs<game::PickCardPersianRummyS2C>(ob);
     if (pick == nullptr || pick->role() != mId_) return;
     for (int32_t v : pick->pickcards()) mCards_.push_back(strategyUtil::RemoveExtensionData(v));
     const std::shared_ptr<LinkSlots> links = TableLinks();
     mNoTable_ = links == nullptr;
-    if (mNoTable_) CustomDebug::LogWarning("the robot searches without the client's table melds: it lays nothing");
+    if (mNoTable_)
+        CustomDebug::LogWarning("the robot searches without the client's table melds: it lays nothing");
     engine::Handle<RummyAi> self(this);
     mFrameCal()->Calc(mCards_, mHintRes(), links, 1, [self] {
         if (RummyAi* robot = self.Get()) robot->Decide();
@@ -144,7 +145,7 @@ void RummyAi::HandlePickCard(const std::string&, eMsgId, const Body& ob) {
 }
 
 void RummyAi::Decide() {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     const std::shared_ptr<CardLists>& res = mHintRes();
     const std::shared_ptr<LinkSlots> links = mNoTable_ ? nullptr : TableLinks();
     if (res->empty() || !res->front() || res->front()->empty() || links == nullptr) {
@@ -182,7 +183,7 @@ void RummyAi::Decide() {
 }
 
 void RummyAi::HandleGroup(const std::string&, eMsgId, const Body& ob) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     const auto* stick = BodyAs<game::StickCardPersianRummyS2C>(ob);
     if (stick == nullptr || stick->role() != mId_) return;
     for (int32_t v : stick->pickcards()) RemoveCard(v);
@@ -190,34 +191,36 @@ void RummyAi::HandleGroup(const std::string&, eMsgId, const Body& ob) {
 }
 
 void RummyAi::HandleDisCard(const std::string&, eMsgId, const Body& ob) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     const auto* discard = BodyAs<game::DisCardPersianRummyS2C>(ob);
     if (discard == nullptr || discard->role() != mId_) return;
     RemoveCard(discard->card());
 }
 
 void RummyAi::RequestDiscardAfter(float min, float max) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     engine::Handle<RummyAi> self(this);
     After(min, max, [self] {
         RummyAi* robot = self.Get();
         if (robot == nullptr || robot->mCards_.empty()) return;
         auto discard = std::make_shared<game::DisCardPersianRummyC2S>();
         discard->set_card(robot->mCards_.back());
-        LocalServerFinal::Instance().Client2Server(robot->mId_, eMsgId::CMD_C2S_GAME_PERSIANRUMMY_DISCARD, discard);
+        LocalServerFinal::Instance().Client2Server(robot->mId_, eMsgId::CMD_C2S_GAME_PERSIANRUMMY_DISCARD,
+                                                   discard);
     });
 }
 
 void RummyAi::RemoveCard(int32_t card) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     auto it = std::find(mCards_.begin(), mCards_.end(), strategyUtil::RemoveExtensionData(card));
     if (it != mCards_.end()) mCards_.erase(it);
 }
 
 void RummyAi::After(float min, float max, std::function<void()> call) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     const float seconds = engine::Random::Range(min, max);
-    engine::Tweens::DelayedCall(seconds, std::move(call), false, engine::Handle<engine::GameObject>(gameObject()));
+    engine::Tweens::DelayedCall(seconds, std::move(call), false,
+                                engine::Handle<engine::GameObject>(gameObject()));
 }
 
 }  // namespace poke::testServer

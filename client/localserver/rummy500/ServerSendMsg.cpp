@@ -12,7 +12,7 @@
 namespace poke::testServer {
 
 void ServerSendMsg::SendMsg(const std::string& id, eMsgId ms, const google::protobuf::Message& ob) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     if (RoleInfo::Instance().isSelfId(id)) {
         FakeServerUtil::BuildAndSendServerData(&ob, ms);
     } else {
@@ -21,7 +21,7 @@ void ServerSendMsg::SendMsg(const std::string& id, eMsgId ms, const google::prot
 }
 
 void ServerSendMsg::SendMsg2All(eMsgId ms, const google::protobuf::Message& ob) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     // The ids first: a handler may change the seats.
     std::vector<std::string> ids;
     for (const GamePlayerInfo& p : LocalServerData::Instance().mPlayerInfos) ids.push_back(p.mId);
@@ -29,12 +29,12 @@ void ServerSendMsg::SendMsg2All(eMsgId ms, const google::protobuf::Message& ob) 
 }
 
 void ServerSendMsg::Send2Self(eMsgId ms, const google::protobuf::Message& ob) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     FakeServerUtil::BuildAndSendServerData(&ob, ms);
 }
 
 void ServerSendMsg::Send2Ai(const std::string& id, eMsgId ms, const google::protobuf::Message& ob) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     LocalServerData& data = LocalServerData::Instance();
     auto it = data.mAis_.find(id);
     RummyAi* robot = it == data.mAis_.end() ? nullptr : it->second.Get();

@@ -16,20 +16,20 @@ ServerTurn::~ServerTurn() {
 }
 
 void ServerTurn::ReleaseIns() {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     StopTimeOut();
     Singleton<ServerTurn>::ReleaseIns();
 }
 
 void ServerTurn::BeginTurn() {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     if (mRoundOver_) return;
     SendTurnData();
     StartTimeOut();
 }
 
 void ServerTurn::NextTurn() {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     if (mRoundOver_) return;
     StopTimeOut();
     ResetPlayerState(nowPos);
@@ -40,7 +40,7 @@ void ServerTurn::NextTurn() {
 }
 
 void ServerTurn::SendTurnData() {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     game::TurnPersianRummy turn;
     turn.set_id(LocalServerData::Instance().GetPlayerIdByPos(nowPos));
     turn.set_turn(kTurnSeconds);
@@ -48,18 +48,19 @@ void ServerTurn::SendTurnData() {
 }
 
 void ServerTurn::ResetPlayerState(int32_t pos) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     LocalServerData& data = LocalServerData::Instance();
     if (GamePlayerInfo* player = data.Info(data.GetPlayerIdByPos(pos))) player->isPickCard = false;
 }
 
 void ServerTurn::DoTurn() {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     mTween_ = 0;
     LocalServerData& data = LocalServerData::Instance();
     GamePlayerInfo* player = data.Info(data.GetPlayerIdByPos(nowPos));
     if (player == nullptr) {
-        CustomDebug::LogError("failed to end the turn of seat " + std::to_string(nowPos) + ": nobody sits there");
+        CustomDebug::LogError("failed to end the turn of seat " + std::to_string(nowPos) +
+                              ": nobody sits there");
         NextTurn();
         return;
     }
@@ -69,7 +70,7 @@ void ServerTurn::DoTurn() {
 }
 
 void ServerTurn::StopRound(const std::string& why) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     if (mRoundOver_) return;
     StopTimeOut();
     mRoundOver_ = true;
@@ -77,23 +78,23 @@ void ServerTurn::StopRound(const std::string& why) {
 }
 
 bool ServerTurn::IsRoundOver() const {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     return mRoundOver_;
 }
 
 bool ServerTurn::HasTimeOut() const {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     return mTween_ != 0 && engine::Tweens::IsActive(mTween_);
 }
 
 void ServerTurn::StopTimeOut() {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     if (mTween_ != 0) engine::Tweens::Kill(mTween_);
     mTween_ = 0;
 }
 
 void ServerTurn::StartTimeOut() {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     StopTimeOut();
     const uint64_t generation = InstanceGeneration();
     mTween_ = engine::Tweens::DelayedCall(kTurnSeconds, [generation] {

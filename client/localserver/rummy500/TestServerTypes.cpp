@@ -8,7 +8,7 @@
 namespace poke::testServer {
 
 Body CopyBody(const google::protobuf::Message* ob) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     if (ob == nullptr) return nullptr;
     Body copy(ob->New());
     copy->CopyFrom(*ob);
@@ -16,7 +16,7 @@ Body CopyBody(const google::protobuf::Message* ob) {
 }
 
 std::string MsgName(eMsgId ms) {
-    ENGINE_NO_SLOT("the test server group has no patch slots");
+    ENGINE_NO_SLOT("group testServer: the test server and its robot are the one part without slots");
     const std::string_view name = MsgIdTable::Name(static_cast<int>(ms));
     return name.empty() ? std::to_string(static_cast<int>(ms)) : std::string(name);
 }
