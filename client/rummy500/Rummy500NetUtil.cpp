@@ -33,6 +33,12 @@ bool Rummy500NetUtil::InTutorial() {
 void Rummy500NetUtil::LogBody(const std::string& tag, const google::protobuf::Message& body) {
     ENGINE_SLOT_STATIC(Rummy500NetUtil, LogBody, tag, body);
 #ifndef NDEBUG
+    // The JSON printer goes through the binary form, which refuses a body
+    // missing required fields: such a body is still handled, its log is the text form.
+    if (!body.IsInitialized()) {
+        CustomDebug::LogWarning(tag + " " + body.ShortDebugString());
+        return;
+    }
     CustomDebug::LogWarning(tag + " " + GlobalGameUtil::GetJsonStr(body));
 #else
     (void)body;
