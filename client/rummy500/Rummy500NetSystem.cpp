@@ -22,7 +22,6 @@
 #include "client/table/GinControllerUtil.h"
 #include "client/table/gamechat_view_v1.h"
 #include "common.pb.h"
-#include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 
 namespace poke {
@@ -367,13 +366,12 @@ void Rummy500NetSystem::EndRebuild() {
         }
     }
     if (mDelayTween_ != 0) engine::Tweens::Kill(mDelayTween_);
-    engine::Sequence seq = engine::Tweens::NewSequence();
-    seq.InsertCallback(kRebuildDelay, [this, alive] {
+    // After the flags are down: the replay clears them once this returns.
+    mDelayTween_ = engine::Tweens::DelayedCall(kRebuildDelay, [this, alive] {
         if (alive.expired()) return;
         mDelayTween_ = 0;
         Post(eMsg::eRebuildDelay);
     });
-    mDelayTween_ = seq.id();
 }
 
 }  // namespace poke
