@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/platform/Log.h"
-#include "fuzz/rummy500_handlers_fuzz/Rummy500HandlersDriver.h"
+#include "tests/rummy500/Rummy500HandlersDriver.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetEcho(false);  // every bad body logs a line

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/platform/Random.h"
-#include "fuzz/rummy500_handlers_fuzz/Rummy500HandlersDriver.h"
+#include "tests/rummy500/Rummy500HandlersDriver.h"
 #include "tests/support/log/LogCapture.h"
 
 namespace poke {
