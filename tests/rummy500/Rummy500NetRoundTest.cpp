@@ -144,6 +144,24 @@ TEST_F(Rummy500NetRound, OnlyTheFirstTurnOfARoundEntersThePlayStage) {
     EXPECT_EQ(sounds.size(), 1u);
 }
 
+// In a tutorial the own turn refreshes it, and the own draw and discard each complete a step.
+TEST_F(Rummy500NetRound, ATutorialFollowsTheOwnTurnDrawAndDiscard) {
+    tutorial = true;
+    Dealt(Cards("2C 3C"));
+    NetBus bus({eMsg::eRefreshTutorial});
+    Turn("r-b");
+    EXPECT_EQ(bus.Count(eMsg::eRefreshTutorial), 0);
+    Turn(kOwn);
+    EXPECT_EQ(bus.Count(eMsg::eRefreshTutorial), 1);
+    Pick("r-b", 0, {Card("9D")});
+    EXPECT_EQ(tutorialTriggers, 0);
+    Pick(kOwn, 0, {Card("9D")});
+    EXPECT_EQ(tutorialTriggers, 1);
+    Discard(kOwn, Card("2C"));
+    EXPECT_EQ(tutorialTriggers, 2);
+    EXPECT_EQ(Hand(), Cards("3C 9D"));
+}
+
 TEST_F(Rummy500NetRound, AnOwnStockDrawJoinsTheHandAndAsksForTheMeldSearch) {
     Dealt(Cards("2C 3C 4C"));
     Turn(kOwn);
