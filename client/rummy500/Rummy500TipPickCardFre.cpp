@@ -10,7 +10,9 @@
 
 namespace poke {
 
-Rummy500TipPickCardFre::~Rummy500TipPickCardFre() { _tipTween.Kill(); }
+Rummy500TipPickCardFre::~Rummy500TipPickCardFre() {
+    if (_tipTween.id() != 0) _tipTween.Kill();
+}
 
 void Rummy500TipPickCardFre::Fresh() {
     ENGINE_SLOT(Rummy500TipPickCardFre, Fresh);
