@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <list>
 #include <mutex>
 #include <unordered_map>
 
@@ -61,12 +62,25 @@ std::optional<engine::RgbaImage> PixelsOf(const std::shared_ptr<engine::Asset>& 
 
 // Sprites cut from one picture share one texture while any of them lives, so
 // the renderer uploads the picture once; a sprite load keeps the pixels it
-// decoded for the first draw, so the picture is decoded once too.
+// decoded for the first draw, so the picture is decoded once too. The most
+// recently used pictures stay alive after their last sprite goes, within a
+// budget, so a view opened again (a table after a reconnect) decodes nothing.
 class PictureCache {
 public:
     static constexpr size_t kMaxHeldBytes = 32u << 20;
+    static constexpr size_t kMaxRecentBytes = 48u << 20;
     static constexpr size_t kMaxCuts = 4096;
 
+    // The recent pictures are of one source: once the bundles open, the
+    // built-in copies read before them are not kept for later views.
+    void SourceIs(bool bundles) {
+        std::lock_guard lock(mMutex);
+        if (bundles == mFromBundles) return;
+        mFromBundles = bundles;
+        mRecent.clear();
+        mRecentAt.clear();
+        mRecentBytes = 0;
+    }
     // A sprite of a picture whose texture still lives, without decoding.
     std::shared_ptr<engine::Sprite> Reuse(const std::string& spriteKey) {
         std::lock_guard lock(mMutex);
@@ -74,6 +88,7 @@ public:
         if (it == mCuts.end()) return nullptr;
         auto texture = it->second.texture.lock();
         if (!texture) return nullptr;
+        Touch(texture);
         auto sprite = std::make_shared<engine::Sprite>(it->second.cut);
         sprite->texture = std::move(texture);
         return sprite;
@@ -82,10 +97,15 @@ public:
     std::shared_ptr<engine::ITexture> TextureOf(const std::string& pictureKey,
                                                 const std::shared_ptr<engine::Texture>& decoded) {
         std::lock_guard lock(mMutex);
-        if (auto live = mTextures[pictureKey].lock()) return live;
-        auto texture = std::make_shared<engine::TextureRef>(pictureKey, decoded->Width(), decoded->Height());
+        if (auto live = mTextures[pictureKey].lock()) {
+            Touch(live);
+            return live;
+        }
+        std::shared_ptr<engine::ITexture> texture =
+            std::make_shared<engine::TextureRef>(pictureKey, decoded->Width(), decoded->Height());
         mTextures[pictureKey] = texture;
         Hold(pictureKey, decoded);
+        Touch(texture);
         return texture;
     }
     void Remember(const std::string& spriteKey, const engine::Sprite& sprite) {
@@ -117,6 +137,28 @@ private:
         engine::Sprite cut;
         std::weak_ptr<engine::ITexture> texture;
     };
+    static size_t BytesOf(const engine::ITexture& texture) {
+        return static_cast<size_t>(std::max(0, texture.width())) * static_cast<size_t>(std::max(0, texture.height())) * 4u;
+    }
+    // The picture becomes the most recent; the least recent beyond the budget
+    // are let go (they live on while a sprite holds them).
+    void Touch(const std::shared_ptr<engine::ITexture>& texture) {
+        auto found = mRecentAt.find(texture.get());
+        if (found != mRecentAt.end()) {
+            mRecent.splice(mRecent.end(), mRecent, found->second);
+            return;
+        }
+        const size_t bytes = BytesOf(*texture);
+        if (bytes > kMaxRecentBytes) return;
+        mRecent.push_back(texture);
+        mRecentAt[texture.get()] = std::prev(mRecent.end());
+        mRecentBytes += bytes;
+        while (mRecentBytes > kMaxRecentBytes && !mRecent.empty()) {
+            mRecentBytes -= BytesOf(*mRecent.front());
+            mRecentAt.erase(mRecent.front().get());
+            mRecent.pop_front();
+        }
+    }
     void Hold(const std::string& pictureKey, const std::shared_ptr<engine::Texture>& decoded) {
         if (decoded->Pixels().size() > kMaxHeldBytes || mHeld.count(pictureKey)) return;
         // Pictures loaded but never drawn must not pile up: the oldest go first.
@@ -138,6 +180,10 @@ private:
     std::unordered_map<std::string, std::shared_ptr<engine::Texture>> mHeld;
     std::deque<std::string> mOrder;
     size_t mHeldBytes = 0;
+    std::list<std::shared_ptr<engine::ITexture>> mRecent;
+    std::unordered_map<const engine::ITexture*, std::list<std::shared_ptr<engine::ITexture>>::iterator> mRecentAt;
+    size_t mRecentBytes = 0;
+    bool mFromBundles = false;
 };
 
 PictureCache& Pictures() {
@@ -247,6 +293,7 @@ std::optional<std::string> ContentSetup::TemplateText(const std::string& key) {
 }
 
 std::shared_ptr<engine::Sprite> ContentSetup::LoadSprite(const std::string& key) {
+    Pictures().SourceIs(BundlesOpen());
     if (auto reused = Pictures().Reuse(key)) return reused;
     auto asset = std::dynamic_pointer_cast<engine::SpriteAsset>(Load(engine::AssetType::Sprite, key));
     if (!asset || asset->IsUnloaded() || !asset->GetTexture()) return nullptr;

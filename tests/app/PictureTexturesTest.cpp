@@ -73,20 +73,38 @@ TEST_F(PictureTexturesTest, SpritesOfOnePictureShareOneUpload) {
     EXPECT_EQ(asked, (std::vector<std::string>{first->texture->key(), other->texture->key()}));
 }
 
-// Once every sprite of a picture is gone the texture goes with them; the next
-// load decodes the picture afresh and holds its pixels for the new texture.
-TEST_F(PictureTexturesTest, APictureLoadedAgainAfterItsSpritesWentGetsANewTexture) {
+// A picture whose sprites are gone stays among the recent pictures: loaded
+// again (its file gone, so nothing could be decoded) it comes back on the same
+// texture. Past the budget of 48 MiB the least recently used go first, and a
+// load counts as a use. 2048 x 2048 pictures are 16 MiB each: three fit.
+TEST_F(PictureTexturesTest, RecentPicturesOutliveTheirSpritesWithinTheBudget) {
+    constexpr int kSide = 2048;
     WritePicture("again", 4, 4);
     auto sprite = ContentSetup::LoadSprite(SpriteKey("again"));
     ASSERT_TRUE(sprite);
-    std::weak_ptr<engine::ITexture> old = sprite->texture;
-    ASSERT_TRUE(ContentSetup::LoadPixels(*sprite->texture));
+    std::weak_ptr<engine::ITexture> kept = sprite->texture;
     sprite.reset();
-    EXPECT_TRUE(old.expired());
+    EXPECT_FALSE(kept.expired());
+    std::filesystem::remove(PicturePath("again"));
     sprite = ContentSetup::LoadSprite(SpriteKey("again"));
     ASSERT_TRUE(sprite);
-    EXPECT_EQ(sprite->texture->width(), 4);
-    EXPECT_TRUE(StillHeld("again"));
+    EXPECT_EQ(sprite->texture, kept.lock());
+    sprite.reset();
+
+    std::vector<std::weak_ptr<engine::ITexture>> big;
+    for (const char* name : {"r1", "r2", "r3"}) {
+        WritePicture(name, kSide, kSide);
+        auto s = ContentSetup::LoadSprite(SpriteKey(name));
+        ASSERT_TRUE(s) << name;
+        big.push_back(s->texture);
+    }
+    ASSERT_TRUE(ContentSetup::LoadSprite(SpriteKey("r1")));  // r1 used again: r2 is now the least recent
+    WritePicture("r4", kSide, kSide);
+    ASSERT_TRUE(ContentSetup::LoadSprite(SpriteKey("r4")));
+    EXPECT_FALSE(big[0].expired());
+    EXPECT_TRUE(big[1].expired());
+    EXPECT_FALSE(big[2].expired());
+    EXPECT_TRUE(kept.expired());
 }
 
 // The pixels a sprite load decoded serve the first draw and are then let go:
@@ -118,7 +136,8 @@ TEST_F(PictureTexturesTest, TheHeldPixelsCapDropsTheOldestFirst) {
     };
     const std::vector<Case> cases = {
         {"three in a row", {"a", "b", "c"}, {"b", "c"}, {"a"}},
-        {"a picture taken and held again counts as new", {"a", "-a", "b", "a", "c"}, {"a", "c"}, {"b"}},
+        // Its texture is recent, so the second load decodes nothing and holds nothing.
+        {"a picture drawn and loaded again is not held again", {"a", "-a", "b", "a", "c"}, {"b", "c"}, {"a"}},
         {"a fourth pushes out the next oldest", {"a", "b", "c", "d"}, {"c", "d"}, {"a", "b"}},
     };
     for (const Case& c : cases) {

@@ -202,6 +202,15 @@ const std::vector<Recipe>& Recipes() {
              Arpeggio(t, 0, 0.08, {72, 76, 79, 84}, 0.45, 0.6);
              return t;
          }},
+        // A meld laid on the table: the cards set down, then a short rise.
+        {"meld_laid.wav", kEffectPeak,
+         [] {
+             Track t(0.4);
+             t.Noise(0, 0.05, 0.7, kHit, 800, 5000, 61);
+             t.Noise(0.05, 0.05, 0.6, kHit, 800, 5000, 62);
+             Arpeggio(t, 0.08, 0.06, {67, 71}, 0.35, 0.6, Shape::Sine);
+             return t;
+         }},
         {"sequence_made.wav", kEffectPeak,
          [] {
              Track t(0.6);

@@ -284,6 +284,18 @@ namespace {
 // A field that may be left out: "unset", "0" or "1".
 std::string Flag(bool given, bool value) { return given ? (value ? "1" : "0") : "unset"; }
 
+// Card values as card text; a value carrying the card it stands for above
+// its plain bits shows both ("X1>5C").
+std::string CardsText(const std::vector<int32_t>& cards) {
+    std::string out;
+    for (int32_t v : cards) {
+        if (!out.empty()) out += ' ';
+        out += Text(GinPokeData(v & 511, -1));
+        if (v > 511) out += ">" + Text(GinPokeData(v >> 9, -1));
+    }
+    return out.empty() ? "-" : out;
+}
+
 }  // namespace
 
 std::string LoopbackService::Describe(const WsPeerFrame& frame) {
@@ -346,6 +358,39 @@ std::string LoopbackService::Describe(const WsPeerFrame& frame) {
         case kGameTrusteeship: {
             game::C2SChangeTrusteeShip change;
             if (Read(frame, change)) line << " state=" << Flag(change.has_state(), change.state());
+            break;
+        }
+        case kR500Pick: {
+            game::PickCardPersianRummyC2S pick;
+            if (Read(frame, pick))
+                line << " pickType=" << pick.picktype() << " poker="
+                     << (pick.poker() == 0 ? std::string("0") : CardsText({pick.poker()}));
+            break;
+        }
+        case kR500Stick: {
+            // A card standing in for another carries it above the plain value: "X1>5C".
+            game::StickCardPersianRummyC2S stick;
+            if (Read(frame, stick))
+                line << " index=" << stick.index() << " pickCards="
+                     << CardsText({stick.pickcards().begin(), stick.pickcards().end()});
+            break;
+        }
+        case kR500Discard: {
+            game::DisCardPersianRummyC2S discard;
+            if (Read(frame, discard)) line << " card=" << CardsText({discard.card()});
+            break;
+        }
+        case kR500MoveCard: {
+            game::MoveCard move;
+            if (Read(frame, move))
+                line << " card=" << CardsText(std::vector<int32_t>(move.card().begin(), move.card().end()));
+            break;
+        }
+        case kR500AiAnswer: {
+            game::AiC2SStickCards ai;
+            if (Read(frame, ai))
+                line << " onlyMessageID=" << ai.onlymessageid() << " index=" << ai.index()
+                     << " handCards=" << CardsText({ai.handcards().begin(), ai.handcards().end()});
             break;
         }
         case kGamePick: {

@@ -206,12 +206,104 @@ engine::Result<void> ReadGin(const json& g, LoopbackScript::Gin& gin) {
     return {};
 }
 
+engine::Result<void> ReadRummy500Round(const json& o, LoopbackScript::R500Round& r) {
+    if (auto bad = Unknown(o, {"deal", "upCard", "pileNum", "stock", "rivalMoves", "ai", "endAfter", "settles"});
+        !bad.empty())
+        return engine::TextError{"unknown Rummy 500 round member \"" + bad + "\""};
+    if (!Take(o, "deal", r.deal) || !Take(o, "upCard", r.upCard) || !Take(o, "pileNum", r.pileNum) ||
+        !Take(o, "stock", r.stock) || !Take(o, "endAfter", r.endAfter))
+        return engine::TextError{"a Rummy 500 round member has the wrong type"};
+    if (auto it = o.find("ai"); it != o.end()) {
+        if (!it->is_object()) return engine::TextError{"a Rummy 500 round's \"ai\" is not an object"};
+        if (auto bad = Unknown(*it, {"after", "hand", "needUp", "id"}); !bad.empty())
+            return engine::TextError{"unknown robot request member \"" + bad + "\""};
+        if (!Take(*it, "after", r.aiAfter) || !Take(*it, "hand", r.aiHand) || !Take(*it, "needUp", r.aiNeedUp) ||
+            !Take(*it, "id", r.aiId))
+            return engine::TextError{"a member of the robot request has the wrong type"};
+    }
+    auto moves = ReadList(o, "rivalMoves", r.rivalMoves, [](const json& m, LoopbackScript::R500Move& v) -> engine::Result<void> {
+        if (auto bad = Unknown(m, {"pick", "take", "meld", "discard", "timeout"}); !bad.empty())
+            return engine::TextError{"unknown Rummy 500 rival move member \"" + bad + "\""};
+        if (!Take(m, "pick", v.pick) || !Take(m, "take", v.take) || !Take(m, "discard", v.discard) ||
+            !Take(m, "timeout", v.timeout))
+            return engine::TextError{"a member of a Rummy 500 rival move has the wrong type"};
+        if (v.pick != "stock" && v.pick != "pile")
+            return engine::TextError{"a Rummy 500 rival move picks from \"" + v.pick + "\", not the stock or the pile"};
+        if (auto it = m.find("meld"); it != m.end()) {
+            if (!it->is_object() || !Take(*it, "index", v.meld.index) || !Take(*it, "cards", v.meld.cards))
+                return engine::TextError{"a Rummy 500 rival meld is not {index, cards}"};
+            v.melds = true;
+        }
+        if (Cards(v.discard).size() != 1) return engine::TextError{"a Rummy 500 rival move discards no single card"};
+        return {};
+    });
+    if (!moves) return moves.error();
+    auto rows = ReadList(o, "settles", r.settles, [](const json& m, LoopbackScript::R500Settle& v) -> engine::Result<void> {
+        if (auto bad = Unknown(m, {"id", "gold", "resultType", "win", "winScore", "lost", "lostScore", "final"});
+            !bad.empty())
+            return engine::TextError{"unknown Rummy 500 settle member \"" + bad + "\""};
+        if (!Take(m, "id", v.id) || !Take(m, "gold", v.gold) || !Take(m, "resultType", v.resultType) ||
+            !Take(m, "win", v.win) || !Take(m, "winScore", v.winScore) || !Take(m, "lost", v.lost) ||
+            !Take(m, "lostScore", v.lostScore) || !Take(m, "final", v.final))
+            return engine::TextError{"a member of a Rummy 500 settle row has the wrong type"};
+        return {};
+    });
+    if (!rows) return rows.error();
+    std::vector<std::string> texts{r.deal, r.upCard, r.stock, r.aiHand};
+    for (const auto& m : r.rivalMoves) texts.insert(texts.end(), {m.take, m.meld.cards, m.discard});
+    for (const auto& row : r.settles) texts.insert(texts.end(), {row.win, row.lost});
+    for (const auto& t : texts)
+        if (!CardsRead(t)) return engine::TextError{"a Rummy 500 round names a card the notation does not know: \"" + t + "\""};
+    if (Cards(r.deal).size() != 13) return engine::TextError{"a Rummy 500 round's deal is not 13 cards"};
+    if (Cards(r.upCard).size() != 1) return engine::TextError{"a Rummy 500 round's upCard is not one card"};
+    return {};
+}
+
+engine::Result<void> ReadRummy500(const json& g, LoopbackScript::Rummy500& t) {
+    if (!g.is_object()) return engine::TextError{"\"rummy500\" is not an object"};
+    if (auto bad = Unknown(g, {"gameId", "point2Gold", "twoPlayer", "turnTime", "rivals", "rounds", "scores",
+                               "bigSettle", "nextRoundMs", "running"});
+        !bad.empty())
+        return engine::TextError{"unknown rummy500 member \"" + bad + "\""};
+    t.given = true;
+    if (!Take(g, "gameId", t.gameId) || !Take(g, "point2Gold", t.point2Gold) || !Take(g, "twoPlayer", t.twoPlayer) ||
+        !Take(g, "turnTime", t.turnTime) || !Take(g, "nextRoundMs", t.nextRoundMs) || !Take(g, "running", t.running))
+        return engine::TextError{"a rummy500 member has the wrong type"};
+    auto rivals = ReadList(g, "rivals", t.rivals, [](const json& o, LoopbackScript::Rival& v) -> engine::Result<void> {
+        if (auto bad = Unknown(o, {"id", "name", "gold"}); !bad.empty())
+            return engine::TextError{"unknown rival member \"" + bad + "\""};
+        if (!Take(o, "id", v.id) || !Take(o, "name", v.name) || !Take(o, "gold", v.gold) || v.id.empty())
+            return engine::TextError{"a Rummy 500 rival is not {id, name, gold}"};
+        return {};
+    });
+    if (!rivals) return rivals.error();
+    if (t.rivals.empty() || t.rivals.size() > 3 || (t.twoPlayer && t.rivals.size() != 1))
+        return engine::TextError{"a Rummy 500 table seats one to three rivals, the two-player match one"};
+    if (auto rounds = ReadList(g, "rounds", t.rounds, ReadRummy500Round); !rounds) return rounds.error();
+    if (t.rounds.empty()) return engine::TextError{"the Rummy 500 table has no rounds"};
+    auto scores = ReadList(g, "scores", t.scores, [](const json& o, LoopbackScript::R500Score& v) -> engine::Result<void> {
+        if (auto bad = Unknown(o, {"name", "list"}); !bad.empty())
+            return engine::TextError{"unknown score member \"" + bad + "\""};
+        if (!Take(o, "name", v.name) || !Take(o, "list", v.list))
+            return engine::TextError{"a Rummy 500 score row is not {name, list}"};
+        return {};
+    });
+    if (!scores) return scores.error();
+    return ReadList(g, "bigSettle", t.bigSettle, [](const json& o, LoopbackScript::R500Big& v) -> engine::Result<void> {
+        if (auto bad = Unknown(o, {"id", "gold", "name"}); !bad.empty())
+            return engine::TextError{"unknown match result member \"" + bad + "\""};
+        if (!Take(o, "id", v.id) || !Take(o, "gold", v.gold) || !Take(o, "name", v.name))
+            return engine::TextError{"a Rummy 500 match result row is not {id, gold, name}"};
+        return {};
+    });
+}
+
 }  // namespace
 
 engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text) {
     const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return engine::TextError{"the script is not a JSON object"};
-    if (auto bad = Unknown(doc, {"login", "lobby", "tokenWindowMs", "round", "gin", "faults"}); !bad.empty())
+    if (auto bad = Unknown(doc, {"login", "lobby", "tokenWindowMs", "round", "gin", "rummy500", "faults"}); !bad.empty())
         return engine::TextError{"unknown script member \"" + bad + "\""};
     LoopbackScript s;
     bool ok = Take(doc, "tokenWindowMs", s.tokenWindowMs);
@@ -244,6 +336,10 @@ engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text)
         if (s.round.given) return engine::TextError{"a script plays a 13-card \"round\" or a \"gin\" game, not both"};
         auto gin = ReadGin(*it, s.gin);
         if (!gin) return gin.error();
+    }
+    if (auto it = doc.find("rummy500"); it != doc.end()) {
+        auto table = ReadRummy500(*it, s.rummy500);
+        if (!table) return table.error();
     }
     if (auto it = doc.find("faults"); it != doc.end()) {
         if (!it->is_object()) return engine::TextError{"\"faults\" is not an object"};

@@ -76,6 +76,39 @@ namespace poke::test {
 // player had left the table mid-game: the role login re-enters it and the
 // enter is answered with the replay.
 //
+// "rummy500" makes the game server play a scripted Rummy 500 table beside
+// the others, picked by the enter's gameId (the match request of the Rummy
+// 500 play methods, 8 and 6 for the two-player match, names it):
+//
+//   {"gameId": 99201, "point2Gold": 10, "twoPlayer": false, "turnTime": 20,
+//    "rivals": [{"id": "20001", "name": "Ravi", "gold": 9000}],   // 3, or 1 for the match
+//    "rounds": [{"deal": "13 cards", "upCard": "8C", "pileNum": 30, "stock": "the own stock draws",
+//                "rivalMoves": [{"pick": "stock" or "pile", "take": "the pile card taken down to",
+//                                "meld": {"index": 18, "cards": "JC JD JH"}, "discard": "9D",
+//                                "timeout": false}],
+//                "ai": {"after": 1, "hand": "cards", "needUp": false, "id": 7},
+//                "endAfter": 3,
+//                "settles": [{"id": "20001", "gold": -40, "resultType": 2, "win": "cards", "winScore": 0,
+//                             "lost": "cards", "lostScore": 25, "final": 60}]}],
+//    "scores": [{"name": "Ravi", "list": [25, 10]}],
+//    "bigSettle": [{"id": "10001", "gold": 400, "name": "Guest"}],
+//    "nextRoundMs": 8000, "running": false}
+//
+// The enter is answered with the seats (own seat 0), the announcement, the
+// deal (the first pile card is "upCard") and the own turn. An own stock draw
+// takes the next "stock" card; a pile take names a pile card and takes it
+// and every card above it (the named card last); a meld on slot 18, or on a
+// slot past the last meld, opens the next free slot, another slot extends its
+// meld; each reply names the whole slot. After each own discard, the robot
+// request of "ai" when its "after" is that discard's number, then each rival
+// in seat order takes its next move (a "timeout" move discards by force),
+// then the own turn again. The "endAfter"-th own discard ends the round with
+// the "settles" rows (the own row first when given); after "nextRoundMs" the
+// next round deals, and after the last one the two-player match sends
+// "bigSettle". The score list request is answered with "scores". "running"
+// starts with the first round dealt: the role login names the table and the
+// enter is answered with the replay.
+//
 // "faults" (each off unless given):
 //   {"lobbySilentAfterBeats": N, "lobbySilentBeats": 3,  // N beats answered, then that many not
 //    "gameCloseAtDiscard": N,   // the N-th own discard's reply is cut mid-frame and the connection closed
@@ -164,6 +197,60 @@ struct LoopbackScript {
         int nextRoundMs = 8000;
         bool running = false;  // the game runs from the service's start (see above)
     } gin;
+    struct R500Meld {
+        int index = 18;
+        std::string cards;
+    };
+    struct R500Move {
+        std::string pick = "stock";  // "stock" or "pile"
+        std::string take;             // the pile card a take goes down to (the top when empty)
+        bool melds = false;
+        R500Meld meld;
+        std::string discard;
+        bool timeout = false;
+    };
+    struct R500Settle {
+        std::string id;
+        int gold = 0;
+        int resultType = 0;
+        std::string win, lost;
+        int winScore = 0, lostScore = 0, final = 0;
+    };
+    struct R500Round {
+        std::string deal;
+        std::string upCard;
+        int pileNum = 30;
+        std::string stock;
+        std::vector<R500Move> rivalMoves;
+        int aiAfter = 0;  // 0: no robot request
+        std::string aiHand;
+        bool aiNeedUp = false;
+        int aiId = 1;
+        int endAfter = 0;  // 0: the round never ends
+        std::vector<R500Settle> settles;
+    };
+    struct R500Score {
+        std::string name;
+        std::vector<int> list;
+    };
+    struct R500Big {
+        std::string id;
+        int gold = 0;
+        std::string name;
+    };
+    struct Rummy500 {
+        bool given = false;
+        int64_t gameId = 99201;
+        int point2Gold = 10;
+        bool twoPlayer = false;
+        int turnTime = 20;
+        std::vector<Rival> rivals;
+        std::vector<R500Round> rounds;
+        std::vector<R500Score> scores;
+        std::vector<R500Big> bigSettle;
+        int nextRoundMs = 8000;
+        bool running = false;
+    } rummy500;
     struct Faults {
         int lobbySilentAfterBeats = -1;
         int lobbySilentBeats = 3;

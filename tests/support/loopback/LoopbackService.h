@@ -99,6 +99,28 @@ public:
     static constexpr uint16_t kGinRoundSettle = 16445;
     static constexpr uint16_t kGinGameOver = 16446;
     static constexpr uint16_t kGinRoleReady = 16447;
+    // The Rummy 500 table's own messages.
+    static constexpr uint16_t kR500Pick = 24576;
+    static constexpr uint16_t kR500PickReply = 24577;
+    static constexpr uint16_t kR500Stick = 24578;
+    static constexpr uint16_t kR500StickReply = 24579;
+    static constexpr uint16_t kR500End = 24580;
+    static constexpr uint16_t kR500Turn = 24581;
+    static constexpr uint16_t kR500Discard = 24582;
+    static constexpr uint16_t kR500DiscardReply = 24583;
+    static constexpr uint16_t kR500MoveCard = 24584;
+    static constexpr uint16_t kR500TimeoutDiscard = 24585;
+    static constexpr uint16_t kR500AiAnswer = 24592;
+    static constexpr uint16_t kR500AiAsk = 24593;
+    static constexpr uint16_t kR500BigSettle = 24597;
+    static constexpr uint16_t kR500ScoreList = 24624;
+    static constexpr uint16_t kR500ScoreListReply = 24625;
+    static constexpr uint16_t kR500PrepareNextRound = 16424;
+    // The Rummy 500 play methods: the table of four seats and the two-player match.
+    static constexpr int32_t kRummy500PlayMethod = 8;
+    static constexpr int32_t kRummy500TowPlayMethod = 6;
+    // The slot a meld names to open a new one.
+    static constexpr int32_t kR500NewMeld = 18;
     // The gin play method, as a match without a request names it.
     static constexpr int32_t kGinPlayMethod = 3;
     // A seat's action state once it has declared, as the settlement rows carry it.
@@ -186,6 +208,23 @@ private:
     std::vector<WsPeerReply> GinReady(const WsPeerFrame& frame);
     // The announcement, deal and own turn of gin round `index` (under mMutex).
     std::vector<WsPeerFrame> GinDeal(std::size_t index);
+    // The scripted Rummy 500 table (LoopbackRummy500.cpp): the match reply,
+    // the rounds, each own move's answer and the rivals' moves, the round
+    // end, the next round after a pause, the match result.
+    void InstallRummy500();
+    bool Rummy500Running() const;
+    role::MatchRsp Rummy500MatchReply() const;
+    std::vector<WsPeerReply> R500Enter(const WsPeerFrame& frame, const game::EnterGame& enter);
+    std::vector<WsPeerReply> R500Pick(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> R500Stick(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> R500Discard(const WsPeerFrame& frame);
+    // The seats, deal and own turn of Rummy 500 round `index` (under mMutex).
+    std::vector<WsPeerFrame> R500Deal(std::size_t index, bool announce);
+    // Every rival's move after an own discard, then the own turn (under mMutex).
+    void R500RivalTurns(std::vector<WsPeerFrame>& out);
+    // The round's end, then the next round or the match result later (under mMutex).
+    void R500End(std::vector<WsPeerFrame>& out);
+    std::vector<game::GamePlayer> R500Seats() const;
     // Runs `send` after `ms` of real time unless the service stops first.
     void After(int ms, std::function<void()> send);
     // The enter reply that seats the players of the running game; with the
@@ -232,6 +271,18 @@ private:
     bool mGinRunning = false;      // from a deal to the game over or a quit
     int mGinGeneration = 0;        // a new game or a quit drops a pending next round
     game::GamePlayer mGinSelf;     // the own seat as the enter reply gave it
+    // The Rummy 500 table as the server keeps it.
+    struct R500State {
+        bool running = false;
+        std::size_t round = 0;
+        std::vector<int32_t> hand, pile;
+        std::vector<std::vector<int32_t>> melds;
+        std::vector<int> rivalCards;
+        std::size_t nextStock = 0, nextMove = 0;
+        int pileNum = 0, discards = 0, turn = 0, score = 0;
+        game::GamePlayer self;
+    } mR500;
+    int mR500Generation = 0;
     // The one pending timed send (the next gin round), stopped with the service.
     std::thread mTimer;
     std::condition_variable mTimerWake;
