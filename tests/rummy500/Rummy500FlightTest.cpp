@@ -10,6 +10,7 @@
 #include "client/rummy500/Rummy500DiscardFre.h"
 #include "client/rummy500/Rummy500HandCardsAddFre.h"
 #include "tests/rummy500/Rummy500FreshFixture.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke::test {
 namespace {
@@ -218,6 +219,18 @@ TEST_F(Flight, DuringAReplayNothingFliesOrSoundsAndEverythingIsLaidOutAtOnce) {
     EXPECT_EQ(data->mUiData.GetPickCardsMoveData(), nullptr);
     EXPECT_TRUE(flights.empty());
     EXPECT_EQ(Count(41), 0);
+}
+
+TEST_F(Flight, WithoutAnInstalledCardMoverACardLandsAtOnceAndWithoutMeldSlotsANodeIsSkippedWithALine) {
+    Rummy500FreshHooks::Set({});
+    PileHolds("KD 5H");
+    Discard(Cards("5H"), "rival");
+    EXPECT_EQ(CardOb(Card("5H"))->parent(), view->discard_tr->gameObject());
+    ExpectNear(CardRt(Card("5H"))->localPosition(), Rummy500DiscardFre::GetCardLocalPos(1));
+
+    LogCapture log;
+    data->mTableGroupData->AddOrFreshServerGroup(0, Cards("5C 6C 7C"), "rival");
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "failed to use meld node meld0"));
 }
 
 }  // namespace
