@@ -23,7 +23,7 @@ namespace {
 class Rummy500Buttons : public Rummy500StageFixture {
 protected:
     rummy500_view* view = nullptr;
-    std::unique_ptr<BusLog> bus;
+    std::unique_ptr<TableBus> bus;
     std::vector<int32_t> selected;
     int sorts = 0;
     std::optional<int32_t> pileCard;
@@ -48,7 +48,7 @@ protected:
         Frame();
         view = rummy500_view::mIns();
         ASSERT_NE(view, nullptr);
-        bus = std::make_unique<BusLog>(std::vector<eMsg>{
+        bus = std::make_unique<TableBus>(std::vector<eMsg>{
             eMsg::eFreshHandCardsTip, eMsg::eHandCardsTipsCalc, eMsg::eDiscardTip, eMsg::eRy500HandCardTipFrmDisArea,
             eMsg::eR500SendDiscard, eMsg::eGameNetMsgSend, eMsg::eTableHintBlink, eMsg::eSwitchTable,
             eMsg::eQuitGame, eMsg::eGameOver});

@@ -21,7 +21,7 @@ struct Turn {
     Rummy500HandCardsData& hand = data->mHandCardsData;
     Rummy500DisCardsData& pile = data->mDisCardsData;
     int layouts = 0;
-    test::BusLog bus{{eMsg::eFreshUI, eMsg::eGameNetMsgSend}};
+    test::TableBus bus{{eMsg::eFreshUI, eMsg::eGameNetMsgSend}};
 
     Turn(const char* dealt, const char* piled) {
         Rummy500HandCardsData::SetRelayout([this] { ++layouts; });

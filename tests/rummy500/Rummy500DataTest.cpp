@@ -171,7 +171,7 @@ TEST(Rummy500Data, TheRoundResetKeepsTheNewMeldSlotTheTurnAndTheFlags) {
     EXPECT_TRUE(data->mExData.mHintActiveData()._isOwnTurn);
 
     // The new meld can still be offered, and is all that is.
-    test::BusLog bus({eMsg::eTableHintBlink});
+    test::TableBus bus({eMsg::eTableHintBlink});
     const auto selection = Cards("5H 6H 7H");
     table.CalcTable(&selection);
     ASSERT_EQ(bus.Of(eMsg::eTableHintBlink).size(), 1u);

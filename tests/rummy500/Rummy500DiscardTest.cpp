@@ -36,7 +36,7 @@ class Rummy500Discard : public Rummy500ViewScene {
 protected:
     rummy500_view* view = nullptr;
     std::unique_ptr<Rummy500DiscardSystem> system;
-    std::unique_ptr<BusLog> log;
+    std::unique_ptr<TableBus> log;
     std::vector<int32_t> selected;
     int refreshes = 0;
 
@@ -58,7 +58,7 @@ protected:
         ASSERT_NE(view, nullptr);
         Rummy500DiscardSystem::SetHandFan({[this] { return selected; }, [this] { ++refreshes; }});
         system = SystemBase::Create<Rummy500DiscardSystem>();
-        log = std::make_unique<BusLog>(std::vector<eMsg>{eMsg::eR500SendDiscard, eMsg::eTableHintBlink,
+        log = std::make_unique<TableBus>(std::vector<eMsg>{eMsg::eR500SendDiscard, eMsg::eTableHintBlink,
                                                          eMsg::eThrowHintCalcBegin, eMsg::eThrowHintCalcEnd});
     }
     void TearDown() override {
@@ -68,7 +68,7 @@ protected:
         GameObjectPool<RummyCardSingleGet>::ResetForTest();
         Rummy500ViewScene::TearDown();
     }
-    BusLog& bus() const { return *log; }
+    TableBus& bus() const { return *log; }
 
     void Table(const char* hand, const char* pile, bool myTurn, bool drawn) {
         data->mHandCardsData.SetDealCards(Cards(hand));

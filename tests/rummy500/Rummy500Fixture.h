@@ -21,12 +21,12 @@ namespace poke::test {
 inline constexpr const char* kSelf = "me";
 
 // Every post of the listed bus ids, with its payload.
-class BusLog : public IMsg {
+class TableBus : public IMsg {
 public:
-    explicit BusLog(std::vector<eMsg> ids) : mIds(std::move(ids)) {
+    explicit TableBus(std::vector<eMsg> ids) : mIds(std::move(ids)) {
         for (eMsg ms : mIds) MsgMgr::Instance().Regist(ms, this);
     }
-    ~BusLog() override {
+    ~TableBus() override {
         if (!MsgMgr::HasInstance()) return;
         for (eMsg ms : mIds) MsgMgr::Instance().UnRegist(ms, this);
     }

@@ -83,7 +83,7 @@ TEST_F(Dispatch, TheRegistryHoldsTheTenRefreshersBySlot) {
 
 TEST_F(Dispatch, TheDealsEndDisposesInSlotOrderAndGameOverEndsTheDispatcher) {
     NoteEverySlot();
-    BusLog later({eMsg::eFreshUI, eMsg::eRY500SingleGameEnd, eMsg::eGameOver});
+    TableBus later({eMsg::eFreshUI, eMsg::eRY500SingleGameEnd, eMsg::eGameOver});
     Post(eMsg::eRY500SingleGameEnd);
     const std::vector<std::string> disposed = {"D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8", "D9"};
     EXPECT_EQ(calls, disposed);
@@ -112,7 +112,7 @@ TEST_F(Dispatch, OldDataIsForgottenWithoutDisposingAndTheNextUseBuildsNewRefresh
 }
 
 TEST_F(Dispatch, TheJokerCheckOpensTheJokerChoice) {
-    BusLog bus({eMsg::eOpenJokerSelectUi});
+    TableBus bus({eMsg::eOpenJokerSelectUi});
     Post(eMsg::eCheckJokerFixCard);
     EXPECT_EQ(bus.Of(eMsg::eOpenJokerSelectUi).size(), 1u);
 }
@@ -167,7 +167,7 @@ TEST_F(Dispatch, AMeldTakesItsCardsFromTheHandOnlyWhileThePlayerMayAct) {
         {"rival", false, false, false},
     };
     for (const auto& c : cases) {
-        BusLog bus({eMsg::eHintBtnActive});
+        TableBus bus({eMsg::eHintBtnActive});
         data->mTableGroupData->RstData();
         data->mHandCardsData.SetDealCards(Cards("5H 6H 7H 9C KD"));
         auto& flags = data->mExData.mHintActiveData();

@@ -50,7 +50,7 @@ bool Holds(const std::vector<int32_t>& hint, int32_t card) {
 // A table with melds and the own hand, and the hint posts.
 struct HintTable {
     std::shared_ptr<Rummy500Data> data = test::EnterTable();
-    test::BusLog bus{{eMsg::eHintCalcEnd, eMsg::eThrowHintCalcEnd}};
+    test::TableBus bus{{eMsg::eHintCalcEnd, eMsg::eThrowHintCalcEnd}};
 
     explicit HintTable(const char* hand, std::vector<const char*> melds = {}) {
         for (size_t g = 0; g < melds.size(); ++g)

@@ -30,12 +30,12 @@ class Rummy500JokerPanel : public Rummy500ViewScene {
 protected:
     rummy500_view* view = nullptr;
     JokerSelectDetail* panel = nullptr;
-    std::unique_ptr<BusLog> log;
-    BusLog& bus() const { return *log; }
+    std::unique_ptr<TableBus> log;
+    TableBus& bus() const { return *log; }
 
     void SetUp() override {
         Rummy500ViewScene::SetUp();
-        log = std::make_unique<BusLog>(
+        log = std::make_unique<TableBus>(
             std::vector<eMsg>{eMsg::eGameNetMsgSend, eMsg::eNoticeJokerResult, eMsg::eCloseJokerSelectUi});
         view = OpenTableView();
         ASSERT_NE(view, nullptr);
@@ -212,7 +212,7 @@ TEST_F(Rummy500JokerPanel, RowsFollowTheNonEmptyListsAndAClosedPanelSendsNothing
 TEST_F(Rummy500JokerPanel, AFullTableOffersNoNewMeld) {
     // One reply naming slot 17 is enough: slots 0 to 17 count as taken.
     data->mTableGroupData->AddOrFreshServerGroup(17, Cards("5C 6C 7C"), "rival");
-    BusLog blink({eMsg::eTableHintBlink});
+    TableBus blink({eMsg::eTableHintBlink});
     const std::vector<int32_t> hand = Cards("JH QH KH");
     MsgMgr::Instance().SendMsg(0, eMsg::eHandCardsTipsCalc, &hand);
     ASSERT_EQ(blink.Of(eMsg::eTableHintBlink).size(), 1u);

@@ -20,7 +20,7 @@ using test::EnterTable;
 struct Robot {
     std::shared_ptr<Rummy500Data> data = EnterTable();
     std::unique_ptr<Rummy500RemoteCalc> calc = SystemBase::Create<Rummy500RemoteCalc>();
-    test::BusLog bus{{eMsg::eGameNetMsgSend}};
+    test::TableBus bus{{eMsg::eGameNetMsgSend}};
 
     explicit Robot(std::vector<const char*> melds, const char* pile = "") {
         for (size_t g = 0; g < melds.size(); ++g)

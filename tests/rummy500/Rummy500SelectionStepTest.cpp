@@ -13,7 +13,7 @@ namespace {
 
 using test::Cards;
 
-std::vector<eMsg> Order(const test::BusLog& bus) {
+std::vector<eMsg> Order(const test::TableBus& bus) {
     std::vector<eMsg> out;
     for (const auto& p : bus.mPosts) out.push_back(p.ms);
     return out;
@@ -39,7 +39,7 @@ TEST(Rummy500SelectionStep, EachStepAsksForWhatItsDrawAllows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        test::BusLog bus{{tips, discard, blink}};
+        test::TableBus bus{{tips, discard, blink}};
         const std::vector<int32_t> selected = Cards(c.selected);
         c.step->CalcAndSend(selected);
         EXPECT_EQ(Order(bus), c.posts);
@@ -54,7 +54,7 @@ TEST(Rummy500SelectionStep, EachStepAsksForWhatItsDrawAllows) {
 TEST(Rummy500SelectionStep, AfterATakeOnlyTheTakenCardMarksTheTable) {
     auto data = test::EnterTable();
     data->mTableGroupData->AddOrFreshServerGroup(0, Cards("4H 5H 6H"), "rival");
-    test::BusLog bus{{eMsg::eTableHintBlink}};
+    test::TableBus bus{{eMsg::eTableHintBlink}};
     Ry500DesCalcMidder step(test::Card("7H"));
     // The 8H alone could join meld 0's run only through the 7H: nothing marked.
     step.CalcAndSend(Cards("8H"));

@@ -15,11 +15,11 @@ namespace {
 
 class Rummy500Stages : public Rummy500StageFixture {
 protected:
-    std::unique_ptr<BusLog> bus;
+    std::unique_ptr<TableBus> bus;
 
     void SetUp() override {
         Rummy500StageFixture::SetUp();
-        bus = std::make_unique<BusLog>(std::vector<eMsg>{eMsg::eRummy500DealingCardsFinish, eMsg::eFreshUI,
+        bus = std::make_unique<TableBus>(std::vector<eMsg>{eMsg::eRummy500DealingCardsFinish, eMsg::eFreshUI,
                                                          eMsg::eFreshPlayer, eMsg::eRY500SingleGameEnd,
                                                          eMsg::eEnterLobby, eMsg::eGetGameViewIns});
         BuildSystems();

@@ -19,7 +19,7 @@ using TableView = Rummy500ViewScene;
 
 TEST_F(TableView, OpensWithEveryPartBoundAndTellsTheTable) {
     LogCapture log;
-    BusLog bus({eMsg::eGameViewCreate, eMsg::eGameViewClose});
+    TableBus bus({eMsg::eGameViewCreate, eMsg::eGameViewClose});
     rummy500_view* view = OpenTableView();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();

@@ -18,7 +18,7 @@ using test::EnterTable;
 struct Table {
     std::shared_ptr<Rummy500Data> data = EnterTable();
     TableGroupData& melds = *data->mTableGroupData;
-    test::BusLog bus{{eMsg::eTableShowFresh, eMsg::eTableHintBlink, eMsg::eCheckJokerFixCard}};
+    test::TableBus bus{{eMsg::eTableShowFresh, eMsg::eTableHintBlink, eMsg::eCheckJokerFixCard}};
 
     std::vector<int32_t> Slot(int g) const {
         const IRummyLinked* node = (*melds.mLinks)[static_cast<size_t>(g)].get();
