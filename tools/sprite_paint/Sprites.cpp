@@ -668,6 +668,25 @@ PaintedSprite CardBacks(std::string path, int w, int h) {
     }
     return {std::move(path), c.ToImage(), std::nullopt};
 }
+
+// A wrapped gift box with a ribbon and bow: the online-reward button.
+PaintedSprite GiftBox(std::string path, int side) {
+    Canvas c(side, side);
+    const float f = static_cast<float>(side);
+    auto box = [=](float x, float y) { return RoundRectDistance(x, y, f * 0.14f, f * 0.38f, f * 0.86f, f * 0.94f, f * 0.06f); };
+    auto lid = [=](float x, float y) { return RoundRectDistance(x, y, f * 0.08f, f * 0.26f, f * 0.92f, f * 0.42f, f * 0.05f); };
+    c.Paint(box, VerticalGradient(Rgba::Hex(0xe8454f), Rgba::Hex(0x9c1f2a), f * 0.38f, f * 0.94f));
+    c.Paint(lid, VerticalGradient(Rgba::Hex(0xff6b73), Rgba::Hex(0xc02a36), f * 0.26f, f * 0.42f));
+    const Rgba ribbon = Rgba::Hex(0xffd54a);
+    c.Paint([=](float x, float y) { return std::max(std::abs(x - f * 0.5f) - f * 0.07f, std::min(box(x, y), lid(x, y))); },
+            ribbon);
+    c.Paint([=](float x, float y) {
+        return std::min(CircleDistance(x, y, f * 0.36f, f * 0.17f, f * 0.12f),
+                        CircleDistance(x, y, f * 0.64f, f * 0.17f, f * 0.12f));
+    }, ribbon);
+    c.Paint([=](float x, float y) { return CircleDistance(x, y, f * 0.5f, f * 0.22f, f * 0.07f); }, Rgba::Hex(0xe0a800));
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
 }  // namespace
 
 // A small square check box, ticked or empty (the table's drop toggle).
@@ -877,12 +896,13 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     out.push_back(Panel("ui_atlas/gin10/board_back", 96, 24.f, Rgba::Hex(0x0f2e1d, 0.9f), Rgba::Hex(0x071a10, 0.9f),
                         Rgba::Hex(0x5cc98a, 0.8f), Rgba::Hex(0xc8ffd8, 0.25f)));
     // The Rummy 500 table: its show button, the dealer mark, the hand count's
-    // cards, the meld slots' plate and tip frame and the
+    // cards, the gift box, the meld slots' plate and tip frame and the
     // run and set effects' frames.
-    out.push_back(Button("ui_atlas/cards/btn_show", Rgba::Hex(0xffb347), Rgba::Hex(0xe07b00), Rgba::Hex(0x8a4b00)));
+    out.push_back(Button("ui_atlas/teenpatti/btn_show", Rgba::Hex(0xffb347), Rgba::Hex(0xe07b00), Rgba::Hex(0x8a4b00)));
     out.push_back(WordBadge(fonts, "ui_atlas/rummy500/icon_dealer", U"D", 34, 34, Rgba::Hex(0xffe066),
                             Rgba::Hex(0xe0a000), Rgba::Hex(0x7a5200)));
     out.push_back(CardBacks("ui_atlas/rummy500/icon_cards", 36, 48));
+    out.push_back(GiftBox("ui_atlas/rummy500/icon_gift", 64));
     out.push_back(Panel("ui_atlas/rummy500/meld_slot", 48, 10.f, Rgba::Hex(0x000000, 0.22f), Rgba::Hex(0x000000, 0.3f),
                         Rgba::Hex(0xb8e6c8, 0.35f), Rgba::Hex(0xffffff, 0.08f)));
     out.push_back(Frame("ui_atlas/rummy500/meld_tip", 48, 10.f, Rgba::Hex(0xffe066)));
