@@ -60,6 +60,9 @@
 #include "client/gin10/Gin10Rummy.h"
 #include "client/gin10/Gin10Stages.h"
 #include "client/gin13/Gin13Rummy.h"
+#include "client/rummy500/Rummy500Data.h"
+#include "client/rummy500/Rummy500PlayerSystem.h"
+#include "client/rummy500/rummy500_view.h"
 #include "client/gin13/Gin13BtnsListener.h"
 #include "client/gin13/Gin13DropTips.h"
 #include "client/gin13/Gin13ObjectiveModel.h"
@@ -1444,6 +1447,54 @@ void ShowDevScreens() {
     values->_codeCard = 39;
 }
 
+
+// ---- the Rummy 500 table ----
+
+// The Rummy 500 table view before a round's deal: four heads seated from
+// the own server seat 2, counts and scores on the rivals, the dealer mark,
+// a rival's turn ring, the own gold and points, and the start banner.
+void ShowRummy500View() {
+    auto data = std::make_shared<Rummy500Data>();
+    data->mSelfId = "sample-You";
+    GlobalData::Instance().SetData(data);
+    rummy500_view::Register();
+    static std::unique_ptr<Rummy500PlayerSystem> heads;
+    heads = SystemBase::Create<Rummy500PlayerSystem>();
+    const int32_t serverSeat[4] = {2, 3, 0, 1};
+    const int32_t scores[4] = {-1, 185, 40, 315};
+    const int32_t counts[4] = {13, 9, -1, 6};
+    for (int s = 0; s < 4; ++s) {
+        game::GamePlayer p;
+        *p.mutable_info() = SamplePlayer((std::string("sample-") + kSampleNames[s]).c_str(), kSampleNames[s], s + 1, 0,
+                                         kSampleGold[s]);
+        p.set_pos(serverSeat[s]);
+        data->mPlayers.AddOrFreshPlayer(p);
+    }
+    for (const auto& [id, record] : data->mPlayers.GetKnownPlayers()) {
+        data->mPlayers.FreshPlayerPos(record->mPlayer);
+        for (int s = 0; s < 4; ++s)
+            if (id == std::string("sample-") + kSampleNames[s]) {
+                record->mScore = scores[s];
+                record->mHandCardsNum = counts[s];
+            }
+    }
+    data->mPlayers.SetInitHandCardsNum(13);
+    data->mGameBeginData.set_bankerid("sample-Meera");
+    data->mTurn.TurnRoleId = "sample-Asha";
+    data->mTurn.mTurnTime = 20;
+    auto opened = UIManager::Instance().OpenView(rummy500_view::kViewName);
+    if (!opened) {
+        CustomDebug::LogError(opened.error().message);
+        return;
+    }
+    rummy500_view* view = rummy500_view::mIns();
+    if (!view) return;
+    MsgMgr::Instance().SendMsg(0, eMsg::eFreshPlayer);
+    MsgMgr::Instance().SendMsg(0, eMsg::eFreshTurn);
+    if (view->remaincard_txt) view->remaincard_txt->SetText("31");
+    view->AniBegin(true);
+}
+
 const std::vector<std::pair<std::string, Setup>>& Scenes() {
     static const std::vector<std::pair<std::string, Setup>> scenes = {
         {"messagebox",
@@ -1460,6 +1511,7 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         // A gold-coin particle burst between two canvases.
         {"particles", &ShowParticles},
         {"table", &ShowTable},
+        {"rummy500-view", &ShowRummy500View},
         {"table13", &ShowTable13},
         {"gin", &ShowTableGin},
         {"table-pool", &ShowTablePool},

@@ -6,11 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "client/core/Localization.h"
 #include "client/core/MsgMgr.h"
+#include "client/lobby/GameLobby.h"
 #include "client/rummy500/Rummy500Data.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/ViewParts.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Image.h"
@@ -177,26 +180,97 @@ bool rummy500_view::IsAutoDisable() {
     return false;
 }
 
+void rummy500_view::SetRewardCheck(std::function<bool()> canClaim) {
+    ENGINE_SLOT_STATIC(rummy500_view, SetRewardCheck, canClaim);
+    sCanClaim = std::move(canClaim);
+}
+
 void rummy500_view::UiAdapt() {
     ENGINE_SLOT(rummy500_view, UiAdapt);
+    SetScreenAdapt();
+    SavePos();
+    ResetNumber();
+}
+
+void rummy500_view::SetScreenAdapt() {
+    ENGINE_SLOT(rummy500_view, SetScreenAdapt);
+}
+
+void rummy500_view::SavePos() {
+    ENGINE_SLOT(rummy500_view, SavePos);
     if (pilecard_tr && middle_tr) pilecard_tr->SetPosition(middle_tr->position());
-    if (pilecard_tr && pilecard_tr->gameObject() && !pilecard_tr->gameObject()->children().empty())
-        if (auto* count = pilecard_tr->gameObject()->children().front()->GetComponent<engine::Text>())
-            count->SetText("");
+}
+
+void rummy500_view::ResetNumber() {
+    ENGINE_SLOT(rummy500_view, ResetNumber);
+    engine::GameObject* pile = pilecard_tr ? pilecard_tr->gameObject() : nullptr;
+    if (!pile || pile->children().empty()) return;
+    if (auto* count = pile->children().front()->GetComponent<engine::Text>()) count->SetText("");
 }
 
 void rummy500_view::ResetDisCardData() {
     ENGINE_SLOT(rummy500_view, ResetDisCardData);
     SetActive(discardPile_tr, false);
-    // Left for the table view's owner: the highlight, the area and the label's colours.
+    if (discardHigh_img && discardHigh_img->gameObject()) discardHigh_img->gameObject()->SetActive(false);
+    const engine::Color clear{1.f, 1.f, 1.f, 0.f};
+    if (discardHigh_img) discardHigh_img->SetColor(clear);
+    if (disArea_img) disArea_img->SetColor(clear);
+    // "#9B776200": the label's brown, fully transparent.
+    if (discardarea_txt) discardarea_txt->SetColor({0x9B / 255.f, 0x77 / 255.f, 0x62 / 255.f, 0.f});
 }
 
 void rummy500_view::AniBegin(bool start) {
     ENGINE_SLOT(rummy500_view, AniBegin, start);
+    if (mBeginTween) {
+        mBeginTween->Kill();
+        mBeginTween.reset();
+    }
+    Rummy500Data* data = Rummy500DataUtil::mData();
+    if (start && data && data->mIsPrivate) return;
+    const bool lobby = GameLobby::HasInstance();
+    const bool match = lobby && GameLobby::Instance().mCurChooseGameType == Play_Rummy500Tow;
+    std::string key;
+    if (start) {
+        const bool guest = lobby && GameLobby::Instance().mPrivateGameState == ePrivateGameState::PrivateGuest;
+        key = match ? "TIPS_PJ_017" : guest ? "TIPS_PJ_013" : "TIPS_PJ_014";
+    } else {
+        if (match) return;
+        key = "TIPS_PJ_015";
+    }
+    if (willBeginLabel_txt) willBeginLabel_txt->SetText(Localization::GetStr(key));
+    SetActive(willBegin_tr, true);
+    for (engine::Image* strip : {willBeginTop_img, willBeginDown_img}) {
+        if (!strip) continue;
+        if (strip->gameObject()) strip->gameObject()->SetActive(true);
+        strip->SetFillAmount(0.f);
+    }
+    if (willBeginLabel_txt && willBeginLabel_txt->gameObject()) willBeginLabel_txt->gameObject()->SetActive(false);
+    playWillBeginAil(nullptr);
 }
 
 void rummy500_view::AniBigSettle(std::function<void()> action) {
     ENGINE_SLOT(rummy500_view, AniBigSettle, action);
+    if (willBeginLabel_txt) willBeginLabel_txt->SetText(Localization::GetStr("TIPS_PJ_015"));
+    playWillBeginAil(std::move(action));
+}
+
+void rummy500_view::playWillBeginAil(std::function<void()> action) {
+    ENGINE_SLOT(rummy500_view, playWillBeginAil, action);
+    engine::Handle<engine::Image> top(willBeginTop_img);
+    engine::Handle<engine::Image> down(willBeginDown_img);
+    engine::Handle<engine::Text> label(willBeginLabel_txt);
+    engine::Sequence seq = engine::Tweens::NewSequence();
+    seq.AppendInterval(0.5);
+    seq.Append(engine::Tweens::Value(0.f, 1.f, 0.3, [top, down](float fill) {
+        if (top) top->SetFillAmount(fill);
+        if (down) down->SetFillAmount(fill);
+    }));
+    seq.AppendCallback([label, action = std::move(action)] {
+        if (label && label->gameObject()) label->gameObject()->SetActive(true);
+        if (action) action();
+    });
+    if (gameObject()) seq.SetLink(gameObject());
+    mBeginTween = seq;
 }
 
 void rummy500_view::SetBottomIconActive(bool show) {
@@ -207,10 +281,28 @@ void rummy500_view::SetBottomIconActive(bool show) {
 
 void rummy500_view::ShowGiftBagAmin() {
     ENGINE_SLOT(rummy500_view, ShowGiftBagAmin);
+    if (!btn_inBox_tr) return;
+    engine::Handle<engine::RectTransform> box(btn_inBox_tr);
+    mGiftPunch_ = engine::Tweens::Punch([box] { return box ? box->localScale : glm::vec3(1.f); },
+                                        [box](glm::vec3 s) {
+                                            if (box) box->localScale = s;
+                                        },
+                                        glm::vec3(0.3f), 3.5, 3, 0.5)
+                      .SetEase(engine::Ease::InQuad)
+                      .SetLoops(-1, engine::LoopType::Restart)
+                      .SetLink(btn_inBox_tr->gameObject());
+    mGiftPunch_.Pause();
+    RefGiftBagAmin();
 }
 
 void rummy500_view::RefGiftBagAmin() {
     ENGINE_SLOT(rummy500_view, RefGiftBagAmin);
+    if (sCanClaim && sCanClaim()) {
+        mGiftPunch_.Play();
+        return;
+    }
+    mGiftPunch_.Pause();
+    if (btn_inBox_tr) btn_inBox_tr->localScale = glm::vec3(1.f);
 }
 
 }  // namespace poke

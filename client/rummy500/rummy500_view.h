@@ -6,6 +6,7 @@
 #include "client/ui/UIBase.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Image;
@@ -37,7 +38,17 @@ public:
     // The table stays shown under full-screen views.
     bool IsAutoDisable() override;
 
+    // Whether an online reward can be claimed now; until the activities are
+    // built nothing can be, so the gift box stands still.
+    static void SetRewardCheck(std::function<bool()> canClaim);
+
     void UiAdapt();
+    // No adaptation of its own: the template expands from 1280x720.
+    void SetScreenAdapt();
+    // The closed pile waits at the middle of the table.
+    void SavePos();
+    // The closed pile shows no count.
+    void ResetNumber();
     void ResetDisCardData();
     // The start banner before a round (true) or after its settlement (false).
     void AniBegin(bool start);
@@ -125,6 +136,12 @@ public:
 
 private:
     void BindWidgets();
+    // Waits, fills both strips, then shows the label and runs `action`.
+    void playWillBeginAil(std::function<void()> action);
+
+    // The gift box's endless punch, paused while nothing can be claimed.
+    engine::Tween mGiftPunch_;
+    static inline std::function<bool()> sCanClaim;
 
     static inline rummy500_view* sIns = nullptr;
 };

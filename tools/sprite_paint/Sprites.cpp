@@ -619,6 +619,74 @@ PaintedSprite Sparkles(std::string path, int side) {
     }
     return {std::move(path), c.ToImage(), std::nullopt};
 }
+
+// A meld effect's frame: a plate with its word that grows in, holds and
+// fades over `frames` frames, drawn inside a fixed picture so the effect's
+// rectangle stays the same.
+PaintedSprite MeldEffectFrame(const PaintFonts& fonts, std::string path, const std::u32string& word, int frame,
+                              int frames, Rgba top, Rgba bottom, Rgba rim) {
+    const int w = 240, h = 96;
+    Canvas c(w, h);
+    const float t = static_cast<float>(frame) / static_cast<float>(frames - 1);
+    const float grow = std::min(1.f, 0.55f + t * 1.4f);
+    const float alpha = t < 0.75f ? 1.f : 1.f - (t - 0.75f) * 3.2f;
+    const float fw = static_cast<float>(w) * 0.92f * grow, fh = static_cast<float>(h) * 0.78f * grow;
+    const float x0 = (static_cast<float>(w) - fw) * 0.5f, y0 = (static_cast<float>(h) - fh) * 0.5f;
+    auto body = [=](float x, float y) { return RoundRectDistance(x, y, x0, y0, x0 + fw, y0 + fh, fh * 0.45f); };
+    c.Paint([=](float x, float y) { return body(x, y) - 6.f; },
+            [=](float x, float y) { return rim.WithAlpha(alpha * std::clamp(-body(x, y) / 6.f, 0.f, 1.f) * 0.5f); });
+    const Canvas::Fill plate = VerticalGradient(top, bottom, y0, y0 + fh);
+    c.Paint(body, [=](float x, float y) {
+        const Rgba g = plate(x, y);
+        return g.WithAlpha(g.a * alpha);
+    });
+    c.Paint([=](float x, float y) { return std::abs(body(x, y) + 1.5f) - 1.5f; }, rim.WithAlpha(alpha));
+    for (float ink = fh * 0.62f; ink >= 8.f; ink -= 1.f) {
+        auto m = fonts.sansBold.Render(word, ink);
+        if (!m) break;
+        if (static_cast<float>(m->width) > fw - 20.f) continue;
+        Centre(c, *m, static_cast<float>(w) * 0.5f + 1.5f, static_cast<float>(h) * 0.5f + 1.f,
+               Rgba::Hex(0x000000, 0.5f * alpha));
+        Centre(c, *m, static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f - 1.f, Rgba::Hex(0xffffff, alpha));
+        break;
+    }
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
+
+// Two fanned card backs: a rival's hand count.
+PaintedSprite CardBacks(std::string path, int w, int h) {
+    Canvas c(w, h);
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    for (int k = 0; k < 2; ++k) {
+        const float dx = static_cast<float>(k) * fw * 0.28f;
+        auto card = [=](float x, float y) {
+            return RoundRectDistance(x, y, 0.5f + dx, 0.5f, fw * 0.72f + dx - 0.5f, fh - 0.5f, fw * 0.12f);
+        };
+        c.Paint(card, Rgba::Hex(0xffffff));
+        c.Paint([=](float x, float y) { return card(x, y) + 2.f; },
+                VerticalGradient(Rgba::Hex(0xd64545), Rgba::Hex(0x8a1f1f), 0.f, fh));
+    }
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
+
+// A wrapped gift box with a ribbon and bow: the online-reward button.
+PaintedSprite GiftBox(std::string path, int side) {
+    Canvas c(side, side);
+    const float f = static_cast<float>(side);
+    auto box = [=](float x, float y) { return RoundRectDistance(x, y, f * 0.14f, f * 0.38f, f * 0.86f, f * 0.94f, f * 0.06f); };
+    auto lid = [=](float x, float y) { return RoundRectDistance(x, y, f * 0.08f, f * 0.26f, f * 0.92f, f * 0.42f, f * 0.05f); };
+    c.Paint(box, VerticalGradient(Rgba::Hex(0xe8454f), Rgba::Hex(0x9c1f2a), f * 0.38f, f * 0.94f));
+    c.Paint(lid, VerticalGradient(Rgba::Hex(0xff6b73), Rgba::Hex(0xc02a36), f * 0.26f, f * 0.42f));
+    const Rgba ribbon = Rgba::Hex(0xffd54a);
+    c.Paint([=](float x, float y) { return std::max(std::abs(x - f * 0.5f) - f * 0.07f, std::min(box(x, y), lid(x, y))); },
+            ribbon);
+    c.Paint([=](float x, float y) {
+        return std::min(CircleDistance(x, y, f * 0.36f, f * 0.17f, f * 0.12f),
+                        CircleDistance(x, y, f * 0.64f, f * 0.17f, f * 0.12f));
+    }, ribbon);
+    c.Paint([=](float x, float y) { return CircleDistance(x, y, f * 0.5f, f * 0.22f, f * 0.07f); }, Rgba::Hex(0xe0a800));
+    return {std::move(path), c.ToImage(), std::nullopt};
+}
 }  // namespace
 
 // A small square check box, ticked or empty (the table's drop toggle).
@@ -827,6 +895,23 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
                                 Rgba::Hex(0x1a2238), Rgba::Hex(0xd6e0f5)));
     out.push_back(Panel("ui_atlas/gin10/board_back", 96, 24.f, Rgba::Hex(0x0f2e1d, 0.9f), Rgba::Hex(0x071a10, 0.9f),
                         Rgba::Hex(0x5cc98a, 0.8f), Rgba::Hex(0xc8ffd8, 0.25f)));
+    // The Rummy 500 table: its show button, the dealer mark, the hand count's
+    // cards, the gift box, the meld slots' plate and tip frame and the
+    // run and set effects' frames.
+    out.push_back(Button("ui_atlas/teenpatti/btn_show", Rgba::Hex(0xffb347), Rgba::Hex(0xe07b00), Rgba::Hex(0x8a4b00)));
+    out.push_back(WordBadge(fonts, "ui_atlas/rummy500/icon_dealer", U"D", 34, 34, Rgba::Hex(0xffe066),
+                            Rgba::Hex(0xe0a000), Rgba::Hex(0x7a5200)));
+    out.push_back(CardBacks("ui_atlas/rummy500/icon_cards", 36, 48));
+    out.push_back(GiftBox("ui_atlas/rummy500/icon_gift", 64));
+    out.push_back(Panel("ui_atlas/rummy500/meld_slot", 48, 10.f, Rgba::Hex(0x000000, 0.22f), Rgba::Hex(0x000000, 0.3f),
+                        Rgba::Hex(0xb8e6c8, 0.35f), Rgba::Hex(0xffffff, 0.08f)));
+    out.push_back(Frame("ui_atlas/rummy500/meld_tip", 48, 10.f, Rgba::Hex(0xffe066)));
+    for (int f = 0; f < 6; ++f) {
+        out.push_back(MeldEffectFrame(fonts, "ui_atlas/rummy500/fx_run_" + std::to_string(f), U"RUN", f, 6,
+                                      Rgba::Hex(0x4c8df6), Rgba::Hex(0x1558c8), Rgba::Hex(0xbfe0ff)));
+        out.push_back(MeldEffectFrame(fonts, "ui_atlas/rummy500/fx_set_" + std::to_string(f), U"SET", f, 6,
+                                      Rgba::Hex(0x5cc46b), Rgba::Hex(0x2c8a3c), Rgba::Hex(0xd4ffd9)));
+    }
     PaintChatSprites(out);
     PaintTutorialSprites(out);
     return out;

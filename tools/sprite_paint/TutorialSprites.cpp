@@ -173,6 +173,9 @@ PaintedSprite BubbleTail(std::string path) {
 void PaintTutorialSprites(std::vector<PaintedSprite>& out) {
     out.push_back(Hand("ui_atlas/tutorial/hand1", false));
     out.push_back(Hand("ui_atlas/tutorial/hand2", true));
+    // The Rummy 500 meld slot's tip finger, plain and raised.
+    out.push_back(Hand("ui_atlas/teenpatti/copy01_hand1", false));
+    out.push_back(Hand("ui_atlas/teenpatti/copy01_hand2", true));
     out.push_back(Arrow("ui_atlas/tutorial/arrow"));
     out.push_back(Guider("ui_atlas/tutorial/guider"));
     out.push_back(Bubble("ui_atlas/tutorial/bubble"));
