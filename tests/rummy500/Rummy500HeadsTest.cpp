@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(TableHeads, FourHeadsAreMadeUnderTheAnchorsWhenTheViewOpens) {
-    BusLog bus({eMsg::eHeadCreateDown});
+    TableBus bus({eMsg::eHeadCreateDown});
     Open();
     ASSERT_EQ(data->mHeadUis.size(), 4u);
     const std::vector<engine::RectTransform*> anchors = {view->head0_tr, view->head1_tr, view->head2_tr,

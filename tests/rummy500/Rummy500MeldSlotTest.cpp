@@ -109,7 +109,7 @@ TEST_F(MeldSlots, ATappedTipChoosesItsSlotOrANewMeldAndDropsTheLaidHint) {
         selection = Cards("9D 9S 9C");
         RummySeleData::Instance().SetGroupIdx(-5);
         tutorialSteps = 0;
-        BusLog bus({eMsg::eNotifySelectGroup});
+        TableBus bus({eMsg::eNotifySelectGroup});
 
         Rummy500CardsGroup* slot = Slot(c.tapped);
         slot->StartHighLight(0.f);
@@ -129,7 +129,7 @@ TEST_F(MeldSlots, ATapWithoutTheTipDoesNothing) {
     HintOf("9S 9D 9C");
     selection = Cards("9S 9D 9C");
     RummySeleData::Instance().SetGroupIdx(-5);
-    BusLog bus({eMsg::eNotifySelectGroup});
+    TableBus bus({eMsg::eNotifySelectGroup});
     Rummy500CardsGroup* slot = Slot(4);
     Tap(slot);
     slot->StartHighLight(0.f);
@@ -153,7 +153,7 @@ TEST_F(MeldSlots, NoNewMeldIsOfferedOnceSlotsZeroToSeventeenHoldMelds) {
     HintOf("9S 9D 9C");
     selection = Cards("9S 9D 9C");
     RummySeleData::Instance().SetGroupIdx(-5);
-    BusLog bus({eMsg::eNotifySelectGroup});
+    TableBus bus({eMsg::eNotifySelectGroup});
     LogCapture log;
     Tap(newMeld);
 
