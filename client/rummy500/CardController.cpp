@@ -370,7 +370,7 @@ void CardController::TimedMove(bool anchored) {
 }
 
 void CardController::OnDestroy() {
-    ENGINE_SLOT(CardController, OnDestroy);
+    ENGINE_SLOT_OVERRIDE(CardController, engine::Component, OnDestroy);
     Dispose();
     _isDistroy = true;
 }

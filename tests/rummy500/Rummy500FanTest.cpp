@@ -15,6 +15,10 @@
 #include "game.pb.h"
 #include "tests/rummy500/Rummy500FanFixture.h"
 #include "tests/support/log/LogCapture.h"
+#if __has_include("client/rummy500/Ry500DesCalcMidder.h")
+#include "client/rummy500/Ry500DesCalcMidder.h"
+#define PILE_TAKE_STEP 1
+#endif
 
 namespace poke {
 namespace {
@@ -221,6 +225,28 @@ TEST_F(Rummy500Fan, ALockedHandAnswersOnlyOnTheTakenCard) {
     Tap("4C");
     EXPECT_EQ(fan().GetSelectedCardsOrgDataList(), Cards("9D 4C")) << "unlocked";
 }
+
+#ifdef PILE_TAKE_STEP
+TEST_F(Rummy500Fan, AfterATakeFromThePileOnlyTheTakenCardAnswersUntilItIsSelected) {
+    data->mCalcMidder = std::make_shared<Ry500DesCalcMidder>(Card("9D"));
+    Lay("3C 4C 5C 9D KH");
+    const engine::Color grey{0.5f, 0.5f, 0.5f, 1.f};
+    EXPECT_EQ(Ctl("4C")->mCardImg->color(), grey) << "the layout applies the lock";
+    Tap("4C");
+    EXPECT_TRUE(fan().GetSelectedCardsOrgDataList().empty());
+    Tap("9D");
+    EXPECT_EQ(Ctl("4C")->mCardImg->color(), engine::Color::White()) << "selecting the taken card unlocks";
+    Tap("4C");
+    EXPECT_EQ(fan().GetSelectedCardsOrgDataList(), Cards("9D 4C"));
+    Tap("9D");
+    EXPECT_TRUE(fan().GetSelectedCardsOrgDataList().empty()) << "unselecting it locks again and clears the selection";
+    EXPECT_EQ(Ctl("4C")->mCardImg->color(), grey);
+    // Any other step unlocks at the next layout.
+    data->mCalcMidder = std::make_shared<StepSpy>();
+    fan().RefreshCardList();
+    EXPECT_EQ(Ctl("4C")->mCardImg->color(), engine::Color::White());
+}
+#endif
 
 TEST_F(Rummy500Fan, ADropAtANewPlaceSendsTheOrderOnceAndADropInPlaceSendsNothing) {
     test::BusLog bus{{eMsg::eGameNetMsgSend}};
