@@ -11,6 +11,7 @@
 #include "client/net/protocol/NetMsg.h"
 #include "client/rummy500/CardController.h"
 #include "client/rummy500/CardsControlManager.h"
+#include "client/rummy500/RY500CardsGroupIntervalCalc.h"
 #include "client/ui/widgets/EventListener.h"
 #include "game.pb.h"
 #include "tests/rummy500/Rummy500FanFixture.h"
@@ -351,6 +352,24 @@ TEST_F(Rummy500Fan, ATimedMoveLandsOnItsTargetAndReportsItsIndexOnce) {
 TEST_F(Rummy500Fan, AScaleTypeOutsideTheThreeIsRefused) {
     Lay("3C");
     EXPECT_THROW(Ctl("3C")->UpdateCardScale(static_cast<eCardScaleType>(3), false, 60.f), std::invalid_argument);
+}
+
+TEST(Rummy500MeldRow, UpToFourCardsStepFromTheLeftAndMoreSqueezeSoTheLastStays5Inside) {
+    RY500CardsGroupIntervalCalc row;
+    const float w = 300.f, c = 60.f;
+    row.InitData(w, c);
+    struct Case {
+        int32_t index, count;
+        float x;
+    };
+    // Four cards: the last one's right side 5 inside; five: card 1 is 20 right of card 0.
+    for (const Case& k : {Case{0, 1, 35.f}, Case{3, 4, w - 5.f - c / 2.f}, Case{0, 5, 35.f}, Case{1, 5, 55.f},
+                          Case{4, 5, w - 5.f - c / 2.f}, Case{9, 10, w - 5.f - c / 2.f}}) {
+        SCOPED_TRACE(std::to_string(k.index) + " of " + std::to_string(k.count));
+        const glm::vec3 p = row.Calc(k.index, k.count);
+        EXPECT_NEAR(p.x, k.x, 1e-4);
+        EXPECT_EQ(p.y, 0.f);
+    }
 }
 
 }  // namespace
