@@ -216,8 +216,9 @@ void Rummy500DiscardPileViewSystem::CloseView() {
 
 void Rummy500DiscardPileViewSystem::RemoveCard() {
     ENGINE_SLOT(Rummy500DiscardPileViewSystem, RemoveCard);
-    if (Rummy500Data* table = Rummy500DataUtil::mData(); table && DiscardPileSingleGet::HasInstance())
-        for (int32_t v : table->mDisCardsData.mClientCards) DiscardPileSingleGet::Instance().ReleaseCard(v);
+    // Every object the window holds, also of cards the pile no longer has
+    // (rewritten while the window stayed open): none may show at the next opening.
+    if (DiscardPileSingleGet::HasInstance()) DiscardPileSingleGet::Instance().ReleaseAllCard();
     for (auto& h : buttonWarps)
         if (EventListener* relay = h.Get()) relay->onClick = nullptr;
     buttonWarps.clear();

@@ -189,6 +189,7 @@ TEST_F(Rummy500Pile, ATappedCardNoLongerOnThePileClosesTheWindowAndTakesNothing)
     EXPECT_TRUE(bus.mPosts.empty()) << "nothing taken, nothing sent";
     EXPECT_EQ(test::Names(Order()), test::Names(Cards("3C")));
     EXPECT_TRUE(log.Has("failed to take pile card"));
+    EXPECT_EQ(DiscardPileSingleGet::Instance().HeldCount(), 0u) << "the gone card leaves the window too";
     RummyThrowCardData::Instance().ClearHints();
 }
 
