@@ -2,8 +2,15 @@
 
 #include "client/core/MsgMgr.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/Image.h"
 
 namespace poke {
+
+engine::GameObject* RummyCardSingleGet::GetSingleCard(int32_t v, InitAction ac) {
+    ENGINE_SLOT_OVERRIDE(RummyCardSingleGet, poke::CardSingleGet<poke::RummyCardSingleGet>, GetSingleCard, v, ac);
+    return CardSingleGet<RummyCardSingleGet>::GetSingleCard(v & kPlainMask, std::move(ac));
+}
 
 engine::GameObject* RummyCardSingleGet::GetCard(int32_t v) {
     ENGINE_SLOT_OVERRIDE(RummyCardSingleGet, poke::CardSingleGet<poke::RummyCardSingleGet>, GetCard, v);
@@ -12,9 +19,28 @@ engine::GameObject* RummyCardSingleGet::GetCard(int32_t v) {
     return ob;
 }
 
+void RummyCardSingleGet::ReleaseCard(int32_t v) {
+    ENGINE_SLOT_OVERRIDE(RummyCardSingleGet, poke::CardSingleGet<poke::RummyCardSingleGet>, ReleaseCard, v);
+    CardSingleGet<RummyCardSingleGet>::ReleaseCard(v & kPlainMask);
+}
+
 void RummyCardSingleGet::ResetOb(engine::GameObject* ob) {
     ENGINE_SLOT_OVERRIDE(RummyCardSingleGet, poke::CardSingleGet<poke::RummyCardSingleGet>, ResetOb, ob);
+    if (!ob) return;
+    ResetLooks(ob);
+    if (engine::GameObject* face = ob->Find("Card"))
+        if (auto* image = face->GetComponent<engine::Image>()) image->raycastTarget = true;
+}
+
+void RummyCardSingleGet::ResetLooks(engine::GameObject* ob) {
+    ENGINE_SLOT_STATIC(RummyCardSingleGet, ResetLooks, ob);
+    if (!ob) return;
+    for (engine::Component* c : ob->components())
+        if (auto* motion = dynamic_cast<ICardMotion*>(c)) motion->EndAni();
+    if (engine::GameObject* face = ob->Find("Card"))
+        if (auto* image = face->GetComponent<engine::Image>()) image->SetColor(engine::Color{1.f, 1.f, 1.f, 1.f});
     ResetProviderAnchor(ob);
+    if (auto* rt = engine::RectTransform::Of(ob)) rt->sizeDelta = {kWidth, kHeight};
 }
 
 TableCardSingleGet::TableCardSingleGet() : mGet_(std::make_unique<RummyCardSingleGet>()) {
