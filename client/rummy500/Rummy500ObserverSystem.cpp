@@ -55,7 +55,7 @@ void Rummy500ObserverSystem::RegistObserverStageMsg() {
 }
 
 bool Rummy500ObserverSystem::HandleMsgSub(int32_t sender, eMsg ms, const std::any& extra) {
-    ENGINE_SLOT_OVERRIDE(Rummy500ObserverSystem, poke::SystemBase, HandleMsgSub, sender, ms, extra);
+    ENGINE_SLOT(Rummy500ObserverSystem, HandleMsgSub, sender, ms, extra);
     if (ms == eMsg::eObserver) {
         if (!mUIs_) CreateObserver();
         EnableObserverUI(true);

@@ -51,6 +51,9 @@ void rummy500Detail_view::OnCreate() {
     c_rank_tr = ViewParts::Node(root, "ViewNode_tr/all/ranking/c_rank_tr");
     title_txt = ViewParts::Find<engine::Text>(root, "ViewNode_tr/title_txt");
     icon_close_tr = ViewParts::Node(root, "ViewNode_tr/icon_close_tr");
+    // Bound once: a cached view shows again with the same handlers.
+    ViewParts::OnClick(icon_close_tr, [this] { Close(); });
+    ViewParts::OnClick(bgmask_tr, [this] { Close(); });
 }
 
 void rummy500Detail_view::OnShow(const ViewArgs& objs) {
@@ -101,8 +104,6 @@ bool rummy500Detail_view::HandleMsg(int32_t sender, eMsg ms, const std::any& ext
 
 void rummy500Detail_view::InitData() {
     ENGINE_SLOT(rummy500Detail_view, InitData);
-    ViewParts::OnClick(icon_close_tr, [this] { Close(); });
-    ViewParts::OnClick(bgmask_tr, [this] { Close(); });
     playerItem.clear();
     TextItem.clear();
     mHasLeader_ = false;
