@@ -40,6 +40,7 @@
 #include "client/lobby/views/lobby_view_v2.h"
 #include "client/lobby/views/newGameTips_view.h"
 #include "client/table/PoolInit.h"
+#include "client/table/TableCardSingleGet.h"
 #include "client/lobby/views/LobbyItemOrder.h"
 #include "client/tutorial/GuideLocalData.h"
 #include "client/tutorial/ITutorialOverlay.h"
@@ -1470,6 +1471,19 @@ std::shared_ptr<Rummy500Data> SampleRummy500Table(PlayMethodType mode) {
     Rummy500DataUtil::ClearData();
     auto data = std::make_shared<Rummy500Data>();
     GlobalData::Instance().AddOrFreshGlobalData(data);
+    // Until the table's own card template ships, the board's cards are the
+    // common card at the table's size.
+    PoolInit::Instance();
+    if (engine::GameObject* probe = GameObjectPool<RummyCardSingleGet>::Get())
+        GameObjectPool<RummyCardSingleGet>::Release(probe);
+    else
+        GameObjectPool<RummyCardSingleGet>::SetPool(
+            [] {
+                engine::GameObject* card = engine::Template::Instantiate("Assets/client_res/prefab/ui/card.prefab", nullptr);
+                if (auto* rt = card ? engine::RectTransform::Of(card) : nullptr) rt->sizeDelta = {105.f, 152.f};
+                return card;
+            },
+            [](engine::GameObject* ob) { ob->SetActive(false); });
     rummy500_view::Register();
     auto table = UIManager::Instance().OpenView(rummy500_view::kViewName);
     if (!table) CustomDebug::LogError(table.error().message);
@@ -1529,7 +1543,7 @@ void ShowRummy500Settlement() {
                                      {{H, 1}, {H, 13}, {C, 10}, {C, 13}, {S, 13}, {S, 12}, {C, 4}, {D, 9}, {H, 2}, {C, 12},
                                       {S, 5}, {D, 6}, {H, 10}},
                                      -60, -12000, true);
-    *items.Add() = SampleRummy500Row("6034", "Rahul Verma", 4, eRY500Result::eDraw,
+    *items.Add() = SampleRummy500Row("6034", "Rahul Verma", 0, eRY500Result::eDraw,
                                      {{D, 2}, {D, 3}, {D, 4}, {C, 7}, {D, 7}, {S, 7}}, {{S, 4}, {C, 9}}, 215, 0);
     auto opened = UIManager::Instance().OpenView(ry500jiesuan_view::kName);
     if (!opened) CustomDebug::LogError(opened.error().message);

@@ -17,7 +17,7 @@ namespace {
 using test::BoardScene;
 using test::Cards;
 
-struct Board : BoardScene {
+struct Rummy500Board : BoardScene {
     // One settlement row; cards in card notation ("4H 5H 6H").
     game::PersianRummySettleItem& AddRow(const std::string& role, eRY500Result result, const std::string& melded,
                                          const std::string& left, int32_t gold = 0) {
@@ -50,7 +50,7 @@ struct Board : BoardScene {
     }
 };
 
-TEST_F(Board, TheCountdownShowsTheLuaValueLessOneAndClosesAfterTenSeconds) {
+TEST_F(Rummy500Board, TheCountdownShowsTheLuaValueLessOneAndClosesAfterTenSeconds) {
     struct Case {
         int lua;
         bool tutorial;
@@ -87,7 +87,7 @@ TEST_F(Board, TheCountdownShowsTheLuaValueLessOneAndClosesAfterTenSeconds) {
     }
 }
 
-TEST_F(Board, TheCardStepFillsTheGroupAreaAndTwoCardsTakeTheWidestStep) {
+TEST_F(Rummy500Board, TheCardStepFillsTheGroupAreaAndTwoCardsTakeTheWidestStep) {
     // The template's group area is 800 wide beside a 100-wide score node; a
     // card is half the 105-wide hand card.
     struct Case {
@@ -148,7 +148,7 @@ TEST_F(Board, TheCardStepFillsTheGroupAreaAndTwoCardsTakeTheWidestStep) {
     }
 }
 
-TEST_F(Board, AnOwnLossWithTwoOtherWinnersFliesCoinsToThoseRowsAndCountsDown) {
+TEST_F(Rummy500Board, AnOwnLossWithTwoOtherWinnersFliesCoinsToThoseRowsAndCountsDown) {
     AddRow(test::kSelf, eRY500Result::eLost, "4H 5H 6H", "KS 2D", -24000);
     AddRow("ann", eRY500Result::eWin, "7C 8C 9C TC", "", 12000);
     AddRow("bob", eRY500Result::eLost, "", "3S 4D", -3000);
@@ -169,7 +169,7 @@ TEST_F(Board, AnOwnLossWithTwoOtherWinnersFliesCoinsToThoseRowsAndCountsDown) {
     EXPECT_FALSE(Active(view->mJackpotGoldsEffect)) << "no gold shower for a loss";
 }
 
-TEST_F(Board, AnOwnWinShowersGoldAboveTheBoardAndCountsUp) {
+TEST_F(Rummy500Board, AnOwnWinShowersGoldAboveTheBoardAndCountsUp) {
     AddRow(test::kSelf, eRY500Result::eWin, "4H 5H 6H 7H", "", 36400);
     AddRow("ann", eRY500Result::eLost, "", "3S 4D", -36400);
     ry500jiesuan_view* view = Open();
@@ -191,7 +191,7 @@ TEST_F(Board, AnOwnWinShowersGoldAboveTheBoardAndCountsUp) {
     EXPECT_FALSE(Active(view->mJackpotNode)) << "the jackpot has gone";
 }
 
-TEST_F(Board, AWatcherOrADrawGetsNoJackpotAndAWatcherNoResultSound) {
+TEST_F(Rummy500Board, AWatcherOrADrawGetsNoJackpotAndAWatcherNoResultSound) {
     struct Case {
         const char* name;
         bool watcher;
@@ -217,7 +217,7 @@ TEST_F(Board, AWatcherOrADrawGetsNoJackpotAndAWatcherNoResultSound) {
     }
 }
 
-TEST_F(Board, FiveRowsFillTheFourNodesAndTheJackpotWaitsForThoseFour) {
+TEST_F(Rummy500Board, FiveRowsFillTheFourNodesAndTheJackpotWaitsForThoseFour) {
     test::LogCapture log;
     AddRow(test::kSelf, eRY500Result::eWin, "4H 5H 6H", "", 900);
     for (const char* other : {"ann", "bob", "cy", "dee"}) AddRow(other, eRY500Result::eLost, "", "3S", -300);
@@ -230,7 +230,7 @@ TEST_F(Board, FiveRowsFillTheFourNodesAndTheJackpotWaitsForThoseFour) {
     EXPECT_TRUE(view->JackpotStarted());
 }
 
-TEST_F(Board, ARowWithoutCardsReportsShownAtOnceAndOneWithOnlyItsHandAfterItsBadge) {
+TEST_F(Rummy500Board, ARowWithoutCardsReportsShownAtOnceAndOneWithOnlyItsHandAfterItsBadge) {
     AddRow(test::kSelf, eRY500Result::eWin, "", "", 900);
     AddRow("ann", eRY500Result::eLost, "", "3S 4S", -900);
     ry500jiesuan_view* view = Open();
@@ -249,7 +249,7 @@ TEST_F(Board, ARowWithoutCardsReportsShownAtOnceAndOneWithOnlyItsHandAfterItsBad
     EXPECT_TRUE(view->JackpotStarted()) << "the empty row did not hold the jackpot back";
 }
 
-TEST_F(Board, RowsShowTheirTotalsBadgesAndNamesAsTyped) {
+TEST_F(Rummy500Board, RowsShowTheirTotalsBadgesAndNamesAsTyped) {
     test::LogCapture log;
     AddRow(test::kSelf, eRY500Result::eWin, "4H 5H 6H", "2C", 1500000);
     game::PersianRummySettleItem& other = AddRow("ann", eRY500Result::eLost, "", "3S", -2500);
@@ -275,7 +275,7 @@ TEST_F(Board, RowsShowTheirTotalsBadgesAndNamesAsTyped) {
     EXPECT_FALSE(Active(view->mItemList[2], "head/result"));
 }
 
-TEST_F(Board, AfterTheMatchTheBoardHasNoCloseAndHandsOverToTheMatchResult) {
+TEST_F(Rummy500Board, AfterTheMatchTheBoardHasNoCloseAndHandsOverToTheMatchResult) {
     GameLobby::Instance().mCurChooseGameType = Play_Rummy500Tow;
     data->mRummy500TowData.mIsBigSettle = true;
     game::Rummy500BigSettleItem won;
@@ -305,7 +305,7 @@ TEST_F(Board, AfterTheMatchTheBoardHasNoCloseAndHandsOverToTheMatchResult) {
     RummyTowJiesuanResult_view::isOpen = false;
 }
 
-TEST_F(Board, TheCloseButtonClosesOnceAndTheCountdownThenDoesNothing) {
+TEST_F(Rummy500Board, TheCloseButtonClosesOnceAndTheCountdownThenDoesNothing) {
     AddRow(test::kSelf, eRY500Result::eDraw, "4H 5H 6H", "");
     ry500jiesuan_view* view = Open();
     ASSERT_NE(view, nullptr);

@@ -16,7 +16,7 @@ namespace {
 
 using test::BoardScene;
 
-struct History : BoardScene {
+struct Rummy500History : BoardScene {
     std::unique_ptr<test::BoardBus> bus;
     void SetUp() override {
         BoardScene::SetUp();
@@ -45,7 +45,7 @@ struct History : BoardScene {
     static std::string Cell(engine::GameObject* row, int k) { return Text(row, "point" + std::to_string(k)); }
 };
 
-TEST_F(History, EachOpeningAsksForTheListAndSevenRoundsShowTheLatestFive) {
+TEST_F(Rummy500History, EachOpeningAsksForTheListAndSevenRoundsShowTheLatestFive) {
     rummy500Detail_view* view = Open();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(rummy500Detail_view::isOpenRummy500Detail);
@@ -69,7 +69,7 @@ TEST_F(History, EachOpeningAsksForTheListAndSevenRoundsShowTheLatestFive) {
     EXPECT_NE(ann->GetComponent<engine::Image>()->color(), rummy500Detail_view::GetColorBy16("#bf915a"));
 }
 
-TEST_F(History, BeforeTheFirstRoundEndsEveryHeaderAndCellIsHidden) {
+TEST_F(Rummy500History, BeforeTheFirstRoundEndsEveryHeaderAndCellIsHidden) {
     rummy500Detail_view* view = Open();
     ASSERT_NE(view, nullptr);
     Answer({{"ann", {}}, {"Me", {}}});
@@ -80,7 +80,7 @@ TEST_F(History, BeforeTheFirstRoundEndsEveryHeaderAndCellIsHidden) {
     }
 }
 
-TEST_F(History, ATieKeepsTheFirstLeaderAndTwoRoundsShowTwoCells) {
+TEST_F(Rummy500History, ATieKeepsTheFirstLeaderAndTwoRoundsShowTwoCells) {
     rummy500Detail_view* view = Open();
     ASSERT_NE(view, nullptr);
     Answer({{"ann", {30, 20}}, {"bob", {20, 30}}, {"cy", {5}}});
@@ -96,7 +96,7 @@ TEST_F(History, ATieKeepsTheFirstLeaderAndTwoRoundsShowTwoCells) {
     EXPECT_EQ(Text(view->playerItem[1], "name"), "<color=#fea43a>bob</color>");
 }
 
-TEST_F(History, NamesAreCutByUtf16UnitsAndShownAsTyped) {
+TEST_F(Rummy500History, NamesAreCutByUtf16UnitsAndShownAsTyped) {
     struct Case {
         std::string name;
         std::string shown;
@@ -118,7 +118,7 @@ TEST_F(History, NamesAreCutByUtf16UnitsAndShownAsTyped) {
     EXPECT_EQ(engine::RichText::StripTags(name->text()), "<b>Ann</b>") << "the name's own tags show as typed";
 }
 
-TEST_F(History, FivePlayersShowTheFirstFourAndNoneHideEveryHeader) {
+TEST_F(Rummy500History, FivePlayersShowTheFirstFourAndNoneHideEveryHeader) {
     test::LogCapture log;
     rummy500Detail_view* view = Open();
     ASSERT_NE(view, nullptr);
@@ -131,7 +131,7 @@ TEST_F(History, FivePlayersShowTheFirstFourAndNoneHideEveryHeader) {
     for (engine::Text* header : view->TextItem) EXPECT_FALSE(Active(header->gameObject()));
 }
 
-TEST_F(History, OpenedByTheMatchItClosesItselfAfterTwoSecondsAndTheCloseTapClosesToo) {
+TEST_F(Rummy500History, OpenedByTheMatchItClosesItselfAfterTwoSecondsAndTheCloseTapClosesToo) {
     rummy500Detail_view* view = Open(true);
     ASSERT_NE(view, nullptr);
     Run(1.8);

@@ -13,7 +13,7 @@ namespace {
 
 using test::BoardScene;
 
-struct Match : BoardScene {
+struct Rummy500Match : BoardScene {
     std::unique_ptr<test::BoardBus> bus;
     void SetUp() override {
         BoardScene::SetUp();
@@ -46,7 +46,7 @@ struct Match : BoardScene {
     }
 };
 
-TEST_F(Match, TheWinnerSeesTheGoldRollUpAfterHalfASecondAndTheLoserTheTip) {
+TEST_F(Rummy500Match, TheWinnerSeesTheGoldRollUpAfterHalfASecondAndTheLoserTheTip) {
     struct Case {
         const char* name;
         const char* winner;
@@ -73,7 +73,7 @@ TEST_F(Match, TheWinnerSeesTheGoldRollUpAfterHalfASecondAndTheLoserTheTip) {
     }
 }
 
-TEST_F(Match, TheLeaveCountdownLeavesAtZeroExceptInATutorial) {
+TEST_F(Rummy500Match, TheLeaveCountdownLeavesAtZeroExceptInATutorial) {
     for (bool inTutorial : {false, true}) {
         SCOPED_TRACE(inTutorial ? "tutorial" : "table");
         UI().CloseAll();
@@ -104,7 +104,7 @@ TEST_F(Match, TheLeaveCountdownLeavesAtZeroExceptInATutorial) {
     }
 }
 
-TEST_F(Match, StayingTurnsTrusteeshipOffOnlyWhenItIsOnAndLeavesNothing) {
+TEST_F(Rummy500Match, StayingTurnsTrusteeshipOffOnlyWhenItIsOnAndLeavesNothing) {
     struct Case {
         const char* name;
         const char* winner;

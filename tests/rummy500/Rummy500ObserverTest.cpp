@@ -13,7 +13,7 @@ namespace {
 using test::BoardScene;
 
 // A table view from its template, the own seat watching, and the watcher system.
-struct Observer : BoardScene {
+struct Rummy500Observer : BoardScene {
     std::unique_ptr<test::BoardBus> bus;
     std::unique_ptr<Rummy500ObserverSystem> system;
     rummy500_view* view = nullptr;
@@ -56,7 +56,7 @@ struct Observer : BoardScene {
     }
 };
 
-TEST_F(Observer, AWatcherOverTwoRoundsSeesOneTipShownAgainWithWorkingButtons) {
+TEST_F(Rummy500Observer, AWatcherOverTwoRoundsSeesOneTipShownAgainWithWorkingButtons) {
     EXPECT_EQ(system->Tips(), nullptr) << "no tip before the notice";
     MsgMgr::Instance().SendMsg(0, eMsg::eObserver);
     ASSERT_TRUE(TipShown());
@@ -75,7 +75,7 @@ TEST_F(Observer, AWatcherOverTwoRoundsSeesOneTipShownAgainWithWorkingButtons) {
     EXPECT_FALSE(TipShown());
 }
 
-TEST_F(Observer, AWatcherSeatedAtTheNextRoundLosesTheTipAndAnotherStageKeepsIt) {
+TEST_F(Rummy500Observer, AWatcherSeatedAtTheNextRoundLosesTheTipAndAnotherStageKeepsIt) {
     MsgMgr::Instance().SendMsg(0, eMsg::eObserver);
     ASSERT_TRUE(TipShown());
     MsgMgr::Instance().SendMsg(0, eMsg::ePlayStage, 3);
@@ -84,7 +84,7 @@ TEST_F(Observer, AWatcherSeatedAtTheNextRoundLosesTheTipAndAnotherStageKeepsIt) 
     EXPECT_FALSE(TipShown());
 }
 
-TEST_F(Observer, TheTableEndingUnsubscribesTheSystem) {
+TEST_F(Rummy500Observer, TheTableEndingUnsubscribesTheSystem) {
     MsgMgr::Instance().SendMsg(0, eMsg::eGameOver);
     MsgMgr::Instance().SendMsg(0, eMsg::eObserver);
     EXPECT_EQ(system->Tips(), nullptr);
