@@ -27,12 +27,20 @@
 #include "client/gin13/jiesuan_view.h"
 #include "client/gin13/poolJiesuanResult_view.h"
 #include "client/lobby/GinEntryUtil.h"
+#include "client/glue/toolbox/ToolboxHeadImage.h"
+#include "client/rummy500/Rummy500BoardViews.h"
+#include "client/rummy500/Rummy500Data.h"
+#include "client/rummy500/RummyTowJiesuanResult_view.h"
+#include "client/rummy500/rummy500Detail_view.h"
+#include "client/rummy500/rummy500_view.h"
+#include "client/rummy500/ry500jiesuan_view.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/HorseLampTips.h"
 #include "client/lobby/views/lobby_view_v2.h"
 #include "client/lobby/views/newGameTips_view.h"
 #include "client/table/PoolInit.h"
+#include "client/table/TableCardSingleGet.h"
 #include "client/lobby/views/LobbyItemOrder.h"
 #include "client/tutorial/GuideLocalData.h"
 #include "client/tutorial/ITutorialOverlay.h"
@@ -60,9 +68,7 @@
 #include "client/gin10/Gin10Rummy.h"
 #include "client/gin10/Gin10Stages.h"
 #include "client/gin13/Gin13Rummy.h"
-#include "client/rummy500/Rummy500Data.h"
 #include "client/rummy500/Rummy500PlayerSystem.h"
-#include "client/rummy500/rummy500_view.h"
 #include "client/gin13/Gin13BtnsListener.h"
 #include "client/gin13/Gin13DropTips.h"
 #include "client/gin13/Gin13ObjectiveModel.h"
@@ -1160,7 +1166,7 @@ std::shared_ptr<SampleGinSettleTable> GinSettleSampleTable() {
     RoleInfo::Instance().mLoginRsp = reply;
     reply.mutable_playeinfo()->set_gold(1259500);
     GameLobby::Instance().mlastLoginRsp = reply;
-    sample->opponent = SamplePlayer("7311", "Arjun_K", 3, 860, 482100);
+    sample->opponent = SamplePlayer("7311", "Arjun_K", 1, 860, 482100);
     return sample;
 }
 
@@ -1495,6 +1501,146 @@ void ShowRummy500View() {
     view->AniBegin(true);
 }
 
+// ---- the Rummy 500 round board, score history and match result ----
+
+// A Rummy 500 table's data and the own login, over the table's view.
+std::shared_ptr<Rummy500Data> SampleRummy500Table(PlayMethodType mode) {
+    Rummy500BoardViews::Register();
+    Rummy500BoardViews::Hooks hooks;
+    hooks.headImage = [](engine::GameObject* node) -> IHeadImage* { return ToolboxHeadImage::For(node); };
+    Rummy500BoardViews::SetHooks(std::move(hooks));
+    GinPokeData::SetDefalutJokerV(-1);
+    role::LoginRsp me;
+    me.mutable_playeinfo()->set_roleid("10042");
+    me.mutable_playeinfo()->set_gold(1284500);
+    me.mutable_playeinfo()->mutable_headinfo()->set_name("Priya Sharma");
+    me.mutable_playeinfo()->mutable_headinfo()->set_icon(2);
+    RoleInfo::Instance().SetLoginRsp(me);
+    GameLobby::Instance().mCurChooseGameType = mode;
+    Rummy500DataUtil::ClearData();
+    auto data = std::make_shared<Rummy500Data>();
+    GlobalData::Instance().AddOrFreshGlobalData(data);
+    // Until the table's own card template ships, the board's cards are the
+    // common card at the table's size.
+    PoolInit::Instance();
+    if (engine::GameObject* probe = GameObjectPool<RummyCardSingleGet>::Get())
+        GameObjectPool<RummyCardSingleGet>::Release(probe);
+    else
+        GameObjectPool<RummyCardSingleGet>::SetPool(
+            [] {
+                engine::GameObject* card = engine::Template::Instantiate("Assets/client_res/prefab/ui/card.prefab", nullptr);
+                if (auto* rt = card ? engine::RectTransform::Of(card) : nullptr) rt->sizeDelta = {105.f, 152.f};
+                return card;
+            },
+            [](engine::GameObject* ob) { ob->SetActive(false); });
+    rummy500_view::Register();
+    auto table = UIManager::Instance().OpenView(rummy500_view::kViewName);
+    if (!table) CustomDebug::LogError(table.error().message);
+    return data;
+}
+
+engine::Handle<ry500jiesuan_view>& SampleRummy500Board() {
+    static engine::Handle<ry500jiesuan_view> board;
+    return board;
+}
+constexpr int32_t kSampleRummy500Gold = 36400;
+engine::Handle<RummyTowJiesuanResult_view>& SampleRummy500Match() {
+    static engine::Handle<RummyTowJiesuanResult_view> result;
+    return result;
+}
+
+game::PersianRummySettleItem SampleRummy500Row(const char* role, const char* name, int32_t icon, eRY500Result result,
+                                               std::vector<std::pair<int, int>> melded,
+                                               std::vector<std::pair<int, int>> left, int32_t finalScore,
+                                               int32_t gold, bool escaped = false) {
+    game::PersianRummySettleItem row;
+    row.set_role(role);
+    row.set_name(name);
+    row.set_icon(icon);
+    row.set_avator("");
+    row.set_resulttype(static_cast<int32_t>(result));
+    int32_t won = 0, lost = 0;
+    for (const auto& [suit, rank] : melded) {
+        row.add_wincards(GinPokeUtil::SuitRank2Value(suit, rank));
+        won += rank == 1 ? 15 : rank >= 10 ? 10 : 5;
+    }
+    for (const auto& [suit, rank] : left) {
+        row.add_lostcards(GinPokeUtil::SuitRank2Value(suit, rank));
+        lost -= rank == 1 ? 15 : rank >= 10 ? 10 : 5;
+    }
+    row.set_winscore(won);
+    row.set_lostscore(lost);
+    row.set_finalscore(finalScore);
+    row.set_winlostgold(gold);
+    row.set_isescape(escaped);
+    return row;
+}
+
+// A deal's end at four seats: the own winning row, two losers (one who left
+// the table) and a drawn row; the own gold's jackpot counts up once every
+// row has shown its cards.
+void ShowRummy500Settlement() {
+    auto data = SampleRummy500Table(Play_Rummy500);
+    constexpr int C = GinPokeData::Club, D = GinPokeData::Diamond, S = GinPokeData::Spade, H = GinPokeData::Heart;
+    auto& items = *data->mSettleData.mutable_items();
+    *items.Add() = SampleRummy500Row("10042", "Priya Sharma", 2, eRY500Result::eWin,
+                                     {{H, 4}, {H, 5}, {H, 6}, {H, 7}, {C, 11}, {D, 11}, {S, 11}, {S, 1}, {S, 2}, {S, 3}},
+                                     {{D, 5}}, 385, kSampleRummy500Gold);
+    *items.Add() = SampleRummy500Row("7311", "Arjun_K", 1, eRY500Result::eLost, {{C, 8}, {D, 8}, {H, 8}},
+                                     {{C, 2}, {D, 13}, {S, 9}, {H, 12}, {C, 6}, {D, 1}}, 140, -12000);
+    *items.Add() = SampleRummy500Row("5120", "Meera", 3, eRY500Result::eLost, {},
+                                     {{H, 1}, {H, 13}, {C, 10}, {C, 13}, {S, 13}, {S, 12}, {C, 4}, {D, 9}, {H, 2}, {C, 12},
+                                      {S, 5}, {D, 6}, {H, 10}},
+                                     -60, -12000, true);
+    *items.Add() = SampleRummy500Row("6034", "Rahul Verma", 0, eRY500Result::eDraw,
+                                     {{D, 2}, {D, 3}, {D, 4}, {C, 7}, {D, 7}, {S, 7}}, {{S, 4}, {C, 9}}, 215, 0);
+    auto opened = UIManager::Instance().OpenView(ry500jiesuan_view::kName);
+    if (!opened) CustomDebug::LogError(opened.error().message);
+    else SampleRummy500Board() = engine::Handle<ry500jiesuan_view>(dynamic_cast<ry500jiesuan_view*>(opened.value()));
+}
+
+// The score history after seven rounds at four seats, the own row tinted.
+void ShowRummy500History() {
+    SampleRummy500Table(Play_Rummy500);
+    auto opened = UIManager::Instance().OpenView(rummy500Detail_view::kName);
+    if (!opened) {
+        CustomDebug::LogError(opened.error().message);
+        return;
+    }
+    game::Rummy500ScoreList list;
+    const std::vector<std::pair<const char*, std::vector<int32_t>>> players = {
+        {"Priya Sharma", {45, 80, -15, 120, 35, 60, 40}},
+        {"Arjun_K", {90, -20, 65, 30, 110, -35, 75}},
+        {"Meera", {-10, 55, 40, -25, 20, 85, 15}},
+        {"Rahul Verma", {30, 25, 70, 15, -40, 45, 95}},
+    };
+    for (const auto& [name, rounds] : players) {
+        auto* player = list.add_perplayerscoreitems();
+        player->set_playername(name);
+        for (int32_t points : rounds) player->add_scorelist(points);
+    }
+    MsgMgr::Instance().SendMsg(0, eMsg::eR500ReapDetail, list);
+}
+
+// The two-player match won: the winner's panel with the gold rolling up.
+void ShowRummy500Match() {
+    auto data = SampleRummy500Table(Play_Rummy500Tow);
+    data->mRummy500TowData.mIsBigSettle = true;
+    game::Rummy500BigSettleItem row;
+    row.set_winroleid("10042");
+    row.set_winlostgold(48000);
+    row.set_name("Priya Sharma");
+    row.set_avator("");
+    row.set_icon(2);
+    data->mRummy500TowData.BigSettleData = std::vector<game::Rummy500BigSettleItem>{row};
+    RummyTowJiesuanResult_view::isOpen = false;
+    auto opened = UIManager::Instance().OpenView(RummyTowJiesuanResult_view::kName);
+    if (!opened) CustomDebug::LogError(opened.error().message);
+    else
+        SampleRummy500Match() =
+            engine::Handle<RummyTowJiesuanResult_view>(dynamic_cast<RummyTowJiesuanResult_view*>(opened.value()));
+}
+
 const std::vector<std::pair<std::string, Setup>>& Scenes() {
     static const std::vector<std::pair<std::string, Setup>> scenes = {
         {"messagebox",
@@ -1587,6 +1733,10 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         // The round detail before a 13-card match.
         {"rounddetail", &ShowRoundDetail},
         {"gin-wait", &ShowGinWait},
+        // The Rummy 500 round board mid-jackpot, the score history, the two-player match won.
+        {"rummy500-settlement", &ShowRummy500Settlement},
+        {"rummy500-history", &ShowRummy500History},
+        {"rummy500-match", &ShowRummy500Match},
         {"prototype", &ShowPrototype},
         {"devscreens", &ShowDevScreens},
     };
@@ -1628,6 +1778,17 @@ bool SceneSamples::Busy() {
              (board->mNextRoundSurTimeLabel && board->mNextRoundSurTimeLabel->text() == "5")))
             return true;
     }
+    if (ry500jiesuan_view* board = SampleRummy500Board().Get()) {
+        // The round board plays until its jackpot has counted past half its amount.
+        std::string shown = board->mJackpotValueLabel ? board->mJackpotValueLabel->text() : std::string();
+        shown.erase(std::remove(shown.begin(), shown.end(), ','), shown.end());
+        const bool counting = board->mJackpotNode && board->mJackpotNode->activeSelf() && !shown.empty() &&
+                              std::all_of(shown.begin(), shown.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!counting || std::stoll(shown) < kSampleRummy500Gold / 2) return true;
+    }
+    // The match result plays until the gold won has rolled up.
+    if (RummyTowJiesuanResult_view* result = SampleRummy500Match().Get())
+        if (result->normalWinCoins_txt && result->normalWinCoins_txt->text() != "48,000") return true;
     const auto& walk = SceneWalk();
     return walk && (!walk->Holding() || gLeavePending) && !walk->Done();
 }

@@ -713,6 +713,41 @@ PaintedSprite TickBox(std::string path, int side, bool ticked) {
     return {std::move(path), c.ToImage(), std::nullopt};
 }
 
+namespace {
+
+// The Rummy 500 round board: each row's plate and accent bar by whose row
+// it is (own yellow, won green, lost red, drawn grey) and the result badges.
+void PaintRummy500Board(const PaintFonts& fonts, std::vector<PaintedSprite>& out) {
+    struct RowColours {
+        const char* plate;
+        const char* line;
+        Rgba top, bottom, edge;
+    };
+    const RowColours rows[] = {
+        {"r5_yellow", "r5_yellowl", Rgba::Hex(0x6b5317, 0.94f), Rgba::Hex(0x3f300b, 0.94f), Rgba::Hex(0xffd45a)},
+        {"r5_green", "r5_greenline", Rgba::Hex(0x245c3c, 0.94f), Rgba::Hex(0x133522, 0.94f), Rgba::Hex(0x6fdc96)},
+        {"r5_red", "r5_redl", Rgba::Hex(0x5c2430, 0.94f), Rgba::Hex(0x35131b, 0.94f), Rgba::Hex(0xf07a88)},
+        {"r5_gray", "r5_grayl", Rgba::Hex(0x3a4352, 0.94f), Rgba::Hex(0x232a35, 0.94f), Rgba::Hex(0xa9b4c6)},
+    };
+    for (const RowColours& row : rows) {
+        out.push_back(Panel(std::string("ui_atlas/teenpatti/") + row.plate, 96, 20.f, row.top, row.bottom, row.edge,
+                            Rgba::Hex(0xffffff, 0.18f)));
+        out.push_back(Panel(std::string("ui_atlas/teenpatti/") + row.line, 16, 3.f, row.edge, row.edge, row.edge,
+                            Rgba::Hex(0xffffff, 0.3f)));
+    }
+    const Rgba gold = Rgba::Hex(0xffe08a);
+    out.push_back(WordBadge(fonts, "ui_atlas/teenpatti/copy00_sign_winner", U"WINNER", 110, 34, Rgba::Hex(0x43a047),
+                            Rgba::Hex(0x1b5e20), gold));
+    out.push_back(WordBadge(fonts, "ui_atlas/teenpatti/copy00_sign_lost", U"LOST", 110, 34, Rgba::Hex(0x8d99ae),
+                            Rgba::Hex(0x4a5568), Rgba::Hex(0xcfd8e3)));
+    out.push_back(WordBadge(fonts, "ui_atlas/teenpatti/copy00_sign_drop", U"LEFT", 110, 34, Rgba::Hex(0xe05a47),
+                            Rgba::Hex(0x9c2a1c), Rgba::Hex(0xffb4a8)));
+    out.push_back(WordBadge(fonts, "ui_atlas/teenpatti/sign_draw", U"DRAW", 110, 34, Rgba::Hex(0x42a5f5),
+                            Rgba::Hex(0x1565c0), Rgba::Hex(0xbbdefb)));
+}
+
+}  // namespace
+
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     std::vector<PaintedSprite> out;
     // The deck, by the card data's names ("Hearts1" .. "Hearts14", "Jokers0").
@@ -912,6 +947,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
         out.push_back(MeldEffectFrame(fonts, "ui_atlas/rummy500/fx_set_" + std::to_string(f), U"SET", f, 6,
                                       Rgba::Hex(0x5cc46b), Rgba::Hex(0x2c8a3c), Rgba::Hex(0xd4ffd9)));
     }
+    PaintRummy500Board(fonts, out);
     PaintChatSprites(out);
     PaintTutorialSprites(out);
     return out;
