@@ -1520,19 +1520,7 @@ std::shared_ptr<Rummy500Data> SampleRummy500Table(PlayMethodType mode) {
     Rummy500DataUtil::ClearData();
     auto data = std::make_shared<Rummy500Data>();
     GlobalData::Instance().AddOrFreshGlobalData(data);
-    // Until the table's own card template ships, the board's cards are the
-    // common card at the table's size.
     PoolInit::Instance();
-    if (engine::GameObject* probe = GameObjectPool<RummyCardSingleGet>::Get())
-        GameObjectPool<RummyCardSingleGet>::Release(probe);
-    else
-        GameObjectPool<RummyCardSingleGet>::SetPool(
-            [] {
-                engine::GameObject* card = engine::Template::Instantiate("Assets/client_res/prefab/ui/card.prefab", nullptr);
-                if (auto* rt = card ? engine::RectTransform::Of(card) : nullptr) rt->sizeDelta = {105.f, 152.f};
-                return card;
-            },
-            [](engine::GameObject* ob) { ob->SetActive(false); });
     rummy500_view::Register();
     auto table = UIManager::Instance().OpenView(rummy500_view::kViewName);
     if (!table) CustomDebug::LogError(table.error().message);
