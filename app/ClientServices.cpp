@@ -35,7 +35,12 @@
 #include "client/gin13/Gin13ViewCreators.h"
 #include "client/gin13/Gin13Stages.h"
 #include "client/gin13/Gin13TableHooks.h"
+#include "client/localserver/rummy500/Rummy500ServerWeb.h"
+#include "client/login/views/WifiSystem.h"
+#include "client/rummy500/Rummy500Data.h"
+#include "client/rummy500/Rummy500Install.h"
 #include "client/tutorial/TutorialInstall.h"
+#include "client/tutorial/tutorialManager.h"
 #include "client/tutorial/TutorialViews.h"
 #include "client/glue/toolbox/LuaHelper.h"
 #include "client/table/PopShowModel.h"
@@ -278,11 +283,50 @@ void InstallAppHosts() {
     InstallGin10SettleHost();
     gin10_view::Register();
     InstallGin10LobbyTable();
+    // The Rummy 500 table: its entries, views and the seams to what lies above it.
+    Rummy500Outside r500;
+    r500.isInTutorial = &IsTutorialRunning;
+    r500.tutorialType = []() -> std::optional<int32_t> {
+        if (!IsTutorialRunning()) return std::nullopt;
+        return tutorialManager::Instance().mTutorialType;
+    };
+    r500.tutorialInitData = [] { tutorialManager::Instance().InitData(); };
+    r500.triggerTutorial = [] {
+        if (tutorialManager::HasInstance()) tutorialManager::Instance().TriggerTutorial();
+    };
+    r500.hasClickTarget = [] {
+        return IsTutorialRunning() && tutorialManager::Instance().NormalClickEventButton.IsAlive();
+    };
+    r500.clearClickTarget = [] {
+        if (tutorialManager::HasInstance()) tutorialManager::Instance().NormalClickEventButton.Reset();
+    };
+    r500.releaseTutorialData = [] {
+        if (tutorialManager::HasInstance()) tutorialManager::Instance().ReleaseInsData();
+    };
+    r500.tutorialServer = [](IWebConfig* owner) { return MakeTutorialConnection(owner, 2); };
+    r500.getSound = [] { return SystemSetting::Instance().Sound(); };
+    r500.setSound = [](bool on) { SystemSetting::Instance().Sound(on); };
+    r500.getVibration = [] { return SystemSetting::Instance().Vibration(); };
+    r500.setVibration = [](bool on) { SystemSetting::Instance().Vibration(on); };
+    r500.vibrate = [] {
+        if (SystemSetting::Instance().Vibration()) engine::DeviceBridge::Vibrate();
+    };
+    r500.openHelpPage = [](int32_t page, int32_t tab) {
+        if (auto opened = UIManager::Instance().OpenView("help_view", false, {std::any(page), std::any(tab)}); !opened)
+            CustomDebug::LogWarning("failed to open help_view: " + opened.error().message);
+    };
+    r500.headImage = [](engine::GameObject* node) -> IHeadImage* { return ToolboxHeadImage::For(node); };
+    r500.wifi = [](std::function<engine::GameObject*()> parent, float x, float y) -> std::unique_ptr<IMsg> {
+        return std::make_unique<WifiSystem>(std::move(parent), x, y);
+    };
+    InstallRummy500Table(std::move(r500));
     // One source tells the lobby which tables are open.
     enter::GameEntries::SetTableFlags([] {
         LobbyTableFlags flags;
         flags.gin13 = Gin13Rummy::mIsInGame;
         flags.gin10 = Gin10Rummy::mIsInGame;
+        const Rummy500Data* rummy500 = Rummy500DataUtil::mData();
+        flags.rummy500 = rummy500 && rummy500->mIsInGame;
         return flags;
     });
     InstallTableHeadPictures();
@@ -345,6 +389,8 @@ void AddLuaLibraries() {
     XLuaMgr::AddLibraryOpener(&RegisterCardsLua);
     // The replay server, its recorder and the script rewrites, for the tutorial and replay scripts.
     XLuaMgr::AddLibraryOpener(&OpenLocalServerLua);
+    // The Rummy 500 test table: its server, robot and connection, for the developer script.
+    XLuaMgr::AddLibraryOpener(&OpenLocalServerRummy500Lua);
     // Scripts start and release the offline gin table through its registry.
     XLuaMgr::AddLibraryOpener(&PrototypeGame::OpenLuaLibrary);
     // Scripts may open the two-seat gin layout view and give it its anchors.

@@ -77,9 +77,11 @@ public:
         std::lock_guard lock(mMutex);
         if (bundles == mFromBundles) return;
         mFromBundles = bundles;
-        mRecent.clear();
-        mRecentAt.clear();
-        mRecentBytes = 0;
+        ClearRecent();
+    }
+    void DropRecent() {
+        std::lock_guard lock(mMutex);
+        ClearRecent();
     }
     // A sprite of a picture whose texture still lives, without decoding.
     std::shared_ptr<engine::Sprite> Reuse(const std::string& spriteKey) {
@@ -137,6 +139,11 @@ private:
         engine::Sprite cut;
         std::weak_ptr<engine::ITexture> texture;
     };
+    void ClearRecent() {
+        mRecent.clear();
+        mRecentAt.clear();
+        mRecentBytes = 0;
+    }
     static size_t BytesOf(const engine::ITexture& texture) {
         return static_cast<size_t>(std::max(0, texture.width())) * static_cast<size_t>(std::max(0, texture.height())) * 4u;
     }
@@ -291,6 +298,8 @@ std::optional<std::string> ContentSetup::TemplateText(const std::string& key) {
     if (!json || json->IsUnloaded()) return std::nullopt;
     return json->Text();
 }
+
+void ContentSetup::DropRecentPictures() { Pictures().DropRecent(); }
 
 std::shared_ptr<engine::Sprite> ContentSetup::LoadSprite(const std::string& key) {
     Pictures().SourceIs(BundlesOpen());

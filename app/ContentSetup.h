@@ -55,6 +55,9 @@ public:
     static std::optional<std::string> TemplateText(const std::string& key);
     static std::shared_ptr<engine::Sprite> LoadSprite(const std::string& key);
     static std::optional<engine::RgbaImage> LoadPixels(const engine::ITexture& texture);
+    // Lets go of the recently used pictures kept past their last sprite; a
+    // picture a sprite still shows stays.
+    static void DropRecentPictures();
 
     // The roots Apply chose (for the start-up screen's own loaders).
     static const std::vector<std::string>& Roots();

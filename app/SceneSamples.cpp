@@ -1645,7 +1645,6 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         // A gold-coin particle burst between two canvases.
         {"particles", &ShowParticles},
         {"table", &ShowTable},
-        {"rummy500-view", &ShowRummy500View},
         {"table13", &ShowTable13},
         {"gin", &ShowTableGin},
         {"table-pool", &ShowTablePool},
@@ -1722,6 +1721,7 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"rounddetail", &ShowRoundDetail},
         {"gin-wait", &ShowGinWait},
         // The Rummy 500 round board mid-jackpot, the score history, the two-player match won.
+        {"rummy500-view", &ShowRummy500View},
         {"rummy500-settlement", &ShowRummy500Settlement},
         {"rummy500-history", &ShowRummy500History},
         {"rummy500-match", &ShowRummy500Match},

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "client/rummy500/Rummy500Sort.h"
 #include "client/table/TableCardSingleGet.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -23,7 +24,6 @@ class RectTransform;
 namespace poke {
 
 enum class eCardScaleType { eOriginal = 0, eRelative = 1, eSelected = 2 };
-enum class eRy500SortEnum { eSuit = 0, eRank = 1, eGray = 2 };
 
 // The component on every Rummy 500 card object: eases the card to the place
 // the fan gives it, runs timed moves to world places for the table's card

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/rummy500/Rummy500Sort.h"
 #include "client/core/eMsg.h"
 #include "client/table/SystemBase.h"
 #include "client/ui/widgets/EventListener.h"
@@ -27,8 +28,6 @@ class ButtonWarp;
 class ICalcMidder;
 class rummy500_view;
 
-// The sort button's faces; eGray is the inactive look, never a sort mode.
-enum class eRy500SortEnum : int32_t { eSuit = 0, eRank = 1, eGray = 2 };
 
 // Every button of the Rummy 500 table view and the actions they start: the
 // meld hints in turn, sorting, the stock draw, the pile window, discarding,

@@ -123,7 +123,7 @@ void Rummy500CardsGroup::FreshGroup(const std::vector<int32_t>* cards, glm::vec3
         return;
     }
     _refCards.clear();
-    mEmpty = false;
+    mEmpty_ = false;
     std::vector<int32_t> added;
     for (int32_t v : *cards)
         if (std::find(mCards.begin(), mCards.end(), v) == mCards.end()) added.push_back(v);
@@ -307,7 +307,7 @@ void Rummy500CardsGroup::Dispose() {
         _colorTween.reset();
     }
     mCards.clear();
-    mEmpty = true;
+    mEmpty_ = true;
     if (mMeldIMG) mMeldIMG->SetColor({1.f, 1.f, 1.f, 0.f});
     _refCards.clear();
 }

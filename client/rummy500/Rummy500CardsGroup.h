@@ -13,6 +13,7 @@
 #include <glm/vec3.hpp>
 
 #include "client/core/IMsg.h"
+#include "client/rummy500/Rummy500FreshHooks.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -32,7 +33,7 @@ namespace poke {
 // its meld's cards out in its frame, blinks the cards a meld just gained,
 // shows the tip when the selection can be laid here and, tapped while
 // tipped, chooses itself as the selection's target. Main thread.
-class Rummy500CardsGroup : public engine::Component, public IMsg {
+class Rummy500CardsGroup : public engine::Component, public IMsg, public IRummy500MeldSlot {
 public:
     static constexpr const char* kNorFinger = "Assets/client_res/ui_atlas/teenpatti/copy01_hand1.asset";
     static constexpr const char* kHighFinger = "Assets/client_res/ui_atlas/teenpatti/copy01_hand2.asset";
@@ -61,14 +62,25 @@ public:
     ~Rummy500CardsGroup() override;
 
     void InitData();
-    void InitMetrix();
+    void InitMetrix() override;
     // Shows a meld; none clears the slot.
     void FreshGroup(const std::vector<int32_t>* cards, glm::vec3 meldScale);
     void UpdateRangeScale(glm::vec3 meldScale);
-    void StartHighLight(float time);
-    void StopHighLight();
-    void RstColor();
-    void Dispose();
+    // The refreshers' uniform scale.
+    void FreshGroup(const std::vector<int32_t>* cards, float scale) override {
+        ENGINE_SLOT_OVERLOAD(Rummy500CardsGroup, FreshGroup, "(vector<int32_t>ptr,float)", cards, scale);
+         FreshGroup(cards, glm::vec3(scale)); }
+    void UpdateRangeScale(float scale) override {
+        ENGINE_SLOT_OVERLOAD(Rummy500CardsGroup, UpdateRangeScale, "(float)", scale);
+         UpdateRangeScale(glm::vec3(scale)); }
+    void StartHighLight(float time) override;
+    void StopHighLight() override;
+    void RstColor() override;
+    void Dispose() override;
+    bool mEmpty() const override {
+        ENGINE_SLOT(Rummy500CardsGroup, mEmpty);
+        return mEmpty_;
+    }
     void ReBuildCardsGroup();
     void OnClick();
     bool HandleMsg(int32_t sender, eMsg ms, const std::any& extra) override;
@@ -89,7 +101,7 @@ public:
     engine::Handle<engine::RectTransform> _AreaRoot;
     glm::vec3 mCurMeldScale{0.f};
     glm::vec3 _groupCardScale{0.4f};
-    bool mEmpty = true;
+    bool mEmpty_ = true;
     float _normalRate = 0.97f;
     float _outRate = 0.72f;
     glm::mat4 _normalMatrix{1.f};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/core/CustomDebug.h"
+#include "client/rummy500/CardsControlManager.h"
 #include "client/table/CardOperatorManager.h"
 #include "client/table/GinPokeMono.h"
 #include "client/tutorial/ITutorialOverlay.h"
@@ -239,7 +240,11 @@ void KeepOtherGroup(const GuideLocalData& d, guideType kind, ITutorialOverlay* v
         targets.push_back(ObjectOf(card));
         rects.push_back(card);
     }
-    if (const auto& guide = tutorialManager::GetHooks().guideGroup) guide(Manager().mTutorialType, targets);
+    if (const auto& guide = tutorialManager::GetHooks().guideGroup) {
+        guide(Manager().mTutorialType, targets);
+    } else if (kind == guideType::GroupCards_Ry500) {
+        CardsControlManager::Instance().SetGuideGroupEvent(targets);
+    }
     Manager().SetRespondEventTarget(targets, guideEventType::click);
     if (view) view->GroupCardAnimationBegin(rects);
 }

@@ -10,7 +10,11 @@
 #include "client/gin13/Gin13Rummy.h"
 #include "client/lobby/GameLobby.h"
 #include "client/net/protocol/NetMsg.h"
+#include "client/rummy500/CardsControlManager.h"
+#include "client/rummy500/DiscardPileSingleGet.h"
+#include "client/rummy500/rummy500_view.h"
 #include "client/table/GinPokeMono.h"
+#include "client/table/TableCardSingleGet.h"
 #include "client/table/game_view.h"
 #include "client/tutorial/ITutorialOverlay.h"
 #include "client/tutorial/tutorialItem.h"
@@ -183,6 +187,7 @@ void tutorialManager::LeaveGame(int32_t type) {
         case 2:
             Post(eMsg::eQuitGame);
             Post(eMsg::eGameOver);
+            if (CardsControlManager::HasInstance()) CardsControlManager::Instance().RstData();
             break;
         case 3:
             // The Malay stage system's stage 5 goes back to the lobby.
@@ -252,10 +257,15 @@ engine::RectTransform* tutorialManager::FindCard(std::string_view cardText, guid
         return card ? card->mRectTranseform() : nullptr;
     }
     const Hooks& hooks = GetHooks();
-    if (!hooks.findCard) return nullptr;
     auto value = GetCardValue(cardText);
     if (!value) return nullptr;
-    return hooks.findCard(mTutorialType, kind, *value);
+    if (hooks.findCard) return hooks.findCard(mTutorialType, kind, *value);
+    if (mTutorialType != 2) return nullptr;
+    // Rummy 500: a card of the open pile window for the pile step, else the table's card.
+    engine::GameObject* card = kind == guideType::PickCard_DiscardPile_Ry500
+                                   ? DiscardPileSingleGet::Instance().GetSingleCard(*value, nullptr)
+                                   : TableCardSingleGet::Instance().GetSingleCard(*value, nullptr);
+    return card ? engine::RectTransform::Of(card) : nullptr;
 }
 
 bool tutorialManager::HandleMsg(int32_t sender, eMsg ms, const std::any& extra) {
@@ -272,6 +282,8 @@ bool tutorialManager::HandleMsg(int32_t sender, eMsg ms, const std::any& extra) 
             hooks.setBottomIcons(mTutorialType, extra, false);
         } else if (const auto* view = std::any_cast<game_view*>(&extra); view && *view && mTutorialType == 1) {
             (*view)->SetBottomIconActive(false);
+        } else if (const auto* r500 = std::any_cast<rummy500_view*>(&extra); r500 && *r500 && mTutorialType == 2) {
+            (*r500)->SetBottomIconActive(false);
         }
     }
     return false;

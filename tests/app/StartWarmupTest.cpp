@@ -118,10 +118,12 @@ TEST_F(StartWarmupTest, EachFrameWarmsPicturesWithinItsBudget) {
         std::vector<std::string> expected;
         for (int i = 0; i < 7; ++i) expected.push_back(engine::AssetKey::SpriteImageKey(SpriteKey("p" + std::to_string(i))));
         EXPECT_EQ(uploads, expected) << "each picture once, in the view's order";
-        // Let this round's warm-up go before the next round starts another.
+        // Let this round's warm-up go before the next round starts another,
+        // and the kept pictures with it, so the next round uploads them again.
         loading_view::DestroyScreen();
         Frame();
         Frame();
+        ContentSetup::DropRecentPictures();
         loading_view::Create(nullptr);
     }
 }
@@ -144,6 +146,8 @@ TEST_F(StartWarmupTest, LetsGoWhenTheLoadingScreenGoes) {
     loading_view::DestroyScreen();
     Frame();
     Frame();
+    // Past the pictures kept as recently used, nothing of the warm-up holds it.
+    ContentSetup::DropRecentPictures();
     EXPECT_TRUE(warmed.expired());
     EXPECT_LT(uploads.size(), 6u) << "the pictures still to come are not loaded";
     loading_view::Create(nullptr);

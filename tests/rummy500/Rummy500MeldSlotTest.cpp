@@ -216,7 +216,7 @@ TEST_F(MeldSlots, AMeldThatGainsACardBlinksOnlyThatCard) {
     EXPECT_EQ(greenRuns, 2) << "twice green within 1 s";
     EXPECT_GT(greenFrames, 0);
     EXPECT_EQ(Tint(card("8H")), slot->_initCardColor) << "ends on the normal tint";
-    EXPECT_FALSE(slot->mEmpty);
+    EXPECT_FALSE(slot->mEmpty());
     EXPECT_EQ(slot->mCards, four);
 }
 
@@ -244,7 +244,7 @@ TEST_F(MeldSlots, TheOtherAreaScaleUsesTheOtherLayoutAndANullMeldClears) {
     slot->StartHighLight(0.f);
     slot->FreshGroup(nullptr, glm::vec3(0.72f));
     EXPECT_FALSE(slot->IsTip());
-    EXPECT_TRUE(slot->mEmpty);
+    EXPECT_TRUE(slot->mEmpty());
     EXPECT_TRUE(slot->mCards.empty());
     EXPECT_EQ(slot->mMeldIMG->color().a, 0.f);
 }
