@@ -31,9 +31,10 @@ public:
     static int CountAll() { return Pool().countAll(); }
 
 private:
+    // Never destroyed: lists that statics hold go back to it while the process exits.
     static ObjectPool<std::vector<T>>& Pool() {
-        static ObjectPool<std::vector<T>> s_ListPool({}, [](std::vector<T>& l) { l.clear(); });
-        return s_ListPool;
+        static auto* s_ListPool = new ObjectPool<std::vector<T>>({}, [](std::vector<T>& l) { l.clear(); });
+        return *s_ListPool;
     }
 };
 

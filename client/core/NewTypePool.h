@@ -39,9 +39,10 @@ public:
     static int CountAll() { return Pool().countAll(); }
 
 private:
+    // Never destroyed: objects that statics hold go back to it while the process exits.
     static ObjectPool<T>& Pool() {
-        static ObjectPool<T> m_Pools([](T& t) { t.CacheInit(); }, {});
-        return m_Pools;
+        static auto* m_Pools = new ObjectPool<T>([](T& t) { t.CacheInit(); }, {});
+        return *m_Pools;
     }
 };
 

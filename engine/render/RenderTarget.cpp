@@ -282,8 +282,9 @@ const RenderTarget::Glyph& RenderTarget::GlyphFor(const TtfFontMetrics& fonts, c
     g.advance = fonts.Advance(cp, std::get<1>(key), bold);
     g.lineAscent = fonts.Ascent(std::get<1>(key));
     g.lineDescent = fonts.Descent(std::get<1>(key));
-    auto& kept = mGlyphs[key] = {g, cell};
-    return kept.first;
+    // Not operator[]: clang takes a nested struct with member defaults as not default-constructible here.
+    auto kept = mGlyphs.insert_or_assign(key, std::pair<Glyph, Cell>{g, cell}).first;
+    return kept->second.first;
 }
 
 }  // namespace engine

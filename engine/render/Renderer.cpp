@@ -315,6 +315,16 @@ private:
 
 }  // namespace
 
+// Complete before the constructor, which makes the member list of them.
+struct Renderer::SceneTriangle {
+    float objectDepth;  // its object's farthest corner's distance
+    float depth;        // the farthest corner's distance
+    float pictureDepth; // the nearest objectDepth of those drawn with its picture
+    RenderTarget::Handle texture;
+    bool opaque;  // the picture's texels
+    DrawVertex corners[3];
+};
+
 Renderer::Renderer() : mFonts(TtfFontMetrics::CreateDefault()) {
     const std::string asked = Config::GetString(kRendererKey, "auto");
     if (auto kind = ParseKind(asked)) {
@@ -526,15 +536,6 @@ Camera* Renderer::TakeFirstPass(std::vector<MeshRenderer*>& meshes) const {
     }
     return cam;
 }
-
-struct Renderer::SceneTriangle {
-    float objectDepth;  // its object's farthest corner's distance
-    float depth;        // the farthest corner's distance
-    float pictureDepth; // the nearest objectDepth of those drawn with its picture
-    RenderTarget::Handle texture;
-    bool opaque;  // the picture's texels
-    DrawVertex corners[3];
-};
 
 void Renderer::DrawMeshes(RenderTarget& target, const Camera& cam, const std::vector<MeshRenderer*>& meshes, int width,
                           int height) {
