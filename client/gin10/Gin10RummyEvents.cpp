@@ -16,6 +16,7 @@
 #include "client/table/MsgBody.h"
 #include "client/gin10/Gin10Rummy.h"
 #include "client/lobby/GameLobby.h"
+#include "client/lobby/LobbyUtil.h"
 #include "client/lobby/SeasonManager.h"
 #include "client/net/GlobalGameUtil.h"
 #include "client/social/ChatRedPoint.h"
@@ -43,22 +44,6 @@ std::string HeadName(const WarpPlayer& seat) {
 std::string OwnRoleId() {
     const common::PlayerInfo* own = GameLobby::HasInstance() ? GameLobby::Instance().Player() : nullptr;
     return own ? own->roleid() : RoleInfo::Instance().mSelfId();
-}
-
-// Gems that buy gold at the exchange; none when the table cannot be read.
-std::optional<int> ExchangeGems() {
-    std::optional<int> value;
-    GuardedCall(CaughtAs::Error, "read exchange_gold", [&] {
-        if (!XLuaMgr::HasInstance()) return;
-        auto table = XLuaMgr::Instance().exchange_gold();
-        if (table && table->ContainKey_int(1)) value = table->GetInt(1, "expend_gem");
-    });
-    return value;
-}
-
-void OpenStore(int page) {
-    auto opened = UIManager::Instance().OpenView("store_view", false, {page});
-    if (!opened) CustomDebug::LogWarning("failed to open store_view: " + opened.error().message);
 }
 
 }  // namespace
@@ -203,12 +188,7 @@ void Gin10Rummy::MaintainCallBack(const S2CMsgData& data) {
 void Gin10Rummy::NoEnoughMoneyCallBack(const S2CMsgData& data) {
     ENGINE_SLOT(Gin10Rummy, NoEnoughMoneyCallBack, data);
     QuitGame(true);
-    if (GameLobby::HasInstance() && GameLobby::Instance().BrokeHelp()) return;
-    const common::PlayerInfo* own = GameLobby::HasInstance() ? GameLobby::Instance().Player() : nullptr;
-    const std::optional<int> expend = ExchangeGems();
-    const bool gems = own && expend && own->gem() >= *expend;
-    const int page = gems ? 2 : 0;
-    OneButtonBox("TIPS_LACK_GOLD_1", "TIPS_LACK_GOLD_2", gems ? "BUY_L_16" : "SHARED_16", [page] { OpenStore(page); });
+    LobbyUtil::OfferGoldShortage();
 }
 
 void Gin10Rummy::SwitchTableCallBack(const S2CMsgData& data) {

@@ -11,6 +11,7 @@
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/lobby/PlayInfo_view.h"
+#include "client/lobby/LobbyUtil.h"
 #include "client/ui/NumberShow.h"
 #include "client/ui/PopUIAnimation.h"
 #include "client/ui/UIManager.h"
@@ -75,18 +76,6 @@ int ShowType(bool gems, int32_t type) {
         if (!XLuaMgr::HasInstance()) return;
         auto table = gems ? XLuaMgr::Instance().details_gems() : XLuaMgr::Instance().details_gold();
         if (table && table->ContainKey_int(type)) value = table->GetInt(type, "show_type");
-    });
-    return value;
-}
-
-// Gems a player must have to be offered the gem-to-gold exchange; none when
-// the table cannot be read.
-std::optional<int> ExchangeGems() {
-    std::optional<int> value;
-    GuardedCall(CaughtAs::Error, "read exchange_gold", [&] {
-        if (!XLuaMgr::HasInstance()) return;
-        auto table = XLuaMgr::Instance().exchange_gold();
-        if (table && table->ContainKey_int(1)) value = table->GetInt(1, "expend_gem");
     });
     return value;
 }
@@ -387,7 +376,7 @@ void GameDetailBase::OpenTipsWhenMoneyLess(eMoneyEnum _type, const std::string& 
             page = kBuyGems;
         } else {
             const common::PlayerInfo* player = GameLobby::Instance().Player();
-            const std::optional<int> need = ExchangeGems();
+            const std::optional<int> need = LobbyUtil::ExchangeGems();
             const bool exchange = player && need && player->gem() >= *need;
             sure = exchange ? "BUY_L_16" : "SHARED_16";
             page = exchange ? kGemToGold : kBuyGolds;

@@ -11,6 +11,7 @@
 #include "client/core/GuardedCall.h"
 #include "client/core/Localization.h"
 #include "client/lobby/GameLobby.h"
+#include "client/lobby/LobbyUtil.h"
 #include "client/lobby/SeasonManager.h"
 #include "client/net/GlobalGameUtil.h"
 #include "client/rummy500/Rummy500Data.h"
@@ -31,22 +32,6 @@ using U = Rummy500NetUtil;
 bool Replaying() {
     const Rummy500Data* data = Rummy500DataUtil::mData();
     return data != nullptr && data->mIsReBuild;
-}
-
-// Gems that buy gold at the exchange; none when the table cannot be read.
-std::optional<int> ExchangeGems() {
-    std::optional<int> value;
-    GuardedCall(CaughtAs::Error, "read exchange_gold", [&] {
-        if (!XLuaMgr::HasInstance()) return;
-        auto table = XLuaMgr::Instance().exchange_gold();
-        if (table && table->ContainKey_int(1)) value = table->GetInt(1, "expend_gem");
-    });
-    return value;
-}
-
-void OpenStore(int page) {
-    auto opened = UIManager::Instance().OpenView("store_view", false, {page});
-    if (!opened) CustomDebug::LogWarning("failed to open store_view: " + opened.error().message);
 }
 
 }  // namespace
@@ -123,14 +108,7 @@ void Rummy500NetSystem::NoEnoughMoneyCallBack(const S2CMsgData& data) {
     U::Post(eMsg::eGameOver);
     if (const auto& reset = GetHooks().resetHandFan) reset();
     if (!GameLobby::HasInstance()) return;
-    GameLobby& lobby = GameLobby::Instance();
-    if (lobby.BrokeHelp()) return;
-    const common::PlayerInfo* own = lobby.Player();
-    const std::optional<int> price = ExchangeGems();
-    const bool gems = own != nullptr && price && own->gem() >= *price;
-    const int page = gems ? 2 : 0;
-    U::OneButtonBox("TIPS_LACK_GOLD_1", "TIPS_LACK_GOLD_2", gems ? "BUY_L_16" : "SHARED_16",
-                    [page] { OpenStore(page); });
+    LobbyUtil::OfferGoldShortage();
 }
 
 void Rummy500NetSystem::SwitchTable(const S2CMsgData& data) {

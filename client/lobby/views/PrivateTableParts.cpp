@@ -11,6 +11,7 @@
 #include "client/core/role/PlayMethodType.h"
 #include "client/core/role/singleValue.h"
 #include "client/lobby/GameLobby.h"
+#include "client/lobby/LobbyUtil.h"
 #include "client/ui/UIManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -57,13 +58,7 @@ int32_t PrivateTableParts::GinStake(int32_t level) {
 
 std::optional<int32_t> PrivateTableParts::ExchangeGems() {
     ENGINE_SLOT_STATIC(PrivateTableParts, ExchangeGems);
-    std::optional<int32_t> value;
-    GuardedCall(CaughtAs::Error, "read exchange_gold", [&] {
-        if (!XLuaMgr::HasInstance()) return;
-        auto table = XLuaMgr::Instance().exchange_gold();
-        if (table && table->ContainKey_int(1)) value = table->GetInt(1, "expend_gem");
-    });
-    return value;
+    return LobbyUtil::ExchangeGems();
 }
 
 std::optional<StakeExtent> PrivateTableParts::Extent(const role::GameChipsControl& t, int32_t level) {

@@ -33,6 +33,23 @@ bool RemovePlain(std::vector<int32_t>& from, int32_t v) {
     return true;
 }
 
+// The pile card named (by plain value) and every card above it, top first so
+// the named card comes last; they leave the pile. None when it is not there.
+std::vector<int32_t> TakeDownTo(std::vector<int32_t>& pile, int32_t named) {
+    auto at = std::find_if(pile.begin(), pile.end(), [&](int32_t c) { return Plain(c) == Plain(named); });
+    if (at == pile.end()) return {};
+    std::vector<int32_t> taken(at, pile.end());
+    pile.erase(at, pile.end());
+    std::reverse(taken.begin(), taken.end());
+    return taken;
+}
+
+// The slot a meld lands on: slot 18, or one past the melds, opens the next free one.
+int MeldSlot(int asked, std::size_t melds) {
+    const int next = static_cast<int>(melds);
+    return asked == LoopbackService::kR500NewMeld || asked >= next ? next : asked;
+}
+
 template <class List>
 void Into(const std::vector<int32_t>& cards, List* out) {
     for (int32_t c : cards) out->Add(c);
@@ -203,18 +220,13 @@ std::vector<WsPeerReply> LoopbackService::R500Pick(const WsPeerFrame& frame) {
             mR500.hand.push_back(card);
             rsp.add_pickcards(card);
         } else {
-            auto at = std::find_if(mR500.pile.begin(), mR500.pile.end(),
-                                   [&](int32_t c) { return Plain(c) == Plain(ask.poker()); });
-            if (at == mR500.pile.end()) {
+            const std::vector<int32_t> taken = TakeDownTo(mR500.pile, ask.poker());
+            if (taken.empty()) {
                 // Refused: the whole lists put the client right.
                 rsp.set_status(false);
                 Into(mR500.pile, rsp.mutable_discards());
                 Into(mR500.hand, rsp.mutable_handscards());
             } else {
-                // The named card and every card above it; the named one last.
-                std::vector<int32_t> taken(at, mR500.pile.end());
-                mR500.pile.erase(at, mR500.pile.end());
-                std::reverse(taken.begin(), taken.end());
                 for (int32_t c : taken) mR500.hand.push_back(c);
                 Into(taken, rsp.mutable_pickcards());
             }
@@ -239,9 +251,7 @@ std::vector<WsPeerReply> LoopbackService::R500Stick(const WsPeerFrame& frame) {
         std::vector<int32_t> hand = mR500.hand;
         bool held = true;
         for (int32_t c : cards) held = RemovePlain(hand, c) && held;
-        const int slot = ask.index() == kR500NewMeld || ask.index() >= static_cast<int>(mR500.melds.size())
-                             ? static_cast<int>(mR500.melds.size())
-                             : ask.index();
+        const int slot = MeldSlot(ask.index(), mR500.melds.size());
         if (!held || cards.empty() || slot < 0 || slot >= kR500NewMeld) {
             rsp.set_status(false);
             rsp.set_index(ask.index());
@@ -328,16 +338,12 @@ void LoopbackService::R500RivalTurns(std::vector<WsPeerFrame>& out) {
         pick.set_status(true);
         if (move.pick == "pile" && !mR500.pile.empty()) {
             pick.set_picktype(1);
-            auto at = mR500.pile.end() - 1;
-            if (!move.take.empty()) {
-                const int32_t named = Card(move.take);
-                auto found = std::find_if(mR500.pile.begin(), mR500.pile.end(),
-                                          [&](int32_t c) { return Plain(c) == Plain(named); });
-                if (found != mR500.pile.end()) at = found;
+            // The named card, else the top one.
+            std::vector<int32_t> taken = move.take.empty() ? std::vector<int32_t>{} : TakeDownTo(mR500.pile, Card(move.take));
+            if (taken.empty()) {
+                taken = {mR500.pile.back()};
+                mR500.pile.pop_back();
             }
-            std::vector<int32_t> taken(at, mR500.pile.end());
-            mR500.pile.erase(at, mR500.pile.end());
-            std::reverse(taken.begin(), taken.end());
             Into(taken, pick.mutable_pickcards());
             cards += static_cast<int>(taken.size());
         } else {
@@ -353,9 +359,7 @@ void LoopbackService::R500RivalTurns(std::vector<WsPeerFrame>& out) {
         out.push_back({kR500PickReply, 0, 0, Bytes(pick)});
         if (move.melds) {
             const auto laid = Cards(move.meld.cards);
-            const int slot = move.meld.index == kR500NewMeld || move.meld.index >= static_cast<int>(mR500.melds.size())
-                                 ? static_cast<int>(mR500.melds.size())
-                                 : move.meld.index;
+            const int slot = MeldSlot(move.meld.index, mR500.melds.size());
             if (slot < kR500NewMeld) {
                 if (slot == static_cast<int>(mR500.melds.size())) mR500.melds.emplace_back();
                 for (int32_t c : laid) mR500.melds[slot].push_back(c);
