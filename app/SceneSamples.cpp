@@ -1048,6 +1048,22 @@ void ShowGinTutorial() {
     gLeavePending = false;
 }
 
+// The Rummy 500 tutorial played live from the main lobby's Rummy 500 tile,
+// held at its first new-meld step: the set chosen in the hand, the new-meld
+// place lit, the step's tip and the finger on that place.
+void ShowRummy500Tutorial() {
+    engine::Settings::DeleteKey(LobbyItemTable::FirstBeginKey(Play_Rummy500));
+    ShowMainLobby();
+    SceneWalk() = std::make_unique<TutorialWalk>(std::nullopt, TutorialWalk::Game::Rummy500);
+    SceneWalk()->HoldAt([](const GuideLocalData& step) {
+        if (step.guide_type != static_cast<int32_t>(guideType::ButtonClick)) return false;
+        auto click = GuideLocalDataReader::ParseNormalClick(step.itemData);
+        return click && click->btnAbsPath == "area/melds_tr/meld0";
+    });
+    SceneWalk()->RunOnFrames();
+    gLeavePending = false;
+}
+
 // The points board right after a deal: the own win with its four melds
 // outlined, the other seats sorted below, and the next deal's countdown.
 void ShowSettlementOf(PlayMethodType kind) {
@@ -1711,6 +1727,8 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"tutorial-leave", [] { ShowTutorial(true); }},
         // The gin tutorial at its gin/knock step.
         {"gin-tutorial", &ShowGinTutorial},
+        // The Rummy 500 tutorial at its first new-meld step.
+        {"rummy500-tutorial", &ShowRummy500Tutorial},
         // A private-table invitation over the main lobby, its answer counting down.
         {"invite", &ShowInvitePrompt},
         // The private host's invitation list with the players the server proposes.
