@@ -47,6 +47,7 @@
 #include "client/tutorial/tutorialManager.h"
 #include "engine/platform/Settings.h"
 #include "engine/time/Engine.h"
+#include "engine/time/Time.h"
 #include "client/tutorial/firstGuide_view.h"
 #include "client/tutorial/noviceGuide_view.h"
 #include "client/tutorial/tutorialMaskController.h"
@@ -1014,6 +1015,10 @@ std::unique_ptr<TutorialWalk>& SceneWalk() {
     return walk;
 }
 bool gLeavePending = false;
+// How long (engine seconds) a held walk's overlay is let play before the
+// screen counts as ready: its guide and mask fade and grow in first.
+double gHoldSettle = 0.0;
+std::optional<double> gHeldSince;
 
 void ShowTutorial(bool leave) {
     // The offer comes only before a first 13-card game.
@@ -1062,6 +1067,8 @@ void ShowRummy500Tutorial() {
     });
     SceneWalk()->RunOnFrames();
     gLeavePending = false;
+    gHoldSettle = 1.5;
+    gHeldSince.reset();
 }
 
 // The points board right after a deal: the own win with its four melds
@@ -1796,6 +1803,10 @@ bool SceneSamples::Busy() {
     if (RummyTowJiesuanResult_view* result = SampleRummy500Match().Get())
         if (result->normalWinCoins_txt && result->normalWinCoins_txt->text() != "48,000") return true;
     const auto& walk = SceneWalk();
+    if (walk && walk->Holding() && gHoldSettle > 0.0) {
+        if (!gHeldSince) gHeldSince = engine::Time::time();
+        if (engine::Time::time() - *gHeldSince < gHoldSettle) return true;
+    }
     return walk && (!walk->Holding() || gLeavePending) && !walk->Done();
 }
 
