@@ -165,6 +165,25 @@ TEST_P(Rummy500TutorialWalk, FromTheMainLobbysTileThroughEveryStepBackToTheLobby
     for (const std::string& line : log.Errors()) EXPECT_EQ(line.find("not find"), std::string::npos) << line;
 }
 
+// With no pause between the steps the spade group shows while the stock's 7
+// of spades still flies into the hand; its landing re-lays the fan and drops
+// what was chosen, so the walk taps the group only once every card has
+// landed, and the run goes down whole.
+TEST_P(Rummy500TutorialWalk, AGroupWaitsForACardStillFlyingIntoTheHand) {
+    tutorialManager::Instance().mTutorialItemAnimationTime = 0.f;
+    TutorialWalk walk(std::nullopt, TutorialWalk::Game::Rummy500);
+    int frames = 0;
+    for (; frames < 30 * 200 && !walk.Done(); ++frames) {
+        walk.Tick();
+        Frame();
+    }
+    tutorialManager::Instance().mTutorialItemAnimationTime = 0.5f;
+    ASSERT_TRUE(walk.Done()) << walk.Waiting() << " after " << frames << " frames";
+    const auto melds = GameSent<game::StickCardPersianRummyC2S>(eMsgId::CMD_C2S_GAME_PERSIANRUMMY_STICK);
+    ASSERT_EQ(melds.size(), 2u);
+    EXPECT_EQ(Sorted(melds[1].pickcards()), (std::vector<int32_t>{3 * 16 + 5, 3 * 16 + 6, 3 * 16 + 7, 3 * 16 + 8}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, Rummy500TutorialWalk, kScreens, ScreenName);
 
 }  // namespace
