@@ -47,6 +47,7 @@
 #include "client/tutorial/tutorialManager.h"
 #include "engine/platform/Settings.h"
 #include "engine/time/Engine.h"
+#include "engine/time/Time.h"
 #include "client/tutorial/firstGuide_view.h"
 #include "client/tutorial/noviceGuide_view.h"
 #include "client/tutorial/tutorialMaskController.h"
@@ -1014,6 +1015,10 @@ std::unique_ptr<TutorialWalk>& SceneWalk() {
     return walk;
 }
 bool gLeavePending = false;
+// How long (engine seconds) a held walk's overlay is let play before the
+// screen counts as ready: its guide and mask fade and grow in first.
+double gHoldSettle = 0.0;
+std::optional<double> gHeldSince;
 
 void ShowTutorial(bool leave) {
     // The offer comes only before a first 13-card game.
@@ -1046,6 +1051,24 @@ void ShowGinTutorial() {
     });
     SceneWalk()->RunOnFrames();
     gLeavePending = false;
+}
+
+// The Rummy 500 tutorial played live from the main lobby's Rummy 500 tile,
+// held at its first new-meld step: the set chosen in the hand, the new-meld
+// place lit, the step's tip and the finger on that place.
+void ShowRummy500Tutorial() {
+    engine::Settings::DeleteKey(LobbyItemTable::FirstBeginKey(Play_Rummy500));
+    ShowMainLobby();
+    SceneWalk() = std::make_unique<TutorialWalk>(std::nullopt, TutorialWalk::Game::Rummy500);
+    SceneWalk()->HoldAt([](const GuideLocalData& step) {
+        if (step.guide_type != static_cast<int32_t>(guideType::ButtonClick)) return false;
+        auto click = GuideLocalDataReader::ParseNormalClick(step.itemData);
+        return click && click->btnAbsPath == "area/melds_tr/meld0";
+    });
+    SceneWalk()->RunOnFrames();
+    gLeavePending = false;
+    gHoldSettle = 1.5;
+    gHeldSince.reset();
 }
 
 // The points board right after a deal: the own win with its four melds
@@ -1711,6 +1734,8 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"tutorial-leave", [] { ShowTutorial(true); }},
         // The gin tutorial at its gin/knock step.
         {"gin-tutorial", &ShowGinTutorial},
+        // The Rummy 500 tutorial at its first new-meld step.
+        {"rummy500-tutorial", &ShowRummy500Tutorial},
         // A private-table invitation over the main lobby, its answer counting down.
         {"invite", &ShowInvitePrompt},
         // The private host's invitation list with the players the server proposes.
@@ -1778,6 +1803,10 @@ bool SceneSamples::Busy() {
     if (RummyTowJiesuanResult_view* result = SampleRummy500Match().Get())
         if (result->normalWinCoins_txt && result->normalWinCoins_txt->text() != "48,000") return true;
     const auto& walk = SceneWalk();
+    if (walk && walk->Holding() && gHoldSettle > 0.0) {
+        if (!gHeldSince) gHeldSince = engine::Time::time();
+        if (engine::Time::time() - *gHeldSince < gHoldSettle) return true;
+    }
     return walk && (!walk->Holding() || gLeavePending) && !walk->Done();
 }
 

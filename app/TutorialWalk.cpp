@@ -7,6 +7,8 @@
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/views/lobbyItem_1.h"
 #include "client/lobby/views/lobby_view_v2.h"
+#include "client/rummy500/CardController.h"
+#include "client/rummy500/CardsControlManager.h"
 #include "client/table/CardOperatorManager.h"
 #include "client/table/GinBtnsListenerBase.h"
 #include "client/table/GinPokeMono.h"
@@ -20,6 +22,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 
 namespace poke {
 
@@ -29,18 +32,26 @@ namespace {
 constexpr const char* kDiscardPile = "secondView_tr/Table_tr/throwTouch_tr";
 constexpr const char* kOfferStart = "ViewNode_tr/bg/btn_tr";
 
-// What the walks of the two games differ in: the main lobby's tile and the
-// real-money lobby's button (none for gin, which that lobby does not offer).
+// What the walks of the games differ in: the main lobby's tile, the
+// real-money lobby's button (none for the games that lobby does not offer)
+// and the table's view, gone once the tutorial has left it.
 struct GameEntry {
     PlayMethodType play;
     const char* realLobbyTile;
     const char* name;
+    const char* tableView;
 };
 
 const GameEntry& EntryOf(TutorialWalk::Game game) {
-    static const GameEntry kRummy13{Play_13, "AlphaEvent_tr/ItemsContainer_tr/_13card_tr", "13-card"};
-    static const GameEntry kGin10{Play_Gin, nullptr, "gin"};
-    return game == TutorialWalk::Game::Gin10 ? kGin10 : kRummy13;
+    static const GameEntry kRummy13{Play_13, "AlphaEvent_tr/ItemsContainer_tr/_13card_tr", "13-card", "game_view"};
+    static const GameEntry kGin10{Play_Gin, nullptr, "gin", "game_view"};
+    static const GameEntry kRummy500{Play_Rummy500, nullptr, "Rummy 500", "rummy500_view"};
+    switch (game) {
+        case TutorialWalk::Game::Gin10: return kGin10;
+        case TutorialWalk::Game::Rummy500: return kRummy500;
+        case TutorialWalk::Game::Rummy13: break;
+    }
+    return kRummy13;
 }
 // A drag moves in this many steps, so the hand's drag handlers see it begin and go on.
 constexpr int kDragMoves = 8;
@@ -79,6 +90,51 @@ engine::GameObject* HandCard(const std::string& text) {
     tutorialManager* m = Manager();
     GinPokeMono* card = m ? m->FindHandCard(text) : nullptr;
     return card && Active(card->gameObject()) ? card->gameObject() : nullptr;
+}
+
+// A card of the tables that look their cards up by value (Rummy 500: the
+// fan's card, or for the pile step the open pile window's).
+engine::GameObject* TableCard(const std::string& text, guideType kind) {
+    tutorialManager* m = Manager();
+    engine::RectTransform* card = m ? m->FindCard(text, kind) : nullptr;
+    return card && Active(card->gameObject()) ? card->gameObject() : nullptr;
+}
+
+bool IsGroupKind(guideType kind) { return kind == guideType::GroupCards || kind == guideType::GroupCards_Ry500; }
+
+// A tap on a Rummy 500 card is looked at this long after (real seconds)
+// before it goes again: the fan takes it on the event system's next frame.
+constexpr double kGroupTapGap = 0.2;
+
+// Whether every card of `cards` has landed in the Rummy 500 fan: a card
+// still flying in (the stock's draw) re-lays the fan when it lands, which
+// drops the choice made so far.
+bool GroupInFan(const std::vector<std::string>& cards) {
+    if (!CardsControlManager::HasInstance()) return false;
+    const CardsControlManager& fan = CardsControlManager::Instance();
+    return std::all_of(cards.begin(), cards.end(), [&](const std::string& text) {
+        auto value = GuideLocalDataReader::CardValue(text);
+        return value && fan.GetCard(*value) != nullptr;
+    });
+}
+
+// The first card of `cards` the Rummy 500 fan's group guide has not taken
+// yet; none once the guide is done (it clears itself) or not armed.
+std::optional<std::string> NextGroupCard(const std::vector<std::string>& cards) {
+    if (!CardsControlManager::HasInstance()) return std::nullopt;
+    CardsControlManager& fan = CardsControlManager::Instance();
+    if (!fan.GetTutorialGroupCardsList()) return std::nullopt;
+    const auto& taken = fan.GetTutorialGroupCardsListForCompare();
+    for (const std::string& text : cards) {
+        auto value = GuideLocalDataReader::CardValue(text);
+        if (!value) return std::nullopt;
+        const bool in = std::any_of(taken.begin(), taken.end(), [&](const auto& h) {
+            const CardController* c = h.Get();
+            return c && c->cardValue() == *value;
+        });
+        if (!in) return text;
+    }
+    return std::nullopt;
 }
 
 // The card's place in the hand fan, left to right; -1 when not in it.
@@ -185,7 +241,8 @@ bool TutorialWalk::Tick() {
         case Phase::Steps: return TickSteps();
         case Phase::Leaving:
             mWaiting = "the lobby after the tutorial's table";
-            if (IsOpen("game_view") || !(IsOpen(lobby_view_v2::kName) || IsOpen(GameLobby::kLobbyView))) return false;
+            if (IsOpen(EntryOf(mGame).tableView) || !(IsOpen(lobby_view_v2::kName) || IsOpen(GameLobby::kLobbyView)))
+                return false;
             mPhase = Phase::Done;
             mWaiting.clear();
             return false;
@@ -216,7 +273,7 @@ bool TutorialWalk::TickSteps() {
     if (index != mActedIndex) mPressedCards = 0;
     if (index == mActedIndex && mPressedCards == SIZE_MAX) {
         // A group's cards are not pressed again: a second press takes a card out of the selection.
-        const bool again = static_cast<guideType>(step.guide_type) != guideType::GroupCards &&
+        const bool again = !IsGroupKind(static_cast<guideType>(step.guide_type)) &&
                            engine::Time::realtimeSinceStartup() - mActedAt > kPressAgainAfter;
         if (!again) {
             mWaiting = named + " to end after what it asked for was done";
@@ -244,6 +301,12 @@ bool TutorialWalk::TickSteps() {
             target = kDiscardPile;
             acted = Press(m->FindObject(kDiscardPile));
             break;
+        case guideType::PickCard_DiscardPile_Ry500: {
+            auto pick = GuideLocalDataReader::ParsePokeCardDisArea(step.itemData);
+            target = pick ? "the pile window's card " + pick->cardId : "a readable card";
+            acted = pick && Press(TableCard(pick->cardId, guideType::PickCard_DiscardPile_Ry500));
+            break;
+        }
         case guideType::GroupCards: {
             auto group = GuideLocalDataReader::ParseGroupCards(step.itemData);
             if (!group || mPressedCards >= group->cardsList.size()) {
@@ -254,6 +317,31 @@ bool TutorialWalk::TickSteps() {
             acted = Press(HandCard(group->cardsList[mPressedCards]));
             finished = acted && mPressedCards + 1 == group->cardsList.size();
             if (acted && !finished) ++mPressedCards;
+            break;
+        }
+        case guideType::GroupCards_Ry500: {
+            // The fan takes a card's tap only once it lets it (a card taken from
+            // the pile first, the others after it): the guide's own list of
+            // the cards it took says which comes next, and a tap it did not
+            // take goes again.
+            auto group = GuideLocalDataReader::ParseGroupCards(step.itemData);
+            const std::optional<std::string> next = group ? NextGroupCard(group->cardsList) : std::nullopt;
+            if (!next) {
+                target = group ? "the fan's group guide" : "a readable card list";
+                break;
+            }
+            target = "the card " + *next;
+            if (!GroupInFan(group->cardsList)) {
+                mWaiting = named + ": the cards to land in the hand";
+                return false;
+            }
+            if (index == mActedIndex && engine::Time::realtimeSinceStartup() - mActedAt < kGroupTapGap) {
+                mWaiting = named + ": " + target + " to be taken by the fan";
+                return false;
+            }
+            acted = Press(TableCard(*next, guideType::GroupCards_Ry500));
+            finished = false;
+            if (acted) mActedAt = engine::Time::realtimeSinceStartup();
             break;
         }
         case guideType::PokeCard: {
@@ -273,7 +361,7 @@ bool TutorialWalk::TickSteps() {
             acted = Drag(card, onto, side, 0.6f);
             break;
         }
-        default: target = "a step kind of the 13-card and gin tutorials"; break;
+        default: target = "a step kind of the 13-card, gin and Rummy 500 tutorials"; break;
     }
     mActedIndex = index;
     if (!acted) {

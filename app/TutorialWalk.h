@@ -15,21 +15,22 @@ namespace poke {
 
 struct GuideLocalData;
 
-// Plays the 13-card or the gin tutorial as a person would, from the main
-// lobby's tile of that game back to the lobby: the tile, the offer's start
-// button, then
-// for each step the press or drag it asks for, through the event system's
-// pointer input, each once its target takes the pointer. At most one press
-// or drag a frame; a press or drag whose step stays up past the table's pile
-// debounce goes again (a group's card presses do not). The table, the
-// tutorial server and the overlay do the rest on the engine's frames. Main
-// thread.
+// Plays the 13-card, the gin or the Rummy 500 tutorial as a person would,
+// from the main lobby's tile of that game back to the lobby: the tile, the
+// offer's start button, then for each step the press or drag it asks for,
+// through the event system's pointer input, each once its target takes the
+// pointer. At most one press or drag a frame; a press or drag whose step
+// stays up past the table's pile debounce goes again (a 13-card or gin
+// group's card presses do not; a Rummy 500 group's card goes again when the
+// fan's guide did not take it, and waits for a card still flying into the
+// hand). The table, the tutorial server and the overlay do the rest on the
+// engine's frames. Main thread.
 class TutorialWalk {
 public:
     enum class Phase { Lobby, Offer, Steps, Leaving, Done };
     // The tutorial's game: what differs between the walks is only how the
     // game is entered; the steps are driven alike.
-    enum class Game { Rummy13, Gin10 };
+    enum class Game { Rummy13, Gin10, Rummy500 };
 
     // `holdAtKind`: the walk holds, doing nothing more, once the first step
     // of that step kind shows (none: it plays to the end).

@@ -26,36 +26,6 @@ namespace {
 
 using namespace walk;
 
-// What went out on the game connection, and what the screen held as it went.
-struct GameSend {
-    eMsgId ms;
-    std::string body;
-    bool resultOpen;
-};
-
-// The tutorial's own connection to its Lua server, each send noted first.
-class RecordingWeb : public IWebFuction {
-public:
-    RecordingWeb(std::shared_ptr<IWebFuction> inner, std::vector<GameSend>* sent)
-        : mInner(std::move(inner)), mSent(sent) {}
-    void Connect() override { mInner->Connect(); }
-    void AsyClose() override { mInner->AsyClose(); }
-    void ReConnect() override { mInner->ReConnect(); }
-    void Close() override { mInner->Close(); }
-    void SendMsg(eMsgId ms, const google::protobuf::Message* ob) override {
-        mSent->push_back({ms, ob ? ob->SerializeAsString() : std::string(), IsOpen(GinJiesuanResult_view::kName)});
-        mInner->SendMsg(ms, ob);
-    }
-    GetMsgHook mGetMsgHook() const override { return mInner->mGetMsgHook(); }
-    void mGetMsgHook(GetMsgHook hook) override { mInner->mGetMsgHook(std::move(hook)); }
-    SendMsgHook mSendMsgHook() const override { return mInner->mSendMsgHook(); }
-    void mSendMsgHook(SendMsgHook hook) override { mInner->mSendMsgHook(std::move(hook)); }
-
-private:
-    std::shared_ptr<IWebFuction> mInner;
-    std::vector<GameSend>* mSent;
-};
-
 // The gin tutorial from the main lobby's gin tile, the table's connection to
 // its Lua server recorded.
 class Gin10TutorialWalk : public WalkClient {
@@ -69,7 +39,9 @@ protected:
         mRealServer = hooks.tutorialServer;
         hooks.tutorialServer = [this](Gin10Rummy& owner) -> std::shared_ptr<IWebFuction> {
             std::shared_ptr<IWebFuction> real = mRealServer(owner);
-            return real ? std::make_shared<RecordingWeb>(real, &gameSent) : nullptr;
+            return real ? std::make_shared<RecordingWeb>(real, &gameSent,
+                                                         [] { return IsOpen(GinJiesuanResult_view::kName); })
+                        : nullptr;
         };
         Gin10Rummy::SetHooks(std::move(hooks));
     }

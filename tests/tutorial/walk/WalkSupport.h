@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 #include "app/TutorialWalk.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/lobby/GameLobby.h"
+#include "client/net/IWebFuction.h"
 #include "client/gin13/Gin13AssistantModel.h"
 #include "client/gin13/Gin13Rummy.h"
 #include "client/table/GinBtnsListenerBase.h"
@@ -160,11 +162,28 @@ inline std::vector<std::string> CheckStep(const GuideLocalData& step, tutorialMa
             }
             break;
         }
-        case guideType::GroupCards: {
+        case guideType::PickCard_DiscardPile_Ry500: {
+            // The card in the open pile window, the finger on it.
+            auto pick = GuideLocalDataReader::ParsePokeCardDisArea(step.itemData);
+            if (!pick) break;
+            engine::RectTransform* card = m.FindCard(pick->cardId, guideType::PickCard_DiscardPile_Ry500);
+            engine::GameObject* target = card ? card->gameObject() : nullptr;
+            if (!reached(target, "the pile window's card " + pick->cardId, true)) break;
+            const glm::vec2 spot = overlay.SpotsOf(card).topCentre;
+            if (auto f = finger(); f && !Near(*f, spot + glm::vec2(pick->offest_x, pick->offest_y)))
+                faults.push_back("the finger is not on the pile window's card " + pick->cardId);
+            break;
+        }
+        case guideType::GroupCards:
+        case guideType::GroupCards_Ry500: {
+            const auto kind = static_cast<guideType>(step.guide_type);
             auto group = GuideLocalDataReader::ParseGroupCards(step.itemData);
             if (!group) break;
             for (const std::string& text : group->cardsList) {
-                engine::GameObject* card = hand(text);
+                engine::RectTransform* tableCard = kind == guideType::GroupCards ? nullptr : m.FindCard(text, kind);
+                engine::GameObject* card = kind == guideType::GroupCards ? hand(text)
+                                           : tableCard                    ? tableCard->gameObject()
+                                                                          : nullptr;
                 if (!reached(card, "the card " + text, true)) continue;
                 auto it = overlay._groupCardArrowDic.find(card->InstanceId());
                 engine::RectTransform* arrow = it != overlay._groupCardArrowDic.end() ? it->second.Get() : nullptr;
@@ -240,6 +259,38 @@ inline std::string OwnNamePlate() {
     }
     return "no plate named " + me + " among: " + all;
 }
+
+// What went out on a game connection, and whether the screen showed what the
+// test watches for (a result view) as it went.
+struct GameSend {
+    eMsgId ms;
+    std::string body;
+    bool resultOpen;
+};
+
+// A tutorial's own connection to its Lua server, each send noted first.
+class RecordingWeb : public IWebFuction {
+public:
+    RecordingWeb(std::shared_ptr<IWebFuction> inner, std::vector<GameSend>* sent, std::function<bool()> resultOpen)
+        : mInner(std::move(inner)), mSent(sent), mResultOpen(std::move(resultOpen)) {}
+    void Connect() override { mInner->Connect(); }
+    void AsyClose() override { mInner->AsyClose(); }
+    void ReConnect() override { mInner->ReConnect(); }
+    void Close() override { mInner->Close(); }
+    void SendMsg(eMsgId ms, const google::protobuf::Message* ob) override {
+        mSent->push_back({ms, ob ? ob->SerializeAsString() : std::string(), mResultOpen && mResultOpen()});
+        mInner->SendMsg(ms, ob);
+    }
+    GetMsgHook mGetMsgHook() const override { return mInner->mGetMsgHook(); }
+    void mGetMsgHook(GetMsgHook hook) override { mInner->mGetMsgHook(std::move(hook)); }
+    SendMsgHook mSendMsgHook() const override { return mInner->mSendMsgHook(); }
+    void mSendMsgHook(SendMsgHook hook) override { mInner->mSendMsgHook(std::move(hook)); }
+
+private:
+    std::shared_ptr<IWebFuction> mInner;
+    std::vector<GameSend>* mSent;
+    std::function<bool()> mResultOpen;
+};
 
 // The client as the app starts it with a sample screen: local content, the
 // services, one event system, the boot to the configured state, then the
