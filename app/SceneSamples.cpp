@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -1640,8 +1642,12 @@ void ShowRummy500TableDeal() {
 }
 
 // The table's card flights run on real time, which the stepped screenshot
-// clock outruns: the sample stands once `seconds` of real time have passed
-// (the melds' flights take 1.5 s).
+// clock outruns: while the sample waits on them, each frame takes its 1/30 s
+// of real time too, so the turn's clock and the flights keep step.
+void SampleR500PaceFrame() { std::this_thread::sleep_for(std::chrono::milliseconds(33)); }
+
+// The sample stands once `seconds` of real time have passed (the melds'
+// flights take 1.5 s).
 void SampleR500SettleFor(double seconds) {
     const double until = engine::Time::realtimeSinceStartup() + seconds;
     std::shared_ptr<std::function<void()>> poll = std::make_shared<std::function<void()>>();
@@ -1650,7 +1656,8 @@ void SampleR500SettleFor(double seconds) {
             SampleR500Pending() = false;
             return;
         }
-        engine::Tweens::DelayedCall(0.05f, [strong = weak.lock()] {
+        SampleR500PaceFrame();
+        engine::Tweens::DelayedCall(1.f / 30.f, [strong = weak.lock()] {
             if (strong) (*strong)();
         });
     };
@@ -1663,10 +1670,12 @@ void SampleR500SettleFor(double seconds) {
 void SampleR500TapDrawn(double until) {
     CardController* drawn = CardsControlManager::Instance().GetCard(R500Card(GinPokeData::Club, 8));
     if (drawn == nullptr) {
-        if (engine::Time::realtimeSinceStartup() < until)
-            engine::Tweens::DelayedCall(0.05f, [until] { SampleR500TapDrawn(until); });
-        else
+        if (engine::Time::realtimeSinceStartup() < until) {
+            SampleR500PaceFrame();
+            engine::Tweens::DelayedCall(1.f / 30.f, [until] { SampleR500TapDrawn(until); });
+        } else {
             SampleR500Pending() = false;
+        }
         return;
     }
     engine::PointerEventData tap;
@@ -1721,7 +1730,7 @@ void ShowRummy500TableRound() {
         R500Frame(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_DISCARD, discard);
     }
     game::TurnPersianRummy turn;
-    turn.set_turn(9);
+    turn.set_turn(15);
     turn.set_id(R500Role(0));
     R500Frame(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_TURN, turn);
     if (kind == R500Sample::Pile) {
