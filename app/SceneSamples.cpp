@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -29,7 +31,13 @@
 #include "client/lobby/GinEntryUtil.h"
 #include "client/glue/toolbox/ToolboxHeadImage.h"
 #include "client/rummy500/Rummy500BoardViews.h"
+#include "client/net/NetMgr.h"
 #include "client/rummy500/Rummy500Data.h"
+#include "client/rummy500/Rummy500NetSystem.h"
+#include "client/rummy500/CardController.h"
+#include "client/rummy500/CardsControlManager.h"
+#include "client/rummy500/JokerSelectDetail.h"
+#include "client/rummy500/Rummy500Entry.h"
 #include "client/rummy500/RummyTowJiesuanResult_view.h"
 #include "client/rummy500/rummy500Detail_view.h"
 #include "client/rummy500/rummy500_view.h"
@@ -1524,6 +1532,262 @@ void ShowRummy500View() {
     view->AniBegin(true);
 }
 
+// The sample Rummy 500 table still takes its frames.
+bool& SampleR500Pending() {
+    static bool pending = false;
+    return pending;
+}
+
+// What the sample Rummy 500 table shows once its frames are in.
+enum class R500Sample {
+    Table,  // mid-turn: a card drawn and selected, the discard lit
+    Melds,  // ten melds: the meld area at its small scale
+    Pile,   // before the draw, the pile window open with its usable cards lit
+    Joker,  // the joker choice with two rows
+};
+
+// The running real-time wait of the sample (below), kept alive here.
+std::shared_ptr<std::function<void()>>& SampleR500Poll() {
+    static std::shared_ptr<std::function<void()>> poll;
+    return poll;
+}
+
+R500Sample& SampleR500Kind() {
+    static R500Sample kind = R500Sample::Table;
+    return kind;
+}
+
+void ShowRummy500TableDeal();
+void ShowRummy500TableRound();
+
+// The sample table's game connection: it takes every send and answers
+// nothing; the scene hands the table its frames itself.
+class SampleR500Link : public IWebFuction {
+public:
+    explicit SampleR500Link(IWebConfig* owner) : mOwner(owner) {}
+    void Connect() override {}
+    void AsyClose() override {}
+    void ReConnect() override {}
+    void Close() override {}
+    void SendMsg(eMsgId, const google::protobuf::Message*) override {}
+    GetMsgHook mGetMsgHook() const override { return {}; }
+    void mGetMsgHook(GetMsgHook) override {}
+    SendMsgHook mSendMsgHook() const override { return {}; }
+    void mSendMsgHook(SendMsgHook) override {}
+    IWebConfig* mOwner;
+};
+
+void R500Frame(eMsgId id, const google::protobuf::Message& body) {
+    auto bytes = std::make_shared<std::string>(body.SerializeAsString());
+    S2CMsgData frame;
+    frame.ms = id;
+    frame.ob = BodyBytes(std::shared_ptr<const uint8_t>(bytes, reinterpret_cast<const uint8_t*>(bytes->data())),
+                         bytes->size());
+    NetMgr::Instance().HandleMsg(frame);
+}
+
+int32_t R500Card(int suit, int rank) { return GinPokeUtil::SuitRank2Value(suit, rank); }
+
+std::string R500Role(int seat) { return std::string("sample-") + kSampleNames[seat]; }
+
+// A Rummy 500 table entered as the lobby enters one: four heads with the
+// dealer mark, counts, scores and the own turn's ring, the rivals' melds on
+// the table, a twelve-card pile and the stock's count; what follows is the
+// kind's (above).
+void ShowRummy500TableOf(R500Sample kind) {
+    SampleR500Kind() = kind;
+    PoolInit::Instance();
+    GinPokeData::SetDefalutJokerV(-1);
+    role::LoginRsp me;
+    *me.mutable_playeinfo() = SamplePlayer(R500Role(0).c_str(), kSampleNames[0], 1, 0, kSampleGold[0]);
+    RoleInfo::Instance().SetLoginRsp(me);
+    GameLobby::Instance().mCurChooseGameType = Play_Rummy500;
+    role::MatchRsp match;
+    match.set_ip("127.0.0.1");
+    match.set_port(1);
+    match.set_gameid(99201);
+    match.set_gameinfo("");
+    GinEntryUtil::mMatchInfo() = match;
+    static IWebConfig* owner = nullptr;
+    Rummy500NetSystem::Hooks net = Rummy500NetSystem::GetHooks();
+    net.connection = [](IWebConfig* o) -> std::shared_ptr<IWebFuction> {
+        owner = o;
+        return std::make_shared<SampleR500Link>(o);
+    };
+    Rummy500NetSystem::SetHooks(std::move(net));
+    Rummy500Entry entry;
+    entry.EnterGame();
+    if (owner) owner->OnConnectSuc();
+
+    game::EnterGameRsp seats;
+    for (int s = 0; s < 4; ++s) {
+        game::GamePlayer* p = seats.add_players();
+        *p->mutable_info() = SamplePlayer(R500Role(s).c_str(), kSampleNames[s], s + 1, 0, kSampleGold[s]);
+        p->set_pos(s);
+    }
+    R500Frame(eMsgId::CMD_S2C_GAME_ENTER, seats);
+    // The rest once the enter stage has the table view up, as frames come in a live game.
+    SampleR500Pending() = true;
+    engine::Tweens::DelayedCall(0.3f, [] { ShowRummy500TableDeal(); });
+}
+
+void ShowRummy500Table() { ShowRummy500TableOf(R500Sample::Table); }
+void ShowRummy500Melds() { ShowRummy500TableOf(R500Sample::Melds); }
+void ShowRummy500Pile() { ShowRummy500TableOf(R500Sample::Pile); }
+void ShowRummy500Joker() { ShowRummy500TableOf(R500Sample::Joker); }
+
+const int32_t kR500Scores[4] = {120, 185, 40, 315};
+
+void ShowRummy500TableDeal() {
+    using P = GinPokeData;
+    // One deck: no card shows twice anywhere on the table.
+    std::vector<std::pair<int, int>> dealt = {{P::Spade, 5}, {P::Spade, 6}, {P::Spade, 7}, {P::Heart, 9},
+                                              {P::Diamond, 9}, {P::Club, 12}, {P::Club, 13}, {P::Heart, 2},
+                                              {P::Heart, 3}, {P::Diamond, 11}, {P::Club, 4}, {P::Spade, 13},
+                                              {P::Diamond, 1}};
+    if (SampleR500Kind() == R500Sample::Melds) {
+        // The jack of diamonds and the four of clubs lie in the two further melds.
+        dealt[9] = {P::Diamond, 6};
+        dealt[10] = {P::Club, 11};
+    }
+    game::Begin begin;
+    begin.set_gameid(99201);
+    for (const auto& [suit, rank] : dealt) begin.add_cards(R500Card(suit, rank));
+    begin.set_joker(-1);
+    begin.set_turn(20);
+    begin.set_bankerid(R500Role(2));
+    begin.set_firstcardid(R500Card(P::Club, 2));
+    begin.set_jackpot(31);
+    R500Frame(eMsgId::CMD_S2C_GAME_BEGIN, begin);
+    // The round goes on once the deal (3 s) has turned up the pile's first card.
+    engine::Tweens::DelayedCall(3.4f, [] { ShowRummy500TableRound(); });
+}
+
+// The table's card flights run on real time, which the stepped screenshot
+// clock outruns: while the sample waits on them, each frame takes its 1/30 s
+// of real time too, so the turn's clock and the flights keep step.
+void SampleR500PaceFrame() { std::this_thread::sleep_for(std::chrono::milliseconds(33)); }
+
+// The sample stands once `seconds` of real time have passed (the melds'
+// flights take 1.5 s).
+void SampleR500SettleFor(double seconds) {
+    const double until = engine::Time::realtimeSinceStartup() + seconds;
+    std::shared_ptr<std::function<void()>> poll = std::make_shared<std::function<void()>>();
+    *poll = [until, weak = std::weak_ptr<std::function<void()>>(poll)] {
+        if (engine::Time::realtimeSinceStartup() >= until) {
+            SampleR500Pending() = false;
+            return;
+        }
+        SampleR500PaceFrame();
+        engine::Tweens::DelayedCall(1.f / 30.f, [strong = weak.lock()] {
+            if (strong) (*strong)();
+        });
+    };
+    SampleR500Poll() = poll;
+    (*poll)();
+}
+
+// The player taps the drawn card once it has joined the fan (up to 3 s of
+// real time after the draw).
+void SampleR500TapDrawn(double until) {
+    CardController* drawn = CardsControlManager::Instance().GetCard(R500Card(GinPokeData::Club, 8));
+    if (drawn == nullptr) {
+        if (engine::Time::realtimeSinceStartup() < until) {
+            SampleR500PaceFrame();
+            engine::Tweens::DelayedCall(1.f / 30.f, [until] { SampleR500TapDrawn(until); });
+        } else {
+            SampleR500Pending() = false;
+        }
+        return;
+    }
+    engine::PointerEventData tap;
+    drawn->OnClick(tap, drawn->gameObject());
+    SampleR500SettleFor(1.6);
+}
+
+void ShowRummy500TableRound() {
+    using P = GinPokeData;
+    const R500Sample kind = SampleR500Kind();
+    // The rivals have laid their melds and thrown eleven cards onto the pile.
+    std::vector<std::vector<std::pair<int, int>>> melds = {
+        {{P::Heart, 4}, {P::Heart, 5}, {P::Heart, 6}},    {{P::Club, 7}, {P::Diamond, 7}, {P::Heart, 7}},
+        {{P::Diamond, 2}, {P::Diamond, 3}, {P::Diamond, 4}, {P::Diamond, 5}},
+        {{P::Spade, 10}, {P::Club, 10}, {P::Heart, 10}},  {{P::Diamond, 8}, {P::Heart, 8}, {P::Spade, 8}},
+        {{P::Spade, 1}, {P::Club, 1}, {P::Heart, 1}},     {{P::Spade, 2}, {P::Spade, 3}, {P::Spade, 4}},
+        {{P::Heart, 11}, {P::Heart, 12}, {P::Heart, 13}}};
+    if (kind == R500Sample::Melds) {
+        melds.push_back({{P::Club, 3}, {P::Club, 4}, {P::Club, 5}});
+        melds.push_back({{P::Diamond, 10}, {P::Diamond, 11}, {P::Diamond, 12}});
+    }
+    for (size_t m = 0; m < melds.size(); ++m) {
+        game::StickCardPersianRummyS2C stick;
+        stick.set_index(static_cast<int32_t>(m));
+        for (const auto& [suit, rank] : melds[m]) stick.add_pickcards(R500Card(suit, rank));
+        stick.set_status(true);
+        const int seat = 1 + static_cast<int>(m % 3);
+        stick.set_role(R500Role(seat));
+        stick.set_playerscore(kR500Scores[seat]);
+        stick.set_playercardnum(static_cast<int32_t>(9 - m % 3));
+        stick.set_playertotalscore(kR500Scores[seat]);
+        R500Frame(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_STICK, stick);
+    }
+    // The pile's top three fit nothing in the hand: the pile window shows them grey.
+    std::vector<std::pair<int, int>> thrown = {{P::Club, 9},   {P::Spade, 12},    {P::Diamond, 13}, {P::Spade, 9},
+                                               {P::Club, 3},   {P::Club, 5},      {P::Club, 11},    {P::Diamond, 10},
+                                               {P::Diamond, 12}, {P::Spade, 11}, {P::Club, 6}};
+    if (kind == R500Sample::Melds) {
+        // The two further melds and the changed hand hold these.
+        const std::vector<std::pair<int, int>> used = {
+            {P::Club, 3}, {P::Club, 5}, {P::Diamond, 10}, {P::Diamond, 12}, {P::Club, 11}};
+        std::erase_if(thrown, [&used](const auto& c) { return std::find(used.begin(), used.end(), c) != used.end(); });
+    }
+    for (size_t i = 0; i < thrown.size(); ++i) {
+        game::DisCardPersianRummyS2C discard;
+        discard.set_card(R500Card(thrown[i].first, thrown[i].second));
+        discard.set_status(true);
+        discard.set_role(R500Role(1 + static_cast<int>(i % 3)));
+        discard.set_playercardnum(static_cast<int32_t>(6 + i % 3));
+        discard.set_isforce(false);
+        discard.set_playertotalscore(0);
+        R500Frame(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_DISCARD, discard);
+    }
+    game::TurnPersianRummy turn;
+    turn.set_turn(15);
+    turn.set_id(R500Role(0));
+    R500Frame(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_TURN, turn);
+    if (kind == R500Sample::Pile) {
+        // Before the draw: the pile's hints are worked out, then the window opens over the table.
+        engine::Tweens::DelayedCall(1.2f, [] { MsgMgr::Instance().SendMsg(0, eMsg::eR500OpenDiscardPileView); });
+        SampleR500SettleFor(1.8);
+        return;
+    }
+    game::PickCardPersianRummyS2C drawn;
+    drawn.set_picktype(0);
+    drawn.add_pickcards(R500Card(P::Club, 8));
+    drawn.set_role(R500Role(0));
+    drawn.set_pilenum(18);
+    drawn.set_status(true);
+    drawn.set_playercardnum(14);
+    drawn.set_playertotalscore(kR500Scores[0]);
+    R500Frame(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_PICK, drawn);
+    if (kind == R500Sample::Table) {
+        SampleR500TapDrawn(engine::Time::realtimeSinceStartup() + 3.0);
+        return;
+    }
+    if (kind == R500Sample::Joker) {
+        // Laying the printed joker with 5-6-7 of spades: it stands for the four or the eight.
+        engine::Tweens::DelayedCall(1.0f, [] {
+            rummy500_view* view = rummy500_view::mIns();
+            if (view == nullptr || view->jokerChose_tr == nullptr) return;
+            JokerSelectDetail::ChooseLists lists;
+            lists[0] = {R500Card(P::Spade, 4)};
+            lists[2] = {R500Card(P::Spade, 8)};
+            JokerSelectDetail::Get(view->jokerChose_tr->gameObject())->InitData(lists);
+        });
+    }
+    SampleR500SettleFor(1.8);
+}
+
 // ---- the Rummy 500 round board, score history and match result ----
 
 // A Rummy 500 table's data and the own login, over the table's view.
@@ -1746,6 +2010,10 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"rounddetail", &ShowRoundDetail},
         {"gin-wait", &ShowGinWait},
         // The Rummy 500 round board mid-jackpot, the score history, the two-player match won.
+        {"rummy500", &ShowRummy500Table},
+        {"rummy500-melds", &ShowRummy500Melds},
+        {"rummy500-pile", &ShowRummy500Pile},
+        {"rummy500-joker", &ShowRummy500Joker},
         {"rummy500-view", &ShowRummy500View},
         {"rummy500-settlement", &ShowRummy500Settlement},
         {"rummy500-history", &ShowRummy500History},
@@ -1768,6 +2036,7 @@ const std::vector<std::string>& SceneSamples::Names() {
 }
 
 bool SceneSamples::Busy() {
+    if (SampleR500Pending()) return true;
     // The table tilts before the gin board starts on it.
     if (const auto& stage = SampleGinEndEffect(); stage && !SampleGinBoard().Get()) {
         engine::GameObject* ob = stage->Board();

@@ -131,7 +131,8 @@ void Rummy500CardsGroup::FreshGroup(const std::vector<int32_t>* cards, glm::vec3
     mCards = *cards;
     if (mMeldIMG) mMeldIMG->SetColor(engine::Color::White());
 
-    mFrameWidth_ = mMeldIMG ? mMeldIMG->rectTransform()->rect().width : 0.f;
+    const engine::Rect frame = mMeldIMG ? mMeldIMG->rectTransform()->rect() : engine::Rect{};
+    mFrameWidth_ = frame.width;
     const float handWidth = sHooks.cardWidth ? sHooks.cardWidth() : kDefaultCardWidth;
     mCardWidth_ = handWidth * _groupCardScale.x * 1.286f;
     if (_groupRoot && _groupRoot->gameObject()->parent())
@@ -156,10 +157,11 @@ void Rummy500CardsGroup::FreshGroup(const std::vector<int32_t>* cards, glm::vec3
         _refCards[i] = engine::ObjectRef(card);
         float x = 0.f;
         if (sHooks.interval) {
-            x = sHooks.interval(i, count, mFrameWidth_, mCardWidth_);
+            // The spacing counts from the plate's left edge, not from its pivot.
+            x = frame.x + sHooks.interval(i, count, mFrameWidth_, mCardWidth_);
         } else {
             const float step = count > 1 ? std::min(mCardWidth_ * 0.5f, (mFrameWidth_ - mCardWidth_) / (count - 1)) : 0.f;
-            x = (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * step;
+            x = frame.center().x + (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * step;
         }
         const glm::vec3 target = glm::vec3(matrix * glm::vec4(x, 0.f, 0.f, 1.f));
         engine::Handle<Rummy500CardsGroup> me(this);

@@ -64,6 +64,16 @@ void Rummy500TipGroupResultFre::Fresh() {
     if (effect == nullptr) return;
     effect->gameObject()->SetActive(true);
     effect->SetAnimation(kClip);
+    // The clip's last frame is not blank: once played, the effect goes.
+    engine::Handle<engine::SkeletonAnimation> shown(effect);
+    effect->onDone = [shown] {
+        engine::SkeletonAnimation* ended = shown.Get();
+        if (ended == nullptr) return;
+        ended->onDone = nullptr;
+        ended->gameObject()->SetActive(false);
+        ended->SetAnimation("");
+        ended->Reset();
+    };
     effect->Play(true);
     _curEff = engine::Handle<engine::SkeletonAnimation>(effect);
 }

@@ -28,12 +28,10 @@ namespace poke::test {
 
 // The table view opened from its template over a card pool filled from the
 // shipped card template, with an event system for pointer events at screen
-// points. The hand root is put where the fan's top shows on the screen, and
-// the pile row gets its layout group with the card step, as the finished
-// template has them.
+// points. The pile row gets its layout group with the card step, as the
+// finished template has it.
 class Rummy500Table : public Rummy500ViewScene {
 protected:
-    static constexpr float kCentreY = -1850.f;
     static constexpr float kRowSpacing = 40.f;
 
     void SetUp() override {
@@ -53,7 +51,6 @@ protected:
         events = world.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
         view = OpenTableView();
         ASSERT_NE(view, nullptr);
-        view->HandCards_tr->anchoredPosition = {0.f, kCentreY};
         auto* row = view->discardbg_tr->gameObject();
         group = row->GetComponent<engine::HorizontalLayoutGroup>();
         if (!group) {

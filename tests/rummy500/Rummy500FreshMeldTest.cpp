@@ -194,6 +194,14 @@ TEST_F(MeldEffect, APlayedEffectRunsItsClipOnceAndStops) {
     Show(eLinkedType::eSet);
     Run(1.0);
     EXPECT_FALSE(set->IsPlaying());
+    // Its last frame does not stay over the table.
+    EXPECT_FALSE(set->gameObject()->activeSelf());
+    EXPECT_EQ(set->animation(), "");
+
+    // The next meld shows its effect again.
+    Show(eLinkedType::eSet);
+    EXPECT_TRUE(set->gameObject()->activeSelf());
+    EXPECT_TRUE(set->IsPlaying());
 }
 
 TEST_F(MeldFresh, ThePickAreaPulsesBetweenAThirdAndFullAndVanishesAtOnceWhenSwitchedOff) {
