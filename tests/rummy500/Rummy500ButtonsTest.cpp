@@ -29,6 +29,7 @@ protected:
     std::optional<int32_t> pileCard;
     bool inTutorial = false, armed = false;
     int triggers = 0;
+    bool sound = true, vibration = false;
 
     void SetUp() override {
         Rummy500StageFixture::SetUp();
@@ -40,6 +41,10 @@ protected:
         hooks.hasClickTarget = [this] { return armed; };
         hooks.clearClickTarget = [this] { armed = false; };
         hooks.triggerTutorial = [this] { ++triggers; };
+        hooks.getSound = [this] { return sound; };
+        hooks.setSound = [this](bool on) { sound = on; };
+        hooks.getVibration = [this] { return vibration; };
+        hooks.setVibration = [this](bool on) { vibration = on; };
         Rummy500BtnListenerSystem::SetHooks(std::move(hooks));
         BuildSystems();
         SeatAt(kSelf, 0);
@@ -329,6 +334,23 @@ TEST_F(Rummy500Buttons, TheMenuAndTheRewardWindowOpenOneAtATime) {
     EXPECT_TRUE(Shown(view->Ol_rewards_win_tr));
     EXPECT_TRUE(buttons->RewardOpen());
     EXPECT_FALSE(buttons->MenuOpen());
+}
+
+// The menu's switches stand on the template's knobs: each shows its setting and a press flips it.
+TEST_F(Rummy500Buttons, TheMenuSwitchesShowAndFlipTheirSettings) {
+    auto knobX = [](engine::RectTransform* sw) {
+        engine::GameObject* knob = sw->gameObject()->Find("dropdown_purple");
+        return knob ? engine::RectTransform::Of(knob)->localPosition().x : -1000.f;
+    };
+    EXPECT_GT(knobX(view->switchSound_tr), 0.f) << "sound on: the knob stands right";
+    EXPECT_LT(knobX(view->switchVib_tr), 0.f) << "vibration off: the knob stands left";
+    LogCapture log;
+    Press(view->btnMenu_tr);
+    Press(view->switchSound_tr);
+    Press(view->switchVib_tr);
+    EXPECT_FALSE(sound);
+    EXPECT_TRUE(vibration);
+    EXPECT_TRUE(log.Texts(engine::LogType::Error).empty());
 }
 
 TEST_F(Rummy500Buttons, NeighboursMissingFromThisBuildAreLoggedNotFatal) {
