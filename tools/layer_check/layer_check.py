@@ -38,6 +38,7 @@ LAYERS = [
     ("client/store", "18 store: the purchase manager and its channels; below the lobby that runs purchases"),
     ("client/lobby", "9 lobby: the lobby session and its feeds"),
     ("client/gin13", "7 gin13: 13-card rummy, the controller, stages, table models and settlement boards"),
+    ("client/teenpatti", "13 teenpatti: Teen Patti, the five-seat table data, seats, stages, panel and views"),
     ("client/gin10", "10 gin10: 10-card gin rummy, the controller, stages, table models and settlement views"),
     ("client/rummy500", "11 rummy500: Rummy 500, the table data, card lists, table melds, robot melds and stages"),
     ("client/localserver/rummy500", "16 Rummy 500 test table: its connection, test server, robot and deal server; above the table data the robot reads"),

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+namespace poke {
+
+// The action panel's state for one table round. The network system, the
+// buttons and the panel system write it; the request senders read it.
+class TeenPattiPanel {
+public:
+    // The own player has packed or lost a side show.
+    bool mIsPack = false;
+    bool mIsSee = false;
+    // The chaal multiple: 1 up to mMaxRate.
+    int32_t mBetRate = 1;
+    // The own money is below what the bet button would pay.
+    bool mIsGoldLack = false;
+    bool mIsGameEnd = false;
+    // An own show or side-show request waits for the next turn message.
+    bool mIsInThanCard = false;
+    // The own player takes part in the running hand.
+    bool mIsMarchGame = false;
+    // Another player's side-show request to the own player waits for an answer.
+    bool mIsSelThanCard = false;
+    // How many more bets the own money covers; -1 before it is worked out.
+    float mResidualPourNum = -1.f;
+    int32_t mMaxRate = 2;
+};
+
+}  // namespace poke
