@@ -14,6 +14,7 @@
 #include "client/core/role/RoleInfo.h"
 #include "client/malay/MalayRyCardValue.h"
 #include "client/malay/MalayRyData.h"
+#include "client/malay/MalayRyResults.h"
 #include "role.pb.h"
 #include "tests/support/cards/CardText.h"
 #include "tests/support/reset/ResetBetweenTests.h"
@@ -92,6 +93,31 @@ inline game::GamePlayer Seat(const std::string& id, int32_t pos) {
     p.mutable_info()->set_roleid(id);
     p.set_pos(pos);
     return p;
+}
+
+}  // namespace poke::test
+
+namespace poke::test {
+
+// Candidates as "slot: cards" lines, in result order.
+inline std::vector<std::string> Lines(const MalayRyResults& results) {
+    std::vector<std::string> out;
+    for (const auto& [index, list] : results.Entries()) {
+        for (const auto& item : list) {
+            EXPECT_EQ(item->GetGroupIndex(), index);
+            out.push_back(std::to_string(index) + ": " + MText(item->Cards()));
+        }
+    }
+    return out;
+}
+
+// The round's table with these groups confirmed, slot by slot from 0.
+inline void LayTable(MalayRyData& data, const std::vector<const char*>& groups) {
+    for (size_t i = 0; i < groups.size(); ++i) {
+        data.mTable.UpdateOrFreshServerTableDatas(MCards(groups[i]), static_cast<int32_t>(i), "r", 0);
+    }
+    data.mUiData.ClearFreshTableItemData();
+    data.mUiData.ClearGroupFlagDatas();
 }
 
 }  // namespace poke::test
