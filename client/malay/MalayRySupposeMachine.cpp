@@ -262,7 +262,9 @@ void MalayRySupposeMachine::PureSequenceCalcWithJokerOnlyHandCards(int32_t newIn
             if (!aceClosed && !whole) AddSequence(out, newIndex, {a.mValue, b.mValue, Joker(suit, V::RankAbove(b.mRank))});
         }
     }
-    for (const auto& [suit, runs] : mStraightAssBySuitPart) {
+    for (const auto& entry : mStraightAssBySuitPart) {
+        const int32_t suit = entry.first;
+        const std::vector<InneraMidderData>& runs = entry.second;
         auto bridge = [&](const InneraMidderData& front, const InneraMidderData& next) {
             std::vector<int32_t> cards = Values(front._mDatas);
             cards.push_back(Joker(suit, V::RankAbove(front._maxData.mRank)));
