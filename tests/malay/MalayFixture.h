@@ -1,0 +1,123 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/core/GlobalData.h"
+#include "client/core/IMsg.h"
+#include "client/core/MsgMgr.h"
+#include "client/core/role/RoleInfo.h"
+#include "client/malay/MalayRyCardValue.h"
+#include "client/malay/MalayRyData.h"
+#include "client/malay/MalayRyResults.h"
+#include "role.pb.h"
+#include "tests/support/cards/CardText.h"
+#include "tests/support/reset/ResetBetweenTests.h"
+
+namespace poke::test {
+
+inline constexpr const char* kSelf = "me";
+inline const bool kMalayCacheReset = AlsoResetBetweenTests([] { MalayRyDataUtil::ClearData(); });
+
+// Table cards in the card notation, a joker laid on the table written with
+// the card it stands for: "X1=4H".
+inline int32_t MCard(std::string_view text) {
+    const auto eq = text.find('=');
+    if (eq == std::string_view::npos) return Card(text);
+    return MalayRyCardValue::WithRepresent(Card(text.substr(0, eq)), Card(text.substr(eq + 1)));
+}
+
+inline std::vector<int32_t> MCards(std::string_view hand) {
+    std::vector<int32_t> out;
+    while (!hand.empty()) {
+        const auto space = hand.find(' ');
+        if (space != 0) out.push_back(MCard(hand.substr(0, space)));
+        if (space == std::string_view::npos) break;
+        hand.remove_prefix(space + 1);
+    }
+    return out;
+}
+
+inline std::string MText(int32_t v) {
+    std::string s = Text(GinPokeData(MalayRyCardValue::Plain(v), -1));
+    if (MalayRyCardValue::IsJoker(v) && (v >> MalayRyCardValue::kRepresentShift) != 0) {
+        s += "=" + Text(GinPokeData(v >> MalayRyCardValue::kRepresentShift, -1));
+    }
+    return s;
+}
+
+inline std::string MText(const std::vector<int32_t>& cards) {
+    std::string s;
+    for (int32_t v : cards) s += (s.empty() ? "" : " ") + MText(v);
+    return s;
+}
+
+// Every eFreshUI post, by key.
+class MalayBus : public IMsg {
+public:
+    MalayBus() { MsgMgr::Instance().Regist(eMsg::eFreshUI, this); }
+    ~MalayBus() override {
+        if (MsgMgr::HasInstance()) MsgMgr::Instance().UnRegist(eMsg::eFreshUI, this);
+    }
+    bool HandleMsg(int32_t, eMsg, const std::any& extra) override {
+        if (const auto* key = std::any_cast<eMalayRyUI>(&extra)) mKeys.push_back(*key);
+        return false;
+    }
+    int Count(eMalayRyUI key) const {
+        int n = 0;
+        for (eMalayRyUI k : mKeys) n += k == key ? 1 : 0;
+        return n;
+    }
+    std::vector<eMalayRyUI> mKeys;
+};
+
+// A logged-in player "me" and a fresh round's data in the registry.
+inline std::shared_ptr<MalayRyData> EnterTable(bool four = true) {
+    role::LoginRsp rsp;
+    rsp.mutable_playeinfo()->set_roleid(kSelf);
+    RoleInfo::Instance().SetLoginRsp(rsp);
+    MalayRyDataUtil::ClearData();
+    auto data = std::make_shared<MalayRyData>(kSelf);
+    data->mIsFourTable = four;
+    GlobalData::Instance().SetData(data);
+    return data;
+}
+
+inline game::GamePlayer Seat(const std::string& id, int32_t pos) {
+    game::GamePlayer p;
+    p.mutable_info()->set_roleid(id);
+    p.set_pos(pos);
+    return p;
+}
+
+}  // namespace poke::test
+
+namespace poke::test {
+
+// Candidates as "slot: cards" lines, in result order.
+inline std::vector<std::string> Lines(const MalayRyResults& results) {
+    std::vector<std::string> out;
+    for (const auto& [index, list] : results.Entries()) {
+        for (const auto& item : list) {
+            EXPECT_EQ(item->GetGroupIndex(), index);
+            out.push_back(std::to_string(index) + ": " + MText(item->Cards()));
+        }
+    }
+    return out;
+}
+
+// The round's table with these groups confirmed, slot by slot from 0.
+inline void LayTable(MalayRyData& data, const std::vector<const char*>& groups) {
+    for (size_t i = 0; i < groups.size(); ++i) {
+        data.mTable.UpdateOrFreshServerTableDatas(MCards(groups[i]), static_cast<int32_t>(i), "r", 0);
+    }
+    data.mUiData.ClearFreshTableItemData();
+    data.mUiData.ClearGroupFlagDatas();
+}
+
+}  // namespace poke::test
