@@ -72,6 +72,9 @@ constexpr const char* kDrawn = "AS";
 // Cards in no hand, meld or pile: what the frame's two flights carry.
 constexpr const char* kFlown = "KH JH";
 constexpr int32_t kStock = 29;
+// Past what is left of the drawn card's flight once the search has ended:
+// one frame of the turn lands it.
+constexpr double kFlightRest = 0.35;
 
 void Step(int frames) {
     for (int i = 0; i < frames; ++i) engine::Engine::Instance().Step(kFrame);
@@ -216,9 +219,9 @@ public:
     engine::Renderer& renderer() { return mClient.renderer(); }
 
     // One own turn: the turn, a tap on the stock, the draw's reply, the meld
-    // search stepped one step a frame to its end and the drawn card's flight
-    // into the fan, a click on the drawn card,
-    // the discard area's click, the discard's reply and a rival's turn.
+    // search run one step a frame to its end, one frame past the drawn
+    // card's flight (it lands in the fan), a click on the drawn card, the
+    // discard area's click, the discard's reply and a rival's turn.
     // None, or what went wrong.
     const char* Turn() {
         NetMgr& net = NetMgr::Instance();
@@ -226,9 +229,16 @@ public:
         if (!Click(mStock)) return "the stock takes no click";
         net.HandleMsg(mOwnDraw);
         if (HandSize() != 14) return "the draw's reply did not hand the card";
-        if (const char* failed = SearchToItsEnd()) return failed;
+        const int before = mSearchEnds.count;
+        mTurnFrames = 0;
+        for (; mTurnFrames < 90 && mSearchEnds.count == before; ++mTurnFrames) engine::Engine::Instance().Step(kFrame);
+        if (mSearchEnds.count == before) return "the meld search did not end";
+        if (!DrawnCard()) {
+            engine::Engine::Instance().Step(kFlightRest);
+            ++mTurnFrames;
+        }
         CardController* drawn = DrawnCard();
-        if (!drawn) return "the drawn card is not in the fan";
+        if (!drawn) return "the drawn card did not land in the fan";
         drawn->OnClick(mClick, drawn->gameObject());
         if (CardsControlManager::Instance().GetSelectedCardsOrgDataList().size() != 1)
             return "the click did not select the drawn card";
@@ -244,7 +254,8 @@ public:
         Run(1.5);
         NetMgr::Instance().HandleMsg(mRivalTake);
         Run(1.0);
-        if (HandSize() != 13 || PileSize() != 12 || Melds() != 8) return "the table is not back at 13, 12 and 8";
+        if (HandSize() != 13 || PileSize() != 12 || Melds() != 8 || CardsControlManager::Instance().CardsList().size() != 13)
+            return "the table is not back at 13 cards in the hand and the fan, 12 on the pile and 8 melds";
         return nullptr;
     }
 
@@ -515,8 +526,7 @@ void BM_Rummy500Turn(benchmark::State& state) {
         if (!failed) failed = table.Restore();
         if (failed) {
             state.SkipWithError(failed);
-            state.ResumeTiming();
-            return;
+            break;
         }
         state.ResumeTiming();
     }
