@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "bench/common/AllocCounter.h"
-#include "bench/common/BenchWire.h"
-#include "bench/common/BootedClient.h"
+#include "bench/common/client/BenchWire.h"
+#include "bench/common/client/BootedClient.h"
 #include "client/core/GlobalData.h"
 #include "client/core/IMsg.h"
 #include "client/core/MsgMgr.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/common/BenchWire.h"
+#include "bench/common/client/BenchWire.h"
 #include "client/core/GlobalData.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/gin10/Gin10Entry.h"

@@ -13,7 +13,7 @@
 #include "app/SceneSamples.h"
 #include "app/StartScreen.h"
 #include "bench/common/AllocCounter.h"
-#include "bench/common/BootedClient.h"
+#include "bench/common/client/BootedClient.h"
 #include "client/net/NetMgr.h"
 #include "client/ui/UIManager.h"
 #include "client/table/game_view.h"

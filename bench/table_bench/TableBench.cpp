@@ -36,7 +36,7 @@
 #include "client/ui/UIManager.h"
 #include "role.pb.h"
 #include "bench/common/AllocCounter.h"
-#include "bench/common/BootedClient.h"
+#include "bench/common/client/BootedClient.h"
 #include "client/core/MonoSingletonBase.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/SingleBase.h"

@@ -1,4 +1,4 @@
-#include "bench/common/BootedClient.h"
+#include "bench/common/client/BootedClient.h"
 
 #include <chrono>
 #include <cstdlib>
