@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/client/BenchWire.h"
 #include "client/core/GlobalData.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/gin10/Gin10Entry.h"
@@ -22,7 +23,6 @@
 #include "client/lobby/GinEntryUtil.h"
 #include "client/net/IWebFuction.h"
 #include "client/net/NetMgr.h"
-#include "client/net/protocol/MsgCodec.h"
 #include "client/net/protocol/S2CMsgData.h"
 #include "client/table/StageMgrBase.h"
 #include "client/table/game_view.h"
@@ -37,28 +37,8 @@ inline constexpr double kFrame = 1.0 / 30;
 inline constexpr const char* kOwnId = "gin-me";
 inline constexpr const char* kRivalId = "gin-riv";
 
-// The table's connection in process: every request is swallowed.
-struct SwallowWeb : IWebFuction {
-    void Connect() override {}
-    void AsyClose() override {}
-    void ReConnect() override {}
-    void Close() override {}
-    void SendMsg(eMsgId, const google::protobuf::Message*) override {}
-    GetMsgHook mGetMsgHook() const override { return {}; }
-    void mGetMsgHook(GetMsgHook) override {}
-    SendMsgHook mSendMsgHook() const override { return {}; }
-    void mSendMsgHook(SendMsgHook) override {}
-};
-
-// A server frame in the protocol's encoding, built once.
-inline S2CMsgData Frame(eMsgId id, const google::protobuf::Message& body) {
-    std::vector<uint8_t> bytes = MsgCodec::EncodeBody(body);
-    auto held = std::make_shared<std::vector<uint8_t>>(std::move(bytes));
-    S2CMsgData data;
-    data.ms = id;
-    data.ob = BodyBytes(std::shared_ptr<const uint8_t>(held, held->data()), held->size());
-    return data;
-}
+using ::bench::Frame;
+using ::bench::SwallowWeb;
 
 inline game::GamePlayer Player(const std::string& id, int32_t pos) {
     game::GamePlayer p;

@@ -13,6 +13,7 @@
 #include "app/SceneSamples.h"
 #include "app/StartScreen.h"
 #include "bench/common/AllocCounter.h"
+#include "bench/common/client/BootedClient.h"
 #include "client/net/NetMgr.h"
 #include "client/ui/UIManager.h"
 #include "client/table/game_view.h"
@@ -86,28 +87,9 @@ public:
     }
 
 private:
-    ReplayTable() {
-        engine::Paths::SetPersistentDataPath(mData);
-        engine::Config::Set("content.builtinRoot", "");
-        engine::Config::Set("updateLaunch", "0");
-        ContentSetup::Apply(true, ContentSetup::ExecutableDir());
-        ClientServices::InstallClientServices();
-        ClientServices::FeedRenderer(mRenderer);
-        if (!StartScreen::Build(mRenderer)) {
-            mError = "the start screen cannot be built";
-            return;
-        }
-        bool shown = false;
-        mBoot.SetAfterConfiguration([&] { shown = SceneSamples::Show("table"); });
-        mBoot.Start();
-        // The update's first copy runs on worker threads: bounded in real time.
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!(mBoot.LuaStarted() && shown) && std::chrono::steady_clock::now() < end) {
-            engine::Engine::Instance().Step(kFrame);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        if (!(mBoot.LuaStarted() && shown)) {
-            mError = "the table sample did not come up";
+    ReplayTable() : mClient("replay-bench", [] { return SceneSamples::Show("table"); }) {
+        if (!mClient.ok()) {
+            mError = mClient.error() + " (the table sample)";
             return;
         }
         // The sample is the table view: the replay's own parts stand on its
@@ -154,18 +136,9 @@ private:
         mOk = true;
     }
 
-    struct DataFolder {
-        std::string path = engine::Paths::MakeTempFolder("replay-bench");
-        ~DataFolder() {
-            std::error_code ec;
-            std::filesystem::remove_all(path, ec);
-        }
-        operator const std::string&() const { return path; }
-    } mData;
+    bench::BootedClient mClient;
     bool mOk = false;
     std::string mError;
-    engine::Renderer mRenderer;
-    BootSequence mBoot;
     TableViewParts mParts;
     engine::Text* mRemain = nullptr;
     std::shared_ptr<test::ReplayGame> mGame;

@@ -36,6 +36,7 @@
 #include "client/ui/UIManager.h"
 #include "role.pb.h"
 #include "bench/common/AllocCounter.h"
+#include "bench/common/client/BootedClient.h"
 #include "client/core/MonoSingletonBase.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/SingleBase.h"
@@ -97,7 +98,7 @@ public:
 
     bool ok() const { return mOk; }
     const std::string& error() const { return mError; }
-    engine::Renderer& renderer() { return mRenderer; }
+    engine::Renderer& renderer() { return mClient.renderer(); }
 
     // A new turn for the ring and a new emoji on each head, settled by one
     // frame: what a measured frame then runs is the steady table.
@@ -127,37 +128,12 @@ public:
     test::StillHand& game() { return mGame; }
 
 private:
-    Table() {
-        engine::Paths::SetPersistentDataPath(mData);
-        engine::Config::Set("content.builtinRoot", "");
-        engine::Config::Set("updateLaunch", "0");
-        ContentSetup::Apply(true, ContentSetup::ExecutableDir());
-        ClientServices::InstallClientServices();
-        ClientServices::FeedRenderer(mRenderer);
-        if (!StartScreen::Build(mRenderer)) {
-            mError = "the start screen cannot be built";
+    Table() : mClient("table-bench", [] { return SceneSamples::Show("table"); }) {
+        if (!mClient.ok()) {
+            mError = mClient.error() + " (the table sample)";
             return;
         }
-        bool shown = false;
-        mBoot.SetAfterConfiguration([&] { shown = SceneSamples::Show("table"); });
-        mBoot.Start();
-        // The update's first copy runs on worker threads: bounded in real time.
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!(mBoot.LuaStarted() && shown) && std::chrono::steady_clock::now() < end) {
-            engine::Engine::Instance().Step(kFrame);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        if (!(mBoot.LuaStarted() && shown)) {
-            mError = "the table sample did not come up";
-            return;
-        }
-        // From here the clock moves with the frames, as the driver's fixed
-        // clock does: thousands of turns a second would otherwise leave every
-        // sound they start playing in real time, piling up on its source.
-        auto& clock = engine::Clock::Instance();
-        const int64_t utc = clock.UtcNowMs();
-        clock.SetManual(true);
-        clock.SetManualUtcBaseMs(utc - static_cast<int64_t>(clock.Now() * 1000.0));
+        bench::BootedClient::HoldClock();
         // The sample is the table view: its screen layer takes the extra
         // heads, the flights start from the pile's parent.
         game_view* view = game_view::mIns();
@@ -180,14 +156,7 @@ private:
         for (int i = 0; i < 30; ++i) engine::Engine::Instance().Step(kFrame);
         Rearm();
         mOk = true;
-        // The client's singletons go before the engine services they hold
-        // timers and registrations in, as the app lets them go: at exit the
-        // statics would otherwise go in an order that frees those first.
-        std::atexit([] {
-            poke::SingleBase::DropAll();
-            poke::MonoSingletonBase::DropAll();
-            engine::World::Instance().Clear();
-        });
+        bench::BootedClient::DropClientAtExit();
     }
 
     void AddHeads(engine::GameObject* canvas) {
@@ -243,19 +212,9 @@ private:
         }
     }
 
-    // The client's data folder for this run, gone with the process.
-    struct DataFolder {
-        std::string path = engine::Paths::MakeTempFolder("table-bench");
-        ~DataFolder() {
-            std::error_code ec;
-            std::filesystem::remove_all(path, ec);
-        }
-        operator const std::string&() const { return path; }
-    } mData;
+    bench::BootedClient mClient;
     bool mOk = false;
     std::string mError;
-    engine::Renderer mRenderer;
-    BootSequence mBoot;
     test::StillHand mGame;
     const std::string mIds[2] = {"bench-seat-0", "bench-seat-1"};
     std::vector<std::shared_ptr<GameViewHeadInfo>> mHeads;
@@ -424,14 +383,7 @@ BENCHMARK(BM_HandDrag)->Unit(benchmark::kMicrosecond);
 using bench_gin::SwallowWeb;
 
 // A server frame built once and handed to the handlers as often as needed.
-S2CMsgData Frame(eMsgId id, const google::protobuf::Message& body) {
-    auto bytes = std::make_shared<std::string>(body.SerializePartialAsString());
-    S2CMsgData data;
-    data.ms = id;
-    data.ob = BodyBytes(std::shared_ptr<const uint8_t>(bytes, reinterpret_cast<const uint8_t*>(bytes->data())),
-                        bytes->size());
-    return data;
-}
+using bench::Frame;
 
 constexpr const char* kOwnId = "bench-me";
 // The closed pile's card of every own turn, thrown back at once.

@@ -231,14 +231,14 @@ void Rummy500DiscardSystem::HideDiscardTip() {
 void Rummy500DiscardSystem::RefCardTips() {
     ENGINE_SLOT(Rummy500DiscardSystem, RefCardTips);
     const Rummy500Data* data = Rummy500DataUtil::mData();
-    if (data != nullptr && !engine::Settings::HasKey(kFirstGameKey) && data->mTurn.mIsMyTurn) {
+    // The stored first-game flag is read last, and only when a tip would
+    // show: reading it is a query of the settings store, and this runs on
+    // most of the table's posts.
+    if (data != nullptr && data->mTurn.mIsMyTurn) {
         const bool picked = data->mExData.mHintActiveData()._isPickCard;
-        if (!picked) {
-            ShowTip("GV_40", true);
-            return;
-        }
-        if (Selected().size() == 1) {
-            ShowTip("GV_41", false);
+        const bool oneSelected = picked && Selected().size() == 1;
+        if ((!picked || oneSelected) && !engine::Settings::HasKey(kFirstGameKey)) {
+            ShowTip(picked ? "GV_41" : "GV_40", !picked);
             return;
         }
     }

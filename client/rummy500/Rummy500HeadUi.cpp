@@ -100,6 +100,7 @@ void Rummy500HeadShow::FreshHead(const std::shared_ptr<RY500PlayerData>& info) {
     ENGINE_SLOT(Rummy500HeadShow, FreshHead, info);
     IHeadImage* picture = mHead ? Rummy500HeadPicture::For(mHead->gameObject()) : nullptr;
     if (!info) {
+        mShownPicture.reset();
         HeadImgLoad::FreshHead({picture, true, "", 0});
         Shown(mInfo, false);
         Shown(mWather, false);
@@ -107,7 +108,16 @@ void Rummy500HeadShow::FreshHead(const std::shared_ptr<RY500PlayerData>& info) {
         return;
     }
     const common::PlayerInfo& player = info->mPlayer.info();
-    HeadImgLoad::FreshHead({picture, false, player.headinfo().avator(), player.headinfo().icon()});
+    // Every count or score change refreshes the head: the picture is set
+    // again only when it is another one, since setting it loads and decodes it.
+    const std::shared_ptr<engine::SpriteAsset> shown = picture ? picture->HeadSprite() : nullptr;
+    const bool same = mShownPicture && mShownPicture->image == picture && shown && !shown->IsUnloaded() &&
+                      mShownPicture->avatar == player.headinfo().avator() &&
+                      mShownPicture->icon == player.headinfo().icon();
+    if (!same) {
+        HeadImgLoad::FreshHead({picture, false, player.headinfo().avator(), player.headinfo().icon()});
+        mShownPicture = ShownPicture{picture, player.headinfo().avator(), player.headinfo().icon()};
+    }
     Rummy500Data* data = Rummy500DataUtil::mData();
     const bool self = data && player.roleid() == data->mSelfId;
     const bool watcher = player.iswatcher();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "client/content/assets/IHeadImage.h"
@@ -56,6 +57,15 @@ public:
     engine::Image* mWather = nullptr;
     engine::Image* mDec = nullptr;
     std::unique_ptr<HeadTimeShow> mTimeShow;
+
+private:
+    // The picture last set on the head, and for which player's avatar and icon.
+    struct ShownPicture {
+        IHeadImage* image = nullptr;
+        std::string avatar;
+        int32_t icon = 0;
+    };
+    std::optional<ShownPicture> mShownPicture;
 };
 
 // The head of one slot (0 the player, 1 to 3 on from there).

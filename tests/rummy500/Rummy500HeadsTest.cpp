@@ -203,6 +203,35 @@ TEST_F(TableHeads, TheTurnRingRunsOnTheSeatOnTurnExceptInATutorial) {
     EXPECT_GT(Head(2).mHead.mTimeImg->fillAmount(), 0.9f);
 }
 
+// A head refreshes on every count or score change; its picture is set again
+// only for another icon or avatar (setting one loads and decodes it).
+TEST_F(TableHeads, ARefreshKeepsThePictureUntilThePlayersIconChanges) {
+    Open();
+    SeatAll({Player(kSelf, 0), Player("a", 1)});
+    IHeadImage* picture = Rummy500HeadPicture::For(Head(1).mHead.mHead->gameObject());
+    ASSERT_NE(picture, nullptr);
+    auto marker = std::make_shared<engine::SpriteAsset>("marker", nullptr, engine::SpriteInfo{});
+    picture->SetHeadSprite(marker);
+
+    data->mPlayers.GetPlayerById("a")->mHandCardsNum = 8;
+    data->mPlayers.GetPlayerById("a")->mScore = 40;
+    MsgMgr::Instance().SendMsg(0, eMsg::eFreshPlayer);
+    EXPECT_EQ(Head(1).mHead.mNumber->text(), "8");
+    EXPECT_EQ(picture->HeadSprite(), marker) << "the same player's picture is not set again";
+
+    game::GamePlayer changed = Player("a", 1);
+    changed.mutable_info()->mutable_headinfo()->set_icon(3);
+    data->mPlayers.GetPlayerById("a")->mPlayer = changed;
+    MsgMgr::Instance().SendMsg(0, eMsg::eFreshPlayer);
+    EXPECT_NE(picture->HeadSprite(), marker) << "another icon is set";
+
+    // A picture gone from memory is set again, even for the same player.
+    picture->SetHeadSprite(marker);
+    marker->Unload();
+    MsgMgr::Instance().SendMsg(0, eMsg::eFreshPlayer);
+    EXPECT_NE(picture->HeadSprite(), marker);
+}
+
 TEST_F(TableHeads, TheWinnerMarkFollowsTheWinnerAndTheSystemEndsWithTheGame) {
     Open();
     SeatAll({Player(kSelf, 0), Player("a", 1)});

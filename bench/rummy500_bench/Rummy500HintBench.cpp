@@ -231,13 +231,3 @@ void BM_PileHints(benchmark::State& state) {
 
 BENCHMARK(BM_MeldHints)->Arg(5)->Arg(0)->ArgName("cap")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PileHints)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // The table's singletons go while the engine's services still exist.
-    poke::SingleBase::DropAll();
-    return 0;
-}
