@@ -211,6 +211,16 @@ const std::vector<Recipe>& Recipes() {
              Arpeggio(t, 0.08, 0.06, {67, 71}, 0.35, 0.6, Shape::Sine);
              return t;
          }},
+        // A boom on the Malay table: a low thump under a rising whoosh, then a bright crack.
+        {"boom.wav", kEffectPeak,
+         [] {
+             Track t(0.7);
+             t.Tone(0, 0.35, 110, 1.0, Envelope{0.003, 0.12, 0.1}, Shape::Sine, 45);
+             t.Noise(0, 0.3, 0.7, Envelope{0.01, 0.12, 0.1}, 200, 1500, 511, 6000);
+             t.Noise(0.16, 0.12, 0.5, kHit, 2000, 9000, 512);
+             t.Bell(0.2, 0.45, Midi(88), 0.3);
+             return t;
+         }},
         {"sequence_made.wav", kEffectPeak,
          [] {
              Track t(0.6);
@@ -330,6 +340,25 @@ const std::vector<Recipe>& Recipes() {
              Track t(0.5);
              for (int i = 0; i < 3; ++i)
                  t.Tone(0.14 * i, 0.11, 250 + 25 * i, 0.8, Envelope{0.01, 0, 0.03}, Shape::Square, 310 + 25 * i);
+             return t;
+         }},
+        {"chat_meet_male.wav", kEffectPeak,
+         [] {
+             // Four syllables, the third stressed: a friendly greeting's tune.
+             Track t(0.75);
+             const double pitch[4] = {140, 150, 175, 130};
+             for (int i = 0; i < 4; ++i)
+                 t.Tone(0.16 * i, i == 2 ? 0.2 : 0.13, pitch[i], 0.8, Envelope{0.015, 0, 0.04}, Shape::Square,
+                        pitch[i] * (i == 3 ? 0.85 : 1.05));
+             return t;
+         }},
+        {"chat_meet_female.wav", kEffectPeak,
+         [] {
+             Track t(0.75);
+             const double pitch[4] = {250, 265, 310, 230};
+             for (int i = 0; i < 4; ++i)
+                 t.Tone(0.16 * i, i == 2 ? 0.2 : 0.13, pitch[i], 0.8, Envelope{0.015, 0, 0.04}, Shape::Square,
+                        pitch[i] * (i == 3 ? 0.85 : 1.05));
              return t;
          }},
         // The tutorial's overlay letting go.

@@ -948,6 +948,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
                                       Rgba::Hex(0x5cc46b), Rgba::Hex(0x2c8a3c), Rgba::Hex(0xd4ffd9)));
     }
     PaintRummy500Board(fonts, out);
+    PaintMalaySprites(fonts, out);
     PaintChatSprites(out);
     PaintTutorialSprites(out);
     return out;

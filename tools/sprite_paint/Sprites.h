@@ -36,6 +36,12 @@ void PaintSceneTextures(std::vector<PaintedSprite>& out);
 // The tutorial's pointing hands, arrow, guide and speech bubble, appended to `out`.
 void PaintTutorialSprites(std::vector<PaintedSprite>& out);
 
+// The Malay rummy table's pictures: the table joker and its rank marks, the
+// seats' badges, points, flag borders and count plates, the board's place
+// flags, the result ribbons, the reward box's frames and the boom's plate
+// and burst, appended to `out`.
+void PaintMalaySprites(const PaintFonts& fonts, std::vector<PaintedSprite>& out);
+
 // Every sprite the client's views and code name today.
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts);
 

@@ -93,7 +93,7 @@ TEST_F(XLuaMgrBootTest, TypedReadsOfTheBuiltinRows) {
         {"level chat item", m.lvup_reward()->GetInt(3, "chat"), 2},
         {"sevendays day 7", m.sevendays_reward()->GetInt(7, "reward"), 20000},
         {"phrase_chat male", m.phrase_chat()->GetInt(1, "male"), 30},
-        {"phrase_chat length", m.phrase_chat()->GetLength(), 3},
+        {"phrase_chat length", m.phrase_chat()->GetLength(), 8},
         {"item time", m.item()->GetInt(1, "time"), 86400},
         {"animation_emoji end", m.animation_emoji()->GetInt(2, "end"), 16},
         {"spin_condition count", m.spin_condition()->GetInt(1, "count"), 5},
