@@ -11,4 +11,8 @@ public:
 // The operator of a turn in which the client has not asked to fold.
 class MalayRyNormalOperatorMidder : public IDiscardMidder {};
 
+// The operator once the client has sent a fold because no play exists: the
+// hint, the sort and hand-card touches do nothing.
+class MalayRyAskFlodOperatorMidder : public IDiscardMidder {};
+
 }  // namespace poke

@@ -139,6 +139,19 @@ public:
 // play that awaits its answer). Plain card values, in display order.
 class MalayRyHandCardsData {
 public:
+    // Each plain card leaves the shown hand once; the row is laid again.
+    void RemoveLocalCards(const std::vector<int32_t>& cards);
+    // The confirmed cards leave the server copy, which the shown hand then
+    // copies; the row is laid again only when a card left.
+    void UpdateOrFreshServerCardsWhenSuccess(const std::vector<int32_t>& cards);
+    void UpdateOrFreshServerCardsWhenFail();
+    // The server copy takes the shown order; a card of a play awaiting its
+    // answer (in the server copy, not shown) stays after the card it followed.
+    void UpdateServerDataWhenOrderChange();
+    void RstData();
+    // The shown cards of value's suit and rank, both deck copies.
+    std::vector<int32_t> GetSameCards(int32_t value) const;
+
     std::vector<int32_t> mCards;
     std::vector<int32_t> mClientCards;
 };

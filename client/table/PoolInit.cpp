@@ -6,6 +6,7 @@
 
 #include "client/content/assets/AssetManager.h"
 #include "client/core/CustomDebug.h"
+#include "client/table/MalayRyCardSingleGet.h"
 #include "client/table/PileCard.h"
 #include "client/table/PoolKeys.h"
 #include "client/table/TableCardSingleGet.h"

@@ -7,7 +7,6 @@ namespace poke {
 class RightCommPop {};
 class gin13HeadPool {};
 class gin13CenterInfoPool {};
-class MalayRyCardSingleGet {};
 class TexasCardSingleGet {};
 
 }  // namespace poke

@@ -5,6 +5,7 @@
 #include "client/content/assets/AssetManager.h"
 #include "client/content/assets/PublishType.h"
 #include "client/core/GameObjectPool.h"
+#include "client/table/MalayRyCardSingleGet.h"
 #include "client/table/PoolInit.h"
 #include "client/table/PoolKeys.h"
 #include "client/table/TableCardSingleGet.h"
