@@ -35,6 +35,10 @@ public:
     // At most one record per role: a record goes when its role's trusteeship
     // ends; a role without one gets the message whatever its state.
     void RefPlayerIsTrusteeship(const game::S2CChangeTrusteeShip& msg);
+    // The own play: the group as it stands after it (its slot and whole card
+    // list, jokers with the card they stand for) is shown at once and sent;
+    // the server's answer confirms it or rolls table and hand back.
+    void StickCards(const MalayRyTableItem& group);
 
     std::vector<game::S2CChangeTrusteeShip> trusteeShipList;
     std::string mSelfId;
