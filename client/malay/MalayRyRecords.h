@@ -128,6 +128,9 @@ private:
 // Whose turn it is.
 class MalayRyTurn {
 public:
+    // Whose turn the message names; the turn time stays.
+    void SetTurnInfo(const game::Turn& turn);
+
     bool mIsMyTurn = false;
     // Empty when it is no one's.
     std::string TurnRoleId;
