@@ -29,11 +29,13 @@ TeenPattiNetSystem::TeenPattiNetSystem()
 
 TeenPattiNetSystem::~TeenPattiNetSystem() {
     if (mSubscribed_ && MsgMgr::HasInstance()) UnRegistMsg();
+    UnRegistNetMsg();
 }
 
 void TeenPattiNetSystem::RegistMsg() {
     ENGINE_SLOT_OVERRIDE(TeenPattiNetSystem, SystemBase, RegistMsg);
     SystemBase::RegistMsg();
+    RegistNetMsg();
     for (eMsg ms : mMs_) MsgMgr::Instance().Regist(ms, this);
     mSubscribed_ = true;
 }
@@ -41,6 +43,7 @@ void TeenPattiNetSystem::RegistMsg() {
 void TeenPattiNetSystem::UnRegistMsg() {
     ENGINE_SLOT_OVERRIDE(TeenPattiNetSystem, SystemBase, UnRegistMsg);
     SystemBase::UnRegistMsg();
+    UnRegistNetMsg();
     for (eMsg ms : mMs_) MsgMgr::Instance().UnRegist(ms, this);
     mSubscribed_ = false;
 }

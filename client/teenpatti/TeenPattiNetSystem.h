@@ -3,9 +3,12 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "client/net/protocol/MsgId.h"
+#include "client/net/protocol/S2CMsgData.h"
 #include "client/table/SystemBase.h"
 #include "game.pb.h"
 
@@ -18,8 +21,8 @@ namespace poke {
 // The table's network system, its request side: the buttons and stages post
 // bus messages and this system turns each into a request on the game
 // connection of the network manager, behind the money and show gates. It
-// also lends that connection to the in-game chat views. The server
-// messages' side comes with the handlers.
+// also lends that connection to the in-game chat views. Its handlers take
+// the server's messages into the table data, the refresh queues and the bus.
 class TeenPattiNetSystem : public SystemBase {
     friend class SystemBase;
 
@@ -48,10 +51,51 @@ public:
     bool IsStopSendMsg() const;
     void SetStopSendMsg(bool stop);
 
+    using Handler = void (TeenPattiNetSystem::*)(const S2CMsgData&);
+
+    // Single registration: each id's handler list holds this system's alone.
+    void RegistNetMsg();
+    void UnRegistNetMsg();
+    // The wire ids this system handles, with the handlers' names.
+    const std::map<eMsgId, std::string>& NetMsgs() const;
+
+    void GameEnterCallBack(const S2CMsgData& data);
+    void NotifyBeginCallBack(const S2CMsgData& data);
+    void GameChatCallBack(const S2CMsgData& data);
+    void TurnCallBack(const S2CMsgData& data);
+    void RivalEnterCallBack(const S2CMsgData& data);
+    void GameBeginCallBack(const S2CMsgData& data);
+    void SeeCardUIdBack(const S2CMsgData& data);
+    void SeeCardInfoBack(const S2CMsgData& data);
+    void MakePackBack(const S2CMsgData& data);
+    void RefuelBet(const S2CMsgData& data);
+    void SingleGameEndCallBack(const S2CMsgData& data);
+    void ThanCardCardInfoBack(const S2CMsgData& data);
+    void ThanCardBack(const S2CMsgData& data);
+    void SetYouThanCard(const S2CMsgData& data);
+    void ReConnectGamePlayCallBack(const S2CMsgData& data);
+    void NextRoundReady(const S2CMsgData& data);
+    void NoEnoughMoneyCallBack(const S2CMsgData& data);
+    void UpdatePlayerGolds(const S2CMsgData& data);
+    void RivalLeaveCallBack(const S2CMsgData& data);
+    void TeenPattiNewTimeOutCallBack(const S2CMsgData& data);
+    void TeenPattiTimeOutCallBack(const S2CMsgData& data);
+    void SwitchTableCallBack(const S2CMsgData& data);
+    void EmojiShowCallBack(const S2CMsgData& data);
+    void CardLaunchShow(const S2CMsgData& data);
+    void CardRelevantShow(const S2CMsgData& data);
+    void UpdateSeasonInfo(const S2CMsgData& data);
+    void RefTrusteeshipState(const S2CMsgData& data);
+    void MatchTimeOut(const S2CMsgData& data);
+    void MaintainCallBack(const S2CMsgData& data);
+
 protected:
     TeenPattiNetSystem();
 
 private:
+    std::map<eMsgId, std::string> mNetMsg_;
+    // Read by the registered handlers, so none runs on a freed system.
+    std::shared_ptr<bool> mAlive_ = std::make_shared<bool>(true);
     std::array<eMsg, 8> mMs_;
     bool mStopSendMsg_ = false;
     bool mSubscribed_ = false;
