@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class RectTransform;
+class Sprite;
+}  // namespace engine
+
+namespace poke {
+
+// The view of one table slot ("tabItem_<n>"): its frame sized for the grid,
+// and the finger tip that marks it as a target of the selection; a touch on
+// a tipped slot plays there. Added and bound on first use. Main thread.
+class MalayRyTableGroupController : public engine::Component {
+public:
+    // The slot's view, added and bound when it has none; none for no object.
+    static MalayRyTableGroupController* Get(engine::GameObject* slot);
+    // What a touch on a tipped slot does with its slot number; the table's
+    // operators install it.
+    static void SetStickHandler(std::function<void(int32_t)> onStick);
+
+    void BindCom();
+    // The frame takes the grid's scale and tweens to its size in 0.2 s.
+    void FrameAni();
+    // The tip on: the frame takes touches and the finger blinks every 0.5 s.
+    void FreshGroupTip();
+    // The tip off.
+    void ReleaseTween();
+    // Shown over the table on the finger layer, or parked in the slot.
+    void SetFinger(bool show);
+    void OnClick();
+    bool IsTipped() const { return _canStick; }
+
+    void OnDestroy() override;
+
+    int32_t mGroupIndex = -1;
+
+    engine::RectTransform* _frame = nullptr;
+    engine::RectTransform* _cardRoot = nullptr;
+    engine::Image* _finger = nullptr;
+    engine::GameObject* _flagObj = nullptr;
+    int32_t _orgSiblingIndex = -1;
+    std::optional<engine::Sequence> _tipTween;
+    bool _handFlag = false;
+    std::shared_ptr<engine::Sprite> _normalSp;
+    std::shared_ptr<engine::Sprite> _downSp;
+    bool _canStick = false;
+    glm::vec3 _initFingerPos{-30.f, 15.f, 0.f};
+
+private:
+    void SwapFinger();
+    void SetFrameTouchable(bool on);
+
+    engine::Tween _frameTween;
+    static inline std::function<void(int32_t)> sOnStick;
+};
+
+}  // namespace poke
