@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "client/malay/MalayRyGroupFlagFre.h"
 #include "client/malay/MalayRyTableBoomFre.h"
 #include "client/malay/MalayRyTableFormatFre.h"
 #include "client/malay/MalayRyUi.h"
@@ -15,6 +16,7 @@ MalayRyFuncUi::MalayRyFuncUi() {
     ENGINE_SLOT_CTOR(MalayRyFuncUi);
     SetUi(static_cast<int>(eMalayRyUI::eTableFormat), std::make_unique<MalayRyTableFormatFre>());
     SetUi(static_cast<int>(eMalayRyUI::eTableBoom), std::make_unique<MalayRyTableBoomFre>());
+    SetUi(static_cast<int>(eMalayRyUI::eGroupFlag), std::make_unique<MalayRyGroupFlagFre>());
     SetUi(static_cast<int>(eMalayRyUI::eTableGroupTip), std::make_unique<MalayRyTableGroupTipFre>());
 }
 

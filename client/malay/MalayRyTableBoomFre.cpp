@@ -5,6 +5,8 @@
 
 #include "client/core/CustomDebug.h"
 #include "client/malay/MalayRyData.h"
+#include "client/malay/MalayRyTableGroupController.h"
+#include "client/malay/tableItemPlayerFlag.h"
 #include "client/malay/malayRy_view.h"
 #include "client/ui/UiSound.h"
 #include "engine/luabind/ObjectCopy.h"
@@ -20,6 +22,20 @@ namespace poke {
 namespace {
 
 constexpr int kBoomSound = 60;
+
+// The flag over the card on its slot: the group view is on the card
+// object's grandparent (slot / "cardsArea" / card).
+std::optional<MalayRyTableBoomFre::FlagPlace> FlagOnTable(int32_t card) {
+    engine::RectTransform* ob = MalayRyTableGroupController::CardObject(card);
+    engine::GameObject* area = ob && ob->gameObject() ? ob->gameObject()->parent() : nullptr;
+    engine::GameObject* slot = area ? area->parent() : nullptr;
+    auto* view = slot ? slot->GetComponent<MalayRyTableGroupController>() : nullptr;
+    tableItemPlayerFlag* flag = view ? view->GetPlayerFlagItemByCard(ob) : nullptr;
+    if (!flag) return std::nullopt;
+    engine::GameObject* effects = slot->Find("effectArea");
+    return MalayRyTableBoomFre::FlagPlace{flag->gameObject()->GetComponent<engine::RectTransform>(),
+                                          effects ? effects->GetComponent<engine::RectTransform>() : nullptr};
+}
 
 void DestroyObject(const engine::ObjectRef& ob) {
     if (ob) engine::World::Instance().Destroy(ob.Get());
@@ -60,7 +76,8 @@ void MalayRyTableBoomFre::Fresh() {
         }
         queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
         std::optional<FlagPlace> place;
-        if (sFlagFinder && !record->_cardsDatas.empty()) place = sFlagFinder(record->_cardsDatas.front());
+        if (!record->_cardsDatas.empty())
+            place = sFlagFinder ? sFlagFinder(record->_cardsDatas.front()) : FlagOnTable(record->_cardsDatas.front());
         if (!place || !place->flag) {
             // No flag to fly from: counted now, and the rest wait.
             FreshBoomImmediately(*record);

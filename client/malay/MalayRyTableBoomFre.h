@@ -28,7 +28,8 @@ public:
         engine::RectTransform* flag = nullptr;
         engine::RectTransform* effectArea = nullptr;
     };
-    // How a card value's flag is found; the group views install it. None: no flags.
+    // How a card value's flag is found; none: the flag of the group view
+    // holding the card's object.
     static void SetFlagFinder(std::function<std::optional<FlagPlace>(int32_t)> finder);
 
     // A flight never outlives its refresher.

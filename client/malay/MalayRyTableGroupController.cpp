@@ -8,6 +8,8 @@
 #include "client/malay/MalayRyData.h"
 #include "client/malay/MalayRyTableData.h"
 #include "client/malay/malayRy_view.h"
+#include "client/malay/tableItemPlayerFlag.h"
+#include "engine/luabind/ObjectCopy.h"
 #include "client/table/TableSprites.h"
 #include "client/ui/widgets/EventListener.h"
 #include "engine/patch/PatchSlot.h"
@@ -61,6 +63,16 @@ MalayRyTableGroupController* MalayRyTableGroupController::Get(engine::GameObject
 void MalayRyTableGroupController::SetStickHandler(std::function<void(int32_t)> onStick) {
     ENGINE_SLOT_STATIC(MalayRyTableGroupController, SetStickHandler, onStick);
     sOnStick = std::move(onStick);
+}
+
+void MalayRyTableGroupController::SetCardSource(std::function<engine::RectTransform*(int32_t)> source) {
+    ENGINE_SLOT_STATIC(MalayRyTableGroupController, SetCardSource, source);
+    sCardSource = std::move(source);
+}
+
+engine::RectTransform* MalayRyTableGroupController::CardObject(int32_t card) {
+    ENGINE_SLOT_STATIC(MalayRyTableGroupController, CardObject, card);
+    return sCardSource ? sCardSource(card) : nullptr;
 }
 
 void MalayRyTableGroupController::BindCom() {
@@ -178,6 +190,58 @@ void MalayRyTableGroupController::OnClick() {
     ENGINE_SLOT(MalayRyTableGroupController, OnClick);
     if (!_canStick) return;
     if (sOnStick) sOnStick(mGroupIndex);
+}
+
+void MalayRyTableGroupController::FreshPlayerFlagWhenAdd(const std::vector<int32_t>& cards, const std::string& role) {
+    ENGINE_SLOT(MalayRyTableGroupController, FreshPlayerFlagWhenAdd, cards, role);
+    if (cards.empty() || !_flagObj) return;
+    std::vector<tableItemPlayerFlag::CardRef> objects;
+    for (int32_t card : cards)
+        if (engine::RectTransform* ob = CardObject(card)) objects.emplace_back(ob);
+    engine::GameObject* root = gameObject()->Find("flagRoot");
+    if (!root) return;
+    engine::GameObject* copy = engine::ObjectCopy::Copy(*_flagObj, root);
+    tableItemPlayerFlag* flag = tableItemPlayerFlag::Get(copy);
+    if (!flag) return;
+    const MalayRyData* data = MalayRyDataUtil::mData();
+    const auto player = data ? data->mPlayer.GetPlayerByID(role) : nullptr;
+    flag->InitData(std::move(objects), player ? player->mPos : -1, this);
+    if (auto* rt = copy->GetComponent<engine::RectTransform>()) {
+        rt->SetLocalPosition(glm::vec3(0.f));
+        rt->localScale = glm::vec3(1.f);
+        rt->localRotation = glm::quat(1.f, 0.f, 0.f, 0.f);
+    }
+    copy->SetSiblingIndex(static_cast<int>(root->children().size()) - 1);
+    _playerFlagList.emplace_back(flag);
+}
+
+void MalayRyTableGroupController::FreshAllPlayerFlags() {
+    ENGINE_SLOT(MalayRyTableGroupController, FreshAllPlayerFlags);
+    const MalayRyData* data = MalayRyDataUtil::mData();
+    const float scale = data && data->mCardFormat ? data->mCardFormat->GetCardScaleRate().x : 1.f;
+    // Over a copy: a flag that removes itself must not make the next one skipped.
+    const auto flags = _playerFlagList;
+    for (const auto& flag : flags)
+        if (flag) flag->Refresh(scale);
+}
+
+void MalayRyTableGroupController::FreshPlayerFlagWhenRoundEnd() {
+    ENGINE_SLOT(MalayRyTableGroupController, FreshPlayerFlagWhenRoundEnd);
+    for (const auto& flag : _playerFlagList)
+        if (flag) flag->Destroy();
+    _playerFlagList.clear();
+}
+
+void MalayRyTableGroupController::RemoveFlagItem(tableItemPlayerFlag* flag) {
+    ENGINE_SLOT(MalayRyTableGroupController, RemoveFlagItem, flag);
+    std::erase_if(_playerFlagList, [flag](const auto& f) { return !f || f.Get() == flag; });
+}
+
+tableItemPlayerFlag* MalayRyTableGroupController::GetPlayerFlagItemByCard(const engine::RectTransform* card) const {
+    ENGINE_SLOT(MalayRyTableGroupController, GetPlayerFlagItemByCard, card);
+    for (const auto& flag : _playerFlagList)
+        if (flag && flag->IsContain(card)) return flag.Get();
+    return nullptr;
 }
 
 void MalayRyTableGroupController::OnDestroy() {
