@@ -78,7 +78,7 @@ namespace poke::test {
 //
 // "rummy500" makes the game server play a scripted Rummy 500 table beside
 // the others, picked by the enter's gameId (the match request of the Rummy
-// 500 play methods, 8 and 6 for the two-player match, names it):
+// 500 play methods, 4 and 6 for the two-player match, names it):
 //
 //   {"gameId": 99201, "point2Gold": 10, "twoPlayer": false, "turnTime": 20,
 //    "rivals": [{"id": "20001", "name": "Ravi", "gold": 9000}],   // 3, or 1 for the match

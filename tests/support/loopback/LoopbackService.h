@@ -116,8 +116,9 @@ public:
     static constexpr uint16_t kR500ScoreList = 24624;
     static constexpr uint16_t kR500ScoreListReply = 24625;
     static constexpr uint16_t kR500PrepareNextRound = 16424;
-    // The Rummy 500 play methods: the table of four seats and the two-player match.
-    static constexpr int32_t kRummy500PlayMethod = 8;
+    // The Rummy 500 play methods (the client's PlayMethodType): the table of four
+    // seats and the two-player match.
+    static constexpr int32_t kRummy500PlayMethod = 4;
     static constexpr int32_t kRummy500TowPlayMethod = 6;
     // The slot a meld names to open a new one.
     static constexpr int32_t kR500NewMeld = 18;

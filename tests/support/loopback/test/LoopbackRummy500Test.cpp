@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/core/role/PlayMethodType.h"
 #include "common.pb.h"
 #include "game.pb.h"
 #include "role.pb.h"
@@ -99,6 +100,9 @@ struct Rummy500 : ::testing::Test {
 TEST_F(Rummy500, TheMatchOfARummy500PlayMethodNamesTheScriptedTable) {
     StartWith(kTable);
     LobbyClient lobby(service->LobbyPort());
+    // The lobby asks with the client's own play methods.
+    EXPECT_EQ(S::kRummy500PlayMethod, static_cast<int>(Play_Rummy500));
+    EXPECT_EQ(S::kRummy500TowPlayMethod, static_cast<int>(Play_Rummy500Tow));
     for (int method : {S::kRummy500PlayMethod, 1}) {
         role::Match ask;
         ask.set_gametype(method);
