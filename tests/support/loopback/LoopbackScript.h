@@ -103,7 +103,8 @@ namespace poke::test {
 // request of "ai" when its "after" is that discard's number, then each rival
 // in seat order takes its next move (a "timeout" move discards by force),
 // then the own turn again. The "endAfter"-th own discard ends the round with
-// the "settles" rows (the own row first when given); after "nextRoundMs" the
+// the "settles" rows (the own row first when given), and the lobby connection
+// hears the balance the own row left; after "nextRoundMs" the
 // next round deals, and after the last one the two-player match sends
 // "bigSettle". The score list request is answered with "scores". "running"
 // starts with the first round dealt: the role login names the table and the

@@ -281,6 +281,7 @@ private:
         std::vector<int> rivalCards;
         std::size_t nextStock = 0, nextMove = 0;
         int pileNum = 0, discards = 0, turn = 0, score = 0;
+        bool nextPending = false;  // between a round end and the next round or the match result
         game::GamePlayer self;
     } mR500;
     int mR500Generation = 0;
