@@ -25,6 +25,7 @@
 #include "client/rummy500/Rummy500Data.h"
 #include "client/rummy500/Rummy500Hint.h"
 #include "client/rummy500/RummyThrowCardData.h"
+#include "client/rummy500/TableGroupData.h"
 #include "client/rummy500/rummy500_view.h"
 #include "client/table/CardSingleGet.h"
 #include "client/content/AudioMgr.h"
@@ -170,8 +171,30 @@ engine::GameObject* PileCard(std::string_view text) {
     return nullptr;
 }
 
+constexpr std::string_view kMeldPrefix = "meld/";
+
+// "meld/3": the node of table meld slot 3; "meld/new": the one a new meld is
+// offered on, the next free slot (the robot or a rival may have taken the
+// one a script would guess).
+engine::GameObject* MeldNode(std::string_view which) {
+    Rummy500Data* table = Rummy500Table();
+    rummy500_view* view = table ? rummy500_view::mIns() : nullptr;
+    if (!view || !view->melds_tr) return nullptr;
+    long slot = 0;
+    if (which == "new") {
+        slot = table->mTableGroupData ? table->mTableGroupData->mMaxIds + 1 : 0;
+    } else if (auto n = Count(std::string(which))) {
+        slot = *n;
+    } else {
+        return nullptr;
+    }
+    engine::GameObject* node = view->melds_tr->gameObject()->Find("meld" + std::to_string(slot));
+    return node && node->activeInHierarchy() ? node : nullptr;
+}
+
 engine::GameObject* Active(const std::string& path) {
     if (path.rfind(kPilePrefix, 0) == 0) return PileCard(std::string_view(path).substr(kPilePrefix.size()));
+    if (path.rfind(kMeldPrefix, 0) == 0) return MeldNode(std::string_view(path).substr(kMeldPrefix.size()));
     if (path.rfind(kHandPrefix, 0) == 0) {
         const auto value = HandCard(std::string_view(path).substr(kHandPrefix.size()));
         if (value && Rummy500Table()) {
