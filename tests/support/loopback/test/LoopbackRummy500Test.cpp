@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "client/core/role/PlayMethodType.h"
 #include "common.pb.h"
 #include "game.pb.h"
 #include "role.pb.h"
@@ -100,9 +99,10 @@ struct Rummy500 : ::testing::Test {
 TEST_F(Rummy500, TheMatchOfARummy500PlayMethodNamesTheScriptedTable) {
     StartWith(kTable);
     LobbyClient lobby(service->LobbyPort());
-    // The lobby asks with the client's own play methods.
-    EXPECT_EQ(S::kRummy500PlayMethod, static_cast<int>(Play_Rummy500));
-    EXPECT_EQ(S::kRummy500TowPlayMethod, static_cast<int>(Play_Rummy500Tow));
+    // The lobby asks with the client's own play methods (PlayMethodType's
+    // Play_Rummy500 and Play_Rummy500Tow).
+    EXPECT_EQ(S::kRummy500PlayMethod, 4);
+    EXPECT_EQ(S::kRummy500TowPlayMethod, 6);
     for (int method : {S::kRummy500PlayMethod, 1}) {
         role::Match ask;
         ask.set_gametype(method);
