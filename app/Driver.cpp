@@ -19,6 +19,15 @@
 #include "client/gin10/Gin10Rummy.h"
 #include "client/gin13/Gin13Rummy.h"
 #include "client/net/NetMgr.h"
+#include "client/rummy500/CardController.h"
+#include "client/rummy500/CardsControlManager.h"
+#include "client/rummy500/DiscardPileSingleGet.h"
+#include "client/rummy500/Rummy500Data.h"
+#include "client/rummy500/Rummy500Hint.h"
+#include "client/rummy500/RummyThrowCardData.h"
+#include "client/rummy500/TableGroupData.h"
+#include "client/rummy500/rummy500_view.h"
+#include "client/table/CardSingleGet.h"
 #include "client/content/AudioMgr.h"
 #include "client/store/GoogleIAP.h"
 #include "client/table/GinPokeCache.h"
@@ -123,10 +132,77 @@ std::optional<int32_t> HandCard(std::string_view text) {
 }
 
 constexpr std::string_view kHandPrefix = "hand/";
+constexpr std::string_view kPilePrefix = "pile/";
+// A Rummy 500 card may carry the card a joker stands for above its plain value.
+constexpr int32_t kPlainCard = 511;
+
+// The Rummy 500 table while it is entered; none elsewhere.
+Rummy500Data* Rummy500Table() {
+    Rummy500Data* table = Rummy500DataUtil::mData();
+    return table && table->mIsInGame ? table : nullptr;
+}
+
+// The cards of the Rummy 500 fan, in its order.
+std::vector<CardController*> Rummy500Fan() {
+    std::vector<CardController*> out;
+    if (!Rummy500Table() || !CardsControlManager::HasInstance()) return out;
+    for (const auto& card : CardsControlManager::Instance().CardsList())
+        if (CardController* c = card.Get()) out.push_back(c);
+    return out;
+}
+
+int32_t ShownValue(engine::GameObject* go) {
+    for (engine::Component* c : go->components())
+        if (auto* data = dynamic_cast<IGinPokeData*>(c)) return data->CardValue();
+    return -1;
+}
+
+// "pile/KC": that card in the open pile window of a Rummy 500 table.
+engine::GameObject* PileCard(std::string_view text) {
+    const auto value = HandCard(text);
+    rummy500_view* view = Rummy500Table() ? rummy500_view::mIns() : nullptr;
+    if (!value || !view || !view->discardbg_tr) return nullptr;
+    engine::GameObject* row = view->discardbg_tr->gameObject();
+    if (!row->activeInHierarchy()) return nullptr;
+    for (std::size_t i = 0; i < row->childCount(); ++i) {
+        engine::GameObject* card = row->GetChild(i);
+        if (card->activeInHierarchy() && (ShownValue(card) & kPlainCard) == (*value & kPlainCard)) return card;
+    }
+    return nullptr;
+}
+
+constexpr std::string_view kMeldPrefix = "meld/";
+
+// "meld/3": the node of table meld slot 3; "meld/new": the one a new meld is
+// offered on, the next free slot (the robot or a rival may have taken the
+// one a script would guess).
+engine::GameObject* MeldNode(std::string_view which) {
+    Rummy500Data* table = Rummy500Table();
+    rummy500_view* view = table ? rummy500_view::mIns() : nullptr;
+    if (!view || !view->melds_tr) return nullptr;
+    long slot = 0;
+    if (which == "new") {
+        slot = table->mTableGroupData ? table->mTableGroupData->mMaxIds + 1 : 0;
+    } else if (auto n = Count(std::string(which))) {
+        slot = *n;
+    } else {
+        return nullptr;
+    }
+    engine::GameObject* node = view->melds_tr->gameObject()->Find("meld" + std::to_string(slot));
+    return node && node->activeInHierarchy() ? node : nullptr;
+}
 
 engine::GameObject* Active(const std::string& path) {
+    if (path.rfind(kPilePrefix, 0) == 0) return PileCard(std::string_view(path).substr(kPilePrefix.size()));
+    if (path.rfind(kMeldPrefix, 0) == 0) return MeldNode(std::string_view(path).substr(kMeldPrefix.size()));
     if (path.rfind(kHandPrefix, 0) == 0) {
         const auto value = HandCard(std::string_view(path).substr(kHandPrefix.size()));
+        if (value && Rummy500Table()) {
+            for (CardController* card : Rummy500Fan())
+                if ((card->cardValue() & kPlainCard) == (*value & kPlainCard) && card->gameObject()->activeInHierarchy())
+                    return card->gameObject();
+            return nullptr;
+        }
         if (!value || !CardOperatorManager::HasInstance()) return nullptr;
         for (GinPokeMono* card : CardOperatorManager::Instance().CardObjects())
             if (card && card->value == *value && card->gameObject()->activeInHierarchy()) return card->gameObject();
@@ -256,17 +332,24 @@ std::string Counts() {
     if (GlobalData::HasInstance())
         for (eGlobalData key : {eGlobalData::eEnterGameInfo, eGlobalData::eEnterGameConfig})
             kept += GlobalData::Instance().GetData(static_cast<int32_t>(key)) ? 1 : 0;
+    // What the first Rummy 500 table makes for every later one: its data
+    // under key 11, the meld search, the pile hints' data, the fan and the
+    // pile window's card source (their bus subscriptions count in "bus").
+    const bool r500Data = GlobalData::HasInstance() && GlobalData::Instance().GetData(static_cast<int32_t>(eGlobalData::eRummy500));
+    const long r500Kept = (r500Data ? 1 : 0) + (Rummy500Hint::HasInstance() ? 1 : 0) +
+                          (RummyThrowCardData::HasInstance() ? 1 : 0) + (CardsControlManager::HasInstance() ? 1 : 0) +
+                          (DiscardPileSingleGet::HasInstance() ? 1 : 0);
     std::ostringstream out;
     const long objects = static_cast<long>(engine::World::Instance().ObjectCount()) - pooled - templates;
     out << "bus=" << bus << " handlers=" << handlers << " objects=" << objects
         << " routines=" << engine::Routines::Count() << " delayed=" << engine::DelayedCall::Count()
         << " timers=" << TimerNew::PendingCount() << " tweens=" << static_cast<long>(tweens.ActiveCount()) - storeRetry
         << " tweenNodes=" << static_cast<long>(tweens.PoolSize() - tweens.FreeCount()) - storeRetry
-        << " globalData=" << (GlobalData::HasInstance() ? GlobalData::Instance().Count() - kept : 0)
+        << " globalData=" << (GlobalData::HasInstance() ? GlobalData::Instance().Count() - kept - (r500Data ? 1 : 0) : 0)
         << " globalDataKept=" << kept
         << " cards=" << (GinPokeMonoUtil::HasInstance() ? GinPokeMonoUtil::Instance().mCards.size() : 0)
         << " parkedCards=" << (GinPokeCache::HasInstance() ? GinPokeCache::Instance().Count() : 0)
-        << " pooledObjects=" << pooled << " sceneTemplates=" << templates << " storeRetry=" << storeRetry;
+        << " rummy500Kept=" << r500Kept << " pooledObjects=" << pooled << " sceneTemplates=" << templates << " storeRetry=" << storeRetry;
     return out.str();
 }
 
@@ -340,7 +423,9 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
         return waited >= step.frames;
     case Kind::WaitHand: {
         const std::size_t want = static_cast<std::size_t>(*Count(step.args[0]));
-        const std::size_t held = CardOperatorManager::HasInstance() ? CardOperatorManager::Instance().CardObjects().size() : 0;
+        const std::size_t held = Rummy500Table()                    ? Rummy500Fan().size()
+                                 : CardOperatorManager::HasInstance() ? CardOperatorManager::Instance().CardObjects().size()
+                                                                      : 0;
         waitedFor = "the own hand to hold " + step.args[0] + " cards; it holds " + std::to_string(held);
         return held == want;
     }
@@ -348,7 +433,8 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
         // The server's own turn with nothing picked yet: the closed pile takes a click.
         // Right after an own discard the turn is still the own one until the
         // server moves on, and its pick is made: that turn is over.
-        waitedFor = "the own turn at a 13-card or gin table, before its pick";
+        waitedFor = "the own turn at a 13-card, gin or Rummy 500 table, before its pick";
+        if (const Rummy500Data* table = Rummy500Table()) return table->IsCanBePack();
         if (Gin13Rummy::HasInstance() && Gin13Rummy::Instance().isCanGetCard() &&
             !Gin13Rummy::Instance().isTurnPickCard())
             return true;

@@ -43,6 +43,7 @@
 #include "client/rummy500/rummy500_view.h"
 #include "client/rummy500/ry500jiesuan_view.h"
 #include "client/core/role/RoleInfo.h"
+#include "client/content/lua/XLuaMgr.h"
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/HorseLampTips.h"
 #include "client/lobby/views/lobby_view_v2.h"
@@ -1916,6 +1917,50 @@ void ShowRummy500Match() {
             engine::Handle<RummyTowJiesuanResult_view>(dynamic_cast<RummyTowJiesuanResult_view*>(opened.value()));
 }
 
+// ---- the Rummy 500 test table ----
+
+// The Rummy 500 test table a developer plays alone: the lobby's sample state
+// (the role login, the Rummy 500 play method, the first stake, a match reply
+// naming no server), the developer script's connection choice (the in-process
+// test server and its robot) and the entered table. The seed fixes the deal
+// of the robot and the stock, so a script can play it.
+constexpr uint64_t kRummy500LocalSeed = 3;
+// The test server deals the player six cards.
+constexpr size_t kRummy500LocalHand = 6;
+bool gRummy500LocalShown = false;
+
+// True from the scene's start until its deal has put the hand in the fan.
+bool Rummy500LocalDealing() {
+    if (!gRummy500LocalShown) return false;
+    const Rummy500Data* table = Rummy500DataUtil::mData();
+    rummy500_view* view = rummy500_view::mIns();
+    const size_t fan = view && view->HandCards_tr ? view->HandCards_tr->gameObject()->children().size() : 0;
+    return !table || !table->IsCanBePack() || fan < kRummy500LocalHand;
+}
+
+void ShowRummy500Local() {
+    gRummy500LocalShown = true;
+    SampleLogin();
+    GameLobby& lobby = GameLobby::Instance();
+    lobby.mCurChooseGameType = Play_Rummy500;
+    lobby.mCurPointIndex = 0;
+    role::MatchRsp match;
+    match.set_gameid(0);
+    match.set_gameinfo("");
+    match.mutable_game_detail()->set_game_type(Play_Rummy500);
+    GinEntryUtil::mMatchInfo() = match;
+    auto script = XLuaMgr::env().DoString("require 'lua_txt/dev/rummy500_test_table'", "rummy500-local");
+    if (!script) {
+        CustomDebug::LogError("failed to set up the Rummy 500 test table: " + script.error().message);
+        return;
+    }
+    engine::Random::InitState(kRummy500LocalSeed);
+    UIManager::Instance().CloseAll();
+    static std::unique_ptr<Rummy500Entry> entry;
+    entry = std::make_unique<Rummy500Entry>();
+    entry->EnterGame();
+}
+
 const std::vector<std::pair<std::string, Setup>>& Scenes() {
     static const std::vector<std::pair<std::string, Setup>> scenes = {
         {"messagebox",
@@ -2018,6 +2063,8 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"rummy500-settlement", &ShowRummy500Settlement},
         {"rummy500-history", &ShowRummy500History},
         {"rummy500-match", &ShowRummy500Match},
+        // The test table against the in-process test server and its robot.
+        {"rummy500-local", &ShowRummy500Local},
         {"prototype", &ShowPrototype},
         {"devscreens", &ShowDevScreens},
     };
@@ -2068,6 +2115,7 @@ bool SceneSamples::Busy() {
                               std::all_of(shown.begin(), shown.end(), [](char c) { return c >= '0' && c <= '9'; });
         if (!counting || std::stoll(shown) < kSampleRummy500Gold / 2) return true;
     }
+    if (Rummy500LocalDealing()) return true;
     // The match result plays until the gold won has rolled up.
     if (RummyTowJiesuanResult_view* result = SampleRummy500Match().Get())
         if (result->normalWinCoins_txt && result->normalWinCoins_txt->text() != "48,000") return true;

@@ -120,7 +120,7 @@ void Rummy500NetSystem::RegistMsg() {
     if (mStarted_) return;
     mStarted_ = true;
     RegistNetMsg();
-    mWeb_ = CreateWeb();
+    mWeb_ = CreateWeb(this);
     if (Rummy500Data* data = Rummy500DataUtil::mData()) data->mWeb = mWeb_;
     std::weak_ptr<bool> alive = mAlive_;
     gamechat_view_v1::mWeb = [this, alive](eMsgId id, const google::protobuf::Message& message) {
@@ -218,16 +218,16 @@ void Rummy500NetSystem::SendNetMsg(eMsgId ms, const google::protobuf::Message* o
     mWeb_->SendMsg(ms, ob);
 }
 
-std::shared_ptr<IWebFuction> Rummy500NetSystem::CreateWeb() {
-    ENGINE_SLOT(Rummy500NetSystem, CreateWeb);
+std::shared_ptr<IWebFuction> Rummy500NetSystem::CreateWeb(IWebConfig* owner) {
+    ENGINE_SLOT(Rummy500NetSystem, CreateWeb, owner);
     const Hooks& hooks = GetHooks();
     if (hooks.isInTutorial && hooks.isInTutorial()) {
-        if (hooks.tutorialServer) return hooks.tutorialServer(this);
+        if (hooks.tutorialServer) return hooks.tutorialServer(owner);
         CustomDebug::LogError("failed to reach the Rummy 500 tutorial server: none is installed");
         return nullptr;
     }
-    if (hooks.connection) return hooks.connection(this);
-    return std::make_shared<WebSocketConnect>(this);
+    if (hooks.connection) return hooks.connection(owner);
+    return std::make_shared<WebSocketConnect>(owner);
 }
 
 bool Rummy500NetSystem::OnReConnect() {

@@ -96,8 +96,9 @@ public:
     std::string GetWebUniqueName() override;
     void TryTimeOutCallBack() override;
     // The connection this table talks on: the tutorial's server while a
-    // tutorial runs, else the live one.
-    std::shared_ptr<IWebFuction> CreateWeb();
+    // tutorial runs, else the live one. `owner` is this system as the
+    // connection's owner, so a patch of the choice is handed it as such.
+    std::shared_ptr<IWebFuction> CreateWeb(IWebConfig* owner);
     void SendEnterGameMsg();
 
     // ---- handler table ----

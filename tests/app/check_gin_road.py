@@ -19,14 +19,13 @@ first table keeps on purpose is in both). Every request the service received is 
 drawing fault may be logged. The road must hold within 150 s (stretched by the machine's load over its
 cores); screenshots go to WORK_DIR/shots. Exits 0 when the road holds, else prints what did not and exits 1.
 """
-import json
 import os
-import shutil
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_road as road  # noqa: E402  (the 13-card road's service, client and record helpers)
+import table_road  # noqa: E402  (the run and checks the table roads share)
 
 ROOT = road.ROOT
 GUEST = road.GUEST
@@ -199,60 +198,16 @@ def main():
     started = time.monotonic()
     cardroom, loopback, key_dir, work = sys.argv[1:5]
     stretch = road.load_factor()
-    shutil.rmtree(work, ignore_errors=True)
-    shots = os.path.join(work, "shots")
-    os.makedirs(shots)
-    data = os.path.join(work, "data")
-    with open(os.path.join(key_dir, "login_public.xml")) as f:
-        public_xml = f.read().strip()
-    script = json.loads(json.dumps(SCRIPT))
-    token = "loopback-login-token"
+    result, shots = table_road.run(cardroom, loopback, key_dir, work, SCRIPT, drive, LIMIT * stretch, started)
+    table_road.check_run(result, shots, SHOTS)
+    check_requests(result.record, result.output, "loopback-login-token", result.account)
 
-    # A first short run makes the settings store and its device id, which the service then wants as the account.
-    rc, output = road.run_client(cardroom, data, "wait frames 5\nquit 0\n", work, {}, 60)
-    road.expect(rc == 0, f"the first start exited with {rc}", [], output)
-    account = road.device_id(data)
-    if not account:
-        account = "gin-road-device-5a91c0"
-        road.store_setting(data, "engine.deviceUniqueIdentifier", account)
-    script["login"] = {"account": account}
-    script_path = os.path.join(work, "script.json")
-    with open(script_path, "w") as f:
-        json.dump(script, f)
-
-    service, login_port, record_path = road.start_service(loopback, key_dir, script_path, work)
-    settings = {"net.environment": "4", "net.loginHost.4": "127.0.0.1", "net.loginPort": str(login_port),
-                "login.deviceVerifyKey": public_xml}
-    try:
-        left = LIMIT * stretch - (time.monotonic() - started)
-        rc, output = road.run_client(cardroom, data, drive(shots), work, settings, max(1, left))
-        time.sleep(0.1)  # the recorder's next pass
-    finally:
-        road.stop_service(service)
-    record = road.read_lines(record_path)
-    road.expect(rc == 0, f"cardroom exited with {rc}", record, output)
-    road.expect(not [line for line in record if line.startswith("refused")], "the service refused", record, output)
-    faults = road.drawing_faults(data)
-    road.expect(not faults, "the renderer logged drawing faults:\n    " + "\n    ".join(faults), record, output)
-    check_requests(record, output, token, account)
-
-    counts = road.counts_of(output)
-    road.expect(len(counts) == 2, "a count report after each game", record, output)
-    first, second = counts
-    changed = [f"{k} {first[k]} -> {second.get(k)}" for k in first
-               if k not in road.OUTSIDE and second.get(k) != first[k]]
-    road.expect(not changed, "the second game left behind: " + ", ".join(changed), record, output)
+    result.expect(len(result.counts) == 2, "a count report after each game")
+    first, second = result.counts
+    changed = table_road.unchanged(first, second)
+    result.expect(not changed, "the second game left behind: " + ", ".join(changed))
     print("gin road: counts after the first game: " + " ".join(f"{k}={v}" for k, v in first.items()))
-    for name in SHOTS:
-        path = os.path.join(shots, name + ".png")
-        road.expect(os.path.exists(path) and road.png_size(path) == (1280, 720), f"no 1280x720 {path}", record,
-                    output)
-    took = time.monotonic() - started
-    stretch = max(stretch, road.load_factor())
-    allowed = LIMIT * stretch
-    road.expect(took <= allowed, f"took {took:.0f} s, more than its {LIMIT} s"
-                + (f" (x{stretch:.1f} for the machine's load)" if stretch > 1 else ""), record, output)
-    print(f"gin road: holds in {took:.0f} s of {allowed:.0f} s")
+    table_road.check_time(result, started, LIMIT, stretch, "gin road")
     return 0
 
 

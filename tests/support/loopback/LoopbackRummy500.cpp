@@ -192,7 +192,7 @@ std::vector<WsPeerReply> LoopbackService::R500Enter(const WsPeerFrame& frame, co
     mGame.SendFrames({WsPeerFrame{kGameEnterReply, 0, frame.session, Bytes(rsp)}});
     {
         std::lock_guard lock(mMutex);
-        if (mR500.running) return {};
+        if (mR500.running || mR500.nextPending) return {};
         deal = R500Deal(0, true);
     }
     SendRound(std::move(deal));
@@ -281,6 +281,7 @@ std::vector<WsPeerReply> LoopbackService::R500Discard(const WsPeerFrame& frame) 
     game::DisCardPersianRummyC2S ask;
     if (!Read(frame, ask)) return {};
     std::vector<WsPeerFrame> out;
+    bool ended = false;
     {
         std::lock_guard lock(mMutex);
         if (!mR500.running) return {};
@@ -304,6 +305,7 @@ std::vector<WsPeerReply> LoopbackService::R500Discard(const WsPeerFrame& frame) 
             ++mR500.discards;
             if (r.endAfter > 0 && mR500.discards >= r.endAfter) {
                 R500End(out);
+                ended = true;
             } else {
                 if (r.aiAfter == mR500.discards) {
                     game::AiS2CStickCards ai;
@@ -317,6 +319,13 @@ std::vector<WsPeerReply> LoopbackService::R500Discard(const WsPeerFrame& frame) 
         }
     }
     SendRound(std::move(out));
+    if (ended) {
+        // The lobby hears the balance the round's gold left, as after any table's settlement.
+        role::UpdatePlayerMoney money;
+        money.set_gold(Gold());
+        money.set_gem(mScript.lobby.gem);
+        Push(kUpdateMoney, money);
+    }
     return {};
 }
 
@@ -429,8 +438,11 @@ void LoopbackService::R500End(std::vector<WsPeerFrame>& out) {
     const std::size_t next = mR500.round + 1;
     const bool last = next >= t.rounds.size();
     mR500.running = false;
+    // The ended round is no longer replayed: the next enter sits down to a new one.
+    mRound.running = false;
     const int generation = mR500Generation;
     if (last && !t.twoPlayer) return;
+    mR500.nextPending = true;
     // The board counts down before the next round, or the match's result.
     After(t.nextRoundMs, [this, next, last, generation] {
         std::vector<WsPeerFrame> frames;

@@ -78,7 +78,7 @@ namespace poke::test {
 //
 // "rummy500" makes the game server play a scripted Rummy 500 table beside
 // the others, picked by the enter's gameId (the match request of the Rummy
-// 500 play methods, 8 and 6 for the two-player match, names it):
+// 500 play methods, 4 and 6 for the two-player match, names it):
 //
 //   {"gameId": 99201, "point2Gold": 10, "twoPlayer": false, "turnTime": 20,
 //    "rivals": [{"id": "20001", "name": "Ravi", "gold": 9000}],   // 3, or 1 for the match
@@ -103,7 +103,8 @@ namespace poke::test {
 // request of "ai" when its "after" is that discard's number, then each rival
 // in seat order takes its next move (a "timeout" move discards by force),
 // then the own turn again. The "endAfter"-th own discard ends the round with
-// the "settles" rows (the own row first when given); after "nextRoundMs" the
+// the "settles" rows (the own row first when given), and the lobby connection
+// hears the balance the own row left; after "nextRoundMs" the
 // next round deals, and after the last one the two-player match sends
 // "bigSettle". The score list request is answered with "scores". "running"
 // starts with the first round dealt: the role login names the table and the

@@ -116,8 +116,9 @@ public:
     static constexpr uint16_t kR500ScoreList = 24624;
     static constexpr uint16_t kR500ScoreListReply = 24625;
     static constexpr uint16_t kR500PrepareNextRound = 16424;
-    // The Rummy 500 play methods: the table of four seats and the two-player match.
-    static constexpr int32_t kRummy500PlayMethod = 8;
+    // The Rummy 500 play methods (the client's PlayMethodType): the table of four
+    // seats and the two-player match.
+    static constexpr int32_t kRummy500PlayMethod = 4;
     static constexpr int32_t kRummy500TowPlayMethod = 6;
     // The slot a meld names to open a new one.
     static constexpr int32_t kR500NewMeld = 18;
@@ -280,6 +281,7 @@ private:
         std::vector<int> rivalCards;
         std::size_t nextStock = 0, nextMove = 0;
         int pileNum = 0, discards = 0, turn = 0, score = 0;
+        bool nextPending = false;  // between a round end and the next round or the match result
         game::GamePlayer self;
     } mR500;
     int mR500Generation = 0;

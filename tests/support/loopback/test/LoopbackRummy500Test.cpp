@@ -99,6 +99,10 @@ struct Rummy500 : ::testing::Test {
 TEST_F(Rummy500, TheMatchOfARummy500PlayMethodNamesTheScriptedTable) {
     StartWith(kTable);
     LobbyClient lobby(service->LobbyPort());
+    // The lobby asks with the client's own play methods (PlayMethodType's
+    // Play_Rummy500 and Play_Rummy500Tow).
+    EXPECT_EQ(S::kRummy500PlayMethod, 4);
+    EXPECT_EQ(S::kRummy500TowPlayMethod, 6);
     for (int method : {S::kRummy500PlayMethod, 1}) {
         role::Match ask;
         ask.set_gametype(method);
@@ -241,6 +245,50 @@ TEST_F(Rummy500, TheTwoPlayerMatchEndsWithItsResultAndAReturningPlayerGetsTheRep
     ASSERT_EQ(big.items_size(), 2);
     EXPECT_EQ(big.items(0).winroleid(), "777");
     EXPECT_EQ(big.items(0).winlostgold(), 400);
+}
+
+// A four-seat table's last round over, the player leaves and comes back: the
+// ended round is not replayed; the table deals again. Between two rounds of
+// the match an enter is only seated: the pending round deals.
+TEST_F(Rummy500, AnEnterAfterTheRoundEndSitsDownToANewRound) {
+    StartWith(R"({"lobby": {"roleId": "777"},
+      "rummy500": {"gameId": 99201, "running": true, "rivals": [{"id": "20001", "name": "Ravi"}],
+        "rounds": [{"deal": "JC JD JH JS 2C 3C 4C 9D 9S KD QH 5S 6S", "upCard": "8C", "endAfter": 1}]}})");
+    {
+        LobbyClient game(service->GamePort(), "/game");
+        Enter(game);
+        ASSERT_EQ(Ids(game, 2), (std::vector<uint16_t>{S::kGameEnterReply, S::kGamePlay})) << "the running round";
+        Pick(game, 0);
+        Discard(game, "QH");
+        ASSERT_EQ(Ids(game, 3), (std::vector<uint16_t>{S::kR500PickReply, S::kR500DiscardReply, S::kR500End}));
+        game.Send(S::kGameQuit, 9, game::Quit{});
+        ASSERT_EQ(Ids(game, 1), std::vector<uint16_t>{S::kGameQuitReply});
+    }
+    LobbyClient game(service->GamePort(), "/game");
+    Enter(game);
+    ASSERT_EQ(Ids(game, 4), (std::vector<uint16_t>{S::kGameEnterReply, S::kGameNotifyBegin, S::kGameBegin, S::kR500Turn}));
+    EXPECT_FALSE(Body<game::EnterGameRsp>(frames[0]).reconnect());
+    EXPECT_EQ(Values(Body<game::Begin>(frames[2]).cards()), Cards("JC JD JH JS 2C 3C 4C 9D 9S KD QH 5S 6S"));
+}
+
+TEST_F(Rummy500, AnEnterBetweenTheMatchsRoundsIsSeatedAndThePendingRoundDeals) {
+    StartWith(R"({"lobby": {"roleId": "777"},
+      "rummy500": {"gameId": 99202, "twoPlayer": true, "nextRoundMs": 300, "rivals": [{"id": "20001", "name": "Ravi"}],
+        "rounds": [{"deal": "JC JD JH JS 2C 3C 4C 9D 9S KD QH 5S 6S", "upCard": "8C", "endAfter": 1},
+                   {"deal": "AC AD AH AS 2C 3C 4C 9D 9S KD QH 5S 6S", "upCard": "8D", "endAfter": 1}]}})");
+    LobbyClient game(service->GamePort(), "/game");
+    Enter(game, 99202);
+    ASSERT_EQ(Ids(game, 4), (std::vector<uint16_t>{S::kGameEnterReply, S::kGameNotifyBegin, S::kGameBegin, S::kR500Turn}));
+    Pick(game, 0);
+    Discard(game, "QH");
+    ASSERT_EQ(Ids(game, 3), (std::vector<uint16_t>{S::kR500PickReply, S::kR500DiscardReply, S::kR500End}));
+    LobbyClient again(service->GamePort(), "/game");
+    Enter(again, 99202);
+    ASSERT_EQ(Ids(again, 1), std::vector<uint16_t>{S::kGameEnterReply});
+    EXPECT_FALSE(Body<game::EnterGameRsp>(frames[0]).reconnect());
+    ASSERT_EQ(Ids(again, 3), (std::vector<uint16_t>{S::kR500PrepareNextRound, S::kGameBegin, S::kR500Turn}))
+        << "the pending round, not a first round dealt over it";
+    EXPECT_EQ(Values(Body<game::Begin>(frames[1]).cards()), Cards("AC AD AH AS 2C 3C 4C 9D 9S KD QH 5S 6S"));
 }
 
 TEST(Rummy500Script, RefusesATableItCannotPlay) {
