@@ -59,11 +59,12 @@ case "$cmd" in
     build release --target cardroom loopback_service loopback_keys
     keys=build/release/tests/support/loopback/keys
     run=build/release/play
+    # PLAY_SCRIPT picks the service's script (the 13-card round unless set).
     # A fresh data folder each time: the login cache would name the last service's ports.
     rm -rf "$run"
     mkdir -p "$run"
     build/release/tests/support/loopback/loopback_service --key "$keys/login_private.pem" \
-      --script tests/app/road_round.json --ports-file "$run/ports.txt" --record "$run/record.txt" &
+      --script "${PLAY_SCRIPT:-tests/app/road_round.json}" --ports-file "$run/ports.txt" --record "$run/record.txt" &
     service=$!
     trap 'kill "$service" 2>/dev/null || true' EXIT
     for _ in $(seq 100); do [ -s "$run/ports.txt" ] && break; sleep 0.1; done

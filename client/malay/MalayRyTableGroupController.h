@@ -13,6 +13,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class GameObject;
@@ -50,7 +51,10 @@ public:
     // Shown over the table on the finger layer, or parked in the slot.
     void SetFinger(bool show);
     void OnClick();
-    bool IsTipped() const { return _canStick; }
+    bool IsTipped() const {
+        ENGINE_SLOT(MalayRyTableGroupController, IsTipped);
+        return _canStick;
+    }
 
     // A flag of `role` over these cards, under "flagRoot"; nothing for no cards.
     void FreshPlayerFlagWhenAdd(const std::vector<int32_t>& cards, const std::string& role);

@@ -17,6 +17,7 @@ KEPT names. Every request the service received is checked field by field, and no
 The road must hold within LIMIT s (stretched by the machine's load over its cores); screenshots go to
 WORK_DIR/shots. Exits 0 when the road holds, else prints what did not and exits 1.
 """
+import json
 import os
 import sys
 import time
@@ -48,28 +49,16 @@ BOARD = "ry500jiesuan_view"
 BOARD_ROW = f"{ROOT}/{BOARD}/contentNode/mask/SingleItem"
 LOBBY_GOLD = f"{ROOT}/{LOBBY}/AlphaEvent_tr/HeadInfo/headCoin/headCoinLabel_txt"
 
-GOLD = 50000
-WON = 300
-GAME_ID = 99201
-# The round: the stock's first card is the printed joker, which runs with 5H 6H as 4H or 7H (the panel's two
-# rows; the first is taken). KD goes; the rivals draw and throw 9C, 2D and 5S; the take of 9C brings 2D and 5S
-# with it; 9C 9D 9S go down and QS ends the round on the second own discard.
-ROUND = {"deal": "5H 6H 9D 9S 2C 3C 4C KD QS 7S 8D TC AS", "upCard": "8C", "pileNum": 30, "stock": "X1",
-         "rivalMoves": [{"pick": "stock", "discard": "9C"}, {"pick": "stock", "discard": "2D"},
-                        {"pick": "stock", "discard": "5S"}],
-         "endAfter": 2,
-         "settles": [{"id": "10001", "gold": WON, "resultType": 0, "win": "5H 6H X1 9C 9D 9S", "winScore": 60,
-                      "final": 60},
-                     {"id": "20001", "gold": -100, "resultType": 1, "lost": "QH KH", "lostScore": 20, "final": -20},
-                     {"id": "20002", "gold": -100, "resultType": 1, "lost": "QD", "lostScore": 10, "final": -10},
-                     {"id": "20003", "gold": -100, "resultType": 1, "lost": "AH", "lostScore": 15, "final": -15}]}
-SCRIPT = {
-    "lobby": {"roleId": "10001", "gold": GOLD},
-    "rummy500": {"gameId": GAME_ID, "point2Gold": 10, "turnTime": 20, "running": True,
-                 "rivals": [{"id": "20001", "name": "Ravi", "gold": 9000}, {"id": "20002", "name": "Asha", "gold": 8000},
-                            {"id": "20003", "name": "Dev", "gold": 7000}],
-                 "rounds": [ROUND]},
-}
+# The round lives in road_rummy500.json, which `./setup.sh play` also serves: the stock's first card is the
+# printed joker, which runs with 5H 6H as 4H or 7H (the panel's two rows; the first is taken). KD goes; the
+# rivals draw and throw 9C, 2D and 5S; the take of 9C brings 2D and 5S with it; 9C 9D 9S go down and QS ends
+# the round on the second own discard.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "road_rummy500.json")) as f:
+    SCRIPT = json.load(f)
+ROUND = SCRIPT["rummy500"]["rounds"][0]
+GOLD = SCRIPT["lobby"]["gold"]
+WON = ROUND["settles"][0]["gold"]
+GAME_ID = SCRIPT["rummy500"]["gameId"]
 # The board's rows as read on screen: name, this round's points, the running score, the gold.
 BOARD_ROWS = [("Guest_10001", "60", "60", "300"), ("Ravi", "20", "-20", "-100"), ("Asha", "10", "-10", "-100"),
               ("Dev", "15", "-15", "-100")]

@@ -245,15 +245,13 @@ TEST_F(ContentPools, ATemplateNotInTheContentIsLoggedOnceARunAndKeepsItsPool) {
         Run(0.1);
         PoolInit::StaticRelease();  // the logout
     }
-    for (const char* missing : {"malayRy_card.prefab", "texas_card.prefab"})
-        EXPECT_EQ(log.Count("failed to load the pool template Assets/client_res/prefab/ui/" + std::string(missing)), 1)
-            << missing;
-    EXPECT_EQ(log.Count(engine::LogType::Warning), 2) << "nothing else warns";
-    EXPECT_EQ(GameObjectPool<MalayRyCardSingleGet>::IdleCount(), 0);
+    EXPECT_EQ(log.Count("failed to load the pool template Assets/client_res/prefab/ui/texas_card.prefab"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 1) << "nothing else warns";
     EXPECT_EQ(GameObjectPool<gin13HeadPool>::IdleCount(), 6) << "the shipped ones fill";
     EXPECT_EQ(GameObjectPool<RummyCardSingleGet>::IdleCount(), 20);
+    EXPECT_EQ(GameObjectPool<MalayRyCardSingleGet>::IdleCount(), 20);
     // The missing one still answers, with nothing.
-    EXPECT_EQ(GameObjectPool<MalayRyCardSingleGet>::Get(), nullptr);
+    EXPECT_EQ(GameObjectPool<TexasCardSingleGet>::Get(), nullptr);
 }
 
 TEST_F(OpenPile, ARivalsJokerLandsGreyAndAStrangersDiscardDoesNotFly) {
