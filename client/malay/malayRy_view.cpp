@@ -124,13 +124,14 @@ void malayRy_view::OnCreate() {
 
 void malayRy_view::OnRelease() {
     ENGINE_SLOT_OVERRIDE(malayRy_view, poke::UIBase, OnRelease);
-    UIBase::OnRelease();
     if (mBeginTween) {
         mBeginTween->Kill();
         mBeginTween.reset();
     }
     // A closed view must not be drawn into by the round's late refreshers.
     if (MalayRyData* data = MalayRyDataUtil::mData(); data && data->mView == this) data->mView = nullptr;
+    // Last: outside a frame the base destroys the object, and this component with it.
+    UIBase::OnRelease();
 }
 
 bool malayRy_view::IsAutoDisable() {
