@@ -6,9 +6,7 @@ namespace poke {
 
 int32_t MalayRyDataNodeBase::AddData(std::shared_ptr<IMalayRyData> data) {
     ENGINE_SLOT(MalayRyDataNodeBase, AddData, data);
-    if (!data) return 1;
-    mDataList_.push_back(std::move(data));
-    return 0;
+    return mDataList_.Add(std::move(data));
 }
 
 }  // namespace poke

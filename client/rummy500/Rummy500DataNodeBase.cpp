@@ -5,9 +5,7 @@ namespace poke {
 
 int32_t Rummy500DataNodeBase::AddData(std::shared_ptr<IRummy500Data> node) {
     ENGINE_SLOT(Rummy500DataNodeBase, AddData, node);
-    if (!node) return 1;
-    mDatas_.push_back(std::move(node));
-    return 0;
+    return mDatas_.Add(std::move(node));
 }
 
 }  // namespace poke

@@ -8,9 +8,7 @@ namespace poke {
 
 int32_t TeenPattiDataNodeBase::AddData(std::shared_ptr<ITeenPattiData> node) {
     ENGINE_SLOT(TeenPattiDataNodeBase, AddData, node);
-    if (!node) return 1;
-    mDataList_.push_back(std::move(node));
-    return 0;
+    return mDataList_.Add(std::move(node));
 }
 
 }  // namespace poke

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "client/table/TableDataNodes.h"
+
 namespace poke {
 
 // A node of the Teen Patti table data tree.
@@ -22,25 +24,17 @@ public:
     // The first child that is a T, or none.
     template <typename T>
     std::shared_ptr<T> GetData() const {
-        for (const auto& node : mDataList_) {
-            if (auto found = std::dynamic_pointer_cast<T>(node)) return found;
-        }
-        return nullptr;
+        return mDataList_.template First<T>();
     }
 
     // Every child that is a T, in list order, into a cleared bag; 1 for a missing bag, else 0.
     template <typename T>
     int32_t GetDatas(std::vector<std::shared_ptr<T>>* bag) const {
-        if (bag == nullptr) return 1;
-        bag->clear();
-        for (const auto& node : mDataList_) {
-            if (auto found = std::dynamic_pointer_cast<T>(node)) bag->push_back(std::move(found));
-        }
-        return 0;
+        return mDataList_.template All<T>(bag);
     }
 
 private:
-    std::vector<std::shared_ptr<ITeenPattiData>> mDataList_;
+    TableDataNodes<ITeenPattiData> mDataList_;
 };
 
 }  // namespace poke
