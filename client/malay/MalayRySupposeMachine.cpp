@@ -16,11 +16,12 @@ using Cards = MalayRySupposeMachine::Cards;
 
 constexpr size_t kLongestSequence = 13;
 
-Cards& Bucket(MalayRySupposeMachine::Map& map, int32_t key) {
+template <typename Take>
+Cards& Bucket(MalayRySupposeMachine::Map& map, int32_t key, Take take) {
     for (auto& [k, list] : map) {
         if (k == key) return list;
     }
-    map.push_back({key, {}});
+    map.push_back({key, take()});
     return map.back().second;
 }
 
@@ -114,53 +115,95 @@ void MalayRySupposeMachine::PossibleCalc(bool isFirstTurn, const std::vector<int
     mSupposeResults_ = std::move(results);
 }
 
+MalayRySupposeMachine::Cards MalayRySupposeMachine::TakeCards() {
+    ENGINE_SLOT(MalayRySupposeMachine, TakeCards);
+    if (spareCards_.empty()) return {};
+    Cards cards = std::move(spareCards_.back());
+    spareCards_.pop_back();
+    return cards;
+}
+
+std::vector<MalayRySupposeMachine::InneraMidderData> MalayRySupposeMachine::TakeRuns() {
+    ENGINE_SLOT(MalayRySupposeMachine, TakeRuns);
+    if (spareRuns_.empty()) return {};
+    std::vector<InneraMidderData> runs = std::move(spareRuns_.back());
+    spareRuns_.pop_back();
+    return runs;
+}
+
 void MalayRySupposeMachine::InitAlgorithmStructure(const std::vector<int32_t>& hand) {
     ENGINE_SLOT(MalayRySupposeMachine, InitAlgorithmStructure, hand);
+    // Last search's lists go back to the spares, emptied, keeping their room.
+    auto keep = [this](Cards& cards) {
+        cards.clear();
+        spareCards_.push_back(std::move(cards));
+    };
+    for (Map* map : {&mRankDic, &mSuitDic}) {
+        for (auto& entry : *map) keep(entry.second);
+        map->clear();
+    }
+    for (Runs* runs : {&mStraightAssBySuitPart, &mStraightAssBySuitWhole}) {
+        for (auto& entry : *runs) {
+            for (InneraMidderData& run : entry.second) keep(run._mDatas);
+            entry.second.clear();
+            spareRuns_.push_back(std::move(entry.second));
+        }
+        runs->clear();
+    }
     mJokerLst.clear();
-    mRankDic.clear();
-    mSuitDic.clear();
-    mStraightAssBySuitPart.clear();
-    mStraightAssBySuitWhole.clear();
+    auto take = [this] { return TakeCards(); };
     for (int32_t v : hand) {
         GinPokeData card(v, -1);
         if (card.mSuit == 0) {
             mJokerLst.push_back(card);
             continue;
         }
-        Bucket(mRankDic, card.mRank).push_back(card);
-        Bucket(mSuitDic, card.mSuit).push_back(card);
+        Bucket(mRankDic, card.mRank, take).push_back(card);
+        Bucket(mSuitDic, card.mSuit, take).push_back(card);
     }
     for (auto& [suit, list] : mSuitDic) {
         // Stable: two copies of one card keep their hand order.
         std::stable_sort(list.begin(), list.end(),
                          [](const GinPokeData& l, const GinPokeData& r) { return l.mRank < r.mRank; });
-        mStraightAssBySuitPart.push_back({suit, InnerCalcStraight(list)});
-        Cards firsts;
-        Cards further;
+        mStraightAssBySuitPart.push_back({suit, TakeRuns()});
+        InnerCalcStraight(list, mStraightAssBySuitPart.back().second);
+        // The first copy of each rank makes the whole runs; further copies stand alone.
+        firsts_.clear();
         for (const GinPokeData& card : list) {
-            const bool seen = std::any_of(firsts.begin(), firsts.end(),
+            const bool seen = std::any_of(firsts_.begin(), firsts_.end(),
                                           [&](const GinPokeData& f) { return f.mRank == card.mRank; });
-            (seen ? further : firsts).push_back(card);
+            if (!seen) firsts_.push_back(card);
         }
-        std::vector<InneraMidderData> whole = InnerCalcStraight(firsts);
-        for (const GinPokeData& card : further) whole.push_back({{card}, card, card});
-        mStraightAssBySuitWhole.push_back({suit, std::move(whole)});
+        mStraightAssBySuitWhole.push_back({suit, TakeRuns()});
+        std::vector<InneraMidderData>& whole = mStraightAssBySuitWhole.back().second;
+        InnerCalcStraight(firsts_, whole);
+        size_t first = 0;
+        for (const GinPokeData& card : list) {
+            if (first < firsts_.size() && firsts_[first].mValue == card.mValue) {
+                ++first;
+                continue;
+            }
+            Cards alone = TakeCards();
+            alone.push_back(card);
+            whole.push_back({std::move(alone), card, card});
+        }
     }
 }
 
-std::vector<MalayRySupposeMachine::InneraMidderData> MalayRySupposeMachine::InnerCalcStraight(
-    const Cards& sorted) const {
-    ENGINE_SLOT(MalayRySupposeMachine, InnerCalcStraight, sorted);
-    std::vector<InneraMidderData> runs;
+void MalayRySupposeMachine::InnerCalcStraight(const Cards& sorted, std::vector<InneraMidderData>& runs) {
+    ENGINE_SLOT(MalayRySupposeMachine, InnerCalcStraight, sorted, runs);
+    runs.clear();
     for (const GinPokeData& card : sorted) {
         if (runs.empty() || !Consecutive(runs.back()._maxData.mRank, card.mRank)) {
-            runs.push_back({{card}, card, card});
+            Cards cards = TakeCards();
+            cards.push_back(card);
+            runs.push_back({std::move(cards), card, card});
             continue;
         }
         runs.back()._mDatas.push_back(card);
         runs.back()._maxData = card;
     }
-    if (runs.empty()) return runs;
+    if (runs.empty()) return;
     // Ace high: the suit's first ace also closes a last run that reaches the king.
     InneraMidderData& last = runs.back();
     const bool lastHasAce = std::any_of(last._mDatas.begin(), last._mDatas.end(),
@@ -169,7 +212,6 @@ std::vector<MalayRySupposeMachine::InneraMidderData> MalayRySupposeMachine::Inne
         last._mDatas.push_back(sorted.front());
         last._maxData = sorted.front();
     }
-    return runs;
 }
 
 const Cards* MalayRySupposeMachine::SuitCards(int32_t suit) const {
@@ -185,36 +227,35 @@ int32_t MalayRySupposeMachine::Joker(int32_t suit, int32_t rank) const {
     return V::WithRepresent(mJokerLst.front().mValue, V::Make(suit, rank));
 }
 
-Cards MalayRySupposeMachine::GetMinOrderPartDatas(const MalayRyTableItem& group) const {
-    ENGINE_SLOT(MalayRySupposeMachine, GetMinOrderPartDatas, group);
-    Cards chain;
+void MalayRySupposeMachine::GetMinOrderPartDatas(const MalayRyTableItem& group, Cards& chain) const {
+    ENGINE_SLOT(MalayRySupposeMachine, GetMinOrderPartDatas, group, chain);
+    chain.clear();
     const int32_t low = V::RealRank(group.Cards().front());
     const Cards* list = SuitCards(V::RealSuit(group.Cards().front()));
-    if (low == 1 || list == nullptr) return chain;
+    if (low == 1 || list == nullptr) return;
     for (auto it = list->rbegin(); it != list->rend(); ++it) {
         const int32_t want = chain.empty() ? low - 1 : chain.back().mRank - 1;
         if (it->mRank == want) chain.push_back(*it);
     }
     std::reverse(chain.begin(), chain.end());
-    return chain;
 }
 
-Cards MalayRySupposeMachine::GetMaxOrderPartDatas(const MalayRyTableItem& group) const {
-    ENGINE_SLOT(MalayRySupposeMachine, GetMaxOrderPartDatas, group);
-    Cards chain;
+void MalayRySupposeMachine::GetMaxOrderPartDatas(const MalayRyTableItem& group, Cards& chain) const {
+    ENGINE_SLOT(MalayRySupposeMachine, GetMaxOrderPartDatas, group, chain);
+    chain.clear();
     const int32_t high = V::RealRank(group.Cards().back());
-    const Cards* found = SuitCards(V::RealSuit(group.Cards().back()));
-    if (high == 1 || found == nullptr) return chain;
-    Cards list = *found;
-    if (list.front().mRank == 1) list.push_back(list.front());
-    for (const GinPokeData& card : list) {
+    const Cards* list = SuitCards(V::RealSuit(group.Cards().back()));
+    if (high == 1 || list == nullptr) return;
+    // The suit's cards in rank order, its first ace once more after the king.
+    const size_t n = list->size() + (list->front().mRank == 1 ? 1 : 0);
+    for (size_t i = 0; i < n; ++i) {
+        const GinPokeData& card = (*list)[i % list->size()];
         const int32_t want = V::RankAbove(chain.empty() ? high : chain.back().mRank);
         if (card.mRank != want) continue;
         chain.push_back(card);
         // The ace after the group's king ends the chain.
         if (chain.size() == 1 && want == 1) break;
     }
-    return chain;
 }
 
 void MalayRySupposeMachine::PureSequenceCalcOutJokerOnlyHandCards(int32_t newIndex, MalayRyResults& out) const {
@@ -232,16 +273,16 @@ void MalayRySupposeMachine::PureSequenceCalcOutJokerOnlyStickCards(const MalayRy
     for (const auto& [slot, item] : table.GetExistedGroups()) {
         const MalayRySequence* group = AsSequence(item);
         if (group == nullptr || group->Cards().empty() || group->Cards().size() > 12) continue;
-        const Cards below = GetMinOrderPartDatas(*group);
-        if (!below.empty()) {
-            std::vector<int32_t> cards = Values(below);
+        GetMinOrderPartDatas(*group, chain_);
+        if (!chain_.empty()) {
+            std::vector<int32_t> cards = Values(chain_);
             cards.insert(cards.end(), group->Cards().begin(), group->Cards().end());
             AddSequence(out, slot, std::move(cards));
         }
-        const Cards above = GetMaxOrderPartDatas(*group);
-        if (!above.empty()) {
+        GetMaxOrderPartDatas(*group, chain_);
+        if (!chain_.empty()) {
             std::vector<int32_t> cards = group->GetDatas();
-            for (const GinPokeData& c : above) cards.push_back(c.mValue);
+            for (const GinPokeData& c : chain_) cards.push_back(c.mValue);
             AddSequence(out, slot, std::move(cards));
         }
     }
@@ -284,14 +325,14 @@ void MalayRySupposeMachine::PureSequenceCalcWithJokerOnlyHandCards(int32_t newIn
 void MalayRySupposeMachine::PureSequenceCalcWithJokerOnlyStickCards(const MalayRyTableData& table,
                                                                     MalayRyResults& out) const {
     ENGINE_SLOT(MalayRySupposeMachine, PureSequenceCalcWithJokerOnlyStickCards, table, out);
-    Cards lone;
+    lone_.clear();
     for (const auto& [suit, runs] : mStraightAssBySuitWhole) {
         for (const InneraMidderData& run : runs) {
-            if (run._mDatas.size() == 1) lone.push_back(run._mDatas.front());
+            if (run._mDatas.size() == 1) lone_.push_back(run._mDatas.front());
         }
     }
     auto findLone = [&](int32_t suit, int32_t rank) -> const GinPokeData* {
-        for (const GinPokeData& c : lone) {
+        for (const GinPokeData& c : lone_) {
             if (c.mSuit == suit && c.mRank == rank) return &c;
         }
         return nullptr;

@@ -61,7 +61,8 @@ private:
     MalayRySupposeMachine() = default;
 
     void InitAlgorithmStructure(const std::vector<int32_t>& hand);
-    std::vector<InneraMidderData> InnerCalcStraight(const Cards& sorted) const;
+    // The runs of one suit's sorted cards, into `runs` (emptied first).
+    void InnerCalcStraight(const Cards& sorted, std::vector<InneraMidderData>& runs);
 
     // The generators, by the pattern they make.
     void PureSequenceCalcOutJokerOnlyHandCards(int32_t newIndex, MalayRyResults& out) const;
@@ -72,13 +73,23 @@ private:
     void SetCalcOutJokerOnlyStickCards(const MalayRyTableData& table, MalayRyResults& out) const;
     void SetCalcWithJokerOnlyHandCards(int32_t newIndex, MalayRyResults& out) const;
 
-    // Hand cards of `suit` that run on from the group's low or high end.
-    Cards GetMinOrderPartDatas(const MalayRyTableItem& group) const;
-    Cards GetMaxOrderPartDatas(const MalayRyTableItem& group) const;
+    // Hand cards of the group's suit that run on from its low or high end, into `chain`.
+    void GetMinOrderPartDatas(const MalayRyTableItem& group, Cards& chain) const;
+    void GetMaxOrderPartDatas(const MalayRyTableItem& group, Cards& chain) const;
     const Cards* SuitCards(int32_t suit) const;
     int32_t Joker(int32_t suit, int32_t rank) const;
 
     MalayRyResults mSupposeResults_;
+
+    // Lists kept between searches so that a warm search allocates only its
+    // candidates: emptied card lists and run lists, and scratch lists.
+    Cards TakeCards();
+    std::vector<InneraMidderData> TakeRuns();
+    std::vector<Cards> spareCards_;
+    std::vector<std::vector<InneraMidderData>> spareRuns_;
+    Cards firsts_;
+    mutable Cards chain_;
+    mutable Cards lone_;
 };
 
 }  // namespace poke
