@@ -149,6 +149,13 @@ MalayRySelJokerPage* MalayRySelJokerPage::Get(engine::GameObject* ob) {
     return page;
 }
 
+void MalayRySelJokerPage::ResetOnTable() {
+    ENGINE_SLOT_STATIC(MalayRySelJokerPage, ResetOnTable);
+    MalayRyData* table = MalayRyDataUtil::mData();
+    engine::RectTransform* node = table && table->mView ? table->mView->selPage_tr : nullptr;
+    if (MalayRySelJokerPage* page = Get(node ? node->gameObject() : nullptr)) page->Reset();
+}
+
 void MalayRySelJokerPage::BindCom() {
     ENGINE_SLOT(MalayRySelJokerPage, BindCom);
     mRoot = engine::RectTransform::Of(gameObject()->Find("selCont_tr"));

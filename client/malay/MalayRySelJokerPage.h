@@ -60,6 +60,9 @@ public:
 
     // The page of the node, added and bound when it has none; none for no node.
     static MalayRySelJokerPage* Get(engine::GameObject* ob);
+    // Closes the page of the round's table view, as the server's answer to
+    // the own play does; nothing without a view.
+    static void ResetOnTable();
 
     void BindCom();
     // Shows the first nine candidates in their order (the rest are logged).

@@ -154,6 +154,17 @@ TEST_F(MalayJokerChoice, ATapBesideTheItemsClosesThePageWithoutPlaying) {
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(ItemCards(i).empty()) << i;
 }
 
+TEST_F(MalayJokerChoice, TheServersAnswerToThePlayClosesThePage) {
+    Queue({"X1=4H 5H 6H", "5H 6H X1=7H"});
+    ASSERT_TRUE(Shown(view->selPage_tr));
+    MalayRySelJokerPage::ResetOnTable();
+    EXPECT_FALSE(Shown(view->selPage_tr));
+    EXPECT_TRUE(ItemCards(0).empty() && ItemCards(1).empty());
+    EXPECT_TRUE(Sticks().empty());
+    data->mView = nullptr;
+    MalayRySelJokerPage::ResetOnTable();  // no view: nothing
+}
+
 // Opened again over an open page (a second offer before any tap), no item
 // keeps the cards of the first offer and the items beyond the new ones hide.
 TEST_F(MalayJokerChoice, ANewOfferShowsOnlyItsOwnWaysAndCards) {
