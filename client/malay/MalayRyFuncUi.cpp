@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "client/malay/MalayRyGroupFlagFre.h"
+#include "client/malay/MalayRySelJokerPage.h"
 #include "client/malay/MalayRyTableBoomFre.h"
 #include "client/malay/MalayRyTableFormatFre.h"
 #include "client/malay/MalayRyUi.h"
@@ -18,6 +19,7 @@ MalayRyFuncUi::MalayRyFuncUi() {
     SetUi(static_cast<int>(eMalayRyUI::eTableBoom), std::make_unique<MalayRyTableBoomFre>());
     SetUi(static_cast<int>(eMalayRyUI::eGroupFlag), std::make_unique<MalayRyGroupFlagFre>());
     SetUi(static_cast<int>(eMalayRyUI::eTableGroupTip), std::make_unique<MalayRyTableGroupTipFre>());
+    SetUi(static_cast<int>(eMalayRyUI::eJokerSelect), std::make_unique<MalayRyeJokerSelectFre>());
 }
 
 }  // namespace poke
