@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "client/content/lua/LuaAssets.h"
+#include "client/content/lua/XLuaMgr.h"
+#include "client/localserver/MalayRyPokerServerWeb.h"
 #include "client/malay/MalayRyEntry.h"
+#include "client/malay/MalayRyTutorialSeam.h"
 #include "client/malay/MalayRyWeb.h"
 #include "client/net/NetMgr.h"
 #include "client/net/protocol/MsgId.h"
 #include "game.pb.h"
+#include "tests/content/lua/LuaTestContent.h"
 #include "tests/malay/MalayEntryFixture.h"
 #include "tests/support/log/LogCapture.h"
 
@@ -214,6 +220,79 @@ TEST_F(MalayEntryFlowTest, LeavingReturnsEveryHandlerSystemAndCard) {
     EXPECT_TRUE(MalayRyHandCardsManager::Instance().CardsList().empty());
     EXPECT_EQ(GameObjectPool<MalayRyCardSingleGet>::IdleCount(), cardsMade);
 }
+
+// Which connection a Malay table gets, as the lobby reads "localServer" and a tutorial runs or not.
+struct TransportRow {
+    const char* name;
+    // The setting's value; none: the content has no table to read.
+    std::optional<float> localServer;
+    bool tutorial;
+    enum Kind { Tutorial, Demo, Socket } kind;
+};
+
+class MalayTransportTest : public test::MalayEntryTable, public ::testing::WithParamInterface<TransportRow> {
+protected:
+    void TearDown() override {
+        MalayEntryTable::TearDown();
+        LuaAssets::SetLoader(nullptr);
+    }
+};
+
+TEST_P(MalayTransportTest, TheLobbyAndTheConnectionReadTheSettingAlike) {
+    const TransportRow& row = GetParam();
+    if (row.localServer) {
+        test::UseBuiltinContent();
+        auto ran = XLuaMgr::env().DoString("view_effect.values.localServer = " + std::to_string(*row.localServer));
+        ASSERT_TRUE(ran.ok()) << ran.error().message;
+    }
+    std::shared_ptr<test::TableWire> tutorialWire;
+    if (row.tutorial) {
+        MalayRyTutorialSeam seam;
+        seam.isInTutorial = [] { return true; };
+        seam.tutorialServer = [&tutorialWire](IWebConfig* owner) {
+            tutorialWire = std::make_shared<test::TableWire>(owner);
+            return tutorialWire;
+        };
+        MalayRyTutorialSeam::Set(std::move(seam));
+    }
+    // The lobby's tile: served in process the table opens at once, else the match is asked for.
+    GinEntryUtil::enterMalay4();
+    Frame();
+    if (row.kind == TransportRow::Socket) {
+        EXPECT_EQ(MalayRyWeb::Current(), nullptr) << "entered without a match reply";
+        GinEntryUtil::Malay4Enter();
+        Frame();
+    }
+    MalayRyWeb* web = MalayRyWeb::Current();
+    ASSERT_NE(web, nullptr);
+    ASSERT_NE(web->Transport(), nullptr);
+    EXPECT_EQ(NetMgr::Instance().GetGameWeb(), web->Transport());
+    switch (row.kind) {
+        case TransportRow::Tutorial:
+            EXPECT_EQ(web->Transport(), tutorialWire);
+            EXPECT_TRUE(wires.empty());
+            break;
+        case TransportRow::Demo:
+            EXPECT_NE(std::dynamic_pointer_cast<MalayRyPokerServerWeb>(web->Transport()), nullptr);
+            EXPECT_TRUE(wires.empty());
+            break;
+        case TransportRow::Socket:
+            ASSERT_EQ(wires.size(), 1u);
+            EXPECT_EQ(web->Transport(), wires[0]);
+            break;
+    }
+    ASSERT_NE(Table(), nullptr);
+    EXPECT_TRUE(Table()->mIsInGame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, MalayTransportTest,
+    ::testing::Values(TransportRow{"DemoAtZero", 0.f, false, TransportRow::Demo},
+                      TransportRow{"DemoAbove", 2.f, false, TransportRow::Demo},
+                      TransportRow{"TutorialOverTheSetting", 0.f, true, TransportRow::Tutorial},
+                      TransportRow{"SocketBelowZero", -0.5f, false, TransportRow::Socket},
+                      TransportRow{"SocketWithoutTheTable", std::nullopt, false, TransportRow::Socket}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace poke
