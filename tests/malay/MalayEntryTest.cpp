@@ -13,6 +13,7 @@
 #include "client/malay/MalayRyWeb.h"
 #include "client/net/NetMgr.h"
 #include "client/net/protocol/MsgId.h"
+#include "engine/platform/Config.h"
 #include "game.pb.h"
 #include "tests/content/lua/LuaTestContent.h"
 #include "tests/malay/MalayEntryFixture.h"
@@ -124,6 +125,29 @@ TEST_F(MalayEntryFlowTest, TheNextRoundIsANewTableOnTheSameConnection) {
     EXPECT_EQ(MalayRyEntryBase::HeldSystems(), kRoundSystems);
     EXPECT_EQ(MsgMgr::Instance().SubscriberCount(eMsg::ePlayStage), 1);
     EXPECT_EQ(Opened("lobby_view_v2"), 0);
+}
+
+TEST_F(MalayEntryFlowTest, TheGameAddressTakesItsSchemeFromTheSetting) {
+    EnterFromLobby();
+    MalayRyWeb* web = MalayRyWeb::Current();
+    ASSERT_NE(web, nullptr);
+    struct Row {
+        const char* setting;
+        const char* host;
+    };
+    // The token travels in the enter request: the secure scheme when the setting asks for it.
+    const Row rows[] = {{nullptr, "ws://127.0.0.1:9100/game"},
+                        {"wss", "wss://127.0.0.1:9100/game"},
+                        {"http", "ws://127.0.0.1:9100/game"}};
+    for (const Row& row : rows) {
+        if (row.setting) {
+            engine::Config::Set("net.gameScheme", row.setting);
+        } else {
+            engine::Config::Clear("net.gameScheme");
+        }
+        EXPECT_EQ(web->GetHost(), row.host) << (row.setting ? row.setting : "(none)");
+    }
+    engine::Config::Clear("net.gameScheme");
 }
 
 // Steps: 'f' the connection fails (the transport calls OnReConnect), 'o' it opens, 'e' the player enters
