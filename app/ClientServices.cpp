@@ -37,6 +37,8 @@
 #include "client/gin13/Gin13TableHooks.h"
 #include "client/localserver/rummy500/Rummy500ServerWeb.h"
 #include "client/login/views/WifiSystem.h"
+#include "client/malay/MalayRyData.h"
+#include "client/malay/MalayRyInstall.h"
 #include "client/rummy500/Rummy500Data.h"
 #include "client/rummy500/Rummy500Install.h"
 #include "client/tutorial/TutorialInstall.h"
@@ -320,6 +322,22 @@ void InstallAppHosts() {
         return std::make_unique<WifiSystem>(std::move(parent), x, y);
     };
     InstallRummy500Table(std::move(r500));
+    // The Malay table: its entries, connection, view and the seams to what lies above it.
+    MalayRyOutside malay;
+    malay.getSound = [] { return SystemSetting::Instance().Sound(); };
+    malay.setSound = [](bool on) { SystemSetting::Instance().Sound(on); };
+    malay.getVibration = [] { return SystemSetting::Instance().Vibration(); };
+    malay.setVibration = [](bool on) { SystemSetting::Instance().Vibration(on); };
+    malay.vibrate = [] {
+        if (SystemSetting::Instance().Vibration()) engine::DeviceBridge::Vibrate();
+    };
+    // The settlement rows keep no downloaded picture on disk, as the heads.
+    malay.headPicture = [](engine::Image* image, int32_t icon, const std::string& avator) {
+        if (!image) return;
+        if (IHeadImage* head = ToolboxHeadImage::For(image->gameObject()))
+            AvatorSetUtil::Instance().SetImage(head, icon, avator, false);
+    };
+    InstallMalayRyTable(std::move(malay));
     // One source tells the lobby which tables are open.
     enter::GameEntries::SetTableFlags([] {
         LobbyTableFlags flags;
@@ -327,6 +345,8 @@ void InstallAppHosts() {
         flags.gin10 = Gin10Rummy::mIsInGame;
         const Rummy500Data* rummy500 = Rummy500DataUtil::mData();
         flags.rummy500 = rummy500 && rummy500->mIsInGame;
+        const MalayRyData* malayTable = MalayRyDataUtil::mData();
+        flags.malay = malayTable && malayTable->mIsInGame;
         return flags;
     });
     InstallTableHeadPictures();

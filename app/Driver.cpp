@@ -18,6 +18,9 @@
 #include "client/core/TimerNew.h"
 #include "client/gin10/Gin10Rummy.h"
 #include "client/gin13/Gin13Rummy.h"
+#include "client/malay/MalayRyCardController.h"
+#include "client/malay/MalayRyData.h"
+#include "client/malay/MalayRyHandCardsManager.h"
 #include "client/net/NetMgr.h"
 #include "client/rummy500/CardController.h"
 #include "client/rummy500/CardsControlManager.h"
@@ -151,6 +154,29 @@ std::vector<CardController*> Rummy500Fan() {
     return out;
 }
 
+// The Malay table while it is open; none elsewhere.
+MalayRyData* MalayTable() {
+    MalayRyData* table = MalayRyDataUtil::mData();
+    return table && table->mIsInGame ? table : nullptr;
+}
+
+// The cards of the Malay hand row, in its order.
+std::vector<MalayRyCardController*> MalayHand() {
+    std::vector<MalayRyCardController*> out;
+    if (!MalayTable() || !MalayRyHandCardsManager::HasInstance()) return out;
+    for (const auto& card : MalayRyHandCardsManager::Instance().CardsList())
+        if (MalayRyCardController* c = card.Get()) out.push_back(c);
+    return out;
+}
+
+// The own Malay turn, with no own play awaiting the server's answer (its
+// cards have left the shown hand but not the server's copy).
+bool MalayOwnTurn() {
+    const MalayRyData* table = MalayTable();
+    if (!table || !table->mTurn.mIsMyTurn) return false;
+    return table->mHandCard.mCards.size() == table->mHandCard.mClientCards.size();
+}
+
 int32_t ShownValue(engine::GameObject* go) {
     for (engine::Component* c : go->components())
         if (auto* data = dynamic_cast<IGinPokeData*>(c)) return data->CardValue();
@@ -197,6 +223,12 @@ engine::GameObject* Active(const std::string& path) {
     if (path.rfind(kMeldPrefix, 0) == 0) return MeldNode(std::string_view(path).substr(kMeldPrefix.size()));
     if (path.rfind(kHandPrefix, 0) == 0) {
         const auto value = HandCard(std::string_view(path).substr(kHandPrefix.size()));
+        if (value && MalayTable()) {
+            for (MalayRyCardController* card : MalayHand())
+                if ((card->cardValue() & kPlainCard) == (*value & kPlainCard) && card->gameObject()->activeInHierarchy())
+                    return card->gameObject();
+            return nullptr;
+        }
         if (value && Rummy500Table()) {
             for (CardController* card : Rummy500Fan())
                 if ((card->cardValue() & kPlainCard) == (*value & kPlainCard) && card->gameObject()->activeInHierarchy())
@@ -423,7 +455,8 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
         return waited >= step.frames;
     case Kind::WaitHand: {
         const std::size_t want = static_cast<std::size_t>(*Count(step.args[0]));
-        const std::size_t held = Rummy500Table()                    ? Rummy500Fan().size()
+        const std::size_t held = MalayTable()                       ? MalayHand().size()
+                                 : Rummy500Table()                  ? Rummy500Fan().size()
                                  : CardOperatorManager::HasInstance() ? CardOperatorManager::Instance().CardObjects().size()
                                                                       : 0;
         waitedFor = "the own hand to hold " + step.args[0] + " cards; it holds " + std::to_string(held);
@@ -433,7 +466,9 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
         // The server's own turn with nothing picked yet: the closed pile takes a click.
         // Right after an own discard the turn is still the own one until the
         // server moves on, and its pick is made: that turn is over.
-        waitedFor = "the own turn at a 13-card, gin or Rummy 500 table, before its pick";
+        waitedFor = "the own turn at a 13-card, gin or Rummy 500 table, before its pick, or at a Malay table, "
+                    "with no own play awaiting its answer";
+        if (MalayTable()) return MalayOwnTurn();
         if (const Rummy500Data* table = Rummy500Table()) return table->IsCanBePack();
         if (Gin13Rummy::HasInstance() && Gin13Rummy::Instance().isCanGetCard() &&
             !Gin13Rummy::Instance().isTurnPickCard())

@@ -146,16 +146,8 @@ role::Match MatchOf(PlayMethodType type) {
     return match;
 }
 
-// "localServer" of view_effect: at 0 or above hold'em and Malay rummy are
-// served in process. A table that cannot be read means the real server.
-bool ServedLocally() {
-    float value = -1.0f;
-    GuardedCall(CaughtAs::Error, "read view_effect.localServer", [&] {
-        if (!XLuaMgr::HasInstance()) return;
-        if (auto effect = XLuaMgr::Instance().mViewEffect()) value = effect->GetFloat("localServer");
-    });
-    return value >= 0.0f;
-}
+// At 0 or above hold'em and Malay rummy are served in process.
+bool ServedLocally() { return GinEntryUtil::LocalServerSetting() >= 0.0f; }
 
 void EnterLocally(eGameEntry game) {
     role::MatchRsp placeholder;
@@ -444,6 +436,16 @@ void GinEntryUtil::Malay3Enter() {
 void GinEntryUtil::Malay4Enter() {
     ENGINE_SLOT_STATIC(GinEntryUtil, Malay4Enter);
     EnterFromMatch(kMalay4);
+}
+
+float GinEntryUtil::LocalServerSetting() {
+    ENGINE_SLOT_STATIC(GinEntryUtil, LocalServerSetting);
+    float value = -1.0f;
+    GuardedCall(CaughtAs::Error, "read view_effect.localServer", [&] {
+        if (!XLuaMgr::HasInstance()) return;
+        if (auto effect = XLuaMgr::Instance().mViewEffect()) value = effect->GetFloat("localServer");
+    });
+    return value;
 }
 
 std::string GinEntryUtil::GameAddress(const std::string& ip, int32_t port) {

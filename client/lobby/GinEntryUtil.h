@@ -31,6 +31,10 @@ public:
     // A game server's address as the match replies name it:
     // "{net.gameScheme}://ip:port/game", ws unless the setting says wss.
     static std::string GameAddress(const std::string& ip, int32_t port);
+    // "localServer" of view_effect, the one reading the lobby and the games
+    // share: at 0 or above the table is served in process; a table that
+    // cannot be read gives -1 (the real server).
+    static float LocalServerSetting();
 
     // ---- requests ----
 
