@@ -320,6 +320,38 @@ TEST_F(TeenPattiPanelSystemTest, BetLabelAndItsHandSound) {
     }
 }
 
+TEST_F(TeenPattiPanelSystemTest, TheTablesTemplateHoldsEveryNodeTheStripAndButtonsUse) {
+    UIManager::Instance().CloseView(N::kViewName);
+    panel.reset();
+    realTemplate = true;
+    Build(false);
+    for (const char* path : {N::operatorNode_tr, N::infoShowAreaNode_tr, N::chip_coin_tr, N::chip_gem_tr,
+                             N::btnOnlineReward_tr, N::btnMenu_tr, N::btnEmoji_tr, N::btnChat_tr, N::btnHelp_tr,
+                             N::affirmThanCard_tr, N::btn_no_tr, N::btn_yes_tr, N::Down_tr, N::switchSound_tr,
+                             N::switchVib_tr, N::BtnStore_tr, N::btnBack_tr, N::firstView_tr})
+        EXPECT_NE(view->Find(path), nullptr) << path;
+    for (const char* path : {N::btnShow_txt, N::BtnBlind_label_txt, N::chipContent_txt, N::blinds_txt, N::bootValue_txt,
+                             N::maxChaal_txt, N::maxPot_txt})
+        EXPECT_NE(TextAt(path), nullptr) << path;
+    for (const char* path : {N::BtnPack_tr, N::btnShow_tr, N::BtnBlind_tr, N::btnReduce_tr, N::btnAdd_tr, N::TopEv_tr}) {
+        engine::GameObject* ob = view->Find(path);
+        EXPECT_TRUE(ob && ob->GetComponent<engine::Image>()) << path;
+    }
+    engine::GameObject* switchBtn = view->Find(N::BtnSwitchTable_tr);
+    ASSERT_NE(switchBtn, nullptr);
+    ASSERT_GT(switchBtn->childCount(), 0u);
+    EXPECT_NE(switchBtn->GetChild(0)->GetComponent<engine::Text>(), nullptr) << "the countdown's label";
+
+    Seated();
+    Make();
+    Begin(10);
+    OwnTurn();
+    Post(eMsg::eFreshTurn);
+    EXPECT_TRUE(view->Find(N::operatorNode_tr)->activeSelf());
+    EXPECT_EQ(TextAt(N::chipContent_txt)->text(), "10");
+    EXPECT_EQ(SpriteAt(N::BtnBlind_tr), TeenPattiPanelSystem::kBetSprite);
+}
+
 // The money warning over the own head, the own player at seat 0 of five heads.
 class TeenPattiPanelWarningTest : public TeenPattiPanelSystemTest {
 protected:

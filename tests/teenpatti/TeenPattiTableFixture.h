@@ -22,6 +22,7 @@
 #include "client/ui/UIBase.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/widgets/EventListener.h"
+#include "client/ui/widgets/LocalizeText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/template/Template.h"
@@ -94,6 +95,8 @@ protected:
     engine::GameObject* view = nullptr;
     int vibrations = 0;
     bool vibrationOn = true;
+    // The view from the repository's template instead of the hand-built nodes.
+    bool realTemplate = false;
 
     void SetUp() override { Build(false); }
     void TearDown() override {
@@ -117,6 +120,11 @@ protected:
         UIManager::RegisterView<HandBuiltTable>(TeenPattiTableNodes::kViewName);
         UIManager::SetTemplateSource([this](const std::string& name) -> engine::GameObject* {
             if (name == "top_view") return nullptr;
+            if (name == TeenPattiTableNodes::kViewName && realTemplate) {
+                auto text = ReadContent("Assets/client_res/prefab/ui/" + name + ".prefab");
+                auto json = text ? engine::Template::Parse(*text) : std::nullopt;
+                return json ? engine::Template::Instantiate(*json, nullptr) : nullptr;
+            }
             auto* go = world.CreateObject(name);
             go->AddComponent<engine::RectTransform>();
             if (name == TeenPattiTableNodes::kViewName) BuildNodes(go);
@@ -130,6 +138,7 @@ protected:
                                        return s;
                                    },
                                    {}}));
+        if (realTemplate) LocalizeText::RegisterTemplateType();
         TeenPattiData::mSwitchBtnNowTime = 0.f;
         TipsMessage::Instance().ClearTips();
         tables->single = std::make_shared<FakeSingleValue>();
