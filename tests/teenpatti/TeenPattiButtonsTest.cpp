@@ -220,6 +220,16 @@ TEST_F(TeenPattiButtonsTest, OtherButtonsOpenTheirViews) {
     EXPECT_FALSE(std::any_cast<bool>(opened[4].args.at(0)));
 }
 
+TEST_F(TeenPattiButtonsTest, ButtonsOutlivingTheirSystemDoNothing) {
+    data->mPanel.mIsMarchGame = true;
+    data->mTurn.mIsMyTurn = true;
+    buttons.reset();
+    for (const char* button : {N::BtnPack_tr, N::BtnBlind_tr, N::btnShow_tr, N::btnAdd_tr, N::btn_yes_tr, N::btnBack_tr})
+        Press(button);
+    EXPECT_TRUE(Posted().empty());
+    EXPECT_EQ(data->mPanel.mBetRate, 1);
+}
+
 // The five heads bound, the own player at server seat 3, rival a at relative seat 1.
 class TeenPattiButtonsHeadTest : public TeenPattiButtonsTest {
 protected:

@@ -352,6 +352,30 @@ TEST_F(TeenPattiPanelSystemTest, TheTablesTemplateHoldsEveryNodeTheStripAndButto
     EXPECT_EQ(SpriteAt(N::BtnBlind_tr), TeenPattiPanelSystem::kBetSprite);
 }
 
+TEST_F(TeenPattiPanelSystemTest, WithoutTheViewOrTheDataEveryMessageIsSafe) {
+    const std::vector<eMsg> all = {eMsg::eFreshTurn,      eMsg::eTP2DiscardPack,  eMsg::eTPRefOpBtnState,
+                                   eMsg::eTP2MakeBet,     eMsg::eTPOpBet,         eMsg::eFreshUI,
+                                   eMsg::eFreshPlayer,    eMsg::eFreshHeadResult, eMsg::eGameBegin,
+                                   eMsg::eTP2SeeCard,     eMsg::eGameEnter,       eMsg::eTPSetYouThanCard,
+                                   eMsg::eTPAffirmThanCard, eMsg::eTPClickThanCardAffirm};
+    Begin(100);
+    data->mPlayers.GetPlayerById(kSelf)->mPlayer.mutable_info()->set_gold(300);
+    UIManager::Instance().CloseView(N::kViewName);
+    Frame();
+    ASSERT_EQ(N::Root(), nullptr);
+    for (eMsg ms : all) Post(ms);
+    Post(eMsg::ePlayStage, eTeenPattiStage::eNextRoundReady);
+    Post(eMsg::ePlayStage, eTeenPattiStage::eBack2Lobby);
+    EXPECT_FALSE(panel->IsBlinking()) << "no head to blink";
+
+    GlobalData::Instance().Remove(static_cast<int32_t>(eGlobalData::eTeenPartty));
+    TeenPattiDataUtil::ClearData();
+    ASSERT_EQ(TeenPattiDataUtil::mData(), nullptr);
+    for (eMsg ms : all) Post(ms);
+    Post(eMsg::ePlayStage, int32_t{4});
+    EXPECT_FALSE(TeenPattiPanelSystem::GetIsMaxChaal());
+}
+
 // The money warning over the own head, the own player at seat 0 of five heads.
 class TeenPattiPanelWarningTest : public TeenPattiPanelSystemTest {
 protected:
