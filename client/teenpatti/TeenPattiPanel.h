@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace poke {
 
@@ -8,6 +9,18 @@ namespace poke {
 // buttons and the panel system write it; the request senders read it.
 class TeenPattiPanel {
 public:
+    // Marks the own pack; another role's pack changes nothing here.
+    void SetPackState(const std::string& roleId);
+    // op >= 1 raises the rate while below mMaxRate, op < 0 lowers it while at
+    // least 2, 0 keeps it: the rate stays within 1 and mMaxRate.
+    void SetBetRate(int32_t op);
+    void ResetBetRate();
+    // How many more bets `ownMoney` covers at `stake` (twice the stake once
+    // seen); a stake below 1 keeps the last count.
+    void SetResidualPourNum(int64_t ownMoney, int64_t stake);
+    // Back to a fresh hand; mIsInThanCard and mMaxRate keep their values.
+    void ResetPanelData();
+
     // The own player has packed or lost a side show.
     bool mIsPack = false;
     bool mIsSee = false;
