@@ -93,7 +93,7 @@ protected:
     }
 };
 
-// The Part's timeline: chips land at 0.8 s, card k is dealt at 1.0 + 0.2 k,
+// The table's timeline: chips land at 0.8 s, card k is dealt at 1.0 + 0.2 k,
 // the last lands 0.4 s later, the own lift ends 0.8 s after that.
 TEST_F(TeenPattiEffectsTest, DealTimelineForFiveAndTwoSeats) {
     struct Case {
