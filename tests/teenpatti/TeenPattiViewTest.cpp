@@ -266,6 +266,57 @@ TEST_F(TeenPattiViewTest, ReleaseHandsEveryCardViewBackToTheCache) {
     }
 }
 
+// The parts the heads, the side-show tip and the chips find by name, of the
+// kind they take; the card's back is its last child, hidden.
+TEST_F(TeenPattiViewTest, HeadTipChipAndCardTemplatesHoldWhatTheTableFinds) {
+    enum class Kind { Node, Image, Text, Hidden };
+    struct Case {
+        const char* templ;
+        std::vector<std::pair<const char*, Kind>> parts;
+    };
+    const std::vector<Case> cases = {
+        {"teenpatti_head",
+         {{"headImg", Kind::Image}, {"timeImg", Kind::Image}, {"bar", Kind::Image}, {"coinRoot", Kind::Node},
+          {"coinRoot/coin", Kind::Image}, {"coinRoot/coinNum", Kind::Text}, {"watcher", Kind::Image},
+          {"state", Kind::Image}, {"state/rays", Kind::Image}, {"state/rays/sparks", Kind::Image},
+          {"dark", Kind::Image}, {"TeenPatti_defeat", Kind::Hidden}, {"robot", Kind::Hidden},
+          {"thanCardState/thanCardYes/icon", Kind::Image}, {"thanCardState/thanCardNo/icon", Kind::Image},
+          {"thanCardState/think/think_text", Kind::Text}, {"thanCardState/thanCardYes", Kind::Hidden},
+          {"thanCardState/thanCardNo", Kind::Hidden}, {"thanCardState/think", Kind::Hidden}, {"state", Kind::Hidden},
+          {"dark", Kind::Hidden}, {"bar", Kind::Hidden}, {"watcher", Kind::Hidden}}},
+        {"ThanCardTipsItem", {{"show", Kind::Node}, {"sideShow", Kind::Node}}},
+        {"addBetsItem", {{"coinNum", Kind::Text}, {"coin", Kind::Image}}},
+        {"card", {{"cardback", Kind::Image}, {"cardback", Kind::Hidden}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.templ);
+        engine::GameObject* root =
+            engine::Template::Instantiate(std::string("Assets/client_res/prefab/ui/") + c.templ + ".prefab", nullptr);
+        ASSERT_NE(root, nullptr);
+        for (const auto& [path, kind] : c.parts) {
+            engine::GameObject* node = root->Find(path);
+            ASSERT_NE(node, nullptr) << path;
+            if (kind == Kind::Image) {
+                EXPECT_NE(node->GetComponent<engine::Image>(), nullptr) << path;
+            } else if (kind == Kind::Text) {
+                EXPECT_NE(node->GetComponent<engine::Text>(), nullptr) << path;
+            } else if (kind == Kind::Hidden) {
+                EXPECT_FALSE(node->activeSelf()) << path;
+            }
+        }
+        if (std::string(c.templ) == "card") {
+            EXPECT_EQ(root->children().back()->name(), "cardback");
+        }
+        world.Destroy(root);
+    }
+    // The side-show lift moves these by sibling index.
+    engine::GameObject* root = view->gameObject();
+    EXPECT_EQ(root->GetChild(4)->name(), "headParent_tr");
+    EXPECT_EQ(root->GetChild(5)->name(), "cardsGroupParent_tr");
+    EXPECT_EQ(view->cardsGroupParent_tr->gameObject()->GetChild(0)->name(), "cardGroup_0");
+    EXPECT_EQ(view->headParent_tr->gameObject()->GetChild(0)->name(), "head0_tr");
+}
+
 // The bubbles and emoji over the heads, with the two systems built as the
 // entry builds them.
 class TeenPattiViewTestOverHeads : public TeenPattiViewScene {
