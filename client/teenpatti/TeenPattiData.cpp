@@ -8,6 +8,7 @@
 #include "client/table/GinPokeCache.h"
 #include "client/table/GinPokeMono.h"
 #include "client/table/TableSprites.h"
+#include "client/teenpatti/TeenPattiEffectUtil.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -17,9 +18,14 @@ namespace poke {
 
 namespace {
 
+// The other tables take these views from the cache as they come: each goes
+// back with its back hidden, upright and at scale 1.
 void ReturnToCache(const TeenPattiData::CardViews& cards) {
     for (const auto& card : cards) {
-        if (GinPokeMono* poke = card.Get()) GinPokeCache::Instance().Add2Cache(poke);
+        if (GinPokeMono* poke = card.Get()) {
+            TeenPattiEffectUtil::ReadyForCache(poke);
+            GinPokeCache::Instance().Add2Cache(poke);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "client/ui/effects/FrameAnimation.h"
 
+#include <algorithm>
+
 #include "client/core/CompositeFormat.h"
 #include "client/ui/widgets/LocalProxy.h"
 #include "engine/patch/PatchSlot.h"
@@ -69,6 +71,22 @@ void FrameAnimation::Play() {
     const int last = mClampIndex.y - mClampIndex.x;
     mTween = engine::Tweens::Value<int>(0, last, mTotalTime, [this](int v) { Show(v); });
     mTween.SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Restart).SetLink(gameObject());
+    mHasTween = true;
+}
+
+void FrameAnimation::PlayOnce() {
+    ENGINE_SLOT(FrameAnimation, PlayOnce);
+    if (mHasTween) mTween.Kill();
+    CreateFrame();
+    const int count = mClampIndex.y - mClampIndex.x + 1;
+    mTween = engine::Tweens::Value<float>(0.f, static_cast<float>(count), mTotalTime, [this, count](float f) {
+        Show(std::min(static_cast<int>(f), count - 1));
+    });
+    mTween.SetEase(engine::Ease::Linear).SetLink(gameObject()).OnComplete([this] {
+        // Played out: nothing stays on show until the next play.
+        mShown = -1;
+        if (auto* img = Image()) img->SetColor(engine::Color{1.f, 1.f, 1.f, 0.f});
+    });
     mHasTween = true;
 }
 

@@ -17,7 +17,8 @@ class Image;
 
 namespace poke {
 
-// A looping frame-by-frame sprite animation on the image of its object.
+// A frame-by-frame sprite animation on the image of its object: looping
+// (Play) or once through, after which the image is left clear (PlayOnce).
 class FrameAnimation : public engine::Component {
 public:
     static constexpr const char* kTypeName = "FrameAnimation";
@@ -35,6 +36,9 @@ public:
     static constexpr int kMaxFrames = 1000;
 
     void Play();
+    // Every frame once, each for an equal share of mTotalTime; a new call
+    // starts again from the first frame.
+    void PlayOnce();
     void CreateFrame();
     int CurrentFrame() const {
         ENGINE_SLOT(FrameAnimation, CurrentFrame);
