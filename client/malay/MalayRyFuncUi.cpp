@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "client/malay/MalayRyDealingCardFre.h"
 #include "client/malay/MalayRyGroupFlagFre.h"
 #include "client/malay/MalayRyTableBoomFre.h"
 #include "client/malay/MalayRyTableFormatFre.h"
@@ -14,6 +15,7 @@ namespace poke {
 // not built into this client stay empty and their requests are ignored.
 MalayRyFuncUi::MalayRyFuncUi() {
     ENGINE_SLOT_CTOR(MalayRyFuncUi);
+    SetUi(static_cast<int>(eMalayRyUI::eDealingCard), std::make_unique<MalayRyDealingCardFre>());
     SetUi(static_cast<int>(eMalayRyUI::eTableFormat), std::make_unique<MalayRyTableFormatFre>());
     SetUi(static_cast<int>(eMalayRyUI::eTableBoom), std::make_unique<MalayRyTableBoomFre>());
     SetUi(static_cast<int>(eMalayRyUI::eGroupFlag), std::make_unique<MalayRyGroupFlagFre>());
