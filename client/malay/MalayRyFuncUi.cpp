@@ -4,6 +4,8 @@
 
 #include "client/malay/MalayRyDealingCardFre.h"
 #include "client/malay/MalayRyGroupFlagFre.h"
+#include "client/malay/MalayRyRankInfoUpdateFre.h"
+#include "client/malay/MalayRySettleResultPopFre.h"
 #include "client/malay/MalayRyTableBoomFre.h"
 #include "client/malay/MalayRyTableFormatFre.h"
 #include "client/malay/MalayRyUi.h"
@@ -20,6 +22,8 @@ MalayRyFuncUi::MalayRyFuncUi() {
     SetUi(static_cast<int>(eMalayRyUI::eTableBoom), std::make_unique<MalayRyTableBoomFre>());
     SetUi(static_cast<int>(eMalayRyUI::eGroupFlag), std::make_unique<MalayRyGroupFlagFre>());
     SetUi(static_cast<int>(eMalayRyUI::eTableGroupTip), std::make_unique<MalayRyTableGroupTipFre>());
+    SetUi(static_cast<int>(eMalayRyUI::eSettleResultPop), std::make_unique<MalayRySettleResultPopFre>());
+    SetUi(static_cast<int>(eMalayRyUI::eRankInfoUpdate), std::make_unique<MalayRyRankInfoUpdateFre>());
 }
 
 }  // namespace poke

@@ -29,13 +29,13 @@
 namespace poke::test {
 
 // Every post of the listed ids with its payload.
-struct MalayPosts : IMsg {
+struct MalayRoundPosts : IMsg {
     std::vector<std::pair<eMsg, std::any>> posts;
     std::vector<eMsg> ids;
-    explicit MalayPosts(std::vector<eMsg> listen) : ids(std::move(listen)) {
+    explicit MalayRoundPosts(std::vector<eMsg> listen) : ids(std::move(listen)) {
         for (eMsg ms : ids) MsgMgr::Instance().Regist(ms, this);
     }
-    ~MalayPosts() override {
+    ~MalayRoundPosts() override {
         if (!MsgMgr::HasInstance()) return;
         for (eMsg ms : ids) MsgMgr::Instance().UnRegist(ms, this);
     }

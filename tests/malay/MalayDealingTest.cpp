@@ -27,11 +27,11 @@ constexpr const char* kTwenty = "9S 2H X1 KD 4C 7H AS JD 3C 8D TH 5S QC 6H X2 2D
 
 class MalayDealingTest : public MalayCardsScene {
 protected:
-    std::unique_ptr<MalayPosts> bus;
+    std::unique_ptr<MalayRoundPosts> bus;
 
     void SetUp() override {
         MalayCardsScene::SetUp();
-        bus = std::make_unique<MalayPosts>(std::vector<eMsg>{eMsg::eDealingEnd});
+        bus = std::make_unique<MalayRoundPosts>(std::vector<eMsg>{eMsg::eDealingEnd});
     }
     void TearDown() override {
         bus.reset();
