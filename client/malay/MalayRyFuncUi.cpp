@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "client/malay/MalayRyDealingCardFre.h"
 #include "client/malay/MalayRyGroupFlagFre.h"
 #include "client/malay/MalayRySelJokerPage.h"
+#include "client/malay/MalayRyRankInfoUpdateFre.h"
+#include "client/malay/MalayRySettleResultPopFre.h"
 #include "client/malay/MalayRyTableBoomFre.h"
 #include "client/malay/MalayRyTableFormatFre.h"
 #include "client/malay/MalayRyUi.h"
@@ -15,11 +18,14 @@ namespace poke {
 // not built into this client stay empty and their requests are ignored.
 MalayRyFuncUi::MalayRyFuncUi() {
     ENGINE_SLOT_CTOR(MalayRyFuncUi);
+    SetUi(static_cast<int>(eMalayRyUI::eDealingCard), std::make_unique<MalayRyDealingCardFre>());
     SetUi(static_cast<int>(eMalayRyUI::eTableFormat), std::make_unique<MalayRyTableFormatFre>());
     SetUi(static_cast<int>(eMalayRyUI::eTableBoom), std::make_unique<MalayRyTableBoomFre>());
     SetUi(static_cast<int>(eMalayRyUI::eGroupFlag), std::make_unique<MalayRyGroupFlagFre>());
     SetUi(static_cast<int>(eMalayRyUI::eTableGroupTip), std::make_unique<MalayRyTableGroupTipFre>());
     SetUi(static_cast<int>(eMalayRyUI::eJokerSelect), std::make_unique<MalayRyeJokerSelectFre>());
+    SetUi(static_cast<int>(eMalayRyUI::eSettleResultPop), std::make_unique<MalayRySettleResultPopFre>());
+    SetUi(static_cast<int>(eMalayRyUI::eRankInfoUpdate), std::make_unique<MalayRyRankInfoUpdateFre>());
 }
 
 }  // namespace poke
