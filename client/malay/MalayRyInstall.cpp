@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "client/lobby/GameEntryBase.h"
+#include "client/malay/MalayRyBtnListenerSystem.h"
+#include "client/malay/MalayRyButtonHosts.h"
 #include "client/malay/MalayRyData.h"
 #include "client/malay/MalayRyEntry.h"
 #include "client/malay/MalayRyHandCardsManager.h"
@@ -14,6 +16,8 @@
 #include "client/malay/MalayRyNetSystem.h"
 #include "client/malay/MalayRyOutside.h"
 #include "client/malay/MalayRyPointTiper.h"
+#include "client/malay/MalayRySelJokerPage.h"
+#include "client/malay/MalayRySettleViews.h"
 #include "client/malay/MalayRyTableGroupController.h"
 #include "client/malay/MalayRyTutorialSeam.h"
 #include "client/malay/MalayRyWeb.h"
@@ -111,6 +115,29 @@ void InstallHints() {
                                  }});
 }
 
+// The table buttons read the switches from above and the tutorial through
+// its seam, looked up at each press: the tutorial fills the seam later.
+void InstallButtons() {
+    MalayRyEntryBase::SetButtonSystemMaker(
+        []() -> std::unique_ptr<IMsg> { return SystemBase::Create<MalayRyBtnListenerSystem>(); });
+    const MalayRyOutside& outside = MalayRyOutside::Get();
+    MalayRyButtonHosts hosts;
+    hosts.getSound = outside.getSound;
+    hosts.setSound = outside.setSound;
+    hosts.getVibration = outside.getVibration;
+    hosts.setVibration = outside.setVibration;
+    hosts.isInTutorial = [] { return MalayRyTutorialSeam::Get().Running(); };
+    hosts.hasClickTarget = [] {
+        const auto& has = MalayRyTutorialSeam::Get().hasClickTarget;
+        return has && has();
+    };
+    hosts.clearClickTarget = [] {
+        if (const auto& clear = MalayRyTutorialSeam::Get().clearClickTarget) clear();
+    };
+    hosts.triggerTutorial = [] { MalayRyTutorialSeam::Get().Trigger(); };
+    MalayRyButtonHosts::Set(std::move(hosts));
+}
+
 void InstallSlots() {
     MalayRyTableGroupController::SetCardSource([](int32_t card) -> engine::RectTransform* {
         engine::GameObject* ob = MalayRyTableCardSingleGet::Instance().GetSingleCard(card, nullptr);
@@ -168,7 +195,11 @@ void InstallMalayRyTable(MalayRyOutside outside) {
     GameEntries::Install(eGameEntry::Malay4, [] { return MalayRyEntryBase::Make(true); }, &MalayRyWeb::MakeStarter);
     malayRy_view::Register();
     malayRy_view::SetRewardCheck(outside.canClaimReward);
+    MalayRySettleViews::Register();
+    MalayRySettleViews::SetPictureHook(outside.headPicture);
+    if (!outside.closeJokerPage) outside.closeJokerPage = [] { MalayRySelJokerPage::ResetOnTable(); };
     MalayRyOutside::Set(std::move(outside));
+    InstallButtons();
     InstallNet();
     InstallHints();
     InstallSlots();
