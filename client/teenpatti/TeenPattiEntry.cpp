@@ -49,6 +49,11 @@ const TeenPattiSystemMakers& TeenPattiSystemMakers::Get() {
     return Makers();
 }
 
+bool TeenPattiHeldSystem::HandleMsg(int32_t sender, eMsg ms, const std::any& extra) {
+    ENGINE_SLOT(TeenPattiHeldSystem, HandleMsg, sender, ms, extra);
+    return false;
+}
+
 std::shared_ptr<IGameViewCreator> TeenPattiEntryBase::GetCreator() {
     ENGINE_SLOT(TeenPattiEntryBase, GetCreator);
     TeenPattiDataUtil::ClearData();
@@ -75,7 +80,9 @@ std::shared_ptr<IGameViewCreator> TeenPattiEntryBase::GetCreator() {
     Add(systems, makers.observer);
     if (const auto& wifi = TeenPattiHooks::Get().wifi) {
         // The icon sits on the table view's overlay root, found when the view is made.
-        Add(systems, wifi([] { return TeenPattiViewNodes::Find(TeenPattiViewNodes::kFirstView); }, kWifiX, kWifiY));
+        std::unique_ptr<IMsg> icon =
+            wifi([] { return TeenPattiViewNodes::Find(TeenPattiViewNodes::kFirstView); }, kWifiX, kWifiY);
+        if (icon) Add(systems, std::make_unique<TeenPattiHeldSystem>(std::move(icon)));
     } else {
         CustomDebug::LogWarning("Teen Patti table: no network-quality icon maker is installed; the table has no icon");
     }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "client/core/IMsg.h"
 #include "client/lobby/GameEntryBase.h"
 #include "client/table/SystemBase.h"
 #include "engine/patch/PatchSlot.h"
@@ -34,6 +36,23 @@ struct TeenPattiSystemMakers {
 
     static void Set(TeenPattiSystemMakers makers);
     static const TeenPattiSystemMakers& Get();
+};
+
+// A bus subscriber of another layer kept in the round's system list: it
+// subscribes and ends itself; this only owns it for the round.
+class TeenPattiHeldSystem : public ISystem {
+public:
+    explicit TeenPattiHeldSystem(std::unique_ptr<IMsg> held) : mHeld(std::move(held)) {
+        ENGINE_SLOT_CTOR(TeenPattiHeldSystem, held);
+    }
+    bool HandleMsg(int32_t sender, eMsg ms, const std::any& extra) override;
+    IMsg* Held() const {
+        ENGINE_SLOT(TeenPattiHeldSystem, Held);
+        return mHeld.get();
+    }
+
+private:
+    std::unique_ptr<IMsg> mHeld;
 };
 
 // The entries of a Teen Patti table round, gold and gem. Each builds the

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "client/table/SystemBase.h"
+#include "client/core/IMsg.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +21,8 @@ struct TeenPattiHooks {
     using ParentGetter = std::function<engine::GameObject*()>;
 
     // The network-quality icon's system under the node the getter names, at (x, y).
-    std::function<std::unique_ptr<ISystem>(ParentGetter parent, float x, float y)> wifi;
+    // It keeps the table systems' contract (subscribed while it lives, ended by eGameOver).
+    std::function<std::unique_ptr<IMsg>(ParentGetter parent, float x, float y)> wifi;
     std::function<bool()> getSound;
     std::function<void(bool)> setSound;
     std::function<bool()> getVibration;

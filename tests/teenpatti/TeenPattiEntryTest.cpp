@@ -79,7 +79,7 @@ protected:
         makers.observer = Named("observer");
         TeenPattiSystemMakers::Set(std::move(makers));
         TeenPattiHooks hooks;
-        hooks.wifi = [this](TeenPattiHooks::ParentGetter parent, float x, float y) -> std::unique_ptr<ISystem> {
+        hooks.wifi = [this](TeenPattiHooks::ParentGetter parent, float x, float y) -> std::unique_ptr<IMsg> {
             mWifiParent = parent ? parent() : nullptr;
             mWifiAt = {x, y};
             return SystemBase::Create<NamedSystem>("wifi", mHeard);
@@ -89,12 +89,14 @@ protected:
     // What each system of the list is, by its class or by its maker's name.
     static std::vector<std::string> Kinds(const TeenPattiData& data) {
         std::vector<std::string> out;
-        for (const auto& s : data.mSystemList) {
-            if (dynamic_cast<TeenPattiPlayerSystem*>(s.get())) out.push_back("players");
-            else if (dynamic_cast<TeenPattiStageMgrSystem*>(s.get())) out.push_back("stages");
-            else if (dynamic_cast<TeenPattiNetSystem*>(s.get())) out.push_back("net");
-            else if (dynamic_cast<TeenPattiTrunSystem*>(s.get())) out.push_back("turn");
-            else if (auto* named = dynamic_cast<NamedSystem*>(s.get())) out.push_back(named->mName);
+        for (const auto& held : data.mSystemList) {
+            auto* outer = dynamic_cast<TeenPattiHeldSystem*>(held.get());
+            IMsg* s = outer ? outer->Held() : held.get();
+            if (dynamic_cast<TeenPattiPlayerSystem*>(s)) out.push_back("players");
+            else if (dynamic_cast<TeenPattiStageMgrSystem*>(s)) out.push_back("stages");
+            else if (dynamic_cast<TeenPattiNetSystem*>(s)) out.push_back("net");
+            else if (dynamic_cast<TeenPattiTrunSystem*>(s)) out.push_back("turn");
+            else if (auto* named = dynamic_cast<NamedSystem*>(s)) out.push_back(named->mName);
             else out.push_back("?");
         }
         return out;
