@@ -41,6 +41,10 @@
 #include "client/malay/MalayRyInstall.h"
 #include "client/rummy500/Rummy500Data.h"
 #include "client/rummy500/Rummy500Install.h"
+#include "client/teenpatti/TeenPattiData.h"
+#include "client/teenpatti/TeenPattiInstall.h"
+#include "client/glue/startup/PlayerInfoUtil.h"
+#include "client/core/RoutineRunner.h"
 #include "client/tutorial/TutorialInstall.h"
 #include "client/tutorial/tutorialManager.h"
 #include "client/tutorial/TutorialViews.h"
@@ -338,6 +342,21 @@ void InstallAppHosts() {
             AvatorSetUtil::Instance().SetImage(head, icon, avator, false);
     };
     InstallMalayRyTable(std::move(malay));
+    // The Teen Patti tables (gold and gem): their entries with their connection owner, and the seams above them.
+    TeenPattiHooks teenPatti;
+    teenPatti.wifi = [](TeenPattiHooks::ParentGetter parent, float x, float y) -> std::unique_ptr<IMsg> {
+        return std::make_unique<WifiSystem>(std::move(parent), x, y);
+    };
+    teenPatti.getSound = [] { return SystemSetting::Instance().Sound(); };
+    teenPatti.setSound = [](bool on) { SystemSetting::Instance().Sound(on); };
+    teenPatti.getVibration = [] { return SystemSetting::Instance().Vibration(); };
+    teenPatti.setVibration = [](bool on) { SystemSetting::Instance().Vibration(on); };
+    teenPatti.vibrate = [] {
+        if (SystemSetting::Instance().Vibration()) engine::DeviceBridge::Vibrate();
+    };
+    teenPatti.areaOf = &PlayerInfoUtil::getArea;
+    teenPatti.genderOf = &PlayerInfoUtil::getGender;
+    InstallTeenPattiTable(std::move(teenPatti));
     // One source tells the lobby which tables are open.
     enter::GameEntries::SetTableFlags([] {
         LobbyTableFlags flags;
@@ -347,6 +366,8 @@ void InstallAppHosts() {
         flags.rummy500 = rummy500 && rummy500->mIsInGame;
         const MalayRyData* malayTable = MalayRyDataUtil::mData();
         flags.malay = malayTable && malayTable->mIsInGame;
+        const TeenPattiData* teenPattiTable = TeenPattiDataUtil::mData();
+        flags.teenPatti = teenPattiTable && teenPattiTable->mIsInGame;
         return flags;
     });
     InstallTableHeadPictures();
@@ -532,6 +553,8 @@ ClientServices::SceneRoot ClientServices::InstallClientServices() {
     // Each hook is a setter or a registration by name, so a second call
     // changes nothing (and mends what a reset of the singletons dropped).
     InstallHooks();
+    // The persistent runner of the routines that belong to no component (the tables' timed hides).
+    RoutineRunner::Instance();
     return BuildSceneRoot();
 }
 

@@ -31,6 +31,8 @@
 #include "client/rummy500/TableGroupData.h"
 #include "client/rummy500/rummy500_view.h"
 #include "client/table/CardSingleGet.h"
+#include "client/teenpatti/TeenPattiData.h"
+#include "client/teenpatti/TeenPattiViewNodes.h"
 #include "client/content/AudioMgr.h"
 #include "client/store/GoogleIAP.h"
 #include "client/table/GinPokeCache.h"
@@ -362,7 +364,8 @@ std::string Counts() {
     // replaces them; they are counted apart from the table's own.
     std::size_t kept = 0;
     if (GlobalData::HasInstance())
-        for (eGlobalData key : {eGlobalData::eEnterGameInfo, eGlobalData::eEnterGameConfig})
+        // The Teen Patti data stays registered after the table, with its flags alone.
+        for (eGlobalData key : {eGlobalData::eEnterGameInfo, eGlobalData::eEnterGameConfig, eGlobalData::eTeenPartty})
             kept += GlobalData::Instance().GetData(static_cast<int32_t>(key)) ? 1 : 0;
     // What the first Rummy 500 table makes for every later one: its data
     // under key 11, the meld search, the pile hints' data, the fan and the
@@ -466,10 +469,15 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
         // The server's own turn with nothing picked yet: the closed pile takes a click.
         // Right after an own discard the turn is still the own one until the
         // server moves on, and its pick is made: that turn is over.
-        waitedFor = "the own turn at a 13-card, gin or Rummy 500 table, before its pick, or at a Malay table, "
-                    "with no own play awaiting its answer";
+        waitedFor = "the own turn at a 13-card, gin, Rummy 500 or Teen Patti table, before its pick or bet, or at a "
+                    "Malay table, with no own play awaiting its answer";
         if (MalayTable()) return MalayOwnTurn();
         if (const Rummy500Data* table = Rummy500Table()) return table->IsCanBePack();
+        if (const TeenPattiData* table = TeenPattiDataUtil::mData(); table && table->mIsInGame) {
+            // The own turn shows the bet strip; a table without its view has no turn to take.
+            const engine::GameObject* strip = TeenPattiViewNodes::Find(TeenPattiViewNodes::kOperatorNode);
+            return table->mTurn.mIsMyTurn && strip && strip->activeInHierarchy();
+        }
         if (Gin13Rummy::HasInstance() && Gin13Rummy::Instance().isCanGetCard() &&
             !Gin13Rummy::Instance().isTurnPickCard())
             return true;

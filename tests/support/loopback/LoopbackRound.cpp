@@ -393,6 +393,31 @@ std::string LoopbackService::Describe(const WsPeerFrame& frame) {
                      << " handCards=" << CardsText({ai.handcards().begin(), ai.handcards().end()});
             break;
         }
+        case kTpSee: {
+            game::WatchPoker see;
+            if (Read(frame, see)) line << " role=" << see.role();
+            break;
+        }
+        case kTpRaise: {
+            game::Raise bet;
+            if (Read(frame, bet)) line << " role=" << bet.role() << " multiple=" << bet.multiple();
+            break;
+        }
+        case kTpPack: {
+            game::DropCurRound pack;
+            if (Read(frame, pack)) line << " id=" << pack.id();
+            break;
+        }
+        case kTpShow: {
+            game::RatioCard show;
+            if (Read(frame, show)) line << " multiple=" << show.multiple();
+            break;
+        }
+        case kTpShowAnswer: {
+            game::AgreeStatua answer;
+            if (Read(frame, answer)) line << " status=" << (answer.status() ? 1 : 0);
+            break;
+        }
         case kGamePick: {
             game::PickCard pick;
             if (Read(frame, pick)) line << " pickType=" << pick.picktype();

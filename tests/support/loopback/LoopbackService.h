@@ -116,6 +116,13 @@ public:
     static constexpr uint16_t kR500ScoreList = 24624;
     static constexpr uint16_t kR500ScoreListReply = 24625;
     static constexpr uint16_t kR500PrepareNextRound = 16424;
+    // The Teen Patti table's requests: see, bet, pack, show or side show, the side-show answer, switch table.
+    static constexpr uint16_t kTpSee = 20481;
+    static constexpr uint16_t kTpRaise = 20486;
+    static constexpr uint16_t kTpPack = 16416;
+    static constexpr uint16_t kTpShow = 20483;
+    static constexpr uint16_t kTpShowAnswer = 20494;
+    static constexpr uint16_t kTpSwitchTable = 16448;
     // The Rummy 500 play methods (the client's PlayMethodType): the table of four
     // seats and the two-player match.
     static constexpr int32_t kRummy500PlayMethod = 4;
