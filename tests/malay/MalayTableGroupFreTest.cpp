@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/core/MsgMgr.h"
+#include "client/malay/MalayRyTableBoomFre.h"
 #include "client/malay/MalayRyTableGroupFre.h"
 #include "client/malay/MalayRyUIFreshSystem.h"
 #include "client/malay/tableItemPlayerFlag.h"
@@ -208,6 +209,23 @@ TEST_F(MalayTableGroupFreTest, ReplayLaysEveryChangeAtOnce) {
     EXPECT_TRUE(Middle()->children().empty());
     EXPECT_EQ(OnSlot(0), "3D 4D 5D 6D");
     EXPECT_EQ(OnSlot(1), "QS QH QD");
+}
+
+TEST_F(MalayTableGroupFreTest, BoomOverACardOnNoSlotCountsAtOnceAndOneUnderAFlagFlies) {
+    Rival(0, "3D 4D 5D");
+    Run(1.4);
+    GroupView(0)->FreshPlayerFlagWhenAdd(MCards("3D 4D 5D"), "r");
+    InHand("9S");
+    MalayRyTableBoomFre booms;
+    data->mUiData.ClearFreshBoomDatas();
+    data->mUiData.AddFreshBoomData(std::make_shared<FreshBoomData>(MCards("9S"), 2));
+    booms.Fresh();
+    EXPECT_EQ(data->mBoomNums, 3) << "the hand's card lies on no slot";
+    data->mUiData.AddFreshBoomData(std::make_shared<FreshBoomData>(MCards("3D 4D 5D"), 1));
+    booms.Fresh();
+    EXPECT_EQ(data->mBoomNums, 3) << "flies from the flag first";
+    Run(2.8);
+    EXPECT_EQ(data->mBoomNums, 4);
 }
 
 TEST_F(MalayTableGroupFreTest, GameOverStopsFlightsAndLetsGoOfTheSlots) {
