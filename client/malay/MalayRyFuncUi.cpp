@@ -9,6 +9,7 @@
 #include "client/malay/MalayRySettleResultPopFre.h"
 #include "client/malay/MalayRyTableBoomFre.h"
 #include "client/malay/MalayRyTableFormatFre.h"
+#include "client/malay/MalayRyTableGroupFre.h"
 #include "client/malay/MalayRyUi.h"
 #include "engine/patch/PatchSlot.h"
 
@@ -20,6 +21,7 @@ MalayRyFuncUi::MalayRyFuncUi() {
     ENGINE_SLOT_CTOR(MalayRyFuncUi);
     SetUi(static_cast<int>(eMalayRyUI::eDealingCard), std::make_unique<MalayRyDealingCardFre>());
     SetUi(static_cast<int>(eMalayRyUI::eTableFormat), std::make_unique<MalayRyTableFormatFre>());
+    SetUi(static_cast<int>(eMalayRyUI::eTableGroup), std::make_unique<MalayRyTableGroupFre>());
     SetUi(static_cast<int>(eMalayRyUI::eTableBoom), std::make_unique<MalayRyTableBoomFre>());
     SetUi(static_cast<int>(eMalayRyUI::eGroupFlag), std::make_unique<MalayRyGroupFlagFre>());
     SetUi(static_cast<int>(eMalayRyUI::eTableGroupTip), std::make_unique<MalayRyTableGroupTipFre>());

@@ -92,8 +92,10 @@ void MalayRyTableFormatFre::FreshTabItemAni(int32_t count) {
 
 void MalayRyTableFormatFre::FreshExistGroup() {
     ENGINE_SLOT(MalayRyTableFormatFre, FreshExistGroup);
-    // The cards of each shown group move to their places on the new grid
-    // once the group views lay cards out (the hand's card objects).
+    if (!_tabRoot) return;
+    // Only slots already bound: a slot nobody asked for holds no cards.
+    for (engine::GameObject* child : _tabRoot->gameObject()->children())
+        if (auto* view = child->GetComponent<MalayRyTableGroupController>()) view->FreshGroupWhenFormatChange();
 }
 
 void MalayRyTableFormatFre::ForceFresh() {

@@ -35,6 +35,7 @@ public:
     static bool FindSlots(std::array<engine::RectTransform*, MalayRyTableData::kSlotCount>& slots);
     void FreshTabItemActive(int32_t count);
     void FreshTabItemAni(int32_t count);
+    // Every bound slot lays its cards out again for the new grid.
     void FreshExistGroup();
 
     bool _isInit = false;

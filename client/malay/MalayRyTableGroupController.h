@@ -9,6 +9,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "client/malay/MalayRummyCalcator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/tween/Sequence.h"
@@ -24,6 +25,8 @@ class Sprite;
 
 namespace poke {
 
+class MalayRyCardController;
+class MalayRyTableItem;
 class tableItemPlayerFlag;
 
 // The view of one table slot ("tabItem_<n>"): its frame sized for the grid,
@@ -51,6 +54,22 @@ public:
     // Shown over the table on the finger layer, or parked in the slot.
     void SetFinger(bool show);
     void OnClick();
+
+    // The slot's group became `item` with more cards: every card moves to its
+    // place (0.3 s); when the last lands the flag, boom and format refreshes
+    // follow. An item of another slot is refused (logged).
+    void FreshGroupWhenAdd(const MalayRyTableItem& item);
+    // These cards leave the slot; the rest close up. The hand takes the
+    // cards that left.
+    void FreshGroupWhenRemove(const std::vector<int32_t>& cards);
+    // The cards move to their places on a new grid.
+    void FreshGroupWhenFormatChange();
+    // The place of card `index` of `count` in "cardsArea" on the current grid.
+    glm::vec3 GetCardPos(int32_t index, int32_t count);
+    bool IsContain(const MalayRyCardController* card) const;
+    // The cards stop and lose their touch, the slot forgets them, the tip goes.
+    void Dispose();
+
     bool IsTipped() const {
         ENGINE_SLOT(MalayRyTableGroupController, IsTipped);
         return _canStick;
@@ -82,10 +101,16 @@ public:
     std::shared_ptr<engine::Sprite> _downSp;
     bool _canStick = false;
     glm::vec3 _initFingerPos{-30.f, 15.f, 0.f};
+    // The values shown (jokers with the card they stand for); none before the first group.
+    std::optional<std::vector<int32_t>> _mDatas;
+    std::vector<engine::Handle<MalayRyCardController>> mCards;
+    MalayRyCardsGroupIntervalCalc _InnerPosCalc;
 
 private:
     void SwapFinger();
     void SetFrameTouchable(bool on);
+    // Moves the cards of _mDatas to their places; the last one's arrival runs `onLast`.
+    void LayCards(bool initTable, std::function<void()> onLast);
 
     engine::Tween _frameTween;
     static inline std::function<void(int32_t)> sOnStick;

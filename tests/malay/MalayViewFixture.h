@@ -7,6 +7,7 @@
 #include "client/malay/MalayRyData.h"
 #include "client/malay/malayRy_view.h"
 #include "client/ui/UIManager.h"
+#include "client/ui/widgets/LocalizeText.h"
 #include "tests/malay/MalayFixture.h"
 #include "tests/table/TableScene.h"
 
@@ -22,6 +23,7 @@ protected:
         TableScene::SetUp();
         data = EnterTable(FourSeats());
         malayRy_view::Register();
+        LocalizeText::RegisterTemplateType();
     }
     void TearDown() override {
         malayRy_view::SetRewardCheck(nullptr);
