@@ -24,8 +24,9 @@ namespace {
 
 using test::kSelf;
 
-const std::vector<std::string> kRoundSystems = {"MalayRyNetSystem",    "MalayRyStageMgrSystem", "MalayRyUIFreshSystem",
-                                                "MalayRyPopShowSystem", "MalayRyPlayerSystem",   "MalayRyEmojiSystem"};
+const std::vector<std::string> kRoundSystems = {
+    "MalayRyNetSystem",         "MalayRyStageMgrSystem", "MalayRyUIFreshSystem", "MalayRyPopShowSystem",
+    "MalayRyBtnListenerSystem", "MalayRyPlayerSystem",   "MalayRyEmojiSystem"};
 
 // A system made from above this layer: it only has to be held in its place.
 class StandInButtons : public IMsg {
@@ -87,9 +88,7 @@ using MalayEntryFlowTest = test::MalayEntryTable;
 TEST_F(MalayEntryFlowTest, TheButtonSystemIsHeldBetweenThePopUpsAndTheSeats) {
     MalayRyEntryBase::SetButtonSystemMaker([] { return std::make_unique<StandInButtons>(); });
     EnterFromLobby();
-    std::vector<std::string> expected = kRoundSystems;
-    expected.insert(expected.begin() + 4, "MalayRyBtnListenerSystem");
-    EXPECT_EQ(MalayRyEntryBase::HeldSystems(), expected);
+    EXPECT_EQ(MalayRyEntryBase::HeldSystems(), kRoundSystems);
 }
 
 TEST_F(MalayEntryFlowTest, TheNextRoundIsANewTableOnTheSameConnection) {
