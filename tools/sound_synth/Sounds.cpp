@@ -55,6 +55,26 @@ Track ChordLoop(const std::vector<std::vector<int>>& chords, double bar, double 
     return t;
 }
 
+// A spoken word's tune: one syllable per entry, each a voiced glide (relative
+// pitch over the speaker's base), the stressed one longer. No words: the
+// table's callers only need the rhythm and the voice's height.
+Track Spoken(const std::vector<double>& syllables, int stressed, double base) {
+    Track t(0.16 * double(syllables.size()) + 0.25);
+    for (size_t i = 0; i < syllables.size(); ++i) {
+        const bool stress = int(i) == stressed;
+        const double f = base * syllables[i];
+        const bool last = i + 1 == syllables.size();
+        t.Tone(0.16 * double(i), stress ? 0.2 : 0.13, f, stress ? 0.85 : 0.7, Envelope{0.015, 0, 0.04}, Shape::Square,
+               f * (last ? 0.82 : 1.06));
+    }
+    return t;
+}
+
+// The Teen Patti hands' words, by hand type: high card, pair, colour,
+// sequence, pure sequence, set.
+const std::vector<std::vector<double>> kHandWords = {
+    {1.0, 1.12}, {1.08}, {1.1, 0.95}, {1.0, 1.15, 0.95}, {1.05, 1.0, 1.15, 0.95}, {1.12}};
+
 struct Recipe {
     const char* file;
     double peak;
@@ -361,6 +381,59 @@ const std::vector<Recipe>& Recipes() {
                         pitch[i] * (i == 3 ? 0.85 : 1.05));
              return t;
          }},
+        // Teen Patti: a chip set down on the desk.
+        {"chip_drop.wav", kEffectPeak,
+         [] {
+             Track t(0.3);
+             t.Noise(0, 0.04, 0.8, kHit, 1500, 8000, 551);
+             t.Bell(0.01, 0.22, Midi(96), 0.35);
+             t.Bell(0.05, 0.18, Midi(93), 0.2);
+             return t;
+         }},
+        // The own hand's jingles: colour, pure sequence and set (the sequence shares the boom's row).
+        {"hand_color.wav", kEffectPeak,
+         [] {
+             Track t(0.7);
+             Arpeggio(t, 0, 0.08, {69, 73, 76}, 0.4, 0.6, Shape::Sine);
+             return t;
+         }},
+        {"hand_pure_sequence.wav", kEffectPeak,
+         [] {
+             Track t(0.9);
+             Arpeggio(t, 0, 0.07, {72, 74, 76, 79, 84}, 0.4, 0.55, Shape::Triangle);
+             t.Bell(0.35, 0.45, Midi(96), 0.3);
+             return t;
+         }},
+        {"hand_set.wav", kEffectPeak,
+         [] {
+             Track t(1.0);
+             for (int i = 0; i < 3; ++i) t.Tone(0.12 * i, 0.3, Midi(76), 0.5, kSoft, Shape::Square);
+             for (int n : {72, 76, 79, 84}) t.Tone(0.4, 0.55, Midi(n), 0.3, kSoft, Shape::Square);
+             return t;
+         }},
+        // The money warning: two low knocks.
+        {"money_warning.wav", kEffectPeak,
+         [] {
+             Track t(0.5);
+             t.Tone(0, 0.14, Midi(57), 0.8, Envelope{0.003, 0.06, 0.03}, Shape::Triangle, Midi(55));
+             t.Tone(0.2, 0.18, Midi(52), 0.8, Envelope{0.003, 0.08, 0.04}, Shape::Triangle, Midi(50));
+             return t;
+         }},
+        // The hand types called out by a male and a female voice, and the side show asked for.
+        {"tp_voice_male_0.wav", kEffectPeak, [] { return Spoken(kHandWords[0], 1, 135); }},
+        {"tp_voice_male_1.wav", kEffectPeak, [] { return Spoken(kHandWords[1], 0, 135); }},
+        {"tp_voice_male_2.wav", kEffectPeak, [] { return Spoken(kHandWords[2], 0, 135); }},
+        {"tp_voice_male_3.wav", kEffectPeak, [] { return Spoken(kHandWords[3], 1, 135); }},
+        {"tp_voice_male_4.wav", kEffectPeak, [] { return Spoken(kHandWords[4], 2, 135); }},
+        {"tp_voice_male_5.wav", kEffectPeak, [] { return Spoken(kHandWords[5], 0, 135); }},
+        {"tp_voice_female_0.wav", kEffectPeak, [] { return Spoken(kHandWords[0], 1, 250); }},
+        {"tp_voice_female_1.wav", kEffectPeak, [] { return Spoken(kHandWords[1], 0, 250); }},
+        {"tp_voice_female_2.wav", kEffectPeak, [] { return Spoken(kHandWords[2], 0, 250); }},
+        {"tp_voice_female_3.wav", kEffectPeak, [] { return Spoken(kHandWords[3], 1, 250); }},
+        {"tp_voice_female_4.wav", kEffectPeak, [] { return Spoken(kHandWords[4], 2, 250); }},
+        {"tp_voice_female_5.wav", kEffectPeak, [] { return Spoken(kHandWords[5], 0, 250); }},
+        {"tp_sideshow_male.wav", kEffectPeak, [] { return Spoken({1.05, 1.15, 0.9}, 1, 135); }},
+        {"tp_sideshow_female.wav", kEffectPeak, [] { return Spoken({1.05, 1.15, 0.9}, 1, 250); }},
         // The tutorial's overlay letting go.
         {"guide_release.wav", kEffectPeak,
          [] {

@@ -949,6 +949,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     }
     PaintRummy500Board(fonts, out);
     PaintMalaySprites(fonts, out);
+    PaintTeenPattiSprites(fonts, out);
     PaintChatSprites(out);
     PaintTutorialSprites(out);
     return out;

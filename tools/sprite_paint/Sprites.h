@@ -42,6 +42,11 @@ void PaintTutorialSprites(std::vector<PaintedSprite>& out);
 // and burst, appended to `out`.
 void PaintMalaySprites(const PaintFonts& fonts, std::vector<PaintedSprite>& out);
 
+// The Teen Patti table's pictures: the room and the table, the money icons,
+// the plates, the heads' marks, the win glow and the pot's burst frames,
+// appended to `out`.
+void PaintTeenPattiSprites(const PaintFonts& fonts, std::vector<PaintedSprite>& out);
+
 // Every sprite the client's views and code name today.
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts);
 
