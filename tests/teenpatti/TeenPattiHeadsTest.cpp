@@ -11,6 +11,7 @@
 #include "client/core/MsgMgr.h"
 #include "client/teenpatti/TeenPattiHeadFresh.h"
 #include "client/teenpatti/TeenPattiHeadUi.h"
+#include "client/teenpatti/TeenPattiThanCardFresh.h"
 #include "client/ui/NumberShowAni.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/teenpatti/TeenPattiFreshFixture.h"
@@ -245,6 +246,62 @@ TEST_F(TeenPattiHeadsTest, ADefeatHideThatOutlivesItsTableDoesNothing) {
     Frames(0.1);
     EXPECT_FALSE(oldHead.IsAlive());
     Frames(2.5);
+}
+
+TEST_F(TeenPattiHeadsTest, TheThinkingLineCyclesItsDotsUntilTheAnswerHidesIt) {
+    MakeHeads();
+    SeatAll({Player(test::kSelf, 0), Player("a", 1), Player("b", 2)});
+    TeenPattiThanCardThinkFresh think;
+    TeenPattiThanCardDecisionsFresh answer;
+    think.fresh(&Head(2));
+    EXPECT_TRUE(HeadShown(2, "thanCardState/think"));
+    std::vector<std::string> seen;
+    for (int i = 0; i < 5; ++i) {
+        Frames(1.0 / 60);
+        seen.push_back(TextAt("headParent_tr/head2_tr/2/thanCardState/think/think_text"));
+        Frames(0.5 - 1.0 / 60);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"TIPS_3_PATTI_2", "TIPS_3_PATTI_2.", "TIPS_3_PATTI_2..",
+                                              "TIPS_3_PATTI_2...", "TIPS_3_PATTI_2"}));
+    // A refusal: the no mark grows in, the line goes, and 2 s later the mark.
+    answer.fresh(&Head(2), ResuitFreshType::ThanCardDefeated);
+    EXPECT_FALSE(HeadShown(2, "thanCardState/think"));
+    EXPECT_TRUE(HeadShown(2, "thanCardState/thanCardNo"));
+    EXPECT_FALSE(HeadShown(2, "thanCardState/thanCardYes"));
+    auto* icon = engine::RectTransform::Of(Head(2).mUiOb_->Find("thanCardState/thanCardNo/icon"));
+    EXPECT_FLOAT_EQ(icon->localScale.x, 0.f);
+    Frames(1.05);
+    EXPECT_FLOAT_EQ(icon->localScale.x, 1.f);
+    // A second answer within the wait does not restart it: the hide takes the second head.
+    answer.fresh(&Head(1), ResuitFreshType::LastWin);
+    EXPECT_TRUE(HeadShown(1, "thanCardState/thanCardYes"));
+    Frames(1.0);
+    EXPECT_FALSE(HeadShown(1, "thanCardState/thanCardYes"));
+    EXPECT_TRUE(HeadShown(2, "thanCardState/thanCardNo")) << "the first head's mark stays, as the table always did";
+}
+
+TEST_F(TeenPattiHeadsTest, DuringAReplayTheSideShowMarksVanishOnTheNextFrame) {
+    MakeHeads();
+    SeatAll({Player(test::kSelf, 0), Player("a", 1)});
+    for (const char* mark : {"thanCardState/thanCardYes", "thanCardState/thanCardNo", "thanCardState/think"})
+        Head(1).mUiOb_->Find(mark)->SetActive(true);
+    data->mIsReBuild = true;
+    TeenPattiThanCardDecisionsFresh answer;
+    answer.fresh(&Head(1), ResuitFreshType::LastWin);
+    data->mIsReBuild = false;
+    EXPECT_TRUE(HeadShown(1, "thanCardState/think"));
+    Frames(1.0 / 60);
+    Frames(1.0 / 60);
+    for (const char* mark : {"thanCardState/thanCardYes", "thanCardState/thanCardNo", "thanCardState/think"})
+        EXPECT_FALSE(HeadShown(1, mark)) << mark;
+    // A head of another class is not a side-show head.
+    TeenPattiThanCardThinkFresh think;
+    struct Other : ITeenPattiHeadUi {
+        int32_t UiId() const override { return 1; }
+        engine::ObjectRef UiOb() const override { return {}; }
+    } other;
+    think.fresh(&other);
+    think.fresh(nullptr);
 }
 
 }  // namespace
