@@ -8,6 +8,7 @@
 #include "client/teenpatti/TeenPattiBetsFre.h"
 #include "client/teenpatti/TeenPattiCardsFre.h"
 #include "client/teenpatti/TeenPattiResultFre.h"
+#include "client/teenpatti/TeenPattiThanCardFre.h"
 #include "client/teenpatti/TeenPattiTypes.h"
 #include "engine/patch/PatchSlot.h"
 
@@ -31,6 +32,8 @@ Makers BuiltIn() {
     put(eTeenPattiUI::eHandCards, Make<TeenPattiHandCardsFre>());
     put(eTeenPattiUI::eHandCardsAni, Make<TeenPattiHandCardsAniFre>());
     put(eTeenPattiUI::eAddBets, Make<TeenPattiAddBetsFre>());
+    put(eTeenPattiUI::eThanCard, Make<TeenPattiThanCard>());
+    put(eTeenPattiUI::ThanCardFollow, Make<TeenPattiThanCardFollow>());
     put(eTeenPattiUI::eDealingCards, Make<TeenPattiDealingCardsFre>());
     put(eTeenPattiUI::eCardsType, Make<TeenPattiCardsTypeFre>());
     put(eTeenPattiUI::eForceResult, Make<TeenPattiForceResultFre>());

@@ -200,6 +200,7 @@ protected:
             AddWith<engine::Text>(view, group + "/btnSee/state");
             AddWith<engine::Text>(view, group + "/stateLabel/stateLabel");
             Add(view, group + "/ThanCardBtn");
+            Add(view, group + "/ThanCardEffect")->SetActive(false);
             AddWith<engine::Text>(view, group + "/resultTypeNode/result");
             Add(view, group + "/resultTypeNode")->SetActive(false);
             Add(view, "headParent_tr/head" + std::to_string(seat) + "_tr");
@@ -213,6 +214,8 @@ protected:
         AddWith<engine::Image>(view, "effectNode/forceResultDownBg_tr");
         AddWith<engine::Text>(view, "effectNode/forceResult_txt");
         Add(view, "trusteeship_tr");
+        Add(view, "cardsGroupParent_tr/thanCard_tr")->SetActive(false);
+        Add(view, "ThanCardEffectExt_tr");
     }
 
     engine::GameObject* View(const std::string& path) const { return root.Get() ? root->Find(path) : nullptr; }
