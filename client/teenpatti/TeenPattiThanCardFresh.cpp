@@ -58,8 +58,7 @@ void TeenPattiThanCardDecisionsFresh::fresh(ITeenPattiHeadUi* head) {
 }
 
 void TeenPattiThanCardDecisionsFresh::fresh(ITeenPattiHeadUi* head, ResuitFreshType resuitType) {
-    ENGINE_SLOT_OVERLOAD(TeenPattiThanCardDecisionsFresh, fresh, "(ITeenPattiHeadUi*,ResuitFreshType)", head,
-                         resuitType);
+    ENGINE_SLOT_OVERLOAD(TeenPattiThanCardDecisionsFresh, fresh, "(ITeenPattiHeadUi*,ResuitFreshType)", head, resuitType);
     auto* ui = dynamic_cast<TeenPattiHeadUi*>(head);
     const TeenPattiData* data = TeenPattiDataUtil::mData();
     if (!ui || !data) return;
@@ -121,8 +120,7 @@ void TeenPattiThanCardThinkFresh::fresh(ITeenPattiHeadUi* head) {
 }
 
 void TeenPattiThanCardThinkFresh::fresh(ITeenPattiHeadUi* head, ResuitFreshType resuitType) {
-    ENGINE_SLOT_OVERLOAD(TeenPattiThanCardThinkFresh, fresh, "(ITeenPattiHeadUi*,ResuitFreshType)", head,
-                         resuitType);
+    ENGINE_SLOT_OVERLOAD(TeenPattiThanCardThinkFresh, fresh, "(ITeenPattiHeadUi*,ResuitFreshType)", head, resuitType);
 }
 
 }  // namespace poke
