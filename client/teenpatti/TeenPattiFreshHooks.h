@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/teenpatti/TeenPattiRecords.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/Routines.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
+namespace poke {
+
+class GinPokeMono;
+
+// An animation a refresher started and may have to cut short.
+class ITeenPattiFreshEffect {
+public:
+    virtual ~ITeenPattiFreshEffect() = default;
+    // Puts everything it moves where it ends and runs its end action.
+    virtual void End() = 0;
+    virtual bool IsFinish() const = 0;
+};
+
+// One card of the deal: its view, its place in the hand (0 to 2) and its seat.
+struct TeenPattiDealCard {
+    engine::Handle<GinPokeMono> mCard;
+    int32_t mInnerIndex = 0;
+    int32_t mPosIndex = 0;
+};
+
+using TeenPattiEffectPtr = std::shared_ptr<ITeenPattiFreshEffect>;
+
+// What the refreshers need from parts of the table made elsewhere: the chip,
+// deal, flip and payout animations, the routine runner and the player's
+// gender. The table's install sets them. An unset animation ends at once
+// (its end action runs, a dealt card goes straight to its seat); an unset
+// runner runs routines on CoroutineUtil.
+struct TeenPattiFreshHooks {
+    // A chip worth `amount` from seat `seat` under `org` to `des`.
+    std::function<TeenPattiEffectPtr(int32_t seat, engine::GameObject* org, engine::GameObject* des, int32_t amount,
+                                     std::function<void()> done)>
+        downChip;
+    // The boot chips of `boot` (the queue itself, which it empties), then the cards.
+    std::function<TeenPattiEffectPtr(std::vector<TeenPattiDealCard> items, engine::GameObject* groupRoot,
+                                     std::vector<std::shared_ptr<AddBetsData>>& boot, std::function<void()> done)>
+        dealCards;
+    // One seat's cards face up; with `isBack` face down again after a hold.
+    std::function<TeenPattiEffectPtr(std::vector<engine::Handle<GinPokeMono>> cards, bool isBack,
+                                     std::function<void()> done)>
+        cardsFlip;
+    // The pot to the winner's seat.
+    std::function<TeenPattiEffectPtr(std::function<void()> done)> settlement;
+    // Starts a routine that may outlive the table view.
+    std::function<engine::RoutineId(engine::Routine routine)> runRoutine;
+    // The gender of a player's packed area.
+    std::function<int32_t(int32_t area)> gender;
+    // Plays a one-shot sound by id.
+    std::function<void(int32_t id)> playSound;
+    // Plays the gold desk's "newAnimation" once on its "glodsEffect" node.
+    std::function<void(engine::GameObject* effect)> playDeskEffect;
+
+    static void Set(TeenPattiFreshHooks hooks);
+    static const TeenPattiFreshHooks& Get();
+
+    // The forms used by the refreshers, with the fallbacks above.
+    static TeenPattiEffectPtr DownChip(int32_t seat, engine::GameObject* org, engine::GameObject* des, int32_t amount,
+                                       std::function<void()> done);
+    static TeenPattiEffectPtr DealCards(std::vector<TeenPattiDealCard> items, engine::GameObject* groupRoot,
+                                        std::vector<std::shared_ptr<AddBetsData>>& boot,
+                                        std::function<void()> done);
+    static TeenPattiEffectPtr CardsFlip(std::vector<engine::Handle<GinPokeMono>> cards, bool isBack,
+                                        std::function<void()> done);
+    static TeenPattiEffectPtr Settlement(std::function<void()> done);
+    static engine::RoutineId RunRoutine(engine::Routine routine);
+    static int32_t Gender(int32_t area);
+    static void PlaySound(int32_t id);
+    static void PlayDeskEffect(engine::GameObject* effect);
+};
+
+// The table view's nodes, found by path under the open view's root.
+class TeenPattiViewNodes {
+public:
+    using RootFinder = std::function<engine::GameObject*()>;
+
+    static constexpr const char* kViewName = "teenPatti_view";
+    static constexpr const char* kCardsGroupParent = "cardsGroupParent_tr";
+    static constexpr const char* kChipsNodeParent = "chipsNodeParent_tr";
+    static constexpr const char* kDeskChips = "deskChips_tr";
+    static constexpr const char* kDeskNode = "deskChips_tr/deskNode_tr";
+    static constexpr const char* kTotalChips = "deskChips_tr/deskNode_tr/totalChips_txt";
+    static constexpr const char* kDealCardRoot = "dealCardRoot_tr";
+    static constexpr const char* kForceTop = "effectNode/forceResultTopBg_tr";
+    static constexpr const char* kForceDown = "effectNode/forceResultDownBg_tr";
+    static constexpr const char* kForceText = "effectNode/forceResult_txt";
+    static constexpr const char* kTrusteeship = "trusteeship_tr";
+
+    // Where the root comes from; none: the view the UI manager keeps, while
+    // the table data still holds it.
+    static void SetRootFinder(RootFinder finder);
+    // None while no table view is open.
+    static engine::GameObject* Root();
+    // None (logged) when the view or the node is missing.
+    static engine::GameObject* Node(const std::string& path);
+    // None, quietly, when missing.
+    static engine::GameObject* Find(const std::string& path);
+    // "cardsGroupParent_tr/cardGroup_<seat>" + ("/" + child when given).
+    static std::string SeatGroup(int32_t seat, const std::string& child = {});
+    // The view canvas's sorting order; 0 without a view or canvas.
+    static int32_t SortingOrder();
+
+private:
+    static inline RootFinder sFinder_;
+};
+
+}  // namespace poke
