@@ -80,6 +80,13 @@ void MalayRyPlayer::AddPlayer2PosDic(const game::GamePlayer& player) {
         return;
     }
     if (mPos2Players.count(seat) != 0) return;
+    // A player already seated keeps that seat, as its record keeps its first details: moving the
+    // record alone would leave the old seat naming a player who sits elsewhere.
+    if (record->mPos >= 0 && GetPlayerByPos(record->mPos) == record) {
+        CustomDebug::LogError("failed to seat " + player.info().roleid() + " at seat " + std::to_string(player.pos()) +
+                              ": already seated");
+        return;
+    }
     record->mPos = seat;
     mPos2Players.emplace(seat, record);
 }

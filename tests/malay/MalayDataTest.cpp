@@ -106,6 +106,11 @@ TEST(MalayDataTest, AKnownPlayerKeepsItsRecordAndATakenSeatStaysTaken) {
     for (const auto& p : {Seat("me", 0), Seat("a", 1), Seat("b", 1)}) players.AddPlayer2PosDic(p);
     EXPECT_EQ(players.GetPlayerByPos(1), a);
     EXPECT_EQ(players.GetPlayerByID("b")->mPos, -1);
+    // Seated again elsewhere: the first seat holds, and no seat names a player sitting at another.
+    players.AddPlayer2PosDic(Seat("a", 3));
+    EXPECT_EQ(a->mPos, 1);
+    EXPECT_EQ(players.GetPlayerByPos(1), a);
+    EXPECT_EQ(players.GetPlayerByPos(3), nullptr);
     players.InitHandCardsNum(20);
     EXPECT_EQ(a->mCardsNum, 20);
     EXPECT_EQ(players.GetPlayerByID("b")->mCardsNum, 0);  // not seated

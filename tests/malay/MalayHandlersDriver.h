@@ -12,6 +12,7 @@
 #include <google/protobuf/message.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -388,6 +389,7 @@ private:
             onBroken(what);
             return;
         }
+        std::fprintf(stderr, "malay table broken: %s\n", what.c_str());
         __builtin_trap();
     }
 
@@ -399,7 +401,9 @@ private:
             }
         const int32_t seats = data.mIsFourTable ? 4 : 3;
         for (const auto& [pos, player] : data.mPlayer.mPos2Players)
-            if (pos < 0 || pos >= seats || !player || player->mPos != pos) Broken("a player on seat " + std::to_string(pos));
+            if (pos < 0 || pos >= seats || !player || player->mPos != pos)
+                Broken("a player on seat " + std::to_string(pos) +
+                       (player ? " who sits at " + std::to_string(player->mPos) : std::string(" who is none")));
         for (const auto& [id, player] : data.mPlayer.mID2Players)
             if (!player || player->mPos < -1 || player->mPos >= seats) Broken("player " + id + " on a seat outside the table");
     }
