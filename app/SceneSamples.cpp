@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -29,6 +30,14 @@
 #include "client/gin13/jiesuan_view.h"
 #include "client/gin13/poolJiesuanResult_view.h"
 #include "client/lobby/GinEntryUtil.h"
+#include "client/malay/MalayRyCardController.h"
+#include "client/malay/MalayRyCardValue.h"
+#include "client/malay/MalayRyData.h"
+#include "client/malay/MalayRyHandCardsManager.h"
+#include "client/malay/MalayRyTableGroupController.h"
+#include "client/malay/MalayRyUi.h"
+#include "client/malay/MalayRyWeb.h"
+#include "client/malay/malayRy_view.h"
 #include "client/glue/toolbox/ToolboxHeadImage.h"
 #include "client/rummy500/Rummy500BoardViews.h"
 #include "client/net/NetMgr.h"
@@ -1961,6 +1970,292 @@ void ShowRummy500Local() {
     entry->EnterGame();
 }
 
+// ---- the Malay rummy table ----
+
+// What the sample Malay table shows once its frames are in.
+enum class MalaySample {
+    Table,       // mid-turn: ten groups, two rivals' plays flagged, a selection tipping two slots
+    Full,        // all 24 slots laid
+    Joker,       // the own play of a joker and two hearts, offered in two arrangements
+    Result,      // a rival has won: the winner's pop-up over the table
+    Settlement,  // the round's board with its four rows
+};
+
+bool& SampleMalayPending() {
+    static bool pending = false;
+    return pending;
+}
+
+MalaySample& SampleMalayKind() {
+    static MalaySample kind = MalaySample::Table;
+    return kind;
+}
+
+// "7H" the seven of hearts (suits C D S H), "X1" the first printed joker, "X1=4H"
+// a laid joker standing for the four of hearts; a trailing ' is the second deck.
+int32_t MalayCard(std::string_view text) {
+    const auto eq = text.find('=');
+    if (eq != std::string_view::npos)
+        return MalayRyCardValue::WithRepresent(MalayCard(text.substr(0, eq)), MalayCard(text.substr(eq + 1)));
+    int32_t stack = 0;
+    if (!text.empty() && text.back() == '\'') {
+        stack = 1;
+        text.remove_suffix(1);
+    }
+    if (text.size() != 2) return -1;
+    if (text[0] == 'X') return GinPokeUtil::StackSuitRank2Value(stack, 0, text[1] - '0');
+    static constexpr std::string_view ranks = "A23456789TJQK";
+    static constexpr std::string_view suits = "CDSH";
+    const auto rank = ranks.find(text[0]);
+    const auto suit = suits.find(text[1]);
+    if (rank == std::string_view::npos || suit == std::string_view::npos) return -1;
+    return GinPokeUtil::StackSuitRank2Value(stack, static_cast<int32_t>(suit) + 1, static_cast<int32_t>(rank) + 1);
+}
+
+std::vector<int32_t> MalayCards(std::string_view cards) {
+    std::vector<int32_t> out;
+    while (!cards.empty()) {
+        const auto space = cards.find(' ');
+        if (space != 0) out.push_back(MalayCard(cards.substr(0, space)));
+        if (space == std::string_view::npos) break;
+        cards.remove_prefix(space + 1);
+    }
+    return out;
+}
+
+std::string MalayRole(int seat) { return std::string("sample-") + kSampleNames[seat]; }
+
+// A rival's play as the server broadcasts it.
+void MalayStick(int seat, int32_t slot, std::string_view cards, int32_t left, int32_t boom) {
+    game::BroadcastRivalDiscard stick;
+    stick.set_index(slot);
+    stick.set_role(MalayRole(seat));
+    for (int32_t v : MalayCards(cards)) stick.add_pickcards(v);
+    stick.set_oddcards(left);
+    stick.set_boom(boom);
+    R500Frame(eMsgId::CMD_S2C_GAME_RIVAL_STICK, stick);
+}
+
+// The server's answer to an own play it accepted.
+void MalayOwnStick(int32_t slot, std::string_view cards, int32_t left, int32_t boom) {
+    game::S2CStickCard stick;
+    stick.set_index(slot);
+    stick.set_status(true);
+    for (int32_t v : MalayCards(cards)) stick.add_pickcards(v);
+    stick.set_oddcards(left);
+    stick.set_boom(boom);
+    R500Frame(eMsgId::CMD_S2C_GAME_STICK, stick);
+}
+
+void MalayTurn(int seat, int32_t seconds) {
+    game::Turn turn;
+    turn.set_turn(seconds);
+    turn.set_id(MalayRole(seat));
+    turn.set_upcard(0);
+    turn.set_pilecard(0);
+    turn.set_pilenum(0);
+    R500Frame(eMsgId::CMD_S2C_GAME_TURN, turn);
+}
+
+// The own hand's cards tapped, as the player selects them.
+void MalayTap(std::string_view cards) {
+    for (int32_t v : MalayCards(cards)) {
+        MalayRyCardController* card = MalayRyHandCardsManager::Instance().GetCard(v);
+        if (card == nullptr) {
+            CustomDebug::LogError("failed to select a sample Malay card: " + std::to_string(v) + " is not in the hand");
+            continue;
+        }
+        engine::PointerEventData tap;
+        card->OnClick(tap, card->gameObject());
+    }
+}
+
+// Groups laid all at once, as a replay lays them: no flights, booms counted at once.
+void MalayLayAtOnce(const std::vector<std::tuple<int, std::string_view, int32_t>>& groups, int32_t left) {
+    MalayRyData* table = MalayRyDataUtil::mData();
+    if (table == nullptr) return;
+    table->mIsReBuild = true;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const auto& [seat, cards, boom] = groups[i];
+        if (seat == 0)
+            MalayOwnStick(static_cast<int32_t>(i), cards, 14, boom);
+        else
+            MalayStick(seat, static_cast<int32_t>(i), cards, left, boom);
+    }
+    MsgMgr::Instance().SendMsg(0, eMsg::eFreshUI, eMalayRyUI::eTableGroup);
+    MsgMgr::Instance().SendMsg(0, eMsg::eFreshUI, eMalayRyUI::eTableFormat);
+    table->mIsReBuild = false;
+    // Only what comes in live is flagged here.
+    table->mUiData.ClearGroupFlagDatas();
+}
+
+const char* const kMalayHands[] = {
+    // Table, Result, Settlement: the seven of hearts goes on the run of hearts and on the sevens.
+    "7H 2C 3H 6C QD JD 4C 9C KS 8S 5C 2H 6S 3C",
+    // Full
+    "7H 2C 3H JS' 9C 8S 5C",
+    // Joker: the joker and the five and six of hearts make a run either way.
+    "X1 5H 6H 2C 9C QD JD 4C KS 8S",
+};
+
+void ShowMalayDeal();
+void ShowMalayRound();
+
+// A four-seat Malay table entered as the lobby enters one, over a connection
+// that takes every send and answers nothing: the scene hands the table its
+// server's frames itself, on the engine's clock.
+void ShowMalayTableOf(MalaySample kind) {
+    SampleMalayKind() = kind;
+    SampleMalayPending() = true;
+    PoolInit::Instance();
+    role::LoginRsp me;
+    *me.mutable_playeinfo() = SamplePlayer(MalayRole(0).c_str(), kSampleNames[0], 0, 0, kSampleGold[0]);
+    RoleInfo::Instance().SetLoginRsp(me);
+    role::MatchRsp match;
+    match.set_ip("127.0.0.1");
+    match.set_port(1);
+    match.set_gameid(99301);
+    match.set_gameinfo("");
+    match.mutable_game_detail()->set_game_type(Play_MalayRy_4);
+    GinEntryUtil::mMatchInfo() = match;
+    static IWebConfig* owner = nullptr;
+    MalayRyWeb::SetConnectionMaker([](IWebConfig* o) -> std::shared_ptr<IWebFuction> {
+        owner = o;
+        return std::make_shared<SampleR500Link>(o);
+    });
+    UIManager::Instance().CloseAll();
+    GinEntryUtil::Malay4Enter();
+    engine::Tweens::DelayedCall(0.1f, [] {
+        if (owner == nullptr) {
+            CustomDebug::LogError("failed to enter the sample Malay table: no connection was made");
+            SampleMalayPending() = false;
+            return;
+        }
+        owner->OnConnectSuc();
+        game::EnterGameRsp seats;
+        for (int s = 0; s < 4; ++s) {
+            game::GamePlayer* p = seats.add_players();
+            *p->mutable_info() = SamplePlayer(MalayRole(s).c_str(), kSampleNames[s], s, 0, kSampleGold[s]);
+            p->set_pos(s);
+        }
+        R500Frame(eMsgId::CMD_S2C_GAME_ENTER, seats);
+        engine::Tweens::DelayedCall(0.2f, [] { ShowMalayDeal(); });
+    });
+}
+
+void ShowMalayDeal() {
+    const MalaySample kind = SampleMalayKind();
+    const char* hand = kind == MalaySample::Full ? kMalayHands[1] : kind == MalaySample::Joker ? kMalayHands[2]
+                                                                                             : kMalayHands[0];
+    game::Begin begin;
+    begin.set_gameid(99301);
+    for (int32_t v : MalayCards(hand)) begin.add_cards(v);
+    begin.set_joker(-1);
+    begin.set_turn(20);
+    R500Frame(eMsgId::CMD_S2C_GAME_BEGIN, begin);
+    // The deal takes a card every 0.05 s and 1.5 s more.
+    engine::Tweens::DelayedCall(2.6f, [] { ShowMalayRound(); });
+}
+
+void MalaySettle();
+
+void ShowMalayRound() {
+    const MalaySample kind = SampleMalayKind();
+    if (kind == MalaySample::Full) {
+        MalayLayAtOnce({{1, "4H 5H 6H", 0},          {2, "7C 7D 7S", 0},          {3, "AD 2D 3D X1=4D", 1},
+                        {1, "TC JC QC KC AC", 0},    {2, "KD KS KH'", 0},          {3, "2S 3S 4S 5S", 0},
+                        {1, "8C 8H 8D", 0},      {2, "9S TS JS", 0},          {3, "9H TH JH QH KH", 0},
+                        {1, "AC' AS AH", 0},         {2, "5D 6D 7D' 8D'", 0},      {3, "2C' 3C' 4C'", 0},
+                        {1, "QS' QD' QC'", 0},       {2, "6S 7S' 8S' X2=9S'", 0},  {3, "JD JC' JH'", 0},
+                        {1, "2H 3H' 4H'", 0},        {2, "TD' JD' QD KD'", 0},    {3, "5C' 6C' 7C'", 0},
+                        {1, "9D 9C' 9H'", 0},        {2, "3S' 4S' 5S'", 0},       {3, "2D' 2S' 2H'", 0},
+                        {1, "6H' 7H' 8H'", 0},       {2, "TH' TS' TC'", 0},       {3, "4D' 5D' 6D'", 0}},
+                       6);
+        MalayTurn(2, 20);
+        engine::Tweens::DelayedCall(1.0f, [] { SampleMalayPending() = false; });
+        return;
+    }
+    if (kind == MalaySample::Joker) {
+        MalayLayAtOnce({{1, "7C 7D 7S", 0}, {2, "TC JC QC", 0}, {3, "KD KC KH", 0}}, 10);
+        MalayTurn(0, 20);
+        engine::Tweens::DelayedCall(0.4f, [] {
+            MalayTap("X1 5H 6H");
+            // The free slot the selection tips, touched: two arrangements, so the choice opens.
+            engine::Tweens::DelayedCall(0.4f, [] {
+                MalayRyData* table = MalayRyDataUtil::mData();
+                engine::GameObject* slot = table && table->mView && table->mView->tableContent_tr
+                                               ? table->mView->tableContent_tr->gameObject()->Find("tabItem_3")
+                                               : nullptr;
+                if (auto* group = slot ? MalayRyTableGroupController::Get(slot) : nullptr) group->OnClick();
+                engine::Tweens::DelayedCall(0.6f, [] { SampleMalayPending() = false; });
+            });
+        });
+        return;
+    }
+    // Eight groups from before, two booms on them; the last two plays come in live, flagged.
+    MalayLayAtOnce({{1, "4H 5H 6H", 0},
+                    {2, "7C 7D 7S", 1},
+                    {3, "AD 2D 3D X1=4D", 0},
+                    {1, "TC JC QC", 0},
+                    {2, "KD KC KH", 1},
+                    {3, "2S 3S 4S 5S", 0},
+                    {1, "8C 8H 8D", 0},
+                    {2, "9S TS JS", 0}},
+                   8);
+    // The own player has played in an earlier round of turns: groups on the table take its cards now.
+    if (MalayRyData* table = MalayRyDataUtil::mData()) table->isMyFirstTurn = false;
+    MalayStick(3, 8, "9H TH JH QH", 6, 0);
+    MalayStick(1, 9, "AC AS AH", 5, 0);
+    engine::Tweens::DelayedCall(2.8f, [] {
+        game::S2CFold fold;
+        fold.set_status(game::S2CFold::Fold);
+        fold.set_role(MalayRole(3));
+        R500Frame(eMsgId::CMD_S2C_GAME_FOLD, fold);
+        MalayTurn(0, 20);
+        if (SampleMalayKind() != MalaySample::Table) {
+            engine::Tweens::DelayedCall(1.0f, [] { MalaySettle(); });
+            return;
+        }
+        engine::Tweens::DelayedCall(0.4f, [] {
+            MalayTap("7H");
+            engine::Tweens::DelayedCall(0.8f, [] { SampleMalayPending() = false; });
+        });
+    });
+}
+
+game::S2CPlayerSettleInfo MalaySettleRow(const std::string& role, std::string_view cards, int32_t jokers, int32_t gold,
+                                         int32_t score, game::S2CPlayerSettleInfo::winStates flag, int32_t percentage,
+                                         int32_t rank, int32_t point) {
+    game::S2CPlayerSettleInfo row;
+    row.set_role(role);
+    for (int32_t v : MalayCards(cards)) row.add_cards(v);
+    row.set_jokernum(jokers);
+    row.set_lostgold(gold);
+    row.set_score(score);
+    row.set_winflag(flag);
+    row.set_percentage(percentage);
+    row.set_rank(rank);
+    row.set_point(point);
+    return row;
+}
+
+// Asha has laid her last card: she wins with a discount; the own row, a full
+// hand with a joker, and a player who went out and has left the table.
+void MalaySettle() {
+    using S = game::S2CPlayerSettleInfo;
+    game::S2CGameSettle settle;
+    settle.set_boom(3);
+    *settle.add_players() = MalaySettleRow(MalayRole(1), "", 0, 5400, 0, S::Winner, 10, 0, 0);
+    *settle.add_players() = MalaySettleRow(MalayRole(0), "2C 3H 6C QD JD 4C", 0, -1200, -41, S::Lost, 0, 1, 41);
+    *settle.add_players() =
+        MalaySettleRow(MalayRole(2), "X2 2D 5S 6H 7S 9D TD JH QS KC 3C 8H AD", 1, -2900, -97, S::Lost, 0, 2, 97);
+    *settle.add_players() = MalaySettleRow("sample-gone", "4S 9C KS", 0, -1300, -30, S::Out, 0, 3, 30);
+    R500Frame(eMsgId::CMD_S2C_GAME_SETTLE, settle);
+    // The winner's pop-up comes at 1.5 s, the board 5 s later and its cards rise for about 2 s.
+    const float until = SampleMalayKind() == MalaySample::Result ? 2.2f : 9.0f;
+    engine::Tweens::DelayedCall(until, [] { SampleMalayPending() = false; });
+}
+
 const std::vector<std::pair<std::string, Setup>>& Scenes() {
     static const std::vector<std::pair<std::string, Setup>> scenes = {
         {"messagebox",
@@ -2065,6 +2360,12 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"rummy500-match", &ShowRummy500Match},
         // The test table against the in-process test server and its robot.
         {"rummy500-local", &ShowRummy500Local},
+        // The Malay table mid-turn, full, at the joker choice, at a rival's win and on the round's board.
+        {"malay", [] { ShowMalayTableOf(MalaySample::Table); }},
+        {"malay-full", [] { ShowMalayTableOf(MalaySample::Full); }},
+        {"malay-joker", [] { ShowMalayTableOf(MalaySample::Joker); }},
+        {"malay-result", [] { ShowMalayTableOf(MalaySample::Result); }},
+        {"malay-settlement", [] { ShowMalayTableOf(MalaySample::Settlement); }},
         {"prototype", &ShowPrototype},
         {"devscreens", &ShowDevScreens},
     };
@@ -2083,7 +2384,7 @@ const std::vector<std::string>& SceneSamples::Names() {
 }
 
 bool SceneSamples::Busy() {
-    if (SampleR500Pending()) return true;
+    if (SampleR500Pending() || SampleMalayPending()) return true;
     // The table tilts before the gin board starts on it.
     if (const auto& stage = SampleGinEndEffect(); stage && !SampleGinBoard().Get()) {
         engine::GameObject* ob = stage->Board();
