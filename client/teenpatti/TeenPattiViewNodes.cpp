@@ -4,8 +4,7 @@
 
 #include "client/core/CustomDebug.h"
 #include "client/teenpatti/TeenPattiData.h"
-#include "client/ui/UIBase.h"
-#include "client/ui/UIManager.h"
+#include "client/teenpatti/teenPatti_view.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -29,9 +28,12 @@ engine::GameObject* TeenPattiViewNodes::Root() {
     ENGINE_SLOT_STATIC(TeenPattiViewNodes, Root);
     if (Finder()) return Finder()();
     const TeenPattiData* data = TeenPattiDataUtil::mData();
-    if (!data || !data->mView.IsAlive() || !UIManager::HasInstance()) return nullptr;
-    UIBase* view = UIManager::Instance().CachedView(kViewName);
-    return UIBase::IsPresent(view) ? view->gameObject() : nullptr;
+    teenPatti_view* own = data ? data->mView.Get() : nullptr;
+    if (!own) return nullptr;
+    // The view the data holds is the root even while it is being made (its
+    // creation message makes the heads), before the UI manager lists it.
+    engine::GameObject* root = own->gameObject();
+    return root && !root->IsDestroying() ? root : nullptr;
 }
 
 engine::GameObject* TeenPattiViewNodes::Find(const std::string& path) {

@@ -34,8 +34,7 @@ public:
     static constexpr const char* kForceText = "effectNode/forceResult_txt";
     static constexpr const char* kTrusteeship = "trusteeship_tr";
 
-    // Where the root comes from; none: the view the UI manager keeps under its
-    // template name, while the table data still holds it.
+    // Where the root comes from; none: the table view the round's data holds.
     static void SetRootFinder(RootFinder finder);
     // None while no table view is open.
     static engine::GameObject* Root();
