@@ -129,17 +129,29 @@ TEST_F(TeenPattiRoundTest, AHandFromEnterToPayoutThenBackToTheLobby) {
     begin.set_prizepool(50);
     begin.set_turn(15);
     begin.set_banker_id("a");
+    BusLog bus({eMsg::eFreshUI});
+    auto handCardsAsked = [&bus] {
+        int n = 0;
+        for (const std::any& extra : bus.extras)
+            if (const auto* key = std::any_cast<eTeenPattiUI>(&extra)) n += *key == eTeenPattiUI::eHandCards;
+        return n;
+    };
     Feed(eMsgId::CMD_S2C_GAME_BEGIN_TEENPATTI, begin);
-    // The deal: boot chips, then 15 face-down cards one lap at a time.
-    Run(0.9);
+    // The deal: boot chips, then 15 face-down cards one lap at a time from
+    // 1.0 s to 3.8 s, then the own cards lifted and the hand refreshed at 5.0 s.
+    Run(0.95);
     EXPECT_EQ(DealtCards(), 0) << "no card lands before the first boot chip";
-    Run(2.0);
+    Run(1.5);
     const int32_t midDeal = DealtCards();
     EXPECT_GT(midDeal, 0);
     EXPECT_LT(midDeal, 15);
-    Run(1.0);
+    Run(1.4);
     EXPECT_EQ(DealtCards(), 15);
-    Run(1.2);
+    for (int32_t seat = 0; seat < 5; ++seat) EXPECT_EQ(CardsAt(seat), 3) << seat;
+    Run(1.0);
+    EXPECT_EQ(handCardsAsked(), 0) << "the deal has not ended at 4.9 s";
+    Run(0.2);
+    EXPECT_EQ(handCardsAsked(), 1) << "the deal's end refreshes the hands";
 
     game::RoundTeenPatti turn;
     turn.set_role("a");
