@@ -117,48 +117,4 @@ void TeenPattiFreshHooks::PlayDeskEffect(engine::GameObject* effect) {
     if (Get().playDeskEffect && effect) Get().playDeskEffect(effect);
 }
 
-void TeenPattiViewNodes::SetRootFinder(RootFinder finder) {
-    ENGINE_SLOT_STATIC(TeenPattiViewNodes, SetRootFinder, finder);
-    sFinder_ = std::move(finder);
-}
-
-engine::GameObject* TeenPattiViewNodes::Root() {
-    ENGINE_SLOT_STATIC(TeenPattiViewNodes, Root);
-    if (sFinder_) return sFinder_();
-    const TeenPattiData* data = TeenPattiDataUtil::mData();
-    if (!data || !data->mView.IsAlive() || !UIManager::HasInstance()) return nullptr;
-    UIBase* view = UIManager::Instance().CachedView(kViewName);
-    return UIBase::IsPresent(view) ? view->gameObject() : nullptr;
-}
-
-engine::GameObject* TeenPattiViewNodes::Find(const std::string& path) {
-    ENGINE_SLOT_STATIC(TeenPattiViewNodes, Find, path);
-    engine::GameObject* root = Root();
-    return root ? root->Find(path) : nullptr;
-}
-
-engine::GameObject* TeenPattiViewNodes::Node(const std::string& path) {
-    ENGINE_SLOT_STATIC(TeenPattiViewNodes, Node, path);
-    engine::GameObject* root = Root();
-    engine::GameObject* node = root ? root->Find(path) : nullptr;
-    if (!node)
-        CustomDebug::LogError("failed to find the table's " + path + ": " +
-                              (root ? "no such node" : "no table view"));
-    return node;
-}
-
-std::string TeenPattiViewNodes::SeatGroup(int32_t seat, const std::string& child) {
-    ENGINE_SLOT_STATIC(TeenPattiViewNodes, SeatGroup, seat, child);
-    std::string path = std::string(kCardsGroupParent) + "/cardGroup_" + std::to_string(seat);
-    if (!child.empty()) path += "/" + child;
-    return path;
-}
-
-int32_t TeenPattiViewNodes::SortingOrder() {
-    ENGINE_SLOT_STATIC(TeenPattiViewNodes, SortingOrder);
-    engine::GameObject* root = Root();
-    const engine::Canvas* canvas = root ? root->GetComponent<engine::Canvas>() : nullptr;
-    return canvas ? canvas->sortingOrder : 0;
-}
-
 }  // namespace poke

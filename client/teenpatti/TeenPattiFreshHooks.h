@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/teenpatti/TeenPattiRecords.h"
+#include "client/teenpatti/TeenPattiViewNodes.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/Handle.h"
@@ -83,41 +84,6 @@ struct TeenPattiFreshHooks {
     static int32_t Gender(int32_t area);
     static void PlaySound(int32_t id);
     static void PlayDeskEffect(engine::GameObject* effect);
-};
-
-// The table view's nodes, found by path under the open view's root.
-class TeenPattiViewNodes {
-public:
-    using RootFinder = std::function<engine::GameObject*()>;
-
-    static constexpr const char* kViewName = "teenPatti_view";
-    static constexpr const char* kCardsGroupParent = "cardsGroupParent_tr";
-    static constexpr const char* kChipsNodeParent = "chipsNodeParent_tr";
-    static constexpr const char* kDeskChips = "deskChips_tr";
-    static constexpr const char* kDeskNode = "deskChips_tr/deskNode_tr";
-    static constexpr const char* kTotalChips = "deskChips_tr/deskNode_tr/totalChips_txt";
-    static constexpr const char* kDealCardRoot = "dealCardRoot_tr";
-    static constexpr const char* kForceTop = "effectNode/forceResultTopBg_tr";
-    static constexpr const char* kForceDown = "effectNode/forceResultDownBg_tr";
-    static constexpr const char* kForceText = "effectNode/forceResult_txt";
-    static constexpr const char* kTrusteeship = "trusteeship_tr";
-
-    // Where the root comes from; none: the view the UI manager keeps, while
-    // the table data still holds it.
-    static void SetRootFinder(RootFinder finder);
-    // None while no table view is open.
-    static engine::GameObject* Root();
-    // None (logged) when the view or the node is missing.
-    static engine::GameObject* Node(const std::string& path);
-    // None, quietly, when missing.
-    static engine::GameObject* Find(const std::string& path);
-    // "cardsGroupParent_tr/cardGroup_<seat>" + ("/" + child when given).
-    static std::string SeatGroup(int32_t seat, const std::string& child = {});
-    // The view canvas's sorting order; 0 without a view or canvas.
-    static int32_t SortingOrder();
-
-private:
-    static inline RootFinder sFinder_;
 };
 
 }  // namespace poke

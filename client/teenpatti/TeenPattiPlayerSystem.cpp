@@ -5,6 +5,9 @@
 #include "client/core/CustomDebug.h"
 #include "client/core/MsgMgr.h"
 #include "client/teenpatti/TeenPattiData.h"
+#include "client/teenpatti/TeenPattiHeadFresh.h"
+#include "client/teenpatti/TeenPattiHeadUi.h"
+#include "client/teenpatti/TeenPattiThanCardFresh.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 
@@ -101,37 +104,37 @@ std::shared_ptr<ITeenPattiHeadUi> TeenPattiPlayerSystem::CreateHeadObs() {
 
 std::unique_ptr<ITeenPattiHeadCal> TeenPattiPlayerSystem::CreateCalcPos() {
     ENGINE_SLOT(TeenPattiPlayerSystem, CreateCalcPos);
-    return nullptr;
+    return std::make_unique<TeenPattiHeadCal>();
 }
 
 std::unique_ptr<ITeenPattiHeadFresh> TeenPattiPlayerSystem::CreateFresh() {
     ENGINE_SLOT(TeenPattiPlayerSystem, CreateFresh);
-    return nullptr;
+    return std::make_unique<TeenPattiHeadFresh>();
 }
 
 std::unique_ptr<ITeenPattiHeadFresh> TeenPattiPlayerSystem::CreateTimeFresh() {
     ENGINE_SLOT(TeenPattiPlayerSystem, CreateTimeFresh);
-    return nullptr;
+    return std::make_unique<TeenPattiHeadTimeFresh>();
 }
 
 std::unique_ptr<ITeenPattiHeadFresh> TeenPattiPlayerSystem::CreateResuitFresh() {
     ENGINE_SLOT(TeenPattiPlayerSystem, CreateResuitFresh);
-    return nullptr;
+    return std::make_unique<TeenPattiHeadResuitFresh>();
 }
 
 std::unique_ptr<ITeenPattiHeadFresh> TeenPattiPlayerSystem::CreateThanCardDecisionsFresh() {
     ENGINE_SLOT(TeenPattiPlayerSystem, CreateThanCardDecisionsFresh);
-    return nullptr;
+    return std::make_unique<TeenPattiThanCardDecisionsFresh>();
 }
 
 std::unique_ptr<ITeenPattiHeadFresh> TeenPattiPlayerSystem::CreateThanCardThinkFresh() {
     ENGINE_SLOT(TeenPattiPlayerSystem, CreateThanCardThinkFresh);
-    return nullptr;
+    return std::make_unique<TeenPattiThanCardThinkFresh>();
 }
 
 std::vector<std::shared_ptr<ITeenPattiHeadUi>> TeenPattiPlayerSystem::CreateHeadUi() {
     ENGINE_SLOT(TeenPattiPlayerSystem, CreateHeadUi);
-    return {};
+    return TeenPattiHeadUi::CreateAll();
 }
 
 void TeenPattiPlayerSystem::Recalc() {

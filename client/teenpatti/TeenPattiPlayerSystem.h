@@ -16,9 +16,9 @@ namespace poke {
 
 // The heads system, first of the table's systems: makes the five heads when
 // the view exists and routes every head refresh of the bus to its head
-// refresher. The makers let a derived system supply other head parts; the
-// head parts themselves come with the heads' widgets, so until then the
-// base makers give none and the routes stop short of drawing.
+// refresher. The base makers give the table's own head parts (the five heads
+// of the head template and their refreshers); a derived system may supply
+// others.
 class TeenPattiPlayerSystem : public SystemBase {
     friend class SystemBase;
 

@@ -126,17 +126,8 @@ void TeenPattiUIFreshSystem::ClrOldData() {
     _module.reset();
     TeenPattiData* data = TeenPattiDataUtil::mData();
     if (!data) return;
-    // The panel's reset: the bet rate and pour count back, every hand flag
-    // off; an own side show pending and the top rate are kept.
-    TeenPattiPanel& panel = data->mPanel;
-    panel.mBetRate = 1;
-    panel.mResidualPourNum = -1.f;
-    panel.mIsGoldLack = false;
-    panel.mIsGameEnd = false;
-    panel.mIsMarchGame = false;
-    panel.mIsSelThanCard = false;
-    panel.mIsPack = false;
-    panel.mIsSee = false;
+    // An own side show pending and the top rate are kept.
+    data->mPanel.ResetPanelData();
     data->mTurn.ResetTurn();
 }
 

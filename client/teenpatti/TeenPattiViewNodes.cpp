@@ -1,12 +1,12 @@
 #include "client/teenpatti/TeenPattiViewNodes.h"
 
-#include <string>
 #include <utility>
 
 #include "client/core/CustomDebug.h"
-#include "client/ui/UIBase.h"
-#include "client/ui/UIManager.h"
+#include "client/teenpatti/TeenPattiData.h"
+#include "client/teenpatti/teenPatti_view.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace poke {
 
@@ -27,26 +27,43 @@ void TeenPattiViewNodes::SetRootFinder(RootFinder finder) {
 engine::GameObject* TeenPattiViewNodes::Root() {
     ENGINE_SLOT_STATIC(TeenPattiViewNodes, Root);
     if (Finder()) return Finder()();
-    if (!UIManager::HasInstance()) return nullptr;
-    UIBase* view = UIManager::Instance().CachedView(kViewName);
-    engine::GameObject* root = view ? view->gameObject() : nullptr;
+    const TeenPattiData* data = TeenPattiDataUtil::mData();
+    teenPatti_view* own = data ? data->mView.Get() : nullptr;
+    if (!own) return nullptr;
+    // The view the data holds is the root even while it is being made (its
+    // creation message makes the heads), before the UI manager lists it.
+    engine::GameObject* root = own->gameObject();
     return root && !root->IsDestroying() ? root : nullptr;
 }
 
-engine::GameObject* TeenPattiViewNodes::Find(const char* path) {
+engine::GameObject* TeenPattiViewNodes::Find(const std::string& path) {
     ENGINE_SLOT_STATIC(TeenPattiViewNodes, Find, path);
     engine::GameObject* root = Root();
     return root ? root->Find(path) : nullptr;
 }
 
-engine::GameObject* TeenPattiViewNodes::Node(const char* path) {
+engine::GameObject* TeenPattiViewNodes::Node(const std::string& path) {
     ENGINE_SLOT_STATIC(TeenPattiViewNodes, Node, path);
     engine::GameObject* root = Root();
     engine::GameObject* node = root ? root->Find(path) : nullptr;
     if (!node)
-        CustomDebug::LogError(std::string("failed to find the Teen Patti table's ") + path + ": " +
+        CustomDebug::LogError("failed to find the Teen Patti table's " + path + ": " +
                               (root ? "no such node" : "no table view"));
     return node;
+}
+
+std::string TeenPattiViewNodes::SeatGroup(int32_t seat, const std::string& child) {
+    ENGINE_SLOT_STATIC(TeenPattiViewNodes, SeatGroup, seat, child);
+    std::string path = std::string(kCardsGroupParent) + "/cardGroup_" + std::to_string(seat);
+    if (!child.empty()) path += "/" + child;
+    return path;
+}
+
+int32_t TeenPattiViewNodes::SortingOrder() {
+    ENGINE_SLOT_STATIC(TeenPattiViewNodes, SortingOrder);
+    engine::GameObject* root = Root();
+    const engine::Canvas* canvas = root ? root->GetComponent<engine::Canvas>() : nullptr;
+    return canvas ? canvas->sortingOrder : 0;
 }
 
 }  // namespace poke

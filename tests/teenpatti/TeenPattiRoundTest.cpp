@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/lobby/GinEntryUtil.h"
+#include "client/net/NetMgr.h"
+#include "client/table/GinPokeCache.h"
+#include "client/table/GinPokeMono.h"
+#include "client/cards/GinPokeUtil.h"
+#include "client/teenpatti/TeenPattiEntry.h"
+#include "client/teenpatti/TeenPattiFreshHooks.h"
+#include "client/teenpatti/TeenPattiHeadUi.h"
+#include "client/teenpatti/TeenPattiInstall.h"
+#include "client/teenpatti/TeenPattiRoundPark.h"
+#include "client/teenpatti/TeenpattiWeb.h"
+#include "client/ui/TipsMessage.h"
+#include "engine/ui/widgets/Image.h"
+#include "game.pb.h"
+#include "role.pb.h"
+#include "tests/support/table/TableSession.h"
+#include "tests/support/table/TableWire.h"
+#include "tests/teenpatti/TeenPattiViewFixture.h"
+
+namespace poke::test {
+namespace {
+
+const std::vector<std::string> kRound = {kSelf, "a", "b", "c", "d"};
+
+// A round entered as the app enters it (the installed table, the lobby's entry
+// flow, its connection), over the real table view, fed the game server's
+// frames on the stepped clock.
+class TeenPattiRoundTest : public TeenPattiViewScene {
+protected:
+    void SetUp() override {
+        TeenPattiViewScene::SetUp();
+        UIManager::SetTemplateSource([](const std::string& name) -> engine::GameObject* {
+            if (engine::GameObject* ob =
+                    engine::Template::Instantiate("Assets/client_res/prefab/ui/" + name + ".prefab", nullptr))
+                return ob;
+            auto* blank = engine::World::Instance().CreateObject(name);
+            blank->AddComponent<engine::RectTransform>();
+            blank->AddComponent<engine::Canvas>();
+            return blank;
+        });
+        OpenedViews().clear();
+        UIManager::RegisterView<RecordedView>("lobby_view_real2");
+        common::PlayerInfo own;
+        own.set_roleid(kSelf);
+        own.set_gold(50000);
+        own.mutable_headinfo()->set_name("Me Myself");
+        own.mutable_headinfo()->set_avator("https://pics.example/me.png");
+        own.mutable_headinfo()->set_icon(7);
+        ASSERT_TRUE(LogInLobby(own, "secret-token"));
+        role::MatchRsp match;
+        match.set_ip("10.1.2.3");
+        match.set_port(7001);
+        match.set_gameid(0x5000 + 5);
+        GinEntryUtil::mMatchInfo() = match;
+        TeenpattiWeb::SetConnectionMaker([this](IWebConfig* owner) {
+            mWire = std::make_shared<TableWire>(owner);
+            return mWire;
+        });
+        InstallTeenPattiTable({});
+        GinPokeCache::Instance().InitCache(15);
+        mCached = GinPokeCache::Instance().Count();
+    }
+    void TearDown() override {
+        TeenpattiWeb::DropCurrent();
+        TeenpattiWeb::SetConnectionMaker(nullptr);
+        TeenPattiSystemMakers::Set({});
+        TeenPattiFreshHooks::Set({});
+        TeenPattiHooks::Set({});
+        TeenPattiRoundPark::FreeParked();
+        TipsMessage::Instance().ClearTips();
+        TeenPattiViewScene::TearDown();
+    }
+
+    TeenPattiData* Enter() {
+        TeenPattiEntry entry;
+        std::unique_ptr<enter::IWebEntryConnect> web = TeenpattiWeb::MakeHandle();
+        enter::WarpEntry::EnterGame(entry, *web);
+        if (mWire) mWire->Open();
+        Frame();
+        return TeenPattiDataUtil::mData();
+    }
+    static void Feed(eMsgId id, const google::protobuf::Message& body) {
+        NetMgr::Instance().HandleMsg(TableWire::Frame(id, body.SerializePartialAsString(), 0));
+    }
+    static void Stage(eTeenPattiStage id) { MsgMgr::Instance().SendMsg(0, eMsg::ePlayStage, id); }
+    static engine::GameObject* Node(const std::string& path) { return TeenPattiViewNodes::Find(path); }
+    static int32_t CardsAt(int32_t seat) {
+        engine::GameObject* parent = Node(TeenPattiViewNodes::SeatGroup(seat, "parent"));
+        return parent ? static_cast<int32_t>(parent->children().size()) : -1;
+    }
+    static int32_t DealtCards() {
+        int32_t n = 0;
+        for (int32_t seat = 0; seat < 5; ++seat) n += std::max(CardsAt(seat), 0);
+        return n;
+    }
+
+    std::shared_ptr<TableWire> mWire;
+    int mCached = 0;
+};
+
+TEST_F(TeenPattiRoundTest, AHandFromEnterToPayoutThenBackToTheLobby) {
+    TeenPattiData* table = Enter();
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->mView.IsAlive()) << "stage 0 opens the real table view";
+    ASSERT_EQ(table->mHeadUis.size(), 5u) << "the heads come from the head template";
+
+    game::EnterGameRsp enter;
+    for (size_t i = 0; i < kRound.size(); ++i) {
+        game::GamePlayer p = Seat(kRound[i], static_cast<int32_t>(i));
+        p.mutable_info()->set_gold(10000);
+        p.mutable_info()->mutable_headinfo()->set_name("n-" + kRound[i]);
+        *enter.add_players() = p;
+    }
+    Feed(eMsgId::CMD_S2C_GAME_ENTER, enter);
+    Frame();
+    for (int32_t seat = 0; seat < 5; ++seat) {
+        SCOPED_TRACE(seat);
+        EXPECT_EQ(table->mUiId2HeadId[seat], kRound[static_cast<size_t>(seat)]);
+    }
+
+    game::GemeBegin begin;
+    begin.set_basic(10);
+    begin.set_prizepool(50);
+    begin.set_turn(15);
+    begin.set_banker_id("a");
+    BusLog bus({eMsg::eFreshUI});
+    auto handCardsAsked = [&bus] {
+        int n = 0;
+        for (const std::any& extra : bus.extras)
+            if (const auto* key = std::any_cast<eTeenPattiUI>(&extra)) n += *key == eTeenPattiUI::eHandCards;
+        return n;
+    };
+    Feed(eMsgId::CMD_S2C_GAME_BEGIN_TEENPATTI, begin);
+    // The deal: boot chips, then 15 face-down cards one lap at a time from
+    // 1.0 s to 3.8 s, then the own cards lifted and the hand refreshed at 5.0 s.
+    Run(0.95);
+    EXPECT_EQ(DealtCards(), 0) << "no card lands before the first boot chip";
+    Run(1.5);
+    const int32_t midDeal = DealtCards();
+    EXPECT_GT(midDeal, 0);
+    EXPECT_LT(midDeal, 15);
+    Run(1.4);
+    EXPECT_EQ(DealtCards(), 15);
+    for (int32_t seat = 0; seat < 5; ++seat) EXPECT_EQ(CardsAt(seat), 3) << seat;
+    Run(1.0);
+    EXPECT_EQ(handCardsAsked(), 0) << "the deal has not ended at 4.9 s";
+    Run(0.2);
+    EXPECT_EQ(handCardsAsked(), 1) << "the deal's end refreshes the hands";
+
+    game::RoundTeenPatti turn;
+    turn.set_role("a");
+    turn.set_round(1);
+    Feed(eMsgId::CMD_S2C_GAME_ROUND_TEENPATTI, turn);
+    Run(1.0);
+    auto* ring = std::static_pointer_cast<TeenPattiHeadUi>(table->mHeadUis[1])->mTimeImg.Get();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_GT(ring->fillAmount(), 0.f) << "the turn ring runs on the turn player's head";
+
+    game::RetWatchPocker see;
+    see.set_role("a");
+    Feed(eMsgId::CMD_S2C_GMAE_IS_WATCH, see);
+    game::RetRaise bet;
+    bet.set_role("a");
+    bet.set_types(1);
+    bet.set_gold(20);
+    bet.set_mingbrand(true);
+    bet.set_prizepool(70);
+    Feed(eMsgId::CMD_S2C_GAME_RAISE, bet);
+    Run(1.5);
+
+    game::AllRolePockers end;
+    end.set_winer("a");
+    end.set_force(false);
+    for (const std::string& id : kRound) {
+        auto* hand = end.add_packers();
+        hand->set_role(id);
+        for (int32_t suit : {1, 2, 3}) hand->add_cards(GinPokeUtil::SuitRank2Value(suit, 14));
+        hand->set_cardtype(0);
+        hand->set_mingbrand(false);
+    }
+    Feed(eMsgId::CMD_S2C_GAME_TEENPATTI_END, end);
+    Run(8.0);
+    EXPECT_TRUE(table->mIsSettleStage || table->mPanel.mIsGameEnd);
+
+    auto* win = std::static_pointer_cast<TeenPattiHeadUi>(table->mHeadUis[1])->mWin.Get();
+    ASSERT_NE(win, nullptr);
+    EXPECT_TRUE(win->activeSelf()) << "the payout marks the winner's head";
+
+    const int lobbies = OpenedCount("lobby_view_real2");
+    Stage(eTeenPattiStage::eBack2Lobby);
+    Frame();
+    EXPECT_EQ(OpenedCount("lobby_view_real2"), lobbies + 1);
+    EXPECT_EQ(GinPokeCache::Instance().Count(), mCached) << "every card view back in the cache";
+}
+
+}  // namespace
+}  // namespace poke::test
