@@ -65,12 +65,12 @@ public:
 };
 
 // The posts of some bus ids, in order.
-class MalayPosts : public IMsg {
+class MalayButtonPosts : public IMsg {
 public:
-    explicit MalayPosts(std::vector<eMsg> ids) : mIds(std::move(ids)) {
+    explicit MalayButtonPosts(std::vector<eMsg> ids) : mIds(std::move(ids)) {
         for (eMsg ms : mIds) MsgMgr::Instance().Regist(ms, this);
     }
-    ~MalayPosts() override {
+    ~MalayButtonPosts() override {
         if (MsgMgr::HasInstance())
             for (eMsg ms : mIds) MsgMgr::Instance().UnRegist(ms, this);
     }
@@ -117,7 +117,7 @@ protected:
     engine::EventSystem* events = nullptr;
     std::unique_ptr<MalayRyUIFreshSystem> fresh;
     std::unique_ptr<MalayRyBtnListenerSystem> buttons;
-    std::unique_ptr<MalayPosts> bus;
+    std::unique_ptr<MalayButtonPosts> bus;
     std::vector<std::string> markedCards;
     int markedAll = 0;
     bool inTutorial = false, armed = false;
@@ -207,7 +207,7 @@ protected:
         data->mPlayer.AddPlayer2IDDic(Seat(kSelf, 0));
         data->mPlayer.AddPlayer2PosDic(Seat(kSelf, 0));
         Post(eMsg::eGameViewCreate);
-        bus = std::make_unique<MalayPosts>(std::vector<eMsg>{eMsg::eGameNetMsgSend, eMsg::ePlayStage,
+        bus = std::make_unique<MalayButtonPosts>(std::vector<eMsg>{eMsg::eGameNetMsgSend, eMsg::ePlayStage,
                                                              eMsg::eFreshTipWhenHasSelCard, eMsg::eFreshUI});
     }
     void TearDown() override {

@@ -15,6 +15,7 @@
 #include "client/ui/widgets/ButtonWarp.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/widgets/Image.h"
+#include "engine/scene/Handle.h"
 #include "tests/malay/MalayButtonsFixture.h"
 #include "tests/support/log/LogCapture.h"
 
@@ -110,13 +111,18 @@ TEST_F(MalayJokerChoice, ATouchOnTheTippedSlotOffersTheWaysAndATapPlaysOneWithTh
     EXPECT_TRUE(data->mUiData.GetJokerSelTableDatas().empty());
     EXPECT_TRUE(Sticks().empty()) << "nothing is played before the choice";
 
-    const std::vector<engine::GameObject*> pageCards = ItemCards(1);
+    // Handles: the page's card objects may be freed with it.
+    std::vector<engine::Handle<engine::GameObject>> pageCards;
+    for (engine::GameObject* card : ItemCards(1)) pageCards.emplace_back(card);
     Press(Item(1));
     EXPECT_EQ(Sticks(), (std::vector<std::string>{"0: 5H 6H X1=7H"}));
     EXPECT_EQ(openAtSend, (std::vector<bool>{false})) << "the page closes before the play goes out";
     EXPECT_TRUE(ShownItems().empty());
     EXPECT_EQ(RowText(), "KS");
-    for (engine::GameObject* card : pageCards) EXPECT_TRUE(card == nullptr || card->IsDestroying() || !card->activeSelf());
+    for (const auto& held : pageCards) {
+        engine::GameObject* card = held.Get();
+        EXPECT_TRUE(card == nullptr || card->IsDestroying() || !card->activeSelf());
+    }
     EXPECT_TRUE(ItemCards(0).empty() && ItemCards(1).empty()) << "the page's card objects go with it";
 }
 
