@@ -43,6 +43,7 @@ LAYERS = [
     ("client/rummy500", "11 rummy500: Rummy 500, the table data, card lists, table melds, robot melds and stages"),
     ("client/localserver/rummy500", "16 Rummy 500 test table: its connection, test server, robot and deal server; above the table data the robot reads"),
     ("client/malay", "12 malay: Malay rummy, the table data, meld rules, play search, groups model, hand, views and stages"),
+    ("client/texas", "14 texas: Texas hold'em, the table data, protocol, stages, action bar, view, hand values, odds, local server"),
     ("client/tutorial", "17 tutorials: the manager, its step files and kinds, the overlay; above the games they guide"),
     ("client/login", "8 login: the login manager, routes, caches and views; it enters the lobby"),
     ("client/glue", "glue above every subsystem it serves, so listed after them (the Lua toolbox)"),
