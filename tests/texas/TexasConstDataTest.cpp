@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "client/texas/TexasConstData.h"
+#include "client/texas/TexasConstData_lua.h"
+#include "engine/lua/LuaState.h"
 #include "tests/support/log/LogCapture.h"
 
 namespace poke::test {
@@ -98,6 +100,21 @@ TEST(TexasConstDataTest, ValidCardsRejectsBadAndRepeatedValues) {
             EXPECT_TRUE(log.Errors().empty());
         }
     }
+}
+
+TEST(TexasConstDataTest, ScriptsReadTheHandTypes) {
+    engine::LuaState lua;
+    OpenTexasTypeLua(lua);
+    auto r = lua.DoString(R"(
+        names = { "HIGH_CARD", "ONE_PAIRS", "TWO_PAIRS", "THREE_KIND", "STRAIGHT", "FLUSH", "FULL_HOUSE",
+                  "FOUR_KIND", "STRAIGHT_FLUSH", "ROYAL_FLUSH" }
+        wrong = 0
+        for n, name in ipairs(names) do
+            if eTexasType[name] ~= n then wrong = wrong + 1 end
+        end
+    )");
+    ASSERT_TRUE(r.ok()) << r.error().message;
+    EXPECT_EQ(lua.Global("wrong").As<int>().value_or(-1), 0);
 }
 
 }  // namespace
