@@ -193,6 +193,18 @@ TEST_F(TexasRatioSystemTest, NoOddsWhileAllInFoldedOrWatching) {
     }
 }
 
+TEST_F(TexasRatioSystemTest, NoEyeOnceAStraightFlushStands) {
+    hole = {S(12), S(13)};
+    desk = {S(9), S(10), S(11)};
+    Event(kBigTurnEnd);
+    Run(1.0);
+    EXPECT_EQ(EyeButton(), 0.f);
+    EXPECT_EQ(sys->mRowCount, 0u);
+    for (int i = 1; i <= 6; ++i) EXPECT_FALSE(RowActive(i)) << i;
+    ClickEye();
+    EXPECT_FALSE(PanelActive());
+}
+
 TEST_F(TexasRatioSystemTest, TurnBeforeTheFlopsDelayShowsAtOnceAndSchedulesAgain) {
     desk = {C(12), D(11), H(2)};
     hole = {S(1), H(13)};
