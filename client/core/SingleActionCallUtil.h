@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/core/SingleActionCalls.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -36,18 +37,21 @@ public:
 
     // Runs the action of (name, pos) when there is one; the entry stays.
     static void DoAction(SingleActionCalls& ac, int32_t name, int32_t pos) {
+        ENGINE_SLOT_STATIC(SingleActionCallUtil, DoAction, ac, name, pos);
         auto action = ac.GetAction(name, pos);
         if (action) action();
     }
 
     static void AddSingleDownAction(SingleActionCalls& ac, const std::vector<int32_t>& names, int32_t pos,
                                     const std::shared_ptr<TranseData>& data, std::function<void()> action) {
+        ENGINE_SLOT_STATIC_OVERLOAD(SingleActionCallUtil, AddSingleDownAction, "(SingleActionCalls,vector<int32_t>,int32_t,shared_ptr<TranseData>,function<void()>)", ac, names, pos, data, action);
         auto wrapper = detail::RunOnce<int32_t>(data, std::move(action));
         for (int32_t name : names) ac.AddAction(name, pos, wrapper);
     }
 
     static void AddSingleDownAction(SingleActionCalls& ac, int32_t name, int32_t pos,
                                     const std::shared_ptr<TranseData>& data, std::function<void()> action) {
+        ENGINE_SLOT_STATIC_OVERLOAD(SingleActionCallUtil, AddSingleDownAction, "(SingleActionCalls,int32_t,int32_t,shared_ptr<TranseData>,function<void()>)", ac, name, pos, data, action);
         ac.AddAction(name, pos, detail::RunOnce<int32_t>(data, std::move(action)));
     }
 };
@@ -57,6 +61,7 @@ public:
     using TranseData = poke::TranseData;
 
     static void DoAction(SingleActionCallsKeyStr& ac, int32_t name, const std::string& pos) {
+        ENGINE_SLOT_STATIC(SingleActionCallsKeyStrUtil, DoAction, ac, name, pos);
         auto action = ac.GetAction(name, pos);
         if (action) action();
     }
@@ -64,6 +69,7 @@ public:
     static void AddSingleDownAction(SingleActionCallsKeyStr& ac, const std::vector<int32_t>& names,
                                     const std::string& pos, const std::shared_ptr<TranseData>& data,
                                     std::function<void()> action) {
+        ENGINE_SLOT_STATIC_OVERLOAD(SingleActionCallsKeyStrUtil, AddSingleDownAction, "(SingleActionCallsKeyStr,vector<int32_t>,string,shared_ptr<TranseData>,function<void()>)", ac, names, pos, data, action);
         auto wrapper = detail::RunOnce<std::string>(data, std::move(action));
         for (int32_t name : names) ac.AddAction(name, pos, wrapper);
     }
@@ -71,6 +77,7 @@ public:
     // The one-occasion form registers into an integer-slot registry.
     static void AddSingleDownAction(SingleActionCalls& ac, int32_t name, int32_t pos,
                                     const std::shared_ptr<TranseData>& data, std::function<void()> action) {
+        ENGINE_SLOT_STATIC_OVERLOAD(SingleActionCallsKeyStrUtil, AddSingleDownAction, "(SingleActionCalls,int32_t,int32_t,shared_ptr<TranseData>,function<void()>)", ac, name, pos, data, action);
         ac.AddAction(name, pos, detail::RunOnce<int32_t>(data, std::move(action)));
     }
 };
