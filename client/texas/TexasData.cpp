@@ -11,6 +11,7 @@
 #include "client/table/TexasCardSingleGet.h"
 #include "client/texas/TexasActions.h"
 #include "client/texas/TexasHelper.h"
+#include "client/texas/TexasTablePark.h"
 #include "client/ui/UIManager.h"
 #include "engine/tween/Tweens.h"
 #include "game.pb.h"
@@ -136,6 +137,10 @@ void TexasData::QuitGame() {
     if (!NetMgr::isRelaseIns()) NetMgr::Instance().CloseGameWeb();
     TexasHelper::DoAllAction(*this, eTexasActionName::eGameOver);
     TexasHelper::DoAllAction(*this, eTexasActionName::eGameQuit);
+    // The data stays registered; its ended systems go after the call that ended them.
+    TexasTablePark::Park(std::make_shared<std::vector<std::shared_ptr<ISystem>>>(std::move(mSystems)));
+    mSystems.clear();
+    mWeb = nullptr;
     UIManager& ui = UIManager::Instance();
     ui.CloseView("poker_view");
     if (auto opened = ui.OpenView(GinEntryUtil::kMainLobbyView); !opened)

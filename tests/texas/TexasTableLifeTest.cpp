@@ -86,6 +86,8 @@ TEST_P(TexasWaysOut, EachEndsInTheLobbyWithItsNoticeAndLeavesNothingBehind) {
     EXPECT_EQ(MsgMgr::Instance().SubscriberCount(eMsg::eGameOver), gameOverBefore);
     EXPECT_EQ(TexasCardSingleGet::Instance().HeldCount(), 0u);
     EXPECT_EQ(TexasTablePark::Count(), 0u);
+    ASSERT_NE(Data(), nullptr) << "the last hand's data stays registered";
+    EXPECT_TRUE(Data()->mSystems.empty()) << "its ended systems are freed";
     for (int i = 0; i < 90; ++i) Frame();
     EXPECT_GE(Heard(1), 1) << "the lobby's music";
     if (!row.toast.empty()) {
