@@ -120,5 +120,43 @@ TEST_F(TexasTable, AReconnectReplaysTheRunningHandSilentlyIntoTheSameTable) {
     EXPECT_FALSE(Data()->mRebuildGame);
 }
 
+TEST_F(TexasTable, AReplayThatMeetsTheNextHandEndsInTheNextHandsTable) {
+    const std::vector<game::GamePlayer> players = {Seat("a", 0), Seat(kSelf, 1), Seat("b", 2)};
+    std::vector<Packet> hand = RunningHand({players[0], players[1], players[2], Seat("c", 3)});
+    game::PrepareNextRound next;
+    for (const auto& p : players) *next.add_players() = p;
+    hand.push_back(Make(eMsgId::CMD_S2C_GAME_PREPARE_NEXT_ROUND, next));
+    game::NotifyBegin notice;
+    notice.set_gameid(92);
+    notice.set_countdown(5);
+    notice.set_point2gold(40);
+    for (const auto& p : players) *notice.add_players() = p;
+    hand.push_back(Make(eMsgId::CMD_S2C_GAME_NOTIFY_BEGIN, notice));
+    Seated(players);
+    std::weak_ptr<TexasData> replaying = TexasDataUtil::Shared();
+    game::GamePlay play;
+    play.set_game_id(91);
+    play.set_role_id(kSelf);
+    for (const Packet& p : hand) {
+        game::GamePlayItem* item = play.add_list();
+        item->mutable_pack()->set_cmd(static_cast<int32_t>(p.id));
+        item->mutable_pack()->set_code(0);
+        item->mutable_pack()->set_msg(p.body);
+        item->set_inout("out");
+        item->set_role_id(kSelf);
+    }
+    Push(eMsgId::CMD_S2C_GAME_PLAY, play);
+    EXPECT_TRUE(replaying.expired()) << "the replayed hand's table goes after the frame";
+    ASSERT_NE(Data(), nullptr);
+    EXPECT_EQ(Data()->oneBet, 40);
+    EXPECT_EQ(Data()->mPlayer.Players().size(), 3u);
+    EXPECT_TRUE(Data()->mCards.empty());
+    EXPECT_FALSE(Data()->mRebuildGame);
+    EXPECT_EQ(TexasData::mPlayerDatas.size(), 3u);
+    EXPECT_EQ(NetMgr::Instance().UnhandledCount(), 0u);
+    Turn("a");
+    EXPECT_EQ(Data()->mTurnId, "a") << "live frames reach the new hand";
+}
+
 }  // namespace
 }  // namespace poke::test

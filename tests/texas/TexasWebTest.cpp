@@ -129,6 +129,12 @@ TEST_F(TexasConnection, TheEnterRequestCarriesTheMatchAndThePlayerAndIsNeverLogg
     EXPECT_EQ(TexasWeb::Current()->GetS2CHeart(), eMsgId::CMD_S2C_GAME_KEEPALIVE);
 }
 
+TEST_F(TexasConnection, EnteringFadesOverToTheTableMusic) {
+    Enter();
+    for (int i = 0; i < 90; ++i) Frame();
+    EXPECT_EQ(Heard(TexasEntry::kTableMusic), 1);
+}
+
 TEST_F(TexasConnection, TheAddressFollowsTheGameScheme) {
     Enter();
     EXPECT_EQ(TexasWeb::Current()->GetHost(), "ws://127.0.0.1:9300/game");
