@@ -12,7 +12,9 @@
 #include "client/localserver/LocalServerWeb.h"
 #include "client/net/NetMgr.h"
 #include "client/net/NetReconnectControl.h"
+#include "client/lobby/GinEntryUtil.h"
 #include "client/texas/TexasData.h"
+#include "client/texas/TexasInstall.h"
 #include "client/texas/TexasWeb.h"
 #include "engine/platform/Config.h"
 #include "tests/content/lua/LuaTestContent.h"
@@ -188,6 +190,33 @@ TEST_F(TexasConnection, AnOwnerWhoseTableHasLeftSendsNoEnter) {
     EXPECT_EQ(Wire().connects, 0);
     Wire().Open();
     EXPECT_EQ(Wire().Count(eMsgId::CMD_C2S_GAME_ENTER), 0u);
+}
+
+// The lobby serves hold'em in process from 0 up, the table only above 0: at exactly 0 the lobby's local reply
+// (no address, port 2) gets a WebSocket, which fails through the reconnect path back to the lobby.
+TEST_F(TexasConnection, AtExactlyZeroTheTableFailsThroughItsReconnectsToTheLobby) {
+    SetLocalServer(0.f);
+    TexasWeb::SetConnectionMaker(nullptr);
+    InstallTexasTable();
+    GinEntryUtil::enterTexas();
+    Frame();
+    ASSERT_NE(TexasWeb::Current(), nullptr);
+    EXPECT_EQ(TexasWeb::Current()->GetHost(), "ws://:2/game");
+    int tables = 0;
+    TexasData* seen = nullptr;
+    for (int i = 0; i < 2400 && !(Data() && Data()->mIsQuit); ++i) {
+        Frame(0.1);
+        if (Data() != seen) {
+            seen = Data();
+            ++tables;
+        }
+    }
+    ASSERT_NE(Data(), nullptr);
+    EXPECT_TRUE(Data()->mIsQuit);
+    EXPECT_EQ(tables, 3) << "the first table and two rebuilds";
+    EXPECT_EQ(NetMgr::Instance().GetGameWeb(), nullptr);
+    EXPECT_GE(OpenedCount("lobby_view_v2"), 3);
+    enter::GameEntries::ResetForTests();
 }
 
 }  // namespace
