@@ -222,5 +222,18 @@ TEST_F(TexasTable, ASwitchKeepsTheConnectionAndALaterReconnectEntersTheNewTable)
     EXPECT_FALSE(TexasData::mAutoBuyInCache.changedstate());
 }
 
+TEST_F(TexasTable, TwoWaysOutInOneStayLeaveOnce) {
+    Seated(ThreeSeats());
+    std::shared_ptr<TableWire> wire = wires.back();
+    int quits = 0;
+    Data()->mStaticSingleAction.AddAction(eTexasActionName::eGameQuit, 99, [&] { ++quits; });
+    TexasNetSystem::QuitTable();
+    TexasNetSystem::QuitTable();
+    Frame();
+    EXPECT_EQ(wire->Count(eMsgId::CMD_C2S_GAME_QUIT), 1u);
+    EXPECT_EQ(OpenedCount("lobby_view_v2"), 1);
+    EXPECT_EQ(quits, 1);
+}
+
 }  // namespace
 }  // namespace poke::test
