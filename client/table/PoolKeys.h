@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/table/TexasCardSingleGet.h"
+
 namespace poke {
 
 // Names of scene-object pools whose owners come with their games; each
@@ -7,6 +9,5 @@ namespace poke {
 class RightCommPop {};
 class gin13HeadPool {};
 class gin13CenterInfoPool {};
-class TexasCardSingleGet {};
 
 }  // namespace poke

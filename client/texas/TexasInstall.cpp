@@ -1,0 +1,18 @@
+#include "client/texas/TexasInstall.h"
+
+#include <memory>
+
+#include "client/lobby/GameEntryBase.h"
+#include "client/texas/TexasEntry.h"
+#include "client/texas/TexasWeb.h"
+#include "engine/patch/PatchSlot.h"
+
+namespace poke {
+
+void InstallTexasTable() {
+    ENGINE_SLOT_STATIC(poke, InstallTexasTable);
+    enter::GameEntries::Install(
+        enter::eGameEntry::Texas, [] { return std::make_unique<TexasEntry>(); }, &TexasWeb::MakeStarter);
+}
+
+}  // namespace poke
