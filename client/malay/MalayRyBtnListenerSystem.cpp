@@ -14,7 +14,9 @@
 #include "client/malay/MalayRyData.h"
 #include "client/malay/MalayRyHandCardsManager.h"
 #include "client/malay/MalayRyHintHelper.h"
+#include "client/malay/MalayRyOutside.h"
 #include "client/malay/MalayRyPointTiper.h"
+#include "client/malay/MalayRyTutorialSeam.h"
 #include "client/malay/MalayRyUi.h"
 #include "client/malay/MalayRyViewNodes.h"
 #include "client/malay/OnlineRewardMalayRy.h"
@@ -198,11 +200,11 @@ void MalayRyBtnListenerSystem::OnClickHint() {
     MalayRyData* data = Data();
     if (!data || !data->mHelper) return;
     if (AskedToFold(data)) return;
-    const MalayRyButtonHosts& hosts = MalayRyButtonHosts::Get();
-    if (MalayRyButtonHosts::InTutorial()) {
-        if (!(hosts.hasClickTarget && hosts.hasClickTarget())) return;
-        if (hosts.clearClickTarget) hosts.clearClickTarget();
-        if (hosts.triggerTutorial) hosts.triggerTutorial();
+    const MalayRyTutorialSeam& tutorial = MalayRyTutorialSeam::Get();
+    if (tutorial.Running()) {
+        if (!(tutorial.hasClickTarget && tutorial.hasClickTarget())) return;
+        if (tutorial.clearClickTarget) tutorial.clearClickTarget();
+        tutorial.Trigger();
         data = Data();
         if (!data || !data->mHelper) return;
     }
@@ -362,7 +364,7 @@ void MalayRyBtnListenerSystem::registSoundAndVib() {
     ENGINE_SLOT(MalayRyBtnListenerSystem, registSoundAndVib);
     malayRy_view* view = mView_.Get();
     if (!view) return;
-    const MalayRyButtonHosts& hosts = MalayRyButtonHosts::Get();
+    const MalayRyOutside& outside = MalayRyOutside::Get();
     auto bind = [](engine::RectTransform* rt, std::function<bool()> get, std::function<void(bool)> set, int32_t point,
                    int sound) {
         engine::GameObject* ob = ObOf(rt);
@@ -371,8 +373,8 @@ void MalayRyBtnListenerSystem::registSoundAndVib() {
         if (!sw) sw = ob->AddComponent<SwitchBtn>();
         sw->Init(get ? std::move(get) : [] { return false; }, set ? std::move(set) : [](bool) {}, point, sound);
     };
-    bind(view->switchSound_tr, hosts.getSound, hosts.setSound, kPointSounds, -1);
-    bind(view->switchVib_tr, hosts.getVibration, hosts.setVibration, kPointVibration, kClickSound);
+    bind(view->switchSound_tr, outside.getSound, outside.setSound, kPointSounds, -1);
+    bind(view->switchVib_tr, outside.getVibration, outside.setVibration, kPointVibration, kClickSound);
 }
 
 }  // namespace poke

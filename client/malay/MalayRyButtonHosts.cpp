@@ -22,10 +22,6 @@ const MalayRyButtonHosts& MalayRyButtonHosts::Get() {
     ENGINE_SLOT_STATIC(MalayRyButtonHosts, Get);
      return Store(); }
 
-bool MalayRyButtonHosts::InTutorial() {
-    ENGINE_SLOT_STATIC(MalayRyButtonHosts, InTutorial);
-     return Store().isInTutorial && Store().isInTutorial(); }
-
 std::string MalayRyButtonHosts::RewardsSchedule() {
     ENGINE_SLOT_STATIC(MalayRyButtonHosts, RewardsSchedule);
     return Store().rewardsSchedule ? Store().rewardsSchedule() : std::string("0/5");

@@ -8,7 +8,6 @@
 
 #include "client/lobby/GameEntryBase.h"
 #include "client/malay/MalayRyBtnListenerSystem.h"
-#include "client/malay/MalayRyButtonHosts.h"
 #include "client/malay/MalayRyData.h"
 #include "client/malay/MalayRyEntry.h"
 #include "client/malay/MalayRyHandCardsManager.h"
@@ -115,27 +114,11 @@ void InstallHints() {
                                  }});
 }
 
-// The table buttons read the switches from above and the tutorial through
-// its seam, looked up at each press: the tutorial fills the seam later.
+// The table buttons read the switches and the tutorial at each press, through
+// `MalayRyOutside` and the tutorial's seam: the tutorial fills the seam later.
 void InstallButtons() {
     MalayRyEntryBase::SetButtonSystemMaker(
         []() -> std::unique_ptr<IMsg> { return SystemBase::Create<MalayRyBtnListenerSystem>(); });
-    const MalayRyOutside& outside = MalayRyOutside::Get();
-    MalayRyButtonHosts hosts;
-    hosts.getSound = outside.getSound;
-    hosts.setSound = outside.setSound;
-    hosts.getVibration = outside.getVibration;
-    hosts.setVibration = outside.setVibration;
-    hosts.isInTutorial = [] { return MalayRyTutorialSeam::Get().Running(); };
-    hosts.hasClickTarget = [] {
-        const auto& has = MalayRyTutorialSeam::Get().hasClickTarget;
-        return has && has();
-    };
-    hosts.clearClickTarget = [] {
-        if (const auto& clear = MalayRyTutorialSeam::Get().clearClickTarget) clear();
-    };
-    hosts.triggerTutorial = [] { MalayRyTutorialSeam::Get().Trigger(); };
-    MalayRyButtonHosts::Set(std::move(hosts));
 }
 
 void InstallSlots() {

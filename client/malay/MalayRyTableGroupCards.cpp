@@ -67,6 +67,8 @@ void MalayRyTableGroupController::LayCards(bool initTable, std::function<void()>
     const glm::vec3 scale(rate.x, rate.y, 1.f);
     // Exactly the laid cards: one that left for another place is no longer ours.
     mCards.clear();
+    mLanding_ = nullptr;
+    const uint64_t lay = ++mLays_;
     bool lastMoves = false;
     for (int32_t i = 0; i < n; ++i) {
         MalayRyCardController* card = ControllerOf(cards[static_cast<size_t>(i)]);
@@ -75,7 +77,11 @@ void MalayRyTableGroupController::LayCards(bool initTable, std::function<void()>
         card->SetParent(_cardRoot);
         std::function<void(int32_t)> arrive;
         if (i == n - 1 && onLast) {
-            arrive = [onLast](int32_t) { onLast(); };
+            // Only this lay's: a card that moves on for another lay carries no stale landing.
+            arrive = [me = engine::Handle<MalayRyTableGroupController>(this), lay](int32_t) {
+                if (!me || me->mLays_ != lay) return;
+                if (std::function<void()> landing = me->TakeLanding()) landing();
+            };
             lastMoves = true;
         }
         card->UpdateCardLocal(GetCardPos(i, n), scale, glm::quat(1.f, 0.f, 0.f, 0.f), i, std::move(arrive));
@@ -83,8 +89,31 @@ void MalayRyTableGroupController::LayCards(bool initTable, std::function<void()>
         if (!IsContain(card)) mCards.emplace_back(card);
     }
     // No object for the last card: what its arrival does happens now.
-    if (!lastMoves && onLast) onLast();
+    if (lastMoves)
+        mLanding_ = std::move(onLast);
+    else if (onLast)
+        onLast();
 }
+
+std::function<void()> MalayRyTableGroupController::TakeLanding() {
+    ENGINE_SLOT(MalayRyTableGroupController, TakeLanding);
+    std::function<void()> landing = std::move(mLanding_);
+    mLanding_ = nullptr;
+    return landing;
+}
+
+namespace {
+
+// What a landing still due does, then what the new lay's does.
+std::function<void()> After(std::function<void()> first, std::function<void()> then) {
+    if (!first) return then;
+    return [first = std::move(first), then = std::move(then)] {
+        first();
+        if (then) then();
+    };
+}
+
+}  // namespace
 
 void MalayRyTableGroupController::FreshGroupWhenAdd(const MalayRyTableItem& item) {
     ENGINE_SLOT(MalayRyTableGroupController, FreshGroupWhenAdd, item);
@@ -101,7 +130,8 @@ void MalayRyTableGroupController::FreshGroupWhenAdd(const MalayRyTableItem& item
     const std::string role = item.GetRoleID();
     engine::Handle<MalayRyTableGroupController> me(this);
     DrawOnTop(gameObject());
-    LayCards(true, [me, slot, added, role] {
+    std::function<void()> due = TakeLanding();
+    LayCards(true, After(std::move(due), [me, slot, added, role] {
         if (me && me->_orgSiblingIndex >= 0) me->gameObject()->SetSiblingIndex(me->_orgSiblingIndex);
         // Held: a refresh posted below may replace the round's data.
         const std::shared_ptr<MalayRyData> data = MalayRyDataUtil::Shared();
@@ -115,7 +145,7 @@ void MalayRyTableGroupController::FreshGroupWhenAdd(const MalayRyTableItem& item
         }
         Post(eMalayRyUI::eTableBoom);
         Post(eMalayRyUI::eTableFormat);
-    });
+    }));
 }
 
 void MalayRyTableGroupController::FreshGroupWhenRemove(const std::vector<int32_t>& cards) {
@@ -150,9 +180,11 @@ void MalayRyTableGroupController::FreshGroupWhenFormatChange() {
     ENGINE_SLOT(MalayRyTableGroupController, FreshGroupWhenFormatChange);
     if (!_mDatas) return;
     engine::Handle<MalayRyTableGroupController> me(this);
-    LayCards(false, [me] {
+    // The same cards move again: an addition still landing keeps its flag, boom and format.
+    std::function<void()> due = TakeLanding();
+    LayCards(false, After(std::move(due), [me] {
         if (me) me->FreshAllPlayerFlags();
-    });
+    }));
 }
 
 void MalayRyTableGroupController::Dispose() {
@@ -160,6 +192,8 @@ void MalayRyTableGroupController::Dispose() {
     for (const auto& card : mCards)
         if (card) card->Dispose();
     mCards.clear();
+    mLanding_ = nullptr;
+    ++mLays_;
     ReleaseTween();
 }
 

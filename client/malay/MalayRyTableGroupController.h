@@ -110,7 +110,14 @@ private:
     void SwapFinger();
     void SetFrameTouchable(bool on);
     // Moves the cards of _mDatas to their places; the last one's arrival runs `onLast`.
+    // A lay replaces the one before: only the latest lay's arrival runs.
     void LayCards(bool initTable, std::function<void()> onLast);
+    // The landing a lay still waits for, taken off it: a new lay of the same
+    // cards (a new grid, more cards) runs it when its own cards land.
+    std::function<void()> TakeLanding();
+
+    std::function<void()> mLanding_;
+    uint64_t mLays_ = 0;
 
     engine::Tween _frameTween;
     static inline std::function<void(int32_t)> sOnStick;

@@ -228,11 +228,13 @@ void malayRyJiesuan_view::DoCardsAni(engine::RectTransform* pointNode, engine::R
     if (!pointNode) return;
     const RtHandle badge(pointNode);
     const bool trigger = isMost && MalayRySettleViews::IsInTutorial();
+    // A row without cards (the winner's) has no points to show: its badge stays hidden.
+    const glm::vec3 shown(n > 0 ? 1.f : 0.f);
     engine::Tweens::To([badge] { return badge ? badge->localScale : glm::vec3(1.f); },
                        [badge](glm::vec3 s) {
                            if (badge) badge->localScale = s;
                        },
-                       glm::vec3(1.f), 0.2)
+                       shown, 0.2)
         .SetDelay(static_cast<double>(n) * _singleIntervalTime)
         .SetTarget(this)
         .OnComplete([trigger] {

@@ -15,8 +15,10 @@
 #include "client/malay/MalayRyHandCardsManager.h"
 #include "client/malay/MalayRyHintHelper.h"
 #include "client/malay/MalayRyNetSystem.h"
+#include "client/malay/MalayRyOutside.h"
 #include "client/malay/MalayRyPointTiper.h"
 #include "client/malay/MalayRyTableGroupController.h"
+#include "client/malay/MalayRyTutorialSeam.h"
 #include "client/malay/MalayRyUIFreshSystem.h"
 #include "client/net/protocol/NetMsg.h"
 #include "client/table/SystemBase.h"
@@ -64,43 +66,6 @@ public:
     }
 };
 
-// The posts of some bus ids, in order.
-class MalayButtonPosts : public IMsg {
-public:
-    explicit MalayButtonPosts(std::vector<eMsg> ids) : mIds(std::move(ids)) {
-        for (eMsg ms : mIds) MsgMgr::Instance().Regist(ms, this);
-    }
-    ~MalayButtonPosts() override {
-        if (MsgMgr::HasInstance())
-            for (eMsg ms : mIds) MsgMgr::Instance().UnRegist(ms, this);
-    }
-    bool HandleMsg(int32_t, eMsg ms, const std::any& extra) override {
-        mPosts.push_back({ms, extra});
-        if (onPost) onPost(ms, extra);
-        return false;
-    }
-    std::vector<std::any> Of(eMsg ms) const {
-        std::vector<std::any> out;
-        for (const auto& [id, extra] : mPosts)
-            if (id == ms) out.push_back(extra);
-        return out;
-    }
-    std::vector<eMsgId> Sent() const {
-        std::vector<eMsgId> out;
-        for (const std::any& a : Of(eMsg::eGameNetMsgSend)) out.push_back(std::any_cast<NetMsg>(a).id);
-        return out;
-    }
-    std::vector<int32_t> Stages() const {
-        std::vector<int32_t> out;
-        for (const std::any& a : Of(eMsg::ePlayStage)) out.push_back(std::any_cast<int32_t>(a));
-        return out;
-    }
-
-    std::vector<eMsg> mIds;
-    std::vector<std::pair<eMsg, std::any>> mPosts;
-    std::function<void(eMsg, const std::any&)> onPost;
-};
-
 // The table view from its template with the Malay cards from the shipped
 // card template, the hand row in the view's hand area, an event system for
 // presses at screen points, and the button and refresh systems built as the
@@ -117,7 +82,7 @@ protected:
     engine::EventSystem* events = nullptr;
     std::unique_ptr<MalayRyUIFreshSystem> fresh;
     std::unique_ptr<MalayRyBtnListenerSystem> buttons;
-    std::unique_ptr<MalayButtonPosts> bus;
+    std::unique_ptr<MalayPosts> bus;
     std::vector<std::string> markedCards;
     int markedAll = 0;
     bool inTutorial = false, armed = false;
@@ -160,15 +125,19 @@ protected:
             auto json = text ? engine::Template::Parse(*text) : std::nullopt;
             return json ? engine::Template::Instantiate(*json, nullptr) : nullptr;
         });
+        MalayRyOutside outside;
+        outside.getSound = [this] { return sound; };
+        outside.setSound = [this](bool on) { sound = on; };
+        outside.getVibration = [this] { return vibration; };
+        outside.setVibration = [this](bool on) { vibration = on; };
+        MalayRyOutside::Set(std::move(outside));
+        MalayRyTutorialSeam seam;
+        seam.isInTutorial = [this] { return inTutorial; };
+        seam.hasClickTarget = [this] { return armed; };
+        seam.clearClickTarget = [this] { armed = false; };
+        seam.triggerTutorial = [this] { ++triggers; };
+        MalayRyTutorialSeam::Set(std::move(seam));
         MalayRyButtonHosts hosts;
-        hosts.getSound = [this] { return sound; };
-        hosts.setSound = [this](bool on) { sound = on; };
-        hosts.getVibration = [this] { return vibration; };
-        hosts.setVibration = [this](bool on) { vibration = on; };
-        hosts.isInTutorial = [this] { return inTutorial; };
-        hosts.hasClickTarget = [this] { return armed; };
-        hosts.clearClickTarget = [this] { armed = false; };
-        hosts.triggerTutorial = [this] { ++triggers; };
         hosts.rewardsSchedule = [this] { return rewardsSchedule; };
         hosts.rewardsNum = [this] { return rewardsNum; };
         MalayRyButtonHosts::Set(std::move(hosts));
@@ -207,7 +176,7 @@ protected:
         data->mPlayer.AddPlayer2IDDic(Seat(kSelf, 0));
         data->mPlayer.AddPlayer2PosDic(Seat(kSelf, 0));
         Post(eMsg::eGameViewCreate);
-        bus = std::make_unique<MalayButtonPosts>(std::vector<eMsg>{eMsg::eGameNetMsgSend, eMsg::ePlayStage,
+        bus = std::make_unique<MalayPosts>(std::vector<eMsg>{eMsg::eGameNetMsgSend, eMsg::ePlayStage,
                                                              eMsg::eFreshTipWhenHasSelCard, eMsg::eFreshUI});
     }
     void TearDown() override {
@@ -215,6 +184,8 @@ protected:
         buttons.reset();
         fresh.reset();
         MalayRyButtonHosts::Set({});
+        MalayRyOutside::Set({});
+        MalayRyTutorialSeam::Set({});
         MalayRyNetSystem::SetHooks({});
         MalayRyHintHelper::SetHooks({});
         MalayRyPointTiper::SetHooks({});

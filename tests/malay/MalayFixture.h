@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "client/core/GlobalData.h"
@@ -15,6 +18,7 @@
 #include "client/malay/MalayRyCardValue.h"
 #include "client/malay/MalayRyData.h"
 #include "client/malay/MalayRyResults.h"
+#include "client/net/protocol/NetMsg.h"
 #include "role.pb.h"
 #include "tests/support/cards/CardText.h"
 #include "tests/support/reset/ResetBetweenTests.h"
@@ -74,6 +78,47 @@ public:
         return n;
     }
     std::vector<eMalayRyUI> mKeys;
+};
+
+// The posts of chosen bus ids with their extras, in order.
+class MalayPosts : public IMsg {
+public:
+    explicit MalayPosts(std::vector<eMsg> ids) : mIds(std::move(ids)) {
+        for (eMsg ms : mIds) MsgMgr::Instance().Regist(ms, this);
+    }
+    ~MalayPosts() override {
+        if (MsgMgr::HasInstance())
+            for (eMsg ms : mIds) MsgMgr::Instance().UnRegist(ms, this);
+    }
+    bool HandleMsg(int32_t, eMsg ms, const std::any& extra) override {
+        mPosts.push_back({ms, extra});
+        if (onPost) onPost(ms, extra);
+        return false;
+    }
+    int Count(eMsg ms) const {
+        return static_cast<int>(std::count_if(mPosts.begin(), mPosts.end(), [ms](const auto& p) { return p.first == ms; }));
+    }
+    std::vector<std::any> Of(eMsg ms) const {
+        std::vector<std::any> out;
+        for (const auto& [id, extra] : mPosts)
+            if (id == ms) out.push_back(extra);
+        return out;
+    }
+    // The requests posted for the network system, by id.
+    std::vector<eMsgId> Sent() const {
+        std::vector<eMsgId> out;
+        for (const std::any& a : Of(eMsg::eGameNetMsgSend)) out.push_back(std::any_cast<NetMsg>(a).id);
+        return out;
+    }
+    std::vector<int32_t> Stages() const {
+        std::vector<int32_t> out;
+        for (const std::any& a : Of(eMsg::ePlayStage)) out.push_back(std::any_cast<int32_t>(a));
+        return out;
+    }
+
+    std::vector<eMsg> mIds;
+    std::vector<std::pair<eMsg, std::any>> mPosts;
+    std::function<void(eMsg, const std::any&)> onPost;
 };
 
 // A logged-in player "me" and a fresh round's data in the registry.

@@ -198,6 +198,28 @@ TEST_F(MalayGroupLayoutTest, NewGridMovesEveryLaidGroupAndItsFlags) {
     EXPECT_FALSE(GroupView(5)->_mDatas.has_value());
 }
 
+// A new grid while an addition's cards are on their way moves them again; their
+// landing still shows the flag and asks for the booms and the format, once.
+TEST_F(MalayGroupLayoutTest, NewGridWhileCardsLandKeepsTheirLanding) {
+    data->mRoundEndMidder = std::make_shared<MalayRyRoundEndMidder>(std::vector<std::string>{kSelf, "r"});
+    Add(0, "3C 4C 5C");
+    Run(0.1);
+    MalayBus bus;
+    std::vector<const char*> groups(9, "3S 4S 5S");
+    LayTable(*data, groups);
+    format.Fresh();
+    Run(0.4);
+    ExpectXs(Xs("3C 4C 5C"), {-84.f, -34.f, 16.f});
+    EXPECT_EQ(bus.Count(eMalayRyUI::eGroupFlag), 1);
+    EXPECT_EQ(bus.Count(eMalayRyUI::eTableBoom), 1);
+    EXPECT_EQ(bus.Count(eMalayRyUI::eTableFormat), 1);
+    const auto current = data->mUiData.GetCurFlagData();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(MText(current->_cardsDatas), "3C 4C 5C");
+    Run(0.4);
+    EXPECT_EQ(bus.Count(eMalayRyUI::eTableBoom), 1) << "the landing runs once";
+}
+
 TEST_F(MalayGroupLayoutTest, DisposeLetsGoOfTheCardsAndTheyGoBackToThePool) {
     Add(0, "3C 4C 5C 6C 7C");
     Run(0.4);

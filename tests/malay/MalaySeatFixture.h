@@ -22,26 +22,6 @@
 
 namespace poke::test {
 
-// Counts the posts of chosen bus messages.
-class MalayPosts : public IMsg {
-public:
-    explicit MalayPosts(std::vector<eMsg> ids) : mIds(std::move(ids)) {
-        for (eMsg id : mIds) MsgMgr::Instance().Regist(id, this);
-    }
-    ~MalayPosts() override {
-        if (MsgMgr::HasInstance())
-            for (eMsg id : mIds) MsgMgr::Instance().UnRegist(id, this);
-    }
-    bool HandleMsg(int32_t, eMsg id, const std::any&) override {
-        mSeen.push_back(id);
-        return false;
-    }
-    int Count(eMsg id) const { return static_cast<int>(std::count(mSeen.begin(), mSeen.end(), id)); }
-
-    std::vector<eMsg> mIds;
-    std::vector<eMsg> mSeen;
-};
-
 // A round's data and the table view built from the repository's template,
 // handed to the seats, chat and effects as the open table view.
 class MalaySeatScene : public TableScene {

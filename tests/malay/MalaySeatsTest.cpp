@@ -156,7 +156,7 @@ TEST_F(MalaySeatsTest, TheTurnRingDrainsAndTurnsRedAtFourFifths) {
     for (const Case& c : {Case{kSelf, 0, 1}, Case{"r", 1, 0}}) {
         SCOPED_TRACE(c.turn);
         sounds.clear();
-        warns.mSeen.clear();
+        warns.mPosts.clear();
         Turn(c.turn, 10);
         Run(0.1);
         auto* ring = HeadNode(c.node)->Find("info/timeImg")->GetComponent<engine::Image>();

@@ -412,6 +412,21 @@ TEST_F(MalaySettlementTest, CardsRiseIntoTheRowFromTheLeftOrSqueezedToItsWidth) 
     }
 }
 
+TEST_F(MalaySettlementTest, ARowWithoutCardsShowsNoPointBadge) {
+    game::S2CGameSettle s;
+    AddPlayer(s, "r1", Flag::Winner).set_point(0);
+    AddPlayer(s, kSelf, Flag::Lost, "4C 5C").set_point(9);
+    Record(Flag::Winner, "r1", s);
+    malayRyJiesuan_view* board = OpenBoard();
+    ASSERT_NE(board, nullptr);
+    RunFine(1.0, 0.02);
+    auto badge = [&](int row) {
+        return engine::RectTransform::Of(Row(board, row)->Find("groupAreaNode/cardsArea/totalSorce"))->localScale;
+    };
+    EXPECT_EQ(badge(0), glm::vec3(0.f)) << "the winner laid every card";
+    EXPECT_EQ(badge(1), glm::vec3(1.f));
+}
+
 TEST_F(MalaySettlementTest, CountdownTakesTenStepsThenWaitsForTheNextRound) {
     struct Case {
         const char* name;
