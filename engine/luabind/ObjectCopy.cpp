@@ -10,7 +10,9 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SingleSided.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/RawImage.h"
 #include "engine/ui/widgets/Text.h"
@@ -75,6 +77,21 @@ bool CopyComponent(const Component& c, GameObject& to) {
         copy->SetAlignment(from.alignment());
         copy->SetHorizontalOverflow(from.horizontalOverflow());
         copy->SetText(from.text());
+        return true;
+    }
+    // Copied labels fade through their own alpha group; copied cards keep
+    // their sides one-sided.
+    if (typeid(c) == typeid(CanvasGroup)) {
+        const auto& from = static_cast<const CanvasGroup&>(c);
+        auto* copy = to.AddComponent<CanvasGroup>();
+        copy->alpha = from.alpha;
+        copy->interactable = from.interactable;
+        copy->blocksRaycasts = from.blocksRaycasts;
+        copy->ignoreParentGroups = from.ignoreParentGroups;
+        return true;
+    }
+    if (typeid(c) == typeid(SingleSided)) {
+        to.AddComponent<SingleSided>();
         return true;
     }
     auto found = Copiers().find(std::type_index(typeid(c)));

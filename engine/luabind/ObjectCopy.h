@@ -10,7 +10,8 @@ class GameObject;
 
 // A copy of a live object tree, for scripts that instantiate from an object
 // rather than from a template: names, active flags, rect transforms, layers
-// and the drawn widgets (Image, RawImage, Text with their looks and content).
+// and the drawn widgets (Image, RawImage, Text with their looks and content),
+// alpha groups and one-sided marks.
 // Layers above the engine add copiers for their own component types; a
 // component of a type nobody can copy is left out of the copy and logged.
 // Main thread.

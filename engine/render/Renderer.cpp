@@ -28,6 +28,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/SingleSided.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
@@ -181,6 +182,22 @@ std::optional<ScreenBox> BoundsOf(const glm::mat4& m, const Rect& local, const P
         box.y1 = std::max(box.y1, p.y);
     }
     return box;
+}
+
+// Whether the plane of `m` shows its front on screen: its x and y axes keep
+// their turn (y up on the screen for x to the right), as a back-face cull
+// decides by winding. Edge on counts as turned away; a point that cannot
+// be projected leaves the object drawn.
+bool FacesViewer(const glm::mat4& m, const Projector& proj) {
+    constexpr float kArm = 100.f;  // long enough for the turn to read at any scale
+    DrawVertex o, x, y;
+    if (!proj.Project(glm::vec3(m * glm::vec4(0.f, 0.f, 0.f, 1.f)), o) ||
+        !proj.Project(glm::vec3(m * glm::vec4(kArm, 0.f, 0.f, 1.f)), x) ||
+        !proj.Project(glm::vec3(m * glm::vec4(0.f, kArm, 0.f, 1.f)), y))
+        return true;
+    // Screen rows run downwards, so a front face turns the other way.
+    const float turn = (x.x - o.x) * (y.y - o.y) - (x.y - o.y) * (y.x - o.x);
+    return turn < 0.f;
 }
 
 void Narrow(std::optional<ScreenBox>& clip, const std::optional<ScreenBox>& by) {
@@ -462,6 +479,10 @@ void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, in
         world = state.parentHasRect ? state.parentWorld * rt->LocalToParentIn(parentRect)
                                     : rt->LocalToParentIn(parentRect);
     }
+
+    // A one-sided object turned away from the viewer hides its subtree.
+    if (rt && state.canvas && SingleSided::EnabledCount() > 0)
+        if (SingleSided* side = SingleSided::On(object); side && !FacesViewer(world, state.projector)) return;
 
     bool drawOwn = true;
     if (rt && state.canvas && mayMask) {

@@ -20,6 +20,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SingleSided.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
@@ -712,6 +713,7 @@ void RegisterBuiltinTemplateComponents() {
     Add(TemplateComponentType<Mask>("Mask").Property<bool>("showMaskGraphic",
                                                            [](Mask& m, bool v) { m.showMaskGraphic = v; }));
     Add(TemplateComponentType<RectMask2D>("RectMask2D"));
+    Add(TemplateComponentType<SingleSided>("SingleSided"));
 }
 
 }  // namespace engine

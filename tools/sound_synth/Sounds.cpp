@@ -434,6 +434,26 @@ const std::vector<Recipe>& Recipes() {
         {"tp_voice_female_5.wav", kEffectPeak, [] { return Spoken(kHandWords[5], 0, 250); }},
         {"tp_sideshow_male.wav", kEffectPeak, [] { return Spoken({1.05, 1.15, 0.9}, 1, 135); }},
         {"tp_sideshow_female.wav", kEffectPeak, [] { return Spoken({1.05, 1.15, 0.9}, 1, 250); }},
+        // Hold'em: all in, a stack of chips pushed over; the hand types above a pair called out by the
+        // female voice that calls high card and pair (214, 215).
+        {"holdem_all_in.wav", kEffectPeak,
+         [] {
+             Track t(0.8);
+             for (int i = 0; i < 6; ++i) {
+                 t.Noise(0.05 * i, 0.04, 0.7, kHit, 1500, 8000, 561 + uint32_t(i));
+                 t.Bell(0.05 * i + 0.01, 0.2, Midi(96 - (i % 3) * 2), 0.25);
+             }
+             t.Tone(0.3, 0.45, Midi(60), 0.5, kSoft, Shape::Triangle, Midi(72));
+             return t;
+         }},
+        {"holdem_voice_royal_flush.wav", kEffectPeak, [] { return Spoken({1.1, 1.0, 1.15, 0.9}, 0, 250); }},
+        {"holdem_voice_straight_flush.wav", kEffectPeak, [] { return Spoken({1.05, 1.12, 1.0, 0.9}, 1, 250); }},
+        {"holdem_voice_four_of_a_kind.wav", kEffectPeak, [] { return Spoken({1.0, 1.08, 1.0, 0.92}, 3, 250); }},
+        {"holdem_voice_full_house.wav", kEffectPeak, [] { return Spoken({1.1, 0.95, 1.0}, 0, 250); }},
+        {"holdem_voice_flush.wav", kEffectPeak, [] { return Spoken({1.1}, 0, 250); }},
+        {"holdem_voice_straight.wav", kEffectPeak, [] { return Spoken({1.0, 1.12}, 1, 250); }},
+        {"holdem_voice_two_pair.wav", kEffectPeak, [] { return Spoken({1.08, 1.0}, 1, 250); }},
+        {"holdem_voice_three_of_a_kind.wav", kEffectPeak, [] { return Spoken({1.12, 1.0, 1.05, 0.92}, 0, 250); }},
         // The tutorial's overlay letting go.
         {"guide_release.wav", kEffectPeak,
          [] {

@@ -950,6 +950,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     PaintRummy500Board(fonts, out);
     PaintMalaySprites(fonts, out);
     PaintTeenPattiSprites(fonts, out);
+    PaintTexasSprites(fonts, out);
     PaintChatSprites(out);
     PaintTutorialSprites(out);
     return out;

@@ -47,6 +47,13 @@ void PaintMalaySprites(const PaintFonts& fonts, std::vector<PaintedSprite>& out)
 // appended to `out`.
 void PaintTeenPattiSprites(const PaintFonts& fonts, std::vector<PaintedSprite>& out);
 
+// The hold'em table's pictures: the room and its felt, the card back and
+// light, the board's places, plates, bands and buttons, the heads' rings and
+// marks, chips, the odds eye, the raise panel's signs and knob, the winner's
+// rays and ribbon, the all-in flame's frames and the pot's chip piles in
+// three sizes, appended to `out`.
+void PaintTexasSprites(const PaintFonts& fonts, std::vector<PaintedSprite>& out);
+
 // Every sprite the client's views and code name today.
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts);
 

@@ -8,7 +8,9 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
 #include "engine/time/Engine.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SingleSided.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
@@ -90,6 +92,37 @@ TEST_F(LayersAndCopyTest, CopyKeepsTreeRectsAndDrawnWidgets) {
     EXPECT_EQ(copy->GetComponent<Opaque>(), nullptr);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].find("cannot be copied"), std::string::npos);
+}
+
+// A bet label copied from its template keeps the alpha group it fades
+// through, and a card copied keeps its one-sided face and back.
+TEST_F(LayersAndCopyTest, CopyKeepsAlphaGroupsAndOneSidedMarks) {
+    auto* src = world.CreateObject("label");
+    src->AddComponent<engine::RectTransform>();
+    auto* group = src->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.25f;
+    group->interactable = false;
+    group->blocksRaycasts = false;
+    group->ignoreParentGroups = true;
+    auto* face = world.CreateObject("face", src);
+    face->AddComponent<engine::RectTransform>();
+    face->AddComponent<engine::SingleSided>();
+
+    std::vector<std::string> failures;
+    int id = engine::Log::AddCapture([&](const engine::LogEntry& e) { failures.push_back(e.message); });
+    auto* copy = engine::ObjectCopy::Copy(*src, nullptr);
+    engine::Log::RemoveCapture(id);
+
+    EXPECT_TRUE(failures.empty()) << failures.front();
+    auto* copied = copy->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->alpha, 0.25f);
+    EXPECT_FALSE(copied->interactable);
+    EXPECT_FALSE(copied->blocksRaycasts);
+    EXPECT_TRUE(copied->ignoreParentGroups);
+    ASSERT_NE(copy->Find("face"), nullptr);
+    EXPECT_NE(copy->Find("face")->GetComponent<engine::SingleSided>(), nullptr);
+    EXPECT_EQ(engine::SingleSided::On(copy->Find("face")), copy->Find("face")->GetComponent<engine::SingleSided>());
 }
 
 }  // namespace
