@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 
 #include "client/content/assets/AssetManager.h"
 #include "client/content/assets/PublishType.h"
@@ -238,7 +242,41 @@ TEST_F(ContentPools, ARivalsClosedPilePickFliesAFaceDownCardFromTheShippedTempla
     EXPECT_EQ(GameObjectPool<PileCard>::IdleCount(), 2) << "back in its pool";
 }
 
+// The shipped content less one pool template: every other file is a link
+// into assets/, so only texas_card.prefab is missing.
+static std::filesystem::path ContentWithoutTexasCard() {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("pools-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path skipped = fs::path("client_res") / "prefab" / "ui" / "texas_card.prefab";
+    std::function<void(const fs::path&)> mirror = [&](const fs::path& rel) {
+        fs::create_directories(root / rel);
+        for (const auto& entry : fs::directory_iterator(fs::path("assets") / rel)) {
+            const fs::path child = rel / entry.path().filename();
+            if (child == skipped) continue;
+            if (skipped.string().rfind(child.string() + "/", 0) == 0)
+                mirror(child);
+            else
+                fs::create_symlink(fs::absolute(entry.path()), root / child);
+        }
+    };
+    mirror({});
+    return root;
+}
+
+TEST_F(ContentPools, TheShippedContentFillsEveryPoolItMakesInAdvance) {
+    test::LogCapture log;
+    PoolInit::Instance();
+    Run(0.1);
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
+    EXPECT_EQ(GameObjectPool<gin13HeadPool>::IdleCount(), 6);
+    EXPECT_EQ(GameObjectPool<TexasCardSingleGet>::IdleCount(), 0) << "hold'em cards are made on demand";
+    EXPECT_NE(GameObjectPool<TexasCardSingleGet>::Get(), nullptr);
+}
+
 TEST_F(ContentPools, ATemplateNotInTheContentIsLoggedOnceARunAndKeepsItsPool) {
+    const std::filesystem::path content = ContentWithoutTexasCard();
+    AssetManager::SetBuiltinRes(engine::BuiltinResources({content.string()}));
     test::LogCapture log;
     for (int entry = 0; entry < 3; ++entry) {
         PoolInit::Instance();
@@ -252,6 +290,7 @@ TEST_F(ContentPools, ATemplateNotInTheContentIsLoggedOnceARunAndKeepsItsPool) {
     EXPECT_EQ(GameObjectPool<MalayRyCardSingleGet>::IdleCount(), 20);
     // The missing one still answers, with nothing.
     EXPECT_EQ(GameObjectPool<TexasCardSingleGet>::Get(), nullptr);
+    std::filesystem::remove_all(content);
 }
 
 TEST_F(OpenPile, ARivalsJokerLandsGreyAndAStrangersDiscardDoesNotFly) {
