@@ -90,7 +90,16 @@ protected:
         match.set_gameid(kFourSeatGame);
         match.set_gameinfo("malay-info");
         GinEntryUtil::mMatchInfo() = match;
+        // Counts the own turns the table took, live or replayed: frames of one
+        // server batch may land over several engine frames.
+        MalayRyNetSystem::Hooks hooks = MalayRyNetSystem::GetHooks();
+        hooks.setTurnInfo = [this, inner = hooks.setTurnInfo](const game::Turn& turn) {
+            if (turn.id() == "me") ++ownTurns;
+            if (inner) inner(turn);
+        };
+        MalayRyNetSystem::SetHooks(std::move(hooks));
     }
+    int ownTurns = 0;
     void TearDown() override {
         MsgMgr::Instance().SendMsg(0, eMsg::eGameOver);
         Frame(3);
@@ -158,9 +167,9 @@ protected:
         EXPECT_GT(sticks.size(), i);
         return sticks.size() > i ? Decoded<game::C2SStickCard>(sticks[i]) : game::C2SStickCard{};
     }
-    // The own turn again, with no play of its own awaiting its answer.
-    bool Answered(std::size_t sticks) const {
-        return Received(static_cast<uint16_t>(eMsgId::CMD_C2S_GAME_STICK), sticks) && OwnTurn() &&
+    // The `turns`-th own turn has come, with no play of its own awaiting its answer.
+    bool Answered(int turns) const {
+        return ownTurns >= turns && OwnTurn() &&
                Table()->mTable.mClientDatas.size() == Table()->mTable.mServerDatas.size();
     }
 };
@@ -193,7 +202,7 @@ TEST_F(MalayLoopbackRound, AFourSeatRoundsRequestsReachTheServerFieldByFieldToTh
     PressSlot(0);
     ASSERT_NE(Node("selPage_tr/selCont_tr/selItem_0"), nullptr);
     Press(Node("selPage_tr/selCont_tr/selItem_0"));
-    ASSERT_TRUE(StepUntil([&] { return Answered(1); })) << "the rivals' lap and the own turn again";
+    ASSERT_TRUE(StepUntil([&] { return Answered(2); })) << "the rivals' lap and the own turn again";
     {
         const auto s = Stick(0);
         EXPECT_EQ(s.index(), 0);
@@ -217,7 +226,7 @@ TEST_F(MalayLoopbackRound, AFourSeatRoundsRequestsReachTheServerFieldByFieldToTh
         }
         Run(2.0);
     }
-    ASSERT_TRUE(StepUntil([&] { return Answered(3); }));
+    ASSERT_TRUE(StepUntil([&] { return Answered(3) && Received(kStickId, 3); }));
     for (std::size_t i : {1u, 2u}) {
         const auto s = Stick(i);
         EXPECT_EQ(s.index(), 1);
@@ -312,6 +321,42 @@ TEST_F(MalayLoopbackRound, AFourSeatRoundsRequestsReachTheServerFieldByFieldToTh
     const auto quit = Decoded<game::Quit>(Sent(LoopbackService::kGameQuit)[0]);
     EXPECT_FALSE(quit.has_quit()) << "an empty quit";
     EXPECT_TRUE(service->Refusals().empty());
+    // The process tests' record names the Malay requests in card notation.
+    EXPECT_EQ(LoopbackService::Describe(Sent(kStickId)[0]), "24629 index=0 leftOrRight=0 role=me pickCards=X1>4H 5H 6H");
+    EXPECT_EQ(LoopbackService::Describe(Sent(kStickId)[3]), "24629 index=1 leftOrRight=1 role=me pickCards=8S");
+    EXPECT_EQ(LoopbackService::Describe(Sent(kFoldId)[0]), "24632 fold");
+    EXPECT_EQ(LoopbackService::Describe(Sent(static_cast<uint16_t>(eMsgId::CMD_C2S_GAME_DYNAMIC_CHAT))[0]),
+              "16438 id=me item=4 isAnimation=1");
+}
+
+// A mistyped Malay script fails instead of playing something else.
+TEST(MalayLoopbackScript, AScriptTheTableCannotPlayIsRefusedWithItsReason) {
+    const std::string rivals = R"("rivals": [{"id": "a", "name": "A"}, {"id": "b", "name": "B"}])";
+    const std::string deal = R"("deal": "2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC AC 2D 3D 4D 5D 6D 7D X1")";
+    struct Case {
+        const char* name;
+        std::string malay;
+        const char* says;
+    } cases[] = {
+        {"unknown member", "{" + rivals + R"(, "rounds": [{)" + deal + R"(}], "seats": 4})", "unknown malay member"},
+        {"one rival", R"({"rivals": [{"id": "a"}], "rounds": [{)" + deal + "}]}", "two or three rivals"},
+        {"a short deal", "{" + rivals + R"(, "rounds": [{"deal": "2C 3C"}]})", "not 20 cards"},
+        {"an unknown card", "{" + rivals + R"(, "rounds": [{)" + deal + R"(, "answers": [{"cards": "X1=ZZ"}]}]})",
+         "does not know"},
+        {"a move of two kinds", "{" + rivals + R"(, "rounds": [{)" + deal + R"(, "rivalMoves": [{"fold": true, "out": true}]}]})",
+         "one of them"},
+        {"no rounds", "{" + rivals + "}", "no rounds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto script = LoopbackScript::FromJson(R"({"malay": )" + c.malay + "}");
+        ASSERT_FALSE(script);
+        EXPECT_NE(script.error().message.find(c.says), std::string::npos) << script.error().message;
+    }
+    auto played = LoopbackScript::FromJson(R"({"malay": {)" + rivals + R"(, "rounds": [{)" + deal + "}]}}");
+    ASSERT_TRUE(played) << played.error().message;
+    EXPECT_TRUE(played->malay.given);
+    EXPECT_FALSE(played->rummy500.given) << "the other tables are untouched";
 }
 
 }  // namespace
