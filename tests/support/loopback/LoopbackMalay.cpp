@@ -166,7 +166,10 @@ void LoopbackService::InstallMalay() {
         {
             std::lock_guard lock(mMutex);
             if (mMalay.running) {
+                // The own sticks count over the service's run: a cut comes once.
+                const int sticks = mMalay.sticks;
                 mMalay = MalayState{};
+                mMalay.sticks = sticks;
                 mRound = RoundState{};
                 ++mMalayGeneration;
             }

@@ -146,7 +146,7 @@ namespace poke::test {
 // enter while the table runs is a reconnect answered with the replay of every
 // frame since the first deal. "running" starts with the first round dealt at
 // four seats: the role login names the table. "closeAtStick" N cuts the
-// connection mid-frame in the answer to the N-th own stick.
+// connection mid-frame in the answer to the N-th own stick of the service's run.
 // "faults" (each off unless given):
 //   {"lobbySilentAfterBeats": N, "lobbySilentBeats": 3,  // N beats answered, then that many not
 //    "gameCloseAtDiscard": N,   // the N-th own discard's reply is cut mid-frame and the connection closed
