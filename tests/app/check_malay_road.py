@@ -42,6 +42,7 @@ HINT = f"{TABLE}/contentNode/handAreaNode/vsBtns_tr/btnHint_tr"
 RESULT = "malayRyJiesuanResult_view"
 BOARD = "malayRyJiesuan_view"
 EXIT = f"{ROOT}/{BOARD}/constNode/btnExit_tr"
+BOARD_ROW = f"{ROOT}/{BOARD}/contentNode/mask/SingleItem"
 LOBBY_GOLD = f"{ROOT}/{LOBBY}/AlphaEvent_tr/HeadInfo/headCoin/headCoinLabel_txt"
 
 # The round lives in road_malay.json, which `./setup.sh play` also serves: 5H 6H and the printed joker go down
@@ -57,6 +58,9 @@ LOST = next(row["gold"] for row in ROUND["settles"] if row["id"] == OWN)
 # The two tables: the re-entered four-seat one and the matched three-seat one (play methods 10 and 9).
 GAME_IDS = [str(0x5000 + 10), str(0x5000 + 9)]
 STICKS = [("0", "0", "X1>4H 5H 6H"), ("1", "0", "QS"), ("2", "0", "8D 9D TD")]
+# The board's rows as read on screen, in the settlement's order: name and gold. At three seats the rival not
+# seated has no name to show.
+BOARD_ROWS = [("Ravi", "300"), ("Guest_10001", "-100"), ("Asha", "-100"), ("Dev", "-100")]
 # What the first Malay table makes for every later one (the driver's "malayKept").
 KEPT = 6
 SHOTS = ["reentered", "joker", "hint", "result", "board", "lobby", "stake", "tab3", "dealt", "board-2", "lobby-2"]
@@ -95,6 +99,11 @@ def table_round(shots, n, after_gold, cut=False):
               f"wait view {RESULT} within 900", "wait frames 20"]
     steps += shot(shots, "result") if n == 1 else []
     steps += [f"wait view {BOARD} within 900", "wait frames 40"]
+    for i, (name, gold) in enumerate(BOARD_ROWS):
+        row = f"{BOARD_ROW}{i}_tr"
+        if n == 1 or name != "Dev":
+            steps += [f'check text "{row}/head/playerName" {name} within 300']
+        steps += [f'check text "{row}/jiesuanInfoNode/settleSorce" {gold} within 300']
     steps += shot(shots, "board" if n == 1 else "board-2")
     steps += [f"press {EXIT}", f"wait view {LOBBY} within 600", "wait closed malayRy_view within 60",
               f'check text "{LOBBY_GOLD}" {gold_text(after_gold)} within 300', "wait frames 20"]
