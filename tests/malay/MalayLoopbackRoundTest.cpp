@@ -17,7 +17,9 @@
 #include "client/malay/MalayRyCardController.h"
 #include "client/malay/MalayRyHandCardsManager.h"
 #include "client/net/protocol/MsgCodec.h"
+#include "client/table/ReBuildGameUtil.h"
 #include "client/table/gamechat_view_v1.h"
+#include "client/ui/UiSound.h"
 #include "client/ui/widgets/EventListener.h"
 #include "tests/malay/MalayEntryFixture.h"
 #include "tests/support/loopback/LoopbackService.h"
@@ -98,9 +100,19 @@ protected:
             if (inner) inner(turn);
         };
         MalayRyNetSystem::SetHooks(std::move(hooks));
+        // As the app installs it: the replay switches the sound setting off and back.
+        ReBuildGameUtil::SetSoundSwitch({[this] { return soundOn; }, [this](bool on) { soundOn = on; }});
+        UiSound::SetPlayer([this](int) {
+            if (Table() && Table()->mIsReBuild && soundOn) ++replaySounds;
+        });
     }
     int ownTurns = 0;
+    // The sound setting as the app's switch holds it, and what was heard while a replay ran.
+    bool soundOn = true;
+    int replaySounds = 0;
     void TearDown() override {
+        UiSound::SetPlayer(nullptr);
+        ReBuildGameUtil::SetSoundSwitch({});
         MsgMgr::Instance().SendMsg(0, eMsg::eGameOver);
         Frame(3);
         if (service) service->Stop();
@@ -291,6 +303,10 @@ TEST_F(MalayLoopbackRound, AFourSeatRoundsRequestsReachTheServerFieldByFieldToTh
         << "replayed: the own group, the rival's and the own turn";
     EXPECT_EQ(Sent(kFoldId).size(), 1u) << "the replay sends no fold";
     EXPECT_FALSE(Table()->mIsReBuild);
+    EXPECT_EQ(replaySounds, 0) << "the replay is heard with the sound off";
+    EXPECT_TRUE(soundOn) << "and the sound is back after it";
+    for (int32_t v : MCards("7D 8D 9D TC JC QC"))
+        EXPECT_FALSE(Table()->mTable.mIsCardMoving(v)) << MText(v) << ": the replay lays its groups at once, no flight";
 
     // Chat and emoji from the chat view's sender, then the leave.
     ASSERT_TRUE(gamechat_view_v1::mWeb);
