@@ -21,6 +21,11 @@
 #include "client/malay/MalayRyCardController.h"
 #include "client/malay/MalayRyData.h"
 #include "client/malay/MalayRyHandCardsManager.h"
+#include "client/malay/MalayRummyCalcator.h"
+#include "client/malay/MalayRyPointTiper.h"
+#include "client/malay/MalayRySupposeMachine.h"
+#include "client/malay/MalayRyTableGroupController.h"
+#include "client/malay/malayRy_view.h"
 #include "client/net/NetMgr.h"
 #include "client/rummy500/CardController.h"
 #include "client/rummy500/CardsControlManager.h"
@@ -179,6 +184,32 @@ bool MalayOwnTurn() {
     return table->mHandCard.mCards.size() == table->mHandCard.mClientCards.size();
 }
 
+constexpr std::string_view kMalayTipped = "malay/tipped";
+
+// "malay/tipped": the frame of the first Malay slot the selection or the hint
+// tips (the slot a touch plays on); none while none is tipped.
+engine::GameObject* MalayTippedSlot() {
+    const MalayRyData* table = MalayTable();
+    if (!table || !table->mView || !table->mView->tableContent_tr) return nullptr;
+    engine::GameObject* content = table->mView->tableContent_tr->gameObject();
+    for (int slot = 0; slot < MalayRyTableData::kSlotCount; ++slot) {
+        engine::GameObject* node = content->Find("tabItem_" + std::to_string(slot));
+        MalayRyTableGroupController* group = node ? MalayRyTableGroupController::Get(node) : nullptr;
+        if (group && group->IsTipped() && node->activeInHierarchy()) return node->Find("frame");
+    }
+    return nullptr;
+}
+
+// What the first Malay table makes for every later one: its data under key
+// 14, the hand row, the card source (its bus subscriptions count in "bus"),
+// the play checker, the play search and the point tipper.
+long MalayKept() {
+    const bool data = GlobalData::HasInstance() && GlobalData::Instance().GetData(static_cast<int32_t>(eGlobalData::eMalayRy));
+    return (data ? 1 : 0) + (MalayRyHandCardsManager::HasInstance() ? 1 : 0) +
+           (MalayRyTableCardSingleGet::HasInstance() ? 1 : 0) + (MalayRummyCalcator::HasInstance() ? 1 : 0) +
+           (MalayRySupposeMachine::HasInstance() ? 1 : 0) + (MalayRyPointTiper::HasInstance() ? 1 : 0);
+}
+
 int32_t ShownValue(engine::GameObject* go) {
     for (engine::Component* c : go->components())
         if (auto* data = dynamic_cast<IGinPokeData*>(c)) return data->CardValue();
@@ -221,6 +252,7 @@ engine::GameObject* MeldNode(std::string_view which) {
 }
 
 engine::GameObject* Active(const std::string& path) {
+    if (path == kMalayTipped) return MalayTippedSlot();
     if (path.rfind(kPilePrefix, 0) == 0) return PileCard(std::string_view(path).substr(kPilePrefix.size()));
     if (path.rfind(kMeldPrefix, 0) == 0) return MeldNode(std::string_view(path).substr(kMeldPrefix.size()));
     if (path.rfind(kHandPrefix, 0) == 0) {
@@ -385,6 +417,7 @@ std::string Counts() {
         << " cards=" << (GinPokeMonoUtil::HasInstance() ? GinPokeMonoUtil::Instance().mCards.size() : 0)
         << " parkedCards=" << (GinPokeCache::HasInstance() ? GinPokeCache::Instance().Count() : 0)
         << " rummy500Kept=" << r500Kept << " pooledObjects=" << pooled << " sceneTemplates=" << templates << " storeRetry=" << storeRetry;
+    out << " malayKept=" << MalayKept();
     return out.str();
 }
 

@@ -12,6 +12,7 @@
 #include "client/core/role/RoleInfo.h"
 #include "client/malay/MalayRyData.h"
 #include "client/malay/MalayRyEmojiSystem.h"
+#include "client/malay/MalayRyHandCardsManager.h"
 #include "client/malay/MalayRyNetSystem.h"
 #include "client/malay/MalayRyPlayerSystem.h"
 #include "client/malay/MalayRyPopShowSystem.h"
@@ -87,6 +88,9 @@ std::shared_ptr<IGameViewCreator> MalayRyEntryBase::GetCreator() {
     MalayRyDataUtil::ClearData();
     auto data = std::make_shared<MalayRyData>(RoleInfo::Instance().mSelfId());
     data->mIsFourTable = mFour;
+    // Each round's table asks the card objects whether a card still flies, so
+    // its own flag and boom wait for the landing.
+    data->mTable.mIsCardMoving = [](int32_t plain) { return MalayRyTableCardSingleGet::IsCardMoving(plain); };
     GlobalData::Instance().SetData(data);
     auto held = std::make_unique<RoundSystems>();
     held->Hold("MalayRyNetSystem", SystemBase::Create<MalayRyNetSystem>());

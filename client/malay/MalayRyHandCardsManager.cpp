@@ -274,6 +274,12 @@ void MalayRyOwnCardSingleGet::ResetOb(engine::GameObject* ob) {
     MalayRyCardSingleGet::ResetOb(ob);
 }
 
+engine::GameObject* MalayRyOwnCardSingleGet::Held(int32_t v) const {
+    ENGINE_SLOT(MalayRyOwnCardSingleGet, Held, v);
+    auto it = mCards_.find(v);
+    return it == mCards_.end() ? nullptr : it->second.Get();
+}
+
 MalayRyTableCardSingleGet::MalayRyTableCardSingleGet() : mGet_(std::make_unique<MalayRyOwnCardSingleGet>()) {
     ENGINE_SLOT_CTOR(MalayRyTableCardSingleGet);
     MsgMgr::Instance().Regist(eMsg::eClearOldData, this);
@@ -300,6 +306,15 @@ void MalayRyTableCardSingleGet::ReleaseCard(int32_t v) {
 void MalayRyTableCardSingleGet::ReleaseAllCard() {
     ENGINE_SLOT(MalayRyTableCardSingleGet, ReleaseAllCard);
     mGet_->ReleaseAllCard();
+}
+
+bool MalayRyTableCardSingleGet::IsCardMoving(int32_t v) {
+    ENGINE_SLOT_STATIC(MalayRyTableCardSingleGet, IsCardMoving, v);
+    if (!HasInstance()) return false;
+    const auto* own = dynamic_cast<const MalayRyOwnCardSingleGet*>(Instance().mGet_.get());
+    engine::GameObject* ob = own ? own->Held(v & MalayRyCardSingleGet::kPlainMask) : nullptr;
+    const MalayRyCardController* card = ob && !ob->IsDestroying() ? MalayRyCardController::Get(ob) : nullptr;
+    return card != nullptr && card->mIsMoving;
 }
 
 bool MalayRyTableCardSingleGet::HandleMsg(int32_t sender, eMsg ms, const std::any& extra) {

@@ -110,6 +110,8 @@ private:
 class MalayRyOwnCardSingleGet : public MalayRyCardSingleGet {
 public:
     void ResetOb(engine::GameObject* ob) override;
+    // The object showing `v` now, none when there is none (nothing is made).
+    engine::GameObject* Held(int32_t v) const;
 };
 
 // The one way the hand, the table views and the tutorial reach the Malay card
@@ -124,6 +126,9 @@ public:
     void ReleaseCard(int32_t v) override;
     void ReleaseAllCard() override;
     bool HandleMsg(int32_t sender, eMsg ms, const std::any& extra) override;
+    // Whether the card object of plain value `v` is flying or being laid; no
+    // object, or no source yet, moves nothing. The round's table asks this.
+    static bool IsCardMoving(int32_t v);
 
     std::unique_ptr<MalayRyCardSingleGet> mGet_;
 

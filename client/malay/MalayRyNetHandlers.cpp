@@ -1,6 +1,7 @@
 // The Malay server messages: what each changes in the round's data and posts.
 #include <google/protobuf/message.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/LobbyUtil.h"
 #include "client/lobby/SeasonManager.h"
+#include "client/malay/MalayRyCardValue.h"
 #include "client/malay/MalayRyData.h"
 #include "client/malay/MalayRyNetSystem.h"
 #include "client/net/GlobalGameUtil.h"
@@ -282,8 +284,15 @@ void MalayRyNetSystem::StickCallBack(const S2CMsgData& data) {
     const bool accepted = stick->status() && UsableGroup(stick->index(), stick->pickcards(), "the own play's answer");
     if (accepted) {
         UiSound::Play(kStickSound);
-        NewPassIfFirst(*table, table->mSelfId, true);
         const std::vector<int32_t> cards = Values(stick->pickcards());
+        // A new lap holds the flags back until the own cards land; cards that
+        // landed before the answer (a slow answer, a replay) land no more, and
+        // waiting for them would hide every later flag of the round.
+        const auto& moving = table->mTable.mIsCardMoving;
+        const bool flying = moving && std::any_of(cards.begin(), cards.end(), [&](int32_t v) {
+                                return moving(MalayRyCardValue::Plain(v));
+                            });
+        NewPassIfFirst(*table, table->mSelfId, flying);
         if (H().confirmHand) H().confirmHand(cards);
         table->mTable.UpdateOrFreshServerTableDatasWhenSuccess(cards, stick->index(), stick->boom());
         table->isMyFirstTurn = false;

@@ -84,6 +84,8 @@ TEST_F(MalayOwnPlayTest, TheAnswerConfirmsConfirmsDifferentlyOrRollsBack) {
     LaySlot0(*this, "5H 6H 7H");
     Turn(kSelf);
     lapFirst = true;
+    // The played cards are still on their way to the slot when the answer comes.
+    data->mTable.mIsCardMoving = [](int32_t) { return true; };
 
     // Confirmed with the joker standing for another card than the client chose.
     data->StickCards(MalayRyTableItem(MCards("9D 9C X1=9S"), 1, kSelf));

@@ -299,6 +299,7 @@ std::string CardsText(const std::vector<int32_t>& cards) {
 }  // namespace
 
 std::string LoopbackService::Describe(const WsPeerFrame& frame) {
+    if (std::string malay = DescribeMalay(frame); !malay.empty()) return malay;
     std::ostringstream line;
     line << frame.id;
     switch (frame.id) {

@@ -298,11 +298,111 @@ engine::Result<void> ReadRummy500(const json& g, LoopbackScript::Rummy500& t) {
     });
 }
 
+// The Malay table's cards: the notation, a printed joker also as "X1=4D".
+bool MalayCardsRead(const std::string& text) {
+    std::istringstream in(text);
+    std::string card;
+    while (in >> card) {
+        const auto eq = card.find('=');
+        for (const std::string& part : {card.substr(0, eq), eq == std::string::npos ? card : card.substr(eq + 1)})
+            if (Cards(part).size() != 1 || Cards(part)[0] < 0) return false;
+    }
+    return true;
+}
+
+engine::Result<void> ReadMalayRound(const json& o, LoopbackScript::MalayRound& r) {
+    if (auto bad = Unknown(o, {"deal", "answers", "rivalMoves", "ownTrusteeAfter", "endAfter", "boom", "settles"});
+        !bad.empty())
+        return engine::TextError{"unknown Malay round member \"" + bad + "\""};
+    if (!Take(o, "deal", r.deal) || !Take(o, "ownTrusteeAfter", r.ownTrusteeAfter) || !Take(o, "endAfter", r.endAfter) ||
+        !Take(o, "boom", r.boom))
+        return engine::TextError{"a Malay round member has the wrong type"};
+    auto answers = ReadList(o, "answers", r.answers, [](const json& m, LoopbackScript::MalayAnswer& v) -> engine::Result<void> {
+        if (auto bad = Unknown(m, {"accept", "cards", "boom"}); !bad.empty())
+            return engine::TextError{"unknown Malay answer member \"" + bad + "\""};
+        if (!Take(m, "accept", v.accept) || !Take(m, "cards", v.cards) || !Take(m, "boom", v.boom))
+            return engine::TextError{"a member of a Malay answer has the wrong type"};
+        return {};
+    });
+    if (!answers) return answers.error();
+    auto moves = ReadList(o, "rivalMoves", r.rivalMoves, [](const json& m, LoopbackScript::MalayMove& v) -> engine::Result<void> {
+        if (auto bad = Unknown(m, {"stick", "fold", "out", "chat", "emoji", "trustee"}); !bad.empty())
+            return engine::TextError{"unknown Malay rival move member \"" + bad + "\""};
+        if (!Take(m, "fold", v.fold) || !Take(m, "out", v.out) || !Take(m, "chat", v.chat) ||
+            !Take(m, "emoji", v.emoji) || !Take(m, "trustee", v.trustee))
+            return engine::TextError{"a member of a Malay rival move has the wrong type"};
+        if (auto it = m.find("stick"); it != m.end()) {
+            if (!it->is_object() || !Unknown(*it, {"index", "cards", "front", "boom"}).empty() ||
+                !Take(*it, "index", v.stick.index) || !Take(*it, "cards", v.stick.cards) ||
+                !Take(*it, "front", v.stick.front) || !Take(*it, "boom", v.stick.boom) || v.stick.cards.empty())
+                return engine::TextError{"a Malay rival stick is not {index, cards, front, boom}"};
+            v.sticks = true;
+        }
+        if (static_cast<int>(v.sticks) + static_cast<int>(v.fold) + static_cast<int>(v.out) > 1)
+            return engine::TextError{"a Malay rival move sticks, folds or goes out, one of them"};
+        return {};
+    });
+    if (!moves) return moves.error();
+    auto rows = ReadList(o, "settles", r.settles, [](const json& m, LoopbackScript::MalaySettle& v) -> engine::Result<void> {
+        if (auto bad = Unknown(m, {"id", "cards", "jokerNum", "gold", "score", "winFlag", "percentage", "rank", "point"});
+            !bad.empty())
+            return engine::TextError{"unknown Malay settle member \"" + bad + "\""};
+        if (!Take(m, "id", v.id) || !Take(m, "cards", v.cards) || !Take(m, "jokerNum", v.jokerNum) ||
+            !Take(m, "gold", v.gold) || !Take(m, "score", v.score) || !Take(m, "winFlag", v.winFlag) ||
+            !Take(m, "percentage", v.percentage) || !Take(m, "rank", v.rank) || !Take(m, "point", v.point))
+            return engine::TextError{"a member of a Malay settle row has the wrong type"};
+        if (v.winFlag < 0 || v.winFlag > 4) return engine::TextError{"a Malay settle row's winFlag is not 0 to 4"};
+        return {};
+    });
+    if (!rows) return rows.error();
+    std::vector<std::string> texts{r.deal};
+    for (const auto& a : r.answers) texts.push_back(a.cards);
+    for (const auto& m : r.rivalMoves) texts.push_back(m.stick.cards);
+    for (const auto& row : r.settles) texts.push_back(row.cards);
+    for (const auto& t : texts)
+        if (!MalayCardsRead(t)) return engine::TextError{"a Malay round names a card the notation does not know: \"" + t + "\""};
+    if (Cards(r.deal).size() != 20) return engine::TextError{"a Malay round's deal is not 20 cards"};
+    return {};
+}
+
+engine::Result<void> ReadMalay(const json& g, LoopbackScript::Malay& t) {
+    if (!g.is_object()) return engine::TextError{"\"malay\" is not an object"};
+    if (auto bad = Unknown(g, {"point2Gold", "turnTime", "ownSeat", "rivals", "rounds", "nextRoundMs", "running",
+                               "closeAtStick"});
+        !bad.empty())
+        return engine::TextError{"unknown malay member \"" + bad + "\""};
+    t.given = true;
+    if (!Take(g, "point2Gold", t.point2Gold) || !Take(g, "turnTime", t.turnTime) || !Take(g, "ownSeat", t.ownSeat) ||
+        !Take(g, "nextRoundMs", t.nextRoundMs) || !Take(g, "running", t.running) ||
+        !Take(g, "closeAtStick", t.closeAtStick))
+        return engine::TextError{"a malay member has the wrong type"};
+    auto rivals = ReadList(g, "rivals", t.rivals, [](const json& o, LoopbackScript::Rival& v) -> engine::Result<void> {
+        if (auto bad = Unknown(o, {"id", "name", "gold"}); !bad.empty())
+            return engine::TextError{"unknown rival member \"" + bad + "\""};
+        if (!Take(o, "id", v.id) || !Take(o, "name", v.name) || !Take(o, "gold", v.gold) || v.id.empty())
+            return engine::TextError{"a Malay rival is not {id, name, gold}"};
+        return {};
+    });
+    if (!rivals) return rivals.error();
+    if (t.rivals.size() < 2 || t.rivals.size() > 3)
+        return engine::TextError{"a Malay table seats two or three rivals"};
+    if (t.ownSeat < 0 || t.ownSeat > 3) return engine::TextError{"the own Malay seat is not 0 to 3"};
+    if (auto rounds = ReadList(g, "rounds", t.rounds, ReadMalayRound); !rounds) return rounds.error();
+    if (t.rounds.empty()) return engine::TextError{"the Malay table has no rounds"};
+    return {};
+}
+
 }  // namespace
 
 engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text) {
-    const json doc = json::parse(text, nullptr, false);
+    json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return engine::TextError{"the script is not a JSON object"};
+    // The Malay table's member is read on its own; the rest reads as before.
+    LoopbackScript::Malay malay;
+    if (auto it = doc.find("malay"); it != doc.end()) {
+        if (auto table = ReadMalay(*it, malay); !table) return table.error();
+        doc.erase(it);
+    }
     if (auto bad = Unknown(doc, {"login", "lobby", "tokenWindowMs", "round", "gin", "rummy500", "faults"}); !bad.empty())
         return engine::TextError{"unknown script member \"" + bad + "\""};
     LoopbackScript s;
@@ -352,6 +452,7 @@ engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text)
              Take(*it, "splitFrames", s.faults.splitFrames);
     }
     if (!ok) return engine::TextError{"a script member has the wrong type"};
+    s.malay = std::move(malay);
     return s;
 }
 

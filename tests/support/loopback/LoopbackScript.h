@@ -110,6 +110,43 @@ namespace poke::test {
 // starts with the first round dealt: the role login names the table and the
 // enter is answered with the replay.
 //
+// "malay" makes the game server play a scripted Malay rummy table beside the
+// others, picked by the enter's gameId: the plain match reply's id for the
+// Malay play methods (0x5000 plus 9, three seats, or 10, four seats). The
+// rivals take the seats after the own one ("ownSeat"), the first two at three
+// seats. Cards in the card notation; "X1=4D" is a printed joker standing for 4D.
+//
+//   {"point2Gold": 10, "turnTime": 20, "ownSeat": 0,
+//    "rivals": [{"id": "20001", "name": "Ravi", "gold": 9000}],   // 2 or 3
+//    "rounds": [{"deal": "20 cards",
+//                "answers": [{"accept": true, "cards": "the confirmed group when it differs", "boom": 0}],
+//                "rivalMoves": [{"stick": {"index": -1, "cards": "5C 6C 7C", "front": false, "boom": 0},
+//                                "fold": false, "out": false, "chat": "text", "emoji": 0, "trustee": -1}],
+//                "ownTrusteeAfter": 0, "endAfter": 2, "boom": 1,
+//                "settles": [{"id": "20001", "cards": "KD", "jokerNum": 0, "gold": -40, "score": 10,
+//                             "winFlag": 3, "percentage": 0, "rank": 2, "point": 10}]}],
+//    "nextRoundMs": 8000, "running": false, "closeAtStick": 0}
+//
+// The enter is answered with the seats, the announcement, the deal and the
+// own turn. Each own stick takes the next "answers" row (none: accepted as
+// sent): an accepted one lays the cards (index of a free slot: a new group;
+// a laid slot: in front when leftOrRight, else behind), or the row's "cards"
+// as the whole group, and is answered with the whole group; a refused one, or
+// cards the hand lacks, is answered as refused and the own turn goes on.
+// After an accepted stick every rival still in the round takes its turn and
+// next move (a rival stick with index -1 opens the next free slot; the move's
+// chat, emoji and trusteeship go out after it), then the own turn comes back;
+// after the "endAfter"-th accepted stick, or an own fold, the rivals play on
+// while moves remain and the settlement follows ("boom" and the rows; the own
+// row's gold moves the player's gold, pushed on the lobby connection). After
+// "nextRoundMs" the next round: the next-round notice, the deal and the own
+// turn, on the same connection. "ownTrusteeAfter" N puts the own seat into
+// trusteeship after the N-th own stick's answer; a trusteeship change asked
+// for is answered as asked. A table chat or emoji goes back to the table. An
+// enter while the table runs is a reconnect answered with the replay of every
+// frame since the first deal. "running" starts with the first round dealt at
+// four seats: the role login names the table. "closeAtStick" N cuts the
+// connection mid-frame in the answer to the N-th own stick of the service's run.
 // "faults" (each off unless given):
 //   {"lobbySilentAfterBeats": N, "lobbySilentBeats": 3,  // N beats answered, then that many not
 //    "gameCloseAtDiscard": N,   // the N-th own discard's reply is cut mid-frame and the connection closed
@@ -252,6 +289,51 @@ struct LoopbackScript {
         int nextRoundMs = 8000;
         bool running = false;
     } rummy500;
+    struct MalayStick {
+        int index = -1;  // -1: the next free slot
+        std::string cards;
+        bool front = false;
+        int boom = 0;
+    };
+    struct MalayMove {
+        bool sticks = false;
+        MalayStick stick;
+        bool fold = false;
+        bool out = false;
+        std::string chat;
+        int emoji = 0;
+        int trustee = -1;  // -1: no change, else the rival's new trusteeship state
+    };
+    struct MalayAnswer {
+        bool accept = true;
+        std::string cards;  // the confirmed whole group, when it is not the one asked for
+        int boom = 0;
+    };
+    struct MalaySettle {
+        std::string id;
+        std::string cards;
+        int jokerNum = 0, gold = 0, score = 0, winFlag = 0, percentage = 0, rank = 0, point = 0;
+    };
+    struct MalayRound {
+        std::string deal;
+        std::vector<MalayAnswer> answers;
+        std::vector<MalayMove> rivalMoves;
+        int ownTrusteeAfter = 0;
+        int endAfter = 0;  // 0: only a fold ends the round
+        int boom = 0;
+        std::vector<MalaySettle> settles;
+    };
+    struct Malay {
+        bool given = false;
+        int point2Gold = 10;
+        int turnTime = 20;
+        int ownSeat = 0;
+        std::vector<Rival> rivals;
+        std::vector<MalayRound> rounds;
+        int nextRoundMs = 8000;
+        bool running = false;
+        int closeAtStick = 0;
+    } malay;
     struct Faults {
         int lobbySilentAfterBeats = -1;
         int lobbySilentBeats = 3;

@@ -82,6 +82,7 @@ LoopbackService::LoopbackService(TestRsaKey key, LoopbackScript script, std::str
     if (mScript.round.given) InstallRound();
     if (mScript.gin.given) InstallGin();
     if (mScript.rummy500.given) InstallRummy500();
+    if (mScript.malay.given) InstallMalay();
     if (mScript.faults.splitFrames > 0) {
         const auto piece = static_cast<std::size_t>(mScript.faults.splitFrames);
         mWs.SetReplySending(WsPeerSending::Split, piece);
@@ -119,6 +120,7 @@ std::vector<WsPeerReply> LoopbackService::AnswerGameEnter(const WsPeerFrame& fra
         return std::vector<WsPeerReply>{{kGameEnterReply, 1, {}, {}}};
     }
     if (mScript.rummy500.given && enter.gameid() == mScript.rummy500.gameId) return R500Enter(frame, enter);
+    if (mScript.malay.given && IsMalayGame(enter.gameid())) return MalayEnter(frame, enter);
     if (mScript.round.given) return RoundEnter(frame, enter);
     if (mScript.gin.given) return GinEnter(frame, enter);
     game::EnterGameRsp rsp;
@@ -304,6 +306,7 @@ std::vector<WsPeerReply> LoopbackService::AnswerRoleLogin(const WsPeerFrame& fra
     player->set_lastlogintime(static_cast<uint32_t>(NowMs() / 1000));
     if (mScript.gin.given && GinRunning()) *rsp.mutable_gin_match() = GinMatchReply(nullptr);
     if (mScript.rummy500.given && Rummy500Running()) *rsp.mutable_match() = Rummy500MatchReply();
+    if (mScript.malay.given && MalayRunning()) *rsp.mutable_match() = MalayMatchReply();
     if (mEditRoleLogin) mEditRoleLogin(rsp);
     return {{kRoleLoginReply, 0, {}, Bytes(rsp)}};
 }

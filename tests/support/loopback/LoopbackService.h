@@ -233,6 +233,27 @@ private:
     // The round's end, then the next round or the match result later (under mMutex).
     void R500End(std::vector<WsPeerFrame>& out);
     std::vector<game::GamePlayer> R500Seats() const;
+    // The scripted Malay table (LoopbackMalay.cpp): the enter, the answers to
+    // the own sticks and folds, the rivals' moves, the settlement and the next
+    // round, trusteeship, chat and emoji, the quit.
+    void InstallMalay();
+    static bool IsMalayGame(int64_t gameId);
+    bool MalayRunning() const;
+    role::MatchRsp MalayMatchReply() const;
+    std::vector<WsPeerReply> MalayEnter(const WsPeerFrame& frame, const game::EnterGame& enter);
+    std::vector<WsPeerReply> MalayStick(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> MalayFold(const WsPeerFrame& frame);
+    // The seats, the announcement when `announce`, the deal and the own turn of round `index` (under mMutex).
+    std::vector<WsPeerFrame> MalayDeal(std::size_t index, bool announce);
+    // One turn of every rival still in the round (under mMutex); false when no scripted move was left.
+    bool MalayRivalLap(std::vector<WsPeerFrame>& out);
+    // The settlement, then the next round later (under mMutex).
+    void MalayEnd(std::vector<WsPeerFrame>& out);
+    // The next round `next` after the board's pause, unless the table was left (not under mMutex).
+    void MalayNextLater(std::size_t next, int generation);
+    std::vector<game::GamePlayer> MalaySeats() const;
+    // The Malay requests in card notation, for Describe ("" for another id).
+    static std::string DescribeMalay(const WsPeerFrame& frame);
     // Runs `send` after `ms` of real time unless the service stops first.
     void After(int ms, std::function<void()> send);
     // The enter reply that seats the players of the running game; with the
@@ -292,6 +313,22 @@ private:
         game::GamePlayer self;
     } mR500;
     int mR500Generation = 0;
+    // The Malay table as the server keeps it.
+    struct MalayState {
+        bool running = false;   // from the first deal to the quit
+        bool playing = false;   // a round is dealt and not settled
+        bool four = true;
+        std::size_t round = 0;
+        std::vector<int32_t> hand;
+        std::map<int, std::vector<int32_t>> groups;
+        std::vector<int> rivalCards;
+        std::vector<bool> rivalDone;  // folded or out this round
+        std::size_t nextMove = 0, nextAnswer = 0;
+        int sticks = 0, accepted = 0;
+        bool ownFolded = false;
+        game::GamePlayer self;
+    } mMalay;
+    int mMalayGeneration = 0;
     // The one pending timed send (the next gin round), stopped with the service.
     std::thread mTimer;
     std::condition_variable mTimerWake;
