@@ -82,6 +82,7 @@ LoopbackService::LoopbackService(TestRsaKey key, LoopbackScript script, std::str
     if (mScript.round.given) InstallRound();
     if (mScript.gin.given) InstallGin();
     if (mScript.rummy500.given) InstallRummy500();
+    if (mScript.teenPatti.given) InstallTeenPatti();
     if (mScript.faults.splitFrames > 0) {
         const auto piece = static_cast<std::size_t>(mScript.faults.splitFrames);
         mWs.SetReplySending(WsPeerSending::Split, piece);
@@ -119,6 +120,7 @@ std::vector<WsPeerReply> LoopbackService::AnswerGameEnter(const WsPeerFrame& fra
         return std::vector<WsPeerReply>{{kGameEnterReply, 1, {}, {}}};
     }
     if (mScript.rummy500.given && enter.gameid() == mScript.rummy500.gameId) return R500Enter(frame, enter);
+    if (mScript.teenPatti.given && TpTable(enter.gameid())) return TpEnter(frame, enter);
     if (mScript.round.given) return RoundEnter(frame, enter);
     if (mScript.gin.given) return GinEnter(frame, enter);
     game::EnterGameRsp rsp;
@@ -193,6 +195,7 @@ void LoopbackService::Stop() {
     }
     mTimerWake.notify_all();
     if (mTimer.joinable()) mTimer.join();
+    if (mTpTimer.joinable()) mTpTimer.join();
     mGame.Stop();
     mWs.Stop();
     mHttp.Stop();
@@ -304,6 +307,8 @@ std::vector<WsPeerReply> LoopbackService::AnswerRoleLogin(const WsPeerFrame& fra
     player->set_lastlogintime(static_cast<uint32_t>(NowMs() / 1000));
     if (mScript.gin.given && GinRunning()) *rsp.mutable_gin_match() = GinMatchReply(nullptr);
     if (mScript.rummy500.given && Rummy500Running()) *rsp.mutable_match() = Rummy500MatchReply();
+    // A gem table's winnings stay on the gems the service keeps.
+    if (mScript.teenPatti.given && mScript.teenPatti.gem) player->set_gem(TeenPattiMoney());
     if (mEditRoleLogin) mEditRoleLogin(rsp);
     return {{kRoleLoginReply, 0, {}, Bytes(rsp)}};
 }
