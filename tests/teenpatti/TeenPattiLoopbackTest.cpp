@@ -26,6 +26,7 @@
 #include "client/teenpatti/TeenPattiRoundPark.h"
 #include "client/teenpatti/TeenPattiViewNodes.h"
 #include "client/teenpatti/TeenpattiWeb.h"
+#include "client/table/gamechat_view_v1.h"
 #include "client/ui/TipsMessage.h"
 #include "client/ui/widgets/EventListener.h"
 #include "common.pb.h"
@@ -36,6 +37,7 @@
 #include "tests/support/loopback/LoopbackService.h"
 #include "tests/support/loopback/TestRsa.h"
 #include "tests/support/table/TableSession.h"
+#include "tests/support/table/TableWire.h"
 #include "tests/teenpatti/TeenPattiViewFixture.h"
 
 namespace poke::test {
@@ -260,6 +262,86 @@ TEST_F(TeenPattiLoopback, AHandOverTheSocketWithSeeChaalSideShowAndShowThenTheNe
     for (const WsPeerFrame& f : Sent()) ids.push_back(f.id);
     EXPECT_EQ(ids, (std::vector<uint16_t>{S::kGameEnter, S::kTpSee, S::kTpRaise, S::kTpShowAnswer, S::kTpRaise,
                                           S::kTpShow}));
+}
+
+TEST_F(TeenPattiLoopback, ACutMidFrameAtTheOwnBetReentersAndTheReplayRestoresTheHand) {
+    // The own blind's answer is cut mid-frame and the connection closed.
+    Start(kTable, [](LoopbackScript& s) { s.teenPatti.cutAtBet = 1; });
+    Enter();
+    ASSERT_TRUE(AwaitOwnTurn());
+    Press(N::BtnBlind_tr);
+    ASSERT_TRUE(StepUntil([&] { return Received(S::kGameEnter, 2); })) << "the lost connection enters again";
+    // The replay brings the hand to where the server has it: the own bet, then Asha's side show asked of the own player.
+    ASSERT_TRUE(StepUntil([&] { return Table() && Table()->mPanel.mIsSelThanCard; }));
+    TeenPattiData* back = Table();
+    EXPECT_EQ(back->mTableBets, 600) << "the boot of four, Ravi's blind and the own one";
+    EXPECT_EQ(back->mBasicBets, 100);
+    EXPECT_TRUE(back->mPanel.mIsMarchGame);
+    EXPECT_FALSE(back->mIsReBuild) << "the replay has ended";
+    const auto again = Decoded<game::EnterGame>(Sent(S::kGameEnter)[1]);
+    EXPECT_EQ(again.gameid(), 0x5000 + S::kTeenPattiPlayMethod);
+    EXPECT_EQ(again.token(), kToken);
+    EXPECT_FALSE(again.has_reconnect());
+    // Nothing went out while the replay ran: the requests are the first stay's and the second enter.
+    EXPECT_EQ(Requests(), 3u);
+    // The hand goes on.
+    Run(0.5);
+    Press(N::btn_no_tr);
+    ASSERT_TRUE(StepUntil([&] { return Received(S::kTpShowAnswer); }));
+    EXPECT_FALSE(Decoded<game::AgreeStatua>(Sent(S::kTpShowAnswer)[0]).status());
+    ASSERT_TRUE(AwaitOwnTurn());
+    EXPECT_EQ(Table(), back);
+}
+
+TEST_F(TeenPattiLoopback, AWatcherSeesTheRunningHandThenIsDealtTheNext) {
+    Start(kTable, [](LoopbackScript& s) { s.teenPatti.watcher = true; });
+    BusLog observed({eMsg::eObserver});
+    Enter();
+    ASSERT_TRUE(StepUntil([&] { return !observed.extras.empty(); })) << "the enter tells the own player it watches";
+    TeenPattiData* watched = Table();
+    EXPECT_FALSE(watched->mPanel.mIsMarchGame) << "a watcher takes no part in the hand";
+    // The rivals play the watched hand out; the next one deals the own player in.
+    ASSERT_TRUE(StepUntil([&] { return Table() != watched && Table() && Table()->mPanel.mIsMarchGame; }));
+    EXPECT_EQ(service->TeenPattiHandsEnded(), 1);
+    ASSERT_TRUE(AwaitOwnTurn());
+    // Only the enter went out while watching.
+    EXPECT_EQ(Requests(), 1u);
+}
+
+TEST_F(TeenPattiLoopback, ASwitchSeatsTheNewTableThenChatAndQuitGoOut) {
+    Start(kTable);
+    Enter();
+    ASSERT_TRUE(AwaitOwnTurn());
+    TeenPattiData* old = Table();
+    // The last switch lies well past the button's ten seconds.
+    TeenPattiData::mSwitchBtnNowTime = -100.f;
+    Press(N::BtnSwitchTable_tr);
+    ASSERT_TRUE(StepUntil([&] { return Received(S::kTpSwitchTable); }));
+    EXPECT_TRUE(Sent(S::kTpSwitchTable)[0].body.empty()) << "the switch request is empty";
+    ASSERT_TRUE(StepUntil([&] { return Table() != old && Table() && Table()->mUiId2HeadId.size() >= 2; }));
+    // Kiran at server seat 1 sits at relative seat 4; the later enter names the new table.
+    EXPECT_EQ(Table()->mUiId2HeadId[4], "30001");
+    EXPECT_EQ(GinEntryUtil::mMatchInfo()->gameid(), 0x5000 + S::kTeenPattiPlayMethod + 1000);
+    ASSERT_TRUE(StepUntil([&] { return Table()->mIsInPlayGame; })) << "the new table deals its hand";
+    EXPECT_EQ(Sent(S::kGameEnter).size(), 1u);
+
+    game::RoomChat chat;
+    chat.set_id(kSelf);
+    chat.set_enummessage(3);
+    ASSERT_TRUE(gamechat_view_v1::mWeb);
+    gamechat_view_v1::mWeb(eMsgId::CMD_C2S_GAME_CHAT, chat);
+    ASSERT_TRUE(StepUntil([&] { return Received(S::kGameChat); }));
+    {
+        const auto sent = Decoded<game::RoomChat>(Sent(S::kGameChat)[0]);
+        EXPECT_EQ(sent.id(), kSelf);
+        EXPECT_EQ(sent.enummessage(), 3);
+        EXPECT_FALSE(sent.has_messagecontext());
+    }
+    Stage(eTeenPattiStage::eBack2Lobby);
+    ASSERT_TRUE(StepUntil([&] { return Received(S::kGameQuit); }));
+    EXPECT_FALSE(Decoded<game::Quit>(Sent(S::kGameQuit)[0]).has_quit()) << "the quit sets no field";
+    Frame(3);
+    EXPECT_EQ(GinPokeCache::Instance().Count(), mCached) << "every card view back in the cache";
 }
 
 }  // namespace
