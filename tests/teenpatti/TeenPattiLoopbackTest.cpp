@@ -30,6 +30,7 @@
 #include "client/ui/TipsMessage.h"
 #include "client/ui/widgets/EventListener.h"
 #include "common.pb.h"
+#include "engine/tween/Tweens.h"
 #include "game.pb.h"
 #include "role.pb.h"
 #include "tests/core/role/FakeTables.h"
@@ -191,6 +192,7 @@ protected:
 
 TEST_F(TeenPattiLoopback, AHandOverTheSocketWithSeeChaalSideShowAndShowThenTheNextHand) {
     Start(kTable);
+    const size_t tweensBefore = engine::Tweens::ActiveCount();
     Enter();
     ASSERT_TRUE(StepUntil([&] { return Received(S::kGameEnter); })) << "the enter reaches the server";
     {
@@ -257,11 +259,16 @@ TEST_F(TeenPattiLoopback, AHandOverTheSocketWithSeeChaalSideShowAndShowThenTheNe
     ASSERT_TRUE(StepUntil([&] { return Table() != first && Table() && Table()->mIsInPlayGame; }));
     EXPECT_EQ(Sent(S::kGameEnter).size(), 1u);
     EXPECT_EQ(Table()->mBasicBets, 100) << "the next hand's stake is its boot";
+    // Leaving on the own turn, the ring running: nothing the table started goes on after it.
+    ASSERT_TRUE(AwaitOwnTurn());
+    Stage(eTeenPattiStage::eBack2Lobby);
+    Run(5.0);
+    EXPECT_EQ(engine::Tweens::ActiveCount(), tweensBefore) << "a tween of the table outlived it";
     // Everything the client sent, in order, names only the table's requests.
     std::vector<uint16_t> ids;
     for (const WsPeerFrame& f : Sent()) ids.push_back(f.id);
     EXPECT_EQ(ids, (std::vector<uint16_t>{S::kGameEnter, S::kTpSee, S::kTpRaise, S::kTpShowAnswer, S::kTpRaise,
-                                          S::kTpShow}));
+                                          S::kTpShow, S::kGameQuit}));
 }
 
 TEST_F(TeenPattiLoopback, ACutMidFrameAtTheOwnBetReentersAndTheReplayRestoresTheHand) {
