@@ -298,6 +298,12 @@ TEST_F(TeenPattiLoopback, ACutMidFrameAtTheOwnBetReentersAndTheReplayRestoresThe
     EXPECT_FALSE(Decoded<game::AgreeStatua>(Sent(S::kTpShowAnswer)[0]).status());
     ASSERT_TRUE(AwaitOwnTurn());
     EXPECT_EQ(Table(), back);
+    // The own pack; the rivals play the hand out, and the service keeps what the hand cost: the boot and the blind.
+    Press(N::BtnPack_tr);
+    ASSERT_TRUE(StepUntil([&] { return Received(S::kTpPack); }));
+    EXPECT_EQ(Decoded<game::DropCurRound>(Sent(S::kTpPack)[0]).id(), kSelf);
+    ASSERT_TRUE(StepUntil([&] { return service->TeenPattiHandsEnded() == 1; }));
+    EXPECT_EQ(service->TeenPattiMoney(), 50000 - 100 - 100);
 }
 
 TEST_F(TeenPattiLoopback, AWatcherSeesTheRunningHandThenIsDealtTheNext) {

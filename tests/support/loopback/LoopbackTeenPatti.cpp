@@ -478,7 +478,8 @@ std::vector<WsPeerReply> LoopbackService::TpEnter(const WsPeerFrame& frame, cons
         own->name = enter.name();
         own->icon = enter.icon();
         own->avator = enter.avator();
-        if (!t.gem) own->money = mGold;
+        // Sitting down brings the lobby's balance; back at a running hand the money is the hand's.
+        if (!t.gem && !mTp.running) own->money = mGold;
         for (const auto& p : TpSeats()) *rsp.add_players() = p;
         if (mTp.running) {
             // Back at a running hand: the seats, then every frame of the hand so far.
