@@ -66,9 +66,9 @@ def drive(shots, cut):
     if cut:
         # The bet's answer is cut: back to the lobby, entered again, the replay brings the hand back.
         steps += ["wait log reconnecting within 600", "wait view teenPatti_view within 900"]
-    steps += ["wait turn within 900", "wait frames 30", f"press {SHOW}", "wait frames 120", shot("end"),
+    steps += ["wait turn within 900", "wait frames 30", f"press {SHOW}", "wait frames 45", shot("end"),
               # The board's pause, then the next hand's boot and deal.
-              "wait frames 420", shot("next"),
+              "wait frames 500", shot("next"),
               f"press {MENU}", "wait frames 20", f"press {BACK}", "wait view comPopWindow_view within 300",
               "wait frames 10", shot("box"), f"press {SURE}",
               f"wait view {LOBBY} within 600", "wait closed teenPatti_view within 60",
