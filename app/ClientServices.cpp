@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ContentSetup.h"
+#include "client/cards/GinPokeData.h"
 #include "app/TableHeadPictures.h"
 #include "app/ReplaySound.h"
 #include "client/cards/lua/CardsLua.h"
@@ -456,6 +457,12 @@ void InstallHooks() {
     game_emoji::SetSpriteLoader(&ContentSetup::LoadSprite);
     TFRichTextProxy::SetSpriteLoader(&ContentSetup::LoadSprite);
     GoldFlyEffectItem::SetSpriteLoader(&ContentSetup::LoadSprite);
+    // A card's face is named by its picture's path, answered only when the content holds that picture: the
+    // Teen Patti table turns a card up only when it has a face to show.
+    GinPokeData::SetSpriteLoader([](const std::string& path) -> std::optional<std::string> {
+        if (!ContentSetup::LoadSprite(path)) return std::nullopt;
+        return path;
+    });
     // Components the templates name, and the relay's effect routes.
     LocalizeText::RegisterTemplateType();
     NumberShowAni::RegisterTemplateType();

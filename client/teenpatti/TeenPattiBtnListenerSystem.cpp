@@ -13,7 +13,7 @@
 #include "client/table/gamechat_view_v1.h"
 #include "client/teenpatti/TeenPattiData.h"
 #include "client/teenpatti/TeenPattiPanelSystem.h"
-#include "client/teenpatti/TeenPattiTableNodes.h"
+#include "client/teenpatti/TeenPattiViewNodes.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/widgets/ButtonWarp.h"
 #include "client/ui/widgets/SwitchBtn.h"
@@ -28,7 +28,7 @@ namespace poke {
 
 namespace {
 
-using Nodes = TeenPattiTableNodes;
+using Nodes = TeenPattiViewNodes;
 
 TeenPattiBtnListenerSystem::Hooks& Installed() {
     static TeenPattiBtnListenerSystem::Hooks hooks;

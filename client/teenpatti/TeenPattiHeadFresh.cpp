@@ -175,7 +175,8 @@ void TeenPattiHeadTimeFresh::ShowTime(int32_t time, engine::Image* ring) {
         image->SetFillAmount(total > 0 ? static_cast<float>(remaining / total) : 0.f);
         image->SetColor(whole > warnRange ? kGreen : kRed);
     };
-    _tween = engine::Tweens::Empty(kTick).SetLoops(-1).OnStart(tick).OnStepComplete(tick);
+    // Linked to the ring: it ends with the head whoever holds it.
+    _tween = engine::Tweens::Empty(kTick).SetLoops(-1).SetLink(ring->gameObject()).OnStart(tick).OnStepComplete(tick);
     SingleAnimation::Get(ring->gameObject()).ShowAni(_tween, false);
 }
 

@@ -6,7 +6,7 @@
 #include "client/core/Localization.h"
 #include "client/core/MsgMgr.h"
 #include "client/teenpatti/TeenPattiData.h"
-#include "client/teenpatti/TeenPattiTableNodes.h"
+#include "client/teenpatti/TeenPattiViewNodes.h"
 #include "client/ui/widgets/ButtonWarp.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
@@ -72,7 +72,7 @@ bool TeenPattiObserverSystem::HandleMsgSub(int32_t sender, eMsg ms, const std::a
 
 std::unique_ptr<ObserverTips> TeenPattiObserverSystem::CreateObserver() {
     ENGINE_SLOT(TeenPattiObserverSystem, CreateObserver);
-    engine::GameObject* parent = TeenPattiTableNodes::Find(TeenPattiTableNodes::firstView_tr);
+    engine::GameObject* parent = TeenPattiViewNodes::Find(TeenPattiViewNodes::kFirstView);
     if (!parent) CustomDebug::LogWarning("failed to place the watcher tip: the table view has no overlay root");
     engine::GameObject* ob = engine::Template::Instantiate(kTemplate, parent);
     if (!ob) {

@@ -11,7 +11,7 @@
 #include "client/lobby/GameLobby.h"
 #include "client/table/TableSprites.h"
 #include "client/teenpatti/TeenPattiData.h"
-#include "client/teenpatti/TeenPattiTableNodes.h"
+#include "client/teenpatti/TeenPattiViewNodes.h"
 #include "client/ui/NumberShow.h"
 #include "client/ui/SingleAnimation.h"
 #include "client/ui/TipsMessage.h"
@@ -28,7 +28,7 @@ namespace poke {
 
 namespace {
 
-using Nodes = TeenPattiTableNodes;
+using Nodes = TeenPattiViewNodes;
 
 constexpr engine::Color kRed{1.f, 0.f, 0.f, 1.f};
 
@@ -373,14 +373,14 @@ void TeenPattiPanelSystem::RefPanelDiscardPack() {
 
 void TeenPattiPanelSystem::SetSelThanCard() {
     ENGINE_SLOT(TeenPattiPanelSystem, SetSelThanCard);
-    Nodes::SetActive(Nodes::operatorNode_tr, false);
+    Nodes::SetActive(Nodes::kOperatorNode, false);
     Nodes::SetActive(Nodes::infoShowAreaNode_tr, false);
     Nodes::SetActive(Nodes::affirmThanCard_tr, true);
 }
 
 void TeenPattiPanelSystem::SetPaneState(bool isShow) {
     ENGINE_SLOT(TeenPattiPanelSystem, SetPaneState, isShow);
-    Nodes::SetActive(Nodes::operatorNode_tr, isShow);
+    Nodes::SetActive(Nodes::kOperatorNode, isShow);
     Nodes::SetActive(Nodes::infoShowAreaNode_tr, !isShow);
 }
 

@@ -7,6 +7,7 @@
 #include "client/teenpatti/teenPatti_view.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/widgets/Text.h"
 
 namespace poke {
 
@@ -50,6 +51,17 @@ engine::GameObject* TeenPattiViewNodes::Node(const std::string& path) {
         CustomDebug::LogError("failed to find the Teen Patti table's " + path + ": " +
                               (root ? "no such node" : "no table view"));
     return node;
+}
+
+engine::Text* TeenPattiViewNodes::Text(const std::string& path) {
+    ENGINE_SLOT_STATIC(TeenPattiViewNodes, Text, path);
+    engine::GameObject* ob = Find(path);
+    return ob ? ob->GetComponent<engine::Text>() : nullptr;
+}
+
+void TeenPattiViewNodes::SetActive(const std::string& path, bool active) {
+    ENGINE_SLOT_STATIC(TeenPattiViewNodes, SetActive, path, active);
+    if (engine::GameObject* ob = Find(path)) ob->SetActive(active);
 }
 
 std::string TeenPattiViewNodes::SeatGroup(int32_t seat, const std::string& child) {

@@ -9,6 +9,7 @@
 
 #include "app/ClientServices.h"
 #include "app/ContentSetup.h"
+#include "client/cards/GinPokeData.h"
 #include "client/content/AudioMgr.h"
 #include "client/content/assets/AssetManager.h"
 #include "client/content/assets/ResUtil.h"
@@ -187,6 +188,32 @@ TEST_F(ClientServicesTest, LocalContentBootsTheConfigurationWithTheBridgesAndThe
     EXPECT_TRUE(
         IsBelow(MsgHideView::Instance()->gameObject(), engine::World::Instance().FindObject("UGUI/Root")));
     engine::Config::Set("content.builtinRoot", "");
+}
+
+TEST_F(ClientServicesTest, CardFacesResolveFromTheContentAndAValueWithoutAPictureHasNone) {
+    // Content holding the ace of spades' picture alone.
+    const std::string content = engine::Paths::MakeTempFolder("content");
+    const std::string ace = GinPokeData::GetPokerPath(3, 1).value();
+    const std::string prefix = "Assets/";
+    const std::string file = content + "/" + (ace.rfind(prefix, 0) == 0 ? ace.substr(prefix.size()) : ace);
+    const std::string picture = file.substr(0, file.rfind('.')) + ".png";
+    std::filesystem::create_directories(std::filesystem::path(picture).parent_path());
+    std::filesystem::create_directories(content + "/client_res/prefab");
+    auto png = engine::PngCodec::Encode(engine::RgbaImage{4, 6, std::vector<uint8_t>(4 * 6 * 4, 255)});
+    ASSERT_TRUE(png.ok());
+    std::ofstream(picture, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+    engine::Config::Set("content.builtinRoot", content);
+    ContentSetup::Apply(true, content);
+    ClientServices::InstallClientServices();
+    // Without the binding no card had a face, so a Teen Patti hand never turned up.
+    EXPECT_EQ(GinPokeData::GetPokerSprite(3, 1), std::optional<std::string>(ace)) << "the ace of spades";
+    EXPECT_FALSE(GinPokeData::GetPokerSprite(4, 13).has_value()) << "the king of hearts has no picture here";
+    EXPECT_FALSE(GinPokeData::GetPokerSprite(2, 15).has_value()) << "no rank 15";
+    GinPokeData::SetSpriteLoader(nullptr);
+    engine::Config::Set("content.builtinRoot", "");
+    std::error_code ec;
+    std::filesystem::remove_all(content, ec);
 }
 
 TEST_F(ClientServicesTest, TheBootScriptCallsTheBridgesAtItsTopLevelAndAReloadKeepsThem) {

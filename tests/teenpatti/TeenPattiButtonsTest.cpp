@@ -20,7 +20,7 @@ namespace {
 
 using test::BusLog;
 using test::kSelf;
-using N = TeenPattiTableNodes;
+using N = TeenPattiViewNodes;
 
 class TeenPattiButtonsTest : public test::TeenPattiTableFixture {
 protected:

@@ -18,7 +18,7 @@ namespace {
 
 using test::kSelf;
 using Btn = TeenPattiPanelSystem::Btn;
-using N = TeenPattiTableNodes;
+using N = TeenPattiViewNodes;
 
 constexpr engine::Color kRed{1.f, 0.f, 0.f, 1.f};
 const engine::Color kWhite = engine::Color::White();
@@ -156,7 +156,7 @@ TEST_F(TeenPattiPanelSystemTest, EnterShowsTheChosenLevelsLimitsUntilTheBeginBri
     OwnTurn();
     Post(eMsg::eGameEnter);
     EXPECT_EQ(data->mBasicBets, 50) << "the ante stands for the stake";
-    EXPECT_FALSE(Shown(N::operatorNode_tr)) << "whatever the turn";
+    EXPECT_FALSE(Shown(N::kOperatorNode)) << "whatever the turn";
     EXPECT_TRUE(Shown(N::infoShowAreaNode_tr));
     EXPECT_EQ(TextAt(N::maxChaal_txt)->text(), "SHOW_TEEN_PATTI_4:<color=#eaa830>6,400</color>");
     EXPECT_EQ(TextAt(N::maxPot_txt)->text(), "SHOW_TEEN_PATTI_1:<color=#eaa830>51,200</color>");
@@ -167,7 +167,7 @@ TEST_F(TeenPattiPanelSystemTest, EnterShowsTheChosenLevelsLimitsUntilTheBeginBri
     Post(eMsg::eGameBegin);
     EXPECT_EQ(TextAt(N::bootValue_txt)->text(), "SHOW_TEEN_PATTI_3:<color=#eaa830>10</color>");
     EXPECT_EQ(TextAt(N::maxChaal_txt)->text(), "SHOW_TEEN_PATTI_4:<color=#eaa830>1,280</color>");
-    EXPECT_TRUE(Shown(N::operatorNode_tr)) << "the own turn shows the strip";
+    EXPECT_TRUE(Shown(N::kOperatorNode)) << "the own turn shows the strip";
     EXPECT_FALSE(Shown(N::infoShowAreaNode_tr));
 }
 
@@ -271,7 +271,7 @@ TEST_F(TeenPattiPanelSystemTest, StripShowsOnlyOnTheOwnTurnBeforeAPackOrTheEnd) 
         data->mPanel.mIsPack = c.packed;
         data->mPanel.mIsGameEnd = c.ended;
         Post(eMsg::eFreshPlayer);
-        EXPECT_EQ(Shown(N::operatorNode_tr), c.strip);
+        EXPECT_EQ(Shown(N::kOperatorNode), c.strip);
         EXPECT_EQ(Shown(N::infoShowAreaNode_tr), !c.strip);
     }
 }
@@ -283,12 +283,12 @@ TEST_F(TeenPattiPanelSystemTest, SideShowQuestionTakesTheStripsPlaceUntilAnswere
         data->mPanel.mIsSelThanCard = true;
         Post(eMsg::eTPSetYouThanCard);
         EXPECT_TRUE(Shown(N::affirmThanCard_tr));
-        EXPECT_FALSE(Shown(N::operatorNode_tr));
+        EXPECT_FALSE(Shown(N::kOperatorNode));
         EXPECT_FALSE(Shown(N::infoShowAreaNode_tr));
         Post(closer, closer == eMsg::ePlayStage ? std::any(eTeenPattiStage::ePlay) : std::any(int32_t{1}));
         EXPECT_FALSE(data->mPanel.mIsSelThanCard);
         EXPECT_FALSE(Shown(N::affirmThanCard_tr));
-        EXPECT_TRUE(Shown(N::operatorNode_tr));
+        EXPECT_TRUE(Shown(N::kOperatorNode));
     }
     test::LogCapture log;
     data->mPanel.mIsSelThanCard = true;
@@ -325,10 +325,10 @@ TEST_F(TeenPattiPanelSystemTest, TheTablesTemplateHoldsEveryNodeTheStripAndButto
     panel.reset();
     realTemplate = true;
     Build(false);
-    for (const char* path : {N::operatorNode_tr, N::infoShowAreaNode_tr, N::chip_coin_tr, N::chip_gem_tr,
+    for (const char* path : {N::kOperatorNode, N::infoShowAreaNode_tr, N::chip_coin_tr, N::chip_gem_tr,
                              N::btnOnlineReward_tr, N::btnMenu_tr, N::btnEmoji_tr, N::btnChat_tr, N::btnHelp_tr,
                              N::affirmThanCard_tr, N::btn_no_tr, N::btn_yes_tr, N::Down_tr, N::switchSound_tr,
-                             N::switchVib_tr, N::BtnStore_tr, N::btnBack_tr, N::firstView_tr})
+                             N::switchVib_tr, N::BtnStore_tr, N::btnBack_tr, N::kFirstView})
         EXPECT_NE(view->Find(path), nullptr) << path;
     for (const char* path : {N::btnShow_txt, N::BtnBlind_label_txt, N::chipContent_txt, N::blinds_txt, N::bootValue_txt,
                              N::maxChaal_txt, N::maxPot_txt})
@@ -347,7 +347,7 @@ TEST_F(TeenPattiPanelSystemTest, TheTablesTemplateHoldsEveryNodeTheStripAndButto
     Begin(10);
     OwnTurn();
     Post(eMsg::eFreshTurn);
-    EXPECT_TRUE(view->Find(N::operatorNode_tr)->activeSelf());
+    EXPECT_TRUE(view->Find(N::kOperatorNode)->activeSelf());
     EXPECT_EQ(TextAt(N::chipContent_txt)->text(), "10");
     EXPECT_EQ(SpriteAt(N::BtnBlind_tr), TeenPattiPanelSystem::kBetSprite);
 }

@@ -17,7 +17,7 @@
 #include "client/teenpatti/TeenPattiBtnListenerSystem.h"
 #include "client/teenpatti/TeenPattiData.h"
 #include "client/teenpatti/TeenPattiExtensionSystem.h"
-#include "client/teenpatti/TeenPattiTableNodes.h"
+#include "client/teenpatti/TeenPattiViewNodes.h"
 #include "client/ui/TipsMessage.h"
 #include "client/ui/UIBase.h"
 #include "client/ui/UIManager.h"
@@ -109,6 +109,7 @@ protected:
         TipsMessage::Instance().ClearTips();
         engine::Template::SetLoader(nullptr);
         TeenPattiData::mSwitchBtnNowTime = 0.f;
+        TeenPattiViewNodes::SetRootFinder(nullptr);
         TearDownTableScene();
     }
 
@@ -117,17 +118,23 @@ protected:
         SetUpTableScene(world, netTips,
                         {"comPopWindow_view", "innerStore_view", "roleinfo_view_v2", "gamechat_view_v1",
                          "globalChat_view", "help_view", "chat_warm_view"});
-        UIManager::RegisterView<HandBuiltTable>(TeenPattiTableNodes::kViewName);
+        UIManager::RegisterView<HandBuiltTable>(TeenPattiViewNodes::kViewName);
+        // The stand-in is no table view, so the round's data holds none: the
+        // nodes are those of the view the UI manager has open by that name.
+        TeenPattiViewNodes::SetRootFinder([]() -> engine::GameObject* {
+            UIBase* open = UIManager::Instance().CachedView(TeenPattiViewNodes::kViewName);
+            return open ? open->gameObject() : nullptr;
+        });
         UIManager::SetTemplateSource([this](const std::string& name) -> engine::GameObject* {
             if (name == "top_view") return nullptr;
-            if (name == TeenPattiTableNodes::kViewName && realTemplate) {
+            if (name == TeenPattiViewNodes::kViewName && realTemplate) {
                 auto text = ReadContent("Assets/client_res/prefab/ui/" + name + ".prefab");
                 auto json = text ? engine::Template::Parse(*text) : std::nullopt;
                 return json ? engine::Template::Instantiate(*json, nullptr) : nullptr;
             }
             auto* go = world.CreateObject(name);
             go->AddComponent<engine::RectTransform>();
-            if (name == TeenPattiTableNodes::kViewName) BuildNodes(go);
+            if (name == TeenPattiViewNodes::kViewName) BuildNodes(go);
             return go;
         });
         engine::Template::SetLoader(std::make_shared<engine::TemplateLoader>(
@@ -152,14 +159,14 @@ protected:
         OpenView();
     }
     void OpenView() {
-        auto opened = UIManager::Instance().OpenView(TeenPattiTableNodes::kViewName);
+        auto opened = UIManager::Instance().OpenView(TeenPattiViewNodes::kViewName);
         ASSERT_TRUE(opened.ok());
-        view = TeenPattiTableNodes::Root();
+        view = TeenPattiViewNodes::Root();
         ASSERT_NE(view, nullptr);
     }
     // The next round: fresh data in the registry, the old view closed and a new one opened.
     void NextRound(bool gem = false) {
-        UIManager::Instance().CloseView(TeenPattiTableNodes::kViewName);
+        UIManager::Instance().CloseView(TeenPattiViewNodes::kViewName);
         Frame();
         TeenPattiDataUtil::ClearData();
         data = std::make_shared<TeenPattiData>(RoleInfo::Instance().mSelfId(), gem);
@@ -253,7 +260,7 @@ protected:
 private:
     void BuildNodes(engine::GameObject* root) {
         view = root;
-        using N = TeenPattiTableNodes;
+        using N = TeenPattiViewNodes;
         for (const char* text : {N::btnShow_txt, N::BtnBlind_label_txt, N::chipContent_txt, N::blinds_txt,
                                  N::bootValue_txt, N::maxChaal_txt, N::maxPot_txt})
             Node(text)->AddComponent<engine::Text>();
@@ -262,7 +269,7 @@ private:
             Node(button)->AddComponent<engine::Image>();
         for (const char* node : {N::chip_coin_tr, N::chip_gem_tr, N::btnOnlineReward_tr, N::btnMenu_tr,
                                  N::btnEmoji_tr, N::btnChat_tr, N::btnHelp_tr, N::btn_no_tr, N::btn_yes_tr,
-                                 N::switchSound_tr, N::switchVib_tr, N::BtnStore_tr, N::btnBack_tr, N::firstView_tr})
+                                 N::switchSound_tr, N::switchVib_tr, N::BtnStore_tr, N::btnBack_tr, N::kFirstView})
             Node(node);
         Node(std::string(N::BtnSwitchTable_tr) + "/label")->AddComponent<engine::Text>();
         view = nullptr;

@@ -19,7 +19,7 @@ namespace {
 
 using test::BusLog;
 using test::kSelf;
-using N = TeenPattiTableNodes;
+using N = TeenPattiViewNodes;
 
 class TeenPattiWatcherTest : public test::TeenPattiTableFixture {
 protected:
@@ -49,7 +49,7 @@ TEST_F(TeenPattiWatcherTest, WatcherNoticeMakesTheTipOverTheTable) {
     const ObserverTips* tips = observer->Tips();
     ASSERT_NE(tips, nullptr);
     ASSERT_NE(tips->mOb_, nullptr);
-    EXPECT_EQ(tips->mOb_->parent(), view->Find(N::firstView_tr));
+    EXPECT_EQ(tips->mOb_->parent(), view->Find(N::kFirstView));
     EXPECT_TRUE(TipShown());
     ASSERT_NE(tips->mShowText, nullptr);
     EXPECT_EQ(tips->mShowText->text(), "SHARED_34");
@@ -102,11 +102,11 @@ TEST_F(TeenPattiWatcherTest, ATipGoneWithItsViewIsForgottenAndMadeAgain) {
     OpenView();
     Post(eMsg::eObserver);
     ASSERT_NE(observer->Tips(), nullptr);
-    EXPECT_EQ(observer->Tips()->mOb_->parent(), view->Find(N::firstView_tr));
+    EXPECT_EQ(observer->Tips()->mOb_->parent(), view->Find(N::kFirstView));
 }
 
 TEST_F(TeenPattiWatcherTest, NoOverlayRootOrNoTemplateStillGivesATip) {
-    view->Find(N::firstView_tr)->Destroy();
+    view->Find(N::kFirstView)->Destroy();
     Frame();
     Post(eMsg::eObserver);
     ASSERT_NE(observer->Tips(), nullptr) << "made at the top without the overlay root";

@@ -392,6 +392,99 @@ engine::Result<void> ReadMalay(const json& g, LoopbackScript::Malay& t) {
     return {};
 }
 
+// The Teen Patti table: seats on the five server seats, each dealt seat with
+// three cards the notation knows, acts the table can play.
+engine::Result<void> ReadTpSeats(const json& g, const char* name, std::vector<LoopbackScript::TpSeat>& out) {
+    return ReadList(g, name, out, [](const json& o, LoopbackScript::TpSeat& v) -> engine::Result<void> {
+        if (auto bad = Unknown(o, {"id", "name", "gold", "gender", "seat"}); !bad.empty())
+            return engine::TextError{"unknown Teen Patti seat member \"" + bad + "\""};
+        if (!Take(o, "id", v.id) || !Take(o, "name", v.name) || !Take(o, "gold", v.gold) ||
+            !Take(o, "gender", v.gender) || !Take(o, "seat", v.seat) || v.id.empty())
+            return engine::TextError{"a Teen Patti seat is not {id, name, gold, gender, seat}"};
+        if (v.seat < 0 || v.seat > 4) return engine::TextError{"a Teen Patti seat is not 0 to 4"};
+        if (v.gender < 0 || v.gender > 3) return engine::TextError{"a Teen Patti gender is not 0 to 3"};
+        return {};
+    });
+}
+
+engine::Result<void> CheckTpSeats(const std::vector<LoopbackScript::TpSeat>& rivals, int own, const char* what) {
+    if (rivals.empty() || rivals.size() > 4) return engine::TextError{std::string(what) + " seat one to four rivals"};
+    std::vector<bool> taken(5, false);
+    taken[static_cast<size_t>(own)] = true;
+    for (const auto& r : rivals) {
+        if (taken[static_cast<size_t>(r.seat)])
+            return engine::TextError{std::string(what) + " put two players on seat " + std::to_string(r.seat)};
+        taken[static_cast<size_t>(r.seat)] = true;
+    }
+    return {};
+}
+
+engine::Result<void> ReadTpHand(const json& o, LoopbackScript::TpHand& h) {
+    if (auto bad = Unknown(o, {"dealer", "cards", "types", "acts", "ownSideShows", "winner", "forceAfter"});
+        !bad.empty())
+        return engine::TextError{"unknown Teen Patti hand member \"" + bad + "\""};
+    if (!Take(o, "dealer", h.dealer) || !Take(o, "cards", h.cards) || !Take(o, "types", h.types) ||
+        !Take(o, "winner", h.winner) || !Take(o, "forceAfter", h.forceAfter))
+        return engine::TextError{"a Teen Patti hand member has the wrong type"};
+    if (h.cards.size() != 5 || h.types.size() != 5)
+        return engine::TextError{"a Teen Patti hand gives five \"cards\" and five \"types\", by server seat"};
+    for (const std::string& c : h.cards)
+        if (!CardsRead(c)) return engine::TextError{"a Teen Patti hand names a card the notation does not know: \"" + c + "\""};
+    if (h.dealer < -1 || h.dealer > 4 || h.winner < -1 || h.winner > 4)
+        return engine::TextError{"a Teen Patti hand's dealer or winner is not a seat"};
+    auto acts = ReadList(o, "acts", h.acts, [](const json& m, LoopbackScript::TpAct& v) -> engine::Result<void> {
+        if (auto bad = Unknown(m, {"act", "multiple", "see", "accept", "askerWins"}); !bad.empty())
+            return engine::TextError{"unknown Teen Patti act member \"" + bad + "\""};
+        if (!Take(m, "act", v.act) || !Take(m, "multiple", v.multiple) || !Take(m, "see", v.see) ||
+            !Take(m, "accept", v.accept) || !Take(m, "askerWins", v.askerWins))
+            return engine::TextError{"a member of a Teen Patti act has the wrong type"};
+        if (v.act != "blind" && v.act != "chaal" && v.act != "pack" && v.act != "sideShow" && v.act != "show")
+            return engine::TextError{"a Teen Patti act \"" + v.act + "\" is not blind, chaal, pack, sideShow or show"};
+        if (v.multiple != 1 && v.multiple != 2) return engine::TextError{"a Teen Patti act's multiple is not 1 or 2"};
+        return {};
+    });
+    if (!acts) return acts.error();
+    return ReadList(o, "ownSideShows", h.ownSideShows, [](const json& m, LoopbackScript::TpSideShow& v) -> engine::Result<void> {
+        if (auto bad = Unknown(m, {"accept", "askerWins"}); !bad.empty())
+            return engine::TextError{"unknown Teen Patti side show member \"" + bad + "\""};
+        if (!Take(m, "accept", v.accept) || !Take(m, "askerWins", v.askerWins))
+            return engine::TextError{"a member of a Teen Patti side show has the wrong type"};
+        return {};
+    });
+}
+
+engine::Result<void> ReadTeenPatti(const json& g, LoopbackScript::TeenPatti& t) {
+    if (!g.is_object()) return engine::TextError{"\"teenPatti\" is not an object"};
+    if (auto bad = Unknown(g, {"gem", "ownSeat", "ownGender", "boot", "turnTime", "rivals", "switchRivals", "hands",
+                               "dealMs", "nextHandMs", "watcher", "cutAtBet"});
+        !bad.empty())
+        return engine::TextError{"unknown teenPatti member \"" + bad + "\""};
+    t.given = true;
+    if (!Take(g, "gem", t.gem) || !Take(g, "ownSeat", t.ownSeat) || !Take(g, "ownGender", t.ownGender) ||
+        !Take(g, "boot", t.boot) || !Take(g, "turnTime", t.turnTime) || !Take(g, "dealMs", t.dealMs) ||
+        !Take(g, "nextHandMs", t.nextHandMs) || !Take(g, "watcher", t.watcher) || !Take(g, "cutAtBet", t.cutAtBet))
+        return engine::TextError{"a teenPatti member has the wrong type"};
+    if (t.ownSeat < 0 || t.ownSeat > 4) return engine::TextError{"the Teen Patti \"ownSeat\" is not 0 to 4"};
+    if (t.boot <= 0) return engine::TextError{"the Teen Patti boot is not above 0"};
+    if (auto r = ReadTpSeats(g, "rivals", t.rivals); !r) return r.error();
+    if (auto r = ReadTpSeats(g, "switchRivals", t.switchRivals); !r) return r.error();
+    if (auto r = CheckTpSeats(t.rivals, t.ownSeat, "the Teen Patti rivals"); !r) return r.error();
+    if (!t.switchRivals.empty())
+        if (auto r = CheckTpSeats(t.switchRivals, t.ownSeat, "the switched table's rivals"); !r) return r.error();
+    if (auto r = ReadList(g, "hands", t.hands, ReadTpHand); !r) return r.error();
+    if (t.hands.empty()) return engine::TextError{"the Teen Patti table has no hands"};
+    // Every seated player of either table is dealt three cards in every hand.
+    for (const auto& h : t.hands) {
+        std::vector<int> seats{t.ownSeat};
+        for (const auto& r : t.rivals) seats.push_back(r.seat);
+        for (const auto& r : t.switchRivals) seats.push_back(r.seat);
+        for (int s : seats)
+            if (Cards(h.cards[static_cast<size_t>(s)]).size() != 3)
+                return engine::TextError{"a Teen Patti hand deals seat " + std::to_string(s) + " no three cards"};
+    }
+    return {};
+}
+
 }  // namespace
 
 engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text) {
@@ -403,7 +496,8 @@ engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text)
         if (auto table = ReadMalay(*it, malay); !table) return table.error();
         doc.erase(it);
     }
-    if (auto bad = Unknown(doc, {"login", "lobby", "tokenWindowMs", "round", "gin", "rummy500", "faults"}); !bad.empty())
+    if (auto bad = Unknown(doc, {"login", "lobby", "tokenWindowMs", "round", "gin", "rummy500", "teenPatti",
+                                 "faults"}); !bad.empty())
         return engine::TextError{"unknown script member \"" + bad + "\""};
     LoopbackScript s;
     bool ok = Take(doc, "tokenWindowMs", s.tokenWindowMs);
@@ -439,6 +533,10 @@ engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text)
     }
     if (auto it = doc.find("rummy500"); it != doc.end()) {
         auto table = ReadRummy500(*it, s.rummy500);
+        if (!table) return table.error();
+    }
+    if (auto it = doc.find("teenPatti"); it != doc.end()) {
+        auto table = ReadTeenPatti(*it, s.teenPatti);
         if (!table) return table.error();
     }
     if (auto it = doc.find("faults"); it != doc.end()) {

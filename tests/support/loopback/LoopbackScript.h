@@ -147,6 +147,44 @@ namespace poke::test {
 // frame since the first deal. "running" starts with the first round dealt at
 // four seats: the role login names the table. "closeAtStick" N cuts the
 // connection mid-frame in the answer to the N-th own stick of the service's run.
+//
+// "teenPatti" makes the game server play a scripted Teen Patti table beside
+// the others, picked by the enter's gameId (the match reply's 0x5000 plus the
+// play method: 0 for gold, 13 for gems; a switched table's id after a switch):
+//
+//   {"gem": false, "ownSeat": 2, "ownGender": 1, "boot": 100, "turnTime": 15,
+//    "rivals": [{"id": "20001", "name": "Ravi", "gold": 9000, "gender": 0, "seat": 0}],   // 1 to 4
+//    "switchRivals": [...],     // the seats of the table a switch leads to
+//    "hands": [{"dealer": 0, "cards": ["AS KS QS", "", "2C 3D 9H", ...], "types": [5, 0, 0, 0, 0],
+//               "acts": [{"act": "blind", "multiple": 1, "see": false, "accept": true, "askerWins": true}],
+//               "ownSideShows": [{"accept": true, "askerWins": false}],
+//               "winner": 2, "forceAfter": 0}],
+//    "dealMs": 0, "nextHandMs": 3000, "watcher": false, "cutAtBet": 0}
+//
+// Seats are the server's (0 to 4; the own one "ownSeat"); "cards" and "types"
+// give each seat's three cards and hand type by server seat ("" for an empty
+// seat). The enter is answered with the seats, then the hand: the begin
+// notice, the boot ("boot" from every seat) and, "dealMs" later, the turns
+// from the seat after the dealer. On a rival's turn it plays the next of
+// "acts" (past them it packs): "blind" and "chaal" bet at "multiple" ("chaal"
+// and the side show see first, "see" sees before any act), "pack", "sideShow"
+// with the player before it in the turn ("accept" when that is a rival; the
+// own player is asked and answers), "show" (a side show while more than two
+// play). Bets follow the stake rule: the stake is kept as a blind bet, a blind
+// player pays stake x multiple, a seen one twice that, and the stake becomes
+// stake x multiple. The own see is answered with the own cards; the own side
+// shows take "ownSideShows" in order; "askerWins" names a side show's winner,
+// "winner" a show's (and a forced end's) by seat; the last player left wins
+// alone. "forceAfter" ends the hand by force after that many bets. The pot
+// goes to the winner (money change), the lobby hears the own balance, and
+// after "nextHandMs" the next hand deals (prepare-next-round first). An enter
+// while a hand runs gets the seats and the replay of the hand so far. A switch
+// is answered with the "switchRivals" seats and a new gameId; the next hand
+// deals there. "watcher" seats the own player as a watcher of a hand begun
+// before the enter (replayed to it, then played out by the rivals); the next
+// hand deals it in. "cutAtBet" cuts the N-th own bet's answer mid-frame and
+// closes the connection.
+//
 // "faults" (each off unless given):
 //   {"lobbySilentAfterBeats": N, "lobbySilentBeats": 3,  // N beats answered, then that many not
 //    "gameCloseAtDiscard": N,   // the N-th own discard's reply is cut mid-frame and the connection closed
@@ -334,6 +372,49 @@ struct LoopbackScript {
         bool running = false;
         int closeAtStick = 0;
     } malay;
+    // The scripted Teen Patti table (LoopbackTeenPatti.cpp).
+    struct TpSeat {
+        std::string id;
+        std::string name;
+        int gold = 10000;
+        int gender = 0;
+        int seat = 0;
+    };
+    struct TpAct {
+        std::string act = "blind";  // "blind", "chaal", "pack", "sideShow" or "show"
+        int multiple = 1;
+        bool see = false;
+        bool accept = true;     // a side show asked of a rival
+        bool askerWins = true;  // the side show's winner
+    };
+    struct TpSideShow {
+        bool accept = true;
+        bool askerWins = true;
+    };
+    struct TpHand {
+        int dealer = -1;  // a server seat; -1: the first seated one
+        std::vector<std::string> cards = std::vector<std::string>(5);
+        std::vector<int> types = std::vector<int>(5, 0);
+        std::vector<TpAct> acts;
+        std::vector<TpSideShow> ownSideShows;
+        int winner = -1;     // the server seat a show or forced end gives the pot
+        int forceAfter = 0;  // 0: never forced
+    };
+    struct TeenPatti {
+        bool given = false;
+        bool gem = false;
+        int ownSeat = 2;
+        int ownGender = 0;
+        int boot = 100;
+        int turnTime = 15;
+        std::vector<TpSeat> rivals;
+        std::vector<TpSeat> switchRivals;
+        std::vector<TpHand> hands;
+        int dealMs = 0;
+        int nextHandMs = 3000;
+        bool watcher = false;
+        int cutAtBet = 0;
+    } teenPatti;
     struct Faults {
         int lobbySilentAfterBeats = -1;
         int lobbySilentBeats = 3;

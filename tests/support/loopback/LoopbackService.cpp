@@ -83,6 +83,7 @@ LoopbackService::LoopbackService(TestRsaKey key, LoopbackScript script, std::str
     if (mScript.gin.given) InstallGin();
     if (mScript.rummy500.given) InstallRummy500();
     if (mScript.malay.given) InstallMalay();
+    if (mScript.teenPatti.given) InstallTeenPatti();
     if (mScript.faults.splitFrames > 0) {
         const auto piece = static_cast<std::size_t>(mScript.faults.splitFrames);
         mWs.SetReplySending(WsPeerSending::Split, piece);
@@ -121,6 +122,7 @@ std::vector<WsPeerReply> LoopbackService::AnswerGameEnter(const WsPeerFrame& fra
     }
     if (mScript.rummy500.given && enter.gameid() == mScript.rummy500.gameId) return R500Enter(frame, enter);
     if (mScript.malay.given && IsMalayGame(enter.gameid())) return MalayEnter(frame, enter);
+    if (mScript.teenPatti.given && TpTable(enter.gameid())) return TpEnter(frame, enter);
     if (mScript.round.given) return RoundEnter(frame, enter);
     if (mScript.gin.given) return GinEnter(frame, enter);
     game::EnterGameRsp rsp;
@@ -195,6 +197,7 @@ void LoopbackService::Stop() {
     }
     mTimerWake.notify_all();
     if (mTimer.joinable()) mTimer.join();
+    if (mTpTimer.joinable()) mTpTimer.join();
     mGame.Stop();
     mWs.Stop();
     mHttp.Stop();
@@ -307,6 +310,8 @@ std::vector<WsPeerReply> LoopbackService::AnswerRoleLogin(const WsPeerFrame& fra
     if (mScript.gin.given && GinRunning()) *rsp.mutable_gin_match() = GinMatchReply(nullptr);
     if (mScript.rummy500.given && Rummy500Running()) *rsp.mutable_match() = Rummy500MatchReply();
     if (mScript.malay.given && MalayRunning()) *rsp.mutable_match() = MalayMatchReply();
+    // A gem table's winnings stay on the gems the service keeps.
+    if (mScript.teenPatti.given && mScript.teenPatti.gem) player->set_gem(TeenPattiMoney());
     if (mEditRoleLogin) mEditRoleLogin(rsp);
     return {{kRoleLoginReply, 0, {}, Bytes(rsp)}};
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -123,6 +124,26 @@ public:
     static constexpr uint16_t kTpShow = 20483;
     static constexpr uint16_t kTpShowAnswer = 20494;
     static constexpr uint16_t kTpSwitchTable = 16448;
+    // What the Teen Patti table's game server sends.
+    static constexpr uint16_t kTpBegin = 20480;
+    static constexpr uint16_t kTpWatched = 20482;
+    static constexpr uint16_t kTpRatio = 20484;
+    static constexpr uint16_t kTpPoker = 20485;
+    static constexpr uint16_t kTpRaiseReply = 20487;
+    static constexpr uint16_t kTpEnd = 20488;
+    static constexpr uint16_t kTpRound = 20489;
+    static constexpr uint16_t kTpGoldChange = 20490;
+    static constexpr uint16_t kTpMingCard = 20491;
+    static constexpr uint16_t kTpDrop = 20492;
+    static constexpr uint16_t kTpAsk = 20493;
+    static constexpr uint16_t kTpRatioInfo = 20496;
+    static constexpr uint16_t kTpAttitude = 20497;
+    static constexpr uint16_t kTpPrepareNextRound = 16424;
+    static constexpr uint16_t kTpSwitchReply = 16449;
+    static constexpr uint16_t kGameChatReply = 16433;
+    // The Teen Patti play methods: gold and gem tables (the enter's gameId is 0x5000 plus one).
+    static constexpr int32_t kTeenPattiPlayMethod = 0;
+    static constexpr int32_t kTeenPattiGemPlayMethod = 13;
     // The Rummy 500 play methods (the client's PlayMethodType): the table of four
     // seats and the two-player match.
     static constexpr int32_t kRummy500PlayMethod = 4;
@@ -181,6 +202,11 @@ public:
     // Whether the script's gin game runs (dealt, not over, not quit): each
     // role login then carries its match, as the service re-enters a player.
     bool GinRunning() const;
+
+    // The Teen Patti table's player money as the service keeps it (gold or gems by the table).
+    int32_t TeenPattiMoney() const;
+    // Teen Patti hands ended so far.
+    int TeenPattiHandsEnded() const;
 
     HttpPeer& LoginServer() { return mHttp; }
     WsPeer& LobbyServer() { return mWs; }
@@ -265,6 +291,67 @@ private:
     // Sends the round's frames, keeping them for a reconnect's replay.
     void SendRound(std::vector<WsPeerFrame> frames, bool cutMidFrame = false);
     int32_t NextClosedCard();
+
+    // The scripted Teen Patti table (LoopbackTeenPatti.cpp): the enter, the
+    // hand's begin and turns, the own requests' answers, the rivals' acts and
+    // side shows, the end, the next hand, the switch, chat and quit.
+    struct TpPlayer {
+        std::string id, name;
+        int32_t money = 0;
+        int gender = 0;
+        int icon = 0;
+        std::string avator;
+        bool dealt = false, packed = false, seen = false;
+    };
+    struct TpState {
+        bool running = false;             // a hand runs
+        std::size_t hand = 0;             // the script's hand being played (or next)
+        std::vector<std::optional<TpPlayer>> seats = std::vector<std::optional<TpPlayer>>(5);
+        int32_t stake = 0, pot = 0;
+        int turnSeat = -1, turns = 0, bets = 0, ownBets = 0, lap = 1;
+        std::size_t nextAct = 0, nextOwnSideShow = 0;
+        int askedBy = -1;                 // a rival's side show waiting for the own answer
+        bool askerWins = true;
+        int multiple = 1;
+        bool watching = false;            // the own player watches this hand
+        int switches = 0;
+        int handsEnded = 0;
+        std::vector<std::pair<uint16_t, std::vector<uint8_t>>> sent;  // this hand's frames, for the replay
+    } mTp;
+    int mTpGeneration = 0;
+    std::multimap<std::chrono::steady_clock::time_point, std::function<void()>> mTpDue;
+    std::thread mTpTimer;
+    void InstallTeenPatti();
+    bool TpTable(int64_t gameId) const;
+    int64_t TpGameId() const;  // under mMutex
+    std::vector<WsPeerReply> TpEnter(const WsPeerFrame& frame, const game::EnterGame& enter);
+    std::vector<WsPeerReply> TpSee(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> TpRaise(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> TpPack(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> TpShow(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> TpAnswer(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> TpSwitch(const WsPeerFrame& frame);
+    // Under mMutex: the seats as the table sends them, the hand's deal, the
+    // turns up to the own one or the end, one rival's act, a side show's end,
+    // a bet, a see, the hand's end.
+    std::vector<game::GamePlayer> TpSeats() const;
+    void TpSeatRivals(const std::vector<LoopbackScript::TpSeat>& rivals);
+    void TpDeal(bool prepare, std::vector<WsPeerFrame>& out);
+    void TpAdvance(std::vector<WsPeerFrame>& out);
+    bool TpRivalAct(int seat, std::vector<WsPeerFrame>& out);
+    void TpFinishSideShow(int asker, int asked, bool accept, bool askerWins, int multiple, std::vector<WsPeerFrame>& out);
+    void TpBet(int seat, int multiple, std::vector<WsPeerFrame>& out);
+    void TpSeeCards(int seat, std::vector<WsPeerFrame>& out);
+    void TpEnd(int winner, bool force, std::vector<WsPeerFrame>& out);
+    bool TpForced(std::vector<WsPeerFrame>& out);
+    int TpNextIn(int seat) const;
+    int TpPreviousIn(int seat) const;
+    int TpInCount() const;
+    // Sends and keeps a hand's frames (the first cut mid-frame when asked); the lobby hears the balance after an end.
+    void TpSend(std::vector<WsPeerFrame> frames, bool cut = false);
+    // Runs `send` on the table's timer thread after `ms` unless the service stops first (under mMutex).
+    void TpAfter(int ms, std::function<void()> send);
+    void TpTimerLoop();
 
     struct Row {
         LobbyHandler handler;

@@ -1,0 +1,301 @@
+// The Teen Patti table in the booted client, entered as the lobby enters it:
+// the gold entry builds the round's data, its twelve systems and
+// `teenPatti_view`; the connection swallows every request and the server's
+// frames, built once, go through the network manager. Measured: one own bet
+// end to end, and one frame of the dealt table on the own turn.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/common/AllocCounter.h"
+#include "bench/common/client/BenchWire.h"
+#include "bench/common/client/BootedClient.h"
+#include "client/core/MsgMgr.h"
+#include "client/core/role/RoleInfo.h"
+#include "client/lobby/GameEntryBase.h"
+#include "client/lobby/GinEntryUtil.h"
+#include "client/net/NetMgr.h"
+#include "client/table/GinPokeMono.h"
+#include "client/teenpatti/TeenPattiData.h"
+#include "client/teenpatti/TeenPattiEntry.h"
+#include "client/teenpatti/TeenPattiTypes.h"
+#include "client/teenpatti/TeenPattiViewNodes.h"
+#include "client/teenpatti/TeenpattiWeb.h"
+#include "client/ui/widgets/EventListener.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/time/Engine.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "game.pb.h"
+#include "role.pb.h"
+
+namespace {
+
+using namespace poke;
+
+constexpr double kFrame = 1.0 / 30;
+constexpr const char* kOwnId = "tp-bench-me";
+const char* const kRivals[4] = {"tp-bench-r1", "tp-bench-r2", "tp-bench-r3", "tp-bench-r4"};
+constexpr int32_t kBoot = 100;
+
+void Run(double seconds) {
+    for (double t = 0; t < seconds; t += kFrame) engine::Engine::Instance().Step(kFrame);
+}
+
+bool Click(engine::GameObject* ob) {
+    if (!ob) return false;
+    auto* relay = EventListener::get(ob);
+    if (!relay || !relay->onClick) return false;
+    engine::PointerEventData ev;
+    relay->onClick(ev, ob);
+    return true;
+}
+
+// The table, booted and entered once per process: five seats, the boot
+// paid and the 15 cards dealt, a rival's turn. Every bench leaves it so.
+class TeenPattiTable {
+public:
+    static TeenPattiTable& Get() {
+        static TeenPattiTable table;
+        return table;
+    }
+    bool ok() const { return mOk; }
+    const std::string& error() const { return mError; }
+
+    // One own bet: the own turn, the blind press (its request swallowed),
+    // the bet's announcement, the chip flight begun and ended through the
+    // router's forced refresh, the pot and the strip redrawn, a rival's turn.
+    const char* Bet() {
+        NetMgr& net = NetMgr::Instance();
+        uint64_t at = bench::AllocCount();
+        const auto step = [&](int i) {
+            const uint64_t now = bench::AllocCount();
+            mStepAllocs[i] += now - at;
+            at = now;
+        };
+        net.HandleMsg(mOwnTurn);
+        step(0);
+        TeenPattiData* data = TeenPattiDataUtil::mData();
+        if (!data || !data->mTurn.mIsMyTurn) return "the own turn did not come";
+        if (!Click(mBlind)) return "the blind button takes no click";
+        step(1);
+        net.HandleMsg(mOwnBet);
+        step(2);
+        MsgMgr::Instance().SendMsg(0, eMsg::eForceFreshUI, eTeenPattiUI::eAddBets);
+        step(3);
+        if (data->mTableBets != mPot) return "the bet did not set the pot";
+        return nullptr;
+    }
+    // After a bet: a rival's turn, so the next bet starts from the same table.
+    void Restore() { NetMgr::Instance().HandleMsg(mRivalTurn); }
+    // Allocations by step of the bets so far: the own turn, the press, the
+    // bet's announcement, the flight's forced end.
+    uint64_t mStepAllocs[4] = {};
+
+    // The frame's motion: each dealt card on a looping sway, the own ring running.
+    const char* StartMotion() {
+        TeenPattiData* data = TeenPattiDataUtil::mData();
+        if (!data) return "the table is gone";
+        NetMgr::Instance().HandleMsg(mOwnTurn);
+        int cards = 0;
+        for (const auto& [seat, views] : data->GetUiCards())
+            for (const auto& view : views)
+                if (GinPokeMono* card = view.Get()) {
+                    engine::Handle<engine::RectTransform> h(engine::RectTransform::Of(card->gameObject()));
+                    if (!h) continue;
+                    mSways.push_back(engine::Tweens::To([h] { return h ? h->localScale : glm::vec3(1.f); },
+                                                        [h](glm::vec3 v) {
+                                                            if (h) h->localScale = v;
+                                                        },
+                                                        glm::vec3(1.05f), 0.6)
+                                         .SetLoops(-1, engine::LoopType::Yoyo)
+                                         .SetLink(card->gameObject()));
+                    ++cards;
+                }
+        if (cards != 15) return "the table does not hold 15 dealt cards";
+        return nullptr;
+    }
+    void EndMotion() {
+        for (engine::Tween& t : mSways) t.Kill(false);
+        mSways.clear();
+        NetMgr::Instance().HandleMsg(mRivalTurn);
+        Run(0.5);
+    }
+
+private:
+    TeenPattiTable() : mClient("teenpatti-bench", [] { return true; }) {
+        if (!mClient.ok()) {
+            mError = mClient.error();
+            return;
+        }
+        bench::BootedClient::HoldClock();
+        role::LoginRsp login;
+        login.mutable_playeinfo()->set_roleid(kOwnId);
+        login.mutable_playeinfo()->set_gold(1000000);
+        login.mutable_playeinfo()->mutable_headinfo()->set_name(kOwnId);
+        RoleInfo::Instance().SetLoginRsp(login);
+        role::MatchRsp match;
+        match.set_gameid(0x5000);
+        GinEntryUtil::mMatchInfo() = match;
+        TeenpattiWeb::SetConnectionMaker([this](IWebConfig* owner) {
+            mWire = std::make_shared<bench::SwallowWeb>(owner);
+            return mWire;
+        });
+        TeenPattiEntry entry;
+        std::unique_ptr<enter::IWebEntryConnect> web = TeenpattiWeb::MakeHandle();
+        enter::WarpEntry::EnterGame(entry, *web);
+        if (!mWire) {
+            mError = "the entry made no connection";
+            return;
+        }
+        mWire->Open();
+        Run(0.2);
+        NetMgr& net = NetMgr::Instance();
+        game::EnterGameRsp seats;
+        auto seat = [&seats](const std::string& id, int32_t pos) {
+            game::GamePlayer* p = seats.add_players();
+            p->mutable_info()->set_roleid(id);
+            p->mutable_info()->set_gold(1000000);
+            p->mutable_info()->mutable_headinfo()->set_name(id);
+            p->mutable_info()->mutable_headinfo()->set_icon(0);
+            p->mutable_info()->mutable_headinfo()->set_avator("");
+            p->set_pos(pos);
+        };
+        seat(kOwnId, 0);
+        for (int i = 0; i < 4; ++i) seat(kRivals[i], i + 1);
+        net.HandleMsg(bench::Frame(eMsgId::CMD_S2C_GAME_ENTER, seats));
+        Run(0.2);
+        game::NotifyBegin notify;
+        notify.set_gameid(0x5000);
+        notify.set_countdown(0);
+        notify.set_point2gold(kBoot);
+        *notify.mutable_players() = seats.players();
+        net.HandleMsg(bench::Frame(eMsgId::CMD_S2C_GAME_NOTIFY_BEGIN, notify));
+        game::GemeBegin begin;
+        begin.set_gameid(0x5000);
+        begin.set_double_(false);
+        begin.set_turn(15);
+        begin.set_basic(kBoot);
+        begin.set_showtime(5);
+        begin.set_next_round(4);
+        begin.set_banker_id(kRivals[3]);
+        begin.set_player_num(5);
+        begin.set_prizepool(5 * kBoot);
+        net.HandleMsg(bench::Frame(eMsgId::CMD_S2C_GAME_BEGIN_TEENPATTI, begin));
+        // The boot's chips and the deal.
+        Run(6.0);
+        game::RoundTeenPatti own;
+        own.set_role(kOwnId);
+        own.set_round(1);
+        mOwnTurn = bench::Frame(eMsgId::CMD_S2C_GAME_ROUND_TEENPATTI, own);
+        game::RoundTeenPatti rival;
+        rival.set_role(kRivals[0]);
+        rival.set_round(1);
+        mRivalTurn = bench::Frame(eMsgId::CMD_S2C_GAME_ROUND_TEENPATTI, rival);
+        // A blind bet at the boot: the stake stays, so every bet is the same.
+        mPot = 6 * kBoot;
+        game::RetRaise bet;
+        bet.set_role(kOwnId);
+        bet.set_types(1);
+        bet.set_mingbrand(false);
+        bet.set_gold(kBoot);
+        bet.set_prizepool(mPot);
+        mOwnBet = bench::Frame(eMsgId::CMD_S2C_GAME_RAISE, bet);
+        net.HandleMsg(mRivalTurn);
+        Run(0.5);
+        mBlind = TeenPattiViewNodes::Find(TeenPattiViewNodes::BtnBlind_tr);
+        TeenPattiData* data = TeenPattiDataUtil::mData();
+        if (!data || !data->mView.IsAlive()) {
+            mError = "the enter stage opened no table view";
+            return;
+        }
+        // A first bet outside any measure: what a bet makes once is made.
+        if (const char* failed = Bet()) {
+            mError = std::string("the first bet: ") + failed;
+            return;
+        }
+        Restore();
+        Run(1.0);
+        mOk = true;
+        bench::BootedClient::DropClientAtExit();
+    }
+
+    bench::BootedClient mClient;
+    std::shared_ptr<bench::SwallowWeb> mWire;
+    S2CMsgData mOwnTurn, mRivalTurn, mOwnBet;
+    engine::GameObject* mBlind = nullptr;
+    int32_t mPot = 0;
+    std::vector<engine::Tween> mSways;
+    bool mOk = false;
+    std::string mError;
+};
+
+double PerIteration(uint64_t n, const benchmark::State& state) {
+    return static_cast<double>(n) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+
+// One own blind bet through the handlers, the router, the strip and the table view; nothing drawn.
+void BM_TeenPattiBet(benchmark::State& state) {
+    TeenPattiTable& table = TeenPattiTable::Get();
+    if (!table.ok()) {
+        state.SkipWithError(table.error().c_str());
+        return;
+    }
+    uint64_t allocs = 0;
+    for (auto _ : state) {
+        const uint64_t before = bench::AllocCount();
+        const char* failed = table.Bet();
+        allocs += bench::AllocCount() - before;
+        if (failed) {
+            state.SkipWithError(failed);
+            break;
+        }
+        state.PauseTiming();
+        table.Restore();
+        state.ResumeTiming();
+    }
+    state.counters["allocs_per_bet"] = PerIteration(allocs, state);
+    const char* const steps[4] = {"turn", "press", "bet", "flight"};
+    for (int i = 0; i < 4; ++i) {
+        state.counters[std::string("allocs_") + steps[i]] = PerIteration(table.mStepAllocs[i], state);
+        table.mStepAllocs[i] = 0;
+    }
+}
+BENCHMARK(BM_TeenPattiBet)->Unit(benchmark::kMicrosecond);
+
+// One frame of the dealt table on the own turn: 15 cards on looping tweens,
+// the turn ring running; nothing is drawn and nothing new starts.
+void BM_TeenPattiFrame(benchmark::State& state) {
+    TeenPattiTable& table = TeenPattiTable::Get();
+    if (!table.ok()) {
+        state.SkipWithError(table.error().c_str());
+        return;
+    }
+    if (const char* failed = table.StartMotion()) {
+        state.SkipWithError(failed);
+        return;
+    }
+    // Settled first: the first frames of a tween take its start values.
+    Run(0.2);
+    uint64_t allocs = 0, frames = 0, allocatingFrames = 0;
+    for (auto _ : state) {
+        const uint64_t before = bench::AllocCount();
+        engine::Engine::Instance().Step(kFrame);
+        const uint64_t made = bench::AllocCount() - before;
+        allocs += made;
+        allocatingFrames += made != 0;
+        ++frames;
+    }
+    table.EndMotion();
+    const double n = static_cast<double>(std::max<uint64_t>(1, frames));
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / n;
+    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / n;
+}
+BENCHMARK(BM_TeenPattiFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
