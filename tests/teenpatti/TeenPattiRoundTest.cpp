@@ -8,7 +8,9 @@
 #include "client/net/NetMgr.h"
 #include "client/table/GinPokeCache.h"
 #include "client/table/GinPokeMono.h"
+#include "client/cards/GinPokeData.h"
 #include "client/cards/GinPokeUtil.h"
+#include "client/teenpatti/TeenPattiEffectUtil.h"
 #include "client/teenpatti/TeenPattiEntry.h"
 #include "client/teenpatti/TeenPattiFreshHooks.h"
 #include "client/teenpatti/TeenPattiHeadUi.h"
@@ -72,6 +74,7 @@ protected:
         TeenPattiSystemMakers::Set({});
         TeenPattiFreshHooks::Set({});
         TeenPattiHooks::Set({});
+        GinPokeData::SetSpriteLoader(nullptr);
         TeenPattiRoundPark::FreeParked();
         TipsMessage::Instance().ClearTips();
         TeenPattiViewScene::TearDown();
@@ -197,6 +200,39 @@ TEST_F(TeenPattiRoundTest, AHandFromEnterToPayoutThenBackToTheLobby) {
     Frame();
     EXPECT_EQ(OpenedCount("lobby_view_real2"), lobbies + 1);
     EXPECT_EQ(GinPokeCache::Instance().Count(), mCached) << "every card view back in the cache";
+}
+
+// The installed table asks the card model for faces the card views can show,
+// so the own hand, once seen, is turned up.
+TEST_F(TeenPattiRoundTest, TheOwnCardsSeenTurnFaceUp) {
+    TeenPattiData* table = Enter();
+    ASSERT_NE(table, nullptr);
+    game::EnterGameRsp enter;
+    for (size_t i = 0; i < 3; ++i) *enter.add_players() = Seat(kRound[i], static_cast<int32_t>(i));
+    Feed(eMsgId::CMD_S2C_GAME_ENTER, enter);
+    game::GemeBegin begin;
+    begin.set_basic(10);
+    begin.set_turn(15);
+    Feed(eMsgId::CMD_S2C_GAME_BEGIN_TEENPATTI, begin);
+    Run(5.5);
+    ASSERT_EQ(CardsAt(0), 3);
+
+    game::RetWatchPocker see;
+    see.set_role(kSelf);
+    Feed(eMsgId::CMD_S2C_GMAE_IS_WATCH, see);
+    game::RetMingCard cards;
+    for (int32_t rank : {1, 13, 12}) cards.add_pocker(GinPokeUtil::SuitRank2Value(4, rank));
+    cards.set_cardtype(4);
+    Feed(eMsgId::CMD_S2C_GAME_MING_CARD_POCKER, cards);
+    Run(1.5);
+    const auto& views = table->GetUiCards().at(0);
+    ASSERT_EQ(views.size(), 3u);
+    for (const auto& view : views) {
+        GinPokeMono* card = view.Get();
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(TeenPattiEffectUtil::HasFace(card)) << card->gameObject()->name();
+        EXPECT_FALSE(TeenPattiEffectUtil::IsBackShown(card)) << card->gameObject()->name();
+    }
 }
 
 }  // namespace
