@@ -235,5 +235,58 @@ TEST_F(TeenPattiRoundTest, TheOwnCardsSeenTurnFaceUp) {
     }
 }
 
+// Frames of one moment each start an animation; a later one never stops an
+// earlier one where it stands.
+TEST_F(TeenPattiRoundTest, AnimationsStartedTogetherAllRunToTheirEnd) {
+    TeenPattiData* table = Enter();
+    ASSERT_NE(table, nullptr);
+    game::EnterGameRsp enter;
+    for (size_t i = 0; i < 3; ++i) *enter.add_players() = Seat(kRound[i], static_cast<int32_t>(i));
+    Feed(eMsgId::CMD_S2C_GAME_ENTER, enter);
+    game::GemeBegin begin;
+    begin.set_basic(10);
+    begin.set_turn(15);
+    begin.set_prizepool(30);
+    Feed(eMsgId::CMD_S2C_GAME_BEGIN_TEENPATTI, begin);
+    Run(5.5);
+
+    int32_t pot = 30;
+    for (const char* who : {"a", "b"}) {
+        game::RetRaise bet;
+        bet.set_role(who);
+        bet.set_types(1);
+        bet.set_gold(10);
+        bet.set_prizepool(pot += 10);
+        Feed(eMsgId::CMD_S2C_GAME_RAISE, bet);
+    }
+    // The own hand seen and a rival's revealed in the same moment.
+    game::RetWatchPocker see;
+    see.set_role(kSelf);
+    Feed(eMsgId::CMD_S2C_GMAE_IS_WATCH, see);
+    game::RetMingCard own;
+    for (int32_t rank : {2, 3, 4}) own.add_pocker(GinPokeUtil::SuitRank2Value(1, rank));
+    own.set_cardtype(0);
+    Feed(eMsgId::CMD_S2C_GAME_MING_CARD_POCKER, own);
+    game::RetPoker reveal;
+    reveal.set_role("a");
+    for (int32_t rank : {5, 6, 7}) reveal.add_poker(GinPokeUtil::SuitRank2Value(2, rank));
+    reveal.set_cardtype(0);
+    Feed(eMsgId::CMD_S2C_GAME_GET_POKER, reveal);
+    Run(3.0);
+
+    engine::GameObject* desk = Node(TeenPattiViewNodes::kDeskChips);
+    ASSERT_NE(desk, nullptr);
+    for (engine::GameObject* child : desk->children())
+        EXPECT_FALSE(child->name() == "addBetsItem" && child->activeSelf()) << "a chip stopped on its way";
+    for (const auto& view : table->GetUiCards().at(0)) {
+        ASSERT_NE(view.Get(), nullptr);
+        EXPECT_FALSE(TeenPattiEffectUtil::IsBackShown(view.Get())) << "the own hand is up";
+    }
+    for (const auto& view : table->GetUiCards().at(1)) {
+        ASSERT_NE(view.Get(), nullptr);
+        EXPECT_TRUE(TeenPattiEffectUtil::IsBackShown(view.Get())) << "the revealed hand is down again";
+    }
+}
+
 }  // namespace
 }  // namespace poke::test
