@@ -288,5 +288,47 @@ TEST_F(TeenPattiRoundTest, AnimationsStartedTogetherAllRunToTheirEnd) {
     }
 }
 
+// The head template shows what the head refreshers draw: the turn ring by its
+// fill, the dealer mark by its scale.
+TEST_F(TeenPattiRoundTest, TheTurnRingAndTheDealerMarkAreSeenOnTheHeads) {
+    TeenPattiData* table = Enter();
+    ASSERT_NE(table, nullptr);
+    auto head = [table](int seat) { return std::static_pointer_cast<TeenPattiHeadUi>(table->mHeadUis.at(seat)); };
+    game::EnterGameRsp enter;
+    for (size_t i = 0; i < 3; ++i) *enter.add_players() = Seat(kRound[i], static_cast<int32_t>(i));
+    Feed(eMsgId::CMD_S2C_GAME_ENTER, enter);
+    Frame();
+    for (int seat = 0; seat < 3; ++seat) {
+        engine::Image* bar = head(seat)->mBarImg.Get();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FALSE(bar->gameObject()->activeInHierarchy() &&
+                     engine::RectTransform::Of(bar->gameObject())->localScale.x > 0.f)
+            << "no dealer before the hand begins";
+        engine::Image* ring = head(seat)->mTimeImg.Get();
+        ASSERT_NE(ring, nullptr);
+        EXPECT_FALSE(ring->gameObject()->activeInHierarchy() && ring->fillAmount() > 0.f) << "no turn yet";
+    }
+    game::GemeBegin begin;
+    begin.set_basic(10);
+    begin.set_turn(15);
+    begin.set_banker_id("b");
+    Feed(eMsgId::CMD_S2C_GAME_BEGIN_TEENPATTI, begin);
+    Run(5.5);
+    game::RoundTeenPatti turn;
+    turn.set_role("a");
+    turn.set_round(1);
+    Feed(eMsgId::CMD_S2C_GAME_ROUND_TEENPATTI, turn);
+    Run(1.0);
+    for (int seat = 0; seat < 3; ++seat) {
+        SCOPED_TRACE(seat);
+        engine::GameObject* bar = head(seat)->mBarImg.Get()->gameObject();
+        const bool dealer = bar->activeInHierarchy() && engine::RectTransform::Of(bar)->localScale.x > 0.f;
+        EXPECT_EQ(dealer, seat == 2);
+        engine::Image* ring = head(seat)->mTimeImg.Get();
+        const bool running = ring->gameObject()->activeInHierarchy() && ring->fillAmount() > 0.f;
+        EXPECT_EQ(running, seat == 1);
+    }
+}
+
 }  // namespace
 }  // namespace poke::test
