@@ -330,5 +330,39 @@ TEST_F(TeenPattiRoundTest, TheTurnRingAndTheDealerMarkAreSeenOnTheHeads) {
     }
 }
 
+// The pot shows the table's money: coins at a gold table, gems at a gem table.
+TEST_F(TeenPattiRoundTest, ThePotShowsTheTablesMoney) {
+    for (const bool gem : {false, true}) {
+        SCOPED_TRACE(gem ? "gem" : "gold");
+        std::unique_ptr<enter::GameEntryBase> entry;
+        if (gem)
+            entry = std::make_unique<TeenPattiGemEntry>();
+        else
+            entry = std::make_unique<TeenPattiEntry>();
+        std::unique_ptr<enter::IWebEntryConnect> web = TeenpattiWeb::MakeHandle();
+        enter::WarpEntry::EnterGame(*entry, *web);
+        if (mWire) mWire->Open();
+        Frame();
+        TeenPattiData* table = TeenPattiDataUtil::mData();
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->mIsGemTable, gem);
+        game::EnterGameRsp enter;
+        for (size_t i = 0; i < 2; ++i) *enter.add_players() = Seat(kRound[i], static_cast<int32_t>(i));
+        Feed(eMsgId::CMD_S2C_GAME_ENTER, enter);
+        game::GemeBegin begin;
+        begin.set_basic(10);
+        begin.set_turn(15);
+        Feed(eMsgId::CMD_S2C_GAME_BEGIN_TEENPATTI, begin);
+        Run(1.5);
+        engine::GameObject* coin = Node(std::string(TeenPattiViewNodes::kDeskNode) + "/coin");
+        ASSERT_NE(coin, nullptr);
+        auto* image = coin->GetComponent<engine::Image>();
+        ASSERT_TRUE(image && image->sprite());
+        EXPECT_EQ(image->sprite()->name, gem ? TeenPattiData::kGemIcon : TeenPattiData::kCoinIcon);
+        Stage(eTeenPattiStage::eBack2Lobby);
+        Frame(2);
+    }
+}
+
 }  // namespace
 }  // namespace poke::test
