@@ -8,6 +8,7 @@
 
 #include "client/teenpatti/TeenPattiRecords.h"
 #include "client/teenpatti/TeenPattiViewNodes.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/Handle.h"
@@ -44,6 +45,7 @@ using TeenPattiEffectPtr = std::shared_ptr<ITeenPattiFreshEffect>;
 // alive (an effect dropped early would stop where it stands) and which a
 // forced finish leaves alone.
 inline void RunOn(std::vector<TeenPattiEffectPtr>& current, std::vector<TeenPattiEffectPtr>& runningOn) {
+    ENGINE_SLOT_STATIC(poke, RunOn, current, runningOn);
     std::erase_if(runningOn, [](const TeenPattiEffectPtr& e) { return !e || e->IsFinish(); });
     for (TeenPattiEffectPtr& e : current)
         if (e && !e->IsFinish()) runningOn.push_back(std::move(e));
