@@ -38,6 +38,7 @@
 #include "client/malay/MalayRyUi.h"
 #include "client/malay/MalayRyWeb.h"
 #include "client/malay/malayRy_view.h"
+#include "client/teenpatti/TeenpattiWeb.h"
 #include "client/glue/toolbox/ToolboxHeadImage.h"
 #include "client/rummy500/Rummy500BoardViews.h"
 #include "client/net/NetMgr.h"
@@ -2256,6 +2257,294 @@ void MalaySettle() {
     engine::Tweens::DelayedCall(until, [] { SampleMalayPending() = false; });
 }
 
+// ---- the Teen Patti table ----
+
+// What the sample Teen Patti table shows once its frames are in.
+enum class TeenPattiSample {
+    Turn,      // a gold table on the own turn, mid-hand
+    SideShow,  // a gem table: a rival asks the own player for a side show
+    End,       // the hand ended by a show between the last two
+    Watcher,   // the own player watches a running hand
+};
+
+bool& SampleTeenPattiPending() {
+    static bool pending = false;
+    return pending;
+}
+
+TeenPattiSample& SampleTeenPattiKind() {
+    static TeenPattiSample kind = TeenPattiSample::Turn;
+    return kind;
+}
+
+std::string TeenPattiRole(int seat) { return std::string("sample-") + kSampleNames[seat]; }
+
+// The seat's money: gold on a gold table, thousandths of a gem on a gem table.
+int64_t TeenPattiMoney(int seat, bool gem) {
+    static constexpr int64_t kGems[5] = {12345, 8400, 23150, 6420, 15000};
+    return gem ? kGems[seat] : kSampleGold[seat] * 10;
+}
+
+void TeenPattiFrame(eMsgId id, const google::protobuf::Message& body) {
+    auto bytes = std::make_shared<std::string>(body.SerializePartialAsString());
+    S2CMsgData frame;
+    frame.ms = id;
+    frame.ob = BodyBytes(std::shared_ptr<const uint8_t>(bytes, reinterpret_cast<const uint8_t*>(bytes->data())),
+                         bytes->size());
+    NetMgr::Instance().HandleMsg(frame);
+}
+
+// "KH" the king of hearts (suits C D S H, ranks A 2..9 T J Q K).
+int32_t TeenPattiCard(std::string_view text) {
+    static constexpr std::string_view ranks = "A23456789TJQK";
+    static constexpr std::string_view suits = "CDSH";
+    const auto rank = text.size() == 2 ? ranks.find(text[0]) : std::string_view::npos;
+    const auto suit = text.size() == 2 ? suits.find(text[1]) : std::string_view::npos;
+    if (rank == std::string_view::npos || suit == std::string_view::npos) return -1;
+    return GinPokeUtil::SuitRank2Value(static_cast<int32_t>(suit) + 1, static_cast<int32_t>(rank) + 1);
+}
+
+void TeenPattiSee(int seat) {
+    game::RetWatchPocker see;
+    see.set_role(TeenPattiRole(seat));
+    TeenPattiFrame(eMsgId::CMD_S2C_GMAE_IS_WATCH, see);
+}
+
+// The own cards, as the server answers the own see.
+void TeenPattiOwnCards(std::initializer_list<std::string_view> cards, int32_t type) {
+    TeenPattiSee(0);
+    game::RetMingCard own;
+    for (std::string_view c : cards) own.add_pocker(TeenPattiCard(c));
+    own.set_cardtype(type);
+    TeenPattiFrame(eMsgId::CMD_S2C_GAME_MING_CARD_POCKER, own);
+}
+
+void TeenPattiBet(int seat, int32_t amount, bool seen, int32_t pot) {
+    game::RetRaise bet;
+    bet.set_role(TeenPattiRole(seat));
+    bet.set_types(1);
+    bet.set_mingbrand(seen);
+    bet.set_gold(amount);
+    bet.set_prizepool(pot);
+    TeenPattiFrame(eMsgId::CMD_S2C_GAME_RAISE, bet);
+}
+
+void TeenPattiPack(int seat) {
+    game::DropCardTeenPatti pack;
+    pack.set_role(TeenPattiRole(seat));
+    TeenPattiFrame(eMsgId::CMD_S2C_GAME_DROP_CARD_TEENPATTI, pack);
+}
+
+void TeenPattiTurn(int seat, int32_t round) {
+    game::RoundTeenPatti turn;
+    turn.set_role(TeenPattiRole(seat));
+    turn.set_round(round);
+    TeenPattiFrame(eMsgId::CMD_S2C_GAME_ROUND_TEENPATTI, turn);
+}
+
+void TeenPattiSay(int seat, const char* text) {
+    game::RoomChat chat;
+    chat.set_id(TeenPattiRole(seat));
+    chat.set_messagecontext(text);
+    TeenPattiFrame(eMsgId::CMD_S2C_GAME_CHAT, chat);
+}
+
+void TeenPattiHand();
+void TeenPattiPlay();
+
+// A five-seat Teen Patti table entered as the lobby enters one, over a
+// connection that takes every send and answers nothing: the scene hands the
+// table its server's frames itself, on the engine's clock.
+void ShowTeenPattiTableOf(TeenPattiSample kind) {
+    SampleTeenPattiKind() = kind;
+    SampleTeenPattiPending() = true;
+    const bool gem = kind == TeenPattiSample::SideShow;
+    PoolInit::Instance();
+    GinPokeData::SetDefalutJokerV(-1);
+    role::LoginRsp me;
+    common::PlayerInfo own = SamplePlayer(TeenPattiRole(0).c_str(), kSampleNames[0], 0, 0, TeenPattiMoney(0, false));
+    own.set_gem(TeenPattiMoney(0, true));
+    *me.mutable_playeinfo() = own;
+    RoleInfo::Instance().SetLoginRsp(me);
+    role::MatchRsp match;
+    match.set_ip("127.0.0.1");
+    match.set_port(1);
+    match.set_gameid(0x5000 + (gem ? Play_TeenPattiGem : Play_TeenPatti));
+    match.set_gameinfo("");
+    match.mutable_game_detail()->set_game_type(gem ? Play_TeenPattiGem : Play_TeenPatti);
+    GinEntryUtil::mMatchInfo() = match;
+    TeenpattiWeb::SetConnectionMaker([](IWebConfig* o) -> std::shared_ptr<IWebFuction> {
+        return std::make_shared<SampleR500Link>(o);
+    });
+    UIManager::Instance().CloseAll();
+    if (gem)
+        GinEntryUtil::TeenPattiGemEnter();
+    else
+        GinEntryUtil::TeenPattiEnter();
+    engine::Tweens::DelayedCall(0.1f, [gem] {
+        std::shared_ptr<TeenpattiWeb> web = TeenpattiWeb::Current();
+        if (!web) {
+            CustomDebug::LogError("failed to enter the sample Teen Patti table: no connection was made");
+            SampleTeenPattiPending() = false;
+            return;
+        }
+        web->OnConnectSuc();
+        game::EnterGameRsp seats;
+        for (int s = 0; s < 5; ++s) {
+            game::GamePlayer* p = seats.add_players();
+            // Four built-in pictures: Kiran wears the first again.
+            common::PlayerInfo info = SamplePlayer(TeenPattiRole(s).c_str(), kSampleNames[s], s % 4, 0, 0);
+            if (gem)
+                info.set_gem(TeenPattiMoney(s, true));
+            else
+                info.set_gold(TeenPattiMoney(s, false));
+            // Asha and Meera are women.
+            if (s == 1 || s == 3) info.set_area(1 << 6);
+            if (s == 0 && SampleTeenPattiKind() == TeenPattiSample::Watcher) info.set_iswatcher(true);
+            *p->mutable_info() = info;
+            p->set_pos(s);
+        }
+        TeenPattiFrame(eMsgId::CMD_S2C_GAME_ENTER, seats);
+        engine::Tweens::DelayedCall(0.3f, [] { TeenPattiHand(); });
+    });
+}
+
+void TeenPattiHand() {
+    const bool gem = SampleTeenPattiKind() == TeenPattiSample::SideShow;
+    game::GemeBegin begin;
+    begin.set_gameid(0x5000);
+    begin.set_turn(15);
+    begin.set_basic(gem ? 500 : 100);
+    begin.set_banker_id(TeenPattiRole(2));
+    begin.set_player_num(SampleTeenPattiKind() == TeenPattiSample::Watcher ? 4 : 5);
+    begin.set_prizepool(gem ? 2500 : 500);
+    TeenPattiFrame(eMsgId::CMD_S2C_GAME_BEGIN_TEENPATTI, begin);
+    // Boot chips at 0.8 s, the cards from 1.0 s, the hand ready at 5.0 s.
+    engine::Tweens::DelayedCall(5.3f, [] { TeenPattiPlay(); });
+}
+
+void TeenPattiShowEnd();
+
+void TeenPattiPlay() {
+    switch (SampleTeenPattiKind()) {
+        case TeenPattiSample::Turn:
+            TeenPattiTurn(3, 1);
+            TeenPattiPack(3);
+            TeenPattiTurn(4, 1);
+            TeenPattiBet(4, 100, false, 600);
+            TeenPattiTurn(1, 1);
+            TeenPattiSee(1);
+            TeenPattiBet(1, 200, true, 800);
+            TeenPattiTurn(2, 1);
+            TeenPattiBet(2, 100, false, 900);
+            TeenPattiOwnCards({"AH", "KH", "QH"}, 4);
+            TeenPattiTurn(0, 1);
+            engine::Tweens::DelayedCall(1.0f, [] {
+                TeenPattiSay(4, "Nice hand, good luck!");
+                // The ring has run down a little; the bubble has grown.
+                engine::Tweens::DelayedCall(1.2f, [] { SampleTeenPattiPending() = false; });
+            });
+            return;
+        case TeenPattiSample::SideShow: {
+            TeenPattiOwnCards({"7S", "7D", "QC"}, 1);
+            TeenPattiTurn(4, 1);
+            TeenPattiPack(4);
+            TeenPattiTurn(1, 1);
+            TeenPattiSee(1);
+            TeenPattiBet(1, 1000, true, 3500);
+            TeenPattiTurn(2, 1);
+            TeenPattiSee(2);
+            TeenPattiBet(2, 1000, true, 4500);
+            TeenPattiTurn(3, 1);
+            TeenPattiBet(3, 500, false, 5000);
+            TeenPattiTurn(1, 2);
+            // Asha asks the own player, who has seen, for a side show.
+            game::RatioCardInfo ask;
+            ask.set_roleid(TeenPattiRole(1));
+            ask.set_otherrole(TeenPattiRole(0));
+            TeenPattiFrame(eMsgId::CMD_S2C_GAME_RATIO_CARD_INFO, ask);
+            game::AskName asked;
+            asked.set_role_id(TeenPattiRole(1));
+            TeenPattiFrame(eMsgId::CMD_S2C_GAME_SHOWASK, asked);
+            // The tip lands at 0.8 s and hands over at its third blink; the line then cycles.
+            engine::Tweens::DelayedCall(2.4f, [] { SampleTeenPattiPending() = false; });
+            return;
+        }
+        case TeenPattiSample::End: {
+            TeenPattiOwnCards({"9C", "TD", "JS"}, 3);
+            TeenPattiTurn(1, 1);
+            TeenPattiPack(1);
+            TeenPattiTurn(2, 1);
+            TeenPattiSee(2);
+            TeenPattiBet(2, 200, true, 700);
+            TeenPattiTurn(3, 1);
+            TeenPattiSee(3);
+            // Meera asks Ravi for a side show, Ravi agrees, and Meera loses.
+            game::RatioCardInfo ask;
+            ask.set_roleid(TeenPattiRole(3));
+            ask.set_otherrole(TeenPattiRole(2));
+            TeenPattiFrame(eMsgId::CMD_S2C_GAME_RATIO_CARD_INFO, ask);
+            engine::Tweens::DelayedCall(1.5f, [] {
+                game::OthervalAttitude yes;
+                yes.set_othervalid(TeenPattiRole(2));
+                yes.set_agreestat(true);
+                TeenPattiFrame(eMsgId::CMD_S2C_GAME_RATIO_CARD_ATTITUDE, yes);
+                game::RetRatioCard result;
+                result.set_ratiorole(TeenPattiRole(3));
+                result.set_otherrole(TeenPattiRole(2));
+                result.set_winer(TeenPattiRole(2));
+                result.set_money(200);
+                result.set_prizepool(900);
+                result.set_mingbrand(true);
+                TeenPattiFrame(eMsgId::CMD_S2C_GAME_RATIO_CARD, result);
+                engine::Tweens::DelayedCall(1.0f, [] {
+                    TeenPattiTurn(4, 1);
+                    TeenPattiPack(4);
+                    TeenPattiTurn(0, 1);
+                    TeenPattiBet(0, 200, true, 1100);
+                    TeenPattiTurn(2, 2);
+                    TeenPattiShowEnd();
+                });
+            });
+            return;
+        }
+        case TeenPattiSample::Watcher:
+            TeenPattiTurn(1, 1);
+            TeenPattiBet(1, 100, false, 500);
+            TeenPattiTurn(2, 1);
+            TeenPattiSee(2);
+            TeenPattiBet(2, 200, true, 700);
+            TeenPattiTurn(3, 1);
+            engine::Tweens::DelayedCall(1.0f, [] { SampleTeenPattiPending() = false; });
+            return;
+    }
+}
+
+// Ravi shows with two left: both hands are turned, and the own straight wins.
+void TeenPattiShowEnd() {
+    TeenPattiBet(2, 400, true, 1500);
+    game::AllRolePockers end;
+    end.set_winer(TeenPattiRole(0));
+    end.set_force(false);
+    auto hand = [&end](int seat, std::initializer_list<std::string_view> cards, int32_t type) {
+        game::RolePocker* p = end.add_packers();
+        p->set_role(TeenPattiRole(seat));
+        p->set_mingbrand(true);
+        for (std::string_view c : cards) p->add_cards(TeenPattiCard(c));
+        p->set_cardtype(type);
+    };
+    hand(0, {"9C", "TD", "JS"}, 3);
+    hand(2, {"KS", "KD", "4H"}, 1);
+    TeenPattiFrame(eMsgId::CMD_S2C_GAME_TEENPATTI_END, end);
+    // The pot is the own player's: the new money shows when the payout lands.
+    game::GoldCoinChange won;
+    won.set_role(TeenPattiRole(0));
+    won.set_gold(static_cast<int32_t>(TeenPattiMoney(0, false)) + 1500);
+    TeenPattiFrame(eMsgId::CMD_S2C_GAME_GOLD_COIN_CHANGE, won);
+    // The hands turn, 1 s later the labels and the payout, which lands in about 1.5 s; the money rolls up.
+    engine::Tweens::DelayedCall(4.5f, [] { SampleTeenPattiPending() = false; });
+}
+
 const std::vector<std::pair<std::string, Setup>>& Scenes() {
     static const std::vector<std::pair<std::string, Setup>> scenes = {
         {"messagebox",
@@ -2366,6 +2655,11 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"malay-joker", [] { ShowMalayTableOf(MalaySample::Joker); }},
         {"malay-result", [] { ShowMalayTableOf(MalaySample::Result); }},
         {"malay-settlement", [] { ShowMalayTableOf(MalaySample::Settlement); }},
+        // The Teen Patti table on the own turn, at a rival's side-show request, after a show, and watched.
+        {"teenpatti", [] { ShowTeenPattiTableOf(TeenPattiSample::Turn); }},
+        {"teenpatti-sideshow", [] { ShowTeenPattiTableOf(TeenPattiSample::SideShow); }},
+        {"teenpatti-end", [] { ShowTeenPattiTableOf(TeenPattiSample::End); }},
+        {"teenpatti-watcher", [] { ShowTeenPattiTableOf(TeenPattiSample::Watcher); }},
         {"prototype", &ShowPrototype},
         {"devscreens", &ShowDevScreens},
     };
@@ -2384,7 +2678,7 @@ const std::vector<std::string>& SceneSamples::Names() {
 }
 
 bool SceneSamples::Busy() {
-    if (SampleR500Pending() || SampleMalayPending()) return true;
+    if (SampleR500Pending() || SampleMalayPending() || SampleTeenPattiPending()) return true;
     // The table tilts before the gin board starts on it.
     if (const auto& stage = SampleGinEndEffect(); stage && !SampleGinBoard().Get()) {
         engine::GameObject* ob = stage->Board();

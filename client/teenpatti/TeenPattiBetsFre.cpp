@@ -29,7 +29,7 @@ void TeenPattiAddBetsFre::Fresh() {
     ENGINE_SLOT(TeenPattiAddBetsFre, Fresh);
     auto data = TeenPattiDataUtil::Shared();
     if (!data) return;
-    mEffects.clear();
+    RunOn(mEffects, mRunningOn);
     // Taken out first: an end action that runs at once may queue again.
     auto bets = std::move(data->mUiData.GetBetsAniInfos());
     data->mUiData.ClearBetsAniInfos();

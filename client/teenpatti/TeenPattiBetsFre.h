@@ -25,6 +25,8 @@ public:
     void Dispose() override;
 
     std::vector<TeenPattiEffectPtr> mEffects;
+    // Those of earlier refreshes, still on their way.
+    std::vector<TeenPattiEffectPtr> mRunningOn;
 };
 
 // The pot number on the desk: rolled to the pot, or written at once.

@@ -226,8 +226,11 @@ void TeenPattiHandCardsAniFre::Fresh() {
             card->SetPureData(face);
             shown.push_back(it->second[k]);
         }
-        if (auto effect = TeenPattiFreshHooks::CardsFlip(std::move(shown), turn->mBack, turn->mEvent))
-            mEffects.push_back(std::move(effect));
+        // Two turns never work the same cards at once.
+        TeenPattiEffectPtr& last = mSeatTurns[static_cast<size_t>(seat)];
+        if (last && !last->IsFinish()) last->End();
+        last = TeenPattiFreshHooks::CardsFlip(std::move(shown), turn->mBack, turn->mEvent);
+        if (last) mEffects.push_back(last);
     }
     if (rebuild) ForceFresh();
 }

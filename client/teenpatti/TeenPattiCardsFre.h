@@ -67,6 +67,9 @@ public:
     void Dispose() override;
 
     std::vector<TeenPattiEffectPtr> mEffects;
+    // The latest turn of each seat, kept until it ends even when a later
+    // refresh forgets it; a new turn of the same seat ends it first.
+    std::array<TeenPattiEffectPtr, 5> mSeatTurns;
 };
 
 // Takes away the cards and marks of a seat whose player left.

@@ -8,6 +8,7 @@
 
 #include "client/teenpatti/TeenPattiRecords.h"
 #include "client/teenpatti/TeenPattiViewNodes.h"
+#include "engine/patch/PatchSlot.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/Handle.h"
@@ -38,6 +39,18 @@ struct TeenPattiDealCard {
 };
 
 using TeenPattiEffectPtr = std::shared_ptr<ITeenPattiFreshEffect>;
+
+// A refresher forgets the animations of its previous refresh, but they run on
+// to their end: the unfinished ones move to `runningOn`, which keeps them
+// alive (an effect dropped early would stop where it stands) and which a
+// forced finish leaves alone.
+inline void RunOn(std::vector<TeenPattiEffectPtr>& current, std::vector<TeenPattiEffectPtr>& runningOn) {
+    ENGINE_SLOT_STATIC(poke, RunOn, current, runningOn);
+    std::erase_if(runningOn, [](const TeenPattiEffectPtr& e) { return !e || e->IsFinish(); });
+    for (TeenPattiEffectPtr& e : current)
+        if (e && !e->IsFinish()) runningOn.push_back(std::move(e));
+    current.clear();
+}
 
 // What the refreshers need from parts of the table made elsewhere: the chip,
 // deal, flip and payout animations, the routine runner and the player's

@@ -40,6 +40,7 @@ Makers BuiltIn() {
     put(eTeenPattiUI::eSettlementFre, Make<TeenPattiSettlementFre>());
     put(eTeenPattiUI::eFreshSingleCardsGrp, Make<TeenPattiSingleCardsGrpFre>());
     put(eTeenPattiUI::eRankInfoUpdate, Make<TeenPattiRankInfoUpdateFre>());
+    put(eTeenPattiUI::eThanCardBrand, Make<TeenPattiThanCardBrandFre>());
     return makers;
 }
 

@@ -123,6 +123,9 @@ void TeenPattiRoundBegin::Next() {
     if (engine::GameObject* desk = TeenPattiViewNodes::Node(TeenPattiViewNodes::kDeskNode)) {
         Show(desk->Find("glodsEffect"), !gem);
         Show(desk->Find("gemEffect"), gem);
+        // The pot reads in the table's money, as the heads and chips do.
+        if (desk->Find("coin"))
+            if (TeenPattiData* table = TeenPattiDataUtil::mData()) table->InitMoneyImg(desk);
     }
     if (engine::GameObject* chips = TeenPattiViewNodes::Node(TeenPattiViewNodes::kDeskChips))
         if (auto* rect = engine::RectTransform::Of(chips)) rect->SetLocalPosition({kDeskChipsX, kDeskChipsY, 0.f});

@@ -5,7 +5,10 @@
 
 #include "client/teenpatti/TeenPattiData.h"
 #include "client/teenpatti/TeenPattiFreshHooks.h"
+#include "client/core/CustomDebug.h"
+#include "client/teenpatti/TeenPattiInterfaces.h"
 #include "client/teenpatti/TeenPattiResultFre.h"
+#include "client/teenpatti/TeenPattiThanCardBrandEffect.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -145,6 +148,47 @@ void TeenPattiThanCardFollow::Dispose() {
     ENGINE_SLOT(TeenPattiThanCardFollow, Dispose);
     if (mState->mTimeCor_) engine::Routines::Stop(mState->mTimeCor_);
     mState->mTimeCor_ = 0;
+}
+
+void TeenPattiThanCardBrandFre::Fresh() {
+    ENGINE_SLOT(TeenPattiThanCardBrandFre, Fresh);
+    TeenPattiData* data = TeenPattiDataUtil::mData();
+    if (!data) return;
+    mData = data->mUiData.GetThanCardBrandInfos();
+    if (!mData || mData->mLaunchRoleId.empty() || mData->mPassivityRoleid.empty()) return;
+    // A head missing on either side leaves the exchange without its tip:
+    // nothing may fly from or to a head that is not there.
+    auto headOf = [data](const std::string& roleId) -> engine::GameObject* {
+        auto record = data->mPlayers.GetPlayerById(roleId);
+        ITeenPattiHeadUi* head = record ? data->GetHeadUiByPos(record->mPos) : nullptr;
+        return head ? head->UiOb().Get() : nullptr;
+    };
+    engine::GameObject* from = headOf(mData->mLaunchRoleId);
+    engine::GameObject* to = headOf(mData->mPassivityRoleid);
+    if (!from || !to) {
+        CustomDebug::LogError("failed to show the side-show tip: " +
+                              (from ? mData->mPassivityRoleid : mData->mLaunchRoleId) + " has no head at the table");
+        data->mUiData.ClearThanCardBrandInfos();
+        mData.reset();
+        return;
+    }
+    const bool isSideShow = data->mPlayers.GetSurvivePlayers().Count() > 2;
+    mEffects = std::make_unique<TeenPattiThanCardBrandEffect>(from, to, isSideShow, mData->mPassivityRoleid);
+    mEffects->Begin(nullptr);
+    data->mUiData.ClearThanCardBrandInfos();
+    mData.reset();
+    if (data->mIsReBuild) ForceFresh();
+}
+
+void TeenPattiThanCardBrandFre::ForceFresh() {
+    ENGINE_SLOT(TeenPattiThanCardBrandFre, ForceFresh);
+    if (TeenPattiData* data = TeenPattiDataUtil::mData()) data->mUiData.ClearThanCardBrandInfos();
+    mData.reset();
+    if (mEffects && !mEffects->IsFinish()) mEffects->End();
+}
+
+void TeenPattiThanCardBrandFre::Dispose() {
+    ENGINE_SLOT(TeenPattiThanCardBrandFre, Dispose);
 }
 
 }  // namespace poke

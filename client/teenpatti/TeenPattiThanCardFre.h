@@ -3,11 +3,14 @@
 #include <array>
 #include <memory>
 
+#include "client/teenpatti/ITeenPattiEffect.h"
 #include "client/ui/IUIFre.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/Handle.h"
 
 namespace poke {
+
+class ThanCardBrandData;
 
 // The own seat lifted above the side-show dimming layer.
 class TeenPattiThanCard : public IUIFre {
@@ -43,6 +46,19 @@ public:
     };
     std::shared_ptr<State> mState = std::make_shared<State>();
     engine::ObjectRef cardGroup_0;
+};
+
+// The side show's announcement: the tip flies from the asking head to the
+// asked one (the asked head then thinks).
+class TeenPattiThanCardBrandFre : public IUIFre {
+public:
+    void Fresh() override;
+    // Drops the pending announcement and cuts a tip still in flight.
+    void ForceFresh() override;
+    void Dispose() override;
+
+    std::shared_ptr<ThanCardBrandData> mData;
+    std::unique_ptr<ITeenPattiEffect> mEffects;
 };
 
 }  // namespace poke

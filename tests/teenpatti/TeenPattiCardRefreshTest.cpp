@@ -242,6 +242,52 @@ TEST_F(TeenPattiCardRefreshTest, FlipsShowTheSeatsValuesAndKeepAFacelessCardDown
     EXPECT_EQ(back, 1);
 }
 
+// An earlier refresh's turns are forgotten, not stopped; only a new turn of
+// the same seat ends the one still working those cards.
+TEST_F(TeenPattiCardRefreshTest, ALaterTurnEndsOnlyTheSameSeatsEarlierTurn) {
+    DealTo(0);
+    DealTo(1);
+    data->mPlayers.SetCardInfo(test::kSelf, {Card(1, 2), Card(2, 3), Card(4, 14)}, eCardsGroupType::HighCard);
+    data->mPlayers.SetCardInfo("a", {Card(3, 5), Card(3, 6), Card(3, 7)}, eCardsGroupType::HighCard);
+    int ownDone = 0;
+    data->mUiData.AddHandCardsAniData(std::make_shared<HandCardsAniData>(test::kSelf, [&] { ++ownDone; }, false));
+    Post(eTeenPattiUI::eHandCardsAni);
+    int revealDone = 0;
+    data->mUiData.AddHandCardsAniData(std::make_shared<HandCardsAniData>("a", [&] { ++revealDone; }, true));
+    Post(eTeenPattiUI::eHandCardsAni);
+    ASSERT_EQ(flips.size(), 2u);
+    EXPECT_GT(flips[0].use_count(), 1) << "the refresher still holds the own turn while it runs";
+    EXPECT_EQ(flips[0]->mEnds, 0);
+    Force(eTeenPattiUI::eHandCardsAni);
+    EXPECT_EQ(flips[0]->mEnds, 0) << "a forced finish ends the latest refresh's turns only";
+    EXPECT_EQ(revealDone, 1);
+    flips[0]->Finish();
+    EXPECT_EQ(ownDone, 1);
+
+    data->mUiData.AddHandCardsAniData(std::make_shared<HandCardsAniData>("a", nullptr, true));
+    Post(eTeenPattiUI::eHandCardsAni);
+    data->mUiData.AddHandCardsAniData(std::make_shared<HandCardsAniData>("a", nullptr, false));
+    Post(eTeenPattiUI::eHandCardsAni);
+    ASSERT_EQ(flips.size(), 4u);
+    EXPECT_EQ(flips[2]->mEnds, 1) << "the same cards are never turned twice at once";
+    EXPECT_EQ(flips[3]->mEnds, 0);
+}
+
+// Chips of an earlier refresh fly on to the desk.
+TEST_F(TeenPattiCardRefreshTest, ChipsOfAnEarlierRefreshFlyOn) {
+    int landed = 0;
+    data->mUiData.AddBetsAniInfo(std::make_shared<AddBetsData>("a", 20, [&] { ++landed; }));
+    Post(eTeenPattiUI::eAddBets);
+    data->mUiData.AddBetsAniInfo(std::make_shared<AddBetsData>("b", 20, nullptr));
+    Post(eTeenPattiUI::eAddBets);
+    ASSERT_EQ(chips.size(), 2u);
+    EXPECT_GT(chips[0].effect.use_count(), 1) << "the refresher still holds the chip in flight";
+    Force(eTeenPattiUI::eAddBets);
+    EXPECT_EQ(chips[0].effect->mEnds, 0);
+    chips[0].effect->Finish();
+    EXPECT_EQ(landed, 1);
+}
+
 TEST_F(TeenPattiCardRefreshTest, MoreValuesThanCardViewsShowNoMoreThanTheViews) {
     std::vector<GinPokeMono*> cards = DealTo(1);
     world.Destroy(cards[2]->gameObject());

@@ -2,19 +2,39 @@
 // money warning's blink, toast and store, and the strip across stages.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "client/core/Localization.h"
 #include "client/table/SystemBase.h"
 #include "client/teenpatti/TeenPattiPanel.h"
 #include "client/teenpatti/TeenPattiPanelSystem.h"
 #include "client/ui/widgets/ButtonWarp.h"
+#include "client/ui/widgets/LocalProxy.h"
+#include "client/ui/widgets/LocalProxyReceiver.h"
 #include "tests/support/log/LogCapture.h"
 #include "tests/teenpatti/TeenPattiTableFixture.h"
 
 namespace poke {
 namespace {
+
+// The strip's words in one language.
+struct StripWordsTable : localization_interface {
+    std::string GetStr(const std::string& key, const std::string&) override {
+        static const std::map<std::string, std::string> rows = {
+            {"GV_31", "Blind"}, {"GV_32", "Chaal"}, {"GV_33", "Show"}, {"GV_37", "Side show"}};
+        auto it = rows.find(key);
+        return it == rows.end() ? key : it->second;
+    }
+};
+struct StripWords : ILanguageTableSource {
+    bool HasAsset(const std::string&) override { return true; }
+    std::shared_ptr<localization_interface> RunAndBind(const std::string&) override {
+        return std::make_shared<StripWordsTable>();
+    }
+};
 
 using test::kSelf;
 using Btn = TeenPattiPanelSystem::Btn;
@@ -350,6 +370,33 @@ TEST_F(TeenPattiPanelSystemTest, TheTablesTemplateHoldsEveryNodeTheStripAndButto
     EXPECT_TRUE(view->Find(N::kOperatorNode)->activeSelf());
     EXPECT_EQ(TextAt(N::chipContent_txt)->text(), "10");
     EXPECT_EQ(SpriteAt(N::BtnBlind_tr), TeenPattiPanelSystem::kBetSprite);
+}
+
+// The strip's bet and show labels are the panel's to write: the strip's first
+// showing (or a language change) must not put the template's words back.
+TEST_F(TeenPattiPanelSystemTest, TheLabelsTheStripWritesSurviveItsFirstShowing) {
+    UIManager::Instance().CloseView(N::kViewName);
+    panel.reset();
+    realTemplate = true;
+    Build(false);
+    // Keyed template texts are worded as the app words them: when they wake.
+    LocalProxy::Instance().RegistProxy(&LocalProxyReceiver::Instance());
+    Localization::Instance().SetTableSource(std::make_shared<StripWords>());
+    ASSERT_TRUE(Localization::ChangeLanguage("eng"));
+    Seated();
+    Make();
+    Begin(10);
+    data->mPanel.mIsSee = true;
+    Post(eMsg::eTP2SeeCard);
+    OwnTurn();
+    Post(eMsg::eFreshTurn);
+    ASSERT_TRUE(view->Find(N::kOperatorNode)->activeInHierarchy());
+    EXPECT_EQ(TextAt(N::BtnBlind_label_txt)->text(), "Chaal");
+    EXPECT_EQ(TextAt(N::btnShow_txt)->text(), "Side show");
+    ASSERT_TRUE(Localization::ChangeLanguage("eng"));
+    EXPECT_EQ(TextAt(N::BtnBlind_label_txt)->text(), "Chaal") << "a language change keeps the panel's words";
+    EXPECT_EQ(TextAt(N::btnShow_txt)->text(), "Side show");
+    LocalProxy::Instance().UnRegistProxy(&LocalProxyReceiver::Instance());
 }
 
 TEST_F(TeenPattiPanelSystemTest, WithoutTheViewOrTheDataEveryMessageIsSafe) {

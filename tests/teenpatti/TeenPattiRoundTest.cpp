@@ -8,7 +8,9 @@
 #include "client/net/NetMgr.h"
 #include "client/table/GinPokeCache.h"
 #include "client/table/GinPokeMono.h"
+#include "client/cards/GinPokeData.h"
 #include "client/cards/GinPokeUtil.h"
+#include "client/teenpatti/TeenPattiEffectUtil.h"
 #include "client/teenpatti/TeenPattiEntry.h"
 #include "client/teenpatti/TeenPattiFreshHooks.h"
 #include "client/teenpatti/TeenPattiHeadUi.h"
@@ -72,6 +74,7 @@ protected:
         TeenPattiSystemMakers::Set({});
         TeenPattiFreshHooks::Set({});
         TeenPattiHooks::Set({});
+        GinPokeData::SetSpriteLoader(nullptr);
         TeenPattiRoundPark::FreeParked();
         TipsMessage::Instance().ClearTips();
         TeenPattiViewScene::TearDown();
@@ -197,6 +200,168 @@ TEST_F(TeenPattiRoundTest, AHandFromEnterToPayoutThenBackToTheLobby) {
     Frame();
     EXPECT_EQ(OpenedCount("lobby_view_real2"), lobbies + 1);
     EXPECT_EQ(GinPokeCache::Instance().Count(), mCached) << "every card view back in the cache";
+}
+
+// The installed table asks the card model for faces the card views can show,
+// so the own hand, once seen, is turned up.
+TEST_F(TeenPattiRoundTest, TheOwnCardsSeenTurnFaceUp) {
+    TeenPattiData* table = Enter();
+    ASSERT_NE(table, nullptr);
+    game::EnterGameRsp enter;
+    for (size_t i = 0; i < 3; ++i) *enter.add_players() = Seat(kRound[i], static_cast<int32_t>(i));
+    Feed(eMsgId::CMD_S2C_GAME_ENTER, enter);
+    game::GemeBegin begin;
+    begin.set_basic(10);
+    begin.set_turn(15);
+    Feed(eMsgId::CMD_S2C_GAME_BEGIN_TEENPATTI, begin);
+    Run(5.5);
+    ASSERT_EQ(CardsAt(0), 3);
+
+    game::RetWatchPocker see;
+    see.set_role(kSelf);
+    Feed(eMsgId::CMD_S2C_GMAE_IS_WATCH, see);
+    game::RetMingCard cards;
+    for (int32_t rank : {1, 13, 12}) cards.add_pocker(GinPokeUtil::SuitRank2Value(4, rank));
+    cards.set_cardtype(4);
+    Feed(eMsgId::CMD_S2C_GAME_MING_CARD_POCKER, cards);
+    Run(1.5);
+    const auto& views = table->GetUiCards().at(0);
+    ASSERT_EQ(views.size(), 3u);
+    for (const auto& view : views) {
+        GinPokeMono* card = view.Get();
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(TeenPattiEffectUtil::HasFace(card)) << card->gameObject()->name();
+        EXPECT_FALSE(TeenPattiEffectUtil::IsBackShown(card)) << card->gameObject()->name();
+    }
+}
+
+// Frames of one moment each start an animation; a later one never stops an
+// earlier one where it stands.
+TEST_F(TeenPattiRoundTest, AnimationsStartedTogetherAllRunToTheirEnd) {
+    TeenPattiData* table = Enter();
+    ASSERT_NE(table, nullptr);
+    game::EnterGameRsp enter;
+    for (size_t i = 0; i < 3; ++i) *enter.add_players() = Seat(kRound[i], static_cast<int32_t>(i));
+    Feed(eMsgId::CMD_S2C_GAME_ENTER, enter);
+    game::GemeBegin begin;
+    begin.set_basic(10);
+    begin.set_turn(15);
+    begin.set_prizepool(30);
+    Feed(eMsgId::CMD_S2C_GAME_BEGIN_TEENPATTI, begin);
+    Run(5.5);
+
+    int32_t pot = 30;
+    for (const char* who : {"a", "b"}) {
+        game::RetRaise bet;
+        bet.set_role(who);
+        bet.set_types(1);
+        bet.set_gold(10);
+        bet.set_prizepool(pot += 10);
+        Feed(eMsgId::CMD_S2C_GAME_RAISE, bet);
+    }
+    // The own hand seen and a rival's revealed in the same moment.
+    game::RetWatchPocker see;
+    see.set_role(kSelf);
+    Feed(eMsgId::CMD_S2C_GMAE_IS_WATCH, see);
+    game::RetMingCard own;
+    for (int32_t rank : {2, 3, 4}) own.add_pocker(GinPokeUtil::SuitRank2Value(1, rank));
+    own.set_cardtype(0);
+    Feed(eMsgId::CMD_S2C_GAME_MING_CARD_POCKER, own);
+    game::RetPoker reveal;
+    reveal.set_role("a");
+    for (int32_t rank : {5, 6, 7}) reveal.add_poker(GinPokeUtil::SuitRank2Value(2, rank));
+    reveal.set_cardtype(0);
+    Feed(eMsgId::CMD_S2C_GAME_GET_POKER, reveal);
+    Run(3.0);
+
+    engine::GameObject* desk = Node(TeenPattiViewNodes::kDeskChips);
+    ASSERT_NE(desk, nullptr);
+    for (engine::GameObject* child : desk->children())
+        EXPECT_FALSE(child->name() == "addBetsItem" && child->activeSelf()) << "a chip stopped on its way";
+    for (const auto& view : table->GetUiCards().at(0)) {
+        ASSERT_NE(view.Get(), nullptr);
+        EXPECT_FALSE(TeenPattiEffectUtil::IsBackShown(view.Get())) << "the own hand is up";
+    }
+    for (const auto& view : table->GetUiCards().at(1)) {
+        ASSERT_NE(view.Get(), nullptr);
+        EXPECT_TRUE(TeenPattiEffectUtil::IsBackShown(view.Get())) << "the revealed hand is down again";
+    }
+}
+
+// The head template shows what the head refreshers draw: the turn ring by its
+// fill, the dealer mark by its scale.
+TEST_F(TeenPattiRoundTest, TheTurnRingAndTheDealerMarkAreSeenOnTheHeads) {
+    TeenPattiData* table = Enter();
+    ASSERT_NE(table, nullptr);
+    auto head = [table](int seat) { return std::static_pointer_cast<TeenPattiHeadUi>(table->mHeadUis.at(seat)); };
+    game::EnterGameRsp enter;
+    for (size_t i = 0; i < 3; ++i) *enter.add_players() = Seat(kRound[i], static_cast<int32_t>(i));
+    Feed(eMsgId::CMD_S2C_GAME_ENTER, enter);
+    Frame();
+    for (int seat = 0; seat < 3; ++seat) {
+        engine::Image* bar = head(seat)->mBarImg.Get();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FALSE(bar->gameObject()->activeInHierarchy() &&
+                     engine::RectTransform::Of(bar->gameObject())->localScale.x > 0.f)
+            << "no dealer before the hand begins";
+        engine::Image* ring = head(seat)->mTimeImg.Get();
+        ASSERT_NE(ring, nullptr);
+        EXPECT_FALSE(ring->gameObject()->activeInHierarchy() && ring->fillAmount() > 0.f) << "no turn yet";
+    }
+    game::GemeBegin begin;
+    begin.set_basic(10);
+    begin.set_turn(15);
+    begin.set_banker_id("b");
+    Feed(eMsgId::CMD_S2C_GAME_BEGIN_TEENPATTI, begin);
+    Run(5.5);
+    game::RoundTeenPatti turn;
+    turn.set_role("a");
+    turn.set_round(1);
+    Feed(eMsgId::CMD_S2C_GAME_ROUND_TEENPATTI, turn);
+    Run(1.0);
+    for (int seat = 0; seat < 3; ++seat) {
+        SCOPED_TRACE(seat);
+        engine::GameObject* bar = head(seat)->mBarImg.Get()->gameObject();
+        const bool dealer = bar->activeInHierarchy() && engine::RectTransform::Of(bar)->localScale.x > 0.f;
+        EXPECT_EQ(dealer, seat == 2);
+        engine::Image* ring = head(seat)->mTimeImg.Get();
+        const bool running = ring->gameObject()->activeInHierarchy() && ring->fillAmount() > 0.f;
+        EXPECT_EQ(running, seat == 1);
+    }
+}
+
+// The pot shows the table's money: coins at a gold table, gems at a gem table.
+TEST_F(TeenPattiRoundTest, ThePotShowsTheTablesMoney) {
+    for (const bool gem : {false, true}) {
+        SCOPED_TRACE(gem ? "gem" : "gold");
+        std::unique_ptr<enter::GameEntryBase> entry;
+        if (gem)
+            entry = std::make_unique<TeenPattiGemEntry>();
+        else
+            entry = std::make_unique<TeenPattiEntry>();
+        std::unique_ptr<enter::IWebEntryConnect> web = TeenpattiWeb::MakeHandle();
+        enter::WarpEntry::EnterGame(*entry, *web);
+        if (mWire) mWire->Open();
+        Frame();
+        TeenPattiData* table = TeenPattiDataUtil::mData();
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->mIsGemTable, gem);
+        game::EnterGameRsp enter;
+        for (size_t i = 0; i < 2; ++i) *enter.add_players() = Seat(kRound[i], static_cast<int32_t>(i));
+        Feed(eMsgId::CMD_S2C_GAME_ENTER, enter);
+        game::GemeBegin begin;
+        begin.set_basic(10);
+        begin.set_turn(15);
+        Feed(eMsgId::CMD_S2C_GAME_BEGIN_TEENPATTI, begin);
+        Run(1.5);
+        engine::GameObject* coin = Node(std::string(TeenPattiViewNodes::kDeskNode) + "/coin");
+        ASSERT_NE(coin, nullptr);
+        auto* image = coin->GetComponent<engine::Image>();
+        ASSERT_TRUE(image && image->sprite());
+        EXPECT_EQ(image->sprite()->name, gem ? TeenPattiData::kGemIcon : TeenPattiData::kCoinIcon);
+        Stage(eTeenPattiStage::eBack2Lobby);
+        Frame(2);
+    }
 }
 
 }  // namespace

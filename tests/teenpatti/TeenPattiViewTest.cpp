@@ -269,7 +269,8 @@ TEST_F(TeenPattiViewTest, ReleaseHandsEveryCardViewBackToTheCache) {
 // The parts the heads, the side-show tip and the chips find by name, of the
 // kind they take; the card's back is its last child, hidden.
 TEST_F(TeenPattiViewTest, HeadTipChipAndCardTemplatesHoldWhatTheTableFinds) {
-    enum class Kind { Node, Image, Text, Hidden };
+    // ZeroScale: shown, but drawn at scale 0 until its refresher sizes it.
+    enum class Kind { Node, Image, Text, Hidden, ZeroScale };
     struct Case {
         const char* templ;
         std::vector<std::pair<const char*, Kind>> parts;
@@ -283,7 +284,7 @@ TEST_F(TeenPattiViewTest, HeadTipChipAndCardTemplatesHoldWhatTheTableFinds) {
           {"thanCardState/thanCardYes/icon", Kind::Image}, {"thanCardState/thanCardNo/icon", Kind::Image},
           {"thanCardState/think/think_text", Kind::Text}, {"thanCardState/thanCardYes", Kind::Hidden},
           {"thanCardState/thanCardNo", Kind::Hidden}, {"thanCardState/think", Kind::Hidden}, {"state", Kind::Hidden},
-          {"dark", Kind::Hidden}, {"bar", Kind::Hidden}, {"watcher", Kind::Hidden}}},
+          {"dark", Kind::Hidden}, {"bar", Kind::ZeroScale}, {"watcher", Kind::Hidden}}},
         {"ThanCardTipsItem", {{"show", Kind::Node}, {"sideShow", Kind::Node}}},
         {"addBetsItem", {{"coinNum", Kind::Text}, {"coin", Kind::Image}}},
         {"card", {{"cardback", Kind::Image}, {"cardback", Kind::Hidden}}},
@@ -302,6 +303,9 @@ TEST_F(TeenPattiViewTest, HeadTipChipAndCardTemplatesHoldWhatTheTableFinds) {
                 EXPECT_NE(node->GetComponent<engine::Text>(), nullptr) << path;
             } else if (kind == Kind::Hidden) {
                 EXPECT_FALSE(node->activeSelf()) << path;
+            } else if (kind == Kind::ZeroScale) {
+                EXPECT_TRUE(node->activeSelf()) << path;
+                EXPECT_EQ(engine::RectTransform::Of(node)->localScale, glm::vec3(0.f)) << path;
             }
         }
         if (std::string(c.templ) == "card") {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <sstream>
 
 #include "client/content/assets/HashStrCreator.h"
 #include "client/core/CustomDebug.h"
 #include "engine/assets/PngCodec.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/platform/Config.h"
 #include "engine/time/Clock.h"
 
 namespace poke {
@@ -42,6 +44,13 @@ const char* FailureText(engine::HttpFailure failure) {
     }
 }
 
+// "20", "2.5": seconds as a person reads them.
+std::string SecondsText(double seconds) {
+    std::ostringstream out;
+    out << seconds;
+    return out.str();
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Texture> HeadDownload::DecodeTexture(const std::string& bytes, const std::string& url) {
@@ -67,6 +76,13 @@ std::string HeadDownload::HostOf(const std::string& url) {
     return authority.empty() ? "(no host)" : authority;
 }
 
+double HeadDownload::StallSeconds() {
+    ENGINE_SLOT_STATIC(HeadDownload, StallSeconds);
+    const int ms = engine::Config::GetInt("content.stallTimeoutMs", static_cast<int>(kStallSeconds * 1000));
+    // No watch at all would let a silent host hold the address for the run.
+    return ms > 0 ? ms / 1000.0 : kStallSeconds;
+}
+
 bool HeadDownload::IsAllowedAddress(const std::string& url) {
     ENGINE_NO_SLOT("the scheme allow-list of head-image downloads");
     return (StartsWithNoCase(url, "http://") && url.size() > 7) || (StartsWithNoCase(url, "https://") && url.size() > 8);
@@ -85,6 +101,7 @@ engine::Routine HeadDownload::Run(engine::HttpClient& http, std::string url, Ava
     auto request = engine::HttpRequest::Get(url);
     engine::HttpClient* client = &http;
     state->lastProgressAt = engine::Clock::Instance().Now();
+    const double stall = StallSeconds();
     request.onProgress = [weak, client](const engine::HttpProgress& progress) {
         auto s = weak.lock();
         if (!s || s->done) return;
@@ -107,7 +124,7 @@ engine::Routine HeadDownload::Run(engine::HttpClient& http, std::string url, Ava
     while (!state->done) {
         // A host that stops sending would keep the address loading for the
         // run, and every later request of it waiting behind this one.
-        if (engine::Clock::Instance().Now() - state->lastProgressAt > kStallSeconds) {
+        if (engine::Clock::Instance().Now() - state->lastProgressAt > stall) {
             http.Cancel(state->id);
             state->stalled = true;
             state->done = true;
@@ -120,7 +137,7 @@ engine::Routine HeadDownload::Run(engine::HttpClient& http, std::string url, Ava
     // The address's path and query may carry a player's token: only the host is logged.
     const std::string from = "failed to download head image from " + HostOf(url) + ": ";
     if (state->stalled) {
-        CustomDebug::LogWarning(from + "no data for " + std::to_string(static_cast<int>(kStallSeconds)) + " s");
+        CustomDebug::LogWarning(from + "no data for " + SecondsText(stall) + " s");
     } else if (state->tooLarge || result.body.size() > kMaxBodyBytes) {
         CustomDebug::LogWarning(from + "larger than 2 MiB");
     } else if (result.HasError()) {

@@ -16,8 +16,10 @@ namespace poke {
 class HeadDownload {
 public:
     static constexpr uint64_t kMaxBodyBytes = uint64_t{2} << 20;
-    // A download that receives nothing for this long (clock seconds) ends as failed.
+    // A download that receives nothing for this long (clock seconds) ends as
+    // failed; "content.stallTimeoutMs" sets it, as for every other download.
     static constexpr double kStallSeconds = 20.0;
+    static double StallSeconds();
 
     // The host (and port) of an address, for logs: no credentials, path or query.
     static std::string HostOf(const std::string& url);

@@ -13,6 +13,7 @@
 #include "client/content/assets/TextureGC.h"
 #include "client/content/assets/TextureHolder.h"
 #include "client/content/assets/WWWLoadIcon.h"
+#include "engine/platform/Config.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "tests/support/HttpPeer.h"
@@ -173,6 +174,46 @@ TEST_F(HeadImageTest, AHostThatSendsNothingEndsTheDownloadAndTheAddressMayBeAske
     AvatorSetUtil::Instance().SetImage(img, 0, url, true);
     ASSERT_TRUE(Idle(url));
     EXPECT_EQ(img->Width(), 8);
+}
+
+// The stall time is the content setting every download honours; a setting
+// of none or below keeps the watch at its default, so a silent host never
+// holds the address for the run.
+TEST_F(HeadImageTest, TheStallTimeComesFromTheContentSetting) {
+    struct Case {
+        int stallMs;
+        double stillLoadingAt;
+        double endedBy;
+        const char* said;
+    };
+    const Case cases[] = {
+        {5000, 4.0, 6.0, "no data for 5 s"},
+        {2500, 2.0, 3.0, "no data for 2.5 s"},
+        {0, 19.0, 21.0, "no data for 20 s"},
+    };
+    HttpPeerReply stalled = HttpPeerReply::Status(200, Png(8, 2));
+    stalled.sendOnly = 0;
+    stalled.holdOpen = true;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stallMs);
+        engine::Config::Set("content.stallTimeoutMs", c.stallMs);
+        const std::string path = "/stall" + std::to_string(n++) + ".png";
+        peer.On("GET", path, stalled);
+        const std::string url = peer.Url(path);
+        const size_t asked = peer.RequestCount();
+        LogCapture log;
+        AvatorSetUtil::Instance().SetImage(NewImage(), 0, url, true);
+        ASSERT_TRUE(FrameUntil([&] { return peer.RequestCount() > asked; }));
+        Frame(3);
+        engine::Clock::Instance().Advance(c.stillLoadingAt);
+        Frame(3);
+        EXPECT_TRUE(AvatorSetUtil::Instance().IsInLoading(url)) << "not yet";
+        engine::Clock::Instance().Advance(c.endedBy - c.stillLoadingAt);
+        EXPECT_TRUE(Idle(url));
+        EXPECT_TRUE(log.Has(engine::LogType::Warning, c.said));
+    }
+    engine::Config::Clear("content.stallTimeoutMs");
 }
 
 TEST_F(HeadImageTest, LaterRequestsOfAnImageWin) {
