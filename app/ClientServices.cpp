@@ -457,8 +457,8 @@ void InstallHooks() {
     game_emoji::SetSpriteLoader(&ContentSetup::LoadSprite);
     TFRichTextProxy::SetSpriteLoader(&ContentSetup::LoadSprite);
     GoldFlyEffectItem::SetSpriteLoader(&ContentSetup::LoadSprite);
-    // A card's face is named by its picture's path, answered only when the content holds that picture: the
-    // Teen Patti table turns a card up only when it has a face to show.
+    // A card's face is named by its picture's path, answered only when the content holds that picture: a
+    // table turns a card up only when it has a face to show.
     GinPokeData::SetSpriteLoader([](const std::string& path) -> std::optional<std::string> {
         if (!ContentSetup::LoadSprite(path)) return std::nullopt;
         return path;

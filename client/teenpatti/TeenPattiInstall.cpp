@@ -7,9 +7,7 @@
 #include "client/core/CustomDebug.h"
 #include "client/core/RoutineRunner.h"
 #include "client/lobby/GameEntryBase.h"
-#include "client/cards/GinPokeData.h"
 #include "client/table/GinPokeMono.h"
-#include "client/table/TableSprites.h"
 #include "client/teenpatti/ITeenPattiEffect.h"
 #include "client/teenpatti/TeenPattiBtnListenerSystem.h"
 #include "client/teenpatti/TeenPattiEffect_CardsFlip.h"
@@ -94,12 +92,6 @@ void InstallFreshHooks() {
             CustomDebug::LogError("failed to play the desk's effect: " + effect->name() + " has no frame animation");
     };
     TeenPattiFreshHooks::Set(std::move(hooks));
-    // The card flip asks the card model whether a value has a face; the
-    // model answers through this loader, the pictures the card view shows.
-    GinPokeData::SetSpriteLoader([](const std::string& path) -> std::optional<std::string> {
-        if (TableSprites::Load(path)) return path;
-        return std::nullopt;
-    });
 }
 
 // The round's systems and the switches they read from above.

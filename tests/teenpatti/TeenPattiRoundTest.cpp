@@ -8,6 +8,7 @@
 #include "client/net/NetMgr.h"
 #include "client/table/GinPokeCache.h"
 #include "client/table/GinPokeMono.h"
+#include "client/table/TableSprites.h"
 #include "client/cards/GinPokeData.h"
 #include "client/cards/GinPokeUtil.h"
 #include "client/teenpatti/TeenPattiEffectUtil.h"
@@ -65,6 +66,12 @@ protected:
             return mWire;
         });
         InstallTeenPattiTable({});
+        // The card model's faces, as the app's start-up installs them: the
+        // flip turns a card up only when its picture is in the content.
+        GinPokeData::SetSpriteLoader([](const std::string& path) -> std::optional<std::string> {
+            if (TableSprites::Load(path)) return path;
+            return std::nullopt;
+        });
         GinPokeCache::Instance().InitCache(15);
         mCached = GinPokeCache::Instance().Count();
     }
