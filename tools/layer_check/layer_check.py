@@ -46,6 +46,7 @@ LAYERS = [
     ("client/texas", "14 texas: Texas hold'em, the table data, protocol, stages, action bar, view, hand values, odds, local server"),
     ("client/tutorial", "17 tutorials: the manager, its step files and kinds, the overlay; above the games they guide"),
     ("client/login", "8 login: the login manager, routes, caches and views; it enters the lobby"),
+    ("client/redblack", "15 redblack: the red/black betting table, above the login layer that holds its signal icon"),
     ("client/glue", "glue above every subsystem it serves, so listed after them (the Lua toolbox)"),
     ("app", "the executable: start-up wiring, installs the hosts of the lower layers"),
 ]
