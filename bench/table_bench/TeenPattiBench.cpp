@@ -210,8 +210,14 @@ public:
         if (data->mTableBets != mPot) return "the bet did not set the pot";
         return nullptr;
     }
-    // After a bet: a rival's turn, so the next bet starts from the same table.
-    void Restore() { NetMgr::Instance().HandleMsg(mRivalTurn); }
+    // After a bet: a rival's turn, so the next bet starts from the same table,
+    // and a frame, as a table runs between two bets: the tween list lets go
+    // of the tweens the bet ended only in a frame, and bets without frames
+    // would make every search of it longer.
+    void Restore() {
+        NetMgr::Instance().HandleMsg(mRivalTurn);
+        engine::Engine::Instance().Step(kFrame);
+    }
     // Allocations by step of the bets so far: the own turn, the press, the
     // bet's announcement, the flight's forced end.
     uint64_t mStepAllocs[4] = {};
