@@ -11,7 +11,6 @@
 #include <ctime>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,13 +19,11 @@
 #include "bench/common/AllocCounter.h"
 #include "bench/common/client/BenchWire.h"
 #include "bench/common/client/BootedClient.h"
-#include "client/cards/GinPokeUtil.h"
 #include "client/content/AudioMgr.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/malay/MalayRyCardController.h"
-#include "client/malay/MalayRyCardValue.h"
 #include "client/malay/MalayRyData.h"
 #include "client/malay/MalayRyHandCardsManager.h"
 #include "client/malay/MalayRyHintHelper.h"
@@ -51,10 +48,13 @@
 #include "engine/ui/RectTransform.h"
 #include "game.pb.h"
 #include "role.pb.h"
+#include "tests/support/cards/CardText.h"
 
 namespace {
 
 using namespace poke;
+using test::Card;
+using test::Cards;
 
 constexpr double kFrame = 1.0 / 30;
 constexpr int kWidth = 1280, kHeight = 720;
@@ -67,39 +67,6 @@ void Step(int frames) {
 }
 void Run(double seconds) {
     for (double t = 0; t < seconds; t += kFrame) engine::Engine::Instance().Step(kFrame);
-}
-
-// "7H" the seven of hearts (suits C D S H), "X1" the first printed joker,
-// "X1=4H" a laid joker standing for the four of hearts; a trailing ' is the
-// second deck.
-int32_t Card(std::string_view text) {
-    const auto eq = text.find('=');
-    if (eq != std::string_view::npos)
-        return MalayRyCardValue::WithRepresent(Card(text.substr(0, eq)), Card(text.substr(eq + 1)));
-    int32_t stack = 0;
-    if (!text.empty() && text.back() == '\'') {
-        stack = 1;
-        text.remove_suffix(1);
-    }
-    if (text.size() != 2) return -1;
-    if (text[0] == 'X') return GinPokeUtil::StackSuitRank2Value(stack, 0, text[1] - '0');
-    static constexpr std::string_view ranks = "A23456789TJQK";
-    static constexpr std::string_view suits = "CDSH";
-    const auto rank = ranks.find(text[0]);
-    const auto suit = suits.find(text[1]);
-    if (rank == std::string_view::npos || suit == std::string_view::npos) return -1;
-    return GinPokeUtil::StackSuitRank2Value(stack, static_cast<int32_t>(suit) + 1, static_cast<int32_t>(rank) + 1);
-}
-
-std::vector<int32_t> Cards(std::string_view cards) {
-    std::vector<int32_t> out;
-    while (!cards.empty()) {
-        const auto space = cards.find(' ');
-        if (space != 0) out.push_back(Card(cards.substr(0, space)));
-        if (space == std::string_view::npos) break;
-        cards.remove_prefix(space + 1);
-    }
-    return out;
 }
 
 double PerIteration(uint64_t n, const benchmark::State& state) {
