@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +16,7 @@
 #include "app/ReplaySound.h"
 #include "app/SceneSamples.h"
 #include "bench/common/AllocCounter.h"
+#include "bench/common/DrawBench.h"
 #include "bench/common/client/BenchWire.h"
 #include "bench/common/client/BootedClient.h"
 #include "client/content/AudioMgr.h"
@@ -38,7 +38,6 @@
 #include "client/table/PoolInit.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/UiSound.h"
-#include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -91,7 +90,7 @@ struct SoundCount {
 // ---- the `malay-full` screen ----
 
 // The screen booted once per process. Every bench that uses it leaves it so.
-class FullTable {
+class FullTable : public bench::DrawnTable {
 public:
     static FullTable& Get() {
         static FullTable table;
@@ -99,7 +98,7 @@ public:
     }
     bool ok() const { return mOk; }
     const std::string& error() const { return mError; }
-    engine::Renderer& renderer() { return mClient.renderer(); }
+    engine::Renderer& renderer() override { return mClient.renderer(); }
 
     // Every slot tipped, a boom flying from the flag over the first slot's
     // cards to the total (2.7 s) and a card going back and forth between a
@@ -129,6 +128,13 @@ public:
         data->mUiData.AddFreshBoomData(std::make_shared<FreshBoomData>(mFlagged, 1));
         mBooms.Fresh();
         if (mBooms._mEffects.empty()) return "the boom did not fly";
+        Step(1);
+        return nullptr;
+    }
+    // The drawn frames: the table steps a frame between two draws, re-armed as the frame bench is.
+    const char* BetweenDraws() override {
+        if (Due())
+            if (const char* failed = Rearm()) return failed;
         Step(1);
         return nullptr;
     }
@@ -271,45 +277,7 @@ void BM_MalayDraw(benchmark::State& state, engine::RendererKind kind) {
         state.SkipWithError(table.error().c_str());
         return;
     }
-    if (kind == engine::RendererKind::Gl)
-        if (auto gl = engine::GlContext::Headless(); !gl) {
-            state.SkipWithError(("no GL context: " + gl.error().message).c_str());
-            return;
-        }
-    engine::Renderer& renderer = table.renderer();
-    renderer.SetKind(kind);
-    if (!renderer.RenderToImage(kWidth, kHeight)) {
-        state.SkipWithError("this renderer cannot draw here");
-        return;
-    }
-    state.SetLabel(renderer.running());
-    // The process's CPU time over all its threads (the rasteriser's too).
-    auto processCpu = [] {
-        timespec t{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-    };
-    engine::RgbaImage image;
-    const char* failed = nullptr;
-    double cpuMs = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (table.Due()) failed = table.Rearm();
-        if (!failed) engine::Engine::Instance().Step(kFrame);
-        state.ResumeTiming();
-        if (failed) break;
-        const double cpu0 = processCpu();
-        if (!renderer.RenderToImage(kWidth, kHeight, image)) {
-            failed = "a frame was not drawn";
-            break;
-        }
-        cpuMs += processCpu() - cpu0;
-        benchmark::DoNotOptimize(image.pixels.data());
-    }
-    if (failed) state.SkipWithError(failed);
-    state.counters["draw_calls"] = static_cast<double>(renderer.lastDrawCalls());
-    state.counters["all_threads_ms"] =
-        cpuMs / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    bench::DrawFrames(state, table, kind, kWidth, kHeight);
 }
 BENCHMARK_CAPTURE(BM_MalayDraw, gl, engine::RendererKind::Gl)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MalayDraw, software, engine::RendererKind::Software)->Unit(benchmark::kMillisecond);
