@@ -16,7 +16,7 @@
 #include "app/ReplaySound.h"
 #include "app/SceneSamples.h"
 #include "bench/common/AllocCounter.h"
-#include "bench/common/DrawBench.h"
+#include "bench/common/draw/DrawBench.h"
 #include "bench/common/client/BenchWire.h"
 #include "bench/common/client/BootedClient.h"
 #include "client/content/AudioMgr.h"

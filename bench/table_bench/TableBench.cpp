@@ -35,7 +35,7 @@
 #include "client/ui/UIManager.h"
 #include "role.pb.h"
 #include "bench/common/AllocCounter.h"
-#include "bench/common/DrawBench.h"
+#include "bench/common/draw/DrawBench.h"
 #include "bench/common/client/BootedClient.h"
 #include "client/core/MonoSingletonBase.h"
 #include "client/core/MsgMgr.h"

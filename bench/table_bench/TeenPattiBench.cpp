@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bench/common/AllocCounter.h"
-#include "bench/common/DrawBench.h"
+#include "bench/common/draw/DrawBench.h"
 #include "bench/common/client/BenchWire.h"
 #include "bench/common/client/BootedClient.h"
 #include "client/cards/GinPokeUtil.h"

@@ -1,4 +1,4 @@
-#include "bench/common/DrawBench.h"
+#include "bench/common/draw/DrawBench.h"
 
 #include <algorithm>
 #include <ctime>
