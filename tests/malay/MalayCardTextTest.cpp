@@ -80,6 +80,12 @@ TEST(MalayCardTextTest, AgreesWithTheTestsNotationOnEveryCardOfBothDecks) {
         EXPECT_GE(MalayRyCardText::Card(text), 0);
         EXPECT_EQ(MalayRyCardText::Card(text), test::Card(text));
     }
+    // Both refuse what no laid joker is, so a script or a screen naming one fails loudly.
+    for (const char* text : {"4H=4D", "X1=X2", "X1=", "=4D", "X1=4D=5D", "X1=4Z"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(MalayRyCardText::Card(text), -1);
+        EXPECT_EQ(test::Card(text), -1);
+    }
 }
 
 }  // namespace
