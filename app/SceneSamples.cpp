@@ -31,7 +31,7 @@
 #include "client/gin13/poolJiesuanResult_view.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/malay/MalayRyCardController.h"
-#include "client/malay/MalayRyCardValue.h"
+#include "client/malay/MalayRyCardText.h"
 #include "client/malay/MalayRyData.h"
 #include "client/malay/MalayRyHandCardsManager.h"
 #include "client/malay/MalayRyTableGroupController.h"
@@ -1992,38 +1992,6 @@ MalaySample& SampleMalayKind() {
     return kind;
 }
 
-// "7H" the seven of hearts (suits C D S H), "X1" the first printed joker, "X1=4H"
-// a laid joker standing for the four of hearts; a trailing ' is the second deck.
-int32_t MalayCard(std::string_view text) {
-    const auto eq = text.find('=');
-    if (eq != std::string_view::npos)
-        return MalayRyCardValue::WithRepresent(MalayCard(text.substr(0, eq)), MalayCard(text.substr(eq + 1)));
-    int32_t stack = 0;
-    if (!text.empty() && text.back() == '\'') {
-        stack = 1;
-        text.remove_suffix(1);
-    }
-    if (text.size() != 2) return -1;
-    if (text[0] == 'X') return GinPokeUtil::StackSuitRank2Value(stack, 0, text[1] - '0');
-    static constexpr std::string_view ranks = "A23456789TJQK";
-    static constexpr std::string_view suits = "CDSH";
-    const auto rank = ranks.find(text[0]);
-    const auto suit = suits.find(text[1]);
-    if (rank == std::string_view::npos || suit == std::string_view::npos) return -1;
-    return GinPokeUtil::StackSuitRank2Value(stack, static_cast<int32_t>(suit) + 1, static_cast<int32_t>(rank) + 1);
-}
-
-std::vector<int32_t> MalayCards(std::string_view cards) {
-    std::vector<int32_t> out;
-    while (!cards.empty()) {
-        const auto space = cards.find(' ');
-        if (space != 0) out.push_back(MalayCard(cards.substr(0, space)));
-        if (space == std::string_view::npos) break;
-        cards.remove_prefix(space + 1);
-    }
-    return out;
-}
-
 std::string MalayRole(int seat) { return std::string("sample-") + kSampleNames[seat]; }
 
 // A rival's play as the server broadcasts it.
@@ -2031,7 +1999,7 @@ void MalayStick(int seat, int32_t slot, std::string_view cards, int32_t left, in
     game::BroadcastRivalDiscard stick;
     stick.set_index(slot);
     stick.set_role(MalayRole(seat));
-    for (int32_t v : MalayCards(cards)) stick.add_pickcards(v);
+    for (int32_t v : MalayRyCardText::Cards(cards)) stick.add_pickcards(v);
     stick.set_oddcards(left);
     stick.set_boom(boom);
     R500Frame(eMsgId::CMD_S2C_GAME_RIVAL_STICK, stick);
@@ -2042,7 +2010,7 @@ void MalayOwnStick(int32_t slot, std::string_view cards, int32_t left, int32_t b
     game::S2CStickCard stick;
     stick.set_index(slot);
     stick.set_status(true);
-    for (int32_t v : MalayCards(cards)) stick.add_pickcards(v);
+    for (int32_t v : MalayRyCardText::Cards(cards)) stick.add_pickcards(v);
     stick.set_oddcards(left);
     stick.set_boom(boom);
     R500Frame(eMsgId::CMD_S2C_GAME_STICK, stick);
@@ -2060,7 +2028,7 @@ void MalayTurn(int seat, int32_t seconds) {
 
 // The own hand's cards tapped, as the player selects them.
 void MalayTap(std::string_view cards) {
-    for (int32_t v : MalayCards(cards)) {
+    for (int32_t v : MalayRyCardText::Cards(cards)) {
         MalayRyCardController* card = MalayRyHandCardsManager::Instance().GetCard(v);
         if (card == nullptr) {
             CustomDebug::LogError("failed to select a sample Malay card: " + std::to_string(v) + " is not in the hand");
@@ -2150,7 +2118,7 @@ void ShowMalayDeal() {
                                                                                              : kMalayHands[0];
     game::Begin begin;
     begin.set_gameid(99301);
-    for (int32_t v : MalayCards(hand)) begin.add_cards(v);
+    for (int32_t v : MalayRyCardText::Cards(hand)) begin.add_cards(v);
     begin.set_joker(-1);
     begin.set_turn(20);
     R500Frame(eMsgId::CMD_S2C_GAME_BEGIN, begin);
@@ -2229,7 +2197,7 @@ game::S2CPlayerSettleInfo MalaySettleRow(const std::string& role, std::string_vi
                                          int32_t rank, int32_t point) {
     game::S2CPlayerSettleInfo row;
     row.set_role(role);
-    for (int32_t v : MalayCards(cards)) row.add_cards(v);
+    for (int32_t v : MalayRyCardText::Cards(cards)) row.add_cards(v);
     row.set_jokernum(jokers);
     row.set_lostgold(gold);
     row.set_score(score);

@@ -8,25 +8,22 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <ctime>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/ReplaySound.h"
 #include "app/SceneSamples.h"
 #include "bench/common/AllocCounter.h"
+#include "bench/common/draw/DrawBench.h"
 #include "bench/common/client/BenchWire.h"
 #include "bench/common/client/BootedClient.h"
-#include "client/cards/GinPokeUtil.h"
 #include "client/content/AudioMgr.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/malay/MalayRyCardController.h"
-#include "client/malay/MalayRyCardValue.h"
 #include "client/malay/MalayRyData.h"
 #include "client/malay/MalayRyHandCardsManager.h"
 #include "client/malay/MalayRyHintHelper.h"
@@ -41,7 +38,6 @@
 #include "client/table/PoolInit.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/UiSound.h"
-#include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -51,10 +47,13 @@
 #include "engine/ui/RectTransform.h"
 #include "game.pb.h"
 #include "role.pb.h"
+#include "tests/support/cards/CardText.h"
 
 namespace {
 
 using namespace poke;
+using test::Card;
+using test::Cards;
 
 constexpr double kFrame = 1.0 / 30;
 constexpr int kWidth = 1280, kHeight = 720;
@@ -67,39 +66,6 @@ void Step(int frames) {
 }
 void Run(double seconds) {
     for (double t = 0; t < seconds; t += kFrame) engine::Engine::Instance().Step(kFrame);
-}
-
-// "7H" the seven of hearts (suits C D S H), "X1" the first printed joker,
-// "X1=4H" a laid joker standing for the four of hearts; a trailing ' is the
-// second deck.
-int32_t Card(std::string_view text) {
-    const auto eq = text.find('=');
-    if (eq != std::string_view::npos)
-        return MalayRyCardValue::WithRepresent(Card(text.substr(0, eq)), Card(text.substr(eq + 1)));
-    int32_t stack = 0;
-    if (!text.empty() && text.back() == '\'') {
-        stack = 1;
-        text.remove_suffix(1);
-    }
-    if (text.size() != 2) return -1;
-    if (text[0] == 'X') return GinPokeUtil::StackSuitRank2Value(stack, 0, text[1] - '0');
-    static constexpr std::string_view ranks = "A23456789TJQK";
-    static constexpr std::string_view suits = "CDSH";
-    const auto rank = ranks.find(text[0]);
-    const auto suit = suits.find(text[1]);
-    if (rank == std::string_view::npos || suit == std::string_view::npos) return -1;
-    return GinPokeUtil::StackSuitRank2Value(stack, static_cast<int32_t>(suit) + 1, static_cast<int32_t>(rank) + 1);
-}
-
-std::vector<int32_t> Cards(std::string_view cards) {
-    std::vector<int32_t> out;
-    while (!cards.empty()) {
-        const auto space = cards.find(' ');
-        if (space != 0) out.push_back(Card(cards.substr(0, space)));
-        if (space == std::string_view::npos) break;
-        cards.remove_prefix(space + 1);
-    }
-    return out;
 }
 
 double PerIteration(uint64_t n, const benchmark::State& state) {
@@ -124,7 +90,7 @@ struct SoundCount {
 // ---- the `malay-full` screen ----
 
 // The screen booted once per process. Every bench that uses it leaves it so.
-class FullTable {
+class FullTable : public bench::DrawnTable {
 public:
     static FullTable& Get() {
         static FullTable table;
@@ -132,7 +98,7 @@ public:
     }
     bool ok() const { return mOk; }
     const std::string& error() const { return mError; }
-    engine::Renderer& renderer() { return mClient.renderer(); }
+    engine::Renderer& renderer() override { return mClient.renderer(); }
 
     // Every slot tipped, a boom flying from the flag over the first slot's
     // cards to the total (2.7 s) and a card going back and forth between a
@@ -162,6 +128,13 @@ public:
         data->mUiData.AddFreshBoomData(std::make_shared<FreshBoomData>(mFlagged, 1));
         mBooms.Fresh();
         if (mBooms._mEffects.empty()) return "the boom did not fly";
+        Step(1);
+        return nullptr;
+    }
+    // The drawn frames: the table steps a frame between two draws, re-armed as the frame bench is.
+    const char* BetweenDraws() override {
+        if (Due())
+            if (const char* failed = Rearm()) return failed;
         Step(1);
         return nullptr;
     }
@@ -304,45 +277,7 @@ void BM_MalayDraw(benchmark::State& state, engine::RendererKind kind) {
         state.SkipWithError(table.error().c_str());
         return;
     }
-    if (kind == engine::RendererKind::Gl)
-        if (auto gl = engine::GlContext::Headless(); !gl) {
-            state.SkipWithError(("no GL context: " + gl.error().message).c_str());
-            return;
-        }
-    engine::Renderer& renderer = table.renderer();
-    renderer.SetKind(kind);
-    if (!renderer.RenderToImage(kWidth, kHeight)) {
-        state.SkipWithError("this renderer cannot draw here");
-        return;
-    }
-    state.SetLabel(renderer.running());
-    // The process's CPU time over all its threads (the rasteriser's too).
-    auto processCpu = [] {
-        timespec t{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-    };
-    engine::RgbaImage image;
-    const char* failed = nullptr;
-    double cpuMs = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (table.Due()) failed = table.Rearm();
-        if (!failed) engine::Engine::Instance().Step(kFrame);
-        state.ResumeTiming();
-        if (failed) break;
-        const double cpu0 = processCpu();
-        if (!renderer.RenderToImage(kWidth, kHeight, image)) {
-            failed = "a frame was not drawn";
-            break;
-        }
-        cpuMs += processCpu() - cpu0;
-        benchmark::DoNotOptimize(image.pixels.data());
-    }
-    if (failed) state.SkipWithError(failed);
-    state.counters["draw_calls"] = static_cast<double>(renderer.lastDrawCalls());
-    state.counters["all_threads_ms"] =
-        cpuMs / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    bench::DrawFrames(state, table, kind, kWidth, kHeight);
 }
 BENCHMARK_CAPTURE(BM_MalayDraw, gl, engine::RendererKind::Gl)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MalayDraw, software, engine::RendererKind::Software)->Unit(benchmark::kMillisecond);

@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <any>
 #include <cstdint>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "bench/common/AllocCounter.h"
+#include "bench/common/draw/DrawBench.h"
 #include "bench/common/client/BenchWire.h"
 #include "bench/common/client/BootedClient.h"
 #include "client/core/GlobalData.h"
@@ -38,7 +38,6 @@
 #include "client/table/TableCardSingleGet.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/widgets/EventListener.h"
-#include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Engine.h"
@@ -208,7 +207,7 @@ struct SearchEnds : IMsg {
 // The table, booted and entered once per process, dealt and played up to a
 // rival's turn after the eleventh rival discard: 13 cards in the fan, eight
 // melds, 12 cards on the pile. Every bench leaves it so.
-class Rummy500Table {
+class Rummy500Table : public bench::DrawnTable {
 public:
     static Rummy500Table& Get() {
         static Rummy500Table table;
@@ -216,7 +215,22 @@ public:
     }
     bool ok() const { return mOk; }
     const std::string& error() const { return mError; }
-    engine::Renderer& renderer() { return mClient.renderer(); }
+    engine::Renderer& renderer() override { return mClient.renderer(); }
+    // The drawn frames: the middle of the own turn as the frame bench runs it, re-armed as it is.
+    const char* BeforeDraws() override {
+        if (const char* failed = ToMidTurn()) return failed;
+        return StartFlights();
+    }
+    const char* BetweenDraws() override {
+        if (Due())
+            if (const char* failed = Rearm()) return failed;
+        engine::Engine::Instance().Step(kFrame);
+        return nullptr;
+    }
+    const char* AfterDraws(bool failed) override {
+        EndFlights();
+        return failed ? nullptr : FromMidTurn();
+    }
 
     // One own turn: the turn, a tap on the stock, the draw's reply, the meld
     // search run one step a frame to its end, one frame past the drawn
@@ -611,52 +625,7 @@ void BM_Rummy500Draw(benchmark::State& state, engine::RendererKind kind) {
         state.SkipWithError(table.error().c_str());
         return;
     }
-    if (kind == engine::RendererKind::Gl)
-        if (auto gl = engine::GlContext::Headless(); !gl) {
-            state.SkipWithError(("no GL context: " + gl.error().message).c_str());
-            return;
-        }
-    engine::Renderer& renderer = table.renderer();
-    renderer.SetKind(kind);
-    if (!renderer.RenderToImage(kWidth, kHeight)) {
-        state.SkipWithError("this renderer cannot draw here");
-        return;
-    }
-    state.SetLabel(renderer.running());
-    const char* failed = table.ToMidTurn();
-    if (!failed) failed = table.StartFlights();
-    if (failed) {
-        state.SkipWithError(failed);
-        return;
-    }
-    // The process's CPU time over all its threads (the rasteriser's too).
-    auto processCpu = [] {
-        timespec t{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-    };
-    engine::RgbaImage image;
-    const double cpuBefore = processCpu();
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (table.Due()) failed = table.Rearm();
-        // The frame drawn is a new one: the table steps between two draws.
-        if (!failed) engine::Engine::Instance().Step(kFrame);
-        state.ResumeTiming();
-        if (failed) break;
-        if (!renderer.RenderToImage(kWidth, kHeight, image)) {
-            failed = "a frame was not drawn";
-            break;
-        }
-        benchmark::DoNotOptimize(image.pixels.data());
-    }
-    const double cpuMs = processCpu() - cpuBefore;
-    table.EndFlights();
-    if (!failed) failed = table.FromMidTurn();
-    if (failed) state.SkipWithError(failed);
-    state.counters["draw_calls"] = static_cast<double>(renderer.lastDrawCalls());
-    state.counters["all_threads_ms"] =
-        cpuMs / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    bench::DrawFrames(state, table, kind, kWidth, kHeight);
 }
 BENCHMARK_CAPTURE(BM_Rummy500Draw, gl, engine::RendererKind::Gl)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Rummy500Draw, software, engine::RendererKind::Software)->Unit(benchmark::kMillisecond);

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,6 +35,7 @@
 #include "client/ui/UIManager.h"
 #include "role.pb.h"
 #include "bench/common/AllocCounter.h"
+#include "bench/common/draw/DrawBench.h"
 #include "bench/common/client/BootedClient.h"
 #include "client/core/MonoSingletonBase.h"
 #include "client/core/MsgMgr.h"
@@ -52,7 +52,6 @@
 #include "client/ui/widgets/EventListener.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Paths.h"
-#include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -251,64 +250,49 @@ void BM_TableFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TableFrame)->Unit(benchmark::kMicrosecond);
 
-// The whole table drawn at 1280x720 off screen and read back as RGBA.
+// The whole table drawn at 1280x720 off screen and read back as RGBA, one
+// picture read back into frame after frame, as a screen capture would.
 // `moving`: the scene camera steps a little every frame, as the tilt and the
 // throws move it, so the room's triangles are made again each frame instead
 // of drawn again as kept.
+class SwayedTable : public bench::DrawnTable {
+public:
+    SwayedTable(Table& table, bool moving) : mTable(table), mMoving(moving) {}
+    engine::Renderer& renderer() override { return mTable.renderer(); }
+    // The room's camera and the table's UI camera move together, as in a throw.
+    const char* BeforeDraws() override {
+        if (!mMoving) return nullptr;
+        for (const char* path : {"SceneConfig/UGUI/Main Camera", "SceneConfig/UGUI/UICamera"})
+            if (engine::GameObject* ob = engine::World::Instance().FindObject(path))
+                if (engine::RectTransform* rt = engine::RectTransform::Of(ob)) mCameras.emplace_back(rt, rt->localPosition());
+        return mCameras.size() == 2 ? nullptr : "the table scene has not both cameras";
+    }
+    // A millimetre's sway, never the same pose as the frame before.
+    const char* BetweenDraws() override {
+        const glm::vec3 sway(0.f, 0.f, 0.001f * static_cast<float>(++mFrame % 7 + 1));
+        for (auto& [rt, rest] : mCameras) rt->SetLocalPosition(rest + sway);
+        return nullptr;
+    }
+    const char* AfterDraws(bool) override {
+        for (auto& [rt, rest] : mCameras) rt->SetLocalPosition(rest);
+        return nullptr;
+    }
+
+private:
+    Table& mTable;
+    bool mMoving;
+    std::vector<std::pair<engine::RectTransform*, glm::vec3>> mCameras;
+    int64_t mFrame = 0;
+};
+
 void BM_TableDraw(benchmark::State& state, engine::RendererKind kind, bool moving) {
     Table& table = Table::Get();
     if (!table.ok()) {
         state.SkipWithError(table.error().c_str());
         return;
     }
-    if (kind == engine::RendererKind::Gl)
-        if (auto gl = engine::GlContext::Headless(); !gl) {
-            state.SkipWithError(("no GL context: " + gl.error().message).c_str());
-            return;
-        }
-    engine::Renderer& renderer = table.renderer();
-    renderer.SetKind(kind);
-    if (!renderer.RenderToImage(kWidth, kHeight)) {
-        state.SkipWithError("this renderer cannot draw here");
-        return;
-    }
-    state.SetLabel(renderer.running());
-    // One picture read back into frame after frame, as a screen capture would.
-    engine::RgbaImage image;
-    // The process's CPU time over all its threads (the rasteriser's too):
-    // what a frame costs the machine, whatever else runs on it.
-    auto processCpu = [] {
-        timespec t{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-    };
-    // The room's camera and the table's UI camera move together, as in a throw.
-    std::vector<std::pair<engine::RectTransform*, glm::vec3>> cameras;
-    if (moving) {
-        for (const char* path : {"SceneConfig/UGUI/Main Camera", "SceneConfig/UGUI/UICamera"})
-            if (engine::GameObject* ob = engine::World::Instance().FindObject(path))
-                if (engine::RectTransform* rt = engine::RectTransform::Of(ob)) cameras.emplace_back(rt, rt->localPosition());
-        if (cameras.size() != 2) {
-            state.SkipWithError("the table scene has not both cameras");
-            return;
-        }
-    }
-    int64_t frame = 0;
-    const double cpuBefore = processCpu();
-    for (auto _ : state) {
-        // A millimetre's sway, never the same pose as the frame before.
-        const glm::vec3 sway(0.f, 0.f, 0.001f * static_cast<float>(++frame % 7 + 1));
-        for (auto& [rt, rest] : cameras) rt->SetLocalPosition(rest + sway);
-        if (!renderer.RenderToImage(kWidth, kHeight, image)) {
-            state.SkipWithError("a frame was not drawn");
-            break;
-        }
-        benchmark::DoNotOptimize(image.pixels.data());
-    }
-    for (auto& [rt, rest] : cameras) rt->SetLocalPosition(rest);
-    state.counters["draw_calls"] = static_cast<double>(renderer.lastDrawCalls());
-    state.counters["all_threads_ms"] =
-        (processCpu() - cpuBefore) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    SwayedTable swayed(table, moving);
+    bench::DrawFrames(state, swayed, kind, kWidth, kHeight);
 }
 BENCHMARK_CAPTURE(BM_TableDraw, gl, engine::RendererKind::Gl, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TableDraw, gl_moving, engine::RendererKind::Gl, true)->Unit(benchmark::kMillisecond);

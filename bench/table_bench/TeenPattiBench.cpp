@@ -8,12 +8,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/common/AllocCounter.h"
+#include "bench/common/draw/DrawBench.h"
 #include "bench/common/client/BenchWire.h"
 #include "bench/common/client/BootedClient.h"
 #include "client/cards/GinPokeUtil.h"
@@ -30,7 +30,6 @@
 #include "client/teenpatti/TeenPattiViewNodes.h"
 #include "client/teenpatti/TeenpattiWeb.h"
 #include "client/ui/widgets/EventListener.h"
-#include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -177,7 +176,7 @@ Hand WholeHand() {
 
 // The table, booted and entered once per process: five seats, the boot
 // paid and the 15 cards dealt, a rival's turn. Every bench leaves it so.
-class TeenPattiTable {
+class TeenPattiTable : public bench::DrawnTable {
 public:
     static TeenPattiTable& Get() {
         static TeenPattiTable table;
@@ -252,7 +251,21 @@ public:
         Run(0.5);
     }
 
-    engine::Renderer& renderer() { return mClient.renderer(); }
+    engine::Renderer& renderer() override { return mClient.renderer(); }
+    // The drawn frames: the own turn's table in motion, settled first, a frame stepped between two draws.
+    const char* BeforeDraws() override {
+        if (const char* failed = StartMotion()) return failed;
+        Run(0.2);
+        return nullptr;
+    }
+    const char* BetweenDraws() override {
+        engine::Engine::Instance().Step(kFrame);
+        return nullptr;
+    }
+    const char* AfterDraws(bool) override {
+        EndMotion();
+        return nullptr;
+    }
 
     // A fresh table as the next hand brings one: the round's data, its
     // systems and the table view built anew, the five seats filled, nothing
@@ -453,49 +466,7 @@ void BM_TeenPattiDraw(benchmark::State& state, engine::RendererKind kind) {
         state.SkipWithError(table.error().c_str());
         return;
     }
-    if (kind == engine::RendererKind::Gl)
-        if (auto gl = engine::GlContext::Headless(); !gl) {
-            state.SkipWithError(("no GL context: " + gl.error().message).c_str());
-            return;
-        }
-    engine::Renderer& renderer = table.renderer();
-    renderer.SetKind(kind);
-    if (!renderer.RenderToImage(kWidth, kHeight)) {
-        state.SkipWithError("this renderer cannot draw here");
-        return;
-    }
-    state.SetLabel(renderer.running());
-    if (const char* failed = table.StartMotion()) {
-        state.SkipWithError(failed);
-        return;
-    }
-    Run(0.2);
-    // The process's CPU time over all its threads (the rasteriser's too).
-    auto processCpu = [] {
-        timespec t{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-    };
-    engine::RgbaImage image;
-    const char* failed = nullptr;
-    double cpuMs = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        engine::Engine::Instance().Step(kFrame);
-        state.ResumeTiming();
-        const double cpu0 = processCpu();
-        if (!renderer.RenderToImage(kWidth, kHeight, image)) {
-            failed = "a frame was not drawn";
-            break;
-        }
-        cpuMs += processCpu() - cpu0;
-        benchmark::DoNotOptimize(image.pixels.data());
-    }
-    table.EndMotion();
-    if (failed) state.SkipWithError(failed);
-    state.counters["draw_calls"] = static_cast<double>(renderer.lastDrawCalls());
-    state.counters["all_threads_ms"] =
-        cpuMs / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    bench::DrawFrames(state, table, kind, kWidth, kHeight);
 }
 BENCHMARK_CAPTURE(BM_TeenPattiDraw, gl, engine::RendererKind::Gl)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TeenPattiDraw, software, engine::RendererKind::Software)->Unit(benchmark::kMillisecond);

@@ -271,17 +271,10 @@ void MalayRyBtnListenerSystem::TopWindowLogic() {
     ENGINE_SLOT(MalayRyBtnListenerSystem, TopWindowLogic);
     malayRy_view* view = mView_.Get();
     if (!view) return;
-    mMenuOpen_ = mRewardOpen_ = false;
-    if (engine::GameObject* overlay = ObOf(view->TopEv_tr)) {
-        TransePress* press = TransePress::Get(overlay);
-        std::weak_ptr<int> alive = mAlive_;
-        press->mNeedTranse = [this, alive](engine::GameObject* target, engine::PointerEventData& data) {
-            return alive.expired() || OverlayPasses(target, data);
-        };
-        press->mFunc = [this, alive](engine::PointerEventData&, engine::GameObject*) {
-            if (!alive.expired()) CloseAllTop();
-        };
-    }
+    TopWindows::CatchPresses(
+        ObOf(view->TopEv_tr), mAlive_,
+        [this](engine::GameObject* target, engine::PointerEventData& data) { return OverlayPasses(target, data); },
+        [this] { CloseAllTop(); });
     Button(view->btnMenu_tr, [this] { OpenTop(true); });
     Button(view->btnOnlineReward_tr, [this] { OpenTop(false); });
     Button(view->BtnStore_tr, [this] { OnClickStore(); });
@@ -290,9 +283,7 @@ void MalayRyBtnListenerSystem::TopWindowLogic() {
 
 void MalayRyBtnListenerSystem::CloseAllTop() {
     ENGINE_SLOT(MalayRyBtnListenerSystem, CloseAllTop);
-    mMenuOpen_ = mRewardOpen_ = false;
-    if (malayRy_view* view = mView_.Get()) SetShown(view->Down_tr, false);
-    SetOlRewardsWin(false);
+    mTop_.Close(ShowTopWindow());
 }
 
 void MalayRyBtnListenerSystem::OpenTop(bool menu) {
@@ -300,39 +291,33 @@ void MalayRyBtnListenerSystem::OpenTop(bool menu) {
     CloseAllTop();
     malayRy_view* view = mView_.Get();
     if (!view) return;
-    // The overlay takes the next press again, wherever it lands.
-    if (engine::GameObject* ob = ObOf(view->TopEv_tr))
-        if (auto* g = ob->GetComponent<engine::Graphic>()) g->raycastTarget = true;
-    if (menu) {
-        mMenuOpen_ = !mMenuOpen_;
-        SetShown(view->Down_tr, true);
-    } else {
-        mRewardOpen_ = !mRewardOpen_;
-        SetOlRewardsWin(true);
-    }
+    mTop_.Open(menu, ObOf(view->TopEv_tr), ShowTopWindow());
+}
+
+TopWindows::ShowWindow MalayRyBtnListenerSystem::ShowTopWindow() {
+    ENGINE_SLOT(MalayRyBtnListenerSystem, ShowTopWindow);
+    return [this](bool menu, bool on) {
+        if (!menu) SetOlRewardsWin(on);
+        else if (malayRy_view* view = mView_.Get()) SetShown(view->Down_tr, on);
+    };
 }
 
 bool MalayRyBtnListenerSystem::OverlayPasses(engine::GameObject* target, engine::PointerEventData& data) {
     ENGINE_SLOT(MalayRyBtnListenerSystem, OverlayPasses, target, data);
-    EventListener* relay = nullptr;
-    for (engine::GameObject* at = target; at && !relay; at = at->parent()) relay = at->GetComponent<EventListener>();
     malayRy_view* view = mView_.Get();
-    if (!relay || !view) return true;
-    const bool open = (relay->gameObject() == ObOf(view->btnMenu_tr) && mMenuOpen_) ||
-                      (relay->gameObject() == ObOf(view->btnOnlineReward_tr) && mRewardOpen_);
-    if (!open) return true;
-    // A press on the open window's own button closes it and goes no further, so it does not open again.
-    relay->OnPointerDown(data);
-    return false;
+    if (!view) return true;
+    return mTop_.Pass(target, data, ObOf(view->btnMenu_tr), ObOf(view->btnOnlineReward_tr));
 }
 
 bool MalayRyBtnListenerSystem::MenuOpen() const {
     ENGINE_SLOT(MalayRyBtnListenerSystem, MenuOpen);
-     return mMenuOpen_; }
+    return mTop_.MenuOpen();
+}
 
 bool MalayRyBtnListenerSystem::RewardOpen() const {
     ENGINE_SLOT(MalayRyBtnListenerSystem, RewardOpen);
-     return mRewardOpen_; }
+    return mTop_.RewardOpen();
+}
 
 void MalayRyBtnListenerSystem::SetOlRewardsWin(bool show) {
     ENGINE_SLOT(MalayRyBtnListenerSystem, SetOlRewardsWin, show);

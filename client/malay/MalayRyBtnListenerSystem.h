@@ -9,6 +9,7 @@
 #include "client/core/eMsg.h"
 #include "client/malay/MalayRyButtonHosts.h"
 #include "client/table/SystemBase.h"
+#include "client/table/TopWindows.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {
@@ -82,6 +83,8 @@ private:
     void OpenTop(bool menu);
     // Whether a press on the overlay goes on to what lies beneath.
     bool OverlayPasses(engine::GameObject* target, engine::PointerEventData& data);
+    // Shows or hides the menu (Down_tr) or the reward window.
+    TopWindows::ShowWindow ShowTopWindow();
     // A button wrapper on `rt` calling `click` while this system lives.
     std::shared_ptr<ButtonWarp> Button(engine::RectTransform* rt, std::function<void()> click);
 
@@ -90,8 +93,7 @@ private:
     engine::Handle<malayRy_view> mView_;
     std::shared_ptr<ButtonWarp> _sortBtn;
     std::shared_ptr<ButtonWarp> _hintBtn;
-    bool mMenuOpen_ = false;
-    bool mRewardOpen_ = false;
+    TopWindows mTop_;
     bool mSubscribed_ = false;
     // The buttons outlive the system; their handlers check this first.
     std::shared_ptr<int> mAlive_ = std::make_shared<int>(0);

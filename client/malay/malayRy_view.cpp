@@ -10,6 +10,7 @@
 #include "client/core/CustomDebug.h"
 #include "client/core/Localization.h"
 #include "client/malay/MalayRyData.h"
+#include "client/table/StartBanner.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/ViewParts.h"
 #include "engine/scene/GameObject.h"
@@ -124,10 +125,7 @@ void malayRy_view::OnCreate() {
 
 void malayRy_view::OnRelease() {
     ENGINE_SLOT_OVERRIDE(malayRy_view, poke::UIBase, OnRelease);
-    if (mBeginTween) {
-        mBeginTween->Kill();
-        mBeginTween.reset();
-    }
+    StartBanner::Stop(mBeginTween);
     // A closed view must not be drawn into by the round's late refreshers.
     if (MalayRyData* data = MalayRyDataUtil::mData(); data && data->mView == this) data->mView = nullptr;
     // Last: outside a frame the base destroys the object, and this component with it.
@@ -141,35 +139,12 @@ bool malayRy_view::IsAutoDisable() {
 
 void malayRy_view::AniBegin(bool isBegin) {
     ENGINE_SLOT(malayRy_view, AniBegin, isBegin);
-    if (mBeginTween) {
-        mBeginTween->Kill();
-        mBeginTween.reset();
-    }
+    StartBanner::Stop(mBeginTween);
+    // The text is written as the label shows.
     const std::string text = Localization::GetStr(isBegin ? "TIPS_PJ_017" : "TIPS_PJ_015");
-    SetActive(willBegin_tr, true);
-    for (engine::Image* bar : {willBeginTop_img, willBeginDown_img}) {
-        if (!bar) continue;
-        SetActive(bar, true);
-        bar->SetFillAmount(0.f);
-    }
-    SetActive(willBeginLabel_txt, false);
-
-    engine::Handle<engine::Image> top(willBeginTop_img);
-    engine::Handle<engine::Image> down(willBeginDown_img);
-    engine::Handle<engine::Text> label(willBeginLabel_txt);
-    engine::Sequence seq = engine::Tweens::NewSequence();
-    seq.AppendInterval(0.5);
-    seq.Append(engine::Tweens::Value(0.f, 1.f, 0.3, [top, down](float fill) {
-        if (top) top->SetFillAmount(fill);
-        if (down) down->SetFillAmount(fill);
-    }));
-    seq.AppendCallback([label, text] {
-        if (!label) return;
-        label->SetText(text);
-        if (label->gameObject()) label->gameObject()->SetActive(true);
-    });
-    if (gameObject()) seq.SetLink(gameObject());
-    mBeginTween = seq;
+    StartBanner::Reset(willBegin_tr, willBeginTop_img, willBeginDown_img, willBeginLabel_txt);
+    mBeginTween =
+        StartBanner::Sweep(willBeginTop_img, willBeginDown_img, willBeginLabel_txt, gameObject(), text, nullptr);
 }
 
 void malayRy_view::ResetUI() {

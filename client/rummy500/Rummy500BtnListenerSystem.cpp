@@ -489,16 +489,10 @@ void Rummy500BtnListenerSystem::TopWindowLogic() {
     ENGINE_NO_SLOT("the table buttons take no patch by design");
     rummy500_view* view = mView_.Get();
     if (!view) return;
-    if (engine::GameObject* overlay = ObOf(view->TopEv_tr)) {
-        TransePress* press = TransePress::Get(overlay);
-        std::weak_ptr<int> alive = mAlive_;
-        press->mNeedTranse = [this, alive](engine::GameObject* target, engine::PointerEventData& data) {
-            return alive.expired() || OverlayPasses(target, data);
-        };
-        press->mFunc = [this, alive](engine::PointerEventData&, engine::GameObject*) {
-            if (!alive.expired()) CloseAllTop();
-        };
-    }
+    TopWindows::CatchPresses(
+        ObOf(view->TopEv_tr), mAlive_,
+        [this](engine::GameObject* target, engine::PointerEventData& data) { return OverlayPasses(target, data); },
+        [this] { CloseAllTop(); });
     Button(view->btnMenu_tr, [this] { OpenTop(Top::Menu); });
     Button(view->btnOnlineReward_tr, [this] { OpenTop(Top::Reward); });
     Button(view->BtnStore_tr, [this] {
@@ -515,9 +509,7 @@ void Rummy500BtnListenerSystem::TopWindowLogic() {
 
 void Rummy500BtnListenerSystem::CloseAllTop() {
     ENGINE_NO_SLOT("the table buttons take no patch by design");
-    mMenuOpen_ = mRewardOpen_ = false;
-    if (rummy500_view* view = mView_.Get()) SetShown(view->Down_tr, false);
-    SetOlRewardsWin(false);
+    mTop_.Close(ShowTopWindow());
 }
 
 void Rummy500BtnListenerSystem::OpenTop(Top top) {
@@ -525,39 +517,32 @@ void Rummy500BtnListenerSystem::OpenTop(Top top) {
     CloseAllTop();
     rummy500_view* view = mView_.Get();
     if (!view) return;
-    if (engine::GameObject* ob = ObOf(view->TopEv_tr))
-        if (auto* g = ob->GetComponent<engine::Graphic>()) g->raycastTarget = true;
-    if (top == Top::Menu) {
-        mMenuOpen_ = true;
-        SetShown(view->Down_tr, true);
-    } else {
-        mRewardOpen_ = true;
-        SetOlRewardsWin(true);
-    }
+    mTop_.Open(top == Top::Menu, ObOf(view->TopEv_tr), ShowTopWindow());
+}
+
+TopWindows::ShowWindow Rummy500BtnListenerSystem::ShowTopWindow() {
+    ENGINE_NO_SLOT("the table buttons take no patch by design");
+    return [this](bool menu, bool on) {
+        if (!menu) SetOlRewardsWin(on);
+        else if (rummy500_view* view = mView_.Get()) SetShown(view->Down_tr, on);
+    };
 }
 
 bool Rummy500BtnListenerSystem::OverlayPasses(engine::GameObject* target, engine::PointerEventData& data) {
     ENGINE_NO_SLOT("the table buttons take no patch by design");
-    EventListener* relay = nullptr;
-    for (engine::GameObject* at = target; at && !relay; at = at->parent()) relay = at->GetComponent<EventListener>();
     rummy500_view* view = mView_.Get();
-    if (!relay || !view) return true;
-    const bool open = (relay->gameObject() == ObOf(view->btnMenu_tr) && mMenuOpen_) ||
-                      (relay->gameObject() == ObOf(view->btnOnlineReward_tr) && mRewardOpen_);
-    if (!open) return true;
-    // A press on the open control closes its window and goes no further, so it does not open again.
-    relay->OnPointerDown(data);
-    return false;
+    if (!view) return true;
+    return mTop_.Pass(target, data, ObOf(view->btnMenu_tr), ObOf(view->btnOnlineReward_tr));
 }
 
 bool Rummy500BtnListenerSystem::MenuOpen() const {
     ENGINE_NO_SLOT("the table buttons take no patch by design");
-    return mMenuOpen_;
+    return mTop_.MenuOpen();
 }
 
 bool Rummy500BtnListenerSystem::RewardOpen() const {
     ENGINE_NO_SLOT("the table buttons take no patch by design");
-    return mRewardOpen_;
+    return mTop_.RewardOpen();
 }
 
 void Rummy500BtnListenerSystem::SetOlRewardsWin(bool open) {

@@ -12,6 +12,7 @@
 #include "client/rummy500/Rummy500Sort.h"
 #include "client/core/eMsg.h"
 #include "client/table/SystemBase.h"
+#include "client/table/TopWindows.h"
 #include "client/ui/widgets/EventListener.h"
 #include "engine/scene/Handle.h"
 
@@ -125,6 +126,8 @@ private:
     void CloseAllTop();
     void OpenTop(Top top);
     bool OverlayPasses(engine::GameObject* target, engine::PointerEventData& data);
+    // Shows or hides the menu (Down_tr) or the reward window.
+    TopWindows::ShowWindow ShowTopWindow();
     void RegistHeadClick();
     void OpenProfile(engine::GameObject* head);
     void KickHead(engine::GameObject* dec);
@@ -143,8 +146,7 @@ private:
     std::shared_ptr<ButtonWarp> _start_BW;
     std::shared_ptr<engine::Sprite> _sortBySuitSp, _sortByRankSp, _greyByRankSp, _hintByRankSp;
     engine::Handle<rummy500_view> mView_;
-    bool mMenuOpen_ = false;
-    bool mRewardOpen_ = false;
+    TopWindows mTop_;
     double mLastHeadClick_ = 0.0;
     bool mSubscribed_ = false;
     // The buttons may outlive the system; their handlers check this first.

@@ -1,47 +1,37 @@
 #pragma once
 
 #include <any>
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include <glm/vec3.hpp>
 
 #include "client/core/eMsg.h"
-#include "client/table/EmojiShowModel.h"
-#include "client/table/SystemBase.h"
-#include "engine/patch/PatchSlot.h"
+#include "client/table/SeatEmojiSystem.h"
 #include "game.pb.h"
 
 namespace poke {
 
 // The emoji at the Rummy 500 heads: one at a time per seat, each for 5 s,
-// at the sender's head. Main thread.
-class Rummy500EmojiSystem : public SystemBase {
+// at the sender's head. Unlike the other games' emoji it takes patches, so
+// it slots every operation over the shared body. Main thread.
+class Rummy500EmojiSystem : public SeatEmojiSystem {
     friend class SystemBase;
 
 public:
-    static constexpr float kShowTime = 5.f;
-
-    ~Rummy500EmojiSystem() override;
     bool HandleMsgSub(int32_t sender, eMsg ms, const std::any& extra) override;
     void RegistMsg() override;
     void UnRegistMsg() override;
 
-    void ShowEmoji(const game::DynamicChat& chat);
-    glm::vec3 GetWorldPos(int32_t slot, const std::string& roleId);
-    // The emoji display; none until the table view exists.
-    EmojiShowModel* Show() const;
+    void ShowEmoji(const game::DynamicChat& chat) override;
+    glm::vec3 GetWorldPos(int32_t slot, const std::string& roleId) override;
+    EmojiShowModel* Show() const override;
 
 protected:
     Rummy500EmojiSystem();
 
-private:
-    std::unique_ptr<EmojiShowModel> mShow_;
-    std::array<eMsg, 2> mMs_{eMsg::eGameViewCreate, eMsg::eGameViewClose};
-    bool mSubscribed_ = false;
-    bool mEmojiSubscribed_ = false;
+    engine::GameObject* EmojiParent() override;
+    int32_t SenderSeat(const std::string& roleId) override;
 };
 
 }  // namespace poke

@@ -11,6 +11,7 @@
 #include "client/lobby/GameLobby.h"
 #include "client/rummy500/Rummy500Data.h"
 #include "client/rummy500/rummy500_view.h"
+#include "client/table/HeadPicture.h"
 #include "client/ui/NumberShow.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/PngCodec.h"
@@ -39,47 +40,7 @@ void Shown(engine::Component* part, bool on) {
     if (part && part->gameObject()) part->gameObject()->SetActive(on);
 }
 
-std::shared_ptr<engine::Sprite> UiSprite(const std::shared_ptr<engine::SpriteAsset>& sprite) {
-    if (!sprite || sprite->IsUnloaded()) return nullptr;
-    const std::shared_ptr<engine::Texture>& texture = sprite->GetTexture();
-    if (!texture || texture->IsUnloaded()) return nullptr;
-    engine::RgbaImage pixels{texture->Width(), texture->Height(), texture->Pixels()};
-    auto out = std::make_shared<engine::Sprite>();
-    const engine::SpriteInfo& info = sprite->Info();
-    out->name = sprite->Name();
-    out->texture = std::make_shared<engine::PixelTexture>(texture->Name(), std::move(pixels));
-    out->rect = {info.x, info.y, info.width, info.height};
-    out->pivot = {info.pivotX, info.pivotY};
-    out->border = {info.borderLeft, info.borderBottom, info.borderRight, info.borderTop};
-    out->pixelsPerUnit = info.pixelsPerUnit;
-    return out;
-}
-
 }  // namespace
-
-// ---- avatar picture ----
-
-IHeadImage* Rummy500HeadPicture::For(engine::GameObject* object) {
-    ENGINE_SLOT_STATIC(Rummy500HeadPicture, For, object);
-    if (!object) return nullptr;
-    if (auto* own = object->GetComponent<IHeadImage>()) return own;
-    if (!object->GetComponent<engine::Image>()) return nullptr;
-    return object->AddComponent<Rummy500HeadPicture>();
-}
-
-void Rummy500HeadPicture::SetHeadSprite(std::shared_ptr<engine::SpriteAsset> sprite) {
-    ENGINE_SLOT(Rummy500HeadPicture, SetHeadSprite, sprite);
-    mSprite = std::move(sprite);
-    if (!gameObject()) return;
-    // A picture that did not arrive keeps the one shown.
-    if (auto ui = UiSprite(mSprite))
-        if (auto* image = gameObject()->GetComponent<engine::Image>()) image->SetSprite(std::move(ui));
-}
-
-std::shared_ptr<engine::SpriteAsset> Rummy500HeadPicture::HeadSprite() const {
-    ENGINE_SLOT(Rummy500HeadPicture, HeadSprite);
-    return mSprite;
-}
 
 // ---- head parts ----
 
@@ -98,7 +59,7 @@ Rummy500HeadShow::Rummy500HeadShow(engine::GameObject* head) {
 
 void Rummy500HeadShow::FreshHead(const std::shared_ptr<RY500PlayerData>& info) {
     ENGINE_SLOT(Rummy500HeadShow, FreshHead, info);
-    IHeadImage* picture = mHead ? Rummy500HeadPicture::For(mHead->gameObject()) : nullptr;
+    IHeadImage* picture = mHead ? HeadPicture::For(mHead->gameObject()) : nullptr;
     if (!info) {
         mShownPicture.reset();
         HeadImgLoad::FreshHead({picture, true, "", 0});

@@ -20,18 +20,6 @@ class Text;
 
 namespace poke {
 
-// Shows the head-image service's pictures on a head's plain image.
-class Rummy500HeadPicture : public IHeadImage {
-public:
-    // The object's head-image component, this one added when it has only an image.
-    static IHeadImage* For(engine::GameObject* object);
-    void SetHeadSprite(std::shared_ptr<engine::SpriteAsset> sprite) override;
-    std::shared_ptr<engine::SpriteAsset> HeadSprite() const override;
-
-private:
-    std::shared_ptr<engine::SpriteAsset> mSprite;
-};
-
 // The parts of one head, found by child path under the head's object.
 class Rummy500HeadShow {
 public:

@@ -10,6 +10,8 @@
 #include "client/core/MsgMgr.h"
 #include "client/lobby/GameLobby.h"
 #include "client/rummy500/Rummy500Data.h"
+#include "client/table/GiftBoxPulse.h"
+#include "client/table/StartBanner.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/ViewParts.h"
 #include "engine/scene/GameObject.h"
@@ -221,10 +223,7 @@ void rummy500_view::ResetDisCardData() {
 
 void rummy500_view::AniBegin(bool start) {
     ENGINE_SLOT(rummy500_view, AniBegin, start);
-    if (mBeginTween) {
-        mBeginTween->Kill();
-        mBeginTween.reset();
-    }
+    StartBanner::Stop(mBeginTween);
     Rummy500Data* data = Rummy500DataUtil::mData();
     if (start && data && data->mIsPrivate) return;
     const bool lobby = GameLobby::HasInstance();
@@ -238,13 +237,7 @@ void rummy500_view::AniBegin(bool start) {
         key = "TIPS_PJ_015";
     }
     if (willBeginLabel_txt) willBeginLabel_txt->SetText(Localization::GetStr(key));
-    SetActive(willBegin_tr, true);
-    for (engine::Image* strip : {willBeginTop_img, willBeginDown_img}) {
-        if (!strip) continue;
-        if (strip->gameObject()) strip->gameObject()->SetActive(true);
-        strip->SetFillAmount(0.f);
-    }
-    if (willBeginLabel_txt && willBeginLabel_txt->gameObject()) willBeginLabel_txt->gameObject()->SetActive(false);
+    StartBanner::Reset(willBegin_tr, willBeginTop_img, willBeginDown_img, willBeginLabel_txt);
     playWillBeginAil(nullptr);
 }
 
@@ -256,21 +249,8 @@ void rummy500_view::AniBigSettle(std::function<void()> action) {
 
 void rummy500_view::playWillBeginAil(std::function<void()> action) {
     ENGINE_SLOT(rummy500_view, playWillBeginAil, action);
-    engine::Handle<engine::Image> top(willBeginTop_img);
-    engine::Handle<engine::Image> down(willBeginDown_img);
-    engine::Handle<engine::Text> label(willBeginLabel_txt);
-    engine::Sequence seq = engine::Tweens::NewSequence();
-    seq.AppendInterval(0.5);
-    seq.Append(engine::Tweens::Value(0.f, 1.f, 0.3, [top, down](float fill) {
-        if (top) top->SetFillAmount(fill);
-        if (down) down->SetFillAmount(fill);
-    }));
-    seq.AppendCallback([label, action = std::move(action)] {
-        if (label && label->gameObject()) label->gameObject()->SetActive(true);
-        if (action) action();
-    });
-    if (gameObject()) seq.SetLink(gameObject());
-    mBeginTween = seq;
+    mBeginTween = StartBanner::Sweep(willBeginTop_img, willBeginDown_img, willBeginLabel_txt, gameObject(), std::nullopt,
+                                     std::move(action));
 }
 
 void rummy500_view::SetBottomIconActive(bool show) {
@@ -282,27 +262,13 @@ void rummy500_view::SetBottomIconActive(bool show) {
 void rummy500_view::ShowGiftBagAmin() {
     ENGINE_SLOT(rummy500_view, ShowGiftBagAmin);
     if (!btn_inBox_tr) return;
-    engine::Handle<engine::RectTransform> box(btn_inBox_tr);
-    mGiftPunch_ = engine::Tweens::Punch([box] { return box ? box->localScale : glm::vec3(1.f); },
-                                        [box](glm::vec3 s) {
-                                            if (box) box->localScale = s;
-                                        },
-                                        glm::vec3(0.3f), 3.5, 3, 0.5)
-                      .SetEase(engine::Ease::InQuad)
-                      .SetLoops(-1, engine::LoopType::Restart)
-                      .SetLink(btn_inBox_tr->gameObject());
-    mGiftPunch_.Pause();
+    mGiftPunch_ = GiftBoxPulse::Make(btn_inBox_tr);
     RefGiftBagAmin();
 }
 
 void rummy500_view::RefGiftBagAmin() {
     ENGINE_SLOT(rummy500_view, RefGiftBagAmin);
-    if (sCanClaim && sCanClaim()) {
-        mGiftPunch_.Play();
-        return;
-    }
-    mGiftPunch_.Pause();
-    if (btn_inBox_tr) btn_inBox_tr->localScale = glm::vec3(1.f);
+    GiftBoxPulse::Refresh(mGiftPunch_, btn_inBox_tr, sCanClaim && sCanClaim());
 }
 
 }  // namespace poke

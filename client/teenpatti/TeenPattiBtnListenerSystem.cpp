@@ -294,16 +294,10 @@ void TeenPattiBtnListenerSystem::OnClickHelp(engine::PointerEventData& ev, engin
 
 void TeenPattiBtnListenerSystem::TopWindowLogic() {
     ENGINE_SLOT(TeenPattiBtnListenerSystem, TopWindowLogic);
-    if (engine::GameObject* catcher = Nodes::Find(Nodes::TopEv_tr)) {
-        TransePress* press = TransePress::Get(catcher);
-        std::weak_ptr<int> alive = mAlive_;
-        press->mNeedTranse = [this, alive](engine::GameObject* target, engine::PointerEventData& data) {
-            return alive.expired() || PassPress(target, data);
-        };
-        press->mFunc = [this, alive](engine::PointerEventData&, engine::GameObject*) {
-            if (!alive.expired()) disableAll();
-        };
-    }
+    TopWindows::CatchPresses(
+        Nodes::Find(Nodes::TopEv_tr), mAlive_,
+        [this](engine::GameObject* target, engine::PointerEventData& data) { return PassPress(target, data); },
+        [this] { disableAll(); });
     Bind(Nodes::btnMenu_tr, [this](engine::PointerEventData&, engine::GameObject*) { OpenControl(true); });
     Bind(Nodes::btnOnlineReward_tr, [this](engine::PointerEventData&, engine::GameObject*) { OpenControl(false); });
     if (engine::GameObject* switchBtn = Nodes::Find(Nodes::BtnSwitchTable_tr)) {
@@ -328,46 +322,36 @@ void TeenPattiBtnListenerSystem::TopWindowLogic() {
 
 void TeenPattiBtnListenerSystem::disableAll() {
     ENGINE_SLOT(TeenPattiBtnListenerSystem, disableAll);
-    mMenuOpen_ = mRewardOpen_ = false;
-    Nodes::SetActive(Nodes::Down_tr, false);
-    SetOlRewardsWin(false);
+    mTop_.Close(ShowTopWindow());
 }
 
 void TeenPattiBtnListenerSystem::OpenControl(bool menu) {
     ENGINE_SLOT(TeenPattiBtnListenerSystem, OpenControl, menu);
     disableAll();
-    if (engine::GameObject* catcher = Nodes::Find(Nodes::TopEv_tr))
-        if (auto* graphic = catcher->GetComponent<engine::Graphic>()) graphic->raycastTarget = true;
-    if (menu) {
-        mMenuOpen_ = true;
-        Nodes::SetActive(Nodes::Down_tr, true);
-    } else {
-        mRewardOpen_ = true;
-        SetOlRewardsWin(true);
-    }
+    mTop_.Open(menu, Nodes::Find(Nodes::TopEv_tr), ShowTopWindow());
+}
+
+TopWindows::ShowWindow TeenPattiBtnListenerSystem::ShowTopWindow() {
+    ENGINE_SLOT(TeenPattiBtnListenerSystem, ShowTopWindow);
+    return [this](bool menu, bool on) {
+        if (menu) Nodes::SetActive(Nodes::Down_tr, on);
+        else SetOlRewardsWin(on);
+    };
 }
 
 bool TeenPattiBtnListenerSystem::PassPress(engine::GameObject* target, engine::PointerEventData& data) {
     ENGINE_SLOT(TeenPattiBtnListenerSystem, PassPress, target, data);
-    EventListener* relay = nullptr;
-    for (engine::GameObject* at = target; at && !relay; at = at->parent()) relay = at->GetComponent<EventListener>();
-    if (!relay) return true;
-    const bool open = (relay->gameObject() == Nodes::Find(Nodes::btnMenu_tr) && mMenuOpen_) ||
-                      (relay->gameObject() == Nodes::Find(Nodes::btnOnlineReward_tr) && mRewardOpen_);
-    if (!open) return true;
-    // A press on the open control only closes its window.
-    relay->OnPointerDown(data);
-    return false;
+    return mTop_.Pass(target, data, Nodes::Find(Nodes::btnMenu_tr), Nodes::Find(Nodes::btnOnlineReward_tr));
 }
 
 bool TeenPattiBtnListenerSystem::MenuOpen() const {
     ENGINE_SLOT(TeenPattiBtnListenerSystem, MenuOpen);
-    return mMenuOpen_;
+    return mTop_.MenuOpen();
 }
 
 bool TeenPattiBtnListenerSystem::RewardOpen() const {
     ENGINE_SLOT(TeenPattiBtnListenerSystem, RewardOpen);
-    return mRewardOpen_;
+    return mTop_.RewardOpen();
 }
 
 void TeenPattiBtnListenerSystem::registSoundAndVib() {

@@ -10,6 +10,7 @@
 
 #include "client/lobby/GameLobby.h"
 #include "client/table/SystemBase.h"
+#include "client/table/TopWindows.h"
 #include "client/ui/widgets/EventListener.h"
 
 namespace engine {
@@ -101,10 +102,11 @@ private:
     void disableAll();
     void OpenControl(bool menu);
     bool PassPress(engine::GameObject* target, engine::PointerEventData& data);
+    // Shows or hides the menu (Down_tr) or the reward window.
+    TopWindows::ShowWindow ShowTopWindow();
 
     std::array<eMsg, 5> mMs_;
-    bool mMenuOpen_ = false;
-    bool mRewardOpen_ = false;
+    TopWindows mTop_;
     double oldClickTime = 0.0;
     bool mSubscribed_ = false;
     // The view's buttons may outlive the system; their handlers check this first.

@@ -7,6 +7,7 @@
 #include "client/content/assets/AvatorSetUtil.h"
 #include "client/core/MsgMgr.h"
 #include "client/lobby/GameLobby.h"
+#include "client/table/HeadPicture.h"
 #include "client/table/TableSprites.h"
 #include "client/teenpatti/TeenPattiData.h"
 #include "client/teenpatti/TeenPattiFreshHooks.h"
@@ -62,7 +63,7 @@ void TeenPattiHeadFresh::SetHead(engine::Image* head, const common::PlayerInfo* 
     ENGINE_SLOT_STATIC(TeenPattiHeadFresh, SetHead, head, info, nouser);
     if (!head) return;
     if (info) {
-        IHeadImage* picture = TeenPattiHeadPicture::For(head->gameObject());
+        IHeadImage* picture = HeadPicture::For(head->gameObject());
         if (picture) AvatorSetUtil::Instance().SetImage(picture, info->headinfo().icon(), info->headinfo().avator(), false);
         return;
     }

@@ -31,45 +31,7 @@ engine::ObjectRef Node(engine::GameObject* head, const char* path) {
     return engine::ObjectRef(head ? head->Find(path) : nullptr);
 }
 
-std::shared_ptr<engine::Sprite> UiSprite(const std::shared_ptr<engine::SpriteAsset>& sprite) {
-    if (!sprite || sprite->IsUnloaded()) return nullptr;
-    const std::shared_ptr<engine::Texture>& texture = sprite->GetTexture();
-    if (!texture || texture->IsUnloaded()) return nullptr;
-    engine::RgbaImage pixels{texture->Width(), texture->Height(), texture->Pixels()};
-    auto out = std::make_shared<engine::Sprite>();
-    const engine::SpriteInfo& info = sprite->Info();
-    out->name = sprite->Name();
-    out->texture = std::make_shared<engine::PixelTexture>(texture->Name(), std::move(pixels));
-    out->rect = {info.x, info.y, info.width, info.height};
-    out->pivot = {info.pivotX, info.pivotY};
-    out->border = {info.borderLeft, info.borderBottom, info.borderRight, info.borderTop};
-    out->pixelsPerUnit = info.pixelsPerUnit;
-    return out;
-}
-
 }  // namespace
-
-IHeadImage* TeenPattiHeadPicture::For(engine::GameObject* object) {
-    ENGINE_SLOT_STATIC(TeenPattiHeadPicture, For, object);
-    if (!object) return nullptr;
-    if (auto* own = object->GetComponent<IHeadImage>()) return own;
-    if (!object->GetComponent<engine::Image>()) return nullptr;
-    return object->AddComponent<TeenPattiHeadPicture>();
-}
-
-void TeenPattiHeadPicture::SetHeadSprite(std::shared_ptr<engine::SpriteAsset> sprite) {
-    ENGINE_SLOT(TeenPattiHeadPicture, SetHeadSprite, sprite);
-    mSprite = std::move(sprite);
-    if (!gameObject()) return;
-    // A picture that did not arrive keeps the one shown.
-    if (auto ui = UiSprite(mSprite))
-        if (auto* image = gameObject()->GetComponent<engine::Image>()) image->SetSprite(std::move(ui));
-}
-
-std::shared_ptr<engine::SpriteAsset> TeenPattiHeadPicture::HeadSprite() const {
-    ENGINE_SLOT(TeenPattiHeadPicture, HeadSprite);
-    return mSprite;
-}
 
 TeenPattiHeadUi::TeenPattiHeadUi(engine::GameObject* ob, int32_t index) : mUiOb_(ob), mUiId_(index) {
     ENGINE_SLOT_CTOR(TeenPattiHeadUi, ob, index);

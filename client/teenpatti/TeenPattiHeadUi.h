@@ -16,19 +16,6 @@ class Text;
 
 namespace poke {
 
-// The picture of a head as the head-image service sees it: shows what it is
-// given on the image of its object.
-class TeenPattiHeadPicture : public IHeadImage {
-public:
-    // The object's head-image part, this one added when it has only an image.
-    static IHeadImage* For(engine::GameObject* object);
-    void SetHeadSprite(std::shared_ptr<engine::SpriteAsset> sprite) override;
-    std::shared_ptr<engine::SpriteAsset> HeadSprite() const override;
-
-private:
-    std::shared_ptr<engine::SpriteAsset> mSprite;
-};
-
 // One head of the table, its parts found by name under its object.
 class TeenPattiHeadUi : public ITeenPattiHeadUi {
 public:

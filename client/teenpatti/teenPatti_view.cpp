@@ -12,8 +12,10 @@
 #include "client/core/Localization.h"
 #include "client/core/MsgMgr.h"
 #include "client/social/ChatRedPoint.h"
+#include "client/table/GiftBoxPulse.h"
 #include "client/table/GinPokeCache.h"
 #include "client/table/GinPokeMono.h"
+#include "client/table/StartBanner.h"
 #include "client/teenpatti/TeenPattiData.h"
 #include "client/teenpatti/TeenPattiEffectUtil.h"
 #include "client/teenpatti/TeenPattiTypes.h"
@@ -178,18 +180,7 @@ void teenPatti_view::OnCreate() {
     mModelFunctions_.reserve(20);
     BindWidgets();
     sIns = engine::Handle<teenPatti_view>(this);
-    if (btn_inBox_tr) {
-        engine::Handle<engine::RectTransform> box(btn_inBox_tr);
-        mGiftPunch_ = engine::Tweens::Punch([box] { return box ? box->localScale : glm::vec3(1.f); },
-                                            [box](glm::vec3 s) {
-                                                if (box) box->localScale = s;
-                                            },
-                                            glm::vec3(0.3f), 3.5, 3, 0.5)
-                          .SetEase(engine::Ease::InQuad)
-                          .SetLoops(-1, engine::LoopType::Restart)
-                          .SetLink(btn_inBox_tr->gameObject());
-        mGiftPunch_.Pause();
-    }
+    mGiftPunch_ = GiftBoxPulse::Make(btn_inBox_tr);
     RefGiftBagAmin();
     Subscribe(true);
     AniBegin();
@@ -248,10 +239,7 @@ void teenPatti_view::OnRelease() {
     // The round's card views live on in the card cache, never with the view.
     if (TeenPattiData* data = TeenPattiDataUtil::mData(); data && data->mView.Get() == this) data->ClearUiCards();
     ReturnCards();
-    if (mBeginTween) {
-        mBeginTween->Kill();
-        mBeginTween.reset();
-    }
+    StartBanner::Stop(mBeginTween);
     mGiftPunch_.Kill();
     Subscribe(false);
     // Last: outside a frame the base destroys the object, and this component with it.
@@ -267,41 +255,15 @@ bool teenPatti_view::HandleMsg(int32_t sender, eMsg ms, const std::any& extra) {
 
 void teenPatti_view::AniBegin() {
     ENGINE_SLOT(teenPatti_view, AniBegin);
-    if (mBeginTween) {
-        mBeginTween->Kill();
-        mBeginTween.reset();
-    }
-    SetActive(willBegin_tr, true);
-    for (engine::Image* bar : {willBeginTop_img, willBeginDown_img}) {
-        if (!bar) continue;
-        SetActive(bar, true);
-        bar->SetFillAmount(0.f);
-    }
-    SetActive(willBeginLabel_txt, false);
-    engine::Handle<engine::Image> top(willBeginTop_img);
-    engine::Handle<engine::Image> down(willBeginDown_img);
-    engine::Handle<engine::Text> label(willBeginLabel_txt);
-    engine::Sequence seq = engine::Tweens::NewSequence();
-    seq.AppendInterval(0.5);
-    seq.Append(engine::Tweens::Value(0.f, 1.f, 0.3, [top, down](float fill) {
-        if (top) top->SetFillAmount(fill);
-        if (down) down->SetFillAmount(fill);
-    }));
-    seq.AppendCallback([label] {
-        if (label && label->gameObject()) label->gameObject()->SetActive(true);
-    });
-    if (gameObject()) seq.SetLink(gameObject());
-    mBeginTween = seq;
+    StartBanner::Stop(mBeginTween);
+    StartBanner::Reset(willBegin_tr, willBeginTop_img, willBeginDown_img, willBeginLabel_txt);
+    mBeginTween =
+        StartBanner::Sweep(willBeginTop_img, willBeginDown_img, willBeginLabel_txt, gameObject(), std::nullopt, nullptr);
 }
 
 void teenPatti_view::RefGiftBagAmin() {
     ENGINE_SLOT(teenPatti_view, RefGiftBagAmin);
-    if (sCanCollect && sCanCollect()) {
-        mGiftPunch_.Play();
-        return;
-    }
-    mGiftPunch_.Pause();
-    if (btn_inBox_tr) btn_inBox_tr->localScale = glm::vec3(1.f);
+    GiftBoxPulse::Refresh(mGiftPunch_, btn_inBox_tr, sCanCollect && sCanCollect());
 }
 
 void teenPatti_view::FreshChatRedPoint() {

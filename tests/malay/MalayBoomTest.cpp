@@ -48,7 +48,7 @@ protected:
         MalayViewScene::TearDown();
     }
     MalayRyUi::BoomRecord Queue(const char* cards, int32_t boom) {
-        auto record = std::make_shared<FreshBoomData>(MCards(cards), boom);
+        auto record = std::make_shared<FreshBoomData>(Cards(cards), boom);
         data->mUiData.AddFreshBoomData(record);
         return record;
     }
@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(MalayBoomTest, LandedBoomFliesToTheTotalInTwoPointSevenSeconds) {
-    flagged = {MCard("7S")};
+    flagged = {Card("7S")};
     Queue("7S 7H 7D", 2);
     booms.Fresh();
     EXPECT_TRUE(data->mUiData.GetFreshBoomDatas().empty());
@@ -96,14 +96,14 @@ TEST_F(MalayBoomTest, LandedBoomFliesToTheTotalInTwoPointSevenSeconds) {
 }
 
 TEST_F(MalayBoomTest, BoomsOverMovingCardsWaitForALaterRefresh) {
-    flagged = {MCard("7S"), MCard("9C")};
-    moving = {MCard("7S"), MCard("9C")};
+    flagged = {Card("7S"), Card("9C")};
+    moving = {Card("7S"), Card("9C")};
     const auto first = Queue("7S 7H 7D", 1);
     const auto second = Queue("9C TC JC", 2);
     booms.Fresh();
     EXPECT_EQ(data->mUiData.GetFreshBoomDatas(), (std::vector<MalayRyUi::BoomRecord>{first, second}));
     EXPECT_TRUE(Labels().empty());
-    moving = {MCard("7S")};
+    moving = {Card("7S")};
     booms.Fresh();
     EXPECT_EQ(data->mUiData.GetFreshBoomDatas(), std::vector<MalayRyUi::BoomRecord>{first});
     EXPECT_EQ(Labels(), std::vector<std::string>{"X 2"});
@@ -117,7 +117,7 @@ TEST_F(MalayBoomTest, BoomsOverMovingCardsWaitForALaterRefresh) {
 }
 
 TEST_F(MalayBoomTest, BoomWithoutAFlagIsCountedAtOnceAndEndsTheRefresh) {
-    flagged = {MCard("9C")};
+    flagged = {Card("9C")};
     Queue("7S 7H 7D", 2);  // no flag over 7S
     const auto waiting = Queue("9C TC JC", 1);
     booms.Fresh();
@@ -132,8 +132,8 @@ TEST_F(MalayBoomTest, ReplayAndForceCountEveryBoomAtOnce) {
     for (bool replay : {true, false}) {
         SCOPED_TRACE(replay ? "replay" : "force");
         data->mBoomNums = 1;
-        flagged = {MCard("7S"), MCard("9C")};
-        moving = {MCard("9C")};  // even a card still moving
+        flagged = {Card("7S"), Card("9C")};
+        moving = {Card("9C")};  // even a card still moving
         Queue("7S 7H 7D", 2);
         Queue("9C TC JC", 3);
         data->mIsReBuild = replay;
@@ -150,7 +150,7 @@ TEST_F(MalayBoomTest, ReplayAndForceCountEveryBoomAtOnce) {
 }
 
 TEST_F(MalayBoomTest, DisposeStopsFlightsWithoutCountingThem) {
-    flagged = {MCard("7S")};
+    flagged = {Card("7S")};
     Queue("7S 7H 7D", 2);
     booms.Fresh();
     Frame(10);

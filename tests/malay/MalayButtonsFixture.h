@@ -203,7 +203,7 @@ protected:
 
     // The own hand dealt and laid out, the moves run to their end.
     void Deal(std::string_view hand) {
-        data->mHandCard.mCards = MCards(hand);
+        data->mHandCard.mCards = Cards(hand);
         data->mHandCard.mClientCards = data->mHandCard.mCards;
         Hand().RefreshCardList();
         Run(0.5);
@@ -238,7 +238,7 @@ protected:
         Press(ob);
     }
     static void Touch(std::string_view card) {
-        MalayRyCardController* c = Hand().GetCard(MCard(card));
+        MalayRyCardController* c = Hand().GetCard(Card(card));
         ASSERT_NE(c, nullptr) << card;
         Press(c->gameObject());
     }

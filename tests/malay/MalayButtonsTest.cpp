@@ -95,8 +95,8 @@ TEST_F(MalayButtons, ASelectionOnTheOwnTurnTipsTheSlotsItFitsAndTheirTouchPlaysT
         data->mCalc.reset();
         markedCards.clear();
         MalayRyPointTiper::Instance().mIsAll = false;
-        MalayRyPointTiper::Instance().mCurTips = MCards("2C");
-        const std::vector<int32_t> touched = MCards(c.touched);
+        MalayRyPointTiper::Instance().mCurTips = Cards("2C");
+        const std::vector<int32_t> touched = Cards(c.touched);
         for (size_t i = 0; i < touched.size(); ++i) {
             markedCards.clear();
             Touch(MText(touched[i]));
@@ -159,7 +159,7 @@ TEST_F(MalayButtons, SortOrdersTheRowDropsTheSelectionAndItsTipsOnAnyTurn) {
         EXPECT_EQ(Selected(), "");
         EXPECT_TRUE(Tipped().empty());
         EXPECT_EQ(bus->Of(eMsg::eFreshTipWhenHasSelCard).size(), c.tipRequests);
-        EXPECT_EQ(data->mHandCard.mCards, MCards("2H 5H 8H KH")) << "the server copy takes the shown order";
+        EXPECT_EQ(data->mHandCard.mCards, Cards("2H 5H 8H KH")) << "the server copy takes the shown order";
     }
 }
 

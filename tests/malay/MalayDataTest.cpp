@@ -8,7 +8,7 @@ namespace poke {
 namespace {
 
 using test::EnterTable;
-using test::MCards;
+using test::Cards;
 using test::Seat;
 
 int ErrorsWith(const test::LogCapture& log, const std::string& part) {
@@ -182,7 +182,7 @@ TEST(MalayDataTest, TheTrusteeshipListKeepsOneRecordPerRole) {
 }
 
 TEST(MalayDataTest, AFlagMatchesOnSlotRoleAndCardsItHolds) {
-    const FreshFlagData flag(3, MCards("5H 6H 7H"), "a");
+    const FreshFlagData flag(3, Cards("5H 6H 7H"), "a");
     struct Case {
         int slot;
         const char* role;
@@ -195,14 +195,14 @@ TEST(MalayDataTest, AFlagMatchesOnSlotRoleAndCardsItHolds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.slot << " " << c.role << " [" << c.cards << "]");
-        EXPECT_EQ(flag.IsMatch(FreshFlagData(c.slot, MCards(c.cards), c.role)), c.match);
+        EXPECT_EQ(flag.IsMatch(FreshFlagData(c.slot, Cards(c.cards), c.role)), c.match);
     }
 }
 
 TEST(MalayDataTest, TheQueuesHoldEachRecordOnce) {
     MalayRyUi ui;
-    auto boom = std::make_shared<FreshBoomData>(MCards("7H 7S 7D"), 2);
-    auto same = std::make_shared<FreshBoomData>(MCards("7H 7S 7D"), 2);
+    auto boom = std::make_shared<FreshBoomData>(Cards("7H 7S 7D"), 2);
+    auto same = std::make_shared<FreshBoomData>(Cards("7H 7S 7D"), 2);
     ui.AddFreshBoomData(boom);
     ui.AddFreshBoomData(boom);
     ui.AddFreshBoomData(same);  // equal, not the same record

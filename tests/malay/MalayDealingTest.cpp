@@ -39,7 +39,7 @@ protected:
     }
 
     void DealHand(std::string_view hand) {
-        data->mHandCard.mCards = MCards(hand);
+        data->mHandCard.mCards = Cards(hand);
         data->mHandCard.mClientCards = data->mHandCard.mCards;
         Fresh(eMalayRyUI::eDealingCard);
     }
@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(MalayDealingTest, CardsSlideInTurnedOneEveryFiftiethAndTurnBack) {
-    const std::vector<int32_t> hand = MCards(kTwenty);
+    const std::vector<int32_t> hand = Cards(kTwenty);
     DealHand(kTwenty);
     EXPECT_EQ(SoundCount(11), 1);
     for (size_t i = 0; i < hand.size(); ++i) {
@@ -144,7 +144,7 @@ TEST_F(MalayDealingTest, TheEndSortsTheHandAndLaysItInTheRow) {
 }
 
 TEST_F(MalayDealingTest, PlayBeginningMidDealSnapsTheCardsAndEndsOnce) {
-    const std::vector<int32_t> hand = MCards(kTwenty);
+    const std::vector<int32_t> hand = Cards(kTwenty);
     DealHand(kTwenty);
     RunFine(1.0);
     Force(eMalayRyUI::eDealingCard);
@@ -161,7 +161,7 @@ TEST_F(MalayDealingTest, PlayBeginningMidDealSnapsTheCardsAndEndsOnce) {
 }
 
 TEST_F(MalayDealingTest, GameOverStopsTheDealWhereItIsWithoutAnEnd) {
-    const std::vector<int32_t> hand = MCards(kTwenty);
+    const std::vector<int32_t> hand = Cards(kTwenty);
     DealHand(kTwenty);
     RunFine(0.6);
     MsgMgr::Instance().SendMsg(0, eMsg::eGameOver);
@@ -175,7 +175,7 @@ TEST_F(MalayDealingTest, GameOverStopsTheDealWhereItIsWithoutAnEnd) {
 }
 
 TEST_F(MalayDealingTest, CardsComeFromThePoolAndGoBackUntouched) {
-    const std::vector<int32_t> hand = MCards(kTwenty);
+    const std::vector<int32_t> hand = Cards(kTwenty);
     GameObjectPool<MalayRyCardSingleGet>::Init(25);
     RunFine(0.05);
     const int idle = GameObjectPool<MalayRyCardSingleGet>::IdleCount();

@@ -214,7 +214,7 @@ TEST_F(MalayEntryFlowTest, LeavingReturnsEveryHandlerSystemAndCard) {
     OpenWire();
     Seated();
     game::Begin begin;
-    for (int32_t c : test::MCards("3H 4H 5H 9C 9D X1 KS")) begin.add_cards(c);
+    for (int32_t c : test::Cards("3H 4H 5H 9C 9D X1 KS")) begin.add_cards(c);
     begin.set_turn(20);
     Push(eMsgId::CMD_S2C_GAME_BEGIN, begin);
     // The deal's end lays the row from the pool.

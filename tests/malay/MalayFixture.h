@@ -28,25 +28,8 @@ namespace poke::test {
 inline constexpr const char* kSelf = "me";
 inline const bool kMalayCacheReset = AlsoResetBetweenTests([] { MalayRyDataUtil::ClearData(); });
 
-// Table cards in the card notation, a joker laid on the table written with
-// the card it stands for: "X1=4H".
-inline int32_t MCard(std::string_view text) {
-    const auto eq = text.find('=');
-    if (eq == std::string_view::npos) return Card(text);
-    return MalayRyCardValue::WithRepresent(Card(text.substr(0, eq)), Card(text.substr(eq + 1)));
-}
-
-inline std::vector<int32_t> MCards(std::string_view hand) {
-    std::vector<int32_t> out;
-    while (!hand.empty()) {
-        const auto space = hand.find(' ');
-        if (space != 0) out.push_back(MCard(hand.substr(0, space)));
-        if (space == std::string_view::npos) break;
-        hand.remove_prefix(space + 1);
-    }
-    return out;
-}
-
+// A table card as the card notation writes it, a laid joker with the card it
+// stands for: "X1=4H".
 inline std::string MText(int32_t v) {
     std::string s = Text(GinPokeData(MalayRyCardValue::Plain(v), -1));
     if (MalayRyCardValue::IsJoker(v) && (v >> MalayRyCardValue::kRepresentShift) != 0) {
@@ -159,7 +142,7 @@ inline std::vector<std::string> Lines(const MalayRyResults& results) {
 // The round's table with these groups confirmed, slot by slot from 0.
 inline void LayTable(MalayRyData& data, const std::vector<const char*>& groups) {
     for (size_t i = 0; i < groups.size(); ++i) {
-        data.mTable.UpdateOrFreshServerTableDatas(MCards(groups[i]), static_cast<int32_t>(i), "r", 0);
+        data.mTable.UpdateOrFreshServerTableDatas(Cards(groups[i]), static_cast<int32_t>(i), "r", 0);
     }
     data.mUiData.ClearFreshTableItemData();
     data.mUiData.ClearGroupFlagDatas();

@@ -71,7 +71,7 @@ protected:
     engine::GameObject* CardsArea(int i) const { return Slot(i)->Find("cardsArea"); }
     MalayRyTableGroupController* GroupView(int i) const { return MalayRyTableGroupController::Get(Slot(i)); }
     static engine::RectTransform* CardRt(std::string_view card) {
-        return engine::RectTransform::Of(MalayRyTableCardSingleGet::Instance().GetSingleCard(MCard(card), nullptr));
+        return engine::RectTransform::Of(MalayRyTableCardSingleGet::Instance().GetSingleCard(Card(card), nullptr));
     }
     static MalayRyCardController* Ctl(std::string_view card) {
         return MalayRyCardController::Get(CardRt(card)->gameObject());

@@ -21,11 +21,11 @@ namespace {
 class MalayGroupLayoutTest : public MalayGroupScene {
 protected:
     void Add(int slot, const char* cards, const std::string& role = "r") {
-        GroupView(slot)->FreshGroupWhenAdd(MalayRySequence(MCards(cards), slot, role));
+        GroupView(slot)->FreshGroupWhenAdd(MalayRySequence(Cards(cards), slot, role));
     }
     std::vector<float> Xs(const char* cards) const {
         std::vector<float> out;
-        for (int32_t v : MCards(cards)) out.push_back(CardRt(MText(v))->localPosition().x);
+        for (int32_t v : Cards(cards)) out.push_back(CardRt(MText(v))->localPosition().x);
         return out;
     }
     static void ExpectXs(const std::vector<float>& got, const std::vector<float>& want) {
@@ -60,7 +60,7 @@ TEST_F(MalayGroupLayoutTest, CardsStandAtTheirPlacesForTheCount) {
         Run(0.4);
         EXPECT_EQ(OnSlot(2), c.cards);
         ExpectXs(Xs(c.cards), c.xs);
-        const std::vector<int32_t> cards = MCards(c.cards);
+        const std::vector<int32_t> cards = Cards(c.cards);
         EXPECT_EQ(GroupView(2)->mCards.size(), cards.size());
         EXPECT_EQ(GroupView(2)->_mDatas, cards);
         for (int32_t v : cards) {
@@ -138,7 +138,7 @@ TEST_F(MalayGroupLayoutTest, LandingShowsTheFlagThenAsksForBoomAndFormat) {
 
 TEST_F(MalayGroupLayoutTest, ItemOfAnotherSlotIsRefused) {
     LogCapture log;
-    GroupView(2)->FreshGroupWhenAdd(MalayRySequence(MCards("3C 4C 5C"), 3, "r"));
+    GroupView(2)->FreshGroupWhenAdd(MalayRySequence(Cards("3C 4C 5C"), 3, "r"));
     Run(0.4);
     EXPECT_EQ(log.Count("the group index is error"), 1);
     EXPECT_EQ(OnSlot(2), "");
@@ -151,28 +151,28 @@ TEST_F(MalayGroupLayoutTest, RefusedCardLeavesAndTheRestCloseUp) {
     Run(0.4);
     Add(0, "3C 4C 5C 6C", kSelf);
     Run(0.4);
-    GroupView(0)->FreshPlayerFlagWhenAdd(MCards("6C"), kSelf);
-    GroupView(0)->FreshPlayerFlagWhenAdd(MCards("4C"), "r");
+    GroupView(0)->FreshPlayerFlagWhenAdd(Cards("6C"), kSelf);
+    GroupView(0)->FreshPlayerFlagWhenAdd(Cards("4C"), "r");
     ASSERT_EQ(Flags(0).size(), 2u);
 
-    GroupView(0)->FreshGroupWhenRemove(MCards("6C"));
+    GroupView(0)->FreshGroupWhenRemove(Cards("6C"));
     EXPECT_FALSE(GroupView(0)->IsContain(Ctl("6C")));
     EXPECT_FALSE(Flags(0)[0]->IsContain(CardRt("6C")));
     Run(0.4);
     ExpectXs(Xs("3C 4C 5C"), {-94.5f, -44.5f, 5.5f});
-    EXPECT_EQ(GroupView(0)->_mDatas, MCards("3C 4C 5C"));
+    EXPECT_EQ(GroupView(0)->_mDatas, Cards("3C 4C 5C"));
     // The flag over the card that left went when the cards landed; the other stays.
     ASSERT_EQ(Flags(0).size(), 1u);
     EXPECT_TRUE(Flags(0)[0]->IsContain(CardRt("4C")));
     // The hand's own relayout takes the card back into the row.
-    data->mHandCard.mClientCards = MCards("6C");
+    data->mHandCard.mClientCards = Cards("6C");
     MalayRyHandCardsManager::Instance().RefreshCardList();
     EXPECT_EQ(CardRt("6C")->gameObject()->parent(), view->handCardsArea_tr->gameObject());
     EXPECT_EQ(OnSlot(0), "3C 4C 5C");
 
     // The whole group leaves: no tip, no flag.
     GroupView(0)->FreshGroupTip();
-    GroupView(0)->FreshGroupWhenRemove(MCards("3C 4C 5C"));
+    GroupView(0)->FreshGroupWhenRemove(Cards("3C 4C 5C"));
     EXPECT_FALSE(GroupView(0)->IsTipped());
     EXPECT_TRUE(GroupView(0)->mCards.empty());
     EXPECT_TRUE(Flags(0).empty());
@@ -182,7 +182,7 @@ TEST_F(MalayGroupLayoutTest, NewGridMovesEveryLaidGroupAndItsFlags) {
     Add(0, "3C 4C 5C");
     Add(1, "7D 8D 9D");
     Run(0.4);
-    GroupView(1)->FreshPlayerFlagWhenAdd(MCards("9D"), "r");
+    GroupView(1)->FreshPlayerFlagWhenAdd(Cards("9D"), "r");
     GroupView(1)->FreshAllPlayerFlags();
     EXPECT_NEAR(Flags(1)[0]->_totalWidth, 63.f + 20.f, 0.01f);
 

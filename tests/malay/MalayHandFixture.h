@@ -100,12 +100,12 @@ protected:
 
     // Deals `hand` and lays the row out; the moves run to their end.
     void Deal(std::string_view hand) {
-        mData->mHandCard.mCards = MCards(hand);
+        mData->mHandCard.mCards = Cards(hand);
         mData->mHandCard.mClientCards = mData->mHandCard.mCards;
         Hand().RefreshCardList();
         Run(0.5);
     }
-    static MalayRyCardController* Row(std::string_view card) { return Hand().GetCard(MCard(card)); }
+    static MalayRyCardController* Row(std::string_view card) { return Hand().GetCard(Card(card)); }
     static void Touch(std::string_view card) {
         MalayRyCardController* c = Row(card);
         ASSERT_NE(c, nullptr) << card;

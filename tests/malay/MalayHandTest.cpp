@@ -19,7 +19,7 @@ TEST_F(MalayHand, RowStandsLeftAlignedUpToEightThenSpansTheArea) {
     for (const Case& c : {Case{"AC 2C 3C 4C 5C 6C 7C 8C", 10.f, 90.87f}, Case{"AC 2C 3C 4C 5C 6C 7C 8C 9C", 10.f, spread9}}) {
         Deal(c.hand);
         const auto& row = Hand().CardsList();
-        ASSERT_EQ(row.size(), MCards(c.hand).size()) << c.hand;
+        ASSERT_EQ(row.size(), Cards(c.hand).size()) << c.hand;
         for (size_t i = 0; i < row.size(); ++i) {
             const glm::vec3 p = Pos(row[i].Get());
             EXPECT_NEAR(p.x, -kAreaWidth / 2 + c.firstLeft + 52.5f + static_cast<float>(i) * c.step, 0.01f) << c.hand << " #" << i;
@@ -78,7 +78,7 @@ TEST_F(MalayHand, TouchesPostTheTipsOnlyWithAHintStateAndAreIgnoredWhileTheFoldI
 TEST_F(MalayHand, ASortDuringAPendingPlayKeepsItsCardsForTheRefusalAndDropsThemOnConfirmation) {
     Deal("9H 4C 5C X1 6C 2D");
     // The own play 4C 5C X1 is out; the shown hand lacks it.
-    mData->mHandCard.RemoveLocalCards(MCards("4C 5C X1"));
+    mData->mHandCard.RemoveLocalCards(Cards("4C 5C X1"));
     EXPECT_EQ(RowText(), "9H 6C 2D");
     Hand().Sort();
     EXPECT_EQ(MText(mData->mHandCard.mClientCards), "6C 2D 9H");
@@ -86,9 +86,9 @@ TEST_F(MalayHand, ASortDuringAPendingPlayKeepsItsCardsForTheRefusalAndDropsThemO
     mData->mHandCard.UpdateOrFreshServerCardsWhenFail();
     EXPECT_EQ(RowText(), "6C 2D 9H 4C 5C X1") << "every card back";
 
-    mData->mHandCard.RemoveLocalCards(MCards("4C 5C X1"));
+    mData->mHandCard.RemoveLocalCards(Cards("4C 5C X1"));
     Hand().Sort();
-    mData->mHandCard.UpdateOrFreshServerCardsWhenSuccess(MCards("4C 5C X1=3C"));
+    mData->mHandCard.UpdateOrFreshServerCardsWhenSuccess(Cards("4C 5C X1=3C"));
     EXPECT_EQ(MText(mData->mHandCard.mCards), "2D 6C 9H");
     EXPECT_EQ(RowText(), "2D 6C 9H");
 }
@@ -96,9 +96,9 @@ TEST_F(MalayHand, ASortDuringAPendingPlayKeepsItsCardsForTheRefusalAndDropsThemO
 TEST_F(MalayHand, AConfirmedPlayWhoseCardsAlreadyLeftTheServerCopyLaysNothing) {
     Deal("2C 3C 4C 9H");
     Touch("9H");
-    mData->mHandCard.UpdateOrFreshServerCardsWhenSuccess(MCards("KS"));
+    mData->mHandCard.UpdateOrFreshServerCardsWhenSuccess(Cards("KS"));
     EXPECT_EQ(Selected(), "9H") << "no relayout";
-    mData->mHandCard.UpdateOrFreshServerCardsWhenSuccess(MCards("2C"));
+    mData->mHandCard.UpdateOrFreshServerCardsWhenSuccess(Cards("2C"));
     EXPECT_EQ(Hand().GetSelectedCardsListCount(), 0) << "laid again";
     EXPECT_EQ(RowText(), "3C 4C 9H");
 }
@@ -108,7 +108,7 @@ TEST_F(MalayHand, AJokerShowsTheTableFaceWithItsRankOnAGroupAndItsOwnFaceBackInT
     MalayRyCardController* joker = Row("X1");
     engine::GameObject* pre = joker->gameObject()->Find("pre");
     ASSERT_NE(pre, nullptr);
-    joker->InitTableGroup(MCard("X1=7C"));
+    joker->InitTableGroup(Card("X1=7C"));
     EXPECT_EQ(joker->mCardImg->sprite()->name, MalayRyCardController::kTableJoker);
     EXPECT_TRUE(pre->activeSelf());
     EXPECT_EQ(pre->GetComponent<engine::Image>()->sprite()->name, "Assets/client_res/ui_atlas/malay/joker_7.asset");
@@ -144,20 +144,20 @@ TEST_F(MalayHand, TutorialStepCompletesOnlyOnTheExactSetAndTouchesWaitForAStep) 
 
 TEST_F(MalayHand, PointTipsMarkBothCopiesAndTheHintTipsMarkExactlyItsCards) {
     Deal("7H 2C 7H' 9S");
-    std::vector<int32_t> tips = MCards("7H KD");
+    std::vector<int32_t> tips = Cards("7H KD");
     Hand().FreshHandCardsTipPoint(tips);
     auto tipShown = [](std::string_view card) { return Row(card)->_point->gameObject()->activeSelf(); };
     EXPECT_TRUE(tipShown("7H"));
     EXPECT_TRUE(tipShown("7H'"));
     EXPECT_FALSE(tipShown("2C"));
     // Values with represented-card bits are cut to their plain cards in place.
-    std::vector<int32_t> hint = {MCard("9S") | (MCard("8S") << 9), MCard("2C")};
+    std::vector<int32_t> hint = {Card("9S") | (Card("8S") << 9), Card("2C")};
     Hand().ResetHandCardsTipPointWithoutGroup(hint);
     EXPECT_EQ(MText(hint), "9S 2C");
     EXPECT_TRUE(tipShown("9S"));
     EXPECT_TRUE(tipShown("2C"));
     EXPECT_FALSE(tipShown("7H"));
-    Hand().FreshHandCardsByTipsData(MCards("2C 9S KD"));
+    Hand().FreshHandCardsByTipsData(Cards("2C 9S KD"));
     EXPECT_EQ(Selected(), "2C 9S");
     Hand().SetHandCardsDisable();
     EXPECT_FALSE(tipShown("2C"));
@@ -166,10 +166,10 @@ TEST_F(MalayHand, PointTipsMarkBothCopiesAndTheHintTipsMarkExactlyItsCards) {
 
 TEST_F(MalayHand, TheSourceKeepsOneObjectPerCardAndGivesThemBackCleanOnViewClose) {
     MalayRyTableCardSingleGet& source = MalayRyTableCardSingleGet::Instance();
-    engine::GameObject* joker = source.GetSingleCard(MCard("X1=7C"), nullptr);
-    EXPECT_EQ(source.GetSingleCard(MCard("X1"), nullptr), joker) << "one object per plain value";
+    engine::GameObject* joker = source.GetSingleCard(Card("X1=7C"), nullptr);
+    EXPECT_EQ(source.GetSingleCard(Card("X1"), nullptr), joker) << "one object per plain value";
     MalayRyCardController* card = MalayRyCardController::Get(joker);
-    card->InitTableGroup(MCard("X1=7C"));
+    card->InitTableGroup(Card("X1=7C"));
     card->ColorChange(true);
     const int idle = GameObjectPool<MalayRyCardSingleGet>::IdleCount();
     MsgMgr::Instance().SendMsg(0, eMsg::eGameViewClose);
@@ -187,16 +187,16 @@ TEST_F(MalayHand, TheSourceKeepsOneObjectPerCardAndGivesThemBackCleanOnViewClose
 TEST_F(MalayHand, TheTipMessageSelectsItsCardsOnlyWhileTheManagerIsSubscribed) {
     Deal("2C 3C 4C 9H");
     auto post = [](std::any extra) { MsgMgr::Instance().SendMsg(0, eMsg::eFreshHandCardsTip, std::move(extra)); };
-    post(MCards("3C"));
+    post(Cards("3C"));
     EXPECT_EQ(Hand().GetSelectedCardsListCount(), 0) << "not subscribed by the table's own flow";
     Hand().Initialize();
     Touch("9H");
-    post(MCards("4C 2C"));
+    post(Cards("4C 2C"));
     EXPECT_EQ(Selected(), "4C 2C") << "the selection is reset first";
     post(std::string("no list"));
     EXPECT_EQ(Selected(), "4C 2C");
     Hand().Dispose();
-    post(MCards("3C"));
+    post(Cards("3C"));
     EXPECT_EQ(Selected(), "4C 2C");
 }
 

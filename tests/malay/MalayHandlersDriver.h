@@ -53,72 +53,35 @@
 #include "engine/ui/Sprite.h"
 #include "game.pb.h"
 #include "role.pb.h"
+#include "tests/support/fuzz/FrameBytes.h"
 
 namespace poke::fuzz {
 
-// A game connection that swallows every send.
-class MalaySwallowWeb : public IWebFuction {
-public:
-    void Connect() override {}
-    void AsyClose() override {}
-    void ReConnect() override {}
-    void Close() override {}
-    void SendMsg(eMsgId, const google::protobuf::Message* ob) override {
-        if (ob) (void)ob->ByteSizeLong();
-    }
-    GetMsgHook mGetMsgHook() const override { return {}; }
-    void mGetMsgHook(GetMsgHook) override {}
-    SendMsgHook mSendMsgHook() const override { return {}; }
-    void mSendMsgHook(SendMsgHook) override {}
-};
-
-class MalayBytes {
-public:
-    explicit MalayBytes(std::span<const uint8_t> bytes) : mBytes(bytes) {}
-    bool Empty() const { return mPos >= mBytes.size(); }
-    uint8_t U8() { return Empty() ? 0 : mBytes[mPos++]; }
-    int32_t I16() {
-        const uint16_t v = static_cast<uint16_t>(U8() | (U8() << 8));
-        return static_cast<int16_t>(v);
-    }
-    std::string Raw(size_t n) {
-        const size_t left = Empty() ? 0 : mBytes.size() - mPos;
-        const size_t take = n < left ? n : left;
-        std::string out(reinterpret_cast<const char*>(mBytes.data() + mPos), take);
-        mPos += take;
-        return out;
-    }
-
-private:
-    std::span<const uint8_t> mBytes;
-    size_t mPos = 0;
-};
-
 inline constexpr const char* kMalayOwn = "m-own";
 
-inline std::string MalayRole(MalayBytes& in) {
+inline std::string MalayRole(ByteReader& in) {
     static const char* const roles[] = {kMalayOwn, "m-b", "m-c", "m-d", "m-x", ""};
     return roles[in.U8() % 6];
 }
 
 // Mostly a card of the two decks, sometimes a joker with a represented card
 // or a value far outside the deck.
-inline int32_t MalayCard(MalayBytes& in) {
+inline int32_t MalayCard(ByteReader& in) {
     const uint8_t kind = in.U8();
     if (kind < 200) return in.U8() % 120;
     if (kind < 240) return (in.U8() % 4) | ((in.U8() % 128) << 9);
     return in.I16() * 4099;
 }
 
-inline void MalayCards(MalayBytes& in, google::protobuf::RepeatedField<int32_t>* out) {
+inline void MalayCards(ByteReader& in, google::protobuf::RepeatedField<int32_t>* out) {
     const uint8_t n = in.U8();
     const int count = n >= 250 ? 200 : n % 8;  // now and then far more than a group holds
     for (int i = 0; i < count && !in.Empty(); ++i) out->Add(MalayCard(in));
 }
 
-inline int32_t MalaySlot(MalayBytes& in) { return in.U8() % 5 == 0 ? in.I16() : in.U8() % 26; }
+inline int32_t MalaySlot(ByteReader& in) { return in.U8() % 5 == 0 ? in.I16() : in.U8() % 26; }
 
-inline void MalayPlayers(MalayBytes& in, google::protobuf::RepeatedPtrField<game::GamePlayer>* out) {
+inline void MalayPlayers(ByteReader& in, google::protobuf::RepeatedPtrField<game::GamePlayer>* out) {
     const int count = in.U8() % 6;
     for (int i = 0; i < count; ++i) {
         game::GamePlayer* p = out->Add();
@@ -128,9 +91,9 @@ inline void MalayPlayers(MalayBytes& in, google::protobuf::RepeatedPtrField<game
     }
 }
 
-inline std::string MalayBody(eMsgId id, MalayBytes& in, int depth);
+inline std::string MalayBody(eMsgId id, ByteReader& in, int depth);
 
-inline game::GamePlay MalayRecord(MalayBytes& in, int depth) {
+inline game::GamePlay MalayRecord(ByteReader& in, int depth) {
     const std::vector<eMsgId>& ids = MalayRyNetSystem::HandledIds();
     game::GamePlay play;
     play.set_game_id(1);
@@ -148,7 +111,7 @@ inline game::GamePlay MalayRecord(MalayBytes& in, int depth) {
     return play;
 }
 
-inline std::string MalayBody(eMsgId id, MalayBytes& in, int depth) {
+inline std::string MalayBody(eMsgId id, ByteReader& in, int depth) {
     if (in.U8() % 5 == 0) return in.Raw(in.U8());
     switch (id) {
         case eMsgId::CMD_S2C_GAME_ENTER: {
@@ -324,10 +287,10 @@ public:
     }
 
     void Run(std::span<const uint8_t> bytes) {
-        MalayBytes in(bytes);
+        ByteReader in(bytes);
         const bool playRemains = in.U8() % 2 == 0;
         InstallHooks(playRemains);
-        NetMgr::Instance().SetGameWeb(std::make_shared<MalaySwallowWeb>());
+        NetMgr::Instance().SetGameWeb(std::make_shared<SwallowWeb>());
         MalayRyDataUtil::ClearData();
         auto data = std::make_shared<MalayRyData>(kMalayOwn);
         data->mIsFourTable = true;
@@ -373,14 +336,7 @@ public:
 
 private:
     void Deliver(eMsgId id, uint16_t code, const std::string& body, double step) {
-        auto held = std::make_shared<std::string>(body);
-        S2CMsgData frame;
-        frame.ms = id;
-        frame.errorCode = code;
-        frame.ob = BodyBytes(std::shared_ptr<const uint8_t>(held, reinterpret_cast<const uint8_t*>(held->data())),
-                             held->size());
-        NetMgr::Instance().AddServerMsg(frame);
-        engine::Engine::Instance().Step(step);
+        DeliverFrame(id, code, body, step);
         ++mFrames;
     }
 

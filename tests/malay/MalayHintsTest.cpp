@@ -44,7 +44,7 @@ protected:
 };
 
 MalayRyItemPtr Item(int32_t slot, std::string_view cards) {
-    return std::make_shared<MalayRyTableItem>(MCards(cards), slot, "");
+    return std::make_shared<MalayRyTableItem>(Cards(cards), slot, "");
 }
 
 TEST_F(MalayHints, PressesCycleThroughTheHintsAndANewHelperStartsAgain) {
@@ -108,12 +108,12 @@ TEST_F(MalayHints, OnAnotherPlayersTurnTheHintSelectsButMarksNoGroup) {
 TEST_F(MalayHints, AClickPlaysTheCheckersOnlyCandidateAndOffersSeveral) {
     LayTable(*mData, {"5H 6H 7H"});
     MalayRummyCalcator& checker = MalayRummyCalcator::Instance();
-    checker.PossibleCalc(MCards("8H"), false);
+    checker.PossibleCalc(Cards("8H"), false);
     MalayRyClickCalcMidder().Calc(1);
     EXPECT_TRUE(mSticks.empty()) << "no candidate there";
     MalayRyClickCalcMidder().Calc(0);
     EXPECT_EQ(mSticks, (std::vector<std::string>{"0: 5H 6H 7H 8H"}));
-    checker.PossibleCalc(MCards("5H 6H X1"), false);
+    checker.PossibleCalc(Cards("5H 6H X1"), false);
     const int32_t fresh = mData->mTable.GetNewGroupIndex();
     MalayRyClickCalcMidder().Calc(fresh);
     EXPECT_EQ(mSticks.size(), 1u);

@@ -77,14 +77,14 @@ protected:
         return out;
     }
     static std::string FaceOf(std::string_view card) {
-        const int32_t v = MCard(card);
+        const int32_t v = Card(card);
         auto path = GinPokeData::GetPokerPath(MalayRyCardValue::Suit(v), MalayRyCardValue::Rank(v));
         const std::string key = path ? *path : "";
         return key.substr(key.rfind('/') + 1);
     }
     void Queue(const std::vector<const char*>& groups, int32_t slot = 0) {
         for (const char* g : groups)
-            data->mUiData.AddJokerSelTableDatas(std::make_shared<MalayRyTableItem>(MCards(g), slot, ""));
+            data->mUiData.AddJokerSelTableDatas(std::make_shared<MalayRyTableItem>(Cards(g), slot, ""));
         Post(eMsg::eFreshUI, eMalayRyUI::eJokerSelect);
     }
     std::string Candidate(int i) const {

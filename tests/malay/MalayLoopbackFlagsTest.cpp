@@ -19,7 +19,7 @@ namespace poke {
 namespace {
 
 using test::kSelf;
-using test::MCards;
+using test::Cards;
 using MalayOwnLapFlags = test::MalayNetTable;
 using MalayRoundCardMotion = test::MalayEntryTable;
 
@@ -27,7 +27,7 @@ game::S2CStickCard Accepted(int32_t slot, const char* cards, int32_t odd) {
     game::S2CStickCard a;
     a.set_status(true);
     a.set_index(slot);
-    for (int32_t v : MCards(cards)) a.add_pickcards(v);
+    for (int32_t v : Cards(cards)) a.add_pickcards(v);
     a.set_oddcards(odd);
     a.set_boom(0);
     return a;
@@ -54,7 +54,7 @@ TEST_F(MalayOwnLapFlags, TheLapWaitsForTheOwnCardsOnlyWhileTheyFly) {
         lapFirst = true;
         if (c.source == 1) data->mTable.mIsCardMoving = [](int32_t) { return false; };
         if (c.source == 2) data->mTable.mIsCardMoving = [](int32_t) { return true; };
-        data->StickCards(MalayRyTableItem(MCards("3H 4H 5H"), 0, kSelf));
+        data->StickCards(MalayRyTableItem(Cards("3H 4H 5H"), 0, kSelf));
         calls.clear();
         Push(eMsgId::CMD_S2C_GAME_STICK, Accepted(0, "3H 4H 5H", 2));
         const bool waited = std::find(calls.begin(), calls.end(), "lapNew") != calls.end();
@@ -77,7 +77,7 @@ TEST_F(MalayRoundCardMotion, EachRoundsTableAsksTheCardObjectsWhetherACardMoves)
         MalayRyData* table = Table();
         ASSERT_NE(table, nullptr);
         ASSERT_TRUE(table->mTable.mIsCardMoving);
-        const int32_t five = MCards("5S")[0];
+        const int32_t five = Cards("5S")[0];
         MalayRyCardController* card =
             MalayRyCardController::Get(MalayRyTableCardSingleGet::Instance().GetSingleCard(five, nullptr));
         ASSERT_NE(card, nullptr);
@@ -85,7 +85,7 @@ TEST_F(MalayRoundCardMotion, EachRoundsTableAsksTheCardObjectsWhetherACardMoves)
         EXPECT_TRUE(table->mTable.mIsCardMoving(five));
         card->mIsMoving = false;
         EXPECT_FALSE(table->mTable.mIsCardMoving(five));
-        EXPECT_FALSE(table->mTable.mIsCardMoving(MCards("6S")[0])) << "no object shows it";
+        EXPECT_FALSE(table->mTable.mIsCardMoving(Cards("6S")[0])) << "no object shows it";
         game::PrepareNextRound next;
         Push(eMsgId::CMD_S2C_GAME_PREPARE_NEXT_ROUND, next);
         Frame(2);

@@ -149,7 +149,7 @@ protected:
         return table && table->mView ? table->mView->gameObject()->Find(path) : nullptr;
     }
     static void Select(const char* cards) {
-        for (int32_t v : MCards(cards)) {
+        for (int32_t v : Cards(cards)) {
             MalayRyCardController* card = MalayRyHandCardsManager::Instance().GetCard(v);
             ASSERT_NE(card, nullptr) << MText(v);
             Press(card->gameObject());
@@ -305,7 +305,7 @@ TEST_F(MalayLoopbackRound, AFourSeatRoundsRequestsReachTheServerFieldByFieldToTh
     EXPECT_FALSE(Table()->mIsReBuild);
     EXPECT_EQ(replaySounds, 0) << "the replay is heard with the sound off";
     EXPECT_TRUE(soundOn) << "and the sound is back after it";
-    for (int32_t v : MCards("7D 8D 9D TC JC QC"))
+    for (int32_t v : Cards("7D 8D 9D TC JC QC"))
         EXPECT_FALSE(Table()->mTable.mIsCardMoving(v)) << MText(v) << ": the replay lays its groups at once, no flight";
 
     // Chat and emoji from the chat view's sender, then the leave.

@@ -11,7 +11,7 @@ namespace {
 using test::EnterTable;
 using test::LayTable;
 using test::Lines;
-using test::MCards;
+using test::Cards;
 
 struct Case {
     const char* selected;
@@ -24,7 +24,7 @@ void Check(const Case& c) {
     SCOPED_TRACE(testing::Message() << "[" << c.selected << "]" << (c.firstTurn ? " first turn" : ""));
     auto data = EnterTable();
     LayTable(*data, c.table);
-    MalayRummyCalcator::Instance().PossibleCalc(MCards(c.selected), c.firstTurn);
+    MalayRummyCalcator::Instance().PossibleCalc(Cards(c.selected), c.firstTurn);
     EXPECT_EQ(Lines(MalayRummyCalcator::Instance().mCalcResults()), c.results);
 }
 

@@ -118,7 +118,7 @@ struct MalayNetTable : ::testing::Test {
     void Dealt(const char* hand) {
         Seated();
         game::Begin begin;
-        for (int32_t c : MCards(hand)) begin.add_cards(c);
+        for (int32_t c : Cards(hand)) begin.add_cards(c);
         begin.set_turn(20);
         Push(eMsgId::CMD_S2C_GAME_BEGIN, begin);
     }

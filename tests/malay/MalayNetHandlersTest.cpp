@@ -18,7 +18,7 @@ namespace {
 
 using test::BusLog;
 using test::kSelf;
-using test::MCards;
+using test::Cards;
 using test::MText;
 using MalayNetHandlersTest = test::MalayNetTable;
 using Handlers = MalayNetHandlersTest;
@@ -78,12 +78,12 @@ TEST_F(MalayNetHandlersTest, EachMessagePostsWhatItShould) {
     const Case cases[] = {
         {"deal", [](Handlers& t) {
              game::Begin b;
-             for (int32_t c : MCards("3H 4H")) b.add_cards(c);
+             for (int32_t c : Cards("3H 4H")) b.add_cards(c);
              b.set_turn(15);
              t.Push(eMsgId::CMD_S2C_GAME_BEGIN, b);
              EXPECT_EQ(t.data->mTurn.mTurnTime, 15);
              EXPECT_EQ(t.data->mPlayer.GetPlayerByID("c")->mCardsNum, 2);
-             EXPECT_EQ(t.data->mHandCard.mClientCards, MCards("3H 4H"));
+             EXPECT_EQ(t.data->mHandCard.mClientCards, Cards("3H 4H"));
          },
          {"ePlayStage 1", "eFreshPlayer", "eFreshUI 1"}, {}, {"lap:me,b,c,d,"}},
         {"rival's turn", [](Handlers& t) { t.Turn("b"); }, {"eFreshUI 3", "eFreshTurn"}, {},
@@ -207,7 +207,7 @@ TEST_F(MalayNetHandlersTest, TheFirstTurnStartsPlayAndMessagesAboutNobodyChangeN
     game::BroadcastRivalDiscard stick;
     stick.set_role("zz");
     stick.set_index(0);
-    for (int32_t v : MCards("3S 4S 5S")) stick.add_pickcards(v);
+    for (int32_t v : Cards("3S 4S 5S")) stick.add_pickcards(v);
     Push(eMsgId::CMD_S2C_GAME_RIVAL_STICK, stick);
     game::LeaveTable leave;
     leave.set_id("zz");

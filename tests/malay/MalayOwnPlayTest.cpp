@@ -14,7 +14,7 @@ namespace poke {
 namespace {
 
 using test::kSelf;
-using test::MCards;
+using test::Cards;
 using test::MText;
 using MalayOwnPlayTest = test::MalayNetTable;
 
@@ -27,7 +27,7 @@ void LaySlot0(MalayOwnPlayTest& t, const char* cards) {
     game::BroadcastRivalDiscard stick;
     stick.set_role("b");
     stick.set_index(0);
-    for (int32_t v : MCards(cards)) stick.add_pickcards(v);
+    for (int32_t v : Cards(cards)) stick.add_pickcards(v);
     stick.set_oddcards(10);
     t.Push(eMsgId::CMD_S2C_GAME_RIVAL_STICK, stick);
 }
@@ -36,7 +36,7 @@ game::S2CStickCard Answer(bool ok, int32_t slot, const char* cards, int32_t odd 
     game::S2CStickCard a;
     a.set_status(ok);
     a.set_index(slot);
-    for (int32_t v : MCards(cards)) a.add_pickcards(v);
+    for (int32_t v : Cards(cards)) a.add_pickcards(v);
     a.set_oddcards(odd);
     return a;
 }
@@ -63,7 +63,7 @@ TEST_F(MalayOwnPlayTest, ThePlayIsShownAtOnceAndSentWithItsNewCardsAndSide) {
         removed.clear();
         wire->sent.clear();
         data->mHelper = std::shared_ptr<MalayRyHintHelper>(lapToken, reinterpret_cast<MalayRyHintHelper*>(lapToken.get()));
-        data->StickCards(MalayRyTableItem(MCards(c.play), c.slot, kSelf));
+        data->StickCards(MalayRyTableItem(Cards(c.play), c.slot, kSelf));
         ASSERT_EQ(wire->Count(eMsgId::CMD_C2S_GAME_STICK), 1u);
         const auto req = wire->Last<game::C2SStickCard>(eMsgId::CMD_C2S_GAME_STICK);
         EXPECT_EQ(req.index(), c.slot);
@@ -88,7 +88,7 @@ TEST_F(MalayOwnPlayTest, TheAnswerConfirmsConfirmsDifferentlyOrRollsBack) {
     data->mTable.mIsCardMoving = [](int32_t) { return true; };
 
     // Confirmed with the joker standing for another card than the client chose.
-    data->StickCards(MalayRyTableItem(MCards("9D 9C X1=9S"), 1, kSelf));
+    data->StickCards(MalayRyTableItem(Cards("9D 9C X1=9S"), 1, kSelf));
     calls.clear();
     sounds.clear();
     Push(eMsgId::CMD_S2C_GAME_STICK, Answer(true, 1, "9D 9C X1=9H", 7));
@@ -102,14 +102,14 @@ TEST_F(MalayOwnPlayTest, TheAnswerConfirmsConfirmsDifferentlyOrRollsBack) {
     EXPECT_EQ(data->mPlayer.GetPlayerByID(kSelf)->mCardsNum, 7);
 
     // Refused while still the own turn: table and hand back, the hints rebuilt.
-    data->StickCards(MalayRyTableItem(MCards("5H 6H 7H 8H"), 0, kSelf));
+    data->StickCards(MalayRyTableItem(Cards("5H 6H 7H 8H"), 0, kSelf));
     calls.clear();
     Push(eMsgId::CMD_S2C_GAME_STICK, Answer(false, 0, ""));
     EXPECT_EQ(Slot(data->mTable.mClientDatas, 0), "5H 6H 7H");
     EXPECT_EQ(calls, (std::vector<std::string>{"handBack", "selfHint:0", "jokerClose"}));
 
     // Refused after the turn moved on: roll-back only.
-    data->StickCards(MalayRyTableItem(MCards("5H 6H 7H 8H"), 0, kSelf));
+    data->StickCards(MalayRyTableItem(Cards("5H 6H 7H 8H"), 0, kSelf));
     data->mTurn.mIsMyTurn = false;
     calls.clear();
     Push(eMsgId::CMD_S2C_GAME_STICK, Answer(false, 0, ""));
@@ -120,7 +120,7 @@ TEST_F(MalayOwnPlayTest, TheAnswerConfirmsConfirmsDifferentlyOrRollsBack) {
 TEST_F(MalayOwnPlayTest, ARefusalInAReplayIsNotRolledBack) {
     Dealt("8H 9D 9C X1 3S");
     LaySlot0(*this, "5H 6H 7H");
-    data->StickCards(MalayRyTableItem(MCards("5H 6H 7H 8H"), 0, kSelf));
+    data->StickCards(MalayRyTableItem(Cards("5H 6H 7H 8H"), 0, kSelf));
     game::GamePlay play;
     auto* item = play.add_list();
     item->set_role_id(kSelf);
@@ -144,7 +144,7 @@ TEST_F(MalayOwnPlayTest, AGroupNamingNoSlotOrNoCardsChangesNeitherCopy) {
         Dealt("8H 9D 9C X1 3S");
         LaySlot0(*this, "5H 6H 7H");
         Turn(kSelf);
-        data->StickCards(MalayRyTableItem(MCards("5H 6H 7H 8H"), 0, kSelf));
+        data->StickCards(MalayRyTableItem(Cards("5H 6H 7H 8H"), 0, kSelf));
         calls.clear();
         sounds.clear();
         confirmed.clear();
@@ -166,7 +166,7 @@ TEST_F(MalayOwnPlayTest, AGroupNamingNoSlotOrNoCardsChangesNeitherCopy) {
         game::BroadcastRivalDiscard rival;
         rival.set_role("c");
         rival.set_index(c.slot);
-        for (int32_t v : MCards(c.cards)) rival.add_pickcards(v);
+        for (int32_t v : Cards(c.cards)) rival.add_pickcards(v);
         rival.set_oddcards(4);
         calls.clear();
         {

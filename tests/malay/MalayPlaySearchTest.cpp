@@ -9,7 +9,7 @@ namespace {
 using test::EnterTable;
 using test::LayTable;
 using test::Lines;
-using test::MCards;
+using test::Cards;
 
 struct Case {
     const char* hand;
@@ -22,7 +22,7 @@ void Check(const Case& c) {
     SCOPED_TRACE(testing::Message() << "[" << c.hand << "]" << (c.firstTurn ? " first turn" : ""));
     auto data = EnterTable();
     LayTable(*data, c.table);
-    data->mHandCard.mClientCards = MCards(c.hand);
+    data->mHandCard.mClientCards = Cards(c.hand);
     MalayRySupposeMachine::Instance().PossibleCalc(c.firstTurn);
     EXPECT_EQ(Lines(MalayRySupposeMachine::Instance().mSupposeResults()), c.results);
 }

@@ -51,7 +51,7 @@ protected:
     // Card objects on slot `slot`, 50 apart from x = 0.
     void Lay(int slot, const char* text) {
         float x = 0.f;
-        for (int32_t v : MCards(text)) {
+        for (int32_t v : Cards(text)) {
             auto* ob = engine::World::Instance().CreateObject(MText(v), Slot(slot)->Find("cardsArea"));
             auto* rt = ob->AddComponent<engine::RectTransform>();
             rt->sizeDelta = {105.f, 152.f};
@@ -67,12 +67,12 @@ protected:
         return out;
     }
     MalayRyUi::FlagRecord Queue(int slot, const char* text, const std::string& role) {
-        auto r = std::make_shared<FreshFlagData>(slot, MCards(text), role);
+        auto r = std::make_shared<FreshFlagData>(slot, Cards(text), role);
         data->mUiData.AddGroupFlagData(r);
         return r;
     }
     void Land(int slot, const char* text, const std::string& role) {
-        data->mUiData.SetCurFlagData(std::make_shared<FreshFlagData>(slot, MCards(text), role));
+        data->mUiData.SetCurFlagData(std::make_shared<FreshFlagData>(slot, Cards(text), role));
         flags.Fresh();
     }
     static std::string SpriteOf(engine::Image* image) { return image && image->sprite() ? image->sprite()->name : ""; }
@@ -100,8 +100,8 @@ TEST_F(MalayPlayerFlagTest, MatchingRecordIsPlacedAndTakenOff) {
     tableItemPlayerFlag* flag = Flags(2).front();
     EXPECT_TRUE(flag->gameObject()->activeSelf());
     EXPECT_EQ(flag->mPosIndex, 1);
-    EXPECT_TRUE(flag->IsContain(cards[MCard("7H")]));
-    EXPECT_FALSE(flag->IsContain(cards[MCard("5H")]));
+    EXPECT_TRUE(flag->IsContain(cards[Card("7H")]));
+    EXPECT_FALSE(flag->IsContain(cards[Card("5H")]));
     EXPECT_NE(SpriteOf(flag->mPos).find("malay/img_p2"), std::string::npos);
     EXPECT_NE(SpriteOf(flag->mPoint).find("malay/pot_p2"), std::string::npos);
     EXPECT_NE(SpriteOf(flag->mFrame).find("malay/border_p2"), std::string::npos);
@@ -126,7 +126,7 @@ TEST_F(MalayPlayerFlagTest, FlagSpansItsCardsAtTheCardScale) {
         SCOPED_TRACE(c.name);
         auto* view0 = MalayRyTableGroupController::Get(Slot(0));
         view0->FreshPlayerFlagWhenRoundEnd();
-        view0->FreshPlayerFlagWhenAdd(MCards(c.covered), kSelf);
+        view0->FreshPlayerFlagWhenAdd(Cards(c.covered), kSelf);
         view0->FreshAllPlayerFlags();
         ASSERT_EQ(view0->_playerFlagList.size(), 1u);
         auto* rt = view0->_playerFlagList.front()->gameObject()->GetComponent<engine::RectTransform>();
@@ -140,18 +140,18 @@ TEST_F(MalayPlayerFlagTest, FlagSpansItsCardsAtTheCardScale) {
 TEST_F(MalayPlayerFlagTest, FlagsWithoutCardsGoAndTheRoundEndClearsAll) {
     Lay(3, "5H 6H 7H 8H");
     auto* slot = MalayRyTableGroupController::Get(Slot(3));
-    slot->FreshPlayerFlagWhenAdd(MCards("5H"), kSelf);
-    slot->FreshPlayerFlagWhenAdd(MCards("6H"), "r");
-    slot->FreshPlayerFlagWhenAdd(MCards("7H 8H"), "r");
+    slot->FreshPlayerFlagWhenAdd(Cards("5H"), kSelf);
+    slot->FreshPlayerFlagWhenAdd(Cards("6H"), "r");
+    slot->FreshPlayerFlagWhenAdd(Cards("7H 8H"), "r");
     // Two flags in a row lose their cards: both go, the one after them stays.
     for (tableItemPlayerFlag* f : Flags(3))
-        if (f->IsContain(cards[MCard("5H")]) || f->IsContain(cards[MCard("6H")]))
-            f->RemoveData({tableItemPlayerFlag::CardRef(cards[MCard("5H")]),
-                           tableItemPlayerFlag::CardRef(cards[MCard("6H")])});
+        if (f->IsContain(cards[Card("5H")]) || f->IsContain(cards[Card("6H")]))
+            f->RemoveData({tableItemPlayerFlag::CardRef(cards[Card("5H")]),
+                           tableItemPlayerFlag::CardRef(cards[Card("6H")])});
     slot->FreshAllPlayerFlags();
     Frame();
     ASSERT_EQ(slot->_playerFlagList.size(), 1u);
-    EXPECT_TRUE(slot->_playerFlagList.front()->IsContain(cards[MCard("8H")]));
+    EXPECT_TRUE(slot->_playerFlagList.front()->IsContain(cards[Card("8H")]));
     EXPECT_EQ(Flags(3).size(), 1u);
     slot->FreshPlayerFlagWhenRoundEnd();
     Frame();
@@ -177,7 +177,7 @@ TEST_F(MalayPlayerFlagTest, BoomFliesFromTheFlagOverItsFirstCard) {
     Land(5, "9C TC JC", "r");
     ASSERT_EQ(Flags(5).size(), 1u);
     MalayRyTableBoomFre booms;
-    data->mUiData.AddFreshBoomData(std::make_shared<FreshBoomData>(MCards("9C TC JC"), 2));
+    data->mUiData.AddFreshBoomData(std::make_shared<FreshBoomData>(Cards("9C TC JC"), 2));
     booms.Fresh();
     ASSERT_FALSE(view->boomLayer_tr->gameObject()->children().empty());
     auto* label = view->boomLayer_tr->gameObject()->children().back()->GetComponent<engine::RectTransform>();
@@ -187,7 +187,7 @@ TEST_F(MalayPlayerFlagTest, BoomFliesFromTheFlagOverItsFirstCard) {
     EXPECT_NEAR(labelAt.y, flagAt.y, 0.01f);
     EXPECT_FALSE(Slot(5)->Find("effectArea")->children().empty());
     // A boom over a card that lies on no slot is counted at once.
-    data->mUiData.AddFreshBoomData(std::make_shared<FreshBoomData>(MCards("2D 3D 4D"), 3));
+    data->mUiData.AddFreshBoomData(std::make_shared<FreshBoomData>(Cards("2D 3D 4D"), 3));
     booms.Fresh();
     EXPECT_EQ(data->mBoomNums, 4);
     booms.Dispose();

@@ -36,10 +36,10 @@ TEST(MalayPointTiperTest, TipsFollowThePlaysAndTheJokersInHand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto data = EnterTable();
-        data->mHandCard.mClientCards = MCards(c.hand);
+        data->mHandCard.mClientCards = Cards(c.hand);
         LayTable(*data, c.table);
         std::vector<MalayRyItemPtr> plays;
-        for (const char* p : c.plays) plays.push_back(std::make_shared<MalayRyTableItem>(MCards(p), 0, kSelf));
+        for (const char* p : c.plays) plays.push_back(std::make_shared<MalayRyTableItem>(Cards(p), 0, kSelf));
         int all = 0;
         std::vector<std::string> marked;
         MalayRyPointTiper::SetHooks({[&] { ++all; }, [&](const std::vector<int32_t>& v) { marked.push_back(MText(v)); }});
@@ -65,7 +65,7 @@ TEST(MalayPointTiperTest, TipsFollowThePlaysAndTheJokersInHand) {
 
 TEST(MalayPointTiperTest, HandJokersInHandOrder) {
     auto data = EnterTable();
-    data->mHandCard.mClientCards = MCards("X2 9H X1 2C");
+    data->mHandCard.mClientCards = Cards("X2 9H X1 2C");
     EXPECT_EQ(MText(MalayRyPointTiper::GetHandCardsJoker()), "X2 X1");
 }
 

@@ -48,7 +48,7 @@ protected:
         Flag& p = *s.add_players();
         p.set_role(role);
         p.set_winflag(flag);
-        for (int32_t v : MCards(cards)) p.add_cards(v);
+        for (int32_t v : Cards(cards)) p.add_cards(v);
         p.set_lostgold(gold);
         p.set_jokernum(1);
         p.set_score(12);
@@ -380,7 +380,7 @@ TEST_F(MalaySettlementTest, CardsRiseIntoTheRowFromTheLeftOrSqueezedToItsWidth) 
         malayRyJiesuan_view* board = OpenBoard();
         ASSERT_NE(board, nullptr);
         engine::GameObject* area = Row(board, 0)->Find("groupAreaNode/cardsArea/mask");
-        const std::vector<int32_t> values = MCards(c.cards);
+        const std::vector<int32_t> values = Cards(c.cards);
         const int n = static_cast<int>(values.size());
         ASSERT_EQ(area->childCount(), static_cast<size_t>(n));
         std::vector<engine::RectTransform*> rts;
@@ -487,7 +487,7 @@ TEST_F(MalaySettlementTest, TheBoardTakesTheTablesCardsAndGivesThemBackToThePool
     RunFine(0.05);
     const int idle = GameObjectPool<MalayRyCardSingleGet>::IdleCount();
     // A card on the table before the board: it leaves for the board's rows.
-    engine::GameObject* onTable = MalayRyTableCardSingleGet::Instance().GetSingleCard(MCard("9D"), nullptr);
+    engine::GameObject* onTable = MalayRyTableCardSingleGet::Instance().GetSingleCard(Card("9D"), nullptr);
     onTable->SetParent(view->tableContent_tr->gameObject());
     Record(Flag::Winner, "r1", Round("r1"));
     malayRyJiesuan_view* board = OpenBoard();

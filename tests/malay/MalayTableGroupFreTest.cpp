@@ -39,11 +39,11 @@ protected:
     engine::GameObject* Middle() const { return view->midderLayer_tr->gameObject(); }
     // A rival's play as the server reports it (the model queues and posts).
     void Rival(int slot, const char* cards, const std::string& role = "r") {
-        ASSERT_TRUE(data->mTable.UpdateOrFreshServerTableDatas(MCards(cards), slot, role, 0));
+        ASSERT_TRUE(data->mTable.UpdateOrFreshServerTableDatas(Cards(cards), slot, role, 0));
     }
     // Lies in the hand row.
     void InHand(const char* cards) {
-        data->mHandCard.mCards = MCards(cards);
+        data->mHandCard.mCards = Cards(cards);
         data->mHandCard.mClientCards = data->mHandCard.mCards;
         MalayRyHandCardsManager::Instance().RefreshCardList();
         Run(0.4);
@@ -106,7 +106,7 @@ TEST_F(MalayTableGroupFreTest, WhereLaidCardsStart) {
         data->mTable.mClientDatas.clear();
         data->mTable.mServerDatas.clear();
         if (c.role == kSelf)
-            data->mTable.AddFreshClientGroup(slot, MCards("9S TS JS"));
+            data->mTable.AddFreshClientGroup(slot, Cards("9S TS JS"));
         else
             Rival(slot, "9S TS JS", c.role);
         if (c.role == kSelf) {
@@ -132,13 +132,13 @@ TEST_F(MalayTableGroupFreTest, WhereLaidCardsStart) {
 TEST_F(MalayTableGroupFreTest, AdditionTheSlotAlreadyHoldsIsLaidAtOnce) {
     // The own group landed, then the server confirms it with the joker
     // standing for another card: the same card objects, nothing new to fly.
-    data->mTable.AddFreshClientGroup(0, MCards("X1=4H 5H 6H"));
+    data->mTable.AddFreshClientGroup(0, Cards("X1=4H 5H 6H"));
     Run(1.4);
     ASSERT_EQ(OnSlot(0), "X1 5H 6H");
-    ASSERT_TRUE(data->mTable.UpdateOrFreshServerTableDatasWhenSuccess(MCards("X1=7H 5H 6H"), 0, 0));
+    ASSERT_TRUE(data->mTable.UpdateOrFreshServerTableDatasWhenSuccess(Cards("X1=7H 5H 6H"), 0, 0));
     EXPECT_TRUE(groups->mAnis[0].size() == 1 && groups->mTweens[0].size() == 1) << "only the first flight";
     for (const char* c : {"X1", "5H", "6H"}) EXPECT_EQ(CardRt(c)->gameObject()->parent(), CardsArea(0)) << c;
-    EXPECT_EQ(GroupView(0)->_mDatas, MCards("X1=7H 5H 6H"));
+    EXPECT_EQ(GroupView(0)->_mDatas, Cards("X1=7H 5H 6H"));
     Run(0.4);
     EXPECT_NE(CardRt("X1")->gameObject()->Find("pre")->GetComponent<engine::Image>()->sprite()->name.find("joker_7"),
               std::string::npos);
@@ -148,18 +148,18 @@ TEST_F(MalayTableGroupFreTest, RefusalWhileCardsFlyCancelsTheirLanding) {
     Rival(0, "3D 4D 5D");
     Run(1.4);
     InHand("6D 9C");
-    data->mTable.AddFreshClientGroup(0, MCards("3D 4D 5D 6D"));
+    data->mTable.AddFreshClientGroup(0, Cards("3D 4D 5D 6D"));
     EXPECT_EQ(CardRt("6D")->gameObject()->parent(), Middle());
     Run(0.3);
     data->mTable.UpdateOrFreshServerTableDatasWhenFail();
     data->mHandCard.UpdateOrFreshServerCardsWhenFail();
     Run(2.0);
     EXPECT_EQ(OnSlot(0), "3D 4D 5D");
-    EXPECT_EQ(GroupView(0)->_mDatas, MCards("3D 4D 5D"));
+    EXPECT_EQ(GroupView(0)->_mDatas, Cards("3D 4D 5D"));
     EXPECT_EQ(CardRt("6D")->gameObject()->parent(), view->handCardsArea_tr->gameObject());
 
     // A refused new group in a slot no addition reached here draws nothing.
-    data->mTable.AddFreshClientGroup(data->mTable.GetNewGroupIndex(), MCards("9C 9C 9C"));
+    data->mTable.AddFreshClientGroup(data->mTable.GetNewGroupIndex(), Cards("9C 9C 9C"));
     data->mTable.UpdateOrFreshServerTableDatasWhenFail();
     Run(2.0);
     EXPECT_EQ(OnSlot(1), "");
@@ -170,13 +170,13 @@ TEST_F(MalayTableGroupFreTest, UpdateThatShrinksDrawsOnlyTheCardsThatLeft) {
     Rival(2, "7C 8C 9C TC");
     Run(1.4);
     // An update record whose group lost TC and gained JC in the same change.
-    auto item = MalayRyTableData::GetTableItem(MCards("7C 8C 9C JC"), 2, "r");
+    auto item = MalayRyTableData::GetTableItem(Cards("7C 8C 9C JC"), 2, "r");
     data->mUiData.AddFreshTableItemData(std::make_shared<FreshTableItemData>(
-        item, FreshTableItemData::eFreshEnum::eUpdate, MCards("7C 8C 9C TC")));
+        item, FreshTableItemData::eFreshEnum::eUpdate, Cards("7C 8C 9C TC")));
     Post(eMalayRyUI::eTableGroup);
     Run(1.4);
     // The slot lets go of TC (whoever holds it takes it) and closes up.
-    EXPECT_EQ(GroupView(2)->_mDatas, MCards("7C 8C 9C"));
+    EXPECT_EQ(GroupView(2)->_mDatas, Cards("7C 8C 9C"));
     EXPECT_FALSE(GroupView(2)->IsContain(Ctl("TC")));
     EXPECT_NEAR(CardRt("9C")->localPosition().x, 5.5f, 0.01f);
     EXPECT_NE(CardRt("JC")->gameObject()->parent(), CardsArea(2));
@@ -214,14 +214,14 @@ TEST_F(MalayTableGroupFreTest, ReplayLaysEveryChangeAtOnce) {
 TEST_F(MalayTableGroupFreTest, BoomOverACardOnNoSlotCountsAtOnceAndOneUnderAFlagFlies) {
     Rival(0, "3D 4D 5D");
     Run(1.4);
-    GroupView(0)->FreshPlayerFlagWhenAdd(MCards("3D 4D 5D"), "r");
+    GroupView(0)->FreshPlayerFlagWhenAdd(Cards("3D 4D 5D"), "r");
     InHand("9S");
     MalayRyTableBoomFre booms;
     data->mUiData.ClearFreshBoomDatas();
-    data->mUiData.AddFreshBoomData(std::make_shared<FreshBoomData>(MCards("9S"), 2));
+    data->mUiData.AddFreshBoomData(std::make_shared<FreshBoomData>(Cards("9S"), 2));
     booms.Fresh();
     EXPECT_EQ(data->mBoomNums, 3) << "the hand's card lies on no slot";
-    data->mUiData.AddFreshBoomData(std::make_shared<FreshBoomData>(MCards("3D 4D 5D"), 1));
+    data->mUiData.AddFreshBoomData(std::make_shared<FreshBoomData>(Cards("3D 4D 5D"), 1));
     booms.Fresh();
     EXPECT_EQ(data->mBoomNums, 3) << "flies from the flag first";
     Run(2.8);

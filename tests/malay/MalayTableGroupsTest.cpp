@@ -8,11 +8,11 @@ namespace poke {
 namespace {
 
 using test::EnterTable;
-using test::MCards;
+using test::Cards;
 using test::MText;
 using Kind = FreshTableItemData::eFreshEnum;
 
-std::string Key(const char* cards) { return TabItemUniID(MCards(cards))._ID; }
+std::string Key(const char* cards) { return TabItemUniID(Cards(cards))._ID; }
 
 TEST(MalayTableGroupsTest, AKeyNamesThePhysicalCards) {
     struct Case {
@@ -47,8 +47,8 @@ TEST(MalayTableGroupsTest, AGroupIsASetWhenItsCardsStandForOneRank) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cards);
-        EXPECT_EQ(MalayRyTableData::IsSet(MCards(c.cards)), c.set);
-        const auto item = MalayRyTableData::GetTableItem(MCards(c.cards), 0, "r");
+        EXPECT_EQ(MalayRyTableData::IsSet(Cards(c.cards)), c.set);
+        const auto item = MalayRyTableData::GetTableItem(Cards(c.cards), 0, "r");
         EXPECT_EQ(item->GetGroupType(), c.set ? eMalayRyTabGroupEnum::eSet : eMalayRyTabGroupEnum::eSequence);
     }
 }
@@ -73,7 +73,7 @@ struct Table {
     explicit Table(std::vector<std::pair<int, const char*>> confirmed = {}) {
         data = EnterTable();
         for (const auto& [slot, cards] : confirmed) {
-            EXPECT_TRUE(table().UpdateOrFreshServerTableDatas(MCards(cards), slot, "r", 0));
+            EXPECT_TRUE(table().UpdateOrFreshServerTableDatas(Cards(cards), slot, "r", 0));
         }
         ui().ClearFreshTableItemData();
         ui().ClearGroupFlagDatas();
@@ -95,7 +95,7 @@ struct Table {
 TEST(MalayTableGroupsTest, AnOwnPlayConfirmedAsShownOnlyFlagsTheAddedCards) {
     Table t({{0, "5H 6H 7H"}});
     test::MalayBus bus;
-    t.table().AddFreshClientGroup(0, MCards("5H 6H 7H 8H"));
+    t.table().AddFreshClientGroup(0, Cards("5H 6H 7H 8H"));
     ASSERT_EQ(t.ui().mFreshTableItemDatas.size(), 1u);
     EXPECT_EQ(t.ui().mFreshTableItemDatas[0]->_freshType, Kind::eUpdate);
     EXPECT_EQ(MText(*t.ui().mFreshTableItemDatas[0]->_oldDatas), "5H 6H 7H");
@@ -103,7 +103,7 @@ TEST(MalayTableGroupsTest, AnOwnPlayConfirmedAsShownOnlyFlagsTheAddedCards) {
     EXPECT_EQ(t.Confirmed(0), "5H 6H 7H");
     t.ui().ClearFreshTableItemData();
 
-    ASSERT_TRUE(t.table().UpdateOrFreshServerTableDatasWhenSuccess(MCards("8H 5H 6H 7H"), 0, 2));
+    ASSERT_TRUE(t.table().UpdateOrFreshServerTableDatasWhenSuccess(Cards("8H 5H 6H 7H"), 0, 2));
     EXPECT_TRUE(t.ui().mFreshTableItemDatas.empty());
     ASSERT_EQ(t.ui().mFreshFlagDatas.size(), 1u);
     EXPECT_EQ(MText(t.ui().mFreshFlagDatas[0]->_cardsDatas), "8H");
@@ -120,9 +120,9 @@ TEST(MalayTableGroupsTest, AnOwnPlayConfirmedAsShownOnlyFlagsTheAddedCards) {
 TEST(MalayTableGroupsTest, CardsStillFlyingLeaveTheFlagAndBoomToTheirLanding) {
     Table t;
     t.table().mIsCardMoving = [](int32_t plain) { return plain == test::Card("5H"); };
-    t.table().AddFreshClientGroup(0, MCards("5H 6H 7H"));
+    t.table().AddFreshClientGroup(0, Cards("5H 6H 7H"));
     test::MalayBus bus;
-    ASSERT_TRUE(t.table().UpdateOrFreshServerTableDatasWhenSuccess(MCards("5H 6H 7H"), 0, 1));
+    ASSERT_TRUE(t.table().UpdateOrFreshServerTableDatasWhenSuccess(Cards("5H 6H 7H"), 0, 1));
     EXPECT_TRUE(bus.mKeys.empty());
     EXPECT_EQ(t.ui().mFreshFlagDatas.size(), 1u);
     EXPECT_EQ(t.ui().mFreshBoomDatas.size(), 1u);
@@ -131,10 +131,10 @@ TEST(MalayTableGroupsTest, CardsStillFlyingLeaveTheFlagAndBoomToTheirLanding) {
 
 TEST(MalayTableGroupsTest, AConfirmationWithOtherJokerCardsCountsTheGroupOnce) {
     Table t;
-    t.table().AddFreshClientGroup(0, MCards("X1=4H 5H 6H"));
+    t.table().AddFreshClientGroup(0, Cards("X1=4H 5H 6H"));
     ASSERT_EQ(t.table().GetNewGroupIndex(), 1);
     t.ui().ClearFreshTableItemData();
-    ASSERT_TRUE(t.table().UpdateOrFreshServerTableDatasWhenSuccess(MCards("5H 6H X1=7H"), 0, 0));
+    ASSERT_TRUE(t.table().UpdateOrFreshServerTableDatasWhenSuccess(Cards("5H 6H X1=7H"), 0, 0));
     EXPECT_EQ(t.Shown(0), "5H 6H X1=7H");
     EXPECT_EQ(t.Confirmed(0), "5H 6H X1=7H");
     ASSERT_EQ(t.ui().mFreshTableItemDatas.size(), 1u);
@@ -144,7 +144,7 @@ TEST(MalayTableGroupsTest, AConfirmationWithOtherJokerCardsCountsTheGroupOnce) {
 
     // The next own group goes to the next free slot.
     EXPECT_EQ(t.table().GetNewGroupIndex(), 1);
-    t.table().AddFreshClientGroup(t.table().GetNewGroupIndex(), MCards("9S 9D 9C"));
+    t.table().AddFreshClientGroup(t.table().GetNewGroupIndex(), Cards("9S 9D 9C"));
     EXPECT_EQ(t.Shown(1), "9S 9D 9C");
     EXPECT_EQ(t.table().GetNewGroupIndex(), 2);
 }
@@ -152,9 +152,9 @@ TEST(MalayTableGroupsTest, AConfirmationWithOtherJokerCardsCountsTheGroupOnce) {
 TEST(MalayTableGroupsTest, ARefusalRestoresTheServerTable) {
     Table t({{0, "5H 6H 7H"}, {1, "9S 9D 9C"}});
     ASSERT_EQ(t.table().GetNewGroupIndex(), 2);
-    t.table().AddFreshClientGroup(0, MCards("4H 5H 6H 7H"));
-    t.table().AddFreshClientGroup(2, MCards("JC QC KC"));
-    t.table().AddFreshClientGroup(3, MCards("2D 3D 4D"));
+    t.table().AddFreshClientGroup(0, Cards("4H 5H 6H 7H"));
+    t.table().AddFreshClientGroup(2, Cards("JC QC KC"));
+    t.table().AddFreshClientGroup(3, Cards("2D 3D 4D"));
     t.ui().ClearFreshTableItemData();
     test::MalayBus bus;
     t.table().UpdateOrFreshServerTableDatasWhenFail();
@@ -180,9 +180,9 @@ TEST(MalayTableGroupsTest, ARefusalRestoresTheServerTable) {
 
 TEST(MalayTableGroupsTest, ARivalGroupInThePendingSlotThenTheRefusalKeepsTheCount) {
     Table t({{0, "5H 6H 7H"}});
-    t.table().AddFreshClientGroup(1, MCards("9S 9D 9C"));
+    t.table().AddFreshClientGroup(1, Cards("9S 9D 9C"));
     ASSERT_EQ(t.table().GetNewGroupIndex(), 2);
-    ASSERT_TRUE(t.table().UpdateOrFreshServerTableDatas(MCards("2C 3C 4C"), 1, "r", 0));
+    ASSERT_TRUE(t.table().UpdateOrFreshServerTableDatas(Cards("2C 3C 4C"), 1, "r", 0));
     t.table().UpdateOrFreshServerTableDatasWhenFail();
     EXPECT_EQ(t.Shown(1), "2C 3C 4C");
     EXPECT_EQ(t.table().GetNewGroupIndex(), static_cast<int32_t>(t.table().mClientDatas.size()));
@@ -190,7 +190,7 @@ TEST(MalayTableGroupsTest, ARivalGroupInThePendingSlotThenTheRefusalKeepsTheCoun
 
 TEST(MalayTableGroupsTest, ARivalPlayFlagsOnlyTheCardsItAdded) {
     Table t({{4, "5H 6H 7H"}});
-    ASSERT_TRUE(t.table().UpdateOrFreshServerTableDatas(MCards("5H 6H 7H 8H X1=9H"), 4, "r2", 3));
+    ASSERT_TRUE(t.table().UpdateOrFreshServerTableDatas(Cards("5H 6H 7H 8H X1=9H"), 4, "r2", 3));
     EXPECT_EQ(t.Shown(4), "5H 6H 7H 8H X1=9H");
     EXPECT_EQ(t.Confirmed(4), "5H 6H 7H 8H X1=9H");
     ASSERT_EQ(t.ui().mFreshTableItemDatas.size(), 1u);
@@ -204,7 +204,7 @@ TEST(MalayTableGroupsTest, ARivalPlayFlagsOnlyTheCardsItAdded) {
     EXPECT_EQ(MText(t.ui().mFreshBoomDatas[0]->_cardsDatas), "5H 6H 7H 8H X1=9H");
 
     // A rival's new group where neither copy holds the slot counts one more.
-    ASSERT_TRUE(t.table().UpdateOrFreshServerTableDatas(MCards("2S 3S 4S"), 7, "r2", 0));
+    ASSERT_TRUE(t.table().UpdateOrFreshServerTableDatas(Cards("2S 3S 4S"), 7, "r2", 0));
     EXPECT_EQ(t.table().GetNewGroupIndex(), 2);
 }
 
@@ -216,12 +216,12 @@ TEST(MalayTableGroupsTest, AServerGroupOutsideTheSlotsOrWithoutCardsChangesNothi
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.slot << " [" << c.cards << "]");
         Table t({{0, "5H 6H 7H"}});
-        t.table().AddFreshClientGroup(0, MCards("5H 6H 7H 8H"));
+        t.table().AddFreshClientGroup(0, Cards("5H 6H 7H 8H"));
         t.ui().ClearFreshTableItemData();
         test::MalayBus bus;
         test::LogCapture log;
-        EXPECT_FALSE(t.table().UpdateOrFreshServerTableDatas(MCards(c.cards), c.slot, "r", 2));
-        EXPECT_FALSE(t.table().UpdateOrFreshServerTableDatasWhenSuccess(MCards(c.cards), c.slot, 2));
+        EXPECT_FALSE(t.table().UpdateOrFreshServerTableDatas(Cards(c.cards), c.slot, "r", 2));
+        EXPECT_FALSE(t.table().UpdateOrFreshServerTableDatasWhenSuccess(Cards(c.cards), c.slot, 2));
         EXPECT_EQ(log.Texts(engine::LogType::Error).size(), 2u);
         EXPECT_EQ(t.Shown(0), "5H 6H 7H 8H");
         EXPECT_EQ(t.Confirmed(0), "5H 6H 7H");
@@ -249,7 +249,7 @@ TEST(MalayTableGroupsTest, ChangesCompareCardsInRankOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.client << " / " << c.server);
         Table t({{0, c.server}});
-        t.table().mClientDatas[0] = MalayRyTableData::GetTableItem(MCards(c.client), 0, "me");
+        t.table().mClientDatas[0] = MalayRyTableData::GetTableItem(Cards(c.client), 0, "me");
         EXPECT_EQ(MalayRyTableData::IsChange(*t.table().mClientDatas[0], *t.table().mServerDatas[0]), c.change);
         EXPECT_EQ(MText(t.table().GetTableItemData(0)), c.added);
     }

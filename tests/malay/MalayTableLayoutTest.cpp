@@ -111,7 +111,7 @@ TEST_F(MalayTableLayoutTest, NinthGroupResizesEveryActiveFrameAndTheTenthOnlySho
     // The tenth group stays on the grid: the same format record, one more slot.
     const auto record = data->mCardFormat;
     frame->sizeDelta = {1.f, 1.f};
-    data->mTable.UpdateOrFreshServerTableDatas(MCards("3D 4D 5D"), 9, "r", 0);
+    data->mTable.UpdateOrFreshServerTableDatas(Cards("3D 4D 5D"), 9, "r", 0);
     format.Fresh();
     Frame(7);
     EXPECT_EQ(data->mCardFormat, record);

@@ -29,46 +29,9 @@
 #include "engine/time/Engine.h"
 #include "game.pb.h"
 #include "role.pb.h"
+#include "tests/support/fuzz/FrameBytes.h"
 
 namespace poke::fuzz {
-
-// A connection that swallows every send.
-class SwallowWeb : public IWebFuction {
-public:
-    void Connect() override {}
-    void AsyClose() override {}
-    void ReConnect() override {}
-    void Close() override {}
-    void SendMsg(eMsgId, const google::protobuf::Message* ob) override {
-        if (ob) (void)ob->ByteSizeLong();
-    }
-    GetMsgHook mGetMsgHook() const override { return {}; }
-    void mGetMsgHook(GetMsgHook) override {}
-    SendMsgHook mSendMsgHook() const override { return {}; }
-    void mSendMsgHook(SendMsgHook) override {}
-};
-
-class ByteReader {
-public:
-    explicit ByteReader(std::span<const uint8_t> bytes) : mBytes(bytes) {}
-    bool Empty() const { return mPos >= mBytes.size(); }
-    uint8_t U8() { return Empty() ? 0 : mBytes[mPos++]; }
-    int32_t I16() {
-        const uint16_t v = static_cast<uint16_t>(U8() | (U8() << 8));
-        return static_cast<int16_t>(v);
-    }
-    std::string Raw(size_t n) {
-        const size_t left = Empty() ? 0 : mBytes.size() - mPos;
-        const size_t take = n < left ? n : left;
-        std::string out(reinterpret_cast<const char*>(mBytes.data() + mPos), take);
-        mPos += take;
-        return out;
-    }
-
-private:
-    std::span<const uint8_t> mBytes;
-    size_t mPos = 0;
-};
 
 inline constexpr const char* kOwnRole = "r-own";
 
@@ -286,14 +249,7 @@ public:
             const eMsgId id = kIds[in.U8() % std::size(kIds)];
             const uint8_t code = in.U8() % 8 == 0 ? in.U8() : 0;
             const std::string body = Body(id, in, 0);
-            auto held = std::make_shared<std::string>(body);
-            S2CMsgData frame;
-            frame.ms = id;
-            frame.errorCode = code;
-            frame.ob = BodyBytes(
-                std::shared_ptr<const uint8_t>(held, reinterpret_cast<const uint8_t*>(held->data())), held->size());
-            NetMgr::Instance().AddServerMsg(frame);
-            engine::Engine::Instance().Step(0.01 + (in.U8() % 32) * 0.02);
+            DeliverFrame(id, code, body, 0.01 + (in.U8() % 32) * 0.02);
         }
         MsgMgr::Instance().SendMsg(0, eMsg::eGameOver);
         engine::Engine::Instance().Step(0.2);

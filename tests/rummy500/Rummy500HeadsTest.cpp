@@ -13,6 +13,7 @@
 #include "client/lobby/GameLobby.h"
 #include "client/rummy500/Rummy500HeadUi.h"
 #include "client/rummy500/Rummy500PlayerSystem.h"
+#include "client/table/HeadPicture.h"
 #include "client/ui/NumberShow.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/widgets/Image.h"
@@ -208,7 +209,7 @@ TEST_F(TableHeads, TheTurnRingRunsOnTheSeatOnTurnExceptInATutorial) {
 TEST_F(TableHeads, ARefreshKeepsThePictureUntilThePlayersIconChanges) {
     Open();
     SeatAll({Player(kSelf, 0), Player("a", 1)});
-    IHeadImage* picture = Rummy500HeadPicture::For(Head(1).mHead.mHead->gameObject());
+    IHeadImage* picture = HeadPicture::For(Head(1).mHead.mHead->gameObject());
     ASSERT_NE(picture, nullptr);
     auto marker = std::make_shared<engine::SpriteAsset>("marker", nullptr, engine::SpriteInfo{});
     picture->SetHeadSprite(marker);

@@ -6,9 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -22,36 +19,21 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/template/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "tests/content/lua/LuaTestContent.h"
-#include "tests/support/log/LogCapture.h"
+#include "tests/support/content/PaintedTemplates.h"
 
 namespace poke {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The pictures the build paints, in the folder it paints them into.
-fs::path PaintedFile(const std::string& key, const char* ext) {
-    const std::string prefix = "Assets/", suffix = ".asset";
-    std::string path = key.substr(prefix.size());
-    path = path.substr(0, path.size() - suffix.size());
-    return fs::path(BuiltinAssetLoader::DevelopmentRoots().back()) / (path + ext);
-}
-
-std::shared_ptr<engine::Sprite> PaintedSprite(const std::string& key) {
-    if (key.rfind("Assets/client_res/", 0) != 0 || key.size() < 6 || key.substr(key.size() - 6) != ".asset") return nullptr;
-    if (!fs::is_regular_file(PaintedFile(key, ".png"))) return nullptr;
-    auto s = std::make_shared<engine::Sprite>();
-    s->name = key;
-    s->texture = std::make_shared<engine::TextureRef>(key, 64, 64);
-    return s;
-}
+using test::PaintedFile;
+using Kind = test::PartKind;
+using Part = test::TemplatePart;
 
 class MalayContentTest : public ::testing::Test {
 protected:
@@ -60,60 +42,14 @@ protected:
         LocalizeText::RegisterTemplateType();
     }
     void TearDown() override {
-        for (engine::GameObject* root : mRoots) engine::World::Instance().Destroy(root);
+        mTemplates.DestroyAll();
         test::ResetLua();
     }
 
-    // The template as the view manager builds it, with the painted pictures;
-    // anything the build refuses or cannot find is a failure line.
-    engine::GameObject* Build(const std::string& name) {
-        std::ifstream in("assets/client_res/prefab/ui/" + name + ".prefab");
-        EXPECT_TRUE(in) << name << " is missing (run from the source folder)";
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        test::LogCapture log;
-        auto json = engine::Template::Parse(text, name);
-        if (!json) return nullptr;
-        engine::GameObject* root = engine::Template::Instantiate(*json, nullptr, engine::TemplateAssets{&PaintedSprite, {}});
-        for (const auto& line : log.Lines()) ADD_FAILURE() << name << ": " << line.text;
-        if (root) mRoots.push_back(root);
-        return root;
-    }
+    engine::GameObject* Build(const std::string& name) { return mTemplates.Build(name); }
 
-    std::vector<engine::GameObject*> mRoots;
+    test::PaintedTemplates mTemplates;
 };
-
-enum class Kind { Node, Text, Image, Fill, Button, Switch, Hidden };
-
-struct Part {
-    std::string path;
-    Kind kind;
-};
-
-// Whether the node is of the kind the game code takes it as.
-std::string Check(engine::GameObject* root, const Part& part) {
-    engine::GameObject* node = root->Find(part.path);
-    if (!node) return "missing";
-    if (!engine::RectTransform::Of(node)) return "no rectangle";
-    auto* image = node->GetComponent<engine::Image>();
-    switch (part.kind) {
-        case Kind::Node: return "";
-        case Kind::Text: return node->GetComponent<engine::Text>() ? "" : "no text";
-        case Kind::Image: return image ? "" : "no image";
-        case Kind::Fill:
-            return image && image->type() == engine::Image::Type::Filled ? "" : "not a filled image";
-        // A wrapped button needs a picture that catches the touch.
-        case Kind::Button: return image && image->raycastTarget ? "" : "catches no touch";
-        // The switch widget slides its knob.
-        case Kind::Switch:
-            if (!image || !image->raycastTarget) return "catches no touch";
-            return node->Find("dropdown_purple") && node->Find("dropdown_purple")->GetComponent<engine::Image>()
-                       ? ""
-                       : "no knob";
-        // Templates the code copies and shows, or parts it shows when due.
-        case Kind::Hidden: return node->activeSelf() ? "shown at the start" : "";
-    }
-    return "";
-}
 
 std::vector<Part> TableViewParts() {
     using K = Kind;
@@ -126,9 +62,9 @@ std::vector<Part> TableViewParts() {
         {"contentNode/tableNode_tr/fingerLayer_tr", K::Node},
         {"contentNode/tableNode_tr/boomLayer_tr", K::Node},
         {"contentNode/tableNode_tr/aniMidderLayer/midderLayer_tr", K::Node},
-        {"contentNode/tableNode_tr/flyBoom_tr", K::Hidden},
-        {"contentNode/tableNode_tr/boomEffect", K::Hidden},
-        {"contentNode/handAreaNode/vsBtns_tr", K::Hidden},
+        {"contentNode/tableNode_tr/flyBoom_tr", K::Off},
+        {"contentNode/tableNode_tr/boomEffect", K::Off},
+        {"contentNode/handAreaNode/vsBtns_tr", K::Off},
         {"contentNode/handAreaNode/vsBtns_tr/btnSort_tr", K::Button},
         {"contentNode/handAreaNode/vsBtns_tr/btnHint_tr", K::Button},
         {"contentNode/handAreaNode/handCardsArea_tr", K::Node},
@@ -142,23 +78,23 @@ std::vector<Part> TableViewParts() {
         {"btnsParent/btnChat_tr/chatRedPoint_tr/chatRedPointTips_txt", K::Text},
         {"btnsParent/btnHelp_tr", K::Button},
         {"btnsParent/TopEv_tr", K::Image},
-        {"Ol_rewards_win_tr", K::Hidden},
-        {"Down_tr", K::Hidden},
+        {"Ol_rewards_win_tr", K::Off},
+        {"Down_tr", K::Off},
         {"Down_tr/switch/switchSound_tr", K::Switch},
         {"Down_tr/switch/switchVib_tr", K::Switch},
         {"Down_tr/switch/switchAssist_tr", K::Switch},
         {"Down_tr/BtnStore_tr", K::Button},
         {"Down_tr/btnBack_tr", K::Button},
-        {"selPage_tr", K::Hidden},
+        {"selPage_tr", K::Off},
         {"selPage_tr", K::Button},
         {"selPage_tr/selCont_tr", K::Node},
-        {"willBegin_tr", K::Hidden},
+        {"willBegin_tr", K::Off},
         {"willBegin_tr/willBeginTop_img", K::Fill},
         {"willBegin_tr/willBeginDown_img", K::Fill},
         {"willBegin_tr/willBeginLabel_txt", K::Text},
         {"PopEmojiShow_tr", K::Node},
         {"popShow_tr", K::Node},
-        {"trusteeship_tr", K::Hidden},
+        {"trusteeship_tr", K::Off},
         {"trusteeship_tr/mask/trusteCancel_tr", K::Button},
     };
     for (int i = 1; i <= 5; ++i) parts.push_back({"Ol_rewards_win_tr/rewards_schedule" + std::to_string(i) + "_tr", K::Node});
@@ -171,7 +107,7 @@ std::vector<Part> TableViewParts() {
         parts.push_back({head + "info/surplus", K::Image});
         parts.push_back({head + "info/surplus/number", K::Text});
         for (const char* mark : {"info/foldImg", "info/outImg", "info/grayImg", "info/robot", "info/surplus"})
-            parts.push_back({head + mark, K::Hidden});
+            parts.push_back({head + mark, K::Off});
         parts.push_back({head + "info/bar", K::Node});
     }
     for (int i = 0; i < 24; ++i) {
@@ -179,9 +115,9 @@ std::vector<Part> TableViewParts() {
         parts.push_back({slot + "frame", K::Image});
         for (const char* area : {"cardsArea", "flagRoot", "effectArea"}) parts.push_back({slot + area, K::Node});
         parts.push_back({slot + "finger", K::Image});
-        parts.push_back({slot + "finger", K::Hidden});
+        parts.push_back({slot + "finger", K::Off});
         parts.push_back({slot + "near", K::Image});
-        parts.push_back({slot + "near", K::Hidden});
+        parts.push_back({slot + "near", K::Off});
         parts.push_back({slot + "near/pos", K::Image});
         parts.push_back({slot + "near/point", K::Image});
     }
@@ -202,9 +138,9 @@ std::vector<Part> ResultViewParts() {
             {"ViewNode_tr/headNode/ribbon_img", K::Image},
             {"ViewNode_tr/headNode/ribbon_img/ribbon_txt", K::Text},
             {"ViewNode_tr/btnBack_tr", K::Button},
-            {"ViewNode_tr/btnBack_tr", K::Hidden},
+            {"ViewNode_tr/btnBack_tr", K::Off},
             {"ViewNode_tr/btnStay_tr", K::Button},
-            {"ViewNode_tr/btnStay_tr", K::Hidden}};
+            {"ViewNode_tr/btnStay_tr", K::Off}};
 }
 
 std::vector<Part> BoardViewParts() {
@@ -222,7 +158,7 @@ std::vector<Part> BoardViewParts() {
                                  "groupAreaNode/singleScore/Image/label", "jiesuanInfoNode/discount/label",
                                  "jiesuanInfoNode/settleSorce"})
             parts.push_back({row + text, K::Text});
-        for (const char* hidden : {"head/out", "selfFrame", "jiesuanInfoNode/discount"}) parts.push_back({row + hidden, K::Hidden});
+        for (const char* hidden : {"head/out", "selfFrame", "jiesuanInfoNode/discount"}) parts.push_back({row + hidden, K::Off});
         parts.push_back({row + "jiesuanInfoNode/discount", K::Node});
         parts.push_back({row + "groupAreaNode/cardsArea/mask", K::Node});
     }
@@ -237,18 +173,9 @@ TEST_F(MalayContentTest, TemplatesHoldEveryPartTheGameFindsOfItsKind) {
     const std::vector<Case> cases = {{"malayRy_view", TableViewParts()},
                                      {"malayRyJiesuanResult_view", ResultViewParts()},
                                      {"malayRyJiesuan_view", BoardViewParts()},
-                                     {"malayRy_card", {{"Card", Kind::Button}, {"tip", Kind::Image}, {"tip", Kind::Hidden},
-                                                       {"pre", Kind::Image}, {"pre", Kind::Hidden}}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        engine::GameObject* root = Build(c.name);
-        ASSERT_NE(root, nullptr);
-        EXPECT_EQ(root->name(), c.name) << "views are found by their template's name";
-        for (const Part& part : c.parts) {
-            const std::string why = Check(root, part);
-            EXPECT_TRUE(why.empty()) << part.path << ": " << why;
-        }
-    }
+                                     {"malayRy_card", {{"Card", Kind::Button}, {"tip", Kind::Image}, {"tip", Kind::Off},
+                                                       {"pre", Kind::Image}, {"pre", Kind::Off}}}};
+    for (const Case& c : cases) test::ExpectParts(mTemplates, c.name, c.parts);
 }
 
 // The parts whose shape the code relies on beyond their path.

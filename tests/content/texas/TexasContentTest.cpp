@@ -8,9 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,40 +21,23 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/template/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SingleSided.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Text.h"
 #include "tests/content/lua/LuaTestContent.h"
-#include "tests/support/log/LogCapture.h"
+#include "tests/support/content/PaintedTemplates.h"
 
 namespace poke {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path PaintedFile(const std::string& key, const char* ext) {
-    const std::string prefix = "Assets/", suffix = ".asset";
-    std::string path = key.substr(prefix.size());
-    path = path.substr(0, path.size() - suffix.size());
-    return fs::path(BuiltinAssetLoader::DevelopmentRoots().back()) / (path + ext);
-}
-
-// The pictures the build paints; any other key is refused, so a picture
-// that is not painted fails the build of the template.
-std::shared_ptr<engine::Sprite> PaintedSprite(const std::string& key) {
-    if (key.rfind("Assets/client_res/", 0) != 0 || key.size() < 6 || key.substr(key.size() - 6) != ".asset") return nullptr;
-    if (!fs::is_regular_file(PaintedFile(key, ".png"))) return nullptr;
-    auto s = std::make_shared<engine::Sprite>();
-    s->name = key;
-    s->texture = std::make_shared<engine::TextureRef>(key, 64, 64);
-    return s;
-}
+using Kind = test::PartKind;
+using Part = test::TemplatePart;
 
 class TexasContentTest : public ::testing::Test {
 protected:
@@ -66,54 +46,14 @@ protected:
         LocalizeText::RegisterTemplateType();
     }
     void TearDown() override {
-        for (engine::GameObject* root : mRoots) engine::World::Instance().Destroy(root);
+        mTemplates.DestroyAll();
         test::ResetLua();
     }
 
-    engine::GameObject* Build(const std::string& name) {
-        std::ifstream in("assets/client_res/prefab/ui/" + name + ".prefab");
-        EXPECT_TRUE(in) << name << " is missing (run from the source folder)";
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        test::LogCapture log;
-        auto json = engine::Template::Parse(text, name);
-        if (!json) return nullptr;
-        engine::GameObject* root = engine::Template::Instantiate(*json, nullptr, engine::TemplateAssets{&PaintedSprite, {}});
-        for (const auto& line : log.Lines()) ADD_FAILURE() << name << ": " << line.text;
-        if (root) mRoots.push_back(root);
-        return root;
-    }
+    engine::GameObject* Build(const std::string& name) { return mTemplates.Build(name); }
 
-    std::vector<engine::GameObject*> mRoots;
+    test::PaintedTemplates mTemplates;
 };
-
-// How the code takes a part. Off: a template the code copies and shows, or
-// a part it activates when due. Shrunk: a part it shows by scaling it to one.
-enum class Kind { Node, Text, Image, Fill, Button, Off, Shrunk };
-
-struct Part {
-    std::string path;
-    Kind kind;
-};
-
-std::string Check(engine::GameObject* root, const Part& part) {
-    engine::GameObject* node = root->Find(part.path);
-    if (!node) return "missing";
-    auto* rect = engine::RectTransform::Of(node);
-    if (!rect) return "no rectangle";
-    auto* image = node->GetComponent<engine::Image>();
-    switch (part.kind) {
-        case Kind::Node: return "";
-        case Kind::Text: return node->GetComponent<engine::Text>() ? "" : "no text";
-        case Kind::Image: return image ? "" : "no image";
-        case Kind::Fill: return image && image->type() == engine::Image::Type::Filled ? "" : "not a filled image";
-        case Kind::Button: return image && image->raycastTarget ? "" : "catches no touch";
-        case Kind::Off: return node->activeSelf() ? "shown at the start" : "";
-        case Kind::Shrunk:
-            if (!node->activeSelf()) return "inactive: scaling it to one would not show it";
-            return rect->localScale.x == 0.f && rect->localScale.y == 0.f ? "" : "shown at the start";
-    }
-    return "";
-}
 
 // Every path the table view's code finds, with its kind.
 std::vector<Part> ViewParts() {
@@ -252,16 +192,7 @@ TEST_F(TexasContentTest, TemplatesHoldEveryPartTheGameFindsOfItsKind) {
         {"texas_card", {{"Card", Kind::Image}, {"highLight", Kind::Image}, {"highLight", Kind::Shrunk},
                         {"back", Kind::Image}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        engine::GameObject* root = Build(c.name);
-        ASSERT_NE(root, nullptr);
-        EXPECT_EQ(root->name(), c.name) << "views are found by their template's name";
-        for (const Part& part : c.parts) {
-            const std::string why = Check(root, part);
-            EXPECT_TRUE(why.empty()) << part.path << ": " << why;
-        }
-    }
+    for (const Case& c : cases) test::ExpectParts(mTemplates, c.name, c.parts);
 }
 
 // What the code relies on beyond the paths: children by position, the

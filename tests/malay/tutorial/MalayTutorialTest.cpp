@@ -120,7 +120,7 @@ protected:
     }
     static void Run(double seconds) { Frame(static_cast<int>(seconds * 30.0 + 0.5)); }
     static void Touch(const char* card) {
-        MalayRyCardController* c = MalayRyHandCardsManager::Instance().GetCard(test::MCard(card));
+        MalayRyCardController* c = MalayRyHandCardsManager::Instance().GetCard(test::Card(card));
         ASSERT_NE(c, nullptr) << card;
         auto* relay = c->gameObject()->GetComponent<EventListener>();
         ASSERT_TRUE(relay && relay->onClick) << card << " takes no touch";
@@ -188,7 +188,7 @@ TEST_F(MalayTutorialTable, TheTutorialGuidesTheRoundAndLeavesThroughStageFive) {
     *seats.add_players() = test::Seat("d", 3);
     Serve(eMsgId::CMD_S2C_GAME_ENTER, seats);
     game::Begin deal;
-    for (int32_t c : test::MCards("3H 9C 4H KD 5H")) deal.add_cards(c);
+    for (int32_t c : test::Cards("3H 9C 4H KD 5H")) deal.add_cards(c);
     deal.set_turn(20);
     Serve(eMsgId::CMD_S2C_GAME_BEGIN, deal);
     MalayRyHandCardsManager::Instance().RefreshCardList();

@@ -13,8 +13,11 @@ namespace poke::test {
 // Cards written as text, the one notation of the card tests: rank then suit,
 // "4D" is the four of diamonds (ranks A 2..9 T J Q K, suits C D S H); "X1" and
 // "X2" are the printed jokers of rank 1 and 2; each trailing ' is one more deck
-// copy ("7S'" is the second deck's seven). Hands are cards separated by spaces.
-inline int32_t Card(std::string_view text) {
+// copy ("7S'" is the second deck's seven). A joker laid for a card is written
+// with it, "X1=4D": the card it stands for sits above the joker's 9 bits, as
+// the Malay table carries it. Hands are cards separated by spaces. Text that
+// names no card is -1.
+inline int32_t PlainCard(std::string_view text) {
     int32_t stack = 0;
     while (!text.empty() && text.back() == '\'') {
         ++stack;
@@ -29,6 +32,16 @@ inline int32_t Card(std::string_view text) {
     if (rank == std::string_view::npos || suit == std::string_view::npos) return -1;
     return GinPokeUtil::StackSuitRank2Value(stack, static_cast<int32_t>(suit) + 1,
                                             static_cast<int32_t>(rank) + 1);
+}
+
+inline int32_t Card(std::string_view text) {
+    const auto eq = text.find('=');
+    if (eq == std::string_view::npos) return PlainCard(text);
+    const int32_t joker = PlainCard(text.substr(0, eq));
+    const int32_t card = PlainCard(text.substr(eq + 1));
+    // Only a joker stands for a card, and only for a card that is no joker.
+    if (joker < 0 || card < 0 || ((joker >> 4) & 7) != 0 || ((card >> 4) & 7) == 0) return -1;
+    return joker | (card << 9);
 }
 
 inline std::vector<int32_t> Cards(std::string_view hand) {

@@ -40,20 +40,12 @@ constexpr uint16_t kNextRound = 16424;
 
 int32_t Plain(int32_t v) { return v & 511; }
 
-// "X1=4D": a printed joker standing for 4D, as the client marks it (the card
-// stood for above the plain value).
+// The script's cards, a printed joker laid for a card as "X1=4D".
 std::vector<int32_t> MalayCards(const std::string& text) {
     std::vector<int32_t> out;
     std::istringstream in(text);
     std::string card;
-    while (in >> card) {
-        const auto eq = card.find('=');
-        if (eq == std::string::npos) {
-            out.push_back(Card(card));
-        } else {
-            out.push_back(Card(card.substr(0, eq)) | (Card(card.substr(eq + 1)) << 9));
-        }
-    }
+    while (in >> card) out.push_back(Card(card));
     return out;
 }
 

@@ -302,11 +302,8 @@ engine::Result<void> ReadRummy500(const json& g, LoopbackScript::Rummy500& t) {
 bool MalayCardsRead(const std::string& text) {
     std::istringstream in(text);
     std::string card;
-    while (in >> card) {
-        const auto eq = card.find('=');
-        for (const std::string& part : {card.substr(0, eq), eq == std::string::npos ? card : card.substr(eq + 1)})
-            if (Cards(part).size() != 1 || Cards(part)[0] < 0) return false;
-    }
+    while (in >> card)
+        if (Card(card) < 0) return false;
     return true;
 }
 
