@@ -26,7 +26,10 @@ public:
     uint8_t U8() { return Empty() ? 0 : mBytes[mPos++]; }
     // Two bytes, low first, as a signed 16-bit value.
     int32_t I16() {
-        const uint16_t v = static_cast<uint16_t>(U8() | (U8() << 8));
+        // Two statements: the operands of | may be read in either order.
+        const uint32_t low = U8();
+        const uint32_t high = U8();
+        const uint16_t v = static_cast<uint16_t>(low | (high << 8));
         return static_cast<int16_t>(v);
     }
     // Up to `n` bytes as they stand; fewer when the input ends first.
