@@ -1,0 +1,17 @@
+#include "client/redblack/RedBlackInstall.h"
+
+#include <memory>
+
+#include "client/lobby/GameEntryBase.h"
+#include "client/redblack/RedBlackEntry.h"
+#include "client/redblack/rbWeb.h"
+
+namespace poke {
+
+void InstallRedBlackTable() {
+    enter::GameEntries::Install(
+        enter::eGameEntry::RedBlack, [] { return std::make_unique<RedBlackEntry>(); },
+        [] { return rbWeb::MakeHandle(); });
+}
+
+}  // namespace poke
