@@ -161,6 +161,7 @@ int32_t RedBlackFightNodeBase::AddData(std::shared_ptr<IRedBlackFightData> item)
 }
 
 RedBlackFightData::RedBlackFightData(std::string selfId) : mSelfId(std::move(selfId)) {
+    ENGINE_SLOT_CTOR(RedBlackFightData, mSelfId);
     mCurrentSelChip = mSelectChipIdx;
     EnsureCloseActions();
     mSelfSelectInfo.set_roleid(mSelfId);
@@ -168,7 +169,6 @@ RedBlackFightData::RedBlackFightData(std::string selfId) : mSelfId(std::move(sel
     mPlayerList.reserve(40);
     mMaxBet = ReadMaxBet();
     AddSomeAction();
-    ENGINE_SLOT_CTOR(RedBlackFightData, mSelfId);
 }
 
 RedBlackFightData::~RedBlackFightData() = default;
@@ -290,8 +290,7 @@ void RedFightHelper::DoAllAction(RedFightActionName group) {
 }
 
 void RedFightHelper::DoAllAction(RedBlackFightData& table, RedFightActionName group) {
-    ENGINE_SLOT_STATIC_OVERLOAD(RedFightHelper, DoAllAction, "(RedBlackFightData,RedFightActionName)", table,
-                                group);
+    ENGINE_SLOT_STATIC_OVERLOAD(RedFightHelper, DoAllAction, "(RedBlackFightData,RedFightActionName)", table, group);
     const auto name = static_cast<int32_t>(group);
     table.mSingleAction.DoAllActionWithClear(name);
     table.mStaticAction.DoAllAction(name);
