@@ -302,15 +302,22 @@ PaintedSprite Others(std::string path, int side) {
     return {std::move(path), c.ToImage(), std::nullopt};
 }
 
-// The will-begin wipe's band: dark, gold lines above and below, fading out
-// at both ends.
-PaintedSprite Band(std::string path, int w, int h) {
+// One half of the will-begin wipe: a dark band with a gold line on its outer
+// edge (`lineOnTop` for the upper half), fading out at both ends; the two
+// halves meet in the middle.
+PaintedSprite Band(std::string path, int w, int h, bool lineOnTop) {
     Canvas c(w, h);
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     c.Paint([](float, float) { return -1e9f; }, [=](float x, float y) {
-        const float ends = std::min(1.f, std::min(x, fw - x) / (fw * 0.2f));
-        if (y < 3.f || y > fh - 3.f) return Rgba::Hex(0xffd54a, 0.95f * ends);
-        return Rgba::Mix(Rgba::Hex(0x3a0a2a, 0.9f * ends), Rgba::Hex(0x0a0a30, 0.9f * ends), x / fw);
+        const float ends = std::min(1.f, std::min(x, fw - x) / (fw * 0.12f));
+        const float edge = lineOnTop ? y : fh - y;
+        // A clear row outside the line, so a stretched band does not pull the
+        // line's colour round to its other edge.
+        if (edge < 2.f) return Rgba::Hex(0xffd54a, 0.f);
+        if (edge < 6.f) return Rgba::Hex(0xffd54a, ends);
+        const float glow = std::max(0.f, 1.f - (edge - 6.f) / (fh * 0.5f)) * 0.12f;
+        const Rgba base = Rgba::Mix(Rgba::Hex(0x4a0a30), Rgba::Hex(0x0a1040), x / fw);
+        return Rgba{base.r + glow, base.g + glow * 0.8f, base.b, ends};
     });
     return {std::move(path), c.ToImage(), std::nullopt};
 }
@@ -427,7 +434,8 @@ void PaintRedBlackSprites(const PaintFonts& fonts, std::vector<PaintedSprite>& o
     out.push_back(Crown(rb + "cap_rich", 48));
     out.push_back(Cup(rb + "cap_win", 48));
     out.push_back(Others(rb + "others", 96));
-    out.push_back(Band(rb + "wipe_band", 640, 90));
+    out.push_back(Band(rb + "wipe_top", 640, 90, true));
+    out.push_back(Band(rb + "wipe_down", 640, 90, false));
     out.push_back(Ring(rb + "time_ring", 96, 9.f));
     out.push_back(Disc(rb + "time_disc", 96));
     out.push_back(SideBanner(fonts, rb + "vs_blue", 620, 56, Rgba::Hex(0x3a7ae8), Rgba::Hex(0x0e2f78), U"BLUE", true));
