@@ -454,7 +454,6 @@ const std::vector<Recipe>& Recipes() {
         {"holdem_voice_straight.wav", kEffectPeak, [] { return Spoken({1.0, 1.12}, 1, 250); }},
         {"holdem_voice_two_pair.wav", kEffectPeak, [] { return Spoken({1.08, 1.0}, 1, 250); }},
         {"holdem_voice_three_of_a_kind.wav", kEffectPeak, [] { return Spoken({1.12, 1.0, 1.05, 0.92}, 0, 250); }},
-        // The tutorial's overlay letting go.
         // Red/black: a heavy stack of chips landing; the star's whoosh to a bet area; the vs clash; the bet-start
         // fanfare and the will-begin swoop; red's and blue's win stings.
         {"rb_chip_stack.wav", kEffectPeak,
@@ -513,6 +512,7 @@ const std::vector<Recipe>& Recipes() {
              t.Bell(0.4, 0.8, Midi(86), 0.3);
              return t;
          }},
+        // The tutorial's overlay letting go.
         {"guide_release.wav", kEffectPeak,
          [] {
              Track t(0.3);
