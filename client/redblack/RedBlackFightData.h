@@ -174,6 +174,9 @@ public:
     SystemList mSystemList;
     bool mIsReBuild = false;
     bool mIsSettleStage = false;
+    // Set when this table's end builds the next one on the same flow (the next
+    // round, a made reconnect): the lobby it passes through is not a return.
+    bool mNextEntryFollows = false;
 
 private:
     void AddSomeAction();

@@ -234,6 +234,7 @@ void RedBlackFightNetSystem::GameTurnCallBack(const S2CMsgData& data) {
             Post(eMsg::ePlayStage, static_cast<int32_t>(eRedBlackStage::eRoundBegin));
             break;
         case game::Statenotify::GameNextRound: {
+            table->mNextEntryFollows = true;
             Post(eMsg::eGameOver);
             Post(eMsg::eQuitGame);
             RedFightHelper::DoAllAction(*table, RedFightActionName::eGameOver);

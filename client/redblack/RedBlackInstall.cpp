@@ -3,17 +3,26 @@
 #include <memory>
 
 #include "client/lobby/GameEntryBase.h"
-#include "client/redblack/RedBlackEntry.h"
+#include "client/redblack/RedBlackFightStageMgrSystem.h"
 #include "client/redblack/rbWeb.h"
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
+
+RedBlackSystemMakers RedBlackTableSystems() {
+    ENGINE_SLOT_STATIC(poke, RedBlackTableSystems);
+    RedBlackSystemMakers makers;
+    makers.stageMgr = [] { return SystemBase::Create<RedBlackFightStageMgrSystem>(); };
+    makers.settlement = [] { return SystemBase::Create<RedBlackFightSettlementSystem>(); };
+    return makers;
+}
 
 void InstallRedBlackTable() {
     ENGINE_SLOT_STATIC(poke, InstallRedBlackTable);
     enter::GameEntries::Install(
         enter::eGameEntry::RedBlack, [] { return std::make_unique<RedBlackEntry>(); },
         [] { return rbWeb::MakeHandle(); });
+    RedBlackSystemMakers::Set(RedBlackTableSystems());
 }
 
 }  // namespace poke

@@ -25,7 +25,7 @@ enum class RedFightActionName : int32_t { eGameOver = 0, eOther = 1, eGameQuit =
 enum class RedFightActionPos : int32_t { eQuitFunc = 0, eChooseRotate = 1 };
 
 // Stage ids posted with ePlayStage.
-enum class eRedBlackStage : int32_t { eEnterGame = 0, eRoundBegin = 1 };
+enum class eRedBlackStage : int32_t { eEnterGame = 0, eRoundBegin = 1, eSettlement = 2, eNextRoundReady = 3, eBack2Lobby = 4 };
 
 // Keys of the table's UI router, posted with eFreshUI.
 enum class eRedBlackFightUI : int32_t { eFreshInitData = 0, eFreshSelChip = 1 };

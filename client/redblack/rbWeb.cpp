@@ -101,6 +101,8 @@ bool rbWeb::OnReConnect() {
     std::shared_ptr<rbWeb> keep = weak_from_this().lock();
     // Never reset on success: every third reconnect of a session is refused.
     const bool allowed = NetReconnectControl::Instance().CanReconnect(kReconnectName);
+    if (allowed)
+        if (RedBlackFightData* table = RedBlackFightDataUtil::mData()) table->mNextEntryFollows = true;
     CloseGame();
     if (!allowed) {
         CustomDebug::LogWarning("failed to reconnect the red/black table: every third reconnect is refused");
