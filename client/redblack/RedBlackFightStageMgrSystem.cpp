@@ -347,12 +347,12 @@ void RedBlackFightBack2Lobby::end() { ENGINE_SLOT(RedBlackFightBack2Lobby, end);
 // ---- the stage list and the machine ----
 
 RedBlackFightStage::RedBlackFightStage() {
+    ENGINE_SLOT_CTOR(RedBlackFightStage);
     mStages_.push_back(std::make_unique<RedBlackFightEnterGame>());
     mStages_.push_back(std::make_unique<RedBlackFightRoundBegin>());
     mStages_.push_back(std::make_unique<RedBlackFightSettlement>());
     mStages_.push_back(std::make_unique<RedBlackFightReadyNextRound>());
     mStages_.push_back(std::make_unique<RedBlackFightBack2Lobby>());
-    ENGINE_SLOT_CTOR(RedBlackFightStage);
 }
 
 IGameStage* RedBlackFightStage::GetStage(int32_t i) {
@@ -362,8 +362,8 @@ IGameStage* RedBlackFightStage::GetStage(int32_t i) {
 }
 
 RedBlackFightStageMgrSystem::RedBlackFightStageMgrSystem() {
-    InitStage();
     ENGINE_SLOT_CTOR(RedBlackFightStageMgrSystem);
+    InitStage();
 }
 
 RedBlackFightStageMgrSystem::~RedBlackFightStageMgrSystem() {

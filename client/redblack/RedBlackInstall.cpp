@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "client/lobby/GameEntryBase.h"
+#include "client/redblack/RedBlackFightPlayerSystem.h"
 #include "client/redblack/RedBlackFightStageMgrSystem.h"
 #include "client/redblack/rbWeb.h"
 #include "engine/patch/PatchSlot.h"
@@ -12,6 +13,7 @@ namespace poke {
 RedBlackSystemMakers RedBlackTableSystems() {
     ENGINE_SLOT_STATIC(poke, RedBlackTableSystems);
     RedBlackSystemMakers makers;
+    makers.player = [] { return SystemBase::Create<RedBlackFightPlayerSystem>(); };
     makers.stageMgr = [] { return SystemBase::Create<RedBlackFightStageMgrSystem>(); };
     makers.settlement = [] { return SystemBase::Create<RedBlackFightSettlementSystem>(); };
     return makers;
@@ -23,6 +25,7 @@ void InstallRedBlackTable() {
         enter::eGameEntry::RedBlack, [] { return std::make_unique<RedBlackEntry>(); },
         [] { return rbWeb::MakeHandle(); });
     RedBlackSystemMakers::Set(RedBlackTableSystems());
+    RedBlackFightPlayer::SetThrowerSwitch(&RedBlackFightPlayerSystem::SwitchThrower);
 }
 
 }  // namespace poke
