@@ -42,6 +42,9 @@ RBHeadUIData* UiOf(int32_t idx) {
     return table ? table->mPlayers.GetHeadUiData(idx) : nullptr;
 }
 
+// An empty slot's record: a fresh empty one, so a throw on it changes no shared record.
+std::shared_ptr<RBHeadData> EmptyRecord() { return std::make_shared<RBHeadData>(RBHeadData::Default()); }
+
 RedBlackHeadParts& Parts() {
     static RedBlackHeadParts parts;
     return parts;
@@ -172,7 +175,7 @@ const RedBlackHeadParts& RedBlackHeadParts::Get() {
 
 redBlackPlayer::redBlackPlayer(int32_t idx, glm::vec3 shakeOffset, std::unique_ptr<IUIHeadBase> throwGold)
     : mIdx(idx),
-      mDatas_(std::shared_ptr<const RBHeadData>(), &RBHeadData::Default()),
+      mDatas_(EmptyRecord()),
       mShakeOffset_(shakeOffset),
       mImgFresh(std::make_unique<UIHeadImg>()),
       mCoinFresh(std::make_unique<UIHeadGold>()),
@@ -192,7 +195,7 @@ void redBlackPlayer::Fresh(IHeadInfo* info) {
     if (record)
         mDatas_ = record;
     else
-        mDatas_ = std::shared_ptr<const RBHeadData>(std::shared_ptr<const RBHeadData>(), &RBHeadData::Default());
+        mDatas_ = EmptyRecord();
     if (mType_ & eCoin) mCoinFresh->Fresh(this);
     if (mType_ & eImg) mImgFresh->Fresh(this);
     if ((mType_ & eThrowGold) && mThrowGold) mThrowGold->Fresh(this);
@@ -220,11 +223,11 @@ RBHeadUIData* redBlackPlayer::UiData() const {
 }
 
 std::string redBlackPlayer::mID() {
-    ENGINE_SLOT(redBlackPlayer, mID);
+    ENGINE_SLOT_OVERLOAD(redBlackPlayer, mID, "()");
     return mDatas_->mID;
 }
 
-void redBlackPlayer::mID(const std::string& id) { ENGINE_SLOT(redBlackPlayer, mID, id); }
+void redBlackPlayer::mID(const std::string& id) { ENGINE_SLOT_OVERLOAD(redBlackPlayer, mID, "(string)", id); }
 
 IHeadImage* redBlackPlayer::mImg() {
     ENGINE_SLOT(redBlackPlayer, mImg);
@@ -260,12 +263,12 @@ int32_t redBlackPlayer::mGold() {
 }
 
 int32_t redBlackPlayer::mType() {
-    ENGINE_SLOT(redBlackPlayer, mType);
+    ENGINE_SLOT_OVERLOAD(redBlackPlayer, mType, "()");
     return mType_;
 }
 
 void redBlackPlayer::mType(int32_t type) {
-    ENGINE_SLOT(redBlackPlayer, mType, type);
+    ENGINE_SLOT_OVERLOAD(redBlackPlayer, mType, "(int32_t)", type);
     mType_ = type;
 }
 
@@ -291,38 +294,38 @@ glm::vec3 redBlackPlayer::mShakeOffset() {
     return mShakeOffset_;
 }
 
-const CustomPerPlayerRaiseInfo* redBlackPlayer::mGoldInfo() {
+CustomPerPlayerRaiseInfo* redBlackPlayer::mGoldInfo() {
     ENGINE_SLOT(redBlackPlayer, mGoldInfo);
     return &mDatas_->mRaiseInfo;
 }
 
 int32_t redBlackPlayer::mGoldType() {
-    ENGINE_SLOT(redBlackPlayer, mGoldType);
+    ENGINE_SLOT_OVERLOAD(redBlackPlayer, mGoldType, "()");
     return mGoldType_;
 }
 
 void redBlackPlayer::mGoldType(int32_t v) {
-    ENGINE_SLOT(redBlackPlayer, mGoldType, v);
+    ENGINE_SLOT_OVERLOAD(redBlackPlayer, mGoldType, "(int32_t)", v);
     mGoldType_ = v;
 }
 
 int32_t redBlackPlayer::mGoldArea() {
-    ENGINE_SLOT(redBlackPlayer, mGoldArea);
+    ENGINE_SLOT_OVERLOAD(redBlackPlayer, mGoldArea, "()");
     return mGoldArea_;
 }
 
 void redBlackPlayer::mGoldArea(int32_t v) {
-    ENGINE_SLOT(redBlackPlayer, mGoldArea, v);
+    ENGINE_SLOT_OVERLOAD(redBlackPlayer, mGoldArea, "(int32_t)", v);
     mGoldArea_ = v;
 }
 
 int32_t redBlackPlayer::mGoldNum() {
-    ENGINE_SLOT(redBlackPlayer, mGoldNum);
+    ENGINE_SLOT_OVERLOAD(redBlackPlayer, mGoldNum, "()");
     return mGoldNum_;
 }
 
 void redBlackPlayer::mGoldNum(int32_t v) {
-    ENGINE_SLOT(redBlackPlayer, mGoldNum, v);
+    ENGINE_SLOT_OVERLOAD(redBlackPlayer, mGoldNum, "(int32_t)", v);
     mGoldNum_ = v;
 }
 
@@ -360,19 +363,19 @@ void redBlackOtherPlayer::Fresh(IHeadInfo* info) {
 }
 
 std::string redBlackOtherPlayer::mID() {
-    ENGINE_SLOT(redBlackOtherPlayer, mID);
+    ENGINE_SLOT_OVERLOAD(redBlackOtherPlayer, mID, "()");
     return RedBlackFightPlayer::otherPlayer;
 }
 
-void redBlackOtherPlayer::mID(const std::string& id) { ENGINE_SLOT(redBlackOtherPlayer, mID, id); }
+void redBlackOtherPlayer::mID(const std::string& id) { ENGINE_SLOT_OVERLOAD(redBlackOtherPlayer, mID, "(string)", id); }
 
 int32_t redBlackOtherPlayer::mType() {
-    ENGINE_SLOT(redBlackOtherPlayer, mType);
+    ENGINE_SLOT_OVERLOAD(redBlackOtherPlayer, mType, "()");
     return mType_;
 }
 
 void redBlackOtherPlayer::mType(int32_t type) {
-    ENGINE_SLOT(redBlackOtherPlayer, mType, type);
+    ENGINE_SLOT_OVERLOAD(redBlackOtherPlayer, mType, "(int32_t)", type);
     mType_ = type;
 }
 
@@ -396,7 +399,7 @@ glm::vec3 redBlackOtherPlayer::mShakeOffset() {
     return {0.f, 30.f, 0.f};
 }
 
-const CustomPerPlayerRaiseInfo* redBlackOtherPlayer::mGoldInfo() {
+CustomPerPlayerRaiseInfo* redBlackOtherPlayer::mGoldInfo() {
     ENGINE_SLOT(redBlackOtherPlayer, mGoldInfo);
     const RedBlackFightData* table = Table();
     std::shared_ptr<RBHeadData> record = table ? table->mPlayers.GetHeadData(std::string(RedBlackFightPlayer::otherPlayer)) : nullptr;

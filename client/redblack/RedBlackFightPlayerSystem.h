@@ -47,7 +47,8 @@ public:
 
 class IHeadThrowGold : public virtual IHeadShake {
 public:
-    virtual const CustomPerPlayerRaiseInfo* mGoldInfo() = 0;
+    // The chips to throw; the thrower takes them and leaves the record empty.
+    virtual CustomPerPlayerRaiseInfo* mGoldInfo() = 0;
 };
 
 class IHeadSelfThrowGold : public virtual IHeadShake {
@@ -158,7 +159,7 @@ public:
     const AnimationCurve* mAni() override;
     glm::vec3 mInitPos() override;
     glm::vec3 mShakeOffset() override;
-    const CustomPerPlayerRaiseInfo* mGoldInfo() override;
+    CustomPerPlayerRaiseInfo* mGoldInfo() override;
     int32_t mGoldType() override;
     void mGoldType(int32_t v) override;
     int32_t mGoldArea() override;
@@ -173,7 +174,7 @@ public:
 
 private:
     RBHeadUIData* UiData() const;
-    std::shared_ptr<const RBHeadData> mDatas_;
+    std::shared_ptr<RBHeadData> mDatas_;
     int32_t mType_ = 0;
     glm::vec3 mShakeOffset_;
     int32_t mGoldType_ = 0, mGoldArea_ = 0, mGoldNum_ = 0;
@@ -196,7 +197,7 @@ public:
     const AnimationCurve* mAni() override;
     glm::vec3 mInitPos() override;
     glm::vec3 mShakeOffset() override;
-    const CustomPerPlayerRaiseInfo* mGoldInfo() override;
+    CustomPerPlayerRaiseInfo* mGoldInfo() override;
 
 private:
     std::unique_ptr<IUIHeadBase> _mThrowGold;

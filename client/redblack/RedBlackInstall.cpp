@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "client/lobby/GameEntryBase.h"
+#include "client/redblack/RedBlackFightFreshCoins.h"
 #include "client/redblack/RedBlackFightPlayerSystem.h"
 #include "client/redblack/RedBlackFightStageMgrSystem.h"
 #include "client/redblack/rbWeb.h"
@@ -15,6 +16,7 @@ RedBlackSystemMakers RedBlackTableSystems() {
     RedBlackSystemMakers makers;
     makers.player = [] { return SystemBase::Create<RedBlackFightPlayerSystem>(); };
     makers.stageMgr = [] { return SystemBase::Create<RedBlackFightStageMgrSystem>(); };
+    makers.freshCoins = [] { return SystemBase::Create<RedBlackFightFreshCoins>(); };
     makers.settlement = [] { return SystemBase::Create<RedBlackFightSettlementSystem>(); };
     return makers;
 }
@@ -26,6 +28,11 @@ void InstallRedBlackTable() {
         [] { return rbWeb::MakeHandle(); });
     RedBlackSystemMakers::Set(RedBlackTableSystems());
     RedBlackFightPlayer::SetThrowerSwitch(&RedBlackFightPlayerSystem::SwitchThrower);
+    RedBlackHeadParts parts;
+    parts.throwGold = [] { return std::make_unique<UIHeadThrowGold>(); };
+    parts.selfThrowGold = [] { return std::make_unique<UIHeadSelfThrowGold>(); };
+    parts.otherThrowGold = [] { return std::make_unique<UIHeadOtherThrowGold>(); };
+    RedBlackHeadParts::Set(std::move(parts));
 }
 
 }  // namespace poke

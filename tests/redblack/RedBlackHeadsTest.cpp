@@ -18,33 +18,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Text.h"
 #include "tests/redblack/RedBlackFixture.h"
+#include "tests/redblack/RedBlackHeadsView.h"
 #include "tests/support/log/LogCapture.h"
 
 namespace poke::test {
 namespace {
-
-// The table view with only its head anchors and its shake curve; it reports its creation as the real one does.
-class HeadsView : public RecordedView {
-public:
-    ViewType GetViewType() override { return ViewType::Normal; }
-    void OnShow(const ViewArgs& objs) override {
-        engine::World& world = engine::World::Instance();
-        auto anchor = [&](const std::string& name, engine::GameObject* parent) {
-            world.CreateObject(name, parent)->AddComponent<engine::RectTransform>();
-        };
-        auto* heads = world.CreateObject("heads", gameObject());
-        heads->AddComponent<engine::RectTransform>();
-        for (int i = 1; i <= 6; ++i) anchor("head" + std::to_string(i) + "_tr", heads);
-        anchor("head0_tr", gameObject());
-        anchor("head7_tr", gameObject());
-        engine::RectTransform::Of(gameObject()->Find("head7_tr"))->SetLocalPosition({5.f, 7.f, 0.f});
-        auto* curves = gameObject()->AddComponent<AnimationCurveRepositor>();
-        curves->mCurves.push_back(AnimationCurve::Linear({{0.f, 0.f}, {0.5f, 1.f}, {1.f, 0.f}}));
-        if (RedBlackFightData* table = RedBlackFightDataUtil::mData()) table->mView = this;
-        RecordedView::OnShow(objs);
-        MsgMgr::Instance().SendMsg(0, eMsg::eGameViewCreate);
-    }
-};
 
 // A throw part that counts its refreshes.
 class CountedPart : public IUIHeadBase {
