@@ -5,6 +5,7 @@
 #include "client/lobby/GameEntryBase.h"
 #include "client/redblack/RedBlackFightFreshCoins.h"
 #include "client/redblack/RedBlackFightPlayerSystem.h"
+#include "client/redblack/RedBlackFightShowCoinSystem.h"
 #include "client/redblack/RedBlackFightStageMgrSystem.h"
 #include "client/redblack/rbWeb.h"
 #include "engine/patch/PatchSlot.h"
@@ -17,6 +18,7 @@ RedBlackSystemMakers RedBlackTableSystems() {
     makers.player = [] { return SystemBase::Create<RedBlackFightPlayerSystem>(); };
     makers.stageMgr = [] { return SystemBase::Create<RedBlackFightStageMgrSystem>(); };
     makers.freshCoins = [] { return SystemBase::Create<RedBlackFightFreshCoins>(); };
+    makers.showCoin = [] { return SystemBase::Create<RedBlackFightShowCoinSystem>(); };
     makers.settlement = [] { return SystemBase::Create<RedBlackFightSettlementSystem>(); };
     return makers;
 }

@@ -2,12 +2,16 @@
 // since the last second, the labels, who pays, and the release pace.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "client/redblack/RedBlackFightFreshCoins.h"
 #include "client/redblack/RedBlackFightPlayerSystem.h"
+#include "client/redblack/RedBlackFightShowCoinSystem.h"
 #include "client/redblack/RedBlackInstall.h"
 #include "client/ui/NumberShowAni.h"
 #include "client/ui/UIManager.h"
@@ -190,6 +194,107 @@ TEST_F(ChipFlights, TheOwnSeatFliesTheTouchedChipOnceWithItsSound) {
     Post(eMsg::eFreshPlayer, fresh);
     EXPECT_EQ(flown.now, (Chips{{1, 3}})) << "one chip, the second refresh flies nothing";
     EXPECT_EQ(own->mGoldNum(), 0);
+}
+
+
+TEST_F(ChipFlights, AFlightsChipsStartTogetherAndSpreadOverTheirArea) {
+    auto table = Enter();
+    PushShow(Show({"r0"}, {}));
+    const glm::vec3 from = engine::RectTransform::Of(RedBlackFightPlayerSystem::HeadAnchor(6))->position();
+    UIHeadTool::CreateGold(1, 4, 3, from);
+    const auto& red = table->GetGoldByArea(1);
+    ASSERT_EQ(red.size(), 3u);
+    EXPECT_EQ(table->mGoldObs.size(), 3u);
+    engine::GameObject* area = RedBlackFightShowCoinSystem::GetAreaRectById(1);
+    for (const auto& chip : red) {
+        EXPECT_EQ(chip->parent(), area);
+        EXPECT_EQ(chip->name(), "goldLevel4_tr");
+        const glm::vec3 at = engine::RectTransform::Of(chip.Get())->position();
+        EXPECT_NEAR(at.x, from.x, 0.01f);
+        EXPECT_NEAR(at.y, from.y, 0.01f);
+    }
+    Frame(33);
+    for (const auto& chip : red) {
+        const glm::vec3 p = engine::RectTransform::Of(chip.Get())->localPosition();
+        EXPECT_LE(std::abs(p.x), 150.f);
+        EXPECT_LE(std::abs(p.y), 60.f);
+    }
+    LogCapture log;
+    UIHeadTool::CreateGold(3, 0, 1, from);
+    UIHeadTool::CreateGold(0, 5, 1, from);
+    EXPECT_EQ(log.Count("failed to find a red/black"), 2);
+    EXPECT_EQ(table->mGoldObs.size(), 3u);
+}
+
+// Over a scripted round with the own player in top slot 1, once the throwers
+// have emptied, the chips on the desk per area and chip equal the table's
+// totals of the last second, counted apart from the code.
+TEST_F(ChipFlights, TheDeskMatchesTheLastSecondsTotals) {
+    auto table = Enter();
+    PushShow(Show({"r0", kSelf, "r2"}, {"w0", "w1", "w2"}));
+    auto* own = dynamic_cast<redBlackPlayer*>(table->mPlayers.GetHeadFunc(6));
+    ASSERT_NE(own, nullptr);
+    // Per second: the listed heads' entries (side flag, five side counts, five luck counts), the own touches, the others.
+    struct Head {
+        const char* id;
+        int32_t flag;
+        std::vector<int32_t> side, luck;
+    };
+    std::array<int32_t, kRBCounterCount> total{};
+    std::array<int32_t, kRBCounterCount> ownCounts{};
+    std::map<std::string, std::array<int32_t, kRBCounterCount>> cumulative;
+    auto second = [&](std::vector<Head> heads, std::vector<std::pair<int32_t, int32_t>> touches,
+                      std::array<int32_t, kRBCounterCount> others) {
+        for (auto [area, chip] : touches) {
+            own->mGoldType(chip);
+            own->mGoldArea(area);
+            own->mGoldNum(1);
+            RBPlayerFreshData fresh;
+            fresh.mFreshId = kSelf;
+            fresh.mFreshType = redBlackPlayer::eThrowGold;
+            Post(eMsg::eFreshPlayer, fresh);
+            ++ownCounts[area * 5 + chip];
+            ++total[area * 5 + chip];
+        }
+        std::vector<game::PerPlayerRaiseInfo> wire(7);
+        for (size_t i = 0; i < heads.size(); ++i) {
+            auto& c = cumulative[heads[i].id];
+            for (int k = 0; k < 5; ++k) {
+                const int32_t side = k < (int)heads[i].side.size() ? heads[i].side[k] : 0;
+                const int32_t luck = k < (int)heads[i].luck.size() ? heads[i].luck[k] : 0;
+                c[heads[i].flag * 5 + k] += side;
+                c[10 + k] += luck;
+                total[heads[i].flag * 5 + k] += side;
+                total[10 + k] += luck;
+            }
+        }
+        for (int k = 0; k < kRBCounterCount; ++k) total[k] += others[k];
+        const char* slots[] = {"r0", kSelf, "r2", "w0", "w1", "w2", kSelf};
+        for (int s = 0; s < 7; ++s) {
+            std::array<int32_t, kRBCounterCount> c = s == 1 || s == 6 ? ownCounts : cumulative[slots[s]];
+            const int32_t flag = c[5] + c[6] + c[7] + c[8] + c[9] > 0 ? 1 : 0;
+            std::vector<int32_t> side(c.begin() + flag * 5, c.begin() + flag * 5 + 5);
+            wire[s] = Entry(slots[s], flag, side, std::vector<int32_t>(c.begin() + 10, c.end()));
+        }
+        PushSecond(Second(wire, std::vector<int32_t>(total.begin(), total.begin() + 5),
+                          std::vector<int32_t>(total.begin() + 5, total.begin() + 10),
+                          std::vector<int32_t>(total.begin() + 10, total.end())));
+        Frame(29);
+    };
+    second({{"r0", 0, {2, 1}, {}}, {"w1", 1, {0, 0, 3}, {1}}}, {{0, 1}, {2, 4}}, {4, 0, 0, 0, 0, 0, 2});
+    second({{"r0", 0, {1}, {}}, {"r2", 1, {0, 0, 0, 0, 2}, {}}}, {{0, 1}}, {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 3});
+    second({{"w0", 0, {0, 4}, {0, 0, 1}}}, {}, {1});
+    Frame(120);
+    std::array<int32_t, kRBCounterCount> desk{};
+    for (int32_t area = 0; area < kRBAreaCount; ++area)
+        for (const auto& chip : table->GetGoldByArea(area)) {
+            const std::string& name = chip->name();
+            ++desk[area * 5 + (name[9] - '0')];
+        }
+    EXPECT_EQ(desk, total);
+    EXPECT_EQ(Label("Number_tr/totalBlue/totalBlueCoin_txt"),
+              NumberShow::GetShowNumber(int64_t{total[0]} * 10 + total[1] * 50 + total[2] * 100 + total[3] * 500 +
+                                            total[4] * 1000, true, false));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "tests/support/table/TableWire.h"
 
@@ -37,6 +38,17 @@ public:
             auto* own = world.CreateObject(std::string("Self") + area + "_tr", number);
             own->AddComponent<engine::RectTransform>()->localScale = {0, 0, 0};
             world.CreateObject(std::string("self") + area + "Coin_txt", own)->AddComponent<engine::Text>();
+        }
+        auto* coins = world.CreateObject("Coins_tr", gameObject());
+        coins->AddComponent<engine::RectTransform>();
+        for (const char* area : {"Blue_tr", "Red_tr", "Specal_tr"})
+            world.CreateObject(area, coins)->AddComponent<engine::RectTransform>()->sizeDelta = {300.f, 120.f};
+        auto* chips = world.CreateObject("chips_tr", gameObject());
+        chips->AddComponent<engine::RectTransform>();
+        for (int i = 0; i < 5; ++i) {
+            auto* chip = world.CreateObject("goldLevel" + std::to_string(i) + "_tr", chips);
+            chip->AddComponent<engine::RectTransform>();
+            chip->AddComponent<engine::Image>();
         }
         auto* curves = gameObject()->AddComponent<AnimationCurveRepositor>();
         curves->mCurves.push_back(AnimationCurve::Linear({{0.f, 0.f}, {0.5f, 1.f}, {1.f, 0.f}}));
