@@ -454,6 +454,64 @@ const std::vector<Recipe>& Recipes() {
         {"holdem_voice_straight.wav", kEffectPeak, [] { return Spoken({1.0, 1.12}, 1, 250); }},
         {"holdem_voice_two_pair.wav", kEffectPeak, [] { return Spoken({1.08, 1.0}, 1, 250); }},
         {"holdem_voice_three_of_a_kind.wav", kEffectPeak, [] { return Spoken({1.12, 1.0, 1.05, 0.92}, 0, 250); }},
+        // Red/black: a heavy stack of chips landing; the star's whoosh to a bet area; the vs clash; the bet-start
+        // fanfare and the will-begin swoop; red's and blue's win stings.
+        {"rb_chip_stack.wav", kEffectPeak,
+         [] {
+             Track t(0.45);
+             for (int i = 0; i < 3; ++i) {
+                 t.Noise(0.04 * i, 0.05, 0.8, kHit, 900, 6000, 571 + uint32_t(i));
+                 t.Bell(0.04 * i + 0.01, 0.25, Midi(91 - i * 2), 0.3);
+             }
+             t.Tone(0.12, 0.25, Midi(55), 0.35, kPluck, Shape::Triangle);
+             return t;
+         }},
+        {"rb_star_fly.wav", kEffectPeak,
+         [] {
+             Track t(1.1);
+             t.Noise(0, 0.9, 0.5, Envelope{0.1, 0, 0.35}, 1200, 2500, 581, 9000);
+             Arpeggio(t, 0.25, 0.1, {84, 88, 91, 96}, 0.5, 0.35, Shape::Sine);
+             return t;
+         }},
+        {"rb_vs.wav", kEffectPeak,
+         [] {
+             Track t(1.0);
+             t.Noise(0, 0.12, 1.0, kHit, 200, 5000, 591);
+             t.Tone(0, 0.6, Midi(40), 0.9, Envelope{0.002, 0.25, 0.2}, Shape::Square, Midi(33));
+             t.Bell(0.02, 0.8, Midi(76), 0.45);
+             t.Bell(0.02, 0.8, Midi(83), 0.3);
+             return t;
+         }},
+        {"rb_bet_start.wav", kEffectPeak,
+         [] {
+             Track t(1.3);
+             Arpeggio(t, 0, 0.09, {67, 72, 76}, 0.3, 0.5, Shape::Square);
+             t.Tone(0.3, 0.8, Midi(79), 0.6, Envelope{0.01, 0, 0.3}, Shape::Square);
+             t.Tone(0.3, 0.8, Midi(84), 0.35, Envelope{0.01, 0, 0.3}, Shape::Triangle);
+             t.Noise(0.3, 0.3, 0.25, kSoft, 4000, 10000, 601);
+             return t;
+         }},
+        {"rb_will_begin.wav", kEffectPeak,
+         [] {
+             Track t(0.9);
+             t.Noise(0, 0.7, 0.6, Envelope{0.2, 0, 0.3}, 400, 1200, 611, 7000);
+             t.Tone(0.45, 0.4, Midi(64), 0.4, kSoft, Shape::Triangle, Midi(76));
+             return t;
+         }},
+        {"rb_red_win.wav", kEffectPeak,
+         [] {
+             Track t(1.2);
+             Arpeggio(t, 0, 0.1, {69, 73, 76, 81}, 0.7, 0.55, Shape::Square);
+             t.Bell(0.4, 0.8, Midi(93), 0.3);
+             return t;
+         }},
+        {"rb_blue_win.wav", kEffectPeak,
+         [] {
+             Track t(1.2);
+             Arpeggio(t, 0, 0.1, {62, 66, 69, 74}, 0.7, 0.55, Shape::Triangle);
+             t.Bell(0.4, 0.8, Midi(86), 0.3);
+             return t;
+         }},
         // The tutorial's overlay letting go.
         {"guide_release.wav", kEffectPeak,
          [] {

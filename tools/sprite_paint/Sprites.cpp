@@ -951,6 +951,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     PaintMalaySprites(fonts, out);
     PaintTeenPattiSprites(fonts, out);
     PaintTexasSprites(fonts, out);
+    PaintRedBlackSprites(fonts, out);
     PaintChatSprites(out);
     PaintTutorialSprites(out);
     return out;

@@ -54,6 +54,14 @@ void PaintTeenPattiSprites(const PaintFonts& fonts, std::vector<PaintedSprite>& 
 // three sizes, appended to `out`.
 void PaintTexasSprites(const PaintFonts& fonts, std::vector<PaintedSprite>& out);
 
+// The red/black table's pictures: the felt, the three bet areas and their
+// frame, five chips told apart by colour, the kept chip's ring and glow, the
+// star, the two jokers, the rate bars, plates, the heads' caps, the other
+// players' head, the wipe's band, the countdown, the vs opening's banners and
+// frames, the bet-start flash's frames and the six hand types' frames,
+// appended to `out`.
+void PaintRedBlackSprites(const PaintFonts& fonts, std::vector<PaintedSprite>& out);
+
 // Every sprite the client's views and code name today.
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts);
 
