@@ -36,30 +36,13 @@
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "tests/content/lua/LuaTestContent.h"
+#include "tests/support/content/PaintedTemplates.h"
 #include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path PaintedFile(const std::string& key) {
-    const std::string prefix = "Assets/", suffix = ".asset";
-    std::string path = key.substr(prefix.size());
-    path = path.substr(0, path.size() - suffix.size());
-    return fs::path(BuiltinAssetLoader::DevelopmentRoots().back()) / (path + ".png");
-}
-
-// The pictures the build paints; any other key is refused, so a picture
-// that is not painted fails the build of the template.
-std::shared_ptr<engine::Sprite> PaintedSprite(const std::string& key) {
-    if (key.rfind("Assets/client_res/", 0) != 0 || key.size() < 6 || key.substr(key.size() - 6) != ".asset") return nullptr;
-    if (!fs::is_regular_file(PaintedFile(key))) return nullptr;
-    auto s = std::make_shared<engine::Sprite>();
-    s->name = key;
-    s->texture = std::make_shared<engine::TextureRef>(key, 64, 64);
-    return s;
-}
 
 class RedBlackContentTest : public ::testing::Test {
 protected:
@@ -70,63 +53,17 @@ protected:
         AnimationCurveRepositor::RegisterTemplateType();
     }
     void TearDown() override {
-        for (engine::GameObject* root : mRoots) engine::World::Instance().Destroy(root);
+        mTemplates.DestroyAll();
         test::ResetLua();
     }
 
-    engine::GameObject* Build(const std::string& file) {
-        std::ifstream in("assets/client_res/prefab/" + file + ".prefab");
-        EXPECT_TRUE(in) << file << " is missing (run from the source folder)";
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        test::LogCapture log;
-        auto json = engine::Template::Parse(text, file);
-        if (!json) return nullptr;
-        engine::GameObject* root = engine::Template::Instantiate(*json, nullptr, engine::TemplateAssets{&PaintedSprite, {}});
-        for (const auto& line : log.Lines()) ADD_FAILURE() << file << ": " << line.text;
-        if (root) mRoots.push_back(root);
-        return root;
-    }
+    engine::GameObject* Build(const std::string& file) { return mTemplates.BuildFile(file); }
 
-    std::vector<engine::GameObject*> mRoots;
+    test::PaintedTemplates mTemplates;
 };
 
-// How the code takes a part. Off: a part it activates when due. Shrunk: a
-// part it shows by scaling it to one. Clear: a mark it shows by making it
-// white and scaling it to one. Faded: a part shown through its alpha group,
-// transparent at the start.
-enum class Kind { Node, Text, Image, Fill, Button, Off, Shrunk, Clear, Faded };
-
-struct Part {
-    std::string path;
-    Kind kind;
-};
-
-std::string Check(engine::GameObject* root, const Part& part) {
-    engine::GameObject* node = root->Find(part.path);
-    if (!node) return "missing";
-    auto* rect = engine::RectTransform::Of(node);
-    if (!rect) return "no rectangle";
-    auto* image = node->GetComponent<engine::Image>();
-    switch (part.kind) {
-        case Kind::Node: return "";
-        case Kind::Text: return node->GetComponent<engine::Text>() ? "" : "no text";
-        case Kind::Image: return image ? "" : "no image";
-        case Kind::Fill: return image && image->type() == engine::Image::Type::Filled ? "" : "not a filled image";
-        case Kind::Button: return image && image->raycastTarget ? "" : "catches no touch";
-        case Kind::Off: return node->activeSelf() ? "shown at the start" : "";
-        case Kind::Shrunk:
-            if (!node->activeSelf()) return "inactive: scaling it to one would not show it";
-            return rect->localScale.x == 0.f && rect->localScale.y == 0.f ? "" : "shown at the start";
-        case Kind::Clear:
-            if (!node->activeSelf() || !image) return "no active image";
-            return rect->localScale.x == 0.f && image->color().a == 0.f ? "" : "shown at the start";
-        case Kind::Faded: {
-            auto* group = node->GetComponent<engine::CanvasGroup>();
-            return group && group->alpha == 0.f ? "" : "not transparent through its alpha group";
-        }
-    }
-    return "";
-}
+using Kind = test::PartKind;
+using Part = test::TemplatePart;
 
 std::vector<Part> ViewParts() {
     using K = Kind;
@@ -214,7 +151,7 @@ TEST_F(RedBlackContentTest, TemplatesHoldEveryPartTheGameFindsOfItsKind) {
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->name(), c.name) << "views are found by their template's name";
         for (const Part& part : c.parts) {
-            const std::string why = Check(root, part);
+            const std::string why = test::PartFault(root, part);
             EXPECT_TRUE(why.empty()) << part.path << ": " << why;
         }
     }

@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/template/Template.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/widgets/Image.h"
@@ -52,18 +53,10 @@ class PaintedTemplates {
 public:
     ~PaintedTemplates() { DestroyAll(); }
 
-    engine::GameObject* Build(const std::string& name) {
-        std::ifstream in("assets/client_res/prefab/ui/" + name + ".prefab");
-        EXPECT_TRUE(in) << name << " is missing (run from the source folder)";
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        LogCapture log;
-        auto json = engine::Template::Parse(text, name);
-        if (!json) return nullptr;
-        engine::GameObject* root = engine::Template::Instantiate(*json, nullptr, engine::TemplateAssets{&PaintedSprite, {}});
-        for (const auto& line : log.Lines()) ADD_FAILURE() << name << ": " << line.text;
-        if (root) mRoots.push_back(root);
-        return root;
-    }
+    // A template of prefab/ui, named as its file.
+    engine::GameObject* Build(const std::string& name) { return Load("ui/" + name, name); }
+    // A template anywhere under prefab ("effect/x"), named by that path.
+    engine::GameObject* BuildFile(const std::string& path) { return Load(path, path); }
 
     void DestroyAll() {
         for (engine::GameObject* root : mRoots) engine::World::Instance().Destroy(root);
@@ -71,13 +64,28 @@ public:
     }
 
 private:
+    engine::GameObject* Load(const std::string& path, const std::string& name) {
+        std::ifstream in("assets/client_res/prefab/" + path + ".prefab");
+        EXPECT_TRUE(in) << path << " is missing (run from the source folder)";
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        LogCapture log;
+        auto json = engine::Template::Parse(text, name);
+        if (!json) return nullptr;
+        engine::GameObject* root = engine::Template::Instantiate(*json, nullptr, engine::TemplateAssets{&PaintedSprite, {}});
+        for (const auto& line : log.Lines()) ADD_FAILURE() << path << ": " << line.text;
+        if (root) mRoots.push_back(root);
+        return root;
+    }
+
     std::vector<engine::GameObject*> mRoots;
 };
 
 // How the code takes a part it finds. Off: a template the code copies and
 // shows, or a part it shows when due. Switch: the switch widget, which slides
-// its knob. Shrunk: a part the code shows by scaling it to one.
-enum class PartKind { Node, Text, Image, Fill, Button, Switch, Off, Shrunk };
+// its knob. Shrunk: a part the code shows by scaling it to one. Clear: a mark
+// it shows by making it white and scaling it to one. Faded: a part shown
+// through its alpha group, transparent at the start.
+enum class PartKind { Node, Text, Image, Fill, Button, Switch, Off, Shrunk, Clear, Faded };
 
 struct TemplatePart {
     std::string path;
@@ -107,6 +115,13 @@ inline std::string PartFault(engine::GameObject* root, const TemplatePart& part)
         case PartKind::Shrunk:
             if (!node->activeSelf()) return "inactive: scaling it to one would not show it";
             return rect->localScale.x == 0.f && rect->localScale.y == 0.f ? "" : "shown at the start";
+        case PartKind::Clear:
+            if (!node->activeSelf() || !image) return "no active image";
+            return rect->localScale.x == 0.f && image->color().a == 0.f ? "" : "shown at the start";
+        case PartKind::Faded: {
+            auto* group = node->GetComponent<engine::CanvasGroup>();
+            return group && group->alpha == 0.f ? "" : "not transparent through its alpha group";
+        }
     }
     return "";
 }
