@@ -1,8 +1,10 @@
 #include "client/texas/TexasInstall.h"
 
 #include <memory>
+#include <utility>
 
 #include "client/lobby/GameEntryBase.h"
+#include "client/texas/NewTexasStageSystem.h"
 #include "client/texas/TexasEntry.h"
 #include "client/texas/TexasWeb.h"
 #include "engine/patch/PatchSlot.h"
@@ -13,6 +15,12 @@ void InstallTexasTable() {
     ENGINE_SLOT_STATIC(poke, InstallTexasTable);
     enter::GameEntries::Install(
         enter::eGameEntry::Texas, [] { return std::make_unique<TexasEntry>(); }, &TexasWeb::MakeStarter);
+    {
+        // Stages and their animations.
+        TexasSystemMakers makers = TexasSystemMakers::Get();
+        makers.stages = [] { return SystemBase::Create<NewTexasStageSystem>(); };
+        TexasSystemMakers::Set(std::move(makers));
+    }
 }
 
 }  // namespace poke
