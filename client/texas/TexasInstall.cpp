@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "client/lobby/GameEntryBase.h"
+#include "client/content/lua/XLuaMgr.h"
 #include "client/texas/NewTexasStageSystem.h"
+#include "client/texas/TexasConstData_lua.h"
+#include "client/texas/TexasStage_lua.h"
 #include "client/texas/TexasEntry.h"
 #include "client/texas/TexasWeb.h"
 #include "engine/patch/PatchSlot.h"
@@ -20,6 +23,8 @@ void InstallTexasTable() {
         TexasSystemMakers makers = TexasSystemMakers::Get();
         makers.stages = [] { return SystemBase::Create<NewTexasStageSystem>(); };
         TexasSystemMakers::Set(std::move(makers));
+        XLuaMgr::AddLibraryOpener(&OpenTexasTypeLua);
+        XLuaMgr::AddLibraryOpener(&OpenTexasStageLua);
     }
 }
 
