@@ -7,6 +7,7 @@
 #include "client/cards/lua/CardsLuaSupport.h"
 #include "client/texas/DealOtherCards.h"
 #include "client/texas/TexasFlameFrameAni.h"
+#include "client/texas/TexasHeadCardShow.h"
 #include "client/texas/TexasStageMgrSystem.h"
 #include "engine/lua/LuaClass.h"
 #include "engine/lua/LuaKeepAlive.h"
@@ -213,6 +214,53 @@ void StageClass(engine::LuaState& state, const char* name) {
     SetNew(state, name, [](lua_State* L) -> LuaCallbackResult { return PushOwned(L, std::make_shared<T>()); });
 }
 
+std::function<int32_t()> SeatGet(std::shared_ptr<engine::LuaRef> fn) {
+    return [fn = std::move(fn)]() -> int32_t {
+        auto got = fn->Call<int32_t>();
+        return got ? got.value() : -1;
+    };
+}
+
+std::function<bool()> FlagGet(std::shared_ptr<engine::LuaRef> fn) {
+    return [fn = std::move(fn)]() -> bool {
+        auto got = fn->Call<bool>();
+        return got && got.value();
+    };
+}
+
+template <class T>
+void HeadCardsClass(engine::LuaState& state, const char* name) {
+    engine::LuaClass<T>(std::string("poke.") + name).Method("Fresh", [](T& h) { h.Fresh(nullptr); });
+    SetNew(state, name, [](lua_State* L) -> LuaCallbackResult {
+        auto fn = Function(L, 1, "New");
+        if (!fn) return fn.error();
+        return PushOwned(L, std::make_shared<T>(SeatGet(*fn)));
+    });
+    state.SetFunction(state.Library(name), "InitCards",
+                      [](engine::SceneArg<engine::GameObject> c0, engine::SceneArg<engine::GameObject> c1) {
+                          T::InitCards(c0.get(), c1.get());
+                      });
+}
+
+template <class T>
+void RobotClass(engine::LuaState& state, const char* name) {
+    engine::LuaClass<T>(std::string("poke.") + name).Method("Fresh", [](T& h) { h.Fresh(nullptr); });
+    SetNew(state, name, [](lua_State* L) -> LuaCallbackResult {
+        auto node = Function(L, 1, "New");
+        if (!node) return node.error();
+        auto flag = Function(L, 2, "New");
+        if (!flag) return flag.error();
+        return PushOwned(L, std::make_shared<T>(NodeGet(*node), FlagGet(*flag)));
+    });
+}
+
+void DeclareHeads(engine::LuaState& state) {
+    HeadCardsClass<SelfHeadTexasCardShow>(state, "SelfHeadTexasCardShow");
+    HeadCardsClass<OtherHeadTexasCardShow>(state, "OtherHeadTexasCardShow");
+    RobotClass<SelfHeadShowRobot>(state, "SelfHeadShowRobot");
+    RobotClass<OtherHeadShowRobot>(state, "OtherHeadShowRobot");
+}
+
 int32_t NameOf(IGameStage* stage) { return stage ? stage->stageName() : -1; }
 
 void DeclareStages(engine::LuaState& state) {
@@ -242,6 +290,7 @@ void DeclareStages(engine::LuaState& state) {
 void OpenTexasStageLua(engine::LuaState& state) {
     DeclareSteps(state);
     DeclareStages(state);
+    DeclareHeads(state);
 }
 
 }  // namespace poke

@@ -84,8 +84,9 @@ struct TexasStageTable : TexasTable {
     void TearDown() override {
         NewTexasStageSystem::SetRootSource({});
         TexasHandTable::Install({});
-        tview.reset();
+        // The view outlives the last frames, which may still run the hand's timelines.
         TexasTable::TearDown();
+        tview.reset();
     }
 
     engine::GameObject* BuildView() {
