@@ -4,7 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "client/cards/lua/CardsLuaSupport.h"
+#include "client/core/Result.h"
+#include "engine/lua/LuaStack.h"
 #include "client/texas/DealOtherCards.h"
 #include "client/texas/TexasFlameFrameAni.h"
 #include "client/texas/TexasHeadCardShow.h"
@@ -33,9 +34,28 @@ int PushOwned(lua_State* L, std::shared_ptr<T> object) {
     return 1;
 }
 
+// Argument `index` (self is #1 for methods).
 template <class V>
 Result<V> Arg(lua_State* L, int index, std::string_view what) {
-    return cards_lua::Arg<V>(L, index, what);
+    std::optional<V> out = engine::LuaStack<V>::Pull(L, index);
+    if (!out) return TextError{engine::detail::BadArgument(L, index, index, what, engine::LuaStack<V>::kName)};
+    return std::move(*out);
+}
+
+// A member that reads its own arguments: `self` is alive for the call.
+template <class T>
+using MemberBody = std::function<LuaCallbackResult(lua_State* L, T& self)>;
+
+template <class T>
+engine::LuaCallback Member(const engine::LuaClassInfo* cls, const std::string& name, MemberBody<T> body) {
+    std::string qualified = cls->name + "." + name;
+    return engine::LuaCallback::Body(
+        [cls, qualified = std::move(qualified), body = std::move(body)](lua_State* L) -> LuaCallbackResult {
+            std::shared_ptr<const void> keep;
+            Result<void*> raw = engine::detail::CheckObject(L, 1, cls, keep);
+            if (!raw) return TextError{"calling '" + qualified + "': " + raw.error().message};
+            return body(L, *static_cast<T*>(*raw));
+        });
 }
 
 // A script function i -> object (nil past the last) as a node function; a
@@ -102,9 +122,9 @@ void DeclareSteps(engine::LuaState& state) {
         StepClass<MoveTurnGold>("MoveTurnGold");
         StepClass<SequenceAni>("SequenceAni");
         engine::LuaClassInfo* info = engine::LuaClassRegistry::Instance().Declare<SequenceAni>("poke.SequenceAni");
-        info->methods["InsertAni"] = std::make_unique<engine::LuaCallback>(cards_lua::Member<SequenceAni>(
+        info->methods["InsertAni"] = std::make_unique<engine::LuaCallback>(Member<SequenceAni>(
             info, "InsertAni",
-            [](lua_State* L, SequenceAni& self, const std::shared_ptr<const void>&) -> LuaCallbackResult {
+            [](lua_State* L, SequenceAni& self) -> LuaCallbackResult {
                 auto time = Arg<float>(L, 2, "InsertAni");
                 if (!time) return time.error();
                 auto step = AnyStep(L, 3);
@@ -113,9 +133,9 @@ void DeclareSteps(engine::LuaState& state) {
                 lua_pushvalue(L, 1);
                 return 1;
             }));
-        info->methods["InsertCallBack"] = std::make_unique<engine::LuaCallback>(cards_lua::Member<SequenceAni>(
+        info->methods["InsertCallBack"] = std::make_unique<engine::LuaCallback>(Member<SequenceAni>(
             info, "InsertCallBack",
-            [](lua_State* L, SequenceAni& self, const std::shared_ptr<const void>&) -> LuaCallbackResult {
+            [](lua_State* L, SequenceAni& self) -> LuaCallbackResult {
                 auto time = Arg<float>(L, 2, "InsertCallBack");
                 if (!time) return time.error();
                 auto fn = Function(L, 3, "InsertCallBack");
@@ -129,9 +149,9 @@ void DeclareSteps(engine::LuaState& state) {
             .Method("IsPlaying", [](TexasFlameFrameAni& a) { return a.IsPlaying(); });
         engine::LuaClassInfo* flame =
             engine::LuaClassRegistry::Instance().Declare<TexasFlameFrameAni>("poke.TexasFlameFrameAni");
-        flame->methods["Play"] = std::make_unique<engine::LuaCallback>(cards_lua::Member<TexasFlameFrameAni>(
+        flame->methods["Play"] = std::make_unique<engine::LuaCallback>(Member<TexasFlameFrameAni>(
             flame, "Play",
-            [](lua_State* L, TexasFlameFrameAni& self, const std::shared_ptr<const void>&) -> LuaCallbackResult {
+            [](lua_State* L, TexasFlameFrameAni& self) -> LuaCallbackResult {
                 auto time = Arg<float>(L, 2, "Play");
                 if (!time) return time.error();
                 self.Play(*time);
