@@ -106,7 +106,9 @@ engine::GameObject* TexasHeadNodes::HeadImageOf(int32_t uiPos) {
 
 // ---- SelfHeadTexasCardShow
 
-SelfHeadTexasCardShow::SelfHeadTexasCardShow(std::function<int32_t()> posGet) : mHeadPos(std::move(posGet)) {}
+SelfHeadTexasCardShow::SelfHeadTexasCardShow(std::function<int32_t()> posGet) : mHeadPos(std::move(posGet)) {
+    ENGINE_SLOT_CTOR(SelfHeadTexasCardShow, mHeadPos);
+    }
 
 void SelfHeadTexasCardShow::InitCards(engine::GameObject* card0, engine::GameObject* card1) {
     ENGINE_SLOT_STATIC(SelfHeadTexasCardShow, InitCards, card0, card1);
@@ -150,7 +152,9 @@ void SelfHeadTexasCardShow::Fresh(IHeadInfo* info) {
 
 // ---- OtherHeadTexasCardShow
 
-OtherHeadTexasCardShow::OtherHeadTexasCardShow(std::function<int32_t()> posGet) : mHeadPos(std::move(posGet)) {}
+OtherHeadTexasCardShow::OtherHeadTexasCardShow(std::function<int32_t()> posGet) : mHeadPos(std::move(posGet)) {
+    ENGINE_SLOT_CTOR(OtherHeadTexasCardShow, mHeadPos);
+    }
 
 void OtherHeadTexasCardShow::InitCards(engine::GameObject* card0, engine::GameObject* card1) {
     ENGINE_SLOT_STATIC(OtherHeadTexasCardShow, InitCards, card0, card1);
@@ -186,7 +190,9 @@ void OtherHeadTexasCardShow::Fresh(IHeadInfo* info) {
 // ---- robot marks
 
 SelfHeadShowRobot::SelfHeadShowRobot(std::function<engine::GameObject*()> robotOb, std::function<bool()> isRobot)
-    : mIsRobot(std::move(isRobot)), mRobotOb(std::move(robotOb)) {}
+    : mIsRobot(std::move(isRobot)), mRobotOb(std::move(robotOb)) {
+    ENGINE_SLOT_CTOR(SelfHeadShowRobot, mRobotOb, mIsRobot);
+    }
 
 void SelfHeadShowRobot::Fresh(IHeadInfo* info) {
     ENGINE_SLOT(SelfHeadShowRobot, Fresh, info);
@@ -195,7 +201,9 @@ void SelfHeadShowRobot::Fresh(IHeadInfo* info) {
 }
 
 OtherHeadShowRobot::OtherHeadShowRobot(std::function<engine::GameObject*()> robotImg, std::function<bool()> isRobot)
-    : mIsRobot(std::move(isRobot)), mRobotImg(std::move(robotImg)) {}
+    : mIsRobot(std::move(isRobot)), mRobotImg(std::move(robotImg)) {
+    ENGINE_SLOT_CTOR(OtherHeadShowRobot, mRobotImg, mIsRobot);
+    }
 
 void OtherHeadShowRobot::Fresh(IHeadInfo* info) {
     ENGINE_SLOT(OtherHeadShowRobot, Fresh, info);

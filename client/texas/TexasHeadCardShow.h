@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "client/table/UIHeadBase.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class GameObject;
@@ -40,7 +41,9 @@ public:
     explicit SelfHeadTexasCardShow(std::function<int32_t()> posGet);
     void Fresh(IHeadInfo* info) override;
     static void InitCards(engine::GameObject* card0, engine::GameObject* card1);
-    const std::optional<std::array<int32_t, 2>>& Cards() const { return mCards; }
+    const std::optional<std::array<int32_t, 2>>& Cards() const {
+        ENGINE_SLOT(SelfHeadTexasCardShow, Cards);
+         return mCards; }
 
 private:
     std::function<int32_t()> mHeadPos;
@@ -56,7 +59,9 @@ public:
     explicit OtherHeadTexasCardShow(std::function<int32_t()> posGet);
     void Fresh(IHeadInfo* info) override;
     static void InitCards(engine::GameObject* card0, engine::GameObject* card1);
-    const std::optional<std::array<int32_t, 2>>& Cards() const { return mCards; }
+    const std::optional<std::array<int32_t, 2>>& Cards() const {
+        ENGINE_SLOT(OtherHeadTexasCardShow, Cards);
+         return mCards; }
 
 private:
     std::function<int32_t()> mHeadPos;
