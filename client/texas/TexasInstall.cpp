@@ -1,6 +1,7 @@
 #include "client/texas/TexasInstall.h"
 
 #include <memory>
+#include <utility>
 
 #include "client/lobby/GameEntryBase.h"
 #include "client/texas/TexasAutoBuyInSystem.h"
@@ -8,6 +9,10 @@
 #include "client/texas/TexasBtnListenerSystem.h"
 #include "client/texas/TexasEmojiShowSystem.h"
 #include "client/texas/TexasPopShowSystem.h"
+#include "client/content/lua/XLuaMgr.h"
+#include "client/texas/NewTexasStageSystem.h"
+#include "client/texas/TexasConstData_lua.h"
+#include "client/texas/TexasStage_lua.h"
 #include "client/texas/TexasEntry.h"
 #include "client/texas/TexasWeb.h"
 #include "engine/patch/PatchSlot.h"
@@ -28,6 +33,15 @@ void InstallTexasTable() {
         makers.emoji = [] { return SystemBase::Create<TexasEmojiShowSystem>(); };
         makers.autoBuyIn = [] { return SystemBase::Create<TexasAutoBuyInSystem>(); };
         TexasSystemMakers::Set(std::move(makers));
+    }
+
+    {
+        // Stages and their animations.
+        TexasSystemMakers makers = TexasSystemMakers::Get();
+        makers.stages = [] { return SystemBase::Create<NewTexasStageSystem>(); };
+        TexasSystemMakers::Set(std::move(makers));
+        XLuaMgr::AddLibraryOpener(&OpenTexasTypeLua);
+        XLuaMgr::AddLibraryOpener(&OpenTexasStageLua);
     }
 }
 
