@@ -159,21 +159,33 @@ void TeenPattiHeadTimeFresh::ShowTime(int32_t time, engine::Image* ring) {
     const double total = time;
     const double warnRange = total * kWarnShare;
     // Counted in whole ticks: tenths added up would drift across a boundary.
-    auto ticks = std::make_shared<int64_t>(0);
-    auto warned = std::make_shared<bool>(false);
-    engine::Handle<engine::Image> handle(ring);
-    auto tick = [handle, ticks, warned, total, warnRange, ownTurn] {
-        engine::Image* image = handle.Get();
+    // One shared state for both callbacks, each of which then holds only its
+    // pointer: a turn makes the ring's tween with one allocation for them.
+    struct Clock {
+        engine::Handle<engine::Image> ring;
+        int64_t ticks = 0;
+        bool warned = false;
+        double total = 0, warnRange = 0;
+        bool ownTurn = false;
+    };
+    auto clock = std::make_shared<Clock>();
+    clock->ring = engine::Handle<engine::Image>(ring);
+    clock->total = total;
+    clock->warnRange = warnRange;
+    clock->ownTurn = ownTurn;
+    auto tick = [clock] {
+        Clock& c = *clock;
+        engine::Image* image = c.ring.Get();
         if (!image) return;
-        ++*ticks;
-        const double remaining = (total * 10.0 - static_cast<double>(*ticks)) / 10.0;
+        ++c.ticks;
+        const double remaining = (c.total * 10.0 - static_cast<double>(c.ticks)) / 10.0;
         const double whole = std::max(0.0, std::trunc(remaining));
-        if (whole <= warnRange && ownTurn && !*warned) {
-            *warned = true;
+        if (whole <= c.warnRange && c.ownTurn && !c.warned) {
+            c.warned = true;
             MsgMgr::Instance().SendMsg(0, eMsg::eTurnTimeWarn);
         }
-        image->SetFillAmount(total > 0 ? static_cast<float>(remaining / total) : 0.f);
-        image->SetColor(whole > warnRange ? kGreen : kRed);
+        image->SetFillAmount(c.total > 0 ? static_cast<float>(remaining / c.total) : 0.f);
+        image->SetColor(whole > c.warnRange ? kGreen : kRed);
     };
     // Linked to the ring: it ends with the head whoever holds it.
     _tween = engine::Tweens::Empty(kTick).SetLoops(-1).SetLink(ring->gameObject()).OnStart(tick).OnStepComplete(tick);

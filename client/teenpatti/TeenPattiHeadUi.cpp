@@ -133,11 +133,16 @@ void TeenPattiHeadCal::Calc() {
     if (!data) return;
     auto own = data->mPlayers.GetPlayerById(data->mSelfId);
     if (!own) return;
-    data->mUiId2HeadId.clear();
+    // The five seats written over in place (a turn recalculates them), anything else dropped.
+    std::erase_if(data->mUiId2HeadId, [](const auto& e) { return e.first < 0 || e.first >= kTeenPattiSeats; });
     data->mSelfPlayerPos = own->mPos;
     for (int32_t seat = 0; seat < kTeenPattiSeats; ++seat) {
         auto record = data->mPlayers.GetPlayerByPos(seat);
-        data->mUiId2HeadId[seat] = record ? record->mPlayer.info().roleid() : std::string();
+        std::string& id = data->mUiId2HeadId[seat];
+        if (record)
+            id = record->mPlayer.info().roleid();
+        else
+            id.clear();
     }
 }
 

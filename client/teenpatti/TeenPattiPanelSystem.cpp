@@ -57,7 +57,21 @@ std::optional<int32_t> StageOf(const std::any& extra) {
 }
 
 std::string Limit(const char* key, const std::string& value) {
-    return Localization::GetStr(key) + ":<color=#eaa830>" + value + "</color>";
+    std::string text = Localization::GetStr(key);
+    text.reserve(text.size() + value.size() + 24);
+    return text.append(":<color=#eaa830>").append(value).append("</color>");
+}
+
+// The buttons' sprite keys as strings made once: every refresh loads its
+// sprite, and need not build the key to do it.
+const std::string& SpriteKey(const char* sprite) {
+    static const std::string keys[] = {TeenPattiPanelSystem::kShowSprite, TeenPattiPanelSystem::kBetSprite,
+                                       TeenPattiPanelSystem::kPackSprite, TeenPattiPanelSystem::kGreySprite};
+    for (const std::string& key : keys)
+        if (key == sprite) return key;
+    static std::string other;
+    other = sprite;
+    return other;
 }
 
 }  // namespace
@@ -156,7 +170,10 @@ int32_t TeenPattiPanelSystem::SingleInt(const std::string& key) {
         CustomDebug::LogError("failed to read " + key + ": no single_value table");
         return value;
     }
-    GuardedCall(CaughtAs::Error, "read single_value " + key, [&] { value = table->GetInt(key, "value"); });
+    // The limits are read at every refresh: the call's name is written into one kept buffer.
+    static std::string what;
+    what.assign("read single_value ").append(key);
+    GuardedCall(CaughtAs::Error, what, [&] { value = table->GetInt(key, "value"); });
     return value;
 }
 
@@ -239,7 +256,7 @@ void TeenPattiPanelSystem::SetSortAndGroupBtn(Btn which, bool enabled, const cha
     btn->SetBtnState(enabled ? ButtonWarp::eNormal : ButtonWarp::eDisable);
     engine::GameObject* ob = btn->mOb();
     if (auto* image = ob ? ob->GetComponent<engine::Image>() : nullptr)
-        image->SetSprite(TableSprites::Load(enabled ? sprite : kGreySprite));
+        image->SetSprite(TableSprites::Load(SpriteKey(enabled ? sprite : kGreySprite)));
 }
 
 void TeenPattiPanelSystem::RefOpBtnIsClick() {

@@ -13,6 +13,11 @@ namespace {
 
 bool IsServerSeat(int32_t pos) { return pos >= 0 && pos < kTeenPattiSeats; }
 
+// Still in the hand: not packed and not a watcher.
+bool Survives(const TeenPattiPlayerData& record) {
+    return record.mType != PlayerGameType::Pack && !record.mPlayer.info().iswatcher();
+}
+
 }  // namespace
 
 TeenPattiPlayerData::TeenPattiPlayerData(game::GamePlayer player) : mPlayer(std::move(player)) {
@@ -200,8 +205,9 @@ void TeenPattiPlayer::SetCardInfo(const std::string& roleId, const std::vector<i
 TeenPattiPlayer::ByPos TeenPattiPlayer::GetSurvivePlayers() const {
     ENGINE_SLOT(TeenPattiPlayer, GetSurvivePlayers);
     ByPos out;
+    out.Reserve(mPos2Player.Count());
     for (const auto& [seat, record] : mPos2Player) {
-        if (record->mType != PlayerGameType::Pack && !record->mPlayer.info().iswatcher()) out.Set(seat, record);
+        if (Survives(*record)) out.Set(seat, record);
     }
     return out;
 }
@@ -210,8 +216,9 @@ TeenPattiPlayer::Record TeenPattiPlayer::GetLastPosPlayer() const {
     ENGINE_SLOT(TeenPattiPlayer, GetLastPosPlayer);
     Record last;
     int32_t lastSeat = -1;
-    for (const auto& [seat, record] : GetSurvivePlayers()) {
-        if (seat > lastSeat) {
+    // The seats themselves, not a copy of the survivors: the show button asks at every refresh.
+    for (const auto& [seat, record] : mPos2Player) {
+        if (Survives(*record) && seat > lastSeat) {
             lastSeat = seat;
             last = record;
         }

@@ -63,6 +63,7 @@ public:
         return false;
     }
     void Clear() { mEntries.clear(); }
+    void Reserve(size_t n) { mEntries.reserve(n); }
     size_t Count() const { return mEntries.size(); }
     bool Empty() const { return mEntries.empty(); }
     auto begin() const { return mEntries.begin(); }

@@ -1,5 +1,6 @@
 #include "client/teenpatti/TeenPattiPlayerSystem.h"
 
+#include <string>
 #include <utility>
 
 #include "client/core/CustomDebug.h"
@@ -21,9 +22,16 @@ constexpr const char* kLeaveMarks[] = {
     "thanCardState/think",
 };
 
-void Hide(const ITeenPattiHeadUi& head, const char* path) {
+void Hide(const ITeenPattiHeadUi& head, const std::string& path) {
     engine::GameObject* ob = head.UiOb().Get();
     if (engine::GameObject* node = ob ? ob->Find(path) : nullptr) node->SetActive(false);
+}
+void Hide(const ITeenPattiHeadUi& head, const char* path) { Hide(head, std::string(path)); }
+
+// Hidden on every head at every turn: the path is made once.
+const std::string& ThinkMark() {
+    static const std::string think = "thanCardState/think";
+    return think;
 }
 
 }  // namespace
@@ -183,7 +191,7 @@ void TeenPattiPlayerSystem::ResetThanThinkHead() {
     const TeenPattiData* data = TeenPattiDataUtil::mData();
     if (!data) return;
     for (const auto& head : data->mHeadUis)
-        if (head) Hide(*head, "thanCardState/think");
+        if (head) Hide(*head, ThinkMark());
 }
 
 void TeenPattiPlayerSystem::FreshTimeNoTimer() {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,33 @@ TEST_F(TeenPattiPanelSystemTest, EnterShowsTheChosenLevelsLimitsUntilTheBeginBri
     EXPECT_EQ(TextAt(N::maxChaal_txt)->text(), "SHOW_TEEN_PATTI_4:<color=#eaa830>1,280</color>");
     EXPECT_TRUE(Shown(N::kOperatorNode)) << "the own turn shows the strip";
     EXPECT_FALSE(Shown(N::infoShowAreaNode_tr));
+}
+
+// Rows the configuration cannot read: each failure names its own key, the
+// value reads 0 and the other limits stand.
+TEST_F(TeenPattiPanelSystemTest, ALimitThatCannotBeReadIsLoggedByItsKeyAndReadsZero) {
+    struct BrokenRows : test::FakeSingleValue {
+        std::vector<std::string> broken;
+        int GetInt(const std::string& key1, const std::string& key2) override {
+            for (const std::string& b : broken)
+                if (b == key1) throw std::runtime_error("no row " + key1);
+            return test::FakeSingleValue::GetInt(key1, key2);
+        }
+    };
+    auto rows = std::make_shared<BrokenRows>();
+    rows->values = tables->single->values;
+    rows->broken = {"MAX_POT", "BLINDS"};
+    tables->single = rows;
+    Make();
+    Begin(10);
+    test::LogCapture log;
+    Post(eMsg::eGameBegin);
+    EXPECT_GE(log.Count("failed to read single_value MAX_POT: no row MAX_POT"), 1);
+    EXPECT_GE(log.Count("failed to read single_value BLINDS: no row BLINDS"), 1);
+    EXPECT_EQ(log.Count("failed to read single_value MAX_CHAAL"), 0);
+    EXPECT_EQ(TextAt(N::maxPot_txt)->text(), "SHOW_TEEN_PATTI_1:<color=#eaa830>0</color>");
+    EXPECT_EQ(TextAt(N::blinds_txt)->text(), "SHOW_TEEN_PATTI_2:<color=#eaa830>0</color>");
+    EXPECT_EQ(TextAt(N::maxChaal_txt)->text(), "SHOW_TEEN_PATTI_4:<color=#eaa830>1,280</color>");
 }
 
 TEST_F(TeenPattiPanelSystemTest, NoStakeTableLeavesTheAnteAtZero) {
