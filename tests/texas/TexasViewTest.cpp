@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "client/content/lua/XLuaMgr.h"
+#include "client/core/GameObjectPool.h"
+#include "client/localserver/LocalServerWeb.h"
 #include "client/table/GameCommonBtn.h"
+#include "client/table/TexasCardSingleGet.h"
 #include "client/texas/TexasHandTable.h"
 #include "client/ui/widgets/EventListener.h"
 #include "client/ui/widgets/WarpTransePress.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/widgets/Image.h"
+#include "tests/content/lua/LuaTestContent.h"
 #include "tests/support/log/LogCapture.h"
 #include "tests/texas/TexasViewFixture.h"
 
@@ -107,6 +112,11 @@ TEST_F(TexasView, BetLabelsAreCopiedOncePerSeatAndReusedLastInFirstOut) {
     EXPECT_EQ(engine::RectTransform::Of(a)->localPosition(), home);
     EXPECT_EQ(view->GetTurnState(2), b);
     EXPECT_NE(view->GetTurnState(2), a) << "an empty cache makes a new one";
+    // A label given back twice is kept once, so two streets never share it.
+    view->CacheTurnState(2, a);
+    view->CacheTurnState(2, a);
+    EXPECT_EQ(view->GetTurnState(2), a);
+    EXPECT_NE(view->GetTurnState(2), a);
 
     // A label without its amount text is not kept; no seat outside 0..4.
     engine::GameObject* bare = world.CreateObject("bare", view->gameObject());
@@ -135,6 +145,26 @@ TEST_F(TexasView, CommonButtonsUseTheCatcherAndHelpOpensTheRulesTab) {
     ASSERT_EQ(args.size(), 2u);
     EXPECT_EQ(std::any_cast<int32_t>(args[0]), 0);
     EXPECT_EQ(std::any_cast<int32_t>(args[1]), 6);
+}
+
+TEST_F(TexasView, TheOwnTypeDisplayLightsTheTablesCardObjects) {
+    GameObjectPool<TexasCardSingleGet>::SetPool(
+        [this] {
+            auto* card = world.CreateObject("texas_card");
+            card->AddComponent<engine::RectTransform>();
+            world.CreateObject("highLight", card)->AddComponent<engine::RectTransform>()->localScale = glm::vec3(0.f);
+            return card;
+        },
+        [](engine::GameObject* ob) { ob->SetActive(false); });
+    Enter();
+    engine::GameObject* lit = TexasCardSingleGet::Instance().GetSingleCard(0x1a, nullptr);
+    engine::GameObject* other = TexasCardSingleGet::Instance().GetSingleCard(0x2b, nullptr);
+    const std::unordered_map<int32_t, int32_t> cards{{0x1a, 1}};
+    TexasHandTable::LightCards(&cards);
+    EXPECT_EQ(engine::RectTransform::Of(lit->Find("highLight"))->localScale.x, 1.f);
+    EXPECT_NE(engine::RectTransform::Of(other->Find("highLight"))->localScale.x, 1.f);
+    TexasHandTable::LightCards(nullptr);
+    EXPECT_EQ(engine::RectTransform::Of(lit->Find("highLight"))->localScale.x, 0.f);
 }
 
 TEST_F(TexasView, WithoutHelpViewTheHelpButtonOnlyLogs) {
@@ -183,6 +213,31 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingRow{"twoPaths", {"cards/DeskCard3_tr", "turnNumber/betTotal1_tr/bet/betTotalNum1_txt"}, false},
                       MissingRow{"noHeadTemplate", {}, true}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// An in-process server that writes down what reaches it.
+struct HeardServer : ILocalServer {
+    std::vector<eMsgId> ids;
+    void Client2Server(const std::string&, eMsgId ms, const google::protobuf::Message*) override { ids.push_back(ms); }
+};
+
+TEST_F(TexasView, AMissingNodeOverTheLocalServerQuitsBeforeTheEnter) {
+    UseBuiltinContent();
+    auto ran = XLuaMgr::env().DoString("view_effect.values.localServer = 1");
+    ASSERT_TRUE(ran.ok()) << ran.error().message;
+    HeardServer server;
+    TexasWeb::SetLocalServerSource([&server]() -> ILocalServer* { return &server; });
+    dropPaths = {"selfCards_tr"};
+    TexasEntry entry;
+    std::unique_ptr<enter::IWebEntryConnect> web = TexasWeb::MakeStarter();
+    enter::WarpEntry::EnterGame(entry, *web);
+    web.reset();
+    EXPECT_EQ(View(), nullptr);
+    for (int i = 0; i < 10; ++i) Frame(0.02);
+    EXPECT_EQ(OpenedCount("lobby_view_v2"), 1);
+    for (eMsgId id : server.ids) EXPECT_NE(id, eMsgId::CMD_C2S_GAME_ENTER) << "no enter: the table had quit";
+    EXPECT_EQ(NetMgr::Instance().GetGameWeb(), nullptr);
+    LuaAssets::SetLoader(nullptr);
+}
 
 }  // namespace
 }  // namespace poke::test
