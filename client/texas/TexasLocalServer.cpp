@@ -22,6 +22,7 @@
 #include "client/texas/TexasData.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/patch/PatchSlot.h"
 
 namespace poke {
 
@@ -81,6 +82,7 @@ void TexasLocalServer::SetSentHookForTests(SentHook hook) {
 }
 
 std::function<void()> TexasLocalServer::Timeline::Stop() const {
+    ENGINE_SLOT(TexasLocalServer::Timeline, Stop);
     return [ids = ids] {
         for (uint64_t id : *ids) engine::Tweens::Kill(id);
         ids->clear();
