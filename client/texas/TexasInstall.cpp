@@ -22,6 +22,7 @@
 #include "client/texas/TexasHelper.h"
 #include "client/texas/TexasNetSystem.h"
 #include "client/texas/TexasPlayerSystem.h"
+#include "client/texas/TexasLocalServer.h"
 #include "client/texas/TexasWeb.h"
 #include "client/texas/poker_view.h"
 #include "engine/patch/PatchSlot.h"
@@ -97,6 +98,9 @@ void InstallTexasTable() {
     }
 
     InstallTableView();
+    // The in-process server ("localServer" above 0): each request goes to the instance current then, so a
+    // hand after the one that released its server reaches a fresh one.
+    TexasWeb::SetLocalServerSource([]() -> ILocalServer* { return &TexasLocalServer::Instance(); });
 }
 
 }  // namespace poke
