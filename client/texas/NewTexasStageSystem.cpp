@@ -139,13 +139,13 @@ NewTexasStageSystem::NewTexasStageSystem() = default;
 NewTexasStageSystem::~NewTexasStageSystem() = default;
 
 void NewTexasStageSystem::RegistMsg() {
-    ENGINE_SLOT(NewTexasStageSystem, RegistMsg);
+    ENGINE_SLOT_OVERRIDE(NewTexasStageSystem, SystemBase, RegistMsg);
     SystemBase::RegistMsg();
     MsgMgr::Instance().Regist(eMsg::ePlayStage, this);
 }
 
 void NewTexasStageSystem::UnRegistMsg() {
-    ENGINE_SLOT(NewTexasStageSystem, UnRegistMsg);
+    ENGINE_SLOT_OVERRIDE(NewTexasStageSystem, SystemBase, UnRegistMsg);
     SystemBase::UnRegistMsg();
     MsgMgr::Instance().UnRegist(eMsg::ePlayStage, this);
 }

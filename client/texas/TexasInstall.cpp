@@ -1,9 +1,11 @@
 #include "client/texas/TexasInstall.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "client/content/lua/XLuaMgr.h"
 #include "client/lobby/GameEntryBase.h"
@@ -15,6 +17,8 @@
 #include "client/texas/TexasConstData_lua.h"
 #include "client/texas/TexasData.h"
 #include "client/texas/TexasEmojiShowSystem.h"
+#include "client/texas/TexasFlameFrameAni.h"
+#include "client/texas/TexasHeadCardShow.h"
 #include "client/texas/TexasPopShowSystem.h"
 #include "client/texas/TexasStage_lua.h"
 #include "client/texas/TexasEntry.h"
@@ -27,6 +31,7 @@
 #include "client/texas/poker_view.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace poke {
 
@@ -50,6 +55,33 @@ void InstallTableView() {
     };
     TexasNetSystem::SetHooks(std::move(net));
     TexasHandTable table = TexasHandTable::Get();
+    table.singleActions = []() -> SingleActionCalls* {
+        TexasData* data = TexasDataUtil::mData();
+        return data ? &data->mSingelAction : nullptr;
+    };
+    table.staticActions = []() -> SingleActionCalls* {
+        TexasData* data = TexasDataUtil::mData();
+        return data ? &data->mStaticSingleAction : nullptr;
+    };
+    table.deskCards = [] {
+        TexasData* data = TexasDataUtil::mData();
+        return data ? data->mCards : std::vector<int32_t>{};
+    };
+    table.selfCards = [] {
+        TexasData* data = TexasDataUtil::mData();
+        TexasPlayerRecord self = data ? data->GetSelfPlayer() : nullptr;
+        if (!self || !self->mTurnCards) return std::vector<int32_t>{};
+        return std::vector<int32_t>(self->mTurnCards->begin(), self->mTurnCards->end());
+    };
+    table.selfState = [] {
+        TexasData* data = TexasDataUtil::mData();
+        TexasPlayerRecord self = data ? data->GetSelfPlayer() : nullptr;
+        return self ? self->mPlayerGameState : TexasHandTable::kNoSeat;
+    };
+    table.selfTurn = [] {
+        TexasData* data = TexasDataUtil::mData();
+        return data && !data->mTurnId.empty() && data->mTurnId == data->mSelfId;
+    };
     table.viewRoot = []() -> engine::GameObject* {
         poker_view* view = OpenTableView();
         return view ? view->gameObject() : nullptr;
@@ -70,12 +102,67 @@ void InstallTableView() {
     TexasHandTable::Install(std::move(table));
 }
 
+bool IsRobot(const TexasHeadFresh& head) {
+    const TexasPlayerRecord& record = head.Data();
+    return record && record->mIsRobot;
+}
+
+// The head parts the systems above the heads own: the hole cards, the bet label, the automatic-play mark and
+// the all-in flame's frames. A part holds its head by reference: the head owns it.
+void InstallHeadParts(std::function<bool()> vibration) {
+    TexasHeadHooks hooks = TexasHeadHooks::Get();
+    hooks.cards = [](TexasHeadFresh& head, bool selfHead) -> std::unique_ptr<IUIHeadBase> {
+        auto pos = [&head] { return head.Pos(); };
+        if (selfHead) return std::make_unique<SelfHeadTexasCardShow>(pos);
+        return std::make_unique<OtherHeadTexasCardShow>(pos);
+    };
+    hooks.betState = [](TexasHeadFresh& head, bool) -> std::unique_ptr<IUIHeadBase> {
+        return std::make_unique<TexasBetState>([&head] { return head.TurnStateTxt(); },
+                                               [&head] { return head.TurnNumTxt(); },
+                                               [&head] { return head.TurnState(); },
+                                               [&head] { return head.TurnNum(); });
+    };
+    hooks.robot = [](TexasHeadFresh& head, bool selfHead) -> std::unique_ptr<IUIHeadBase> {
+        auto isRobot = [&head] { return IsRobot(head); };
+        if (selfHead) {
+            // The own seat's mark is the table's trusteeship mask.
+            return std::make_unique<SelfHeadShowRobot>(
+                []() -> engine::GameObject* {
+                    poker_view* view = OpenTableView();
+                    return view && view->robot_tr ? view->robot_tr->gameObject() : nullptr;
+                },
+                isRobot);
+        }
+        return std::make_unique<OtherHeadShowRobot>(
+            [&head]() -> engine::GameObject* {
+                const poker_view::HeadUIData* ui = head.HeadUi();
+                return ui && ui->mRobot ? ui->mRobot->gameObject() : nullptr;
+            },
+            isRobot);
+    };
+    hooks.playFlame = [](engine::GameObject* flame, float seconds) -> std::function<void()> {
+        std::shared_ptr<TexasFlameFrameAni> ani = TexasFlameFrameAni::GetAni(flame);
+        ani->Play(seconds);
+        return [ani] { ani->Kill(); };
+    };
+    hooks.vibration = std::move(vibration);
+    TexasHeadHooks::Set(std::move(hooks));
+}
+
 }  // namespace
 
-void InstallTexasTable() {
-    ENGINE_SLOT_STATIC(poke, InstallTexasTable);
+void InstallTexasConnection() {
+    ENGINE_SLOT_STATIC(poke, InstallTexasConnection);
     enter::GameEntries::Install(
         enter::eGameEntry::Texas, [] { return std::make_unique<TexasEntry>(); }, &TexasWeb::MakeStarter);
+    // The in-process server ("localServer" above 0): each request goes to the instance current then, so a
+    // hand after the one that released its server reaches a fresh one.
+    TexasWeb::SetLocalServerSource([]() -> ILocalServer* { return &TexasLocalServer::Instance(); });
+}
+
+void InstallTexasTable(std::function<bool()> vibration) {
+    ENGINE_SLOT_STATIC(poke, InstallTexasTable, vibration);
+    InstallTexasConnection();
 
     // The table buttons, the action bar, the bubbles, the emoji and the auto buy-in.
     {
@@ -98,9 +185,7 @@ void InstallTexasTable() {
     }
 
     InstallTableView();
-    // The in-process server ("localServer" above 0): each request goes to the instance current then, so a
-    // hand after the one that released its server reaches a fresh one.
-    TexasWeb::SetLocalServerSource([]() -> ILocalServer* { return &TexasLocalServer::Instance(); });
+    InstallHeadParts(std::move(vibration));
 }
 
 }  // namespace poke

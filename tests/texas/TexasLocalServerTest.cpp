@@ -73,9 +73,9 @@ protected:
         enter::GameEntries::ResetForTests();
     }
 
-    // The lobby's way in, with the table's install binding the server; the time counts from the enter request.
+    // The lobby's way in, with the connection's install binding the server; the time counts from the enter request.
     void EnterLocal() {
-        InstallTexasTable();
+        InstallTexasConnection();
         TexasEntry entry;
         std::unique_ptr<enter::IWebEntryConnect> web = TexasWeb::MakeStarter();
         enter::WarpEntry::EnterGame(entry, *web);

@@ -56,8 +56,8 @@ private:
 };
 
 // The hold'em table of TexasTable with the real table view and heads: the repository's templates (paths
-// can be taken out of "poker_view", the head template can be withheld), the install of the view and the
-// heads, the view opened at stage 0 as the stage system opens it, and the view_effect numbers set here.
+// can be taken out of "poker_view", the head template can be withheld), the table's whole install (its stage
+// system opens the view at stage 0), and the view_effect numbers set here.
 struct TexasViewTable : TexasTable, IMsg {
     std::set<std::string> dropPaths;
     bool noHeadTemplate = false;
@@ -112,29 +112,19 @@ struct TexasViewTable : TexasTable, IMsg {
         };
         hooks.vibration = [this] { return vibrationOn; };
         TexasHeadHooks::Set(std::move(hooks));
-        MsgMgr::Instance().Regist(eMsg::ePlayStage, this);
         MsgMgr::Instance().Regist(eMsg::eGameViewCreate, this);
         MsgMgr::Instance().Regist(eMsg::eHeadCreateDown, this);
     }
     void TearDown() override {
-        MsgMgr::Instance().UnRegist(eMsg::ePlayStage, this);
         MsgMgr::Instance().UnRegist(eMsg::eGameViewCreate, this);
         MsgMgr::Instance().UnRegist(eMsg::eHeadCreateDown, this);
         TexasTable::TearDown();
     }
 
-    // Stage 0 opens the table view, as the stage system does.
-    bool HandleMsg(int32_t, eMsg ms, const std::any& extra) override {
+    // The install's stage system opens the view at stage 0; the fixture only counts what it announces.
+    bool HandleMsg(int32_t, eMsg ms, const std::any&) override {
         if (ms == eMsg::eGameViewCreate) ++viewCreated;
         if (ms == eMsg::eHeadCreateDown) ++headsCreated;
-        if (ms == eMsg::ePlayStage) {
-            const int32_t* stage = std::any_cast<int32_t>(&extra);
-            if (stage && *stage == eTexasStage::eEnterGame) {
-                UIManager::Instance().CloseAll();
-                auto opened = UIManager::Instance().OpenView(poker_view::kViewName);
-                (void)opened;
-            }
-        }
         return false;
     }
 
