@@ -123,9 +123,10 @@ void NewTexasStageSystem::SetRootSource(RootSource source) {
 engine::GameObject* NewTexasStageSystem::ViewRoot() {
     ENGINE_SLOT_STATIC(NewTexasStageSystem, ViewRoot);
     if (Source()) return Source()();
-    if (!UIManager::HasInstance()) return nullptr;
-    UIBase* view = UIManager::Instance().CachedView("poker_view");
-    return view ? view->gameObject() : nullptr;
+    // The hand's own view, even while it is being made (its creation message makes the heads) and whatever
+    // else the view manager holds under the same name.
+    const TexasData* data = TexasDataUtil::mData();
+    return data ? data->ViewRoot() : nullptr;
 }
 
 engine::GameObject* NewTexasStageSystem::ViewNode(const std::string& path) {

@@ -93,6 +93,22 @@ TEST_F(TexasStage, StageZeroOpensTheTableAndTheDotsCycleFromTheFifthOfASecond) {
     EXPECT_FALSE(Node(kWaitTr)->activeSelf()) << "the dots stopped with it";
 }
 
+// The nodes come from the hand's own view, not from whatever the view manager keeps as "poker_view" (here
+// the plain view stage 0 opened), and from none once that view is gone.
+TEST_F(TexasStage, FindsItsNodesOnTheDataViewAndNoneOnceItIsGone) {
+    NewTexasStageSystem::SetRootSource({});
+    SeatedOnTemplate({Seat(kSelf, 0), Seat("a", 1)});
+    ASSERT_FALSE(OpenedViews().empty());
+    EXPECT_EQ(NewTexasStageSystem::ViewRoot(), root);
+    EXPECT_EQ(NewTexasStageSystem::ViewNode(kWaitTr), root->Find(kWaitTr));
+    root->Destroy();
+    EXPECT_EQ(NewTexasStageSystem::ViewRoot(), nullptr) << "a view being destroyed";
+    Frame();
+    EXPECT_EQ(NewTexasStageSystem::ViewRoot(), nullptr);
+    EXPECT_EQ(NewTexasStageSystem::ViewNode(kWaitTr), nullptr);
+    root = nullptr;
+}
+
 TEST_F(TexasStage, AnAnnouncementWithinTheFifthOfASecondNeverShowsTheWaitingDisplay) {
     SeatedOnTemplate({Seat(kSelf, 0), Seat("a", 1)});
     Announce({Seat(kSelf, 0), Seat("a", 1)});
