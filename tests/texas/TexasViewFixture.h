@@ -64,6 +64,9 @@ struct TexasViewTable : TexasTable, IMsg {
     std::vector<std::string> flamesPlayed;
     int flamesStopped = 0;
     bool vibrationOn = true;
+    // The heads' bet label and flame are the stand-ins above, without the hole cards and the robot mark; a
+    // fixture that clears it in its constructor keeps every part the install binds.
+    bool testHeadParts = true;
     int viewCreated = 0;
     int headsCreated = 0;
     std::map<std::string, float> effects = {{"texasCollectBet", 0.2f},
@@ -93,7 +96,7 @@ struct TexasViewTable : TexasTable, IMsg {
             return go;
         });
         UIManager::RegisterView<RecordedView>("help_view");
-        InstallTexasTable();
+        InstallTexasTable([this] { return vibrationOn; });
         // Requests recorded, then passed on to the heads.
         TexasNetSystem::Hooks net = TexasNetSystem::GetHooks();
         net.freshRequest = [this, install = net.freshRequest](int32_t seat, int32_t mask) {
@@ -104,14 +107,16 @@ struct TexasViewTable : TexasTable, IMsg {
         TexasHandTable table = TexasHandTable::Get();
         table.effectFloat = [this](const std::string& key) { return effects.count(key) ? effects[key] : 0.f; };
         TexasHandTable::Install(std::move(table));
-        TexasHeadHooks hooks;
-        hooks.betState = [](TexasHeadFresh& head, bool) { return std::make_unique<TestBetLabel>(head); };
-        hooks.playFlame = [this](engine::GameObject* flame, float) -> std::function<void()> {
-            flamesPlayed.push_back(flame->name());
-            return [this] { ++flamesStopped; };
-        };
-        hooks.vibration = [this] { return vibrationOn; };
-        TexasHeadHooks::Set(std::move(hooks));
+        if (testHeadParts) {
+            TexasHeadHooks hooks;
+            hooks.betState = [](TexasHeadFresh& head, bool) { return std::make_unique<TestBetLabel>(head); };
+            hooks.playFlame = [this](engine::GameObject* flame, float) -> std::function<void()> {
+                flamesPlayed.push_back(flame->name());
+                return [this] { ++flamesStopped; };
+            };
+            hooks.vibration = TexasHeadHooks::Get().vibration;
+            TexasHeadHooks::Set(std::move(hooks));
+        }
         MsgMgr::Instance().Regist(eMsg::eGameViewCreate, this);
         MsgMgr::Instance().Regist(eMsg::eHeadCreateDown, this);
     }
