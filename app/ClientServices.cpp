@@ -44,6 +44,9 @@
 #include "client/rummy500/Rummy500Install.h"
 #include "client/teenpatti/TeenPattiData.h"
 #include "client/teenpatti/TeenPattiInstall.h"
+#include "client/texas/TexasInstall.h"
+#include "client/table/GameCommonBtn.h"
+#include "client/table/chat_warm_view.h"
 #include "client/glue/startup/PlayerInfoUtil.h"
 #include "client/core/RoutineRunner.h"
 #include "client/tutorial/TutorialInstall.h"
@@ -234,6 +237,38 @@ public:
     }
 };
 
+// The common table bar (hold'em's and red/black's) reaches the store, the lobby session, the settings and
+// the toasts through its hooks.
+void InstallCommonTableButtons() {
+    GameCommonBtn::Hooks hooks;
+    hooks.openGoldStore = [] {
+        constexpr int kGoldPage = 0;
+        if (auto opened = UIManager::Instance().OpenView("innerStore_view", false, {std::any(kGoldPage)}); !opened)
+            CustomDebug::LogWarning("failed to open innerStore_view: " + opened.error().message);
+    };
+    // The session keeps no online-reward progress: none taken of five.
+    hooks.rewardsNum = [] { return 0; };
+    hooks.rewardsSchedule = [] { return std::string("0/5"); };
+    hooks.privateRoomTime = [] { return GameLobby::HasInstance() ? GameLobby::Instance().PrivateRoomTime() : 0; };
+    hooks.openPrivatePurchase = [] {
+        if (auto opened = UIManager::Instance().OpenView("privateTablePurchase_view"); !opened)
+            CustomDebug::LogWarning("failed to open privateTablePurchase_view: " + opened.error().message);
+    };
+    hooks.selectRoleInfo = [](const std::any& info) {
+        if (const auto* role = std::any_cast<RoleDisplayInfo>(&info))
+            GameLobby::SelectPlayerData() = *role;
+        else
+            CustomDebug::LogError("failed to show a profile: the table sent no profile record");
+    };
+    hooks.getSound = [] { return SystemSetting::Instance().Sound(); };
+    hooks.setSound = [](bool on) { SystemSetting::Instance().Sound(on); };
+    hooks.getVibration = [] { return SystemSetting::Instance().Vibration(); };
+    hooks.setVibration = [](bool on) { SystemSetting::Instance().Vibration(on); };
+    hooks.showChatWarm = [](std::function<void()> agree) { chat_warm_view::ShowChatWarm(std::move(agree)); };
+    hooks.toast = [](const std::string& text, float seconds) { TipsMessage::Open(text, seconds); };
+    GameCommonBtn::SetHooks(std::move(hooks));
+}
+
 void InstallAppHosts() {
     // Table bubbles show other players' free text with its bad words masked.
     PopShowModel::SetTextFilter([](const std::string& text) { return FilterHelper::Instance().Filter(text); });
@@ -358,6 +393,9 @@ void InstallAppHosts() {
     teenPatti.areaOf = &PlayerInfoUtil::getArea;
     teenPatti.genderOf = &PlayerInfoUtil::getGender;
     InstallTeenPattiTable(std::move(teenPatti));
+    // The hold'em table: its entry and connection under the lobby's entries, its systems, view and heads.
+    InstallTexasTable([] { return SystemSetting::Instance().Vibration(); });
+    InstallCommonTableButtons();
     // One source tells the lobby which tables are open.
     enter::GameEntries::SetTableFlags([] {
         LobbyTableFlags flags;

@@ -39,6 +39,7 @@
 #include "client/malay/MalayRyWeb.h"
 #include "client/malay/malayRy_view.h"
 #include "client/teenpatti/TeenpattiWeb.h"
+#include "client/texas/TexasWeb.h"
 #include "client/glue/toolbox/ToolboxHeadImage.h"
 #include "client/rummy500/Rummy500BoardViews.h"
 #include "client/net/NetMgr.h"
@@ -2245,6 +2246,133 @@ TeenPattiSample& SampleTeenPattiKind() {
     return kind;
 }
 
+
+// The sample hold'em table still takes its frames.
+bool& SampleTexasPending() {
+    static bool pending = false;
+    return pending;
+}
+
+std::string TexasRole(int seat) { return std::string("holdem-") + kSampleNames[seat]; }
+
+// A hold'em card value: suit 1..4 in the high nibble, rank 1 (ace) to 13 in the low one.
+constexpr int32_t TexasCard(int32_t suit, int32_t rank) { return (suit << 4) | rank; }
+
+void TexasFrame(eMsgId id, const google::protobuf::Message& body) {
+    auto bytes = std::make_shared<std::string>(body.SerializePartialAsString());
+    S2CMsgData frame;
+    frame.ms = id;
+    frame.ob = BodyBytes(std::shared_ptr<const uint8_t>(bytes, reinterpret_cast<const uint8_t*>(bytes->data())),
+                         bytes->size());
+    NetMgr::Instance().HandleMsg(frame);
+}
+
+void TexasTurn(int seat) {
+    game::Turn turn;
+    turn.set_id(TexasRole(seat));
+    TexasFrame(eMsgId::CMD_S2C_GAME_TURN, turn);
+}
+
+void TexasBet(int seat, int32_t gold) {
+    game::RetRaise raise;
+    raise.set_role(TexasRole(seat));
+    raise.set_types(0);
+    raise.set_mingbrand(false);
+    raise.set_gold(gold);
+    TexasFrame(eMsgId::CMD_S2C_GAME_RAISE, raise);
+}
+
+std::vector<game::GamePlayer> TexasSeats() {
+    std::vector<game::GamePlayer> seats;
+    for (int s = 0; s < 5; ++s) {
+        game::GamePlayer p;
+        // The bank on the head, part of it brought to the table.
+        common::PlayerInfo info = SamplePlayer(TexasRole(s).c_str(), kSampleNames[s], s % 4, 0, kSampleGold[s]);
+        info.mutable_headinfo()->set_gold(kSampleGold[s]);
+        info.set_gold(std::min<int64_t>(2000 + 500 * s, kSampleGold[s]));
+        *p.mutable_info() = info;
+        p.set_pos(s);
+        seats.push_back(std::move(p));
+    }
+    return seats;
+}
+
+// The flop is down and the own player is to act; the deal, the blinds and the first street's bets are in.
+void TexasSampleStreet() {
+    TexasTurn(3);
+    TexasBet(3, 100);
+    TexasTurn(4);
+    TexasBet(4, 100);
+    TexasTurn(1);
+    TexasBet(1, 100);
+    TexasTurn(2);
+    TexasBet(2, 0);
+    game::DrawCard flop;
+    for (int32_t c : {TexasCard(3, 13), TexasCard(1, 9), TexasCard(2, 5)}) flop.add_cards(c);
+    TexasFrame(eMsgId::CMD_S2C_GAME_DRAW_CARD, flop);
+    engine::Tweens::DelayedCall(1.5f, [] {
+        TexasTurn(0);
+        engine::Tweens::DelayedCall(2.5f, [] { SampleTexasPending() = false; });
+    });
+}
+
+// A five-seat hold'em table entered through the real entry over a connection that answers nothing, fed a
+// hand's frames: the deal (the own king and ace of hearts), the blinds, a street of calls and the flop.
+void ShowTexasTable() {
+    SampleTexasPending() = true;
+    PoolInit::Instance();
+    role::LoginRsp me;
+    *me.mutable_playeinfo() = SamplePlayer(TexasRole(0).c_str(), kSampleNames[0], 0, 0, kSampleGold[0]);
+    RoleInfo::Instance().SetLoginRsp(me);
+    role::MatchRsp match;
+    match.set_ip("127.0.0.1");
+    match.set_port(1);
+    match.set_gameid(0x5000 + Play_Texas);
+    match.set_gameinfo("");
+    match.mutable_game_detail()->set_game_type(Play_Texas);
+    GinEntryUtil::mMatchInfo() = match;
+    TexasWeb::SetConnectionMaker(
+        [](IWebConfig* o) -> std::shared_ptr<IWebFuction> { return std::make_shared<SampleR500Link>(o); });
+    UIManager::Instance().CloseAll();
+    std::unique_ptr<enter::GameEntryBase> entry = enter::GameEntries::MakeEntry(enter::eGameEntry::Texas);
+    std::unique_ptr<enter::IWebEntryConnect> web = enter::GameEntries::MakeWeb(enter::eGameEntry::Texas);
+    if (!entry || !web) {
+        CustomDebug::LogError("failed to enter the sample hold'em table: hold'em is not installed");
+        SampleTexasPending() = false;
+        return;
+    }
+    enter::WarpEntry::EnterGame(*entry, *web);
+    engine::Tweens::DelayedCall(0.1f, [] {
+        std::shared_ptr<TexasWeb> link = TexasWeb::Current();
+        if (!link) {
+            CustomDebug::LogError("failed to enter the sample hold'em table: no connection was made");
+            SampleTexasPending() = false;
+            return;
+        }
+        link->OnConnectSuc();
+        game::EnterGameRsp seats;
+        for (const game::GamePlayer& p : TexasSeats()) *seats.add_players() = p;
+        TexasFrame(eMsgId::CMD_S2C_GAME_ENTER, seats);
+        engine::Tweens::DelayedCall(0.3f, [] {
+            game::NotifyBegin notice;
+            notice.set_gameid(0x5000);
+            notice.set_countdown(5);
+            notice.set_point2gold(100);
+            notice.set_round(1);
+            for (const game::GamePlayer& p : TexasSeats()) *notice.add_players() = p;
+            TexasFrame(eMsgId::CMD_S2C_GAME_NOTIFY_BEGIN, notice);
+            game::Begin begin;
+            begin.add_cards(TexasCard(4, 13));
+            begin.add_cards(TexasCard(4, 1));
+            begin.set_turn(15);
+            begin.set_bankerid(TexasRole(2));
+            TexasFrame(eMsgId::CMD_S2C_GAME_BEGIN, begin);
+            // The deal is placed at 3.8 s.
+            engine::Tweens::DelayedCall(4.2f, [] { TexasSampleStreet(); });
+        });
+    });
+}
+
 std::string TeenPattiRole(int seat) { return std::string("sample-") + kSampleNames[seat]; }
 
 // The seat's money: gold on a gold table, thousandths of a gem on a gem table.
@@ -2628,6 +2756,8 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"teenpatti-sideshow", [] { ShowTeenPattiTableOf(TeenPattiSample::SideShow); }},
         {"teenpatti-end", [] { ShowTeenPattiTableOf(TeenPattiSample::End); }},
         {"teenpatti-watcher", [] { ShowTeenPattiTableOf(TeenPattiSample::Watcher); }},
+        // The hold'em table on the own turn after the flop.
+        {"texas", &ShowTexasTable},
         {"prototype", &ShowPrototype},
         {"devscreens", &ShowDevScreens},
     };
@@ -2646,7 +2776,7 @@ const std::vector<std::string>& SceneSamples::Names() {
 }
 
 bool SceneSamples::Busy() {
-    if (SampleR500Pending() || SampleMalayPending() || SampleTeenPattiPending()) return true;
+    if (SampleR500Pending() || SampleMalayPending() || SampleTeenPattiPending() || SampleTexasPending()) return true;
     // The table tilts before the gin board starts on it.
     if (const auto& stage = SampleGinEndEffect(); stage && !SampleGinBoard().Get()) {
         engine::GameObject* ob = stage->Board();

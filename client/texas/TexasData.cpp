@@ -70,6 +70,12 @@ void TexasData::SetView(ITexasTableView* view, engine::GameObject* root) {
     mViewRoot = engine::Handle<engine::GameObject>(root);
 }
 
+engine::GameObject* TexasData::ViewRoot() const {
+    ENGINE_SLOT(TexasData, ViewRoot);
+    engine::GameObject* root = mViewRoot.Get();
+    return root && !root->IsDestroying() ? root : nullptr;
+}
+
 void TexasData::AddStaticAction() {
     ENGINE_SLOT(TexasData, AddStaticAction);
     GameOverCall();

@@ -55,6 +55,8 @@ public:
         ENGINE_SLOT(TexasData, View);
          return mViewRoot ? mView : nullptr; }
     void SetView(ITexasTableView* view, engine::GameObject* root);
+    // The view's root object; none before the view is made, once it is gone or while it is being destroyed.
+    engine::GameObject* ViewRoot() const;
 
     // The quit action: the table is left for the lobby (runs once).
     void QuitGame();

@@ -197,7 +197,7 @@ TEST_F(TexasConnection, AnOwnerWhoseTableHasLeftSendsNoEnter) {
 TEST_F(TexasConnection, AtExactlyZeroTheTableFailsThroughItsReconnectsToTheLobby) {
     SetLocalServer(0.f);
     TexasWeb::SetConnectionMaker(nullptr);
-    InstallTexasTable();
+    InstallTexasConnection();
     GinEntryUtil::enterTexas();
     Frame();
     ASSERT_NE(TexasWeb::Current(), nullptr);
