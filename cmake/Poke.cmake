@@ -3,6 +3,19 @@
 set(POKE_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-unused-parameter
     $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 
+# POKE_SHARED_LIBS: the engine's and the client's libraries (and the wire catalogue) become shared
+# objects, so that each test program carries only its own code; with static libraries every sanitized
+# test program holds its own copy of everything below it, and the trees do not fit on one disk. Test
+# and benchmark support stays static: it links GoogleTest, which must exist once per program.
+function(poke_library_kind out dir)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
+  if(POKE_SHARED_LIBS AND (rel MATCHES "^(engine|client|proto)(/|$)"))
+    set(${out} SHARED PARENT_SCOPE)
+  else()
+    set(${out} STATIC PARENT_SCOPE)
+  endif()
+endfunction()
+
 # poke_library(<name> DIR <folder> [LINKS <targets>...])
 # One library per folder; sources are the folder's *.cpp (not recursive).
 function(poke_library name)
@@ -12,7 +25,12 @@ function(poke_library name)
   endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${P_DIR}/*.cpp)
   if(srcs)
-    add_library(${name} STATIC ${srcs})
+    poke_library_kind(kind ${P_DIR})
+    add_library(${name} ${kind} ${srcs})
+    if(kind STREQUAL "SHARED")
+      # Installed beside the client by the top folder's CMakeLists.txt.
+      set_property(GLOBAL APPEND PROPERTY POKE_SHARED_TARGETS ${name})
+    endif()
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${POKE_WARNINGS} $<$<BOOL:${POKE_WERROR}>:-Werror>)
     target_link_libraries(${name} PUBLIC ${P_LINKS})

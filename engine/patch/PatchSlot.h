@@ -24,10 +24,10 @@ namespace engine {
 // thread, and this one while it has none, takes the fast path: every slot
 // line reads this first, one thread-local load and a branch, and the slot
 // itself is not touched. Per thread, so no thread ever reads another's.
-// Local-exec: the client is linked into executables only (static
-// libraries), so the count sits at a fixed offset from the thread pointer
-// and the read is one instruction.
-#if defined(__GNUC__) && !defined(__PIC__) || defined(__PIE__)
+// Local-exec where the client is linked into executables (static libraries):
+// the count sits at a fixed offset from the thread pointer, one instruction.
+// Not with ENGINE_SHARED_LIBS: the count then lives in a shared object.
+#if defined(__GNUC__) && !defined(ENGINE_SHARED_LIBS) && (!defined(__PIC__) || defined(__PIE__))
 #define ENGINE_SLOT_TLS_ __attribute__((tls_model("local-exec")))
 #else
 #define ENGINE_SLOT_TLS_
