@@ -39,7 +39,9 @@
 #include "client/malay/MalayRyWeb.h"
 #include "client/malay/malayRy_view.h"
 #include "client/teenpatti/TeenpattiWeb.h"
+#include "client/texas/TexasData.h"
 #include "client/texas/TexasWeb.h"
+#include "client/texas/poker_view.h"
 #include "client/glue/toolbox/ToolboxHeadImage.h"
 #include "client/rummy500/Rummy500BoardViews.h"
 #include "client/net/NetMgr.h"
@@ -2247,16 +2249,35 @@ TeenPattiSample& SampleTeenPattiKind() {
 }
 
 
+// What the sample hold'em table shows once its frames are in.
+enum class TexasSample {
+    Turn,      // the own turn on the turn street, the odds panel open
+    Raise,     // the same turn with the raise panel open
+    Wait,      // a rival's turn with the call pre-selected, a bubble, an emoji and the auto buy-in panel
+    Showdown,  // the river called down: both hands, the winning pair's kicker, the pot flying to its winner
+};
+
 // The sample hold'em table still takes its frames.
 bool& SampleTexasPending() {
     static bool pending = false;
     return pending;
 }
 
+TexasSample& SampleTexasKind() {
+    static TexasSample kind = TexasSample::Turn;
+    return kind;
+}
+
 std::string TexasRole(int seat) { return std::string("holdem-") + kSampleNames[seat]; }
 
-// A hold'em card value: suit 1..4 in the high nibble, rank 1 (ace) to 13 in the low one.
+// A hold'em card value: suit 1..4 (clubs, diamonds, spades, hearts) in the high nibble, rank 1 (ace) to 13 in
+// the low one.
 constexpr int32_t TexasCard(int32_t suit, int32_t rank) { return (suit << 4) | rank; }
+constexpr int32_t kClubs = 1, kDiamonds = 2, kSpades = 3, kHearts = 4;
+
+// Screen seat 3 stays empty; the chips each seated player brought to the table (Kiran's run short).
+constexpr int kTexasEmptySeat = 3;
+constexpr int32_t kTexasTableGold[5] = {2000, 2500, 3000, 0, 900};
 
 void TexasFrame(eMsgId id, const google::protobuf::Message& body) {
     auto bytes = std::make_shared<std::string>(body.SerializePartialAsString());
@@ -2273,7 +2294,9 @@ void TexasTurn(int seat) {
     TexasFrame(eMsgId::CMD_S2C_GAME_TURN, turn);
 }
 
+// The seat's turn and the chips it adds (0 a check).
 void TexasBet(int seat, int32_t gold) {
+    TexasTurn(seat);
     game::RetRaise raise;
     raise.set_role(TexasRole(seat));
     raise.set_types(0);
@@ -2282,14 +2305,29 @@ void TexasBet(int seat, int32_t gold) {
     TexasFrame(eMsgId::CMD_S2C_GAME_RAISE, raise);
 }
 
+void TexasFold(int seat) {
+    TexasTurn(seat);
+    game::RivalDroped drop;
+    drop.set_id(TexasRole(seat));
+    drop.set_lostmoney(0);
+    TexasFrame(eMsgId::CMD_S2C_GAME_RIVAL_DROPED, drop);
+}
+
+void TexasDesk(std::initializer_list<int32_t> cards) {
+    game::DrawCard draw;
+    for (int32_t c : cards) draw.add_cards(c);
+    TexasFrame(eMsgId::CMD_S2C_GAME_DRAW_CARD, draw);
+}
+
 std::vector<game::GamePlayer> TexasSeats() {
     std::vector<game::GamePlayer> seats;
     for (int s = 0; s < 5; ++s) {
+        if (s == kTexasEmptySeat) continue;
         game::GamePlayer p;
         // The bank on the head, part of it brought to the table.
         common::PlayerInfo info = SamplePlayer(TexasRole(s).c_str(), kSampleNames[s], s % 4, 0, kSampleGold[s]);
         info.mutable_headinfo()->set_gold(kSampleGold[s]);
-        info.set_gold(std::min<int64_t>(2000 + 500 * s, kSampleGold[s]));
+        info.set_gold(kTexasTableGold[s]);
         *p.mutable_info() = info;
         p.set_pos(s);
         seats.push_back(std::move(p));
@@ -2297,28 +2335,152 @@ std::vector<game::GamePlayer> TexasSeats() {
     return seats;
 }
 
-// The flop is down and the own player is to act; the deal, the blinds and the first street's bets are in.
-void TexasSampleStreet() {
-    TexasTurn(3);
-    TexasBet(3, 100);
-    TexasTurn(4);
-    TexasBet(4, 100);
-    TexasTurn(1);
-    TexasBet(1, 100);
-    TexasTurn(2);
-    TexasBet(2, 0);
-    game::DrawCard flop;
-    for (int32_t c : {TexasCard(3, 13), TexasCard(1, 9), TexasCard(2, 5)}) flop.add_cards(c);
-    TexasFrame(eMsgId::CMD_S2C_GAME_DRAW_CARD, flop);
-    engine::Tweens::DelayedCall(1.5f, [] {
+// A press where the player's finger reaches the node (or, for the bar's buttons, its first child).
+void TexasPress(engine::GameObject* node, bool firstChild, const char* what) {
+    engine::GameObject* target = node && firstChild && node->childCount() > 0 ? node->GetChild(0) : node;
+    if (!target || !TutorialWalk::Press(target))
+        CustomDebug::LogError(std::string("failed to press the sample hold'em table's ") + what);
+}
+
+void TexasPress(engine::RectTransform* node, bool firstChild, const char* what) {
+    TexasPress(node ? node->gameObject() : nullptr, firstChild, what);
+}
+
+poker_view* TexasView() {
+    TexasData* data = TexasDataUtil::mData();
+    return data ? dynamic_cast<poker_view*>(data->View()) : nullptr;
+}
+
+// The server hand score: the type, then the five ranks (the ace as 14), the type's own cards first.
+uint64_t TexasScore(uint64_t type, std::initializer_list<uint64_t> ranks) {
+    uint64_t score = type << 56;
+    int k = 4;
+    for (uint64_t r : ranks) score |= r << (16 + 8 * k--);
+    return score;
+}
+
+void TexasSettle(game::Over& pot, int seat, int32_t gold, int32_t winState, std::initializer_list<int32_t> hole,
+                 std::initializer_list<int32_t> best, uint64_t score) {
+    game::PlayerSettle* p = pot.add_settles();
+    p->set_id(TexasRole(seat));
+    p->set_gold(gold);
+    p->set_winstate(winState);
+    game::CardGroup* own = p->add_groups();
+    for (int32_t c : hole) own->add_cards(c);
+    game::CardGroup* five = p->add_groups();
+    for (int32_t c : best) five->add_cards(c);
+    p->set_texasscore(score);
+}
+
+void TexasDone(float after) {
+    engine::Tweens::DelayedCall(after, [] { SampleTexasPending() = false; });
+}
+
+// The turn street as the own turn comes: Ravi bets, Kiran goes all in for the rest of his chips.
+void TexasSampleTurnStreet() {
+    TexasDesk({TexasCard(kDiamonds, 13)});
+    TexasBet(2, 300);
+    TexasBet(4, 600);
+    engine::Tweens::DelayedCall(1.2f, [] {
         TexasTurn(0);
-        engine::Tweens::DelayedCall(2.5f, [] { SampleTexasPending() = false; });
+        // The odds come a moment after the desk card; then the player's press.
+        engine::Tweens::DelayedCall(1.0f, [] {
+            poker_view* view = TexasView();
+            if (SampleTexasKind() == TexasSample::Raise)
+                TexasPress(view ? view->add_tr : nullptr, true, "raise button");
+            else
+                TexasPress(view ? view->ratioShowBtn_tr : nullptr, true, "odds button");
+            TexasDone(1.0f);
+        });
+    });
+}
+
+// Ravi bets on the turn and Kiran thinks; the own player has pre-selected the call, Asha talks, Ravi sends an
+// emoji and the own player looks at the auto buy-in.
+void TexasSampleWait() {
+    TexasDesk({TexasCard(kDiamonds, 13)});
+    TexasBet(2, 300);
+    TexasTurn(4);
+    engine::Tweens::DelayedCall(0.6f, [] {
+        poker_view* view = TexasView();
+        TexasPress(view ? view->predicCall_tr : nullptr, true, "call pre-selection");
+        TexasPress(view && view->remainCoin_txt ? view->remainCoin_txt->gameObject()->parent() : nullptr, false,
+                   "own coins");
+        game::RoomChat chat;
+        chat.set_id(TexasRole(1));
+        chat.set_messagecontext("Kiran, your move!");
+        TexasFrame(eMsgId::CMD_S2C_GAME_CHAT, chat);
+        game::DynamicChat emoji;
+        emoji.set_id(TexasRole(2));
+        emoji.set_item(3);
+        emoji.set_isanimation(false);
+        TexasFrame(eMsgId::CMD_S2C_GAME_DYNAMIC_CHAT, emoji);
+        TexasDone(1.2f);
+    });
+}
+
+// Checked through the turn, Ravi's river bet called: the own kings with the ace beat Ravi's kings with the queen.
+void TexasSampleShowdown() {
+    TexasDesk({TexasCard(kHearts, 2)});
+    TexasBet(2, 0);
+    TexasBet(0, 0);
+    engine::Tweens::DelayedCall(0.8f, [] {
+        TexasDesk({TexasCard(kClubs, 7)});
+        TexasBet(2, 300);
+        TexasBet(0, 300);
+        game::TexasOver over;
+        game::Over* pot = over.add_poolsettles();
+        pot->set_gameid(0x5000);
+        pot->set_winerid(TexasRole(0));
+        const int32_t k9 = TexasCard(kClubs, 9), k7 = TexasCard(kClubs, 7), kK = TexasCard(kSpades, 13);
+        TexasSettle(*pot, 0, 1400, 0, {TexasCard(kHearts, 13), TexasCard(kHearts, 1)},
+                    {TexasCard(kHearts, 13), kK, TexasCard(kHearts, 1), k9, k7}, TexasScore(2, {13, 13, 14, 9, 7}));
+        TexasSettle(*pot, 2, 0, 1, {TexasCard(kClubs, 13), TexasCard(kDiamonds, 12)},
+                    {TexasCard(kClubs, 13), kK, TexasCard(kDiamonds, 12), k9, k7}, TexasScore(2, {13, 13, 12, 9, 7}));
+        TexasFrame(eMsgId::CMD_S2C_GAME_OVER, over);
+        // The hand-type panel opens at 1.4 s; the pot flies from 2 s to 2.9 s, and the shot comes a second
+        // after the table stops playing.
+        TexasDone(1.45f);
+    });
+}
+
+// The blinds (Ravi, Kiran) and a pre-flop of calls, the flop, and its street: the own bet, Asha's fold, the calls
+// (Kiran folds instead in the showdown sample).
+void TexasSampleHand() {
+    TexasBet(0, 100);
+    TexasBet(1, 100);
+    TexasBet(2, 50);
+    TexasBet(4, 0);
+    TexasDesk({TexasCard(kSpades, 13), TexasCard(kClubs, 9), TexasCard(kDiamonds, 5)});
+    engine::Tweens::DelayedCall(0.8f, [] {
+        TexasBet(2, 0);
+        TexasBet(4, 0);
+        TexasBet(0, 200);
+        TexasFold(1);
+        TexasBet(2, 200);
+        if (SampleTexasKind() == TexasSample::Showdown) TexasFold(4);
+        else TexasBet(4, 200);
+        engine::Tweens::DelayedCall(0.8f, [] {
+            switch (SampleTexasKind()) {
+                case TexasSample::Turn:
+                case TexasSample::Raise:
+                    TexasSampleTurnStreet();
+                    return;
+                case TexasSample::Wait:
+                    TexasSampleWait();
+                    return;
+                case TexasSample::Showdown:
+                    TexasSampleShowdown();
+                    return;
+            }
+        });
     });
 }
 
 // A five-seat hold'em table entered through the real entry over a connection that answers nothing, fed a
-// hand's frames: the deal (the own king and ace of hearts), the blinds, a street of calls and the flop.
-void ShowTexasTable() {
+// hand's frames: four players and an empty seat, Asha on the button, the own king and ace of hearts.
+void ShowTexasTableOf(TexasSample kind) {
+    SampleTexasKind() = kind;
     SampleTexasPending() = true;
     PoolInit::Instance();
     role::LoginRsp me;
@@ -2361,14 +2523,21 @@ void ShowTexasTable() {
             notice.set_round(1);
             for (const game::GamePlayer& p : TexasSeats()) *notice.add_players() = p;
             TexasFrame(eMsgId::CMD_S2C_GAME_NOTIFY_BEGIN, notice);
+            // The own automatic buy-in is on: a hundred big blinds.
+            game::S2CTexasAutoBuyGold autoBuy;
+            autoBuy.set_changedstate(true);
+            autoBuy.set_minbetchip(100);
+            TexasFrame(eMsgId::CMD_S2C_GAME_TEXAS_AUTO_BUY_GOLD, autoBuy);
             game::Begin begin;
-            begin.add_cards(TexasCard(4, 13));
-            begin.add_cards(TexasCard(4, 1));
+            begin.set_gameid(0x5000);
+            begin.set_joker(0);
+            begin.add_cards(TexasCard(kHearts, 13));
+            begin.add_cards(TexasCard(kHearts, 1));
             begin.set_turn(15);
-            begin.set_bankerid(TexasRole(2));
+            begin.set_bankerid(TexasRole(1));
             TexasFrame(eMsgId::CMD_S2C_GAME_BEGIN, begin);
             // The deal is placed at 3.8 s.
-            engine::Tweens::DelayedCall(4.2f, [] { TexasSampleStreet(); });
+            engine::Tweens::DelayedCall(4.2f, [] { TexasSampleHand(); });
         });
     });
 }
@@ -2756,8 +2925,12 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"teenpatti-sideshow", [] { ShowTeenPattiTableOf(TeenPattiSample::SideShow); }},
         {"teenpatti-end", [] { ShowTeenPattiTableOf(TeenPattiSample::End); }},
         {"teenpatti-watcher", [] { ShowTeenPattiTableOf(TeenPattiSample::Watcher); }},
-        // The hold'em table on the own turn after the flop.
-        {"texas", &ShowTexasTable},
+        // The hold'em table on the own turn at the turn street with the odds open, the same turn raising, a
+        // rival's turn with a call pre-selected, and the showdown.
+        {"holdem", [] { ShowTexasTableOf(TexasSample::Turn); }},
+        {"holdem-raise", [] { ShowTexasTableOf(TexasSample::Raise); }},
+        {"holdem-wait", [] { ShowTexasTableOf(TexasSample::Wait); }},
+        {"holdem-showdown", [] { ShowTexasTableOf(TexasSample::Showdown); }},
         {"prototype", &ShowPrototype},
         {"devscreens", &ShowDevScreens},
     };

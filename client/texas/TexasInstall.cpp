@@ -20,6 +20,8 @@
 #include "client/texas/TexasFlameFrameAni.h"
 #include "client/texas/TexasHeadCardShow.h"
 #include "client/texas/TexasPopShowSystem.h"
+#include "client/texas/TexasRatioSystem.h"
+#include "client/texas/TexasSelfTypeSystem.h"
 #include "client/texas/TexasStage_lua.h"
 #include "client/texas/TexasEntry.h"
 #include "client/texas/TexasHandTable.h"
@@ -172,6 +174,14 @@ void InstallTexasTable(std::function<bool()> vibration) {
         makers.popShow = [] { return SystemBase::Create<TexasPopShowSystem>(); };
         makers.emoji = [] { return SystemBase::Create<TexasEmojiShowSystem>(); };
         makers.autoBuyIn = [] { return SystemBase::Create<TexasAutoBuyInSystem>(); };
+        TexasSystemMakers::Set(std::move(makers));
+    }
+
+    // The odds panel and the own hand type.
+    {
+        TexasSystemMakers makers = TexasSystemMakers::Get();
+        makers.ratio = [] { return SystemBase::Create<TexasRatioSystem>(); };
+        makers.selfType = [] { return SystemBase::Create<TexasSelfTypeSystem>(); };
         TexasSystemMakers::Set(std::move(makers));
     }
 

@@ -14,10 +14,13 @@
 #include "client/lobby/LobbyHosts.h"
 #include "client/lobby/PrivateTableHosts.h"
 #include "client/table/GameCommonBtn.h"
+#include "client/texas/TexasData.h"
 #include "client/texas/TexasEntry.h"
 #include "client/texas/TexasHandTable.h"
 #include "client/texas/TexasNetSystem.h"
 #include "client/texas/TexasPlayerSystem.h"
+#include "client/texas/TexasRatioSystem.h"
+#include "client/texas/TexasSelfTypeSystem.h"
 #include "client/texas/TexasWeb.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -53,6 +56,7 @@ struct TexasInstall : UiScene {
         });
     }
     void TearDown() override {
+        TexasDataUtil::ClearData();
         TexasWeb::ResetForTests();
         TexasSystemMakers::Set({});
         TexasNetSystem::SetHooks({});
@@ -90,6 +94,27 @@ TEST_F(TexasInstall, TheMatchReplyEntersTheHoldemTableWithItsConnectionOwner) {
     EXPECT_NE(dynamic_cast<TexasEntry*>(entry.get()), nullptr) << "the entry is no longer the absent one";
     EXPECT_NE(GameEntries::MakeWeb(eGameEntry::Texas), nullptr);
     EXPECT_NE(TexasWeb::Current(), nullptr);
+}
+
+template <typename System>
+bool Built(const TexasData& data) {
+    return std::any_of(data.mSystems.begin(), data.mSystems.end(),
+                       [](const std::shared_ptr<ISystem>& s) { return dynamic_cast<System*>(s.get()) != nullptr; });
+}
+
+// The installed table builds the odds panel and the own hand type with the hand's other systems, and each of
+// its hands builds them afresh.
+TEST_F(TexasInstall, TheTableMakesTheOddsAndOwnHandTypeSystems) {
+    std::unique_ptr<enter::GameEntryBase> entry = GameEntries::MakeEntry(eGameEntry::Texas);
+    ASSERT_NE(entry, nullptr);
+    for (int hand = 0; hand < 2; ++hand) {
+        entry->GetCreator();
+        TexasData* data = TexasDataUtil::mData();
+        ASSERT_NE(data, nullptr);
+        EXPECT_TRUE(Built<TexasRatioSystem>(*data)) << "hand " << hand;
+        EXPECT_TRUE(Built<TexasSelfTypeSystem>(*data)) << "hand " << hand;
+        EXPECT_TRUE(Built<TexasPlayerSystem>(*data)) << "hand " << hand;
+    }
 }
 
 // The bar on a root with its store button and its two switches: the store opens the gold page by name, the
