@@ -37,6 +37,9 @@
 #include "client/rummy500/rummy500_view.h"
 #include "client/table/CardSingleGet.h"
 #include "client/teenpatti/TeenPattiData.h"
+#include "client/core/role/RoleInfo.h"
+#include "client/texas/TexasData.h"
+#include "client/texas/TexasHandTable.h"
 #include "client/teenpatti/TeenPattiViewNodes.h"
 #include "client/content/AudioMgr.h"
 #include "client/store/GoogleIAP.h"
@@ -502,9 +505,16 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
         // The server's own turn with nothing picked yet: the closed pile takes a click.
         // Right after an own discard the turn is still the own one until the
         // server moves on, and its pick is made: that turn is over.
-        waitedFor = "the own turn at a 13-card, gin, Rummy 500 or Teen Patti table, before its pick or bet, or at a "
-                    "Malay table, with no own play awaiting its answer";
+        waitedFor = "the own turn at a 13-card, gin, Rummy 500 or Teen Patti table, before its pick or bet, at a "
+                    "Malay table, with no own play awaiting its answer, or at a hold'em table, its action bar up";
         if (MalayTable()) return MalayOwnTurn();
+        if (const TexasData* table = TexasDataUtil::mData(); table && !table->mIsQuit) {
+            // The own turn shows the action bar; a send hides it until the next own turn.
+            engine::GameObject* fold = TexasHandTable::ViewNode("fold_tr");
+            const engine::RectTransform* rt = fold ? engine::RectTransform::Of(fold) : nullptr;
+            return table->mTurnId == RoleInfo::Instance().mSelfId() && rt && rt->localScale.x == 1.f &&
+                   fold->activeInHierarchy();
+        }
         if (const Rummy500Data* table = Rummy500Table()) return table->IsCanBePack();
         if (const TeenPattiData* table = TeenPattiDataUtil::mData(); table && table->mIsInGame) {
             // The own turn shows the bet strip; a table without its view has no turn to take.

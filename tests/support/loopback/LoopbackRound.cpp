@@ -394,6 +394,11 @@ std::string LoopbackService::Describe(const WsPeerFrame& frame) {
                      << " handCards=" << CardsText({ai.handcards().begin(), ai.handcards().end()});
             break;
         }
+        case kTexasAutoBuy: {
+            game::C2STexasAutoBuyGold change;
+            if (Read(frame, change)) line << " changedState=" << Flag(change.has_changedstate(), change.changedstate());
+            break;
+        }
         case kTpSee: {
             game::WatchPoker see;
             if (Read(frame, see)) line << " role=" << see.role();

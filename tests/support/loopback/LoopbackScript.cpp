@@ -1,5 +1,6 @@
 #include "tests/support/loopback/LoopbackScript.h"
 
+#include <algorithm>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
@@ -482,6 +483,159 @@ engine::Result<void> ReadTeenPatti(const json& g, LoopbackScript::TeenPatti& t) 
     return {};
 }
 
+
+// The hold'em table: seats on the five server seats, two hole cards for each
+// seated player of either table in every hand, five desk cards, steps the
+// table can play and pots whose rows name seated players.
+engine::Result<void> ReadTxSeats(const json& g, const char* name, std::vector<LoopbackScript::TxSeat>& out) {
+    return ReadList(g, name, out, [](const json& o, LoopbackScript::TxSeat& v) -> engine::Result<void> {
+        if (auto bad = Unknown(o, {"id", "name", "gold", "seat"}); !bad.empty())
+            return engine::TextError{"unknown hold'em seat member \"" + bad + "\""};
+        if (!Take(o, "id", v.id) || !Take(o, "name", v.name) || !Take(o, "gold", v.gold) || !Take(o, "seat", v.seat) ||
+            v.id.empty())
+            return engine::TextError{"a hold'em seat is not {id, name, gold, seat}"};
+        if (v.seat < 0 || v.seat > 4) return engine::TextError{"a hold'em seat is not 0 to 4"};
+        if (v.gold < 0) return engine::TextError{"a hold'em seat's gold is below 0"};
+        return {};
+    });
+}
+
+engine::Result<void> CheckTxSeats(const std::vector<LoopbackScript::TxSeat>& rivals, int own, const char* what) {
+    if (rivals.empty() || rivals.size() > 4) return engine::TextError{std::string(what) + " seat one to four rivals"};
+    std::vector<bool> taken(5, false);
+    taken[static_cast<size_t>(own)] = true;
+    for (const auto& r : rivals) {
+        if (taken[static_cast<size_t>(r.seat)])
+            return engine::TextError{std::string(what) + " put two players on seat " + std::to_string(r.seat)};
+        taken[static_cast<size_t>(r.seat)] = true;
+    }
+    return {};
+}
+
+// A score as a number or as hex text ("0x90d0c0b0a0").
+bool TakeScore(const json& o, uint64_t& out) {
+    auto it = o.find("score");
+    if (it == o.end()) return true;
+    if (it->is_number_unsigned()) {
+        out = it->get<uint64_t>();
+        return true;
+    }
+    if (!it->is_string()) return false;
+    const std::string text = it->get<std::string>();
+    if (text.empty()) return false;
+    std::size_t used = 0;
+    try {
+        out = std::stoull(text, &used, 0);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return used == text.size();
+}
+
+engine::Result<void> ReadTxStep(const json& m, LoopbackScript::TxStep& v) {
+    if (auto bad = Unknown(m, {"id", "bet", "fold", "own", "trustee"}); !bad.empty())
+        return engine::TextError{"unknown hold'em step member \"" + bad + "\""};
+    bool trustee = false;
+    if (!Take(m, "id", v.id) || !Take(m, "bet", v.bet) || !Take(m, "fold", v.fold) || !Take(m, "own", v.own) ||
+        !Take(m, "trustee", trustee))
+        return engine::TextError{"a member of a hold'em step has the wrong type"};
+    if (m.contains("trustee")) v.trustee = trustee ? 1 : 0;
+    const int kinds = (v.own ? 1 : 0) + (!v.id.empty() ? 1 : 0) + (v.trustee >= 0 ? 1 : 0);
+    if (kinds != 1) return engine::TextError{"a hold'em step is a rival's (\"id\"), the own turn or a trusteeship, one of them"};
+    if (v.bet < 0) return engine::TextError{"a hold'em step bets below 0"};
+    return {};
+}
+
+engine::Result<void> ReadTxHand(const json& o, LoopbackScript::TxHand& h) {
+    if (auto bad = Unknown(o, {"dealer", "cards", "desk", "streets", "pots"}); !bad.empty())
+        return engine::TextError{"unknown hold'em hand member \"" + bad + "\""};
+    if (!Take(o, "dealer", h.dealer) || !Take(o, "cards", h.cards) || !Take(o, "desk", h.desk))
+        return engine::TextError{"a hold'em hand member has the wrong type"};
+    if (h.cards.size() != 5) return engine::TextError{"a hold'em hand gives five \"cards\", by server seat"};
+    for (const std::string& c : h.cards)
+        if (!CardsRead(c)) return engine::TextError{"a hold'em hand names a card the notation does not know: \"" + c + "\""};
+    if (!CardsRead(h.desk) || Cards(h.desk).size() != 5) return engine::TextError{"a hold'em hand's desk is not five cards"};
+    if (h.dealer < -1 || h.dealer > 4) return engine::TextError{"a hold'em hand's dealer is not a seat"};
+    if (auto it = o.find("streets"); it != o.end()) {
+        if (!it->is_array() || it->size() > 4) return engine::TextError{"a hold'em hand's \"streets\" is not up to four lists"};
+        for (const json& street : *it) {
+            if (!street.is_array()) return engine::TextError{"a hold'em street is not a list of steps"};
+            std::vector<LoopbackScript::TxStep> steps;
+            for (const json& m : street) {
+                if (!m.is_object()) return engine::TextError{"a hold'em step is not an object"};
+                LoopbackScript::TxStep step;
+                if (auto r = ReadTxStep(m, step); !r) return r.error();
+                steps.push_back(step);
+            }
+            h.streets.push_back(std::move(steps));
+        }
+    }
+    return ReadList(o, "pots", h.pots, [](const json& p, LoopbackScript::TxPot& pot) -> engine::Result<void> {
+        if (auto bad = Unknown(p, {"gold", "settles"}); !bad.empty())
+            return engine::TextError{"unknown hold'em pot member \"" + bad + "\""};
+        if (!Take(p, "gold", pot.gold) || pot.gold < 0) return engine::TextError{"a hold'em pot's gold is not 0 or more"};
+        auto rows = ReadList(p, "settles", pot.settles, [](const json& m, LoopbackScript::TxSettle& v) -> engine::Result<void> {
+            if (auto bad = Unknown(m, {"id", "win", "score", "best"}); !bad.empty())
+                return engine::TextError{"unknown hold'em settle member \"" + bad + "\""};
+            if (!Take(m, "id", v.id) || !Take(m, "win", v.win) || !Take(m, "best", v.best) || !TakeScore(m, v.score) ||
+                v.id.empty())
+                return engine::TextError{"a hold'em settle row is not {id, win, score, best}"};
+            if (!CardsRead(v.best) || Cards(v.best).size() > 5)
+                return engine::TextError{"a hold'em settle row's best is not up to five cards"};
+            return {};
+        });
+        if (!rows) return rows.error();
+        if (std::none_of(pot.settles.begin(), pot.settles.end(), [](const auto& r) { return r.win; }))
+            return engine::TextError{"a hold'em pot has no winning row"};
+        return {};
+    });
+}
+
+engine::Result<void> ReadTexas(const json& g, LoopbackScript::Texas& t, const std::string& ownId) {
+    if (!g.is_object()) return engine::TextError{"\"texas\" is not an object"};
+    if (auto bad = Unknown(g, {"point2Gold", "turnTime", "ownSeat", "autoBuy", "minBetChip", "rivals", "switchRivals",
+                               "hands", "nextHandMs", "trusteeMs", "running", "cutAtMove"});
+        !bad.empty())
+        return engine::TextError{"unknown texas member \"" + bad + "\""};
+    t.given = true;
+    if (!Take(g, "point2Gold", t.point2Gold) || !Take(g, "turnTime", t.turnTime) || !Take(g, "ownSeat", t.ownSeat) ||
+        !Take(g, "autoBuy", t.autoBuy) || !Take(g, "minBetChip", t.minBetChip) || !Take(g, "nextHandMs", t.nextHandMs) ||
+        !Take(g, "trusteeMs", t.trusteeMs) || !Take(g, "running", t.running) || !Take(g, "cutAtMove", t.cutAtMove))
+        return engine::TextError{"a texas member has the wrong type"};
+    if (t.ownSeat < 0 || t.ownSeat > 4) return engine::TextError{"the hold'em \"ownSeat\" is not 0 to 4"};
+    if (t.point2Gold < 2) return engine::TextError{"the hold'em \"point2Gold\" is below 2"};
+    if (auto r = ReadTxSeats(g, "rivals", t.rivals); !r) return r.error();
+    if (auto r = ReadTxSeats(g, "switchRivals", t.switchRivals); !r) return r.error();
+    if (auto r = CheckTxSeats(t.rivals, t.ownSeat, "the hold'em rivals"); !r) return r.error();
+    if (!t.switchRivals.empty())
+        if (auto r = CheckTxSeats(t.switchRivals, t.ownSeat, "the switched table's rivals"); !r) return r.error();
+    if (auto r = ReadList(g, "hands", t.hands, ReadTxHand); !r) return r.error();
+    if (t.hands.empty()) return engine::TextError{"the hold'em table has no hands"};
+    // Every seated player of either table holds two cards in every hand, and
+    // the steps and rows name players who sit at the table.
+    std::vector<std::string> ids{ownId};
+    std::vector<int> seats{t.ownSeat};
+    for (const auto* list : {&t.rivals, &t.switchRivals})
+        for (const auto& r : *list) {
+            ids.push_back(r.id);
+            seats.push_back(r.seat);
+        }
+    const auto known = [&](const std::string& id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    for (const auto& h : t.hands) {
+        for (int s : seats)
+            if (Cards(h.cards[static_cast<size_t>(s)]).size() != 2)
+                return engine::TextError{"a hold'em hand deals seat " + std::to_string(s) + " no two cards"};
+        for (const auto& street : h.streets)
+            for (const auto& step : street)
+                if (!step.id.empty() && (!known(step.id) || step.id == ownId))
+                    return engine::TextError{"a hold'em step names \"" + step.id + "\", who is no rival"};
+        for (const auto& pot : h.pots)
+            for (const auto& row : pot.settles)
+                if (!known(row.id)) return engine::TextError{"a hold'em settle row names \"" + row.id + "\", who is not seated"};
+    }
+    return {};
+}
+
 }  // namespace
 
 engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text) {
@@ -494,7 +648,7 @@ engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text)
         doc.erase(it);
     }
     if (auto bad = Unknown(doc, {"login", "lobby", "tokenWindowMs", "round", "gin", "rummy500", "teenPatti",
-                                 "faults"}); !bad.empty())
+                                 "texas", "faults"}); !bad.empty())
         return engine::TextError{"unknown script member \"" + bad + "\""};
     LoopbackScript s;
     bool ok = Take(doc, "tokenWindowMs", s.tokenWindowMs);
@@ -534,6 +688,11 @@ engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text)
     }
     if (auto it = doc.find("teenPatti"); it != doc.end()) {
         auto table = ReadTeenPatti(*it, s.teenPatti);
+        if (!table) return table.error();
+    }
+    if (auto it = doc.find("texas"); it != doc.end()) {
+        // The rows may name the own player, whose id the lobby member gave.
+        auto table = ReadTexas(*it, s.texas, s.lobby.roleId);
         if (!table) return table.error();
     }
     if (auto it = doc.find("faults"); it != doc.end()) {

@@ -185,6 +185,48 @@ namespace poke::test {
 // hand deals it in. "cutAtBet" cuts the N-th own bet's answer mid-frame and
 // closes the connection.
 //
+// "texas" makes the game server play a scripted five-seat hold'em table
+// beside the others, picked by the enter's gameId (the plain match reply's
+// 0x5000 plus the play method 8; a switched table's id after a switch):
+//
+//   {"point2Gold": 100, "turnTime": 15, "ownSeat": 0, "autoBuy": false, "minBetChip": 100,
+//    "rivals": [{"id": "20001", "name": "Ravi", "gold": 9000, "seat": 1}],   // 1 to 4
+//    "switchRivals": [...],     // the seats of the table a switch leads to
+//    "hands": [{"dealer": 3, "cards": ["AS KS", "2C 7D", "", "9H 9D", ""], "desk": "QS JS TS 4D 2H",
+//               "streets": [[{"id": "20003", "bet": 100}, {"own": true}, {"id": "20001", "bet": 0}],
+//                           [{"own": true}, {"id": "20001", "fold": true}, {"trustee": true}]],
+//               "pots": [{"gold": 0, "settles": [{"id": "10001", "win": true, "score": "0x90d0c0b0a0",
+//                                                 "best": "AS KS QS JS TS"}]}]}],
+//    "nextHandMs": 3000, "trusteeMs": 3000, "running": false, "cutAtMove": 0}
+//
+// Seats are the server's (0 to 4; the own one "ownSeat"); "cards" gives each
+// seat's two hole cards by server seat ("" for an empty seat), "desk" the five
+// desk cards. The enter is answered with the seats and the auto buy-in state
+// ("autoBuy", "minBetChip"), then the hand: the announcement and the deal
+// with the own hole cards; the blinds (half of "point2Gold" and all of it)
+// are taken from the two seats after the dealer, as the client books them.
+// Each street's steps play in order: a rival's step is its turn and its bet
+// (0 a check) or its fold; an own step is the own turn, and the service waits
+// for the own raise (any amount the seat holds) or fold; a "trustee" step puts
+// the own seat into trusteeship or out of it. While the own seat is in
+// trusteeship the service plays its turn "trusteeMs" after it (what it owes),
+// unless the player moves first; ending trusteeship is answered as asked.
+// After a street the next desk cards (three, one, one); after the last street,
+// or when one player is left, the pots: each pot's "gold" (0: what is left of
+// the hand's bets) split among its winning rows (the odd chips to the first),
+// each row with its hole cards, its "best" five and its "score" (a number, or
+// hex text); a folded seat's row loses, and a pot left without a winner (or
+// no pots at all) goes to the first player still in. Then the own gold change, the lobby hears the balance,
+// and after "nextHandMs" the next hand (prepare-next-round first). A switch is
+// answered with the "switchRivals" seats and a new gameId, and the next hand
+// deals there at once. Chat and emoji go back to the table, the auto
+// buy-in toggle is answered with the state asked for. An enter while a hand
+// runs gets the seats and the replay of the hand so far. While the player
+// sits at the table (from the first deal to a quit) each role login names it
+// (its match); "running" starts with the first hand dealt, so the guest's
+// role login re-enters it. "cutAtMove" N cuts the answer to the N-th own move
+// of the service's run mid-frame and closes the connection.
+//
 // "faults" (each off unless given):
 //   {"lobbySilentAfterBeats": N, "lobbySilentBeats": 3,  // N beats answered, then that many not
 //    "gameCloseAtDiscard": N,   // the N-th own discard's reply is cut mid-frame and the connection closed
@@ -415,6 +457,52 @@ struct LoopbackScript {
         bool watcher = false;
         int cutAtBet = 0;
     } teenPatti;
+    // The scripted hold'em table (LoopbackTexas.cpp).
+    struct TxSeat {
+        std::string id;
+        std::string name;
+        int gold = 10000;
+        int seat = 0;
+    };
+    struct TxStep {
+        std::string id;      // a rival's step
+        int bet = 0;
+        bool fold = false;
+        bool own = false;    // the own turn
+        int trustee = -1;    // -1: no trusteeship step, else the own seat's new state
+    };
+    struct TxSettle {
+        std::string id;
+        bool win = false;
+        uint64_t score = 0;
+        std::string best;
+    };
+    struct TxPot {
+        int gold = 0;  // 0: what is left of the hand's bets
+        std::vector<TxSettle> settles;
+    };
+    struct TxHand {
+        int dealer = -1;  // a server seat; -1: the first seated one
+        std::vector<std::string> cards = std::vector<std::string>(5);
+        std::string desk;
+        std::vector<std::vector<TxStep>> streets;
+        std::vector<TxPot> pots;
+    };
+    struct Texas {
+        bool given = false;
+        int point2Gold = 100;
+        int turnTime = 15;
+        int ownSeat = 0;
+        bool autoBuy = false;
+        int minBetChip = 0;  // 0: "point2Gold"
+        std::vector<TxSeat> rivals;
+        std::vector<TxSeat> switchRivals;
+        std::vector<TxHand> hands;
+        int nextHandMs = 3000;
+        int trusteeMs = 3000;
+        bool running = false;
+        int cutAtMove = 0;
+    } texas;
     struct Faults {
         int lobbySilentAfterBeats = -1;
         int lobbySilentBeats = 3;

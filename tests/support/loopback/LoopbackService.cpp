@@ -84,6 +84,8 @@ LoopbackService::LoopbackService(TestRsaKey key, LoopbackScript script, std::str
     if (mScript.rummy500.given) InstallRummy500();
     if (mScript.malay.given) InstallMalay();
     if (mScript.teenPatti.given) InstallTeenPatti();
+    // Last: it takes the ids it shares with the other tables while its table is the one entered.
+    if (mScript.texas.given) InstallTexas();
     if (mScript.faults.splitFrames > 0) {
         const auto piece = static_cast<std::size_t>(mScript.faults.splitFrames);
         mWs.SetReplySending(WsPeerSending::Split, piece);
@@ -119,6 +121,14 @@ std::vector<WsPeerReply> LoopbackService::AnswerGameEnter(const WsPeerFrame& fra
     if (enter.token() != mScript.login.token) {
         Refuse("refused game enter: the token \"" + enter.token() + "\" was not handed out");
         return std::vector<WsPeerReply>{{kGameEnterReply, 1, {}, {}}};
+    }
+    if (mScript.texas.given) {
+        const bool texas = TxTable(enter.gameid());
+        {
+            std::lock_guard lock(mMutex);
+            mTx.here = texas;
+        }
+        if (texas) return TxEnter(frame, enter);
     }
     if (mScript.rummy500.given && enter.gameid() == mScript.rummy500.gameId) return R500Enter(frame, enter);
     if (mScript.malay.given && IsMalayGame(enter.gameid())) return MalayEnter(frame, enter);
@@ -310,6 +320,7 @@ std::vector<WsPeerReply> LoopbackService::AnswerRoleLogin(const WsPeerFrame& fra
     if (mScript.gin.given && GinRunning()) *rsp.mutable_gin_match() = GinMatchReply(nullptr);
     if (mScript.rummy500.given && Rummy500Running()) *rsp.mutable_match() = Rummy500MatchReply();
     if (mScript.malay.given && MalayRunning()) *rsp.mutable_match() = MalayMatchReply();
+    if (mScript.texas.given && TexasSeated()) *rsp.mutable_match() = TexasMatchReply();
     // A gem table's winnings stay on the gems the service keeps.
     if (mScript.teenPatti.given && mScript.teenPatti.gem) player->set_gem(TeenPattiMoney());
     if (mEditRoleLogin) mEditRoleLogin(rsp);

@@ -83,6 +83,9 @@ public:
     static constexpr uint16_t kGameQuitReply = 16405;
     static constexpr uint16_t kGameTrusteeship = 16468;
     static constexpr uint16_t kGameChat = 16432;
+    // The hold'em table's own requests: the auto buy-in toggle (its raise,
+    // fold and switch share the Teen Patti table's ids).
+    static constexpr uint16_t kTexasAutoBuy = 24627;
     // What the game server pushes (on a test's demand, or in the round).
     static constexpr uint16_t kGameRivalEnter = 16387;
     static constexpr uint16_t kGameNotifyBegin = 16390;
@@ -202,6 +205,12 @@ public:
     // Whether the script's gin game runs (dealt, not over, not quit): each
     // role login then carries its match, as the service re-enters a player.
     bool GinRunning() const;
+
+    // The hold'em play method (the client's PlayMethodType): the match reply's gameId is 0x5000 plus it.
+    static constexpr int32_t kTexasPlayMethod = 8;
+    // Hold'em hands ended so far, and whether the player sits at the table (a deal to a quit).
+    int TexasHandsEnded() const;
+    bool TexasSeated() const;
 
     // The Teen Patti table's player money as the service keeps it (gold or gems by the table).
     int32_t TeenPattiMoney() const;
@@ -349,9 +358,63 @@ private:
     int TpInCount() const;
     // Sends and keeps a hand's frames (the first cut mid-frame when asked); the lobby hears the balance after an end.
     void TpSend(std::vector<WsPeerFrame> frames, bool cut = false);
-    // Runs `send` on the table's timer thread after `ms` unless the service stops first (under mMutex).
+    // Runs `send` on the timer thread of the Teen Patti and hold'em tables after `ms` unless the service
+    // stops first (under mMutex).
     void TpAfter(int ms, std::function<void()> send);
     void TpTimerLoop();
+
+    // The scripted hold'em table (LoopbackTexas.cpp): the enter, the hand's
+    // deal and streets, the own raise and fold, trusteeship and the auto
+    // buy-in, the pots, the next hand, the switch, chat, emoji and quit.
+    struct TxPlayer {
+        std::string id, name;
+        int32_t chips = 0;
+        int icon = 0;
+        std::string avator;
+        bool dealt = false, folded = false;
+        int32_t streetBet = 0, handBet = 0;
+    };
+    struct TxState {
+        bool here = false;     // the game connection's last enter was for the hold'em table
+        bool seated = false;   // from the first deal to a quit
+        bool running = false;  // a hand runs
+        bool waiting = false;  // for the own move
+        bool ownTrustee = false;
+        bool autoBuy = false;
+        std::size_t hand = 0;  // the script's hand being played (or next)
+        std::vector<std::optional<TxPlayer>> seats = std::vector<std::optional<TxPlayer>>(5);
+        std::size_t street = 0, step = 0;
+        int32_t pot = 0, maxBet = 0;
+        int ownMoves = 0, switches = 0, handsEnded = 0, ownTurns = 0;
+        std::vector<std::pair<uint16_t, std::vector<uint8_t>>> sent;  // this hand's frames, for the replay
+        std::vector<bool> ownOnly;                                     // which of them only the own player heard
+    } mTx;
+    int mTxGeneration = 0;
+    void InstallTexas();
+    bool TxTable(int64_t gameId) const;
+    int64_t TxGameId() const;  // under mMutex
+    role::MatchRsp TexasMatchReply() const;
+    std::vector<WsPeerReply> TxEnter(const WsPeerFrame& frame, const game::EnterGame& enter);
+    std::vector<WsPeerReply> TxRaise(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> TxFold(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> TxTrustee(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> TxAutoBuy(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> TxSwitch(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> TxQuit(const WsPeerFrame& frame);
+    // Under mMutex: the seats as the table sends them, the deal, the steps up
+    // to the own turn or the end, one bet, the pots, the own turn played by
+    // trusteeship later.
+    std::vector<game::GamePlayer> TxSeats() const;
+    void TxSeatRivals(const std::vector<LoopbackScript::TxSeat>& rivals);
+    void TxDeal(bool prepare, std::vector<WsPeerFrame>& out);
+    void TxAdvance(std::vector<WsPeerFrame>& out);
+    void TxBet(int seat, int32_t amount, std::vector<WsPeerFrame>& out);
+    void TxEnd(std::vector<WsPeerFrame>& out);
+    void TxTrusteeLater();
+    int TxNextDealt(int seat) const;
+    int TxInCount() const;
+    // Sends and keeps a hand's frames (the first cut mid-frame when asked); the lobby hears the balance after an end.
+    void TxSend(std::vector<WsPeerFrame> frames, bool cut = false);
 
     struct Row {
         LobbyHandler handler;
