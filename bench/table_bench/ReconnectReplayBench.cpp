@@ -31,6 +31,7 @@
 #include "engine/ui/widgets/Text.h"
 #include "bench/table_bench/ReplayBenchGame.h"
 #include "bench/table_bench/GinBenchTable.h"
+#include "bench/table_bench/HoldemBenchTable.h"
 #include "client/gin10/Gin10Rummy.h"
 #include "client/core/MsgMgr.h"
 
@@ -364,5 +365,99 @@ void BM_GinReplay(benchmark::State& state) {
     state.counters["order_ms"] = orderMs / n;
 }
 BENCHMARK(BM_GinReplay)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The hold'em table over the booted client of the replays above; the small
+// game and the gin table leave it.
+class HoldemReplayTable {
+public:
+    static HoldemReplayTable& Get() {
+        static HoldemReplayTable table;
+        return table;
+    }
+    bool ok() const { return mOk; }
+    const std::string& error() const { return mError; }
+    bench_holdem::HoldemTable& table() { return mTable; }
+
+    // What the replay of the whole hand must have left: the five desk cards,
+    // the folds, the own bets booked, every street collected into the pot,
+    // the settlement taken and the replay over.
+    static const char* Replayed(const bench_holdem::WholeHand& hand) {
+        using namespace bench_holdem;
+        const TexasData* data = Data();
+        if (!data) return "the replay left no table";
+        if (data->mRebuildGame) return "the replay did not end";
+        if (data->mCards.size() != 5) return "the replay did not lay the five desk cards";
+        for (const char* folded : {kRivals[0], kRivals[2], kRivals[3]}) {
+            TexasPlayerRecord seat = data->mPlayer.GetPlayerDataById(folded);
+            if (!seat || seat->mPlayerGameState != TexasPlayerData::eGameFold) return "the replay did not fold a rival";
+        }
+        TexasPlayerRecord own = data->GetSelfPlayer();
+        if (!own || own->mCoins != kCoins - (1 + 2 + 4) * kOneBet) return "the replay did not book the own bets";
+        if (data->mTotalBet != hand.pot) return "the replay did not collect the streets into the pot";
+        if (data->mServerOverData.poolsettles_size() != 1) return "the replay did not take the settlement";
+        return nullptr;
+    }
+
+private:
+    HoldemReplayTable() {
+        ReplayTable& booted = ReplayTable::Get();
+        if (!booted.ok()) {
+            mError = booted.error();
+            return;
+        }
+        booted.Leave();
+        bench_gin::LeaveGin();
+        if (const char* failed = mTable.Enter()) {
+            mError = std::string("the hold'em table: ") + failed;
+            return;
+        }
+        mOk = true;
+    }
+    bench_holdem::HoldemTable mTable;
+    bool mOk = false;
+    std::string mError;
+};
+
+// A returning player's hold'em table: the server's record of a whole hand
+// (five seats, four streets, the showdown) replayed through the protocol
+// system into a fresh table with its view, heads, bar, odds and own type.
+void BM_HoldemReplay(benchmark::State& state) {
+    HoldemReplayTable& table = HoldemReplayTable::Get();
+    if (!table.ok()) {
+        state.SkipWithError(table.error().c_str());
+        return;
+    }
+    static const bench_holdem::WholeHand hand = bench_holdem::RecordedHand();
+    static const S2CMsgData record = bench::Frame(eMsgId::CMD_S2C_GAME_PLAY, hand.hand.Record());
+    struct Leave {
+        ~Leave() { bench_holdem::HoldemTable::Leave(); }
+    } leave;
+    uint64_t allocs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const char* failed = table.table().NextTable();
+        state.ResumeTiming();
+        if (failed) {
+            state.SkipWithError(failed);
+            return;
+        }
+        const uint64_t before = bench::AllocCount();
+        bench_holdem::HoldemTable::Replay(record);
+        allocs += bench::AllocCount() - before;
+        state.PauseTiming();
+        failed = HoldemReplayTable::Replayed(hand);
+        state.ResumeTiming();
+        if (failed) {
+            state.SkipWithError(failed);
+            return;
+        }
+    }
+    state.counters["allocs_per_replay"] =
+        static_cast<double>(allocs) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["turns"] = hand.turns;
+    state.counters["bets"] = hand.bets;
+    state.counters["folds"] = hand.folds;
+}
+BENCHMARK(BM_HoldemReplay)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
