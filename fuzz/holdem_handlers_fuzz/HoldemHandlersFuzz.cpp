@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <google/protobuf/stubs/logging.h>
+
 #include "client/core/SingleBase.h"
 #include "engine/platform/Log.h"
 #include "tests/texas/HoldemHandlersDriver.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetEcho(false);  // every bad body logs a line
+    google::protobuf::SetLogHandler(nullptr);  // and the parser one of its own
     // The singletons go before the statics they use at exit (the bus above all), as the app drops them;
     // their registry is made first so that it outlives the drop.
     (void)poke::SingleBase::RegisteredCount();
