@@ -125,7 +125,9 @@ TEST_F(RedBlackDemoServer, TheRoundRunsAtItsTimesAndTheNextOneStartsByItself) {
     const double t0 = Enter();
     ASSERT_EQ(heard.size(), 2u) << "the enter reply and the show come inside the enter call";
     EXPECT_EQ(heard[0].ms, eMsgId::CMD_S2C_GAME_ENTER);
-    EXPECT_EQ(heard[0].body, "") << "an enter reply with no field set";
+    const auto reply = heard[0].As<game::EnterGame>();
+    EXPECT_EQ(reply.token(), "") << "an enter reply with no field set";
+    EXPECT_EQ(reply.gameid(), 0);
     EXPECT_EQ(heard[1].ms, eMsgId::CMD_S2C_GAME_BLACKRED_SHOW);
     RunTo(t0, 62);
 
