@@ -55,7 +55,8 @@ void RedBlackServerWeb::OpenLuaLibrary(engine::LuaState& state) {
     lib.Set("New", state.MakeCallbackFunction([](lua_State* L) -> engine::LuaCallbackResult {
         std::shared_ptr<IWebFuction> web;
         if (lua_type(L, 1) == LUA_TTABLE) {
-            web = std::make_shared<ScriptRedBlackServerWeb>(std::make_unique<ScriptDemoConfig>(engine::LuaRef::At(L, 1)));
+            auto owner = std::make_unique<ScriptDemoConfig>(engine::LuaRef::At(L, 1));
+            web = std::make_shared<ScriptRedBlackServerWeb>(std::move(owner));
         } else {
             auto owner = engine::LuaStack<IWebConfig*>::Pull(L, 1);
             if (!owner || *owner == nullptr)
@@ -67,8 +68,9 @@ void RedBlackServerWeb::OpenLuaLibrary(engine::LuaState& state) {
         return 1;
     }));
     // The connections made after the call; the current one stays as it is.
-    state.SetFunction(lib, "UseForTable",
-                      [](bool on) { rbWeb::SetConnectionMaker(on ? &RedBlackServerWeb::Make : rbWeb::ConnectionMaker{}); });
+    state.SetFunction(lib, "UseForTable", [](bool on) {
+        rbWeb::SetConnectionMaker(on ? &RedBlackServerWeb::Make : rbWeb::ConnectionMaker{});
+    });
 }
 
 void OpenRedBlackLocalServerLua(engine::LuaState& state) { RedBlackServerWeb::OpenLuaLibrary(state); }

@@ -277,14 +277,14 @@ void redBlackLocalServer::SendTotals() {
         game::PerPlayerRaiseInfo* entry = second.add_richmanlist();
         entry->set_roleid(record.roleId);
         const eRBRaiseType side = mSides_[pos];
-        entry->set_betflag(side == eRBRaiseType::eNone ? kNoSide : static_cast<int32_t>(side));
+        const bool hasSide = side != eRBRaiseType::eNone;
+        entry->set_betflag(hasSide ? static_cast<int32_t>(side) : kNoSide);
         // Five counts of the record's side (none while it has no side), then its five luck counts.
-        for (int32_t chip = 0; chip < kRBChipCount; ++chip)
-            entry->add_goldlist(side == eRBRaiseType::eNone
-                                    ? 0
-                                    : record.goldList[static_cast<size_t>(static_cast<int32_t>(side) * kRBChipCount + chip)]);
-        for (int32_t chip = 0; chip < kRBChipCount; ++chip)
-            entry->add_goldlist(record.goldList[static_cast<size_t>(2 * kRBChipCount + chip)]);
+        const size_t sideFrom = static_cast<size_t>(static_cast<int32_t>(side) * kRBChipCount);
+        for (size_t chip = 0; chip < static_cast<size_t>(kRBChipCount); ++chip)
+            entry->add_goldlist(hasSide ? record.goldList[sideFrom + chip] : 0);
+        for (size_t chip = 0; chip < static_cast<size_t>(kRBChipCount); ++chip)
+            entry->add_goldlist(record.goldList[2 * kRBChipCount + chip]);
     }
     for (int32_t chip = 0; chip < kRBChipCount; ++chip) {
         second.add_blackareadgoldlist(total.goldList[static_cast<size_t>(chip)]);

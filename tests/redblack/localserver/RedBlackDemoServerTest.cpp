@@ -68,13 +68,11 @@ class RedBlackDemoServer : public ::testing::Test {
 protected:
     void SetUp() override {
         test::LogInAs(kSelf, "Me", 5000);
-        for (eMsgId id : kServerIds)
-            NetMgr::Instance().RegistHandle(id, NetHandler(this, "heard", [this](S2CMsgData d) {
-                                                std::string body(reinterpret_cast<const char*>(d.ob.data()), d.ob.size());
-                                                heard.push_back({d.ms, engine::Time::time(), engine::Time::UtcNowMs(),
-                                                                 std::move(body)});
-                                            }),
-                                            false);
+        auto hear = [this](S2CMsgData d) {
+            std::string body(reinterpret_cast<const char*>(d.ob.data()), d.ob.size());
+            heard.push_back({d.ms, engine::Time::time(), engine::Time::UtcNowMs(), std::move(body)});
+        };
+        for (eMsgId id : kServerIds) NetMgr::Instance().RegistHandle(id, NetHandler(this, "heard", hear), false);
         web = Install();
         Frames(2);
     }
