@@ -47,6 +47,7 @@ LAYERS = [
     ("client/tutorial", "17 tutorials: the manager, its step files and kinds, the overlay; above the games they guide"),
     ("client/login", "8 login: the login manager, routes, caches and views; it enters the lobby"),
     ("client/redblack", "15 redblack: the red/black betting table, above the login layer that holds its signal icon"),
+    ("client/redblack/localserver", "16 red/black demo server: its in-process connection and timeline; above the table whose messages it speaks"),
     ("client/glue", "glue above every subsystem it serves, so listed after them (the Lua toolbox)"),
     ("app", "the executable: start-up wiring, installs the hosts of the lower layers"),
 ]
