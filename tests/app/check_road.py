@@ -414,8 +414,8 @@ def main():
                 'wait log ".....CMD_S2C_GAME_DISCARD" within 900', "wait frames 60",
                 f"screenshot {shots}/replayed.png",
             ]) + "\n" + second_turn() + declare(shots, 1) + "quit 0\n"
-        # The client gets what is left of the run's time.
-        left = LIMITS[run] * stretch - (time.monotonic() - started)
+        # Only a hang guard: the pace is judged at the end, by the load over the whole run.
+        left = 3 * LIMITS[run] * stretch - (time.monotonic() - started)
         rc, output = run_client(cardroom, data, drive, work, settings, max(1, left))
         time.sleep(0.1)  # the recorder's next pass
     finally:

@@ -50,7 +50,8 @@ def run(cardroom, loopback, key_dir, work, script, drive, limit, started):
     settings = {"net.environment": "4", "net.loginHost.4": "127.0.0.1", "net.loginPort": str(login_port),
                 "login.deviceVerifyKey": public_xml}
     try:
-        left = limit - (time.monotonic() - started)
+        # Only a hang guard: the pace is judged at the end (check_time), by the load over the whole run.
+        left = 3 * limit - (time.monotonic() - started)
         rc, output = road.run_client(cardroom, data, drive(shots), work, settings, max(1, left))
         time.sleep(0.1)  # the recorder's next pass
     finally:
