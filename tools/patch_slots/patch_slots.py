@@ -11,9 +11,10 @@
         body, which must not return before it
   patch_slots.py --fix ROOT BUILD_DIR [FILE.cpp ...]
         writes the missing slot lines and turns older multi-line slots into
-        the one-line form, keeping every name; moves a table constructor's
-        first-line slot to the end of a body that never returns early (to the given translation units
-        and the client headers they include; all of client/ when none given)
+        the one-line form, keeping every name, and moves a table
+        constructor's first-line slot to the end of a body that never
+        returns early (to the given translation units and the client
+        headers they include; all of client/ when none given)
   patch_slots.py --names ROOT BUILD_DIR
         prints every slot name, one a line, sorted
 
