@@ -77,7 +77,7 @@ private:
     bool mSwapped = false;  // the Image's sprite is one of ours
     std::shared_ptr<Sprite> mOwnSprite;  // what the Image showed before
     bool mToldNoImage = false;
-    bool mSteered = false;  // the code named or played a clip
+    bool mSteered = false;  // the code named, played, stopped or reset a clip
 };
 
 }  // namespace engine
