@@ -45,7 +45,7 @@ public:
     static constexpr int32_t kTableMusic = 62;
     static constexpr float kMusicFade = 2.f;
 
-    RedBlackEntry() { ENGINE_SLOT_CTOR(RedBlackEntry); }
+    RedBlackEntry() { ENGINE_SLOT_CTOR_AFTER(RedBlackEntry); }
 
     // Builds the table; none (the table has its own view).
     std::shared_ptr<IGameViewCreator> GetCreator() override;

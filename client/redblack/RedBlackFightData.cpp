@@ -161,7 +161,6 @@ int32_t RedBlackFightNodeBase::AddData(std::shared_ptr<IRedBlackFightData> item)
 }
 
 RedBlackFightData::RedBlackFightData(std::string selfId) : mSelfId(std::move(selfId)) {
-    ENGINE_SLOT_CTOR(RedBlackFightData, mSelfId);
     mCurrentSelChip = mSelectChipIdx;
     EnsureCloseActions();
     mSelfSelectInfo.set_roleid(mSelfId);
@@ -169,6 +168,7 @@ RedBlackFightData::RedBlackFightData(std::string selfId) : mSelfId(std::move(sel
     mPlayerList.reserve(40);
     mMaxBet = ReadMaxBet();
     AddSomeAction();
+    ENGINE_SLOT_CTOR_AFTER(RedBlackFightData, mSelfId);
 }
 
 RedBlackFightData::~RedBlackFightData() = default;

@@ -60,7 +60,7 @@ int32_t RBChipSound(int32_t chipIdx) {
 
 // ---- the per-second differences ----
 
-RedBlackFightFreshCoins::RedBlackFightFreshCoins() { ENGINE_SLOT_CTOR(RedBlackFightFreshCoins); }
+RedBlackFightFreshCoins::RedBlackFightFreshCoins() { ENGINE_SLOT_CTOR_AFTER(RedBlackFightFreshCoins); }
 
 RedBlackFightFreshCoins::~RedBlackFightFreshCoins() {
     if (mSubscribed_ && MsgMgr::HasInstance()) {

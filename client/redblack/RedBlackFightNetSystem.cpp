@@ -106,7 +106,7 @@ game::playerInfo OwnFromLogin(const std::string& selfId) {
 
 RedBlackFightNetSystem::RedBlackFightNetSystem()
     : mMs_{eMsg::eQuitGame, eMsg::eHeadCreateDown}, mTable_(RedBlackFightDataUtil::Shared()) {
-    ENGINE_SLOT_CTOR(RedBlackFightNetSystem);
+    ENGINE_SLOT_CTOR_AFTER(RedBlackFightNetSystem);
 }
 
 RedBlackFightNetSystem::~RedBlackFightNetSystem() {

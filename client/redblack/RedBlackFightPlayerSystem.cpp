@@ -181,7 +181,7 @@ redBlackPlayer::redBlackPlayer(int32_t idx, glm::vec3 shakeOffset, std::unique_p
       mCoinFresh(std::make_unique<UIHeadGold>()),
       mThrowGold(std::move(throwGold)),
       mWinGold(std::make_unique<UIHeadWinGold>()) {
-    ENGINE_SLOT_CTOR(redBlackPlayer, idx, shakeOffset);
+    ENGINE_SLOT_CTOR_AFTER(redBlackPlayer, idx, shakeOffset);
 }
 
 redBlackPlayer::~redBlackPlayer() = default;
@@ -350,9 +350,9 @@ int64_t redBlackPlayer::mWinNum() {
 
 redBlackOtherPlayer::redBlackOtherPlayer(engine::GameObject* root, std::unique_ptr<IUIHeadBase> throwGold)
     : _mThrowGold(std::move(throwGold)), mRoot(root) {
-    ENGINE_SLOT_CTOR(redBlackOtherPlayer, root);
     if (engine::RectTransform* rect = root ? engine::RectTransform::Of(root) : nullptr)
         mInitPos_ = rect->localPosition();
+    ENGINE_SLOT_CTOR_AFTER(redBlackOtherPlayer, root);
 }
 
 void redBlackOtherPlayer::Fresh(IHeadInfo* info) {
@@ -408,7 +408,7 @@ CustomPerPlayerRaiseInfo* redBlackOtherPlayer::mGoldInfo() {
 
 // ---- the system ----
 
-RedBlackFightPlayerSystem::RedBlackFightPlayerSystem() { ENGINE_SLOT_CTOR(RedBlackFightPlayerSystem); }
+RedBlackFightPlayerSystem::RedBlackFightPlayerSystem() { ENGINE_SLOT_CTOR_AFTER(RedBlackFightPlayerSystem); }
 
 RedBlackFightPlayerSystem::~RedBlackFightPlayerSystem() {
     if (mSubscribed_ && MsgMgr::HasInstance()) {

@@ -26,7 +26,9 @@ engine::GameObject* ViewNode(const std::string& path) {
 
 }  // namespace
 
-RedBlackFightShowCoinSystem::RedBlackFightShowCoinSystem() { ENGINE_SLOT_CTOR(RedBlackFightShowCoinSystem); }
+RedBlackFightShowCoinSystem::RedBlackFightShowCoinSystem() {
+    ENGINE_SLOT_CTOR_AFTER(RedBlackFightShowCoinSystem);
+}
 
 RedBlackFightShowCoinSystem::~RedBlackFightShowCoinSystem() {
     if (mSubscribed_ && MsgMgr::HasInstance()) {

@@ -55,7 +55,7 @@ std::vector<int32_t> CardsOf(const game::CardInfo& side) { return {side.cards().
 
 // ---- the steps ----
 
-RBTimedStep::RBTimedStep(float time) : mTime(time) { ENGINE_SLOT_CTOR(RBTimedStep, time); }
+RBTimedStep::RBTimedStep(float time) : mTime(time) { ENGINE_SLOT_CTOR_AFTER(RBTimedStep, time); }
 
 float RBTimedStep::BeginAni(const std::any& ob) {
     ENGINE_SLOT(RBTimedStep, BeginAni, ob);
@@ -347,12 +347,12 @@ void RedBlackFightBack2Lobby::end() { ENGINE_SLOT(RedBlackFightBack2Lobby, end);
 // ---- the stage list and the machine ----
 
 RedBlackFightStage::RedBlackFightStage() {
-    ENGINE_SLOT_CTOR(RedBlackFightStage);
     mStages_.push_back(std::make_unique<RedBlackFightEnterGame>());
     mStages_.push_back(std::make_unique<RedBlackFightRoundBegin>());
     mStages_.push_back(std::make_unique<RedBlackFightSettlement>());
     mStages_.push_back(std::make_unique<RedBlackFightReadyNextRound>());
     mStages_.push_back(std::make_unique<RedBlackFightBack2Lobby>());
+    ENGINE_SLOT_CTOR_AFTER(RedBlackFightStage);
 }
 
 IGameStage* RedBlackFightStage::GetStage(int32_t i) {
@@ -362,8 +362,8 @@ IGameStage* RedBlackFightStage::GetStage(int32_t i) {
 }
 
 RedBlackFightStageMgrSystem::RedBlackFightStageMgrSystem() {
-    ENGINE_SLOT_CTOR(RedBlackFightStageMgrSystem);
     InitStage();
+    ENGINE_SLOT_CTOR_AFTER(RedBlackFightStageMgrSystem);
 }
 
 RedBlackFightStageMgrSystem::~RedBlackFightStageMgrSystem() {
@@ -417,7 +417,9 @@ bool RedBlackFightStageMgrSystem::HandleMsgSub(int32_t sender, eMsg ms, const st
 
 // ---- the settlement system ----
 
-RedBlackFightSettlementSystem::RedBlackFightSettlementSystem() { ENGINE_SLOT_CTOR(RedBlackFightSettlementSystem); }
+RedBlackFightSettlementSystem::RedBlackFightSettlementSystem() {
+    ENGINE_SLOT_CTOR_AFTER(RedBlackFightSettlementSystem);
+}
 
 RedBlackFightSettlementSystem::~RedBlackFightSettlementSystem() {
     if (mSubscribed_ && MsgMgr::HasInstance()) {

@@ -22,13 +22,13 @@ int32_t RBSums::Clamp32(int64_t value) {
 }
 
 CustomPerPlayerRaiseInfo::CustomPerPlayerRaiseInfo(const game::PerPlayerRaiseInfo& wire) : roleId(wire.roleid()) {
-    ENGINE_SLOT_CTOR(CustomPerPlayerRaiseInfo, wire);
     const int32_t flag = wire.betflag();
     if (flag == 0 || flag == 1) {
         for (int32_t i = 0; i < kRBChipCount; ++i) goldList[flag * kRBChipCount + i] = At(wire.goldlist(), i);
     }
     for (int32_t i = 0; i < kRBChipCount; ++i)
         goldList[2 * kRBChipCount + i] = At(wire.goldlist(), kRBChipCount + i);
+    ENGINE_SLOT_CTOR_AFTER(CustomPerPlayerRaiseInfo, wire);
 }
 
 int32_t CustomPerPlayerRaiseInfo::GetAreaCoinNumber(int32_t area, const RBChipValues& chipValues) const {
@@ -55,7 +55,6 @@ CustomPerPlayerRaiseInfo& CustomPerPlayerRaiseInfo::operator+(const CustomPerPla
 }
 
 CustomTotalInfoPerSecond::CustomTotalInfoPerSecond(const game::TotalInfoPerSecond& wire, const std::string& selfId) {
-    ENGINE_SLOT_CTOR(CustomTotalInfoPerSecond, wire, selfId);
     constexpr int32_t kWireHeads = kRBHeadCount - 1;
     richmanList.reserve(kRBHeadCount);
     for (int32_t i = 0; i < kWireHeads; ++i) {
@@ -75,6 +74,7 @@ CustomTotalInfoPerSecond::CustomTotalInfoPerSecond(const game::TotalInfoPerSecon
         other.goldList[2 * kRBChipCount + i] = At(wire.luckyareadgoldlist(), i);
     }
     richmanList.push_back(std::move(other));
+    ENGINE_SLOT_CTOR_AFTER(CustomTotalInfoPerSecond, wire, selfId);
 }
 
 }  // namespace poke

@@ -44,7 +44,7 @@ glm::quat TexasLerpRotation(const glm::quat& from, const glm::quat& to, float v)
 // ---- DealOtherCards
 
 DealOtherCards::DealOtherCards(TexasNodeAt card) : mCards(std::move(card)) {
-    ENGINE_SLOT_CTOR(DealOtherCards, mCards);
+    ENGINE_SLOT_CTOR_AFTER(DealOtherCards, mCards);
     }
 
 DealOtherCards::~DealOtherCards() { Kill(mAni); }
@@ -99,7 +99,7 @@ void DealOtherCards::EndAni() {
 // ---- DeskCardsTurnShow
 
 DeskCardsTurnShow::DeskCardsTurnShow(int32_t count, TexasNodeAt get) : mCount(count), mGet(std::move(get)) {
-    ENGINE_SLOT_CTOR(DeskCardsTurnShow, count, mGet);
+    ENGINE_SLOT_CTOR_AFTER(DeskCardsTurnShow, count, mGet);
     }
 
 DeskCardsTurnShow::~DeskCardsTurnShow() { Kill(mTween); }
@@ -156,7 +156,7 @@ SingleCardShowAni::SingleCardShowAni(float slope, float scale, TexasNodeGet card
       mScale(scale),
       mCard(std::move(card)),
       mBeginQuater(engine::QuatFromEuler({0.f, 180.f, -slope})) {
-    ENGINE_SLOT_CTOR(SingleCardShowAni, slope, scale, mCard);
+    ENGINE_SLOT_CTOR_AFTER(SingleCardShowAni, slope, scale, mCard);
     }
 
 SingleCardShowAni::~SingleCardShowAni() { Kill(mTween); }
@@ -204,8 +204,8 @@ void SingleCardShowAni::EndAni() {
 // ---- DoubleCardsFlipAni
 
 DoubleCardsFlipAni::DoubleCardsFlipAni(float slope, float scale, TexasNodeGet card0, TexasNodeGet card1)
-    : mAni0(slope, scale, std::move(card0)), mAni1(-slope, scale, std::move(card1)) {
-    ENGINE_SLOT_CTOR(DoubleCardsFlipAni, slope, scale, card0, card1);
+    : mAni0(slope, scale, card0), mAni1(-slope, scale, card1) {
+    ENGINE_SLOT_CTOR_AFTER(DoubleCardsFlipAni, slope, scale, card0, card1);
     }
 
 float DoubleCardsFlipAni::BeginAni(const std::any& ob) {
@@ -231,7 +231,7 @@ void DoubleCardsFlipAni::EndAni() {
 DoubleCardMoveupFlipAni::DoubleCardMoveupFlipAni(float endY, float slope, float scale, TexasNodeGet card0,
                                                  TexasNodeGet card1)
     : mAni(slope, scale, card0, card1), mEndY(endY), mCard0(std::move(card0)), mCard1(std::move(card1)) {
-    ENGINE_SLOT_CTOR(DoubleCardMoveupFlipAni, endY, slope, scale, mCard0, mCard1);
+    ENGINE_SLOT_CTOR_AFTER(DoubleCardMoveupFlipAni, endY, slope, scale, mCard0, mCard1);
     }
 
 DoubleCardMoveupFlipAni::~DoubleCardMoveupFlipAni() {
@@ -291,7 +291,7 @@ void DoubleCardMoveupFlipAni::EndAni() {
 // ---- SequenceAni
 
 SequenceAni::SequenceAni(float time) : mTime(time) {
-    ENGINE_SLOT_CTOR(SequenceAni, time);
+    ENGINE_SLOT_CTOR_AFTER(SequenceAni, time);
     }
 
 SequenceAni::~SequenceAni() {
@@ -350,8 +350,9 @@ void SequenceAni::EndAni() {
 // ---- MoveTurnGold
 
 MoveTurnGold::MoveTurnGold() {
-    ENGINE_SLOT_CTOR(MoveTurnGold);
-     mTween.reserve(5); }
+    mTween.reserve(5);
+    ENGINE_SLOT_CTOR_AFTER(MoveTurnGold);
+}
 
 MoveTurnGold::~MoveTurnGold() {
     for (auto& t : mTween)

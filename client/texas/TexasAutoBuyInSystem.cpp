@@ -41,13 +41,15 @@ void SetText(const char* path, const std::string& text) {
 
 TexasAutoBuyInSystem::TexasAutoBuyInSystem()
     : mData_(TexasDataUtil::Shared()), mSelf_(std::make_shared<TexasAutoBuyInSystem*>(this)) {
-    ENGINE_SLOT_CTOR(TexasAutoBuyInSystem);
-    std::shared_ptr<TexasData> data = mData_.lock();
-    if (!data) return;
-    std::weak_ptr<TexasAutoBuyInSystem*> self = mSelf_;
-    data->mStaticSingleAction.AddAction(eTexasActionName::eAutoBuyIn, eTexasActionPos::eFreshAutoBuyIn, [self] {
-        if (auto s = self.lock(); s && !(*s)->mEnded_) (*s)->AutoBuyInFresh();
-    });
+    if (std::shared_ptr<TexasData> data = mData_.lock()) {
+        std::weak_ptr<TexasAutoBuyInSystem*> self = mSelf_;
+        const auto fresh = [self] {
+            if (auto s = self.lock(); s && !(*s)->mEnded_) (*s)->AutoBuyInFresh();
+        };
+        data->mStaticSingleAction.AddAction(eTexasActionName::eAutoBuyIn, eTexasActionPos::eFreshAutoBuyIn,
+                                            fresh);
+    }
+    ENGINE_SLOT_CTOR_AFTER(TexasAutoBuyInSystem);
 }
 
 TexasAutoBuyInSystem::~TexasAutoBuyInSystem() {

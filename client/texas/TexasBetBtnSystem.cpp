@@ -74,7 +74,7 @@ Owed OwedOf(const TexasData& data, const TexasPlayerData& own) {
 }  // namespace
 
 NoNotifySlider::NoNotifySlider(engine::Slider* slider) : mSlider_(slider) {
-    ENGINE_SLOT_CTOR(NoNotifySlider, slider);
+    ENGINE_SLOT_CTOR_AFTER(NoNotifySlider, slider);
 }
 
 void NoNotifySlider::SetValNoNotify(float v) {
@@ -89,7 +89,7 @@ engine::Slider* NoNotifySlider::Get() const {
 
 TexasBetState::TexasBetState(TextGet stateTxt, TextGet numTxt, IntGet state, IntGet num)
     : mStateTxt(std::move(stateTxt)), mNumTxt(std::move(numTxt)), mState(std::move(state)), mNum(std::move(num)) {
-    ENGINE_SLOT_CTOR(TexasBetState, mStateTxt, mNumTxt, mState, mNum);
+    ENGINE_SLOT_CTOR_AFTER(TexasBetState, mStateTxt, mNumTxt, mState, mNum);
 }
 
 void TexasBetState::Fresh(IHeadInfo* info) {
@@ -109,27 +109,27 @@ void TexasBetState::Fresh(IHeadInfo* info) {
 
 TexasBetBtnSystem::TexasBetBtnSystem()
     : mData_(TexasDataUtil::Shared()), mSelf_(std::make_shared<TexasBetBtnSystem*>(this)) {
-    ENGINE_SLOT_CTOR(TexasBetBtnSystem);
     std::shared_ptr<TexasData> data = Data();
     if (!data) {
         CustomDebug::LogError("failed to set up the action bar: there is no hold'em table");
-        return;
+    } else {
+        using namespace eTexasActionName;
+        constexpr int32_t slot = eTexasActionPos::eBtnState;
+        data->mStaticSingleAction.AddAction(eTurnBegin, slot, Guarded(&TexasBetBtnSystem::TurnBegin));
+        data->mStaticSingleAction.AddAction(eGameSettle, slot, Guarded(&TexasBetBtnSystem::GameSettle));
+        data->mStaticSingleAction.AddAction(eBigTurnEnd, slot, Guarded(&TexasBetBtnSystem::BigTurnEnd));
+        SingleActionCallUtil::AddSingleDownAction(data->mStaticSingleAction, eServerTurnBetDown, slot,
+                                                  mTurnDownTrans, Guarded(&TexasBetBtnSystem::ServerBetDown));
+        if (!AudioMgr::isRelaseIns())
+            mSliderAudioSource = engine::Handle<engine::AudioSource>(
+                AudioMgr::Instance().CreateAudioSource(kSliderSourceName, false));
+        engine::Handle<engine::AudioSource> source = mSliderAudioSource;
+        data->mSingelAction.AddAction(eGameOver, eTexasActionPos::eSliderAudio, [source] {
+            if (engine::AudioSource* s = source.Get(); s && !s->gameObject()->IsDestroying())
+                engine::World::Instance().Destroy(s->gameObject());
+        });
     }
-    using namespace eTexasActionName;
-    constexpr int32_t slot = eTexasActionPos::eBtnState;
-    data->mStaticSingleAction.AddAction(eTurnBegin, slot, Guarded(&TexasBetBtnSystem::TurnBegin));
-    data->mStaticSingleAction.AddAction(eGameSettle, slot, Guarded(&TexasBetBtnSystem::GameSettle));
-    data->mStaticSingleAction.AddAction(eBigTurnEnd, slot, Guarded(&TexasBetBtnSystem::BigTurnEnd));
-    SingleActionCallUtil::AddSingleDownAction(data->mStaticSingleAction, eServerTurnBetDown, slot, mTurnDownTrans,
-                                              Guarded(&TexasBetBtnSystem::ServerBetDown));
-    if (!AudioMgr::isRelaseIns())
-        mSliderAudioSource = engine::Handle<engine::AudioSource>(
-            AudioMgr::Instance().CreateAudioSource(kSliderSourceName, false));
-    engine::Handle<engine::AudioSource> source = mSliderAudioSource;
-    data->mSingelAction.AddAction(eGameOver, eTexasActionPos::eSliderAudio, [source] {
-        if (engine::AudioSource* s = source.Get(); s && !s->gameObject()->IsDestroying())
-            engine::World::Instance().Destroy(s->gameObject());
-    });
+    ENGINE_SLOT_CTOR_AFTER(TexasBetBtnSystem);
 }
 
 TexasBetBtnSystem::~TexasBetBtnSystem() {

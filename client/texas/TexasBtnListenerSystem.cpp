@@ -32,7 +32,7 @@ void Send(eMsgId id, const google::protobuf::Message& body) {
 
 TexasBtnListenerSystem::TexasBtnListenerSystem()
     : mData_(TexasDataUtil::Shared()), mSelf_(std::make_shared<TexasBtnListenerSystem*>(this)) {
-    ENGINE_SLOT_CTOR(TexasBtnListenerSystem);
+    ENGINE_SLOT_CTOR_AFTER(TexasBtnListenerSystem);
 }
 
 TexasBtnListenerSystem::~TexasBtnListenerSystem() {

@@ -28,9 +28,9 @@ void Post(eMsg ms) {
 }  // namespace
 
 TexasData::TexasData(std::string selfId) : mSelfId(std::move(selfId)), mPlayer(mSelfId) {
-    ENGINE_SLOT_CTOR(TexasData, mSelfId);
     mCards.reserve(kMaxDeskCards);
     AddStaticAction();
+    ENGINE_SLOT_CTOR_AFTER(TexasData, mSelfId);
 }
 
 TexasData::~TexasData() = default;

@@ -12,7 +12,7 @@
 namespace poke {
 
 TexasEmojiShowSystem::TexasEmojiShowSystem() : mData_(TexasDataUtil::Shared()) {
-    ENGINE_SLOT_CTOR(TexasEmojiShowSystem);
+    ENGINE_SLOT_CTOR_AFTER(TexasEmojiShowSystem);
 }
 
 TexasEmojiShowSystem::~TexasEmojiShowSystem() {

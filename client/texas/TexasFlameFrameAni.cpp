@@ -17,7 +17,7 @@ void ScaleTo(engine::GameObject* ob, float scale) {
 }  // namespace
 
 TexasFlameFrameAni::TexasFlameFrameAni(engine::GameObject* tr) : mTr(tr) {
-    ENGINE_SLOT_CTOR(TexasFlameFrameAni, tr);
+    ENGINE_SLOT_CTOR_AFTER(TexasFlameFrameAni, tr);
     }
 
 TexasFlameFrameAni::~TexasFlameFrameAni() {

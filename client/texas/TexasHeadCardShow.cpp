@@ -107,7 +107,7 @@ engine::GameObject* TexasHeadNodes::HeadImageOf(int32_t uiPos) {
 // ---- SelfHeadTexasCardShow
 
 SelfHeadTexasCardShow::SelfHeadTexasCardShow(std::function<int32_t()> posGet) : mHeadPos(std::move(posGet)) {
-    ENGINE_SLOT_CTOR(SelfHeadTexasCardShow, mHeadPos);
+    ENGINE_SLOT_CTOR_AFTER(SelfHeadTexasCardShow, mHeadPos);
     }
 
 void SelfHeadTexasCardShow::InitCards(engine::GameObject* card0, engine::GameObject* card1) {
@@ -153,7 +153,7 @@ void SelfHeadTexasCardShow::Fresh(IHeadInfo* info) {
 // ---- OtherHeadTexasCardShow
 
 OtherHeadTexasCardShow::OtherHeadTexasCardShow(std::function<int32_t()> posGet) : mHeadPos(std::move(posGet)) {
-    ENGINE_SLOT_CTOR(OtherHeadTexasCardShow, mHeadPos);
+    ENGINE_SLOT_CTOR_AFTER(OtherHeadTexasCardShow, mHeadPos);
     }
 
 void OtherHeadTexasCardShow::InitCards(engine::GameObject* card0, engine::GameObject* card1) {
@@ -191,7 +191,7 @@ void OtherHeadTexasCardShow::Fresh(IHeadInfo* info) {
 
 SelfHeadShowRobot::SelfHeadShowRobot(std::function<engine::GameObject*()> robotOb, std::function<bool()> isRobot)
     : mIsRobot(std::move(isRobot)), mRobotOb(std::move(robotOb)) {
-    ENGINE_SLOT_CTOR(SelfHeadShowRobot, mRobotOb, mIsRobot);
+    ENGINE_SLOT_CTOR_AFTER(SelfHeadShowRobot, mRobotOb, mIsRobot);
     }
 
 void SelfHeadShowRobot::Fresh(IHeadInfo* info) {
@@ -202,7 +202,7 @@ void SelfHeadShowRobot::Fresh(IHeadInfo* info) {
 
 OtherHeadShowRobot::OtherHeadShowRobot(std::function<engine::GameObject*()> robotImg, std::function<bool()> isRobot)
     : mIsRobot(std::move(isRobot)), mRobotImg(std::move(robotImg)) {
-    ENGINE_SLOT_CTOR(OtherHeadShowRobot, mRobotImg, mIsRobot);
+    ENGINE_SLOT_CTOR_AFTER(OtherHeadShowRobot, mRobotImg, mIsRobot);
     }
 
 void OtherHeadShowRobot::Fresh(IHeadInfo* info) {

@@ -90,13 +90,13 @@ const std::vector<eMsgId>& TexasNetSystem::HandledIds() {
 }
 
 TexasNetSystem::TexasNetSystem() {
-    ENGINE_SLOT_CTOR(TexasNetSystem);
     // The chat view sends on whatever game connection is current when it sends.
     std::weak_ptr<bool> alive = mAlive_;
     gamechat_view_v1::mWeb = [alive](eMsgId id, const google::protobuf::Message& message) {
         if (alive.expired() || NetMgr::isRelaseIns()) return;
         if (auto web = NetMgr::Instance().GetGameWeb()) web->SendMsg(id, &message);
     };
+    ENGINE_SLOT_CTOR_AFTER(TexasNetSystem);
 }
 
 TexasNetSystem::~TexasNetSystem() {

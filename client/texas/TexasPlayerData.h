@@ -63,7 +63,7 @@ public:
     static constexpr int32_t kSeats = 5;
 
     explicit TexasPlayer(std::string selfId) : mSelfId(std::move(selfId)) {
-        ENGINE_SLOT_CTOR(TexasPlayer, mSelfId);
+        ENGINE_SLOT_CTOR_AFTER(TexasPlayer, mSelfId);
         }
 
     // The role at a screen seat; empty for an empty seat or a seat outside 0 to 4.

@@ -119,7 +119,6 @@ int32_t TexasHeadFresh::Remove(int32_t v, int32_t r) {
 }
 
 TexasHeadFresh::TexasHeadFresh(bool selfHead) {
-    ENGINE_SLOT_CTOR(TexasHeadFresh, selfHead);
     mHead_[0] = std::make_unique<UIHeadImgV1>([this] { return HeadImg(); }, [this] { return ID(); },
                                               [this] { return Avator(); }, [this] { return Icon(); });
     mHead_[1] = std::make_unique<UIHeadGoldV1>([this] { return ID(); }, [this] { return CoinTxt(); },
@@ -142,6 +141,7 @@ TexasHeadFresh::TexasHeadFresh(bool selfHead) {
         },
         selfHead, std::move(otherDo));
     if (hooks.robot) mHead_[8] = hooks.robot(*this, selfHead);
+    ENGINE_SLOT_CTOR_AFTER(TexasHeadFresh, selfHead);
 }
 
 TexasHeadFresh::~TexasHeadFresh() = default;
@@ -220,7 +220,7 @@ int32_t TexasHeadFresh::TurnNum() const {
 // ---- TexasHeadStateFresh ----
 
 TexasHeadStateFresh::TexasHeadStateFresh(std::function<int32_t()> uiPos) : mUiPos_(std::move(uiPos)) {
-    ENGINE_SLOT_CTOR(TexasHeadStateFresh, uiPos);
+    ENGINE_SLOT_CTOR_AFTER(TexasHeadStateFresh, mUiPos_);
 }
 
 void TexasHeadStateFresh::Fresh(IHeadInfo* info) {
@@ -331,7 +331,7 @@ TurnImgShow::TurnImgShow(std::function<engine::Image*()> img, std::function<bool
       mTimeGet_(std::move(timeGet)),
       mSoundAndViber_(soundAndViber),
       mOtherDo_(std::move(otherDo)) {
-    ENGINE_SLOT_CTOR(TurnImgShow, img, needShow, timeGet, soundAndViber, otherDo);
+    ENGINE_SLOT_CTOR_AFTER(TurnImgShow, mImg_, mNeedShow_, mTimeGet_, soundAndViber, mOtherDo_);
 }
 
 engine::AudioSource* TurnImgShow::AudioSource() {
@@ -390,20 +390,21 @@ void TurnImgShow::Fresh(IHeadInfo* info) {
 // ---- TexasPlayerSystem ----
 
 TexasPlayerSystem::TexasPlayerSystem() : mSelf_(std::make_shared<TexasPlayerSystem*>(this)) {
-    ENGINE_SLOT_CTOR(TexasPlayerSystem);
     for (size_t i = 0; i < mFreshs.size(); ++i) mFreshs[i] = std::make_unique<TexasHeadFresh>(i == 0);
     TexasData* data = TexasDataUtil::mData();
-    if (!data) return;
-    std::weak_ptr<TexasPlayerSystem*> self = mSelf_;
-    data->mStaticSingleAction.AddAction(N::eBigTurnEnd, P::eCollectBet, [self] {
-        auto s = self.lock();
-        if (!s) return;
-        (*s)->ShowCollectBets((*s)->CalcTurnTotalBet());
-        (*s)->ResetPlayerTurnData();
-    });
-    data->mStaticSingleAction.AddAction(N::eBigTurnBegin, P::eCollectBet, [] {
-        if (TexasData* d = TexasDataUtil::mData()) d->mPlayer.GetLeavePlayers().clear();
-    });
+    if (data) {
+        std::weak_ptr<TexasPlayerSystem*> self = mSelf_;
+        data->mStaticSingleAction.AddAction(N::eBigTurnEnd, P::eCollectBet, [self] {
+            auto s = self.lock();
+            if (!s) return;
+            (*s)->ShowCollectBets((*s)->CalcTurnTotalBet());
+            (*s)->ResetPlayerTurnData();
+        });
+        data->mStaticSingleAction.AddAction(N::eBigTurnBegin, P::eCollectBet, [] {
+            if (TexasData* d = TexasDataUtil::mData()) d->mPlayer.GetLeavePlayers().clear();
+        });
+    }
+    ENGINE_SLOT_CTOR_AFTER(TexasPlayerSystem);
 }
 
 TexasPlayerSystem::~TexasPlayerSystem() {

@@ -14,7 +14,7 @@
 namespace poke {
 
 TexasPopShowSystem::TexasPopShowSystem() : mData_(TexasDataUtil::Shared()) {
-    ENGINE_SLOT_CTOR(TexasPopShowSystem);
+    ENGINE_SLOT_CTOR_AFTER(TexasPopShowSystem);
 }
 
 TexasPopShowSystem::~TexasPopShowSystem() {

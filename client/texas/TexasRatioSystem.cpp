@@ -78,18 +78,18 @@ std::size_t TexasRatioSystem::CalcRows(std::span<const int32_t> desk, std::span<
 }
 
 TexasRatioSystem::TexasRatioSystem() : mSelf_(std::make_shared<TexasRatioSystem*>(this)) {
-    ENGINE_SLOT_CTOR(TexasRatioSystem);
-    SingleActionCalls* statics = TexasHandTable::Static();
-    if (!statics) return;
-    std::weak_ptr<TexasRatioSystem*> self = mSelf_;
-    const auto on = [self](void (TexasRatioSystem::*what)()) {
-        return [self, what] {
-            if (auto s = self.lock()) ((*s)->*what)();
+    if (SingleActionCalls* statics = TexasHandTable::Static()) {
+        std::weak_ptr<TexasRatioSystem*> self = mSelf_;
+        const auto on = [self](void (TexasRatioSystem::*what)()) {
+            return [self, what] {
+                if (auto s = self.lock()) ((*s)->*what)();
+            };
         };
-    };
-    statics->AddAction(kBigTurnEnd, kTexasRatio, on(&TexasRatioSystem::BigTurnEnd));
-    statics->AddAction(kServerTurnBetDown, kTexasRatio, on(&TexasRatioSystem::BetDown));
-    statics->AddAction(kGameSettle, kTexasRatio, on(&TexasRatioSystem::Settle));
+        statics->AddAction(kBigTurnEnd, kTexasRatio, on(&TexasRatioSystem::BigTurnEnd));
+        statics->AddAction(kServerTurnBetDown, kTexasRatio, on(&TexasRatioSystem::BetDown));
+        statics->AddAction(kGameSettle, kTexasRatio, on(&TexasRatioSystem::Settle));
+    }
+    ENGINE_SLOT_CTOR_AFTER(TexasRatioSystem);
 }
 
 TexasRatioSystem::~TexasRatioSystem() {

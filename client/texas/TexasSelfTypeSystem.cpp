@@ -64,21 +64,21 @@ bool TexasSelfTypeSystem::ValidGameState(int32_t state) {
 }
 
 TexasSelfTypeSystem::TexasSelfTypeSystem() : mSelf_(std::make_shared<TexasSelfTypeSystem*>(this)) {
-    ENGINE_SLOT_CTOR(TexasSelfTypeSystem);
     mCards_.reserve(7);
     mHightLightCard_.reserve(5);
-    SingleActionCalls* statics = TexasHandTable::Static();
-    if (!statics) return;
-    std::weak_ptr<TexasSelfTypeSystem*> self = mSelf_;
-    const auto on = [self](void (TexasSelfTypeSystem::*what)()) {
-        return [self, what] {
-            if (auto s = self.lock()) ((*s)->*what)();
+    if (SingleActionCalls* statics = TexasHandTable::Static()) {
+        std::weak_ptr<TexasSelfTypeSystem*> self = mSelf_;
+        const auto on = [self](void (TexasSelfTypeSystem::*what)()) {
+            return [self, what] {
+                if (auto s = self.lock()) ((*s)->*what)();
+            };
         };
-    };
-    statics->AddAction(kBigTurnEnd, kShowSelfCardsType, on(&TexasSelfTypeSystem::BigTurnEnd));
-    statics->AddAction(kServerTurnBetDown, kShowSelfCardsType, on(&TexasSelfTypeSystem::BetDown));
-    statics->AddAction(kGameSettle, kShowSelfCardsType, on(&TexasSelfTypeSystem::Settle));
-    statics->AddAction(kGameBegin, kShowSelfCardsType, on(&TexasSelfTypeSystem::GameBegin));
+        statics->AddAction(kBigTurnEnd, kShowSelfCardsType, on(&TexasSelfTypeSystem::BigTurnEnd));
+        statics->AddAction(kServerTurnBetDown, kShowSelfCardsType, on(&TexasSelfTypeSystem::BetDown));
+        statics->AddAction(kGameSettle, kShowSelfCardsType, on(&TexasSelfTypeSystem::Settle));
+        statics->AddAction(kGameBegin, kShowSelfCardsType, on(&TexasSelfTypeSystem::GameBegin));
+    }
+    ENGINE_SLOT_CTOR_AFTER(TexasSelfTypeSystem);
 }
 
 TexasSelfTypeSystem::~TexasSelfTypeSystem() = default;

@@ -106,7 +106,7 @@ void TexasSettlement::end() { ENGINE_SLOT(TexasSettlement, end); }
 TexasStage::TexasStage()
     : mStages{std::make_unique<TexasEnterGame>(), std::make_unique<TexasDealingCard>(),
               std::make_unique<TexasSettlement>()} {
-    ENGINE_SLOT_CTOR(TexasStage);
+    ENGINE_SLOT_CTOR_AFTER(TexasStage);
     }
 
 IGameStage* TexasStage::GetStage(int32_t stage) {
@@ -118,9 +118,9 @@ IGameStage* TexasStage::GetStage(int32_t stage) {
 // ---- TexasStageMgrSystem
 
 TexasStageMgrSystem::TexasStageMgrSystem() {
-    ENGINE_SLOT_CTOR(TexasStageMgrSystem);
     InitStage();
     RegistMsg();
+    ENGINE_SLOT_CTOR_AFTER(TexasStageMgrSystem);
 }
 
 TexasStageMgrSystem::~TexasStageMgrSystem() { UnRegistMsg(); }

@@ -84,13 +84,13 @@ void TexasWeb::SetLocalServerSource(LocalServerSource source) {
      Source() = std::move(source); }
 
 TexasWeb::TexasWeb() {
-    ENGINE_SLOT_CTOR(TexasWeb);
     if (GinEntryUtil::LocalServerSetting() > 0.f)
         mWeb = std::make_shared<WarpLocalServerWeb>(this, std::make_shared<ForwardServer>());
     else if (Maker())
         mWeb = Maker()(this);
     else
         mWeb = std::make_shared<WebSocketConnect>(this);
+    ENGINE_SLOT_CTOR_AFTER(TexasWeb);
 }
 
 TexasWeb::~TexasWeb() {

@@ -185,13 +185,13 @@ poker_view::HeadUIData::HeadUIData(engine::GameObject* head)
       mFold(Part<engine::RectTransform>(head, "fold")),
       mObserver(Part<engine::RectTransform>(head, "observer")),
       mRobot(Part<engine::RectTransform>(head, "robot")) {
-    ENGINE_SLOT_CTOR(poker_view::HeadUIData, head);
+    ENGINE_SLOT_CTOR_AFTER(poker_view::HeadUIData, head);
 }
 
 poker_view::TurnState::TurnState(engine::GameObject* label)
     : mTurnNumber(label ? label->GetComponent<engine::Text>() : nullptr),
       mTurnState(Part<engine::Text>(label, "turnState")) {
-    ENGINE_SLOT_CTOR(poker_view::TurnState, label);
+    ENGINE_SLOT_CTOR_AFTER(poker_view::TurnState, label);
 }
 
 void poker_view::Register() {

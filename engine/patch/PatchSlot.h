@@ -331,6 +331,7 @@ private:
 //   ENGINE_SLOT_OVERRIDE_OVERLOAD(Owner, Parent, Op, "(...)", args...)
 //   ENGINE_SLOT_CTOR(Owner, members...)                   constructor ("Owner.ctor"), after the initialisers
 //   ENGINE_SLOT_CTOR_OVERLOAD(Owner, "(...)", members...)
+//   ENGINE_SLOT_CTOR_AFTER(Owner, args...)                constructor, last in its body: the body runs, then a patch
 //   ENGINE_SLOT_ROUTINE(Owner, Op, args...)               member routine: a patch runs instead, the routine ends
 //   ENGINE_SLOT_ROUTINE_STATIC(Owner, Op, args...)
 // Operations that must never be patched carry ENGINE_NO_SLOT("why") instead.
@@ -351,6 +352,7 @@ private:
 #define ENGINE_SLOT_OVERRIDE_OVERLOAD(Owner, Parent, Op, Sig, ...)
 #define ENGINE_SLOT_CTOR(Owner, ...)
 #define ENGINE_SLOT_CTOR_OVERLOAD(Owner, Sig, ...)
+#define ENGINE_SLOT_CTOR_AFTER(Owner, ...)
 #define ENGINE_SLOT_ROUTINE(Owner, Op, ...)
 #define ENGINE_SLOT_ROUTINE_STATIC(Owner, Op, ...)
 
@@ -576,6 +578,11 @@ private:
     if (ENGINE_SLOT_BARE_MEMBER_(::engine::SlotName(#Owner, "ctor"), __VA_ARGS__)) [[unlikely]] return
 #define ENGINE_SLOT_CTOR_OVERLOAD(Owner, Sig, ...) \
     if (ENGINE_SLOT_BARE_MEMBER_(::engine::SlotName(#Owner, "ctor") + Sig, __VA_ARGS__)) [[unlikely]] return
+// Constructors whose body runs first and then hands the finished object and
+// the arguments to a patch: the line stands last in the body, so a return
+// before it would skip the patch (the checker refuses one).
+#define ENGINE_SLOT_CTOR_AFTER(Owner, ...) \
+    static_cast<void>(ENGINE_SLOT_BARE_MEMBER_(::engine::SlotName(#Owner, "ctor"), __VA_ARGS__))
 // Routines: a patch runs instead of the routine, which then ends at once.
 #define ENGINE_SLOT_ROUTINE(Owner, Op, ...) \
     if (ENGINE_SLOT_BARE_MEMBER_(::engine::SlotName(#Owner, #Op), __VA_ARGS__)) [[unlikely]] co_return

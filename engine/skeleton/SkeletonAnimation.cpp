@@ -30,6 +30,7 @@ const FrameClip* SkeletonAnimation::Current() const {
 }
 
 void SkeletonAnimation::SetAnimation(const std::string& name) {
+    mSteered = true;
     if (name == mName) return;
     mName = name;
     mPlaying = false;
@@ -38,6 +39,7 @@ void SkeletonAnimation::SetAnimation(const std::string& name) {
 }
 
 void SkeletonAnimation::Play(bool once) {
+    mSteered = true;
     const FrameClip* clip = Current();
     if (!clip || clip->frames.empty()) {
         Log::Fail("play the frame animation on " + NodeName(gameObject()),
@@ -51,11 +53,30 @@ void SkeletonAnimation::Play(bool once) {
     Show(*clip, 0);
 }
 
+void SkeletonAnimation::PlayDefault(bool once) {
+    if (defaultAnimation.empty()) {
+        mSteered = true;
+        mPlaying = false;
+        Log::Fail("play the default frame animation on " + NodeName(gameObject()), "no default animation named");
+        return;
+    }
+    SetAnimation(defaultAnimation);
+    Play(once);
+}
+
+void SkeletonAnimation::Start() {
+    // Start runs before the first update, after a template has set the
+    // fields: what the code did before then wins.
+    if (playOnAwake && !mSteered) PlayDefault();
+}
+
 void SkeletonAnimation::Stop() {
+    mSteered = true;
     mPlaying = false;
 }
 
 void SkeletonAnimation::Reset() {
+    mSteered = true;
     mPlaying = false;
     mElapsed = 0.0;
     mFrame = 0;

@@ -448,12 +448,22 @@ void RegisterBuiltinTemplateComponents() {
                 .Property<int>("sortingOrder", [](P& p, int v) { p.sortingOrder = v; }));
     }
 
-    // A frame-sequence effect drawn through the Image on its object.
+    // A frame-sequence effect drawn through the Image on its object; its
+    // default clip is looked up when it plays.
     Add(TemplateComponentType<SkeletonAnimation>("SkeletonAnimation")
             .Custom("animations",
                     [](Component& c, const nlohmann::json& v, TemplateBuild& build) {
                         return ReadFrameClips(v, build, static_cast<SkeletonAnimation&>(c).animations);
-                    }));
+                    })
+            .Custom("defaultAnimation",
+                    [](Component& c, const nlohmann::json& v, TemplateBuild&) -> std::optional<std::string> {
+                        auto name = TemplateValue::Read<std::string>(v);
+                        if (!name) return "unexpected " + TemplateValue::KindOf(v);
+                        if (name->empty()) return std::string("an empty clip name");
+                        static_cast<SkeletonAnimation&>(c).defaultAnimation = std::move(*name);
+                        return std::nullopt;
+                    })
+            .Property<bool>("playOnAwake", [](SkeletonAnimation& a, bool v) { a.playOnAwake = v; }));
 
     Add(TemplateComponentType<Canvas>("Canvas")
             .Enum<RenderMode>("renderMode",

@@ -5,11 +5,16 @@
         lists operations without a slot, slots whose name does not match their
         class and operation, slots in the older multi-line form, slot names
         used twice and slotless operations (ENGINE_NO_SLOT) that gained a
-        slot; exit 1 if any
+        slot; exit 1 if any. The constructors of the hold'em and red/black
+        tables (client/texas, client/redblack but not its local server) run
+        their body first: their slot line, ENGINE_SLOT_CTOR_AFTER, ends the
+        body, which must not return before it
   patch_slots.py --fix ROOT BUILD_DIR [FILE.cpp ...]
         writes the missing slot lines and turns older multi-line slots into
-        the one-line form, keeping every name (to the given translation units
-        and the client headers they include; all of client/ when none given)
+        the one-line form, keeping every name, and moves a table
+        constructor's first-line slot to the end of a body that never
+        returns early (to the given translation units and the client
+        headers they include; all of client/ when none given)
   patch_slots.py --names ROOT BUILD_DIR
         prints every slot name, one a line, sorted
 
@@ -47,6 +52,13 @@ T = ci.TypeKind
 ROOT = ''
 # Operations that by design carry no slot.
 SLOTLESS_FILES = re.compile(r'(_lua\.(cpp|h)$|/CoreTestReset\.|/client/cards/lua/)')
+# Constructors that run their body before the patch: the hold'em and the
+# red/black tables (the red/black local server keeps the usual form).
+BODY_FIRST_FILES = re.compile(r'client/(texas/.*|redblack/[^/]*)$')
+
+
+def body_first(o):
+    return o['kind'] == 'CONSTRUCTOR' and bool(BODY_FIRST_FILES.match(os.path.relpath(o['path'], ROOT)))
 
 
 _overridden_api = None
@@ -170,7 +182,8 @@ def analyse(c, body, path):
     if c.type.kind == T.FUNCTIONPROTO and c.type.is_function_variadic():
         return None
     toks = [t.spelling for t in c.get_tokens()]
-    btoks = [t.spelling for t in body.get_tokens()]
+    btokens = [t for t in body.get_tokens() if t.kind != ci.TokenKind.COMMENT]
+    btoks = [t.spelling for t in btokens]
     head = toks[:len(toks) - len(btoks)] if len(btoks) <= len(toks) else toks
     if 'constexpr' in head or 'consteval' in head:
         return None
@@ -192,8 +205,54 @@ def analyse(c, body, path):
         'coroutine': any(t in ('co_await', 'co_return', 'co_yield') for t in btoks),
         'slotTok': btoks[1] if len(btoks) > 1 and SLOT_RE.match(btoks[1]) else None,
         'laterSlot': any(t.startswith('ENGINE_SLOT') or t.startswith('ENGINE_PATCH') for t in btoks[2:]),
+        'slotCount': sum(1 for t in btoks if SLOT_RE.match(t) and t != 'ENGINE_NO_SLOT'),
+        'tail': tail_slot(btokens) if c.kind == K.CONSTRUCTOR else None,
+        'returns': c.kind == K.CONSTRUCTOR and returns_early(body, btokens),
+        'bodyEnd': body.extent.end.offset,
         'override': overridden(c) if c.kind == K.CXX_METHOD and c.is_virtual_method() else [],
     }
+
+
+def tail_slot(tokens):
+    """Byte offset of the slot statement that ends the body `tokens` spell
+    (its last statement, at the body's own level), or None."""
+    sp = [t.spelling for t in tokens]
+    if len(sp) < 6 or sp[-1] != '}' or sp[-2] != ';' or sp[-3] != ')':
+        return None
+    depth, i = 0, len(sp) - 3
+    while i > 0:
+        if sp[i] == ')':
+            depth += 1
+        elif sp[i] == '(':
+            depth -= 1
+            if depth == 0:
+                break
+        i -= 1
+    if i < 2 or not SLOT_RE.match(sp[i - 1]) or sp[i - 2] not in (';', '{', '}'):
+        return None
+    return tokens[i - 1].extent.start.offset
+
+
+def returns_early(body, tokens):
+    """Whether a constructor's body returns anywhere, lambdas, local classes
+    and the older slot line's own return aside: a return skips a slot line
+    that ends the body."""
+    slots = set(t.extent.start.offset for t in tokens if SLOT_RE.match(t.spelling))
+
+    def walk(n):
+        for ch in n.get_children():
+            try:
+                k = ch.kind
+            except ValueError:
+                continue
+            if k == K.RETURN_STMT and ch.extent.start.offset not in slots:
+                return True
+            if k in (K.LAMBDA_EXPR, K.CLASS_DECL, K.STRUCT_DECL):
+                continue
+            if walk(ch):
+                return True
+        return False
+    return walk(body)
 
 
 def parse_unit(job):
@@ -385,7 +444,7 @@ def old_slot(macro, args):
 def new_slot(macro, args, o):
     """The name a one-line slot statement gives its slot; None if the form
     does not fit the operation."""
-    if macro == 'ENGINE_SLOT_CTOR':
+    if macro in ('ENGINE_SLOT_CTOR', 'ENGINE_SLOT_CTOR_AFTER'):
         return SlotNameOf(args[0], 'ctor')
     if macro == 'ENGINE_SLOT_CTOR_OVERLOAD':
         return SlotNameOf(args[0], 'ctor') + args[1].strip('"')
@@ -402,7 +461,7 @@ def SlotNameOf(owner, op):
 
 def expected_form(o):
     if o['kind'] == 'CONSTRUCTOR':
-        return 'ENGINE_SLOT_CTOR'
+        return 'ENGINE_SLOT_CTOR_AFTER' if body_first(o) else 'ENGINE_SLOT_CTOR'
     if o['coroutine']:
         return 'ENGINE_SLOT_ROUTINE' if o['member'] else 'ENGINE_SLOT_ROUTINE_STATIC'
     if not o['member']:
@@ -419,6 +478,8 @@ def slot_line(o, name, call_args):
     if form == 'ENGINE_SLOT_CTOR':
         head = [owner] + (['"%s"' % sig] if sig else [])
         form += '_OVERLOAD' if sig else ''
+    elif form == 'ENGINE_SLOT_CTOR_AFTER':
+        head = [owner]
     elif form.startswith('ENGINE_SLOT_ROUTINE'):
         head = [owner, o['name']]
     elif form == 'ENGINE_SLOT_OVERRIDE':
@@ -464,6 +525,11 @@ def statements(ops):
             o['bodyChar'] = bmap[o['body']]
             o['fnChar'] = bmap[o['fnStart']]
             st = scan_statement(data, o['bodyChar'] + 1) if data[o['bodyChar']:o['bodyChar'] + 1] == '{' else None
+            o['first'] = st
+            if body_first(o) and not (st and st[2] == 'ENGINE_NO_SLOT'):
+                # The slot line ends the body; a first-line one is the old form.
+                if o['tail'] is not None:
+                    st = scan_statement(data, bmap[o['tail']])
             o['stmt'] = st
             o['stmtLines'] = data.count('\n', st[0], st[1]) + 1 if st else 0
         yield path, data, lst
@@ -488,6 +554,9 @@ def fix(ops):
             if data[o['bodyChar']:o['bodyChar'] + 1] != '{':
                 continue
             if st and st[2] == 'ENGINE_NO_SLOT':
+                continue
+            if body_first(o):
+                body_first_fix(o, data, edits)
                 continue
             if st and st[2].startswith('ENGINE_SLOT'):
                 if '\n' in data[st[0]:st[1]]:
@@ -523,6 +592,65 @@ def fix(ops):
             data = data[:pos] + '\n' + inc + data[pos:]
         open(path, 'wb').write(data.encode('utf-8'))
         print('patch_slots: %d slot lines written in %s' % (len(edits), os.path.relpath(path, ROOT)))
+
+
+def end_of_body_edit(o, data, line):
+    """The edit that puts `line` last in the body of `o`."""
+    close = utf8_offsets(data)[o['bodyEnd']] - 1
+    line_start = data.rfind('\n', 0, close) + 1
+    if data[line_start:close].strip() == '':
+        fn_line = data.rfind('\n', 0, o['fnChar']) + 1
+        indent = re.match(r'[ \t]*', data[fn_line:]).group(0)
+        return (line_start, line_start, indent + '    ' + line + '\n')
+    return (close, close, (line + ' ') if data[close - 1] == ' ' else (' ' + line + ' '))
+
+
+def remove_statement_edit(data, st):
+    """The edit that takes statement `st` out, with its line when it stands alone."""
+    a, b = st[0], st[1]
+    line_start = data.rfind('\n', 0, a) + 1
+    line_end = data.find('\n', b)
+    line_end = len(data) if line_end < 0 else line_end
+    if data[line_start:a].strip() == '' and data[b:line_end].strip() == '':
+        return (line_start, min(len(data), line_end + 1), '')
+    while b < len(data) and data[b] == ' ':
+        b += 1
+    return (a, b, '')
+
+
+def body_first_fix(o, data, edits):
+    where = '%s:%d' % (os.path.relpath(o['path'], ROOT), o['line'])
+    if data[o['bodyChar']:o['bodyChar'] + 1] != '{' or not data[:utf8_offsets(data)[o['bodyEnd']]].endswith('}'):
+        return
+    st = o['stmt']
+    if st and st[2] == 'ENGINE_SLOT_CTOR_AFTER' and o['tail'] is not None:
+        if '\n' in data[st[0]:st[1]]:
+            edits.append((st[0], st[1], '%s(%s);' % (st[2], ', '.join(st[3]))))
+        return
+    if o['slot'] != base_name(o):
+        print('patch_slots: %s: %s is overloaded and its slot line has no overload form; left as it is' % (
+            where, o['name']), file=sys.stderr)
+        return
+    first = o['first']
+    if first and first[2] in ('ENGINE_SLOT_CTOR', 'ENGINE_SLOT_CTOR_AFTER') and st == first:
+        call_args = first[3][1:]
+    elif first and (first[2].startswith('ENGINE_SLOT') or first[2].startswith('ENGINE_PATCH')):
+        print('patch_slots: %s: %s starts with %s; left as it is' % (where, o['name'], first[2]), file=sys.stderr)
+        return
+    else:
+        first = None
+        byte_edits = []
+        call_args = missing_args(o, data, byte_edits)
+        for (b0, b1, txt) in byte_edits:
+            c = utf8_offsets(data)[b0]
+            edits.append((c, c, txt))
+    if o['returns']:
+        print('patch_slots: %s: %s returns before the end of its body; put its slot line last by hand' % (
+            where, o['name']), file=sys.stderr)
+        return
+    if first:
+        edits.append(remove_statement_edit(data, first))
+    edits.append(end_of_body_edit(o, data, slot_line(o, o['slot'], call_args)))
 
 
 def slot_names(ops):
@@ -568,6 +696,11 @@ def check(ops):
             problems.append('%s: %s takes %s, not %s' % (where, o['name'], want, st[2]))
         if not name.startswith(base_name(o)) or (len(name) > len(base_name(o)) and name[len(base_name(o))] not in '( '):
             problems.append('%s: slot "%s" is not named for %s' % (where, name, base_name(o)))
+        if want == 'ENGINE_SLOT_CTOR_AFTER':
+            if o['slotCount'] > 1:
+                problems.append('%s: %s has more than one slot line' % (where, o['name']))
+            if form == want and o['returns']:
+                problems.append('%s: %s returns before its slot line, which must end the body' % (where, o['name']))
     for n, where in sorted(used.items()):
         if len(where) > 1:
             problems.append('patch slot "%s" is used by %s' % (n, ', '.join(where)))

@@ -102,6 +102,18 @@ struct Seat {
     bool taken = false;
 };
 
+// A constructor whose body runs before its patch: the patch gets the
+// finished object and the arguments.
+struct Bench {
+    Bench(int n, const std::string& who) : seats(n) {
+        owner = who + "'s";
+        if (n > 2) owner += " long";
+        ENGINE_SLOT_CTOR_AFTER(Bench, n, who);
+    }
+    int seats;
+    std::string owner;
+};
+
 // A routine's slot: a patch runs instead of it, and the routine ends at once.
 int gTicks = 0;
 namespace ticks {
@@ -334,6 +346,30 @@ TEST_F(PatchOpTest, PatchedConstructorKeepsMembersAndSkipsItsBody) {
     EXPECT_EQ(lua.Global("seen").As<int>(), 4);
     Run("patch.remove('Seat.ctor')");
     EXPECT_TRUE(Seat(5).taken);
+}
+
+TEST_F(PatchOpTest, ConstructorRunsItsBodyThenHandsTheObjectAndArgumentsToThePatch) {
+    static LuaClass<Bench> benchClass("PatchOpTest.Bench");
+    benchClass.Property(
+        "owner", [](Bench& b) { return b.owner; }, [](Bench& b, const std::string& v) { b.owner = v; });
+    benchClass.Property("seats", [](Bench& b) { return b.seats; });
+    EXPECT_EQ(Bench(3, "ann").owner, "ann's long");  // no patch: the body alone
+
+    Run("patch.install('Bench.ctor', function(self, n, who)\n"
+        "  seen = self.owner .. '/' .. self.seats .. '/' .. n .. '/' .. who\n"
+        "  self.owner = 'patched ' .. self.owner end)");
+    Bench bench(3, "bob");
+    EXPECT_EQ(lua.Global("seen").As<std::string>(), "bob's long/3/3/bob") << "the patch saw the body's work";
+    EXPECT_EQ(bench.owner, "patched bob's long") << "the patch had the last word";
+    EXPECT_EQ(bench.seats, 3);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    // A patch that fails leaves the object as its body made it.
+    Run("patch.install('Bench.ctor', function(self) error('broken') end)");
+    EXPECT_EQ(Bench(1, "cy").owner, "cy's");
+    EXPECT_EQ(errors.size(), 1u);
+    Run("patch.remove('Bench.ctor')");
+    EXPECT_EQ(Bench(1, "dee").owner, "dee's");
 }
 
 TEST_F(PatchOpTest, PatchedRoutineRunsThePatchAndEndsAtOnce) {

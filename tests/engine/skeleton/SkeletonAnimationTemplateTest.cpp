@@ -1,4 +1,5 @@
-// The frame-sequence effect as a template declares it, and what a bad clip gets.
+// The frame-sequence effect as a template declares it (clips, the default
+// clip, playing on awake), and what a bad field gets.
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -66,6 +67,31 @@ TEST_F(SkeletonAnimationTemplate, ReadsItsClipsAndPlaysThemThroughTheImage) {
     EXPECT_EQ(image->sprite(), pictures["idle"]);
 }
 
+TEST_F(SkeletonAnimationTemplate, ADefaultClipPlayedOnAwakeStartsTheEffectWithNoCall) {
+    SkeletonAnimation* fx = Build(R"("defaultAnimation": "newanimation", "playOnAwake": true,
+        "animations": {"newanimation": {"frames": ["a", "b", "c"], "frameRate": 20}})");
+    ASSERT_NE(fx, nullptr);
+    EXPECT_TRUE(Failures().empty()) << Failures().front();
+    EXPECT_EQ(fx->defaultAnimation, "newanimation");
+    EXPECT_TRUE(fx->playOnAwake);
+    int done = 0;
+    fx->onDone = [&done] { ++done; };
+    Image* image = fx->gameObject()->GetComponent<Image>();
+    EXPECT_EQ(image->sprite(), pictures["idle"]);
+    Engine::Instance().Step(0.05);
+    EXPECT_EQ(fx->animation(), "newanimation");
+    EXPECT_EQ(image->sprite(), pictures["b"]);
+    for (int i = 0; i < 4; ++i) Engine::Instance().Step(0.05);
+    EXPECT_EQ(image->sprite(), pictures["c"]);
+    EXPECT_EQ(done, 1);
+
+    // Left out, neither is set.
+    SkeletonAnimation* plain = Build(R"("animations": {"x": {"frames": ["a"]}})");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->defaultAnimation, "");
+    EXPECT_FALSE(plain->playOnAwake);
+}
+
 TEST_F(SkeletonAnimationTemplate, ABadClipIsNamedAndLeavesNoClips) {
     struct Case {
         const char* field;
@@ -84,6 +110,9 @@ TEST_F(SkeletonAnimationTemplate, ABadClipIsNamedAndLeavesNoClips) {
         {R"("animations": {"x": {"frames": ["a"], "speed": 2}})", "animation \"x\": unknown field \"speed\""},
         {R"("animations": {"good": {"frames": ["a"]}, "": {"frames": ["b"]}})", "an animation without a name"},
         {R"("clips": {})", "set SkeletonAnimation.clips on fx: unknown property"},
+        {R"("defaultAnimation": 3)", "set SkeletonAnimation.defaultAnimation on fx: unexpected a number"},
+        {R"("defaultAnimation": "")", "set SkeletonAnimation.defaultAnimation on fx: an empty clip name"},
+        {R"("playOnAwake": "yes")", "set SkeletonAnimation.playOnAwake on fx: unexpected a string"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);

@@ -1,6 +1,6 @@
 // The frame-sequence effect on the frame loop: which picture its Image shows
-// as scaled time goes by, when it calls back, and how play, stop, reset and
-// hiding steer it.
+// as scaled time goes by, when it calls back, and how play, stop, reset,
+// hiding, the default clip and playing on awake steer it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -214,6 +214,110 @@ TEST_F(SkeletonAnimationTest, AHiddenNodeHoldsItsFrameUntilShownAgain) {
     EXPECT_EQ(fx->frame(), 2);
     Frames(2, 0.1);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(SkeletonAnimationTest, PlayDefaultNamesTheDefaultClipAndPlaysIt) {
+    SkeletonAnimation* fx = Effect(3, 10.f, true);
+    fx->defaultAnimation = "fx";
+    fx->PlayDefault(true);
+    EXPECT_EQ(fx->animation(), "fx");
+    EXPECT_EQ(Shown(fx), pictures[0]);
+    Frames(3, 0.1);
+    EXPECT_EQ(done, 1) << "once overrides the clip's loop flag";
+    EXPECT_FALSE(fx->IsPlaying());
+    EXPECT_EQ(Shown(fx), pictures[2]);
+
+    fx->PlayDefault();
+    Frames(10, 0.1);
+    EXPECT_TRUE(fx->IsPlaying()) << "played by its flag the clip loops";
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(Failures().empty());
+
+    // With no default clip it says so and stops.
+    fx->defaultAnimation.clear();
+    fx->PlayDefault(true);
+    EXPECT_FALSE(fx->IsPlaying());
+    EXPECT_EQ(Failures(), std::vector<std::string>{
+                              "failed to play the default frame animation on effect: no default animation named"});
+}
+
+TEST_F(SkeletonAnimationTest, AnEffectThatPlaysOnAwakeStartsItsDefaultClipUnlessTheCodeSteeredIt) {
+    constexpr int kRest = -1;
+    struct Case {
+        const char* name;
+        bool playOnAwake;
+        const char* defaultName;
+        void (*before)(SkeletonAnimation&);  // the code's call before the first frame
+        const char* animation;               // named after four frames
+        int shown;                           // picture then (kRest: the Image's own)
+        int done;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"starts on its own and plays its clip through", true, "fx", nullptr, "fx", 3, 1, nullptr},
+        {"without the flag nothing starts", false, "fx", nullptr, "", kRest, 0, nullptr},
+        {"a clip named first stays named and still", true, "fx",
+         [](SkeletonAnimation& fx) { fx.SetAnimation("other"); }, "other", kRest, 0, nullptr},
+        {"a clip played first plays instead", true, "fx",
+         [](SkeletonAnimation& fx) {
+             fx.SetAnimation("other");
+             fx.Play(true);
+         },
+         "other", 2, 1, nullptr},
+        {"a stop first keeps it at rest", true, "fx", [](SkeletonAnimation& fx) { fx.Stop(); }, "", kRest, 0,
+         nullptr},
+        {"no default clip is told", true, "", nullptr, "", kRest, 0,
+         "failed to play the default frame animation on effect: no default animation named"},
+        {"a default clip it lacks is told", true, "missing", nullptr, "missing", kRest, 0,
+         "failed to play the frame animation on effect: no animation \"missing\" with frames"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.emplace();
+        done = 0;
+        SkeletonAnimation* fx = Effect(4, 10.f, false);
+        FrameClip other;
+        other.frames = {pictures[3], pictures[2]};
+        fx->animations["other"] = other;
+        fx->defaultAnimation = c.defaultName;
+        fx->playOnAwake = c.playOnAwake;
+        if (c.before) c.before(*fx);
+        Frames(4, 0.1);
+        EXPECT_EQ(fx->animation(), c.animation);
+        EXPECT_EQ(Shown(fx), c.shown == kRest ? rest : pictures[static_cast<size_t>(c.shown)]);
+        EXPECT_EQ(done, c.done);
+        EXPECT_FALSE(fx->IsPlaying());
+        EXPECT_EQ(Failures(), c.failure ? std::vector<std::string>{c.failure} : std::vector<std::string>{});
+        Engine::ResetForTests();
+    }
+}
+
+TEST_F(SkeletonAnimationTest, PlayOnAwakeWaitsForItsObjectToShowAndStartsOnce) {
+    SkeletonAnimation* fx = Effect(4, 10.f, false);
+    fx->defaultAnimation = "fx";
+    fx->playOnAwake = true;
+    GameObject* node = fx->gameObject();
+    node->SetActive(false);
+    Frames(5, 0.1);
+    EXPECT_FALSE(fx->IsPlaying());
+    EXPECT_EQ(Shown(fx), rest);
+    node->SetActive(true);
+    Frames(1, 0.1);
+    EXPECT_TRUE(fx->IsPlaying());
+    EXPECT_EQ(fx->frame(), 1);
+    // Hidden and shown again it goes on from where it was, not from the start.
+    node->SetActive(false);
+    Frames(5, 0.1);
+    node->SetActive(true);
+    Frames(1, 0.1);
+    EXPECT_EQ(fx->frame(), 2);
+    Frames(2, 0.1);
+    EXPECT_EQ(done, 1);
+    node->SetActive(false);
+    node->SetActive(true);
+    Frames(10, 0.1);
+    EXPECT_EQ(done, 1) << "it starts once";
+    EXPECT_EQ(Shown(fx), pictures[3]);
 }
 
 TEST_F(SkeletonAnimationTest, TheCallBackMayPlayAgain) {
