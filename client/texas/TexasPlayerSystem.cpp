@@ -99,11 +99,17 @@ IHeadImage* TexasHeadPicture::For(engine::GameObject* object) {
 
 void TexasHeadPicture::SetHeadSprite(std::shared_ptr<engine::SpriteAsset> sprite) {
     ENGINE_SLOT(TexasHeadPicture, SetHeadSprite, sprite);
+    auto* image = gameObject() ? gameObject()->GetComponent<engine::Image>() : nullptr;
+    // A seat refreshed with the picture it shows keeps its copy: a new one
+    // would copy the pixels and be uploaded again at the next draw.
+    if (sprite && sprite == mSprite && image && image->sprite() && image->sprite() == mShown.lock()) return;
     mSprite = std::move(sprite);
-    if (!gameObject()) return;
+    if (!image) return;
     // A picture that did not arrive keeps the one shown.
-    if (auto ui = UiSprite(mSprite))
-        if (auto* image = gameObject()->GetComponent<engine::Image>()) image->SetSprite(std::move(ui));
+    if (auto ui = UiSprite(mSprite)) {
+        mShown = ui;
+        image->SetSprite(std::move(ui));
+    }
 }
 
 std::shared_ptr<engine::SpriteAsset> TexasHeadPicture::HeadSprite() const {

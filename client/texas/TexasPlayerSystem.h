@@ -23,6 +23,7 @@ class AudioSource;
 class GameObject;
 class Image;
 class RectTransform;
+struct Sprite;
 class Text;
 }  // namespace engine
 
@@ -58,6 +59,8 @@ public:
 
 private:
     std::shared_ptr<engine::SpriteAsset> mSprite;
+    // The image's copy of mSprite, while the image shows it.
+    std::weak_ptr<engine::Sprite> mShown;
 };
 
 // One screen seat's head: nine part slots by refresh bit, and the context of

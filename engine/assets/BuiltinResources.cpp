@@ -239,6 +239,58 @@ void BuiltinResources::Keep(const std::string& key, int64_t stampNs, int64_t siz
     }
 }
 
+std::shared_ptr<Asset> BuiltinResources::HeldFor(const std::string& key, const std::string& file,
+                                                 AssetType type) const {
+    const double now = Clock::Instance().Now();
+    // Declared before the locks: a picture let go of meanwhile is freed outside them.
+    std::shared_ptr<Asset> asset;
+    HeldPicture held;
+    {
+        std::lock_guard<std::mutex> hold(mListings->lock);
+        auto it = mListings->pictures.find(key);
+        if (it == mListings->pictures.end()) return nullptr;
+        asset = it->second.asset.lock();
+        if (!asset || asset->IsUnloaded()) {
+            mListings->pictures.erase(it);
+            return nullptr;
+        }
+        if (now >= it->second.checkedAt && now - it->second.checkedAt < kTrustSeconds) return asset;
+        held = it->second;
+    }
+    const auto stamp = FileStamp(file);
+    bool same = stamp && stamp->first == held.stampNs && stamp->second == held.size;
+    if (same && type == AssetType::Sprite) {
+        const auto side = FileStamp(AssetKey::WithoutExtension(file) + ".asset");
+        same = side ? side->first == held.sideStampNs && side->second == held.sideSize : held.sideSize < 0;
+    }
+    std::lock_guard<std::mutex> hold(mListings->lock);
+    auto it = mListings->pictures.find(key);
+    if (it == mListings->pictures.end()) return nullptr;
+    const std::weak_ptr<Asset>& entry = it->second.asset;
+    if (entry.owner_before(asset) || asset.owner_before(entry)) return nullptr;  // another took its place
+    if (same) {
+        it->second.checkedAt = now;
+        return asset;
+    }
+    mListings->pictures.erase(it);
+    return nullptr;
+}
+
+void BuiltinResources::Hold(const std::string& key, const HeldPicture& files,
+                            const std::shared_ptr<Asset>& asset) const {
+    std::lock_guard<std::mutex> hold(mListings->lock);
+    ListingCache& c = *mListings;
+    HeldPicture held = files;
+    held.checkedAt = Clock::Instance().Now();
+    held.asset = asset;
+    c.pictures.insert_or_assign(key, std::move(held));
+    // Those nobody holds are swept out once their count has doubled.
+    if (c.pictures.size() >= c.sweepPicturesAt) {
+        std::erase_if(c.pictures, [](const auto& entry) { return entry.second.asset.expired(); });
+        c.sweepPicturesAt = std::max(kSweepPicturesAt, 2 * c.pictures.size());
+    }
+}
+
 size_t BuiltinResources::UnloadUnused() const {
     std::lock_guard<std::mutex> hold(mListings->lock);
     ListingCache& c = *mListings;
@@ -253,6 +305,7 @@ size_t BuiltinResources::UnloadUnused() const {
         it = c.assets.erase(it);
         ++gone;
     }
+    std::erase_if(c.pictures, [](const auto& entry) { return entry.second.asset.expired(); });
     return gone;
 }
 
@@ -264,6 +317,8 @@ BuiltinResources::PathLook BuiltinResources::KeptByPath(std::string_view resourc
     const auto trusted = [now](double oldest, double newest) {
         return now >= newest && now - oldest < kTrustSeconds;
     };
+    // Declared before the lock: a picture let go of meanwhile is freed outside it.
+    std::shared_ptr<Asset> held;
     std::lock_guard<std::mutex> hold(mListings->lock);
     auto& resolved = mListings->resolved[slot];
     auto found = resolved.find(resourcePath);
@@ -272,7 +327,20 @@ BuiltinResources::PathLook BuiltinResources::KeptByPath(std::string_view resourc
         resolved.erase(found);
         return look;
     }
-    // What KeptFor hands out without looking at the file.
+    // What HeldFor and KeptFor hand out without looking at the file.
+    if (type == AssetType::Sprite || type == AssetType::Texture) {
+        auto it = mListings->pictures.find(found->second.keptKey);
+        if (it != mListings->pictures.end() && trusted(it->second.checkedAt, it->second.checkedAt)) {
+            held = it->second.asset.lock();
+            if (held && !held->IsUnloaded()) {
+                look.asset = std::move(held);
+                return look;
+            }
+        }
+        look.file = found->second.file;
+        look.keptKey = found->second.keptKey;
+        return look;
+    }
     auto it = mListings->assets.find(found->second.keptKey);
     if (it != mListings->assets.end() && !it->second.asset->IsUnloaded() &&
         trusted(it->second.checkedAt, it->second.checkedAt)) {
@@ -287,50 +355,58 @@ BuiltinResources::PathLook BuiltinResources::KeptByPath(std::string_view resourc
 }
 
 std::shared_ptr<Asset> BuiltinResources::Load(std::string_view resourcePath, AssetType type) const {
-    // Pictures are held by what shows them, and decode to far more than their file.
-    const bool keepable = type != AssetType::Sprite && type != AssetType::Texture;
+    // Pictures are held by what shows them, and decode to far more than their
+    // file: they are handed out again only while something holds them.
+    const bool picture = type == AssetType::Sprite || type == AssetType::Texture;
     std::optional<std::string> file;
     std::string key;
-    if (keepable) {
-        PathLook look = KeptByPath(resourcePath, type);
-        if (look.asset) return look.asset;
-        if (!look.file.empty()) {
-            file = std::move(look.file);
-            key = std::move(look.keptKey);
-        }
-    }
-    if (!file) {
+    PathLook look = KeptByPath(resourcePath, type);
+    if (look.asset) return look.asset;
+    if (!look.file.empty()) {
+        file = std::move(look.file);
+        key = std::move(look.keptKey);
+    } else {
         LookWindow window;
-        file = FindFileIn(resourcePath, type, keepable ? &window : nullptr);
+        file = FindFileIn(resourcePath, type, &window);
         if (!file) return nullptr;
-        if (keepable) {
-            key = *file + '\n' + std::to_string(static_cast<int>(type));
-            if (window.kept && window.any && static_cast<size_t>(type) < kTypeCount) {
-                std::lock_guard<std::mutex> hold(mListings->lock);
-                mListings->resolved[static_cast<size_t>(type)].insert_or_assign(
-                    std::string(resourcePath), Resolved{*file, key, window.oldest, window.newest});
-            }
+        key = *file + '\n' + std::to_string(static_cast<int>(type));
+        if (window.kept && window.any && static_cast<size_t>(type) < kTypeCount) {
+            std::lock_guard<std::mutex> hold(mListings->lock);
+            mListings->resolved[static_cast<size_t>(type)].insert_or_assign(
+                std::string(resourcePath), Resolved{*file, key, window.oldest, window.newest});
         }
     }
-    std::optional<std::pair<int64_t, int64_t>> stamp;
-    if (keepable) {
-        if (auto kept = KeptFor(key, *file)) return kept;
-        // Taken before reading: a file changed while it is read is read again later.
-        stamp = FileStamp(*file);
-    }
+    if (auto again = picture ? HeldFor(key, *file, type) : KeptFor(key, *file)) return again;
+    // Taken before reading: a file changed while it is read is read again later.
+    const auto stamp = FileStamp(*file);
     auto bytes = AssetFiles::ReadFile(*file);
     if (!bytes) {
         Log::Fail("load built-in resource " + std::string(resourcePath), bytes.error().message);
         return nullptr;
     }
     std::optional<std::string> side;
+    std::optional<std::pair<int64_t, int64_t>> sideStamp;
     if (type == AssetType::Sprite) {
-        auto sideFile = AssetFiles::ReadFile(AssetKey::WithoutExtension(*file) + ".asset");
+        const std::string sideName = AssetKey::WithoutExtension(*file) + ".asset";
+        sideStamp = FileStamp(sideName);
+        auto sideFile = AssetFiles::ReadFile(sideName);
         if (sideFile) side = std::move(*sideFile);
     }
     auto asset = AssetDecoder::Decode(type, *file, std::move(*bytes), side);
-    if (asset && stamp && stamp->second <= kKeptFileBytes && Settled(stamp->first))
+    if (!asset || !stamp || !Settled(stamp->first)) return asset;
+    if (picture) {
+        if (sideStamp && !Settled(sideStamp->first)) return asset;
+        HeldPicture files;
+        files.stampNs = stamp->first;
+        files.size = stamp->second;
+        if (sideStamp) {
+            files.sideStampNs = sideStamp->first;
+            files.sideSize = sideStamp->second;
+        }
+        Hold(key, files, asset);
+    } else if (stamp->second <= kKeptFileBytes) {
         Keep(key, stamp->first, stamp->second, asset);
+    }
     return asset;
 }
 

@@ -38,7 +38,9 @@ public:
     // seconds is looked at every time. Assets other than pictures, from files
     // up to kKeptFileBytes, are kept (kKeptBytes in all, the least recently
     // loaded going first) and handed out again while their file stays as it
-    // was, looked at on the same terms.
+    // was, looked at on the same terms. A picture is not kept, but while
+    // something still holds it (and has not unloaded it) it is handed out
+    // again on the same terms, its sprite side file looked at with its PNG.
     static constexpr int64_t kKeptFileBytes = 1 << 20;
     static constexpr int64_t kKeptBytes = 16 << 20;
     std::shared_ptr<Asset> Load(std::string_view resourcePath, AssetType type) const;
@@ -46,7 +48,8 @@ public:
     std::shared_ptr<AssetRequest> LoadAsync(std::string_view resourcePath, AssetType type,
                                             AssetRequest::Callback callback = {}) const;
     // Lets go of the kept assets that nobody else holds any more (as a table
-    // left for the lobby asks); answers how many went.
+    // left for the lobby asks); answers how many went. Pictures nobody holds
+    // went already and are not counted.
     size_t UnloadUnused() const;
     // A built-in text resource by bare name ("bigVer"), or nothing.
     std::optional<std::string> LoadText(std::string_view resourcePath) const;
@@ -68,6 +71,17 @@ private:
         std::shared_ptr<Asset> asset;
         std::list<std::string>::iterator age;
     };
+    // A picture handed out, as long as something holds it, and the files it
+    // came from as they were when read (a sprite's side file: size -1 when
+    // there was none).
+    struct HeldPicture {
+        int64_t stampNs = 0;
+        int64_t size = 0;
+        int64_t sideStampNs = 0;
+        int64_t sideSize = -1;
+        double checkedAt = 0;
+        std::weak_ptr<Asset> asset;
+    };
     // The span of engine time in which the folder listings one search read
     // all stand as read (kept, and looked at no more than a second ago).
     struct LookWindow {
@@ -77,8 +91,8 @@ private:
         bool any = false;
         void Note(double checkedAt);
     };
-    // Where a resource path was found as a keepable type and the key of its
-    // kept asset, while the listings that search read stand unchanged: a
+    // Where a resource path was found and the key of its kept asset (or held
+    // picture), while the listings that search read stand unchanged: a
     // search then would find the same file, so its kept asset is handed out
     // without searching.
     struct Resolved {
@@ -103,7 +117,11 @@ private:
         int64_t keptBytes = 0;
         // By type, then resource path.
         std::unordered_map<std::string, Resolved, PathHash, std::equal_to<>> resolved[kTypeCount];
+        std::unordered_map<std::string, HeldPicture> pictures;
+        // The count of pictures at which those nobody holds are swept out.
+        size_t sweepPicturesAt = kSweepPicturesAt;
     };
+    static constexpr size_t kSweepPicturesAt = 64;
     // The folder's files, or nothing when it is not a folder; notes in
     // `window` (when given) whether and when the answer was kept.
     std::shared_ptr<const std::vector<std::string>> FilesOf(const std::string& dir, LookWindow* window) const;
@@ -120,6 +138,9 @@ private:
     // The kept asset of `key` while its file is as it was, or nothing.
     std::shared_ptr<Asset> KeptFor(const std::string& key, const std::string& file) const;
     void Keep(const std::string& key, int64_t stampNs, int64_t size, std::shared_ptr<Asset> asset) const;
+    // The held picture of `key` while its files are as they were, or nothing.
+    std::shared_ptr<Asset> HeldFor(const std::string& key, const std::string& file, AssetType type) const;
+    void Hold(const std::string& key, const HeldPicture& files, const std::shared_ptr<Asset>& asset) const;
 
     std::vector<std::string> mRoots;
     std::shared_ptr<ListingCache> mListings = std::make_shared<ListingCache>();

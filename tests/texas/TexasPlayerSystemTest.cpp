@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "client/core/SingleActionCallUtil.h"
 #include "client/texas/TexasHelper.h"
+#include "client/texas/TexasPlayerSystem.h"
 #include "client/ui/NumberShow.h"
+#include "engine/assets/Asset.h"
 #include "engine/device/DeviceBridge.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/widgets/Image.h"
 #include "tests/support/log/LogCapture.h"
 #include "tests/texas/TexasViewFixture.h"
@@ -213,6 +218,42 @@ TEST_F(TexasHeads, WithoutTheOwnRecordTheSeatsStillRefresh) {
     for (const auto& line : log.Lines()) logged = logged || line.text == "没有自己";
     EXPECT_TRUE(logged);
     EXPECT_NE(View()->GetHeadUi(1)->mCoinTxt->text().find("321"), std::string::npos);
+}
+
+// A seat refreshed with the picture it shows keeps the image's copy; another
+// picture, or one the image no longer shows, is shown anew.
+TEST_F(TexasHeads, AHeadRefreshedWithItsShownPictureKeepsItsCopy) {
+    engine::GameObject* head = world.CreateObject("headImg");
+    head->AddComponent<engine::RectTransform>();
+    auto* image = head->AddComponent<engine::Image>();
+    IHeadImage* picture = TexasHeadPicture::For(head);
+    ASSERT_NE(picture, nullptr);
+    const auto sprite = [](const char* name) {
+        auto texture = std::make_shared<engine::Texture>(name, 2, 2, std::vector<uint8_t>(16, 0xff));
+        engine::SpriteInfo info;
+        info.width = info.height = 2;
+        return std::make_shared<engine::SpriteAsset>(name, texture, info);
+    };
+    const auto a = sprite("a"), b = sprite("b");
+
+    picture->SetHeadSprite(a);
+    const std::shared_ptr<engine::Sprite> shown = image->sprite();
+    ASSERT_NE(shown, nullptr);
+    picture->SetHeadSprite(a);
+    EXPECT_EQ(image->sprite(), shown);
+
+    auto other = std::make_shared<engine::Sprite>();
+    other->name = "other";
+    image->SetSprite(other);
+    picture->SetHeadSprite(a);
+    ASSERT_NE(image->sprite(), nullptr);
+    EXPECT_EQ(image->sprite()->name, "a") << "shown again over what replaced it";
+
+    picture->SetHeadSprite(b);
+    EXPECT_EQ(image->sprite()->name, "b");
+    picture->SetHeadSprite(a);
+    EXPECT_EQ(image->sprite()->name, "a");
+    EXPECT_EQ(picture->HeadSprite(), a);
 }
 
 // The collection of a street: the labels, the pot and its animation name.

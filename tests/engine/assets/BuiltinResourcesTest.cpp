@@ -161,13 +161,91 @@ TEST_F(BuiltinResourcesTest, KeptAssetsFollowTheirFiles) {
     EXPECT_NE(again, kept);
     EXPECT_EQ(static_cast<engine::TextAsset&>(*again).Text(), "return 2");
 
-    // Pictures and fresh files are read every time.
-    settle("client_res/ui_atlas/plain.png");
-    EXPECT_NE(ByKey("Assets/client_res/ui_atlas/plain.png", AssetType::Texture),
-              ByKey("Assets/client_res/ui_atlas/plain.png", AssetType::Texture));
+    // Fresh files are read every time.
     root.Write("client_res/config/fresh.json", R"({"a":1})");
     EXPECT_NE(ByKey("Assets/client_res/config/fresh.json", AssetType::Text),
               ByKey("Assets/client_res/config/fresh.json", AssetType::Text));
+}
+
+// A picture is handed out again while something holds it and its files stay
+// as they were: the PNG and, for a sprite, its side file. Nothing keeps it
+// alive; one unloaded, rewritten or removed is not handed out again.
+TEST_F(BuiltinResourcesTest, HeldPictureIsHandedOutAgainWhileItsFilesStay) {
+    namespace fs = std::filesystem;
+    const auto settle = [&](const std::string& relative, std::chrono::hours ago) {
+        const auto old = fs::file_time_type::clock::now() - ago;
+        fs::last_write_time(fs::path(root.Path()) / relative, old);
+        fs::last_write_time((fs::path(root.Path()) / relative).parent_path(), old);
+    };
+    const auto nextSecond = [] { engine::Clock::Instance().Advance(1.0); };
+    const auto sprite = [&] {
+        return std::static_pointer_cast<engine::SpriteAsset>(
+            ByKey("Assets/client_res/ui_atlas/btn.asset", AssetType::Sprite));
+    };
+    settle("client_res/ui_atlas/btn.asset", std::chrono::hours(1));
+    settle("client_res/ui_atlas/btn.png", std::chrono::hours(1));
+    settle("client_res/ui_atlas/plain.png", std::chrono::hours(1));
+
+    auto held = sprite();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(sprite(), held);
+    nextSecond();
+    EXPECT_EQ(sprite(), held) << "unchanged after a look";
+    auto texture = ByKey("Assets/client_res/ui_atlas/btn.png", AssetType::Texture);
+    ASSERT_TRUE(texture);
+    EXPECT_NE(texture, held->GetTexture()) << "each type is held on its own";
+    EXPECT_EQ(ByKey("Assets/client_res/ui_atlas/btn.png", AssetType::Texture), texture);
+
+    // The last holder lets go: nothing is left of it.
+    std::weak_ptr<Asset> gone = ByKey("Assets/client_res/ui_atlas/plain.png", AssetType::Texture);
+    EXPECT_TRUE(gone.expired());
+    EXPECT_TRUE(ByKey("Assets/client_res/ui_atlas/plain.png", AssetType::Texture));
+    gone = held;
+    held.reset();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(resources.UnloadUnused(), 0u) << "pictures are not kept";
+
+    held = sprite();
+    ASSERT_TRUE(held);
+    held->Unload();
+    auto again = sprite();
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, held);
+    EXPECT_FALSE(again->IsUnloaded());
+    held = again;
+
+    // A rewritten PNG or side file is decoded anew, a second after the last look.
+    root.Write("client_res/ui_atlas/btn.png", test::MakePng(16, 4));
+    settle("client_res/ui_atlas/btn.png", std::chrono::hours(2));
+    EXPECT_EQ(sprite(), held) << "within the second";
+    nextSecond();
+    again = sprite();
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, held);
+    EXPECT_EQ(again->GetTexture()->Width(), 16);
+    held = again;
+    root.Write("client_res/ui_atlas/btn.asset", R"({"pivot":{"x":1,"y":0}})");
+    settle("client_res/ui_atlas/btn.asset", std::chrono::hours(2));
+    nextSecond();
+    again = sprite();
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, held);
+    EXPECT_FLOAT_EQ(again->Info().pivotX, 1);
+    held = again;
+
+    // A removed one gives nothing, as a missing one always did.
+    poke::test::LogCapture log;
+    fs::remove(fs::path(root.Path()) / "client_res/ui_atlas/btn.png");
+    nextSecond();
+    EXPECT_FALSE(sprite());
+    EXPECT_FALSE(ByKey("Assets/client_res/ui_atlas/none.png", AssetType::Texture));
+    EXPECT_TRUE(log.Lines().empty());
+
+    // Fresh pictures are decoded every time.
+    root.Write("client_res/ui_atlas/fresh.png", test::MakePng(2, 2));
+    auto fresh = ByKey("Assets/client_res/ui_atlas/fresh.png", AssetType::Texture);
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(ByKey("Assets/client_res/ui_atlas/fresh.png", AssetType::Texture), fresh);
 }
 
 // A kept asset handed out again without a search follows the folder
