@@ -8,6 +8,7 @@
 #include "client/redblack/RedBlackFightFreshCoins.h"
 #include "client/redblack/RedBlackFightPlayerSystem.h"
 #include "client/redblack/RedBlackFightShowCoinSystem.h"
+#include "client/redblack/RBMostWinBetEffectSystem.h"
 #include "client/redblack/RBTimeShow.h"
 #include "client/redblack/RedBlackFightStageMgrSystem.h"
 #include "client/redblack/RedBlackFightUIFreshSystem.h"
@@ -27,6 +28,7 @@ RedBlackSystemMakers RedBlackTableSystems() {
     makers.freshCoins = [] { return SystemBase::Create<RedBlackFightFreshCoins>(); };
     makers.showCoin = [] { return SystemBase::Create<RedBlackFightShowCoinSystem>(); };
     makers.settlement = [] { return SystemBase::Create<RedBlackFightSettlementSystem>(); };
+    makers.mostWinBet = [] { return SystemBase::Create<RBMostWinBetEffectSystem>(); };
     return makers;
 }
 
