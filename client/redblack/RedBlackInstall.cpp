@@ -49,6 +49,13 @@ void InstallRedBlackTable() {
         if (!head) return std::nullopt;
         return head->position();
     };
+    steps.transitBegin = [](bool roundBegin) {
+        red_black_view* view = red_black_view::Current();
+        return view ? view->TransitAniBegin(roundBegin) : red_black_view::kTransitTime;
+    };
+    steps.transitEnd = [] {
+        if (red_black_view* view = red_black_view::Current()) view->TransitAniEnd();
+    };
     RedBlackStageSteps::Set(std::move(steps));
     RedBlackFightPlayer::SetThrowerSwitch(&RedBlackFightPlayerSystem::SwitchThrower);
     RedBlackHeadParts parts;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/core/CustomDebug.h"
+#include "client/core/Localization.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/SingleActionCallUtil.h"
 #include "client/redblack/RedBlackFightData.h"
@@ -14,6 +15,7 @@
 #include "client/ui/effects/goldFlyEffect.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -162,6 +164,23 @@ int32_t IdOf(const std::map<const engine::GameObject*, int32_t>& table, const en
     return -1;
 }
 
+void SetShown(engine::Component* part, bool shown) {
+    if (engine::GameObject* ob = part ? part->gameObject() : nullptr) ob->SetActive(shown);
+}
+
+// Taken out first: a kill may run callbacks that come back here.
+void KillTween(std::optional<engine::Sequence>& held) {
+    if (!held) return;
+    engine::Sequence running = *held;
+    held.reset();
+    running.Kill(false);
+}
+
+engine::SkeletonAnimation* SkeletonOf(engine::RectTransform* node) {
+    engine::GameObject* ob = Ob(node);
+    return ob ? ob->GetComponent<engine::SkeletonAnimation>() : nullptr;
+}
+
 void SetCanvasOrder(engine::RectTransform* node, int order) {
     engine::GameObject* ob = Ob(node);
     if (auto* canvas = ob ? ob->GetComponent<engine::Canvas>() : nullptr) canvas->sortingOrder = order;
@@ -181,7 +200,10 @@ red_black_view* red_black_view::Current() {
     return view && view->mMade && UIBase::IsPresent(view) ? view : nullptr;
 }
 
-red_black_view::~red_black_view() = default;
+red_black_view::~red_black_view() {
+    KillTween(mBeginTween);
+    KillTween(mBetStarTween_);
+}
 
 void red_black_view::OnCreate() {
     ENGINE_SLOT_OVERRIDE(red_black_view, poke::UIBase, OnCreate);
@@ -365,6 +387,66 @@ void red_black_view::SetChipTextValid(int64_t gold, const RBChipValues& values) 
     ENGINE_SLOT(red_black_view, SetChipTextValid, gold, values);
     for (size_t i = 0; i < values.size(); ++i)
         if (engine::Text* label = mChipText[i]; label && gold < values[i]) label->SetColor(kUnaffordable);
+}
+
+float red_black_view::TransitAniBegin(bool chipBegin) {
+    ENGINE_SLOT(red_black_view, TransitAniBegin, chipBegin);
+    KillTween(mBeginTween);
+    if (!mMade) return kTransitTime;
+    if (chipBegin) {
+        KillTween(mBetStarTween_);
+        RedFightHelper::PlayOneShotAudio(kBetStartSound);
+        SetShown(willBegin_tr, true);
+        SetShown(BetStart_tr, true);
+        if (engine::SkeletonAnimation* flash = SkeletonOf(BetStart_tr)) {
+            // The player has no default clip of its own: the flash names it.
+            flash->SetAnimation(kBetStartClip);
+            flash->Play(true);
+        }
+        engine::Handle<engine::RectTransform> node(BetStart_tr);
+        engine::Sequence seq = engine::Tweens::NewSequence();
+        seq.InsertCallback(1.5, [node] {
+            if (engine::SkeletonAnimation* flash = SkeletonOf(node.Get())) flash->Stop();
+            SetShown(node.Get(), false);
+        });
+        seq.SetLink(gameObject());
+        mBetStarTween_ = seq;
+        // willBegin_tr stays up for the whole betting time, until TransitAniEnd.
+        return kTransitTime;
+    }
+    RedFightHelper::PlayOneShotAudio(kWipeSound);
+    SetShown(willBegin_tr, true);
+    SetShown(willBeginTop_img, true);
+    SetShown(willBeginDown_img, true);
+    SetShown(willBeginLabel_txt, false);
+    willBeginTop_img->SetFillAmount(0.f);
+    willBeginDown_img->SetFillAmount(0.f);
+    willBeginLabel_txt->SetText(Localization::GetStr(kWipeText));
+    engine::Handle<engine::Image> top(willBeginTop_img), down(willBeginDown_img);
+    engine::Handle<engine::Text> label(willBeginLabel_txt);
+    engine::Handle<engine::RectTransform> wipe(willBegin_tr);
+    engine::Sequence seq = engine::Tweens::NewSequence();
+    seq.AppendInterval(0.5);
+    seq.Append(engine::Tweens::Value(0.f, 1.f, 0.3, [top, down](float v) {
+        if (top) top->SetFillAmount(v);
+        if (down) down->SetFillAmount(v);
+    }));
+    seq.AppendCallback([label] { SetShown(label.Get(), true); });
+    seq.AppendInterval(1.0);
+    seq.AppendCallback([wipe] { SetShown(wipe.Get(), false); });
+    seq.SetLink(gameObject());
+    mBeginTween = seq;
+    return kTransitTime;
+}
+
+void red_black_view::TransitAniEnd() {
+    ENGINE_SLOT(red_black_view, TransitAniEnd);
+    KillTween(mBeginTween);
+    KillTween(mBetStarTween_);
+    if (!mMade) return;
+    SetShown(willBegin_tr, false);
+    if (engine::SkeletonAnimation* flash = SkeletonOf(BetStart_tr)) flash->Stop();
+    SetShown(BetStart_tr, false);
 }
 
 }  // namespace poke

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "client/redblack/RedBlackTypes.h"
 #include "client/ui/UIBase.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/tween/Sequence.h"
 
 namespace engine {
 class GameObject;
@@ -74,6 +76,17 @@ public:
     void SetChipText(const RBChipValues& values);
     // Every label whose chip is worth more than `gold` turns red; none turns back.
     void SetChipTextValid(int64_t gold, const RBChipValues& values);
+
+    // The round-begin bet-start flash (true) or the settlement's will-begin
+    // wipe (false); either way its length, 1.8 s.
+    float TransitAniBegin(bool chipBegin);
+    // Both transitions stopped and hidden.
+    void TransitAniEnd();
+    static constexpr float kTransitTime = 1.8f;
+    static constexpr int32_t kBetStartSound = 210;
+    static constexpr int32_t kWipeSound = 211;
+    static constexpr const char* kBetStartClip = "default";
+    static constexpr const char* kWipeText = "SHOW_BET_REDANDBLUE_6";
 
     engine::Image* redPro_img = nullptr;
     engine::Text* redRate_txt = nullptr;
@@ -203,6 +216,8 @@ private:
     std::map<const engine::GameObject*, int32_t> mChip2Id;
     std::map<const engine::GameObject*, int32_t> mArea2Id;
     AnimationCurveRepositor* _mCurves = nullptr;
+    std::optional<engine::Sequence> mBeginTween;
+    std::optional<engine::Sequence> mBetStarTween_;
 };
 
 }  // namespace poke

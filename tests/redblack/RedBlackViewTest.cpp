@@ -14,6 +14,7 @@
 #include "client/redblack/red_black_view.h"
 #include "client/ui/UIManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -266,6 +267,78 @@ TEST_F(RedBlackView, TheRoundBeginRunsTheCountdownOnTheTimerAndItsEndHidesIt) {
     const std::string shown = view->Time_txt->text();
     Run(2.0);
     EXPECT_EQ(view->Time_txt->text(), shown) << "the countdown stopped with the stage";
+}
+
+// The settlement's wipe: both halves fill, then the label, then the layer goes.
+TEST_F(RedBlackView, TheWipeFillsItsHalvesShowsItsLabelAndGoesWithinItsTime) {
+    Seated();
+    red_black_view* view = View();
+    ASSERT_NE(view, nullptr);
+    auto shown = [](engine::Component* part) { return part->gameObject()->activeSelf(); };
+    EXPECT_EQ(view->TransitAniBegin(false), 1.8f);
+    EXPECT_EQ(sounds->Count(red_black_view::kWipeSound), 1);
+    EXPECT_TRUE(shown(view->willBegin_tr));
+    EXPECT_TRUE(shown(view->willBeginTop_img));
+    EXPECT_TRUE(shown(view->willBeginDown_img));
+    EXPECT_FALSE(shown(view->willBeginLabel_txt));
+    EXPECT_FALSE(shown(view->BetStart_tr)) << "the wipe shows only its own parts";
+    EXPECT_EQ(view->willBeginLabel_txt->text(), "SHOW_BET_REDANDBLUE_6");
+    EXPECT_EQ(view->willBeginTop_img->fillAmount(), 0.f);
+    Run(0.45);
+    EXPECT_EQ(view->willBeginDown_img->fillAmount(), 0.f) << "half a second's wait first";
+    Run(0.45);
+    EXPECT_EQ(view->willBeginTop_img->fillAmount(), 1.f);
+    EXPECT_EQ(view->willBeginDown_img->fillAmount(), 1.f);
+    EXPECT_TRUE(shown(view->willBeginLabel_txt));
+    Run(0.85);
+    EXPECT_TRUE(shown(view->willBegin_tr));
+    Run(0.1);
+    EXPECT_FALSE(shown(view->willBegin_tr)) << "gone at 1.8 s";
+
+    // Ended half way: hidden at once, and the rest of it never comes.
+    view->TransitAniBegin(false);
+    Run(0.6);
+    view->TransitAniEnd();
+    EXPECT_FALSE(shown(view->willBegin_tr));
+    Run(1.5);
+    EXPECT_FALSE(shown(view->willBeginLabel_txt));
+    EXPECT_LT(view->willBeginTop_img->fillAmount(), 1.f);
+}
+
+// The round-begin flash plays its clip once and goes after 1.5 s; its layer
+// stays up through the betting time until the stage ends it.
+TEST_F(RedBlackView, TheBetStartFlashPlaysOnceAndItsLayerStaysUntilTheEnd) {
+    Seated();
+    red_black_view* view = View();
+    ASSERT_NE(view, nullptr);
+    auto shown = [](engine::Component* part) { return part->gameObject()->activeSelf(); };
+    auto* flash = view->BetStart_tr->gameObject()->GetComponent<engine::SkeletonAnimation>();
+    ASSERT_NE(flash, nullptr);
+    EXPECT_EQ(view->TransitAniBegin(true), 1.8f);
+    EXPECT_EQ(sounds->Count(red_black_view::kBetStartSound), 1);
+    EXPECT_TRUE(shown(view->willBegin_tr));
+    EXPECT_TRUE(shown(view->BetStart_tr));
+    EXPECT_FALSE(shown(view->willBeginTop_img)) << "the flash shows only BetStart_tr";
+    EXPECT_EQ(flash->animation(), red_black_view::kBetStartClip);
+    EXPECT_TRUE(flash->IsPlaying());
+    Run(1.55);
+    EXPECT_FALSE(shown(view->BetStart_tr));
+    EXPECT_FALSE(flash->IsPlaying());
+    Run(5.0);
+    EXPECT_TRUE(shown(view->willBegin_tr));
+    view->TransitAniEnd();
+    EXPECT_FALSE(shown(view->willBegin_tr));
+}
+
+TEST_F(RedBlackView, TheSettlementOpensWithTheViewsWipe) {
+    Seated();
+    red_black_view* view = View();
+    ASSERT_NE(view, nullptr);
+    game::BlackRedSettle settle;
+    settle.add_goldchange(0);
+    Push(eMsgId::CMD_S2C_GAME_BLACKRED_SETTLE, settle);
+    EXPECT_EQ(sounds->Count(red_black_view::kWipeSound), 1);
+    EXPECT_TRUE(view->willBegin_tr->gameObject()->activeSelf());
 }
 
 // The back key leaves the table the way the close button does, but a pop-up
