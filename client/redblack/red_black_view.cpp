@@ -200,10 +200,8 @@ red_black_view* red_black_view::Current() {
     return view && view->mMade && UIBase::IsPresent(view) ? view : nullptr;
 }
 
-red_black_view::~red_black_view() {
-    KillTween(mBeginTween);
-    KillTween(mBetStarTween_);
-}
+// The transitions are linked to the view's object and hold none of it: they go with it.
+red_black_view::~red_black_view() = default;
 
 void red_black_view::OnCreate() {
     ENGINE_SLOT_OVERRIDE(red_black_view, poke::UIBase, OnCreate);
