@@ -7,11 +7,15 @@
 #include "client/content/assets/IHeadImage.h"
 #include "client/core/CustomDebug.h"
 #include "client/core/MsgMgr.h"
+#include "client/lobby/GameLobby.h"
+#include "client/redblack/red_black_view.h"
+#include "client/table/GameCommonBtn.h"
 #include "client/table/UIHeadGold.h"
 #include "client/table/UIHeadImg.h"
 #include "client/ui/NumberShow.h"
 #include "client/ui/SingleAnimation.h"
 #include "client/ui/UIBase.h"
+#include "client/ui/widgets/ButtonWarp.h"
 #include "client/ui/effects/goldFlyEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/template/Template.h"
@@ -441,6 +445,7 @@ bool RedBlackFightPlayerSystem::HandleMsgSub(int32_t sender, eMsg ms, const std:
             CustomDebug::LogError("failed to refresh the red/black heads: the message carries no request");
     } else if (ms == eMsg::eGameViewCreate) {
         CreatePlayer();
+        RegistHead();
         MsgMgr::Instance().SendMsg(0, eMsg::eHeadCreateDown);
     }
     return false;
@@ -485,6 +490,39 @@ void RedBlackFightPlayerSystem::CreatePlayer() {
     // The own player's listed slot throws nothing: its chips fly from seat 6.
     const int32_t fake = players.FakeSelfIdx();
     if (fake >= 0) SwitchThrower(players, fake, false);
+}
+
+void RedBlackFightPlayerSystem::RegistHead() {
+    ENGINE_SLOT_STATIC(RedBlackFightPlayerSystem, RegistHead);
+    red_black_view* view = red_black_view::Current();
+    if (!view) return;
+    for (int32_t slot = 0; slot < RedBlackFightPlayer::otherIdx; ++slot) {
+        engine::RectTransform* anchor = view->GetHeadPos(slot);
+        if (!anchor) continue;
+        // Nothing of the round is held: a click finds the table and its view anew.
+        engine::Handle<engine::GameObject> node(anchor->gameObject());
+        ButtonWarp::Get(anchor->gameObject(), kClickSound)
+            ->SetClickFunc([node](engine::PointerEventData&, engine::GameObject*) { HeadClick(node.Get()); });
+    }
+}
+
+void RedBlackFightPlayerSystem::HeadClick(engine::GameObject* node) {
+    ENGINE_SLOT_STATIC(RedBlackFightPlayerSystem, HeadClick, node);
+    red_black_view* view = red_black_view::Current();
+    RedBlackFightData* table = Table();
+    if (!view || !table) return;
+    const int32_t slot = view->GetHead(node);
+    if (slot < 0 || table->mPlayers.GetHeadId(slot).empty()) return;
+    std::shared_ptr<RBHeadData> record = table->mPlayers.GetHeadData(slot);
+    if (!record) return;
+    RoleDisplayInfo shown;
+    shown.roleId = record->mID;
+    shown.name = record->mPlayerName;
+    shown.gold = record->mGold;
+    shown.gem = record->mGem;
+    shown.icon = std::to_string(record->mIcon);
+    shown.avator = record->mAvator;
+    GameCommonBtn::ShowRoleInfo(std::any(shown));
 }
 
 void RedBlackFightPlayerSystem::SwitchThrower(RedBlackFightPlayer& players, int32_t slot, bool throws) {

@@ -227,6 +227,11 @@ public:
     static const AnimationCurve* ShakeCurve();
     // A listed slot's head loses its thrower (the own player also sits there) or gets a new one.
     static void SwitchThrower(RedBlackFightPlayer& players, int32_t slot, bool throws);
+    // The anchors of slots 0 to 6 open their player's profile; slot 7 takes no clicks.
+    static void RegistHead();
+    // The profile of the player in the clicked head's slot; nothing for an empty slot.
+    static void HeadClick(engine::GameObject* node);
+    static constexpr int32_t kClickSound = 2;
 
 protected:
     RedBlackFightPlayerSystem();

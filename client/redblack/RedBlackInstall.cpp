@@ -1,14 +1,21 @@
 #include "client/redblack/RedBlackInstall.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "client/lobby/GameEntryBase.h"
 #include "client/redblack/RedBlackFightFreshCoins.h"
 #include "client/redblack/RedBlackFightPlayerSystem.h"
 #include "client/redblack/RedBlackFightShowCoinSystem.h"
+#include "client/redblack/RBMostWinBetEffectSystem.h"
+#include "client/redblack/RBTimeShow.h"
 #include "client/redblack/RedBlackFightStageMgrSystem.h"
+#include "client/redblack/RedBlackFightUIFreshSystem.h"
 #include "client/redblack/rbWeb.h"
+#include "client/redblack/red_black_view.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/ui/RectTransform.h"
 
 namespace poke {
 
@@ -17,9 +24,11 @@ RedBlackSystemMakers RedBlackTableSystems() {
     RedBlackSystemMakers makers;
     makers.player = [] { return SystemBase::Create<RedBlackFightPlayerSystem>(); };
     makers.stageMgr = [] { return SystemBase::Create<RedBlackFightStageMgrSystem>(); };
+    makers.uiFresh = [] { return SystemBase::Create<RedBlackFightUIFreshSystem>(); };
     makers.freshCoins = [] { return SystemBase::Create<RedBlackFightFreshCoins>(); };
     makers.showCoin = [] { return SystemBase::Create<RedBlackFightShowCoinSystem>(); };
     makers.settlement = [] { return SystemBase::Create<RedBlackFightSettlementSystem>(); };
+    makers.mostWinBet = [] { return SystemBase::Create<RBMostWinBetEffectSystem>(); };
     return makers;
 }
 
@@ -28,7 +37,26 @@ void InstallRedBlackTable() {
     enter::GameEntries::Install(
         enter::eGameEntry::RedBlack, [] { return std::make_unique<RedBlackEntry>(); },
         [] { return rbWeb::MakeHandle(); });
+    red_black_view::Register();
     RedBlackSystemMakers::Set(RedBlackTableSystems());
+    RedBlackStageSteps steps = RedBlackStageSteps::Get();
+    steps.timeShow = [](int32_t betTime, int64_t betEndTime) -> RedBlackStageSteps::Step {
+        return std::make_unique<RBTimeShow>(static_cast<float>(betTime), betEndTime);
+    };
+    steps.headPos = [](int32_t slot) -> std::optional<glm::vec3> {
+        red_black_view* view = red_black_view::Current();
+        engine::RectTransform* head = view ? view->GetHeadPos(slot) : nullptr;
+        if (!head) return std::nullopt;
+        return head->position();
+    };
+    steps.transitBegin = [](bool roundBegin) {
+        red_black_view* view = red_black_view::Current();
+        return view ? view->TransitAniBegin(roundBegin) : red_black_view::kTransitTime;
+    };
+    steps.transitEnd = [] {
+        if (red_black_view* view = red_black_view::Current()) view->TransitAniEnd();
+    };
+    RedBlackStageSteps::Set(std::move(steps));
     RedBlackFightPlayer::SetThrowerSwitch(&RedBlackFightPlayerSystem::SwitchThrower);
     RedBlackHeadParts parts;
     parts.throwGold = [] { return std::make_unique<UIHeadThrowGold>(); };

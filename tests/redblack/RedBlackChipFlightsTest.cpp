@@ -48,8 +48,9 @@ protected:
         AnimationCurveRepositor::RegisterTemplateType();
         engine::Template::SetLoader(
             std::make_shared<engine::TemplateLoader>(engine::BuiltinTemplateSource::OverRoots({"assets"})));
-        UIManager::RegisterView<HeadsView>("red_black_view");
         InstallRedBlackTable();
+        // The install's table view stands aside for the stand-in.
+        UIManager::RegisterView<HeadsView>("red_black_view");
     }
     void TearDown() override {
         RedBlackHeadParts::Set({});

@@ -1,0 +1,90 @@
+#include "client/redblack/RBTimeShow.h"
+
+#include <algorithm>
+#include <string>
+
+#include "client/core/CompositeFormat.h"
+#include "client/core/CustomDebug.h"
+#include "client/core/Localization.h"
+#include "client/redblack/RedBlackFightData.h"
+#include "client/redblack/red_black_view.h"
+#include "client/ui/SingleAnimation.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Text.h"
+
+namespace poke {
+
+namespace {
+
+engine::Tween ScaleTo(engine::RectTransform* rect, float scale) {
+    engine::Handle<engine::RectTransform> held(rect);
+    auto get = [held] {
+        const engine::RectTransform* r = held.Get();
+        return r ? r->localScale : glm::vec3(0.f);
+    };
+    auto set = [held](glm::vec3 v) {
+        if (engine::RectTransform* r = held.Get()) r->localScale = v;
+    };
+    return engine::Tweens::To(get, set, glm::vec3(scale), RBTimeShow::kScaleTime).SetLink(rect->gameObject());
+}
+
+}  // namespace
+
+RBTimeShow::RBTimeShow(float time, int64_t endUtcTime) : _mTime(time), _mEndUtcTime(endUtcTime) {
+    ENGINE_SLOT_CTOR(RBTimeShow, time, endUtcTime);
+}
+
+float RBTimeShow::Remain(double nowMs) const {
+    ENGINE_SLOT(RBTimeShow, Remain, nowMs);
+    const float left = static_cast<float>((static_cast<double>(_mEndUtcTime) - nowMs) / 1000.0);
+    return std::clamp(left, 0.f, std::max(0.f, _mTime));
+}
+
+float RBTimeShow::BeginAni(const std::any& arg) {
+    ENGINE_SLOT(RBTimeShow, BeginAni, arg);
+    const float remain = Remain(static_cast<double>(engine::Time::UtcNowMs()));
+    CustomDebug::LogWarning("Server Bet Time：" + std::to_string(remain));
+    red_black_view* view = red_black_view::Current();
+    if (!view || !view->Time_tr) return _mTime;
+    const std::string format = Localization::GetStr("SHOW_BET_REDANDBLUE_2");
+    engine::Handle<engine::Image> ring(view->Time_img);
+    engine::Handle<engine::Text> text(view->Time_txt);
+    const float full = _mTime;
+
+    engine::Sequence seq = engine::Tweens::NewSequence();
+    seq.Insert(0, ScaleTo(view->Time_tr, 1.f).SetEase(engine::Ease::OutBack));
+    auto show = [ring, text, full, format](float v) {
+        // A show without a betting time has an empty ring, not 0/0.
+        if (engine::Image* r = ring.Get()) r->SetFillAmount(full > 0.f ? v / full : 0.f);
+        if (engine::Text* t = text.Get()) t->SetText(CompositeFormatArgs(format, static_cast<int32_t>(v)));
+    };
+    show(remain);
+    seq.Insert(0, engine::Tweens::Value(remain, 0.f, remain, show).SetEase(engine::Ease::Linear));
+    seq.InsertCallback(0, [] { RedFightHelper::PlayOneShotAudio(kStartSound); });
+    // Timed from this start with the full betting time, whatever is left.
+    seq.InsertCallback(std::max(0.f, _mTime - kWarnBefore), [] { RedFightHelper::PlayOneShotAudio(kWarnSound); });
+    seq.SetLink(view->Time_tr->gameObject());
+    SingleAnimation::Get(view->Time_tr->gameObject()).ShowAni(engine::Tween(seq.id()), false);
+    return _mTime;
+}
+
+float RBTimeShow::GetAniTime() {
+    ENGINE_SLOT(RBTimeShow, GetAniTime);
+    return _mTime;
+}
+
+void RBTimeShow::EndAni() {
+    ENGINE_SLOT(RBTimeShow, EndAni);
+    red_black_view* view = red_black_view::Current();
+    if (!view || !view->Time_tr) return;
+    SingleAnimation::Get(view->Time_tr->gameObject()).ShowAni(ScaleTo(view->Time_tr, 0.f), false);
+}
+
+}  // namespace poke
