@@ -25,7 +25,7 @@ constexpr int32_t kLuckFrom = 2 * kRBChipCount, kLuckTo = kRBCounterCount - 1;
 }  // namespace
 
 RBMostWinBetEffectSystem::RBMostWinBetEffectSystem() {
-    ENGINE_SLOT_CTOR(RBMostWinBetEffectSystem);
+    ENGINE_SLOT_CTOR_AFTER(RBMostWinBetEffectSystem);
 }
 
 RBMostWinBetEffectSystem::~RBMostWinBetEffectSystem() {

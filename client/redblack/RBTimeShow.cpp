@@ -38,7 +38,7 @@ engine::Tween ScaleTo(engine::RectTransform* rect, float scale) {
 }  // namespace
 
 RBTimeShow::RBTimeShow(float time, int64_t endUtcTime) : _mTime(time), _mEndUtcTime(endUtcTime) {
-    ENGINE_SLOT_CTOR(RBTimeShow, time, endUtcTime);
+    ENGINE_SLOT_CTOR_AFTER(RBTimeShow, time, endUtcTime);
 }
 
 float RBTimeShow::Remain(double nowMs) const {

@@ -81,7 +81,7 @@ void RB_InitDataFresh::SetDeskNumbers(red_black_view& view) {
 
 // ---- the registry ----
 
-RedBlackFightFuncUi::RedBlackFightFuncUi() { ENGINE_SLOT_CTOR(RedBlackFightFuncUi); }
+RedBlackFightFuncUi::RedBlackFightFuncUi() { ENGINE_SLOT_CTOR_AFTER(RedBlackFightFuncUi); }
 
 bool RedBlackFightFuncUi::MakeRefreshers() {
     ENGINE_SLOT(RedBlackFightFuncUi, MakeRefreshers);
@@ -99,7 +99,7 @@ void RedBlackFightFuncUi::SetSelectChipMaker(Maker maker) {
 
 // ---- the router ----
 
-RedBlackFightUIFreshSystem::RedBlackFightUIFreshSystem() { ENGINE_SLOT_CTOR(RedBlackFightUIFreshSystem); }
+RedBlackFightUIFreshSystem::RedBlackFightUIFreshSystem() { ENGINE_SLOT_CTOR_AFTER(RedBlackFightUIFreshSystem); }
 
 RedBlackFightUIFreshSystem::~RedBlackFightUIFreshSystem() {
     if (mSubscribed_ && MsgMgr::HasInstance()) {
