@@ -63,10 +63,11 @@ private:
 
 namespace {
 
-// Every live bundle, for UnloadAllAssetBundles; entries leave in the destructor.
+// Every live bundle, for UnloadAllAssetBundles; entries leave in the destructor. Never destroyed: a bundle
+// held by another static (the client's bundle manager) leaves it at exit, after this list's first use.
 std::vector<AssetBundle*>& LiveBundles() {
-    static std::vector<AssetBundle*> bundles;
-    return bundles;
+    static auto* bundles = new std::vector<AssetBundle*>;
+    return *bundles;
 }
 
 std::string FileName(const std::string& path) {
