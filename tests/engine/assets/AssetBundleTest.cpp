@@ -2,6 +2,9 @@
 
 #include <zip.h>
 
+#include <cstdlib>
+#include <memory>
+
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "tests/engine/assets/AssetTestSupport.h"
@@ -166,6 +169,20 @@ TEST_F(AssetBundleTest, UnloadAllClosesEveryOpenBundle) {
     EXPECT_FALSE(a->IsOpen());
     EXPECT_FALSE(b->IsOpen());
     EXPECT_TRUE(asset->IsUnloaded());
+}
+
+// A bundle held by a static made before the first bundle opened (as the client's bundle manager is) is let go
+// at exit after the list of live bundles was first used; the list must still be there. In a fresh process, so
+// that this program's earlier bundles do not decide the order.
+TEST_F(AssetBundleTest, ABundleHeldByAStaticIsLetGoCleanlyAtExit) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static std::unique_ptr<AssetBundle> held;
+            held = OpenFixture();
+            std::exit(held ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(AssetBundleTest, OpenAsyncHandsOverTheBundleOrTheError) {
