@@ -44,10 +44,16 @@ IHeadImage* HeadPicture::For(engine::GameObject* object) {
 
 void HeadPicture::SetHeadSprite(std::shared_ptr<engine::SpriteAsset> sprite) {
     ENGINE_SLOT(HeadPicture, SetHeadSprite, sprite);
+    auto* image = gameObject() ? gameObject()->GetComponent<engine::Image>() : nullptr;
+    // A head refreshed with the picture it shows keeps its copy: a new one
+    // would copy the pixels and be uploaded again at the next draw.
+    if (sprite && sprite == mSprite && image && image->sprite() && image->sprite() == mShown.lock()) return;
     mSprite = std::move(sprite);
-    if (!gameObject()) return;
-    if (auto ui = UiSprite(mSprite))
-        if (auto* image = gameObject()->GetComponent<engine::Image>()) image->SetSprite(std::move(ui));
+    if (!image) return;
+    if (auto ui = UiSprite(mSprite)) {
+        mShown = ui;
+        image->SetSprite(std::move(ui));
+    }
 }
 
 std::shared_ptr<engine::SpriteAsset> HeadPicture::HeadSprite() const {

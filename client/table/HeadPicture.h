@@ -6,6 +6,7 @@
 
 namespace engine {
 class GameObject;
+class Sprite;
 class SpriteAsset;
 }  // namespace engine
 
@@ -24,6 +25,8 @@ public:
 
 private:
     std::shared_ptr<engine::SpriteAsset> mSprite;
+    // The image's copy of mSprite, while the image shows it.
+    std::weak_ptr<engine::Sprite> mShown;
 };
 
 }  // namespace poke

@@ -11,6 +11,7 @@
 #include "client/core/CustomDebug.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/SingleActionCallUtil.h"
+#include "client/table/HeadPicture.h"
 #include "client/table/UIHeadGold.h"
 #include "client/table/UIHeadImg.h"
 #include "client/texas/TexasActions.h"
@@ -25,7 +26,6 @@
 #include "engine/device/DeviceBridge.h"
 #include "engine/luabind/ObjectCopy.h"
 #include "engine/patch/PatchSlot.h"
-#include "engine/render/PixelTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/template/Template.h"
@@ -62,21 +62,6 @@ void SetScale(engine::GameObject* ob, float s) {
 
 poker_view* View(TexasData* data) { return data ? dynamic_cast<poker_view*>(data->View()) : nullptr; }
 
-std::shared_ptr<engine::Sprite> UiSprite(const std::shared_ptr<engine::SpriteAsset>& sprite) {
-    if (!sprite || sprite->IsUnloaded()) return nullptr;
-    const std::shared_ptr<engine::Texture>& texture = sprite->GetTexture();
-    if (!texture || texture->IsUnloaded()) return nullptr;
-    engine::RgbaImage pixels{texture->Width(), texture->Height(), texture->Pixels()};
-    auto out = std::make_shared<engine::Sprite>();
-    const engine::SpriteInfo& info = sprite->Info();
-    out->name = sprite->Name();
-    out->texture = std::make_shared<engine::PixelTexture>(texture->Name(), std::move(pixels));
-    out->rect = {info.x, info.y, info.width, info.height};
-    out->pivot = {info.pivotX, info.pivotY};
-    out->border = {info.borderLeft, info.borderBottom, info.borderRight, info.borderTop};
-    out->pixelsPerUnit = info.pixelsPerUnit;
-    return out;
-}
 
 }  // namespace
 
@@ -87,34 +72,6 @@ void TexasHeadHooks::Set(TexasHeadHooks hooks) {
 const TexasHeadHooks& TexasHeadHooks::Get() {
     ENGINE_SLOT_STATIC(TexasHeadHooks, Get);
     return Hooks();
-}
-
-IHeadImage* TexasHeadPicture::For(engine::GameObject* object) {
-    ENGINE_SLOT_STATIC(TexasHeadPicture, For, object);
-    if (!object) return nullptr;
-    if (auto* own = object->GetComponent<IHeadImage>()) return own;
-    if (!object->GetComponent<engine::Image>()) return nullptr;
-    return object->AddComponent<TexasHeadPicture>();
-}
-
-void TexasHeadPicture::SetHeadSprite(std::shared_ptr<engine::SpriteAsset> sprite) {
-    ENGINE_SLOT(TexasHeadPicture, SetHeadSprite, sprite);
-    auto* image = gameObject() ? gameObject()->GetComponent<engine::Image>() : nullptr;
-    // A seat refreshed with the picture it shows keeps its copy: a new one
-    // would copy the pixels and be uploaded again at the next draw.
-    if (sprite && sprite == mSprite && image && image->sprite() && image->sprite() == mShown.lock()) return;
-    mSprite = std::move(sprite);
-    if (!image) return;
-    // A picture that did not arrive keeps the one shown.
-    if (auto ui = UiSprite(mSprite)) {
-        mShown = ui;
-        image->SetSprite(std::move(ui));
-    }
-}
-
-std::shared_ptr<engine::SpriteAsset> TexasHeadPicture::HeadSprite() const {
-    ENGINE_SLOT(TexasHeadPicture, HeadSprite);
-    return mSprite;
 }
 
 // ---- TexasHeadFresh ----
@@ -174,7 +131,7 @@ void TexasHeadFresh::Fresh(int32_t seat, int32_t mask) {
 IHeadImage* TexasHeadFresh::HeadImg() const {
     ENGINE_SLOT(TexasHeadFresh, HeadImg);
     engine::Image* img = mHeadUiData_ ? mHeadUiData_->mHead.Get() : nullptr;
-    return img ? TexasHeadPicture::For(img->gameObject()) : nullptr;
+    return img ? HeadPicture::For(img->gameObject()) : nullptr;
 }
 engine::Text* TexasHeadFresh::CoinTxt() const {
     ENGINE_SLOT(TexasHeadFresh, CoinTxt);

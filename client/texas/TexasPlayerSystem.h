@@ -48,21 +48,6 @@ struct TexasHeadHooks {
     static const TexasHeadHooks& Get();
 };
 
-// The picture of a head as the one head-image download sees it: shown on the
-// image of its object.
-class TexasHeadPicture : public IHeadImage {
-public:
-    // The object's head-image part, this one added when it has only an image.
-    static IHeadImage* For(engine::GameObject* object);
-    void SetHeadSprite(std::shared_ptr<engine::SpriteAsset> sprite) override;
-    std::shared_ptr<engine::SpriteAsset> HeadSprite() const override;
-
-private:
-    std::shared_ptr<engine::SpriteAsset> mSprite;
-    // The image's copy of mSprite, while the image shows it.
-    std::weak_ptr<engine::Sprite> mShown;
-};
-
 // One screen seat's head: nine part slots by refresh bit, and the context of
 // the refresh in progress that the parts read through the accessors.
 class TexasHeadFresh : public IHeadInfo {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/core/SingleActionCallUtil.h"
+#include "client/table/HeadPicture.h"
 #include "client/texas/TexasHelper.h"
 #include "client/texas/TexasPlayerSystem.h"
 #include "client/ui/NumberShow.h"
@@ -226,7 +227,7 @@ TEST_F(TexasHeads, AHeadRefreshedWithItsShownPictureKeepsItsCopy) {
     engine::GameObject* head = world.CreateObject("headImg");
     head->AddComponent<engine::RectTransform>();
     auto* image = head->AddComponent<engine::Image>();
-    IHeadImage* picture = TexasHeadPicture::For(head);
+    IHeadImage* picture = HeadPicture::For(head);
     ASSERT_NE(picture, nullptr);
     const auto sprite = [](const char* name) {
         auto texture = std::make_shared<engine::Texture>(name, 2, 2, std::vector<uint8_t>(16, 0xff));
