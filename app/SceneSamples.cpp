@@ -1,5 +1,6 @@
 #include "app/SceneSamples.h"
 #include "app/TutorialWalk.h"
+#include "app/RedBlackScenes.h"
 
 #include <algorithm>
 #include <array>
@@ -2931,6 +2932,14 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"holdem-raise", [] { ShowTexasTableOf(TexasSample::Raise); }},
         {"holdem-wait", [] { ShowTexasTableOf(TexasSample::Wait); }},
         {"holdem-showdown", [] { ShowTexasTableOf(TexasSample::Showdown); }},
+        // The red/black table mid-way through betting, at the vs opening, with both hands open, paying out, and
+        // its other-players list; and the live table against the demo server.
+        {"redblack", [] { RedBlackScenes::Show(RedBlackSample::Betting); }},
+        {"redblack-begin", [] { RedBlackScenes::Show(RedBlackSample::Begin); }},
+        {"redblack-settle", [] { RedBlackScenes::Show(RedBlackSample::Settle); }},
+        {"redblack-payout", [] { RedBlackScenes::Show(RedBlackSample::Payout); }},
+        {"redblack-list", [] { RedBlackScenes::Show(RedBlackSample::List); }},
+        {"redblack-demo", &RedBlackScenes::ShowDemo},
         {"prototype", &ShowPrototype},
         {"devscreens", &ShowDevScreens},
     };
@@ -2949,7 +2958,9 @@ const std::vector<std::string>& SceneSamples::Names() {
 }
 
 bool SceneSamples::Busy() {
-    if (SampleR500Pending() || SampleMalayPending() || SampleTeenPattiPending() || SampleTexasPending()) return true;
+    if (SampleR500Pending() || SampleMalayPending() || SampleTeenPattiPending() || SampleTexasPending() ||
+        RedBlackScenes::Busy())
+        return true;
     // The table tilts before the gin board starts on it.
     if (const auto& stage = SampleGinEndEffect(); stage && !SampleGinBoard().Get()) {
         engine::GameObject* ob = stage->Board();

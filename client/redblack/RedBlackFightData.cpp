@@ -33,6 +33,13 @@ std::weak_ptr<IWebFuction>& ClosingRegistered() {
     return web;
 }
 
+// Made at the first table, after the engine's services, so a table cached at
+// exit goes before the tweens and the bus its systems let go of.
+std::shared_ptr<RedBlackFightData>& Cached() {
+    static std::shared_ptr<RedBlackFightData> data;
+    return data;
+}
+
 std::vector<std::shared_ptr<void>>& Parked() {
     static std::vector<std::shared_ptr<void>> parked;
     return parked;
@@ -271,15 +278,16 @@ RedBlackFightData* RedBlackFightDataUtil::mData() {
 
 std::shared_ptr<RedBlackFightData> RedBlackFightDataUtil::Shared() {
     ENGINE_SLOT_STATIC(RedBlackFightDataUtil, Shared);
-    if (mData_) return mData_;
+    std::shared_ptr<RedBlackFightData>& cached = Cached();
+    if (cached) return cached;
     if (!GlobalData::HasInstance()) return nullptr;
-    mData_ = GlobalData::GetData<RedBlackFightData>(eGlobalData::eRedBlackFight);
-    return mData_;
+    cached = GlobalData::GetData<RedBlackFightData>(eGlobalData::eRedBlackFight);
+    return cached;
 }
 
 void RedBlackFightDataUtil::ClearData() {
     ENGINE_SLOT_STATIC(RedBlackFightDataUtil, ClearData);
-    mData_.reset();
+    Cached().reset();
 }
 
 void RedFightHelper::DoAllAction(RedFightActionName group) {

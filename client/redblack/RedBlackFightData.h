@@ -189,9 +189,6 @@ public:
     static RedBlackFightData* mData();
     static std::shared_ptr<RedBlackFightData> Shared();
     static void ClearData();
-
-private:
-    static inline std::shared_ptr<RedBlackFightData> mData_;
 };
 
 class RedFightHelper {

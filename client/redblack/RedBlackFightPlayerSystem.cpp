@@ -1,4 +1,5 @@
 #include "client/redblack/RedBlackFightPlayerSystem.h"
+#include "client/table/HeadPicture.h"
 
 #include <cstdlib>
 #include <string>
@@ -237,7 +238,8 @@ IHeadImage* redBlackPlayer::mImg() {
     ENGINE_SLOT(redBlackPlayer, mImg);
     RBHeadUIData* ui = UiData();
     engine::GameObject* ob = ui ? ui->mHeadImg.Get() : nullptr;
-    return ob ? ob->GetComponent<IHeadImage>() : nullptr;
+    // The head template has a bare image: the picture part is added on first use.
+    return ob ? HeadPicture::For(ob) : nullptr;
 }
 
 bool redBlackPlayer::mEmpty() {
