@@ -436,7 +436,8 @@ void RedBlackCardFaces::Set(const red_black_view& view, const std::vector<int32_
             if (auto path = GinPokeData::GetPokerPath(card.mSuit, card.mRank)) sprite = TableSprites::Load(*path);
         }
         if (!sprite) {
-            if (value >= 0)
+            // -1 is a card the settle did not carry; anything else has no face.
+            if (value != -1)
                 CustomDebug::LogError("failed to show the red/black card " + std::to_string(value) +
                                       ": it has no face, its back shows");
             // Turned up it would show nothing or another card: the back stands in.
