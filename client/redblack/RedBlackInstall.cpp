@@ -3,8 +3,10 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "client/lobby/GameEntryBase.h"
+#include "client/redblack/RedBlackFightAnis.h"
 #include "client/redblack/RedBlackFightFreshCoins.h"
 #include "client/redblack/RedBlackFightPlayerSystem.h"
 #include "client/redblack/RedBlackFightShowCoinSystem.h"
@@ -55,6 +57,29 @@ void InstallRedBlackTable() {
     };
     steps.transitEnd = [] {
         if (red_black_view* view = red_black_view::Current()) view->TransitAniEnd();
+    };
+    // The table's own animations; without its view a step only keeps its time.
+    steps.beginAni = []() -> RedBlackStageSteps::Step {
+        red_black_view* view = red_black_view::Current();
+        if (!view || !view->gameBeginAniNode_tr) return nullptr;
+        return std::make_unique<RedBlackFightBeginAni>(view->gameBeginAniNode_tr->gameObject());
+    };
+    steps.dispatchCards = []() -> RedBlackStageSteps::Step {
+        red_black_view* view = red_black_view::Current();
+        if (!view) return nullptr;
+        return std::make_unique<RedBlackFightDispatchCardsAni>(*view);
+    };
+    steps.openResult = [](const RedBlackReslutData& blue, const RedBlackReslutData& red) -> RedBlackStageSteps::Step {
+        if (!red_black_view::Current()) return nullptr;
+        return std::make_unique<RedBlackFightOpenResultAni>(blue, red);
+    };
+    steps.frameLight = [](const std::vector<engine::Handle<engine::GameObject>>& frames,
+                          bool redWon) -> RedBlackStageSteps::Step {
+        if (!red_black_view::Current()) return nullptr;
+        return std::make_unique<RedBlackFightFrameLightAni>(frames, redWon);
+    };
+    steps.setCardFaces = [](const std::vector<int32_t>& cards) {
+        if (red_black_view* view = red_black_view::Current()) RedBlackCardFaces::Set(*view, cards);
     };
     RedBlackStageSteps::Set(std::move(steps));
     RedBlackFightPlayer::SetThrowerSwitch(&RedBlackFightPlayerSystem::SwitchThrower);
