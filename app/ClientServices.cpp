@@ -40,6 +40,7 @@
 #include "client/login/views/WifiSystem.h"
 #include "client/malay/MalayRyData.h"
 #include "client/malay/MalayRyInstall.h"
+#include "client/redblack/RBWinGolds_lua.h"
 #include "client/redblack/RedBlackInstall.h"
 #include "client/redblack/localserver/RedBlackServerWeb.h"
 #include "client/rummy500/Rummy500Data.h"
@@ -476,6 +477,7 @@ void AddLuaLibraries() {
     XLuaMgr::AddLibraryOpener(&OpenLocalServerRummy500Lua);
     // The red/black demo table's connection, which a script may give the red/black table.
     XLuaMgr::AddLibraryOpener(&OpenRedBlackLocalServerLua);
+    XLuaMgr::AddLibraryOpener(&OpenRedBlackWinGoldsLua);
     // Scripts start and release the offline gin table through its registry.
     XLuaMgr::AddLibraryOpener(&PrototypeGame::OpenLuaLibrary);
     // Scripts may open the two-seat gin layout view and give it its anchors.

@@ -232,6 +232,8 @@ public:
     // The profile of the player in the clicked head's slot; nothing for an empty slot.
     static void HeadClick(engine::GameObject* node);
     static constexpr int32_t kClickSound = 2;
+    // The shared request the win texts fill before each refresh they post.
+    static inline RBPlayerFreshData mPlayerFreshData;
 
 protected:
     RedBlackFightPlayerSystem();

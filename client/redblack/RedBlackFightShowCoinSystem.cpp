@@ -81,6 +81,13 @@ engine::GameObject* RedBlackFightShowCoinSystem::GetChipById(int32_t type) {
     return ViewNode("chips_tr/goldLevel" + std::to_string(type) + "_tr");
 }
 
+glm::vec3 RedBlackFightShowCoinSystem::GetLocalMovePos(glm::vec2 size) {
+    ENGINE_SLOT_STATIC(RedBlackFightShowCoinSystem, GetLocalMovePos, size);
+    const float x = engine::Random::Range(-size.x / 2, size.x / 2);
+    const float y = engine::Random::Range(-size.y / 2, size.y / 2);
+    return {x, y, 0.f};
+}
+
 void RedBlackFightShowCoinSystem::ShowGold(const RBFreshCoin& data) {
     ENGINE_SLOT(RedBlackFightShowCoinSystem, ShowGold, data);
     RedBlackFightData* table = RedBlackFightDataUtil::mData();

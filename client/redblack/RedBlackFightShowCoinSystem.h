@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdint>
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
 #include "client/redblack/RedBlackFightPlayerSystem.h"
 #include "client/table/SystemBase.h"
 #include "engine/patch/PatchSlot.h"
@@ -31,6 +34,8 @@ public:
     // The view's chip area and chip picture; none (logged) outside the table.
     static engine::GameObject* GetAreaRectById(int32_t area);
     static engine::GameObject* GetChipById(int32_t type);
+    // A random point of an area of this size, in the area's own space.
+    static glm::vec3 GetLocalMovePos(glm::vec2 size);
 
 protected:
     RedBlackFightShowCoinSystem();

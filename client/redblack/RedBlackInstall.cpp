@@ -10,7 +10,10 @@
 #include "client/redblack/RedBlackFightFreshCoins.h"
 #include "client/redblack/RedBlackFightPlayerSystem.h"
 #include "client/redblack/RedBlackFightShowCoinSystem.h"
+#include "client/redblack/RBEmojiSystem.h"
 #include "client/redblack/RBMostWinBetEffectSystem.h"
+#include "client/redblack/RBPopShowSystem.h"
+#include "client/redblack/RBWinEffects.h"
 #include "client/redblack/RBTimeShow.h"
 #include "client/redblack/RedBlackFightStageMgrSystem.h"
 #include "client/redblack/RedBlackFightUIFreshSystem.h"
@@ -31,6 +34,8 @@ RedBlackSystemMakers RedBlackTableSystems() {
     makers.showCoin = [] { return SystemBase::Create<RedBlackFightShowCoinSystem>(); };
     makers.settlement = [] { return SystemBase::Create<RedBlackFightSettlementSystem>(); };
     makers.mostWinBet = [] { return SystemBase::Create<RBMostWinBetEffectSystem>(); };
+    makers.popShow = [] { return SystemBase::Create<RBPopShowSystem>(); };
+    makers.emoji = [] { return SystemBase::Create<RBEmojiSystem>(); };
     return makers;
 }
 
@@ -81,6 +86,8 @@ void InstallRedBlackTable() {
     steps.setCardFaces = [](const std::vector<int32_t>& cards) {
         if (red_black_view* view = red_black_view::Current()) RedBlackCardFaces::Set(*view, cards);
     };
+    steps.winGolds = []() -> RedBlackStageSteps::Step { return std::make_unique<RBWinGoldsV2>(); };
+    steps.showWin = []() -> RedBlackStageSteps::Step { return std::make_unique<RBPlayerShowWin>(); };
     RedBlackStageSteps::Set(std::move(steps));
     RedBlackFightPlayer::SetThrowerSwitch(&RedBlackFightPlayerSystem::SwitchThrower);
     RedBlackHeadParts parts;
