@@ -47,7 +47,7 @@ void MoveChip(engine::GameObject* coin, glm::vec3 to, float seconds) {
 
 // The flight time over a distance: it grows with its square.
 float FlightTime(float factor, glm::vec3 from, glm::vec3 to) {
-    const glm::vec3 d = to - from;
+    const glm::vec3 d = (to - from) / RBWinGoldsV2::WorldUnit();
     return factor * RBWinGoldsV2::coinSpeed * glm::dot(d, d);
 }
 
@@ -58,6 +58,15 @@ glm::vec3 WorldOf(const engine::Image* image) {
 }
 
 }  // namespace
+
+float RBWinGoldsV2::WorldUnit() {
+    ENGINE_SLOT_STATIC(RBWinGoldsV2, WorldUnit);
+    red_black_view* view = red_black_view::Current();
+    engine::RectTransform* root = view ? engine::RectTransform::Of(view->gameObject()) : nullptr;
+    if (!root) return 1.f;
+    const float scale = glm::length(glm::vec3(root->localToWorldMatrix()[0]));
+    return scale > 0.f && std::isfinite(scale) ? scale * kUnitPixels : 1.f;
+}
 
 // ---- the payout ----
 

@@ -31,6 +31,12 @@ using RBChipList = std::vector<engine::Handle<engine::GameObject>>;
 class RBWinGoldsV2 : public ICustomAni {
 public:
     static constexpr float coinSpeed = 0.208f;
+    // The distance the flight times square is counted in this many of the
+    // view's reference pixels: in raw world units the UI camera's scale would
+    // make a flight across the table last minutes.
+    static constexpr float kUnitPixels = 200.f;
+    // The world length of one such unit on the current view (one without a view).
+    static float WorldUnit();
     static constexpr float kTime = 2.4f;
     static constexpr float kStep = 0.8f;
     static constexpr int32_t kCoinSound = 53;

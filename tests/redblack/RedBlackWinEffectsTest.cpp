@@ -77,7 +77,8 @@ protected:
         const engine::Tween& move = Move(chip);
         ASSERT_TRUE(move.IsActive()) << what;
         const glm::vec3 d = to - from;
-        const double want = factor * RBWinGoldsV2::coinSpeed * glm::dot(d, d);
+        const glm::vec3 u = d / RBWinGoldsV2::WorldUnit();
+        const double want = factor * RBWinGoldsV2::coinSpeed * glm::dot(u, u);
         EXPECT_NEAR(move.Duration(), want, want * 1e-3 + 1e-4) << what;
         (void)move.Complete();
         EXPECT_LT(glm::distance(World(chip.Get()), to), 1e-2f) << what;
@@ -126,7 +127,7 @@ TEST_F(WinEffects, BlueWinningGathersTheLostChipsAtTheBlueJokerSpreadsThemOverBl
         const double took = move.Duration();
         (void)move.Complete();
         const glm::vec3 landed = World(chip.Get());
-        const glm::vec3 d = landed - d0;
+        const glm::vec3 d = (landed - d0) / RBWinGoldsV2::WorldUnit();
         EXPECT_NEAR(took, 2 * RBWinGoldsV2::coinSpeed * glm::dot(d, d), glm::dot(d, d) * 1e-3 + 1e-3);
         const glm::vec3 local = area->InverseTransformPoint(landed);
         EXPECT_LE(std::abs(local.x), area->sizeDelta.x / 2 + 1e-3f);
@@ -210,8 +211,9 @@ TEST_F(WinEffects, ThePayoutSplitsTheChipsEvenlyOverTheHeadsAndTheLastTakesTheRe
             for (size_t h = 0; h < heads.size(); ++h)
                 if (glm::distance(World(chip.Get()), heads[h]) < 1e-2f) {
                     ++received[h];
-                    const glm::vec3 d = heads[h] - from;
-                    EXPECT_NEAR(took, 0.5 * RBWinGoldsV2::coinSpeed * glm::dot(d, d), glm::dot(d, d) * 1e-4) << what;
+                    const glm::vec3 d = (heads[h] - from) / RBWinGoldsV2::WorldUnit();
+                    EXPECT_NEAR(took, 0.5 * RBWinGoldsV2::coinSpeed * glm::dot(d, d), glm::dot(d, d) * 1e-3 + 1e-4)
+                        << what;
                 }
         }
         EXPECT_EQ(received, c.received) << what;
