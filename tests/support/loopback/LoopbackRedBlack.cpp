@@ -286,7 +286,9 @@ std::vector<WsPeerReply> LoopbackService::RbEnter(const WsPeerFrame& frame) {
         mRb.seated = true;
         mRb.step = 0;
         generation = ++mRbGeneration;
-        for (WsPeerFrame& f : RbNextStep()) frames.push_back(std::move(f));
+        // Unpaced, the show waits for the test's first step like every other.
+        if (t.paced)
+            for (WsPeerFrame& f : RbNextStep()) frames.push_back(std::move(f));
     }
     RbSend(std::move(frames), generation);
     return {};

@@ -246,8 +246,8 @@ namespace poke::test {
 // status 9 with the end of betting, one totals message a second for
 // "betSeconds" seconds, the settle, and after "settleMs" status 5 and the next
 // round's show on the same connection (the table goes round the script's
-// rounds). "paced": false sends each of those steps only when a test asks
-// (RedBlackStep). A second's rows add chips to a listed head (slot 0 to 5) or
+// rounds). "paced": false sends each of those steps, the first show too,
+// only when a test asks (RedBlackStep). A second's rows add chips to a listed head (slot 0 to 5) or
 // to the table alone (slot 7); each totals message carries the seven heads in
 // slot order (an empty slot without an id), each as ten counts under the side
 // of its first blue or red chip of the round ("betflag" 2 while it has none),
