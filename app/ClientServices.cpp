@@ -41,6 +41,7 @@
 #include "client/malay/MalayRyData.h"
 #include "client/malay/MalayRyInstall.h"
 #include "client/redblack/RBWinGolds_lua.h"
+#include "client/redblack/RedBlackInstall.h"
 #include "client/redblack/localserver/RedBlackServerWeb.h"
 #include "client/rummy500/Rummy500Data.h"
 #include "client/rummy500/Rummy500Install.h"
@@ -397,6 +398,8 @@ void InstallAppHosts() {
     InstallTeenPattiTable(std::move(teenPatti));
     // The hold'em table: its entry and connection under the lobby's entries, its systems, view and heads.
     InstallTexasTable([] { return SystemSetting::Instance().Vibration(); });
+    // The red/black table: its entry and connection owner under the lobby's entries, its systems and view.
+    InstallRedBlackTable();
     InstallCommonTableButtons();
     // One source tells the lobby which tables are open.
     enter::GameEntries::SetTableFlags([] {
