@@ -59,12 +59,17 @@ case "$cmd" in
     build release --target cardroom loopback_service loopback_keys
     keys=build/release/tests/support/loopback/keys
     run=build/release/play
-    # PLAY_SCRIPT picks the service's script (the 13-card round unless set).
+    # PLAY_SCRIPT picks the service's script (the 13-card round unless set); "play redblack" the red/black table's.
+    script="${PLAY_SCRIPT:-tests/app/road_round.json}"
+    if [ "${1:-}" = redblack ]; then
+      script=tests/app/road_redblack.json
+      shift
+    fi
     # A fresh data folder each time: the login cache would name the last service's ports.
     rm -rf "$run"
     mkdir -p "$run"
     build/release/tests/support/loopback/loopback_service --key "$keys/login_private.pem" \
-      --script "${PLAY_SCRIPT:-tests/app/road_round.json}" --ports-file "$run/ports.txt" --record "$run/record.txt" &
+      --script "$script" --ports-file "$run/ports.txt" --record "$run/record.txt" &
     service=$!
     trap 'kill "$service" 2>/dev/null || true' EXIT
     for _ in $(seq 100); do [ -s "$run/ports.txt" ] && break; sleep 0.1; done

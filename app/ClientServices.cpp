@@ -398,6 +398,7 @@ void InstallAppHosts() {
     InstallTeenPattiTable(std::move(teenPatti));
     // The hold'em table: its entry and connection under the lobby's entries, its systems, view and heads.
     InstallTexasTable([] { return SystemSetting::Instance().Vibration(); });
+    // The red/black table: its entry and connection owner under the lobby's entries, its systems and view.
     InstallRedBlackTable();
     InstallCommonTableButtons();
     // One source tells the lobby which tables are open.

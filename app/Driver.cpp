@@ -38,10 +38,13 @@
 #include "client/table/CardSingleGet.h"
 #include "client/teenpatti/TeenPattiData.h"
 #include "client/core/role/RoleInfo.h"
+#include "client/redblack/RedBlackFightData.h"
+#include "client/redblack/RedBlackFightStageMgrSystem.h"
 #include "client/texas/TexasData.h"
 #include "client/texas/TexasHandTable.h"
 #include "client/teenpatti/TeenPattiViewNodes.h"
 #include "client/content/AudioMgr.h"
+#include "engine/time/Time.h"
 #include "client/store/GoogleIAP.h"
 #include "client/table/GinPokeCache.h"
 #include "client/table/PoolInit.h"
@@ -526,6 +529,19 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
             return true;
         return Gin10Rummy::mIsInGame && Gin10Rummy::HasInstance() && Gin10Rummy::Instance().mIsMyTurn() &&
                !Gin10Rummy::Instance().isTurnPickCard();
+    case Kind::WaitBetting: {
+        // The red/black table's round-begin stage with its betting time not yet run out. The button system,
+        // when it is built, says when its touches are live; until then the stage and the end of betting do.
+        waitedFor = "betting at the red/black table: its round-begin stage, with a second of betting left";
+        const RedBlackFightData* table = RedBlackFightDataUtil::mData();
+        if (!table || !table->mIsInGame || table->mBetEndTime - engine::Time::UtcNowMs() < 1000) return false;
+        for (const auto& system : table->mSystemList) {
+            auto* stages = dynamic_cast<RedBlackFightStageMgrSystem*>(system.get());
+            IGameStage* stage = stages ? stages->GetCurrentStage() : nullptr;
+            if (stage && stage->stageName() == static_cast<int32_t>(eRedBlackStage::eRoundBegin)) return true;
+        }
+        return false;
+    }
     case Kind::WaitMusic: {
         // A change of music fades the old one out and the new one in; the
         // fade is the music's, not the screen's.
@@ -725,6 +741,8 @@ engine::Result<std::vector<Driver::Step>> Driver::Parse(const std::string& text)
             step.kind = Kind::WaitMusic;
         } else if (verb == "wait" && w.size() >= 2 && w[1] == "turn" && want(2)) {
             step.kind = Kind::WaitTurn;
+        } else if (verb == "wait" && w.size() >= 2 && w[1] == "betting" && want(2)) {
+            step.kind = Kind::WaitBetting;
         } else if (verb == "mark" && want(2)) {
             step.kind = Kind::Mark;
             step.args = {w[1]};

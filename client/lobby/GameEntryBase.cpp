@@ -79,7 +79,7 @@ std::shared_ptr<IGameStageMgr> AbsentGameEntry::GetState() {
 
 int32_t AbsentGameEntry::Enter() {
     ENGINE_SLOT(AbsentGameEntry, Enter);
-    CustomDebug::LogWarning("failed to enter " + mGame + ": that game is not in this client yet");
+    CustomDebug::LogWarning("failed to enter " + mGame + ": no entry is installed for it");
     return -1;
 }
 

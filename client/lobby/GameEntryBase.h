@@ -84,8 +84,8 @@ enum class eGameEntry : int32_t {
     RedBlack,
 };
 
-// A game whose table is not in this client yet: entering it logs so and
-// starts nothing.
+// A game whose entry was never installed (a program that links the lobby
+// without that table): entering it logs so and starts nothing.
 class AbsentGameEntry : public GameEntryBase {
 public:
     explicit AbsentGameEntry(std::string game) : mGame(std::move(game)) {
@@ -100,7 +100,7 @@ private:
 };
 
 // Where the games put their entry and connection makers. A game installs its
-// makers when its controller is linked in; until then its entry is an
+// makers when its controller is linked in; without them its entry is an
 // AbsentGameEntry and its connection does nothing.
 class GameEntries {
 public:

@@ -386,11 +386,11 @@ TEST_F(GameEntry, EnteringWithoutAStoredReplyWarnsAndEntersNothing) {
     EXPECT_TRUE(journal->steps.empty());
 }
 
-TEST_F(GameEntry, GamesNotBuiltYetSayNotThereYet) {
+TEST_F(GameEntry, AGameWithoutAnInstalledEntryIsLoggedAndNotEntered) {
     GameEntries::ResetForTests();
     LogCapture log;
     Deliver(Received(eMsgId::CMD_S2C_ROLE_MATCH, Reply(8)));
-    EXPECT_EQ(log.Count("failed to enter Texas hold'em: that game is not in this client yet"), 1);
+    EXPECT_EQ(log.Count("failed to enter Texas hold'em: no entry is installed for it"), 1);
 }
 
 TEST_F(GameEntry, TutorialAddressIsTakenWithoutSpaces) {

@@ -424,6 +424,11 @@ std::string LoopbackService::Describe(const WsPeerFrame& frame) {
             if (Read(frame, answer)) line << " status=" << (answer.status() ? 1 : 0);
             break;
         }
+        case kRedBlackBet: {
+            game::onceRaise bet;
+            if (Read(frame, bet)) line << " type=" << bet.type() << " index=" << bet.index();
+            break;
+        }
         case kGamePick: {
             game::PickCard pick;
             if (Read(frame, pick)) line << " pickType=" << pick.picktype();

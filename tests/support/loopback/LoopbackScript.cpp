@@ -636,6 +636,91 @@ engine::Result<void> ReadTexas(const json& g, LoopbackScript::Texas& t, const st
     return {};
 }
 
+// The red/black table: up to three richest and three top winners, five chip
+// values above 0, bets on a listed head or the table, three cards a side.
+engine::Result<void> ReadRbPlayers(const json& g, const char* name, std::vector<LoopbackScript::RbPlayer>& out) {
+    return ReadList(g, name, out, [](const json& o, LoopbackScript::RbPlayer& v) -> engine::Result<void> {
+        if (auto bad = Unknown(o, {"id", "name", "gold", "bet", "wins"}); !bad.empty())
+            return engine::TextError{"unknown red/black player member \"" + bad + "\""};
+        if (!Take(o, "id", v.id) || !Take(o, "name", v.name) || !Take(o, "gold", v.gold) || !Take(o, "bet", v.bet) ||
+            !Take(o, "wins", v.wins) || v.id.empty())
+            return engine::TextError{"a red/black player is not {id, name, gold, bet, wins}"};
+        return {};
+    });
+}
+
+engine::Result<void> ReadRbBet(const json& o, LoopbackScript::RbBet& v, std::size_t rich, std::size_t winners) {
+    if (!o.is_object()) return engine::TextError{"a red/black bet is not an object"};
+    if (auto bad = Unknown(o, {"slot", "area", "chip", "count"}); !bad.empty())
+        return engine::TextError{"unknown red/black bet member \"" + bad + "\""};
+    std::string area = "blue";
+    if (!Take(o, "slot", v.slot) || !Take(o, "area", area) || !Take(o, "chip", v.chip) || !Take(o, "count", v.count))
+        return engine::TextError{"a red/black bet member has the wrong type"};
+    static const std::vector<std::string> kAreas{"blue", "red", "luck"};
+    const auto it = std::find(kAreas.begin(), kAreas.end(), area);
+    if (it == kAreas.end()) return engine::TextError{"a red/black bet's area is not blue, red or luck"};
+    v.area = static_cast<int>(it - kAreas.begin());
+    const bool listed = (v.slot >= 0 && v.slot < 3 && static_cast<std::size_t>(v.slot) < rich) ||
+                        (v.slot >= 3 && v.slot < 6 && static_cast<std::size_t>(v.slot - 3) < winners);
+    if (!listed && v.slot != 7) return engine::TextError{"a red/black bet's slot is no listed head and not 7"};
+    if (v.chip < 0 || v.chip > 4) return engine::TextError{"a red/black bet's chip is not 0 to 4"};
+    if (v.count < 1) return engine::TextError{"a red/black bet's count is below 1"};
+    return {};
+}
+
+engine::Result<void> ReadRedBlack(const json& g, LoopbackScript::RedBlack& t) {
+    if (!g.is_object()) return engine::TextError{"\"redBlack\" is not an object"};
+    if (auto bad = Unknown(g, {"rich", "winners", "others", "chips", "betSeconds", "blueWinRate", "showMs", "secondMs",
+                               "settleMs", "paced", "rounds", "enterError", "resume"});
+        !bad.empty())
+        return engine::TextError{"unknown redBlack member \"" + bad + "\""};
+    t.given = true;
+    if (!Take(g, "chips", t.chips) || !Take(g, "betSeconds", t.betSeconds) || !Take(g, "blueWinRate", t.blueWinRate) ||
+        !Take(g, "showMs", t.showMs) || !Take(g, "secondMs", t.secondMs) || !Take(g, "settleMs", t.settleMs) ||
+        !Take(g, "paced", t.paced) || !Take(g, "enterError", t.enterError) || !Take(g, "resume", t.resume))
+        return engine::TextError{"a redBlack member has the wrong type"};
+    if (auto r = ReadRbPlayers(g, "rich", t.rich); !r) return r.error();
+    if (auto r = ReadRbPlayers(g, "winners", t.winners); !r) return r.error();
+    if (auto r = ReadRbPlayers(g, "others", t.others); !r) return r.error();
+    if (t.rich.size() > 3 || t.winners.size() > 3)
+        return engine::TextError{"the red/black table lists up to three richest and three top winners"};
+    if (t.chips.size() != 5 || std::any_of(t.chips.begin(), t.chips.end(), [](int c) { return c <= 0; }))
+        return engine::TextError{"the red/black table has five chip values above 0"};
+    if (t.betSeconds < 1) return engine::TextError{"the red/black betting time is below a second"};
+    if (t.showMs < 0 || t.secondMs < 1 || t.settleMs < 0) return engine::TextError{"a red/black pause is below 0"};
+    if (t.enterError < 0 || t.enterError > 0xffff) return engine::TextError{"the red/black enterError is no code"};
+    const std::size_t rich = t.rich.size(), winners = t.winners.size();
+    auto rounds = ReadList(g, "rounds", t.rounds, [&](const json& o, LoopbackScript::RbRound& r) -> engine::Result<void> {
+        if (auto bad = Unknown(o, {"seconds", "blue", "blueType", "red", "redType", "redWins", "luckWins", "goldChange"});
+            !bad.empty())
+            return engine::TextError{"unknown red/black round member \"" + bad + "\""};
+        if (!Take(o, "blue", r.blue) || !Take(o, "red", r.red) || !Take(o, "blueType", r.blueType) ||
+            !Take(o, "redType", r.redType) || !Take(o, "redWins", r.redWins) || !Take(o, "luckWins", r.luckWins) ||
+            !Take(o, "goldChange", r.goldChange))
+            return engine::TextError{"a red/black round member has the wrong type"};
+        if (!CardsRead(r.blue) || !CardsRead(r.red) || Cards(r.blue).size() != 3 || Cards(r.red).size() != 3)
+            return engine::TextError{"a red/black round deals no three cards to a side"};
+        if (r.goldChange.size() != 8) return engine::TextError{"a red/black round's goldChange is not eight values"};
+        if (auto it = o.find("seconds"); it != o.end()) {
+            if (!it->is_array()) return engine::TextError{"a red/black round's \"seconds\" is not a list"};
+            for (const json& second : *it) {
+                if (!second.is_array()) return engine::TextError{"a red/black second is not a list of bets"};
+                std::vector<LoopbackScript::RbBet> bets;
+                for (const json& b : second) {
+                    LoopbackScript::RbBet bet;
+                    if (auto done = ReadRbBet(b, bet, rich, winners); !done) return done.error();
+                    bets.push_back(bet);
+                }
+                r.seconds.push_back(std::move(bets));
+            }
+        }
+        return {};
+    });
+    if (!rounds) return rounds.error();
+    if (t.rounds.empty()) return engine::TextError{"the red/black table has no rounds"};
+    return {};
+}
+
 }  // namespace
 
 engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text) {
@@ -648,7 +733,7 @@ engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text)
         doc.erase(it);
     }
     if (auto bad = Unknown(doc, {"login", "lobby", "tokenWindowMs", "round", "gin", "rummy500", "teenPatti",
-                                 "texas", "faults"}); !bad.empty())
+                                 "texas", "redBlack", "faults"}); !bad.empty())
         return engine::TextError{"unknown script member \"" + bad + "\""};
     LoopbackScript s;
     bool ok = Take(doc, "tokenWindowMs", s.tokenWindowMs);
@@ -693,6 +778,10 @@ engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text)
     if (auto it = doc.find("texas"); it != doc.end()) {
         // The rows may name the own player, whose id the lobby member gave.
         auto table = ReadTexas(*it, s.texas, s.lobby.roleId);
+        if (!table) return table.error();
+    }
+    if (auto it = doc.find("redBlack"); it != doc.end()) {
+        auto table = ReadRedBlack(*it, s.redBlack);
         if (!table) return table.error();
     }
     if (auto it = doc.find("faults"); it != doc.end()) {

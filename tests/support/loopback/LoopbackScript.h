@@ -227,6 +227,41 @@ namespace poke::test {
 // role login re-enters it. "cutAtMove" N cuts the answer to the N-th own move
 // of the service's run mid-frame and closes the connection.
 //
+// "redBlack" makes the game server run a scripted red/black betting table
+// beside the others, picked by the enter's gameId (0x5000 plus the play
+// method 7, as the match reply of the table's tile names it):
+//
+//   {"rich": [{"id": "30001", "name": "Raja", "gold": 90000}],      // up to 3: head slots 0 to 2
+//    "winners": [{"id": "30004", "name": "Lata", "gold": 40000}],   // up to 3: head slots 3 to 5
+//    "others": [{"id": "30009", "name": "Dev", "gold": 800, "bet": 300, "wins": 2}],  // the players list
+//    "chips": [100, 500, 1000, 5000, 10000], "betSeconds": 5, "blueWinRate": 45,
+//    "showMs": 500, "secondMs": 1000, "settleMs": 15000, "paced": true,
+//    "rounds": [{"seconds": [[{"slot": 0, "area": "blue", "chip": 1, "count": 2}]],
+//                "blue": "AS KS QS", "blueType": 4, "red": "2C 3D 9H", "redType": 0,
+//                "redWins": false, "luckWins": false, "goldChange": [0, 0, 0, 0, 0, 0, 0, 0]}],
+//    "enterError": 0, "resume": false}
+//
+// The enter is answered with the enter reply and the round's show (the head
+// lists, the chips, the blue rate, "betSeconds" as the betting time); then
+// status 9 with the end of betting, one totals message a second for
+// "betSeconds" seconds, the settle, and after "settleMs" status 5 and the next
+// round's show on the same connection (the table goes round the script's
+// rounds). "paced": false sends each of those steps, the first show too,
+// only when a test asks (RedBlackStep). A second's rows add chips to a listed head (slot 0 to 5) or
+// to the table alone (slot 7); each totals message carries the seven heads in
+// slot order (an empty slot without an id), each as ten counts under the side
+// of its first blue or red chip of the round ("betflag" 2 while it has none),
+// the own entry last, and the table's counts per area. Each own bet (one chip)
+// received while betting is open is counted on the own entry and its gold
+// taken from the player's; the settle's own change (slot 6) is what the own
+// bets bring back: twice the chips on the winning side, and twice the luck
+// chips when "luckWins". It is added to the player's gold and the balance is
+// pushed on the lobby connection. The players-list request is answered with
+// the first top winner, the first richest and "others". Chat and emoji go
+// back to the table; the quit leaves it. "enterError" refuses every enter
+// with that code; "resume" starts with the table running, so the guest's role
+// login names it (as every role login does while the player sits there).
+//
 // "faults" (each off unless given):
 //   {"lobbySilentAfterBeats": N, "lobbySilentBeats": 3,  // N beats answered, then that many not
 //    "gameCloseAtDiscard": N,   // the N-th own discard's reply is cut mid-frame and the connection closed
@@ -503,6 +538,42 @@ struct LoopbackScript {
         bool running = false;
         int cutAtMove = 0;
     } texas;
+    // The scripted red/black table (LoopbackRedBlack.cpp).
+    struct RbPlayer {
+        std::string id;
+        std::string name;
+        int gold = 10000;
+        int bet = 0;   // the players list's recent bets
+        int wins = 0;  // and recent wins
+    };
+    struct RbBet {
+        int slot = 0;  // 0 to 5 a listed head, 7 the table alone
+        int area = 0;  // 0 blue, 1 red, 2 luck
+        int chip = 0;
+        int count = 1;
+    };
+    struct RbRound {
+        std::vector<std::vector<RbBet>> seconds;
+        std::string blue, red;
+        int blueType = 0, redType = 0;
+        bool redWins = false;
+        bool luckWins = false;
+        std::vector<int> goldChange = std::vector<int>(8, 0);  // slot 6 is the own bets' return
+    };
+    struct RedBlack {
+        bool given = false;
+        std::vector<RbPlayer> rich, winners, others;
+        std::vector<int> chips{100, 500, 1000, 5000, 10000};
+        int betSeconds = 5;
+        int blueWinRate = 45;
+        int showMs = 500;
+        int secondMs = 1000;
+        int settleMs = 15000;
+        bool paced = true;
+        std::vector<RbRound> rounds;
+        int enterError = 0;
+        bool resume = false;
+    } redBlack;
     struct Faults {
         int lobbySilentAfterBeats = -1;
         int lobbySilentBeats = 3;

@@ -84,6 +84,7 @@ LoopbackService::LoopbackService(TestRsaKey key, LoopbackScript script, std::str
     if (mScript.rummy500.given) InstallRummy500();
     if (mScript.malay.given) InstallMalay();
     if (mScript.teenPatti.given) InstallTeenPatti();
+    if (mScript.redBlack.given) InstallRedBlack();
     // Last: it takes the ids it shares with the other tables while its table is the one entered.
     if (mScript.texas.given) InstallTexas();
     if (mScript.faults.splitFrames > 0) {
@@ -129,6 +130,14 @@ std::vector<WsPeerReply> LoopbackService::AnswerGameEnter(const WsPeerFrame& fra
             mTx.here = texas;
         }
         if (texas) return TxEnter(frame, enter);
+    }
+    if (mScript.redBlack.given) {
+        const bool redBlack = enter.gameid() == 0x5000 + kRedBlackPlayMethod;
+        {
+            std::lock_guard lock(mMutex);
+            mRb.here = redBlack;
+        }
+        if (redBlack) return RbEnter(frame);
     }
     if (mScript.rummy500.given && enter.gameid() == mScript.rummy500.gameId) return R500Enter(frame, enter);
     if (mScript.malay.given && IsMalayGame(enter.gameid())) return MalayEnter(frame, enter);
@@ -321,6 +330,7 @@ std::vector<WsPeerReply> LoopbackService::AnswerRoleLogin(const WsPeerFrame& fra
     if (mScript.rummy500.given && Rummy500Running()) *rsp.mutable_match() = Rummy500MatchReply();
     if (mScript.malay.given && MalayRunning()) *rsp.mutable_match() = MalayMatchReply();
     if (mScript.texas.given && TexasSeated()) *rsp.mutable_match() = TexasMatchReply();
+    if (mScript.redBlack.given && RedBlackSeated()) *rsp.mutable_match() = RedBlackMatchReply();
     // A gem table's winnings stay on the gems the service keeps.
     if (mScript.teenPatti.given && mScript.teenPatti.gem) player->set_gem(TeenPattiMoney());
     if (mEditRoleLogin) mEditRoleLogin(rsp);

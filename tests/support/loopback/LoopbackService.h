@@ -86,6 +86,8 @@ public:
     // The hold'em table's own requests: the auto buy-in toggle (its raise,
     // fold and switch share the Teen Patti table's ids).
     static constexpr uint16_t kTexasAutoBuy = 24627;
+    // The red/black table's bet, one chip.
+    static constexpr uint16_t kRedBlackBet = 24615;
     // What the game server pushes (on a test's demand, or in the round).
     static constexpr uint16_t kGameRivalEnter = 16387;
     static constexpr uint16_t kGameNotifyBegin = 16390;
@@ -211,6 +213,15 @@ public:
     // Hold'em hands ended so far, and whether the player sits at the table (a deal to a quit).
     int TexasHandsEnded() const;
     bool TexasSeated() const;
+
+    // The red/black play method (the client's PlayMethodType): the table's gameId is 0x5000 plus it.
+    static constexpr int32_t kRedBlackPlayMethod = 7;
+    // Red/black rounds settled so far, and whether the player sits at the table (an enter to a quit).
+    int RedBlackRoundsSettled() const;
+    bool RedBlackSeated() const;
+    // Sends the table's next step now (a script with "paced": false waits for these); false when the
+    // player sits at no red/black table.
+    bool RedBlackStep();
 
     // The Teen Patti table's player money as the service keeps it (gold or gems by the table).
     int32_t TeenPattiMoney() const;
@@ -415,6 +426,33 @@ private:
     int TxInCount() const;
     // Sends and keeps a hand's frames (the first cut mid-frame when asked); the lobby hears the balance after an end.
     void TxSend(std::vector<WsPeerFrame> frames, bool cut = false);
+
+    // The scripted red/black table (LoopbackRedBlack.cpp): the enter and the show, the betting status, the
+    // totals each second, the settle and the next round, the own bets, the players list, chat, emoji, quit.
+    struct RbState {
+        bool here = false;     // the game connection's last enter was for the red/black table
+        bool seated = false;   // from an accepted enter (or "resume") to a quit
+        bool betting = false;  // from status 9 to the settle
+        std::size_t round = 0;
+        int step = 0;          // the next step of the round: 0 the show, 1 status 9, 2.. the seconds, then the settle
+        std::vector<int32_t> own = std::vector<int32_t>(15, 0);  // the own chips this round, area x 5 + chip
+        int ownFlag = 2;       // the side of the first own blue or red chip, 2 before one
+        int nextMs = 0;        // the pause before the next step, paced
+        int settled = 0;
+    } mRb;
+    int mRbGeneration = 0;
+    void InstallRedBlack();
+    role::MatchRsp RedBlackMatchReply() const;
+    std::vector<WsPeerReply> RbEnter(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> RbBet(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> RbPlayerList(const WsPeerFrame& frame);
+    std::vector<WsPeerReply> RbQuit(const WsPeerFrame& frame);
+    // Under mMutex: the frames of the round's next step (moving it on); the totals after `seconds` seconds.
+    std::vector<WsPeerFrame> RbNextStep();
+    game::TotalInfoPerSecond RbTotals(int seconds) const;
+    // Sends a step's frames (the lobby hears the balance after a settle), then, paced, the next one later.
+    void RbSend(std::vector<WsPeerFrame> frames, int generation);
+    void RbLater(int ms, int generation);
 
     struct Row {
         LobbyHandler handler;
