@@ -1,10 +1,18 @@
 #include "client/redblack/RedBlackInstall.h"
 
+#include <any>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
 
+#include "client/content/assets/AssetManager.h"
 #include "client/lobby/GameEntryBase.h"
+#include "client/login/views/WifiSystem.h"
+#include "client/redblack/RBChipTextStateSystem.h"
+#include "client/redblack/RB_FreshSelectChip.h"
+#include "client/redblack/RedBlackFightBtnListenerSystem.h"
+#include "client/redblack/rb_list_view.h"
 #include "client/redblack/RedBlackFightFreshCoins.h"
 #include "client/redblack/RedBlackFightPlayerSystem.h"
 #include "client/redblack/RedBlackFightShowCoinSystem.h"
@@ -19,9 +27,39 @@
 
 namespace poke {
 
+namespace {
+
+// The table owns its signal icon as one of its systems; the icon keeps its
+// own subscriptions, made when it is.
+class RedBlackWifiHolder : public ISystem {
+public:
+    RedBlackWifiHolder()
+        : mWifi_(std::make_unique<WifiSystem>(
+              []() -> engine::GameObject* {
+                  red_black_view* view = red_black_view::Current();
+                  return view && view->commonBtn_tr ? view->commonBtn_tr->gameObject() : nullptr;
+              },
+              -40.f, -150.f)) {
+        ENGINE_SLOT_CTOR_AFTER(RedBlackWifiHolder);
+    }
+    bool HandleMsg(int32_t sender, eMsg ms, const std::any& extra) override {
+        ENGINE_SLOT(RedBlackWifiHolder, HandleMsg, sender, ms, extra);
+        return false;
+    }
+
+private:
+    std::unique_ptr<WifiSystem> mWifi_;
+};
+
+}  // namespace
+
 RedBlackSystemMakers RedBlackTableSystems() {
     ENGINE_SLOT_STATIC(poke, RedBlackTableSystems);
     RedBlackSystemMakers makers;
+    makers.buttons = [] { return SystemBase::Create<RedBlackFightBtnListenerSystem>(); };
+    makers.wifi = [] { return std::make_unique<RedBlackWifiHolder>(); };
+    makers.chipTextState = [] { return SystemBase::Create<RBChipTextStateSystem>(); };
+    makers.unloadUnused = [] { AssetManager::UnloadUnusedAssets(); };
     makers.player = [] { return SystemBase::Create<RedBlackFightPlayerSystem>(); };
     makers.stageMgr = [] { return SystemBase::Create<RedBlackFightStageMgrSystem>(); };
     makers.uiFresh = [] { return SystemBase::Create<RedBlackFightUIFreshSystem>(); };
@@ -38,6 +76,8 @@ void InstallRedBlackTable() {
         enter::eGameEntry::RedBlack, [] { return std::make_unique<RedBlackEntry>(); },
         [] { return rbWeb::MakeHandle(); });
     red_black_view::Register();
+    rb_list_view::Register();
+    RedBlackFightFuncUi::SetSelectChipMaker([] { return std::make_unique<RB_FreshSelectChip>(); });
     RedBlackSystemMakers::Set(RedBlackTableSystems());
     RedBlackStageSteps steps = RedBlackStageSteps::Get();
     steps.timeShow = [](int32_t betTime, int64_t betEndTime) -> RedBlackStageSteps::Step {
