@@ -11,7 +11,9 @@
 #include "client/login/views/WifiSystem.h"
 #include "client/redblack/RBChipTextStateSystem.h"
 #include "client/redblack/RB_FreshSelectChip.h"
+#include "client/redblack/RedBlackBetRules.h"
 #include "client/redblack/RedBlackFightBtnListenerSystem.h"
+#include "client/redblack/RedBlackFightData.h"
 #include "client/redblack/rb_list_view.h"
 #include "client/redblack/RedBlackFightFreshCoins.h"
 #include "client/redblack/RedBlackFightPlayerSystem.h"
@@ -103,6 +105,16 @@ void InstallRedBlackTable() {
     parts.selfThrowGold = [] { return std::make_unique<UIHeadSelfThrowGold>(); };
     parts.otherThrowGold = [] { return std::make_unique<UIHeadOtherThrowGold>(); };
     RedBlackHeadParts::Set(std::move(parts));
+    // A passed bet's chip flies from the own seat at once: its thrower is told what.
+    RedBlackBetRules::SetOwnThrow([](int32_t area, int32_t chip) {
+        RedBlackFightData* table = RedBlackFightDataUtil::mData();
+        IUIHeadBase* seat = table ? table->mPlayers.GetHeadFunc(RedBlackFightPlayer::selfIdx) : nullptr;
+        if (auto* own = dynamic_cast<IHeadSelfThrowGold*>(seat)) {
+            own->mGoldArea(area);
+            own->mGoldNum(1);
+            own->mGoldType(chip);
+        }
+    });
 }
 
 }  // namespace poke
