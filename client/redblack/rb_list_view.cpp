@@ -68,6 +68,16 @@ void rb_list_view::Register() {
     UIManager::RegisterView<rb_list_view>(kViewName);
 }
 
+ViewType rb_list_view::GetViewType() {
+    ENGINE_SLOT_OVERRIDE(rb_list_view, poke::UIBase, GetViewType);
+    return ViewType::Pop;
+}
+
+bool rb_list_view::IsFullScreenView() {
+    ENGINE_SLOT_OVERRIDE(rb_list_view, poke::UIBase, IsFullScreenView);
+    return false;
+}
+
 rb_list_view::~rb_list_view() {
     if (mSubscribed_ && MsgMgr::HasInstance()) MsgMgr::Instance().UnRegist(eMsg::eRBPlayerListBack, this);
 }

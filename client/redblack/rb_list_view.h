@@ -33,6 +33,10 @@ public:
     static void Register();
 
     ~rb_list_view() override;
+    // A pop-up over the table: the table stays the current screen, and the
+    // back key closes the list before it leaves the table.
+    ViewType GetViewType() override;
+    bool IsFullScreenView() override;
     void OnCreate() override;
     void OnRelease() override;
     // Every message it is sent is reported as consumed.

@@ -39,8 +39,8 @@ inline void TapAt(engine::GameObject* onCanvasOf, glm::vec3 world) {
     engine::EventSystem::current()->InjectPointerUp(*at);
 }
 
-// A tap at the middle of a node.
-inline void Tap(engine::GameObject* node) {
+// A tap at a point of a node, (0, 0) its lower left corner, (1, 1) its upper right.
+inline void Tap(engine::GameObject* node, glm::vec2 at = {0.5f, 0.5f}) {
     ASSERT_NE(node, nullptr);
     auto* rect = engine::RectTransform::Of(node);
     ASSERT_NE(rect, nullptr);
@@ -50,7 +50,7 @@ inline void Tap(engine::GameObject* node) {
             break;
         }
     const auto corners = rect->GetWorldCorners();
-    TapAt(node, (corners[0] + corners[2]) * 0.5f);
+    TapAt(node, corners[0] + (corners[2] - corners[0]) * glm::vec3(at, 0.f));
 }
 
 }  // namespace poke::test
