@@ -27,11 +27,18 @@ engine::GameObject* Ob(engine::RectTransform* rt) { return rt ? rt->gameObject()
 
 void Inert(engine::PointerEventData&, engine::GameObject*) {}
 
+// The current table's protocol system while the table still owns it: an
+// ended table's systems are handed over and freed, and its mWeb then points
+// at nothing.
+RedBlackFightNetSystem* LiveWeb() {
+    RedBlackFightData* table = RedBlackFightDataUtil::mData();
+    return table && !table->mSystemList.empty() ? table->mWeb : nullptr;
+}
+
 // Sends through the current table's protocol system, found when the chat sends:
 // nothing without a table or connection, nothing during a reconnect replay.
 void SendOnTable(eMsgId id, const google::protobuf::Message& message) {
-    if (RedBlackFightData* table = RedBlackFightDataUtil::mData(); table && table->mWeb)
-        table->mWeb->SendNetMsg(id, &message);
+    if (RedBlackFightNetSystem* web = LiveWeb()) web->SendNetMsg(id, &message);
 }
 
 }  // namespace
@@ -118,9 +125,9 @@ void RedBlackFightBtnListenerSystem::AreaOnClick(engine::PointerEventData& data,
 
 void RedBlackFightBtnListenerSystem::OtherPlayerOnClick() {
     ENGINE_SLOT_STATIC(RedBlackFightBtnListenerSystem, OtherPlayerOnClick);
-    if (RedBlackFightData* table = RedBlackFightDataUtil::mData(); table && table->mWeb) {
+    if (RedBlackFightNetSystem* web = LiveWeb()) {
         common::EmptyMessage empty;
-        table->mWeb->SendNetMsg(eMsgId::CMD_C2S_GAME_BLACKRED_REQPLAYERLIST, &empty);
+        web->SendNetMsg(eMsgId::CMD_C2S_GAME_BLACKRED_REQPLAYERLIST, &empty);
     }
     auto opened = UIManager::Instance().OpenView(kListView);
     if (!opened) CustomDebug::LogError("failed to open " + std::string(kListView) + ": " + opened.error().message);

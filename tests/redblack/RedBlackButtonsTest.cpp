@@ -291,6 +291,20 @@ TEST_F(Buttons, TheChatSendsOnTheCurrentConnectionAndNothingWithoutOne) {
     EXPECT_EQ(Wire()->Count(eMsgId::CMD_C2S_GAME_CHAT), 1u);
 }
 
+// The chat panel may outlive the table: once the table's systems are freed
+// a send reaches none of them.
+TEST_F(Buttons, AChatAfterTheTableEndedSendsNothing) {
+    Seated();
+    std::shared_ptr<RedBlackFightData> table = Table();
+    RunQuit(*table);
+    Frame();
+    ASSERT_EQ(RedBlackRoundPark::Count(), 0u) << "the ended table's systems are freed";
+    game::RoomChat chat;
+    chat.set_id(kSelf);
+    gamechat_view_v1::mWeb(eMsgId::CMD_C2S_GAME_CHAT, chat);
+    EXPECT_EQ(Wire()->Count(eMsgId::CMD_C2S_GAME_CHAT), 0u);
+}
+
 TEST_F(Buttons, TheOthersHeadAsksForTheListAndOpensIt) {
     Seated();
     UIManager::RegisterView<RecordedView>(RedBlackFightBtnListenerSystem::kListView);
