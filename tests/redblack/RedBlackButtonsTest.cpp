@@ -218,6 +218,24 @@ TEST_F(Buttons, TheSelectionShowsMarkerLabelAndATurningRingThatTheRoundEndStops)
     EXPECT_EQ(ring->localRotation, stopped);
 }
 
+// The touched chip is kept: the next round's view shows it at its betting step.
+TEST_F(Buttons, TheKeptChipIsShownInTheNextRound) {
+    Seated();
+    Betting();
+    Tap(Chip(3));
+    red_black_view* first = View();
+    Push(eMsgId::CMD_S2C_GAME_BLACKRED_TURN, Status(game::Statenotify::GameNextRound));
+    PushShow(Show({"a"}, {"b"}));
+    Frame();
+    ASSERT_NE(View(), nullptr);
+    ASSERT_NE(View(), first);
+    Betting();
+    for (int i = 0; i < kRBChipCount; ++i) EXPECT_EQ(MarkerScale(i), i == 3 ? 1.f : 0.f) << i;
+    EXPECT_EQ(Label(3), kChosen);
+    EXPECT_EQ(View()->choose_tr->localScale.x, 1.f);
+    EXPECT_FLOAT_EQ(View()->choose_tr->localPosition().x, View()->GetChipSel(3)->localPosition().x);
+}
+
 TEST_F(Buttons, TheRoundEndsActionKillsTheRingsTurn) {
     Seated();
     Betting();
