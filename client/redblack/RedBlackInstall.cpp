@@ -1,11 +1,21 @@
 #include "client/redblack/RedBlackInstall.h"
 
+#include <any>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "client/content/assets/AssetManager.h"
 #include "client/lobby/GameEntryBase.h"
+#include "client/login/views/WifiSystem.h"
+#include "client/redblack/RBChipTextStateSystem.h"
+#include "client/redblack/RB_FreshSelectChip.h"
+#include "client/redblack/RedBlackBetRules.h"
+#include "client/redblack/RedBlackFightBtnListenerSystem.h"
+#include "client/redblack/RedBlackFightData.h"
+#include "client/redblack/rb_list_view.h"
 #include "client/redblack/RedBlackFightAnis.h"
 #include "client/redblack/RedBlackFightFreshCoins.h"
 #include "client/redblack/RedBlackFightPlayerSystem.h"
@@ -24,9 +34,39 @@
 
 namespace poke {
 
+namespace {
+
+// The table owns its signal icon as one of its systems; the icon keeps its
+// own subscriptions, made when it is.
+class RedBlackWifiHolder : public ISystem {
+public:
+    RedBlackWifiHolder()
+        : mWifi_(std::make_unique<WifiSystem>(
+              []() -> engine::GameObject* {
+                  red_black_view* view = red_black_view::Current();
+                  return view && view->commonBtn_tr ? view->commonBtn_tr->gameObject() : nullptr;
+              },
+              -40.f, -150.f)) {
+        ENGINE_SLOT_CTOR_AFTER(RedBlackWifiHolder);
+    }
+    bool HandleMsg(int32_t sender, eMsg ms, const std::any& extra) override {
+        ENGINE_SLOT(RedBlackWifiHolder, HandleMsg, sender, ms, extra);
+        return false;
+    }
+
+private:
+    std::unique_ptr<WifiSystem> mWifi_;
+};
+
+}  // namespace
+
 RedBlackSystemMakers RedBlackTableSystems() {
     ENGINE_SLOT_STATIC(poke, RedBlackTableSystems);
     RedBlackSystemMakers makers;
+    makers.buttons = [] { return SystemBase::Create<RedBlackFightBtnListenerSystem>(); };
+    makers.wifi = [] { return std::make_unique<RedBlackWifiHolder>(); };
+    makers.chipTextState = [] { return SystemBase::Create<RBChipTextStateSystem>(); };
+    makers.unloadUnused = [] { AssetManager::UnloadUnusedAssets(); };
     makers.player = [] { return SystemBase::Create<RedBlackFightPlayerSystem>(); };
     makers.stageMgr = [] { return SystemBase::Create<RedBlackFightStageMgrSystem>(); };
     makers.uiFresh = [] { return SystemBase::Create<RedBlackFightUIFreshSystem>(); };
@@ -45,6 +85,8 @@ void InstallRedBlackTable() {
         enter::eGameEntry::RedBlack, [] { return std::make_unique<RedBlackEntry>(); },
         [] { return rbWeb::MakeHandle(); });
     red_black_view::Register();
+    rb_list_view::Register();
+    RedBlackFightFuncUi::SetSelectChipMaker([] { return std::make_unique<RB_FreshSelectChip>(); });
     RedBlackSystemMakers::Set(RedBlackTableSystems());
     RedBlackStageSteps steps = RedBlackStageSteps::Get();
     steps.timeShow = [](int32_t betTime, int64_t betEndTime) -> RedBlackStageSteps::Step {
@@ -95,6 +137,16 @@ void InstallRedBlackTable() {
     parts.selfThrowGold = [] { return std::make_unique<UIHeadSelfThrowGold>(); };
     parts.otherThrowGold = [] { return std::make_unique<UIHeadOtherThrowGold>(); };
     RedBlackHeadParts::Set(std::move(parts));
+    // A passed bet's chip flies from the own seat at once: its thrower is told what.
+    RedBlackBetRules::SetOwnThrow([](int32_t area, int32_t chip) {
+        RedBlackFightData* table = RedBlackFightDataUtil::mData();
+        IUIHeadBase* seat = table ? table->mPlayers.GetHeadFunc(RedBlackFightPlayer::selfIdx) : nullptr;
+        if (auto* own = dynamic_cast<IHeadSelfThrowGold*>(seat)) {
+            own->mGoldArea(area);
+            own->mGoldNum(1);
+            own->mGoldType(chip);
+        }
+    });
 }
 
 }  // namespace poke

@@ -1,6 +1,6 @@
 // Clicks on the heads of the real table view: a seated slot opens its
-// player's profile built from the slot's record, an empty slot and the
-// others' head do nothing.
+// player's profile built from the slot's record; an empty slot and the
+// others' head open none.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -68,8 +68,9 @@ TEST_F(HeadClicks, ASeatedSlotOpensItsPlayersProfileAnEmptyOneNothing) {
             EXPECT_EQ(profiles.back().roleId, row.profile) << row.slot;
         }
     }
-    EventListener* others = ClicksOf(RedBlackFightPlayer::otherIdx);
-    EXPECT_TRUE(!others || !others->onClick) << "the others' head takes no clicks";
+    profiles.clear();
+    Click(RedBlackFightPlayer::otherIdx);
+    EXPECT_TRUE(profiles.empty()) << "the others' head opens no profile: it asks for the player list";
 
     profiles.clear();
     Click(0);

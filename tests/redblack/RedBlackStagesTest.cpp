@@ -324,7 +324,8 @@ TEST_F(Stages, ARoundEndedMidSettlementLeavesNothingRunning) {
     Frame();
     EXPECT_EQ(Table()->mChipNums[4], 5);
     EXPECT_EQ(MsgMgr::Instance().SubscriberCount(eMsg::ePlayStage), 1);
-    EXPECT_EQ(MsgMgr::Instance().SubscriberCount(eMsg::eRBSettlement), 1);
+    // The new table's settlement system and buttons.
+    EXPECT_EQ(MsgMgr::Instance().SubscriberCount(eMsg::eRBSettlement), 2);
     const std::vector<std::string> ended = {"open", "frames", "coins", "texts"};
     EXPECT_EQ(log.ended, ended);
     const size_t begun = log.begun.size();
