@@ -38,8 +38,8 @@
 #include "client/table/CardSingleGet.h"
 #include "client/teenpatti/TeenPattiData.h"
 #include "client/core/role/RoleInfo.h"
+#include "client/redblack/RedBlackFightBtnListenerSystem.h"
 #include "client/redblack/RedBlackFightData.h"
-#include "client/redblack/RedBlackFightStageMgrSystem.h"
 #include "client/texas/TexasData.h"
 #include "client/texas/TexasHandTable.h"
 #include "client/teenpatti/TeenPattiViewNodes.h"
@@ -530,17 +530,11 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
         return Gin10Rummy::mIsInGame && Gin10Rummy::HasInstance() && Gin10Rummy::Instance().mIsMyTurn() &&
                !Gin10Rummy::Instance().isTurnPickCard();
     case Kind::WaitBetting: {
-        // The red/black table's round-begin stage with its betting time not yet run out. The button system,
-        // when it is built, says when its touches are live; until then the stage and the end of betting do.
-        waitedFor = "betting at the red/black table: its round-begin stage, with a second of betting left";
+        // The red/black touches are live, with a second of betting left.
+        waitedFor = "betting at the red/black table: its chips and areas live, with a second of betting left";
         const RedBlackFightData* table = RedBlackFightDataUtil::mData();
         if (!table || !table->mIsInGame || table->mBetEndTime - engine::Time::UtcNowMs() < 1000) return false;
-        for (const auto& system : table->mSystemList) {
-            auto* stages = dynamic_cast<RedBlackFightStageMgrSystem*>(system.get());
-            IGameStage* stage = stages ? stages->GetCurrentStage() : nullptr;
-            if (stage && stage->stageName() == static_cast<int32_t>(eRedBlackStage::eRoundBegin)) return true;
-        }
-        return false;
+        return RedBlackFightBtnListenerSystem::TouchesLive();
     }
     case Kind::WaitMusic: {
         // A change of music fades the old one out and the new one in; the

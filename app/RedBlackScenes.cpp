@@ -12,6 +12,8 @@
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/net/NetMgr.h"
+#include "client/redblack/RedBlackBetRules.h"
+#include "client/redblack/RedBlackFightBtnListenerSystem.h"
 #include "client/redblack/RedBlackFightData.h"
 #include "client/redblack/localserver/RedBlackServerWeb.h"
 #include "client/redblack/rbWeb.h"
@@ -161,6 +163,36 @@ void Second(int n) {
     Frame(eMsgId::CMD_S2C_GAME_BLACKRED_RAISE, s);
 }
 
+common::PlayerHeadInfo ListHead(int32_t icon) {
+    common::PlayerHeadInfo head;
+    head.set_icon(icon);
+    head.set_avator("");
+    return head;
+}
+
+game::PerPlayerInfo ListEntry(const char* name, int32_t icon, int32_t gold, int32_t bet, int32_t wins) {
+    game::PerPlayerInfo p;
+    *p.mutable_headinfo() = ListHead(icon);
+    p.set_playername(name);
+    p.set_goldnum(gold);
+    p.set_recentbetgoldnum(bet);
+    p.set_recentwinroundnum(wins);
+    return p;
+}
+
+game::BlackRedOtherPlayerList SampleList() {
+    game::BlackRedOtherPlayerList list;
+    *list.mutable_topwinplayer() = ListEntry("Priya", 0, 431000, 96000, 14);
+    *list.mutable_toprichplayer() = ListEntry("Vikram", 2, 2450000, 58000, 9);
+    const struct {
+        const char* name;
+        int32_t icon, gold, bet, wins;
+    } rows[] = {{"Rohan", 1, 182400, 41500, 8}, {"Sneha", 3, 96300, 32000, 11}, {"Imran", 0, 1250000, 28800, 6},
+                {"Divya", 2, 64100, 21000, 7}, {"Karthik", 1, 39800, 15500, 5}, {"Ananya", 3, 22750, 9000, 4}};
+    for (const auto& r : rows) *list.add_playerbetlist() = ListEntry(r.name, r.icon, r.gold, r.bet, r.wins);
+    return list;
+}
+
 int32_t Card(int suit, int rank) { return GinPokeUtil::SuitRank2Value(suit, rank); }
 
 void Settle() {
@@ -209,17 +241,36 @@ void Play() {
         case RedBlackSample::Payout: break;
     }
     for (int n = 0; n < 8; ++n) engine::Tweens::DelayedCall(kBettingOpens + n, [n] { Second(n); });
+    // The own chip picked and two bets placed, as the player's touches place them.
+    engine::Tweens::DelayedCall(kBettingOpens + 0.5f, [] {
+        RedBlackBetRules::ChipNumberOnClick(1);
+        RedBlackBetRules::AreaOnClick(RedBlackFightData::blueArea);
+        RedBlackBetRules::AreaOnClick(RedBlackFightData::specalArea);
+    });
     const float betting = kBettingOpens + 8.f;
     if (Kind() == RedBlackSample::Betting) {
+        engine::Tweens::DelayedCall(betting - 2.f, [] {
+            game::RoomChat chat;
+            chat.set_id(kWinners[0].id);
+            chat.set_messagecontext("Red all the way!");
+            Frame(eMsgId::CMD_S2C_GAME_CHAT, chat);
+            game::DynamicChat emoji;
+            emoji.set_id(kRich[1].id);
+            emoji.set_item(3);
+            emoji.set_isanimation(false);
+            Frame(eMsgId::CMD_S2C_GAME_DYNAMIC_CHAT, emoji);
+        });
         // Mid-way: the last second's chips still in flight.
         Stop(betting - 1.f + 0.4f);
         return;
     }
     if (Kind() == RedBlackSample::List) {
-        engine::Tweens::DelayedCall(betting, [] {
-            MsgMgr::Instance().SendMsg(0, eMsg::eRBPlayerListBack);
+        engine::Tweens::DelayedCall(betting - 1.f, [] {
+            RedBlackFightBtnListenerSystem::OtherPlayerOnClick();
+            Frame(eMsgId::CMD_S2C_GAME_BLACKRED_RESPLAYERLIST, SampleList());
         });
-        Stop(betting + 0.5f);
+        // The panel grows in and the rows come one every 0.03 s.
+        Stop(betting);
         return;
     }
     engine::Tweens::DelayedCall(betting, [] { Settle(); });

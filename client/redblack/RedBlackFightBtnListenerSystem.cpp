@@ -95,15 +95,29 @@ void RedBlackFightBtnListenerSystem::RegistBtnClick() {
         ->SetClickFunc([](engine::PointerEventData&, engine::GameObject*) { OtherPlayerOnClick(); });
 }
 
+namespace {
+bool& LiveOnView() {
+    static bool live = false;
+    return live;
+}
+}  // namespace
+
 void RedBlackFightBtnListenerSystem::SetTouchesLive(bool live) {
     ENGINE_SLOT_STATIC(RedBlackFightBtnListenerSystem, SetTouchesLive, live);
     red_black_view* view = red_black_view::Current();
     if (!view) return;
+    LiveOnView() = live;
     for (int32_t chip = 0; chip < kRBChipCount; ++chip)
         if (engine::GameObject* button = Ob(view->GetChipById(chip)))
             ButtonWarp::Get(button, kClickSound)->SetClickFunc(live ? PointerHandler(&ChipNumberOnClick) : &Inert);
     for (engine::RectTransform* area : {view->blueArea_tr, view->redArea_tr, view->specalArea_tr})
         if (EventListener* relay = EventListener::get(Ob(area))) relay->onClick = live ? &AreaOnClick : &Inert;
+}
+
+bool RedBlackFightBtnListenerSystem::TouchesLive() {
+    ENGINE_SLOT_STATIC(RedBlackFightBtnListenerSystem, TouchesLive);
+    // Every new view is wired inert first, so a flag left by an ended round never reads as live.
+    return red_black_view::Current() != nullptr && LiveOnView();
 }
 
 void RedBlackFightBtnListenerSystem::ChipNumberOnClick(engine::PointerEventData& data, engine::GameObject* ob) {

@@ -40,6 +40,8 @@ public:
     void RegistBtnClick();
     // Chips and areas are always switched together.
     static void SetTouchesLive(bool live);
+    // The chips and areas of the current view take bets.
+    static bool TouchesLive();
     static void ChipNumberOnClick(engine::PointerEventData& data, engine::GameObject* ob);
     static void AreaOnClick(engine::PointerEventData& data, engine::GameObject* ob);
     static void OtherPlayerOnClick();

@@ -106,6 +106,7 @@ TEST_F(Buttons, ChipsAndAreasAreLiveOnlyFromTheBettingStepToTheSettlement) {
         const int clicks = sounds->Count(RedBlackFightBtnListenerSystem::kClickSound);
         const int32_t before = Table()->mCurrentSelChip;
         const size_t bets = Bets();
+        EXPECT_EQ(RedBlackFightBtnListenerSystem::TouchesLive(), p.live) << p.what;
         // Through its relay: the settlement hides the chips.
         ClickRelay(Chip(chip));
         EXPECT_EQ(sounds->Count(RedBlackFightBtnListenerSystem::kClickSound) - clicks, 1)

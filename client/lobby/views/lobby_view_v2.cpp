@@ -203,7 +203,7 @@ void lobby_view_v2::OnShow(const ViewArgs& objs) {
     if (mailRedPoint_tr) mailRedPoint_tr->SetActive(LobbyViewCommon::GetMailRedPointNum() > 0);
     _gobalChatIconAni = LobbyViewCommon::Fade(_globalChatCom, _gobalChatIconAni, 1.f, 0.5);
     if (roleInfoRedPoint_tr) roleInfoRedPoint_tr->SetActive(LobbyViewCommon::IsRedPoint_RankAdvanceReward());
-    QueueNewGameOffer();
+    mOfferPending_ = true;
 }
 
 void lobby_view_v2::OnHide() {
@@ -241,6 +241,10 @@ void lobby_view_v2::QueueNewGameOffer() {
 
 void lobby_view_v2::Update() {
     ENGINE_SLOT_OVERRIDE(lobby_view_v2, poke::UIBase, Update);
+    if (mOfferPending_) {
+        mOfferPending_ = false;
+        QueueNewGameOffer();
+    }
     mulOneTime += static_cast<float>(engine::Time::deltaTime());
     if (mulOneTime < targetOneTime) return;
     mulOneTime = 0.f;

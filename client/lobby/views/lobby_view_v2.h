@@ -124,6 +124,9 @@ public:
     std::vector<engine::Handle<lobbyItem_1>> mItems;
     std::map<int64_t, role::PrivateGameInviteNotify> inviteCache;
     int64_t _timeDailyPrix = -1;
+    // The new-game offer waits for the lobby's first frame: a lobby opened and
+    // closed within one call (a table's round end passing through it) offers nothing.
+    bool mOfferPending_ = false;
     float mulOneTime = 0.f;
     float targetOneTime = 1.f;
 

@@ -2,12 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/luabind/ObjectCopy.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/GameObject.h"
 
 namespace poke {
 
 namespace {
+
+// A copy of a pressable object (a chip copied onto the desk) relays nothing:
+// the handlers are closures of the object they were bound for.
+[[maybe_unused]] const bool kCopies = (engine::ObjectCopy::AddCopier(
+                                           typeid(EventListener),
+                                           [](const engine::Component&, engine::GameObject& to) {
+                                               to.AddComponent<EventListener>();
+                                           }),
+                                       true);
 bool Contains(const std::vector<engine::ObjectRef>& list, const engine::GameObject* ob) {
     return std::any_of(list.begin(), list.end(), [ob](const engine::ObjectRef& r) { return r.Get() == ob; });
 }

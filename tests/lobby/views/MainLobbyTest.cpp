@@ -347,12 +347,14 @@ TEST_F(MainLobby, GoingToAGameScrollsItsTileIntoTheMiddleOfTheRow) {
 
 TEST_F(MainLobby, TheFirstShowOfASessionQueuesTheNewGameOfferUntilItWasShown) {
     OpenMain();
+    Frame();
     EXPECT_NE(StackUIManager::Instance().GetUI(newGameTips_view::kName), nullptr);
     StackUIManager::Instance().RemoveUi(newGameTips_view::kName);
     // A second show of the same session queues nothing.
     UI().CloseAll();
     Frame();
     Open<lobby_view_v2>(lobby_view_v2::kName);
+    Frame();
     EXPECT_EQ(StackUIManager::Instance().GetUI(newGameTips_view::kName), nullptr);
     // Once shown ("1" stored), a new session does not queue it either.
     engine::Settings::SetString(newGameTips_view::kShownKey, "1");
@@ -360,16 +362,32 @@ TEST_F(MainLobby, TheFirstShowOfASessionQueuesTheNewGameOfferUntilItWasShown) {
     GameLobby::StaticRelease();
     GameLobby::Instance().SetLobbyWeb(web);
     OpenMain();
+    Frame();
     EXPECT_EQ(StackUIManager::Instance().GetUI(newGameTips_view::kName), nullptr);
+}
+
+TEST_F(MainLobby, ALobbyOpenedAndClosedWithinOneCallOffersNothing) {
+    // A table's round end passes through the lobby on its way to the next round's table.
+    OpenMain();
+    UI().CloseView(lobby_view_v2::kName);
+    Frame();
+    EXPECT_EQ(StackUIManager::Instance().GetUI(newGameTips_view::kName), nullptr);
+    OpenMain();
+    Frame();
+    EXPECT_NE(StackUIManager::Instance().GetUI(newGameTips_view::kName), nullptr) << "the lobby that stays offers it";
 }
 
 TEST_F(MainLobby, ANewSessionQueuesTheOfferAgainWhileItWasNeverShown) {
     OpenMain();
+    Frame();
     StackUIManager::Instance().RemoveUi(newGameTips_view::kName);
+    // As if it had been taken out before it showed.
+    engine::Settings::DeleteKey(newGameTips_view::kShownKey);
     UI().CloseAll();
     GameLobby::StaticRelease();
     GameLobby::Instance().SetLobbyWeb(web);
     OpenMain();
+    Frame();
     EXPECT_NE(StackUIManager::Instance().GetUI(newGameTips_view::kName), nullptr);
 }
 

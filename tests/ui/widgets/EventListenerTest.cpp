@@ -3,6 +3,7 @@
 #include <map>
 
 #include "client/ui/widgets/MaskDrag.h"
+#include "engine/luabind/ObjectCopy.h"
 #include "engine/template/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/ui/widgets/WidgetTestScene.h"
@@ -41,6 +42,18 @@ TEST_F(WidgetScene, ListenerGetAddsOnceAndRefusesNoObject) {
     auto* l = EventListener::get(w);
     EXPECT_EQ(EventListener::get(w), l);
     EXPECT_EQ(w->GetComponents<EventListener>().size(), 1u);
+}
+
+TEST_F(WidgetScene, ACopiedListenerRelaysNothingOfTheOriginal) {
+    auto* canvas = MakeCanvas("Canvas");
+    auto* w = MakeWidget("w", canvas->gameObject(), {0, 0}, {100, 100});
+    ListenAll(w);
+    engine::GameObject* copy = engine::ObjectCopy::Copy(*w, canvas->gameObject());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->GetComponents<EventListener>().size(), 1u) << "the copy has a listener of its own";
+    const EventListener* copied = copy->GetComponent<EventListener>();
+    EXPECT_NE(copied, EventListener::get(w));
+    EXPECT_FALSE(copied->onClick || copied->onClickDown || copied->onDrag) << "the original's handlers stay its own";
 }
 
 struct FilterCase {
