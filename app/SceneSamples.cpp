@@ -865,8 +865,9 @@ void ShowMainLobby() {
     UIManager::Instance().CloseAll();
     auto opened = UIManager::Instance().OpenView(lobby_view_v2::kName);
     if (!opened) CustomDebug::LogError(opened.error().message);
-    // The offer of the first show has its own sample; this one shows the lobby.
-    StackUIManager::Instance().RemoveUi(newGameTips_view::kName);
+    // The offer of the first show has its own sample; this one shows the lobby (it is queued at the lobby's
+    // first frame, so it is marked as seen).
+    engine::Settings::SetString(newGameTips_view::kShownKey, "1");
     HorseLampTips::Open("Arjun won 2,500,000 chips at the Rummy 500 table!");
     HorseLampTips::Open("The daily tournament starts at 20:00. Sign up now.");
     // The marquee as it stands five seconds after the broadcasts came.
@@ -1375,7 +1376,7 @@ void ShowInviteList() {
     UIManager::Instance().CloseAll();
     auto lobby = UIManager::Instance().OpenView(lobby_view_v2::kName);
     if (!lobby) CustomDebug::LogError(lobby.error().message);
-    StackUIManager::Instance().RemoveUi(newGameTips_view::kName);
+    engine::Settings::SetString(newGameTips_view::kShownKey, "1");
     const std::pair<const char*, int64_t> players[] = {
         {"Meera K", 1840000}, {"Rohit99", 452000}, {"Sana", 96500}, {"Vikram_R", 12750000}};
     auto opened = UIManager::Instance().OpenView(privat_friends_view::kName);
