@@ -1,6 +1,7 @@
 #include "client/redblack/RBTimeShow.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "client/core/CompositeFormat.h"
@@ -60,10 +61,14 @@ float RBTimeShow::BeginAni(const std::any& arg) {
 
     engine::Sequence seq = engine::Tweens::NewSequence();
     seq.Insert(0, ScaleTo(view->Time_tr, 1.f).SetEase(engine::Ease::OutBack));
-    auto show = [ring, text, full, format](float v) {
+    // The text changes once a second: formatted only then, so the frames between allocate nothing.
+    auto show = [ring, text, full, format, shown = std::make_shared<int32_t>(-1)](float v) {
         // A show without a betting time has an empty ring, not 0/0.
         if (engine::Image* r = ring.Get()) r->SetFillAmount(full > 0.f ? v / full : 0.f);
-        if (engine::Text* t = text.Get()) t->SetText(CompositeFormatArgs(format, static_cast<int32_t>(v)));
+        const int32_t seconds = static_cast<int32_t>(v);
+        if (seconds == *shown) return;
+        *shown = seconds;
+        if (engine::Text* t = text.Get()) t->SetText(CompositeFormatArgs(format, seconds));
     };
     show(remain);
     seq.Insert(0, engine::Tweens::Value(remain, 0.f, remain, show).SetEase(engine::Ease::Linear));
