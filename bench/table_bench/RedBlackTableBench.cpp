@@ -140,14 +140,14 @@ public:
         for (uint64_t c : mRecent) n += c;
         return static_cast<int>(n);
     }
-    // The busy table for one more frame: false when it had to be built again first.
+    // The busy table for one more frame, built again once its frames are
+    // measured; gives what went wrong, or nothing.
     const char* Ready() {
         if (mFramesLeft > 0 && Data()) return nullptr;
         return Busy();
     }
     void Took() { --mFramesLeft; }
     void LeftBusy() { mFramesLeft = 0; }
-    ChipRequests& chips() { return mChips; }
 
     // ---- the ring of seconds ----
 
