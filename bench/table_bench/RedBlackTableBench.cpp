@@ -274,10 +274,9 @@ BENCHMARK(BM_RedBlackSecond)->Unit(benchmark::kMicrosecond);
 
 // One frame of the table at its busiest, nothing drawn: 2,000 chips lying,
 // 60 in flight, every thrower ticking, the countdown and its ring running.
-// Quiet frames ask for no chip and make no object or tween; of those, only
-// the one a second in which the countdown's text changes allocates (the text
-// is a new string). Counters: the shares of quiet and of allocating quiet
-// frames, the chips lying and in flight.
+// Quiet frames ask for no chip and make no object or tween, and allocate
+// nothing. Counters: the allocations of a frame and of a quiet one, the
+// shares of quiet and of allocating quiet frames, the chips lying and in flight.
 void BM_RedBlackFrame(benchmark::State& state) {
     RedBlackScreen* table = Booted(state);
     if (!table) return;
