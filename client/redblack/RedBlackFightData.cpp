@@ -215,6 +215,8 @@ RedBlackFightData::SystemList RedBlackFightData::TakeSystems() {
     ENGINE_SLOT(RedBlackFightData, TakeSystems);
     SystemList systems;
     systems.swap(mSystemList);
+    // The sender is one of them: a quit or a bet on the ended table sends nothing rather than through a freed system.
+    mWeb = nullptr;
     return systems;
 }
 

@@ -163,7 +163,7 @@ public:
     int32_t mBlueWinRate = 0;
     RBChipValues mChipNums{};
     const std::string mSelfId;
-    // Owned by mSystemList; none before the entry set it.
+    // Owned by mSystemList; none before the entry set it and once the systems are handed over.
     RedBlackFightNetSystem* mWeb = nullptr;
     // Set by the view when it is made; reads as none once it is released.
     engine::Handle<UIBase> mView;

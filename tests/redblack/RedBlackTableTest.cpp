@@ -120,6 +120,21 @@ TEST_F(RedBlackTable, TheEndedRoundsSystemsAreFreedAtTheEndOfTheFrameNotInsideTh
     EXPECT_EQ(RedBlackRoundPark::Count(), 0u);
 }
 
+// The server's quit ends the round; the quit action run again on that table
+// (the driver leaving it) finds no sender rather than the freed system.
+TEST_F(RedBlackTable, AQuitOnAnEndedTableSendsNothing) {
+    auto table = Enter();
+    PushShow(Show({"a"}, {"b"}));
+    Push(eMsgId::CMD_S2C_GAME_QUIT, game::Quit());
+    Frame();
+    EXPECT_TRUE(table->mSystemList.empty());
+    EXPECT_EQ(table->mWeb, nullptr);
+    const size_t sent = Wire()->sent.size();
+    RunQuit(*table);
+    Frame();
+    EXPECT_EQ(Wire()->sent.size(), sent);
+}
+
 TEST_F(RedBlackTable, TheEnterRequestCarriesTheMatchAndTheOwnHeadAndNeverLogsTheToken) {
     LogCapture log;
     Enter();
