@@ -273,10 +273,11 @@ RedBlackFightData* RedBlackFightDataUtil::mData() {
 
 std::shared_ptr<RedBlackFightData> RedBlackFightDataUtil::Shared() {
     ENGINE_SLOT_STATIC(RedBlackFightDataUtil, Shared);
-    if (mData_) return mData_;
+    if (std::shared_ptr<RedBlackFightData> cached = mData_.lock()) return cached;
     if (!GlobalData::HasInstance()) return nullptr;
-    mData_ = GlobalData::GetData<RedBlackFightData>(eGlobalData::eRedBlackFight);
-    return mData_;
+    std::shared_ptr<RedBlackFightData> table = GlobalData::GetData<RedBlackFightData>(eGlobalData::eRedBlackFight);
+    mData_ = table;
+    return table;
 }
 
 void RedBlackFightDataUtil::ClearData() {

@@ -191,7 +191,9 @@ public:
     static void ClearData();
 
 private:
-    static inline std::shared_ptr<RedBlackFightData> mData_;
+    // Not an owner: the registry is, so the table goes with the client's
+    // singletons at exit, before the engine services its heads' tweens live in.
+    static inline std::weak_ptr<RedBlackFightData> mData_;
 };
 
 class RedFightHelper {

@@ -135,6 +135,18 @@ TEST_F(RedBlackTable, AQuitOnAnEndedTableSendsNothing) {
     EXPECT_EQ(Wire()->sent.size(), sent);
 }
 
+// The registry owns the table, the accessor only finds it: when the client's
+// singletons go at exit, the table goes with them, before the engine its
+// heads' tweens live in.
+TEST_F(RedBlackTable, TheTableGoesWithTheRegistry) {
+    std::weak_ptr<RedBlackFightData> table = Enter();
+    PushShow(Show({"a"}, {"b"}));
+    ASSERT_EQ(RedBlackFightDataUtil::mData(), table.lock().get());
+    GlobalData::Instance().Remove(static_cast<int32_t>(eGlobalData::eRedBlackFight));
+    EXPECT_TRUE(table.expired());
+    EXPECT_EQ(RedBlackFightDataUtil::mData(), nullptr);
+}
+
 TEST_F(RedBlackTable, TheEnterRequestCarriesTheMatchAndTheOwnHeadAndNeverLogsTheToken) {
     LogCapture log;
     Enter();
