@@ -215,6 +215,8 @@ RedBlackFightData::SystemList RedBlackFightData::TakeSystems() {
     ENGINE_SLOT(RedBlackFightData, TakeSystems);
     SystemList systems;
     systems.swap(mSystemList);
+    // The sender is one of them: a quit or a bet on the ended table sends nothing rather than through a freed system.
+    mWeb = nullptr;
     return systems;
 }
 
@@ -271,10 +273,11 @@ RedBlackFightData* RedBlackFightDataUtil::mData() {
 
 std::shared_ptr<RedBlackFightData> RedBlackFightDataUtil::Shared() {
     ENGINE_SLOT_STATIC(RedBlackFightDataUtil, Shared);
-    if (mData_) return mData_;
+    if (std::shared_ptr<RedBlackFightData> cached = mData_.lock()) return cached;
     if (!GlobalData::HasInstance()) return nullptr;
-    mData_ = GlobalData::GetData<RedBlackFightData>(eGlobalData::eRedBlackFight);
-    return mData_;
+    std::shared_ptr<RedBlackFightData> table = GlobalData::GetData<RedBlackFightData>(eGlobalData::eRedBlackFight);
+    mData_ = table;
+    return table;
 }
 
 void RedBlackFightDataUtil::ClearData() {

@@ -163,7 +163,7 @@ public:
     int32_t mBlueWinRate = 0;
     RBChipValues mChipNums{};
     const std::string mSelfId;
-    // Owned by mSystemList; none before the entry set it.
+    // Owned by mSystemList; none before the entry set it and once the systems are handed over.
     RedBlackFightNetSystem* mWeb = nullptr;
     // Set by the view when it is made; reads as none once it is released.
     engine::Handle<UIBase> mView;
@@ -191,7 +191,9 @@ public:
     static void ClearData();
 
 private:
-    static inline std::shared_ptr<RedBlackFightData> mData_;
+    // Not an owner: the registry is, so the table goes with the client's
+    // singletons at exit, before the engine services its heads' tweens live in.
+    static inline std::weak_ptr<RedBlackFightData> mData_;
 };
 
 class RedFightHelper {
