@@ -32,6 +32,9 @@
 #include "bench/table_bench/ReplayBenchGame.h"
 #include "bench/table_bench/GinBenchTable.h"
 #include "bench/table_bench/HoldemBenchTable.h"
+#include "bench/table_bench/RedBlackBenchTable.h"
+#include "client/redblack/RedBlackFightNetSystem.h"
+#include "client/redblack/RedBlackFightStageMgrSystem.h"
 #include "client/gin10/Gin10Rummy.h"
 #include "client/core/MsgMgr.h"
 
@@ -459,5 +462,104 @@ void BM_HoldemReplay(benchmark::State& state) {
     state.counters["folds"] = hand.folds;
 }
 BENCHMARK(BM_HoldemReplay)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The red/black table over the booted client of the replays above; the
+// small game, the gin table and the hold'em table leave it.
+class RedBlackReplayTable {
+public:
+    static RedBlackReplayTable& Get() {
+        static RedBlackReplayTable table;
+        return table;
+    }
+    bool ok() const { return mOk; }
+    const std::string& error() const { return mError; }
+    bench_redblack::RedBlackTable& table() { return mTable; }
+
+    // What the replay of the round must have left: the replay over, the
+    // listed heads' gold less their bets plus their change, the own total,
+    // the settlement taken and its stage playing.
+    static const char* Replayed(const bench_redblack::RecordedRound& round) {
+        using namespace bench_redblack;
+        RedBlackFightData* data = Data();
+        if (!data) return "the replay left no table";
+        if (data->mIsReBuild || RedBlackFightNetSystem::IsReplaying()) return "the replay did not end";
+        for (int32_t s = 0; s < 6; ++s) {
+            std::shared_ptr<RBHeadData> head = data->mPlayers.GetHeadData(s);
+            if (!head || head->mGold != kListedGold - round.bets.Gold(s) + round.settle.goldchange(s))
+                return "the replay did not book a head's bets and change";
+        }
+        if (data->mSelfTotalBetCoin != round.bets.Gold(6)) return "the replay did not count the own bets";
+        if (data->mSettle.goldchange_size() != kSlots) return "the replay did not take the settlement";
+        for (const auto& system : data->mSystemList)
+            if (auto* stages = dynamic_cast<RedBlackFightStageMgrSystem*>(system.get())) {
+                IGameStage* now = stages->GetCurrentStage();
+                if (!now || now->stageName() != static_cast<int32_t>(eRedBlackStage::eSettlement))
+                    return "the replay did not play the settlement";
+                return nullptr;
+            }
+        return "the table has no stage machine";
+    }
+
+private:
+    RedBlackReplayTable() {
+        ReplayTable& booted = ReplayTable::Get();
+        if (!booted.ok()) {
+            mError = booted.error();
+            return;
+        }
+        booted.Leave();
+        bench_gin::LeaveGin();
+        if (bench_holdem::Data()) bench_holdem::HoldemTable::Leave();
+        if (const char* failed = mTable.Enter()) {
+            mError = std::string("the red/black table: ") + failed;
+            return;
+        }
+        mOk = true;
+    }
+    bench_redblack::RedBlackTable mTable;
+    bool mOk = false;
+    std::string mError;
+};
+
+// A returning player's red/black table: the server's record of one round
+// (the show, betting, 20 seconds' totals, the settlement) replayed through
+// the protocol system into a fresh table with its view, heads, stages and
+// chip accounting.
+void BM_RedBlackReplay(benchmark::State& state) {
+    RedBlackReplayTable& table = RedBlackReplayTable::Get();
+    if (!table.ok()) {
+        state.SkipWithError(table.error().c_str());
+        return;
+    }
+    static const bench_redblack::RecordedRound round = bench_redblack::Round(20);
+    static const S2CMsgData record = bench::Frame(eMsgId::CMD_S2C_GAME_PLAY, round.play);
+    struct Leave {
+        ~Leave() { bench_redblack::RedBlackTable::Leave(); }
+    } leave;
+    uint64_t allocs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const char* failed = table.table().NextTable();
+        state.ResumeTiming();
+        if (failed) {
+            state.SkipWithError(failed);
+            return;
+        }
+        const uint64_t before = bench::AllocCount();
+        NetMgr::Instance().HandleMsg(record);
+        allocs += bench::AllocCount() - before;
+        state.PauseTiming();
+        failed = RedBlackReplayTable::Replayed(round);
+        state.ResumeTiming();
+        if (failed) {
+            state.SkipWithError(failed);
+            return;
+        }
+    }
+    state.counters["allocs_per_replay"] =
+        static_cast<double>(allocs) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["packets"] = round.play.list_size();
+}
+BENCHMARK(BM_RedBlackReplay)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

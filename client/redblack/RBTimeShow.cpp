@@ -1,7 +1,9 @@
 #include "client/redblack/RBTimeShow.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "client/core/CompositeFormat.h"
 #include "client/core/CustomDebug.h"
@@ -60,10 +62,24 @@ float RBTimeShow::BeginAni(const std::any& arg) {
 
     engine::Sequence seq = engine::Tweens::NewSequence();
     seq.Insert(0, ScaleTo(view->Time_tr, 1.f).SetEase(engine::Ease::OutBack));
-    auto show = [ring, text, full, format](float v) {
+    // The text changes once a second, to a text formatted here for each second
+    // still to come (up to kCachedSeconds): the countdown's frames format nothing.
+    const int32_t start = static_cast<int32_t>(remain);
+    auto texts = std::make_shared<std::vector<std::string>>();
+    texts->reserve(static_cast<size_t>(std::min(start, kCachedSeconds)) + 1);
+    for (int32_t s = 0; s <= std::min(start, kCachedSeconds); ++s) texts->push_back(CompositeFormatArgs(format, s));
+    auto show = [ring, text, full, format, texts, shown = std::make_shared<int32_t>(-1)](float v) {
         // A show without a betting time has an empty ring, not 0/0.
         if (engine::Image* r = ring.Get()) r->SetFillAmount(full > 0.f ? v / full : 0.f);
-        if (engine::Text* t = text.Get()) t->SetText(CompositeFormatArgs(format, static_cast<int32_t>(v)));
+        const int32_t seconds = static_cast<int32_t>(v);
+        if (seconds == *shown) return;
+        *shown = seconds;
+        engine::Text* t = text.Get();
+        if (!t) return;
+        if (seconds >= 0 && static_cast<size_t>(seconds) < texts->size())
+            t->SetText((*texts)[static_cast<size_t>(seconds)]);
+        else
+            t->SetText(CompositeFormatArgs(format, seconds));
     };
     show(remain);
     seq.Insert(0, engine::Tweens::Value(remain, 0.f, remain, show).SetEase(engine::Ease::Linear));

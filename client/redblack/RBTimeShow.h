@@ -18,6 +18,8 @@ public:
     static constexpr int32_t kWarnSound = 16;
     static constexpr float kWarnBefore = 5.f;
     static constexpr float kScaleTime = 0.3f;
+    // The seconds whose texts are made when the countdown starts; longer ones are made as they come.
+    static constexpr int32_t kCachedSeconds = 120;
 
     // The full betting time in seconds and the end of betting in ms since 1970 UTC.
     RBTimeShow(float time, int64_t endUtcTime);

@@ -33,13 +33,6 @@ std::weak_ptr<IWebFuction>& ClosingRegistered() {
     return web;
 }
 
-// Made at the first table, after the engine's services, so a table cached at
-// exit goes before the tweens and the bus its systems let go of.
-std::shared_ptr<RedBlackFightData>& Cached() {
-    static std::shared_ptr<RedBlackFightData> data;
-    return data;
-}
-
 std::vector<std::shared_ptr<void>>& Parked() {
     static std::vector<std::shared_ptr<void>> parked;
     return parked;
@@ -222,6 +215,8 @@ RedBlackFightData::SystemList RedBlackFightData::TakeSystems() {
     ENGINE_SLOT(RedBlackFightData, TakeSystems);
     SystemList systems;
     systems.swap(mSystemList);
+    // The sender is one of them: a quit or a bet on the ended table sends nothing rather than through a freed system.
+    mWeb = nullptr;
     return systems;
 }
 
@@ -278,16 +273,16 @@ RedBlackFightData* RedBlackFightDataUtil::mData() {
 
 std::shared_ptr<RedBlackFightData> RedBlackFightDataUtil::Shared() {
     ENGINE_SLOT_STATIC(RedBlackFightDataUtil, Shared);
-    std::shared_ptr<RedBlackFightData>& cached = Cached();
-    if (cached) return cached;
+    if (std::shared_ptr<RedBlackFightData> cached = mData_.lock()) return cached;
     if (!GlobalData::HasInstance()) return nullptr;
-    cached = GlobalData::GetData<RedBlackFightData>(eGlobalData::eRedBlackFight);
-    return cached;
+    std::shared_ptr<RedBlackFightData> table = GlobalData::GetData<RedBlackFightData>(eGlobalData::eRedBlackFight);
+    mData_ = table;
+    return table;
 }
 
 void RedBlackFightDataUtil::ClearData() {
     ENGINE_SLOT_STATIC(RedBlackFightDataUtil, ClearData);
-    Cached().reset();
+    mData_.reset();
 }
 
 void RedFightHelper::DoAllAction(RedFightActionName group) {

@@ -163,7 +163,7 @@ public:
     int32_t mBlueWinRate = 0;
     RBChipValues mChipNums{};
     const std::string mSelfId;
-    // Owned by mSystemList; none before the entry set it.
+    // Owned by mSystemList; none before the entry set it and once the systems are handed over.
     RedBlackFightNetSystem* mWeb = nullptr;
     // Set by the view when it is made; reads as none once it is released.
     engine::Handle<UIBase> mView;
@@ -189,6 +189,11 @@ public:
     static RedBlackFightData* mData();
     static std::shared_ptr<RedBlackFightData> Shared();
     static void ClearData();
+
+private:
+    // Not an owner: the registry is, so the table goes with the client's
+    // singletons at exit, before the engine services its heads' tweens live in.
+    static inline std::weak_ptr<RedBlackFightData> mData_;
 };
 
 class RedFightHelper {

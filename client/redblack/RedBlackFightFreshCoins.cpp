@@ -116,8 +116,10 @@ void RedBlackFightFreshCoins::CalcSubInfo() {
         sub = CustomPerPlayerRaiseInfo();
         if (s >= now.size()) continue;
         sub.roleId = now[s].roleId;
+        // The server's counts are taken as sent: a difference beyond 32 bits is clamped, never wrapped.
         for (int32_t k = 0; k < kRBCounterCount; ++k)
-            sub.goldList[k] = now[s].goldList[k] - (pre && s < pre->size() ? (*pre)[s].goldList[k] : 0);
+            sub.goldList[k] = RBSums::Clamp32(int64_t{now[s].goldList[k]} -
+                                              (pre && s < pre->size() ? (*pre)[s].goldList[k] : 0));
     }
     // Slot 7 keeps everybody outside the seven heads. The own chips are taken
     // off once: they fly from seat 6 only, also when the player holds a top slot.
@@ -130,7 +132,8 @@ void RedBlackFightFreshCoins::CalcSubInfo() {
             if (ownTaken) continue;
             ownTaken = true;
         }
-        for (int32_t k = 0; k < kRBCounterCount; ++k) other.goldList[k] -= sub.goldList[k];
+        for (int32_t k = 0; k < kRBCounterCount; ++k)
+            other.goldList[k] = RBSums::Clamp32(int64_t{other.goldList[k]} - sub.goldList[k]);
     }
 }
 
@@ -206,7 +209,8 @@ void UIHeadThrowGold::Fresh(IHeadInfo* info) {
     IHeadThrowGold* head = UIHeadTool::GetData<IHeadThrowGold>(info);
     if (!head) return;
     if (CustomPerPlayerRaiseInfo* got = head->mGoldInfo()) {
-        for (int32_t k = 0; k < kRBCounterCount; ++k) _mCount[k] += std::max(0, got->goldList[k]);
+        for (int32_t k = 0; k < kRBCounterCount; ++k)
+            _mCount[k] = RBSums::Clamp32(int64_t{_mCount[k]} + std::max(0, got->goldList[k]));
         got->goldList.fill(0);
     }
     if (_mContinueShake) return;

@@ -138,9 +138,6 @@ void RedBlackFightNetSystem::EndGame() {
     if (std::shared_ptr<RedBlackFightData> table = mTable_.lock()) {
         auto systems = std::make_shared<RedBlackFightData::SystemList>(table->TakeSystems());
         if (!systems->empty()) RedBlackRoundPark::Park(systems);
-        // The table data outlives this system in the registry: no later touch
-        // may send through it.
-        if (table->mWeb == this) table->mWeb = nullptr;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -225,6 +226,25 @@ TEST_F(ChipFlights, AFlightsChipsStartTogetherAndSpreadOverTheirArea) {
     UIHeadTool::CreateGold(0, 5, 1, from);
     EXPECT_EQ(log.Count("failed to find a red/black"), 2);
     EXPECT_EQ(table->mGoldObs.size(), 3u);
+}
+
+// Counts far apart from one second to the next, as a broken server could send
+// them: the differences are clamped to 32 bits, so a fall never reads as a
+// huge rise that the heads would throw.
+TEST_F(ChipFlights, DifferencesBeyond32BitsAreClampedNotWrapped) {
+    Enter();
+    PushShow(Show({"r0"}, {}));
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+    std::vector<game::PerPlayerRaiseInfo> heads(7, Entry("", 2, {}));
+    heads[0] = Entry("r0", 0, {2000000000, -2000000000});
+    PushSecond(Second(heads, {kMax, kMin}, {}, {}));
+    heads[0] = Entry("r0", 0, {-2000000001, 2000000000});
+    PushSecond(Second(heads, {kMin, kMax}, {}, {}));
+    const auto& sub = Coins()->SubInfos();
+    EXPECT_EQ(sub[0].goldList[0], kMin);
+    EXPECT_EQ(sub[0].goldList[1], kMax);
+    EXPECT_EQ(sub[7].goldList[0], 0) << "the others' fall less the head's fall, each clamped";
+    EXPECT_EQ(sub[7].goldList[1], 0);
 }
 
 // Over a scripted round with the own player in top slot 1, once the throwers

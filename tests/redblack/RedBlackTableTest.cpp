@@ -120,6 +120,33 @@ TEST_F(RedBlackTable, TheEndedRoundsSystemsAreFreedAtTheEndOfTheFrameNotInsideTh
     EXPECT_EQ(RedBlackRoundPark::Count(), 0u);
 }
 
+// The server's quit ends the round; the quit action run again on that table
+// (the driver leaving it) finds no sender rather than the freed system.
+TEST_F(RedBlackTable, AQuitOnAnEndedTableSendsNothing) {
+    auto table = Enter();
+    PushShow(Show({"a"}, {"b"}));
+    Push(eMsgId::CMD_S2C_GAME_QUIT, game::Quit());
+    Frame();
+    EXPECT_TRUE(table->mSystemList.empty());
+    EXPECT_EQ(table->mWeb, nullptr);
+    const size_t sent = Wire()->sent.size();
+    RunQuit(*table);
+    Frame();
+    EXPECT_EQ(Wire()->sent.size(), sent);
+}
+
+// The registry owns the table, the accessor only finds it: when the client's
+// singletons go at exit, the table goes with them, before the engine its
+// heads' tweens live in.
+TEST_F(RedBlackTable, TheTableGoesWithTheRegistry) {
+    std::weak_ptr<RedBlackFightData> table = Enter();
+    PushShow(Show({"a"}, {"b"}));
+    ASSERT_EQ(RedBlackFightDataUtil::mData(), table.lock().get());
+    GlobalData::Instance().Remove(static_cast<int32_t>(eGlobalData::eRedBlackFight));
+    EXPECT_TRUE(table.expired());
+    EXPECT_EQ(RedBlackFightDataUtil::mData(), nullptr);
+}
+
 TEST_F(RedBlackTable, TheEnterRequestCarriesTheMatchAndTheOwnHeadAndNeverLogsTheToken) {
     LogCapture log;
     Enter();

@@ -192,6 +192,7 @@ TEST_F(RedBlackView, TheCountdownStartsFromWhatIsLeftOfTheBettingTime) {
         {"12 s of 20", 20.f, 12000, 0.6f, "12s"},  {"the full time", 20.f, 20000, 1.f, "20s"},
         {"a past end", 20.f, -3000, 0.f, "0s"},    {"an end beyond the full time", 20.f, 30000, 1.f, "20s"},
         {"no betting time", 0.f, 10000, 0.f, "0s"},
+        {"more seconds than the texts made at the start", 200.f, 150000, 0.75f, "150s"},
     };
     for (const Row& row : rows) {
         RBTimeShow countdown(row.full, engine::Time::UtcNowMs() + row.leftMs);
