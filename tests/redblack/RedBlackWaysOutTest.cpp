@@ -1,0 +1,99 @@
+// Every way a stay at the red/black table ends lands in the lobby and leaves
+// nothing of the table behind: no view, connection, handler, bus
+// subscription, routine, timer, tween or parked round.
+#include <functional>
+#include <string>
+
+#include "client/core/MsgMgr.h"
+#include "client/core/TimerNew.h"
+#include "client/net/NetMgr.h"
+#include "client/redblack/RedBlackFightData.h"
+#include "client/redblack/rbWeb.h"
+#include "client/redblack/red_black_view.h"
+#include "client/ui/UIManager.h"
+#include "engine/routine/Routines.h"
+#include "engine/scene/World.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
+#include "tests/redblack/RedBlackTaps.h"
+#include "tests/redblack/RedBlackViewFixture.h"
+
+namespace poke::test {
+namespace {
+
+struct Left {
+    long bus = 0, handlers = 0, routines = 0, timers = 0, tweens = 0;
+    bool operator==(const Left&) const = default;
+};
+
+Left Count() {
+    Left c;
+    for (int32_t id = 0; id < 1 << 14; ++id) c.bus += MsgMgr::Instance().SubscriberCount(static_cast<eMsg>(id));
+    for (int32_t id = 0; id < 1 << 16; ++id)
+        c.handlers += static_cast<long>(NetMgr::Instance().HandlerCount(static_cast<eMsgId>(id)));
+    c.routines = static_cast<long>(engine::Routines::Count());
+    c.timers = TimerNew::PendingCount();
+    c.tweens = static_cast<long>(engine::TweenManager::Instance().ActiveCount());
+    return c;
+}
+
+std::string Describe(const Left& c) {
+    return "bus=" + std::to_string(c.bus) + " handlers=" + std::to_string(c.handlers) + " routines=" +
+           std::to_string(c.routines) + " timers=" + std::to_string(c.timers) + " tweens=" + std::to_string(c.tweens);
+}
+
+class WaysOut : public RedBlackViewFixture {
+public:
+    void SetUp() override {
+        RedBlackViewFixture::SetUp();
+        engine::World::Instance().CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+    }
+};
+
+TEST_F(WaysOut, EveryWayOutLandsInTheLobbyAndLeavesNothingOfTheTable) {
+    struct Way {
+        const char* what;
+        std::function<void(WaysOut&)> leave;
+    } ways[] = {
+        {"the close button",
+         [](WaysOut&) {
+             Tap(View()->btnMenu_tr->gameObject());
+             Tap(View()->BtnClose_tr->gameObject());
+         }},
+        {"the server's quit",
+         [](WaysOut& t) { t.Push(eMsgId::CMD_S2C_GAME_QUIT, game::EnterGameRsp()); }},
+        {"a refused enter (the common error)",
+         [](WaysOut& t) { t.Push(eMsgId::CMD_S2C_GAME_ENTER, game::EnterGameRsp(), 5); }},
+        {"a refused enter (maintenance)",
+         [](WaysOut& t) { t.Push(eMsgId::CMD_S2C_GAME_ENTER, game::EnterGameRsp(), 169); }},
+        {"the final connect time-out", [](WaysOut&) { rbWeb::Current()->TryTimeOutCallBack(); }},
+        {"the back key", [](WaysOut&) { UIManager::Instance().BackBefore(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        Frame();
+        const Left before = Count();
+        const int lobbies = OpenedCount("lobby_view_v2");
+        Enter();
+        PushShow(Show({"a", "b"}, {"c"}));
+        Push(eMsgId::CMD_S2C_GAME_BLACKRED_TURN, Status(game::Statenotify::GamePlayerBet));
+        // Mid-betting: chips in flight, the countdown and the ring running.
+        Run(4.0);
+        ASSERT_NE(View(), nullptr);
+        way.leave(*this);
+        if (HasFatalFailure()) return;
+        Run(3.0);
+        EXPECT_GT(OpenedCount("lobby_view_v2"), lobbies) << "it lands in the lobby";
+        EXPECT_EQ(View(), nullptr);
+        EXPECT_FALSE(rbWeb::Current());
+        EXPECT_EQ(NetMgr::Instance().GetGameWeb(), nullptr);
+        EXPECT_EQ(NetMgr::Instance().HandlerCount(eMsgId::CMD_S2C_GAME_BLACKRED_RAISE), 0u);
+        EXPECT_EQ(RedBlackRoundPark::Count(), 0u);
+        const Left after = Count();
+        EXPECT_EQ(after, before) << "before: " << Describe(before) << "\nafter:  " << Describe(after);
+        UIManager::Instance().CloseAll();
+    }
+}
+
+}  // namespace
+}  // namespace poke::test
