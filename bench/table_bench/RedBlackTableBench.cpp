@@ -3,7 +3,8 @@
 // and the heads; the connection swallows every request and the server's
 // frames, built once, go through the network manager. Measured: one second's
 // totals with every head and the others betting, one frame of the table at
-// its busiest and that frame drawn.
+// its busiest, the frame the payout starts every chip's flight in, and the
+// busiest frame drawn.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "client/core/IMsg.h"
 #include "client/core/MsgMgr.h"
 #include "client/net/NetMgr.h"
+#include "client/redblack/RBWinEffects.h"
 #include "client/redblack/RedBlackFightData.h"
 #include "client/redblack/RedBlackFightPlayerSystem.h"
 #include "client/redblack/RedBlackFightStageMgrSystem.h"
@@ -318,6 +320,42 @@ void BM_RedBlackFrame(benchmark::State& state) {
     state.counters["desk_chips"] = static_cast<double>(desk) / n;
 }
 BENCHMARK(BM_RedBlackFrame)->Unit(benchmark::kMicrosecond);
+
+// The frame in which the payout starts its last step: every chip on the desk
+// (2,000 lying, those in flight) starts its flight to the three winners'
+// heads, and the frame runs. The desk is laid again for every measure.
+void BM_RedBlackPayout(benchmark::State& state) {
+    RedBlackScreen* table = Booted(state);
+    if (!table) return;
+    uint64_t chips = 0, allocs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const char* failed = table->Busy();
+        RedBlackFightData* data = Data();
+        std::vector<glm::vec3> heads;
+        for (int32_t slot : {0, 3, 6})
+            if (engine::GameObject* head = RedBlackFightPlayerSystem::HeadAnchor(slot))
+                if (engine::RectTransform* at = engine::RectTransform::Of(head)) heads.push_back(at->position());
+        if (!failed && (!data || heads.size() != 3)) failed = "the table has no desk or no heads to pay";
+        const RBChipList desk = data ? data->mGoldObs : RBChipList{};
+        state.ResumeTiming();
+        if (failed) {
+            state.SkipWithError(failed);
+            return;
+        }
+        const uint64_t before = bench::AllocCount();
+        RBWinGoldsV2::Move2DeskPos(desk, heads);
+        engine::Engine::Instance().Step(kFrame);
+        allocs += bench::AllocCount() - before;
+        chips += desk.size();
+        state.PauseTiming();
+        table->LeftBusy();
+        state.ResumeTiming();
+    }
+    state.counters["chips"] = PerIteration(chips, state);
+    state.counters["allocs"] = PerIteration(allocs, state);
+}
+BENCHMARK(BM_RedBlackPayout)->Unit(benchmark::kMillisecond);
 
 // That table drawn at 1280x720 off screen and read back as RGBA; a frame is
 // stepped between two draws, outside the measure.
