@@ -87,10 +87,9 @@ def table_round(shots, n, after_gold, cut=False):
     steps += shot(shots, "hint") if n == 1 else []
     steps += ["press malay/tipped", "wait hand 16 within 300", "wait frames 60"]
     if cut:
-        # The answer is cut: the client goes back to the lobby, whose new-game notice greets it, and enters
-        # again; the replay lays the table and the hand as they stood after the answer.
-        steps += [f"press {NOTICE_CLOSE}", "wait closed newGameTips_view within 300", "wait view malayRy_view within 900",
-                  "wait hand 16 within 600", "wait frames 60"]
+        # The answer is cut: the client passes through the lobby (too briefly for its new-game notice) and
+        # enters again; the replay lays the table and the hand as they stood after the answer.
+        steps += ["wait view malayRy_view within 900", "wait hand 16 within 600", "wait frames 60"]
         steps += shot(shots, "replayed")
     steps += [
               "wait turn within 900", f"press {HINT}", "wait frames 10", "press malay/tipped",
@@ -119,8 +118,8 @@ def drive(shots, cut=False):
              "wait view malayRy_view within 900", "wait hand 20 within 600", "wait frames 90"]
     steps += shot(shots, "reentered")
     text = "\n".join(steps) + "\n" + table_round(shots, 1, first, cut)
-    # The new-game notice greets the lobby once (during the cut, when there is one).
-    steps = [] if cut else [f"press {NOTICE_CLOSE}", "wait closed newGameTips_view within 300"]
+    # The new-game notice greets the first lobby the client stays in.
+    steps = [f"press {NOTICE_CLOSE}", "wait closed newGameTips_view within 300"]
     steps += ["wait frames 120", road.COUNT.strip(), f"press {MALAY_TILE}", "wait view PlayInfo_view within 300",
               "wait frames 20"]
     steps += shot(shots, "stake")
