@@ -129,11 +129,12 @@ void rb_list_view::CloseSelf() {
 
 void rb_list_view::OnRelease() {
     ENGINE_SLOT_OVERRIDE(rb_list_view, poke::UIBase, OnRelease);
-    UIBase::OnRelease();
     StopRows();
     TextureGC::GC(kTextureUseSeconds);
     if (mSubscribed_) MsgMgr::Instance().UnRegist(eMsg::eRBPlayerListBack, this);
     mSubscribed_ = false;
+    // Last: outside a frame the base destroys this component at once.
+    UIBase::OnRelease();
 }
 
 bool rb_list_view::HandleMsg(int32_t sender, eMsg ms, const std::any& extra) {

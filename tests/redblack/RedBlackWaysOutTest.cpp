@@ -6,6 +6,7 @@
 
 #include "client/core/MsgMgr.h"
 #include "client/core/TimerNew.h"
+#include "client/lobby/GameLobby.h"
 #include "client/net/NetMgr.h"
 #include "client/redblack/RedBlackFightData.h"
 #include "client/redblack/rbWeb.h"
@@ -47,6 +48,14 @@ public:
     void SetUp() override {
         RedBlackViewFixture::SetUp();
         engine::World::Instance().CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+        // Built-in pictures only: a head download is the picture service's routine, not the table's.
+        if (common::PlayerInfo* own = GameLobby::Instance().Player()) own->mutable_headinfo()->set_avator("");
+    }
+    static game::BeginGameShow PlainShow() {
+        game::BeginGameShow show = Show({"a", "b"}, {"c"});
+        for (auto& p : *show.mutable_richmanlist()) p.mutable_headinfo()->set_avator("");
+        for (auto& p : *show.mutable_winmanlist()) p.mutable_headinfo()->set_avator("");
+        return show;
     }
 };
 
@@ -75,7 +84,7 @@ TEST_F(WaysOut, EveryWayOutLandsInTheLobbyAndLeavesNothingOfTheTable) {
         const Left before = Count();
         const int lobbies = OpenedCount("lobby_view_v2");
         Enter();
-        PushShow(Show({"a", "b"}, {"c"}));
+        PushShow(PlainShow());
         Push(eMsgId::CMD_S2C_GAME_BLACKRED_TURN, Status(game::Statenotify::GamePlayerBet));
         // Mid-betting: chips in flight, the countdown and the ring running.
         Run(4.0);

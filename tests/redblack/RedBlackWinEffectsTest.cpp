@@ -117,13 +117,18 @@ TEST_F(WinEffects, BlueWinningGathersTheLostChipsAtTheBlueJokerSpreadsThemOverBl
         EXPECT_EQ(World(blue[i].Get()), blueAt[i]);
     }
 
-    Run(0.8);
+    // Up to the spread's start, where each lost chip's flight begins.
+    Run(0.7 - 1e-4);
+    std::vector<glm::vec3> spreadFrom;
+    for (const auto& chip : lost) spreadFrom.push_back(World(chip.Get()));
+    Run(2e-4);
     EXPECT_EQ(sounds->Count(RBWinGoldsV2::kCoinSound), 2);
     engine::RectTransform* area = View()->Blue_tr;
-    for (const auto& chip : lost) {
+    for (size_t i = 0; i < lost.size(); ++i) {
+        const auto& chip = lost[i];
         const engine::Tween& move = Move(chip);
         ASSERT_TRUE(move.IsActive());
-        const glm::vec3 d0 = World(chip.Get());
+        const glm::vec3 d0 = spreadFrom[i];
         const double took = move.Duration();
         (void)move.Complete();
         const glm::vec3 landed = World(chip.Get());

@@ -291,7 +291,11 @@ TEST_F(RedBlackLoopback, TheEnterTravelsOverWssAndARefusedCertificateEndsInTheLo
             ASSERT_TRUE(StepUntil([&] { return Received(S::kGameEnter); })) << "the enter reaches the server";
             EXPECT_EQ(relay.Handshakes(), 1u);
             ExpectEnter(Sent(S::kGameEnter)[0]);
-            Step([] { return RedBlackFightData::mShowData != nullptr; });
+            // The service takes the enter a moment after it arrived: step it until the show is in.
+            ASSERT_TRUE(StepUntil([&] {
+                service->RedBlackStep();
+                return RedBlackFightData::mShowData != nullptr;
+            }));
             RunQuit(*Table());
             ASSERT_TRUE(StepUntil([&] { return Received(S::kGameQuit); })) << "the quit goes out before the close";
         } else {
