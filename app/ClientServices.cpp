@@ -67,6 +67,7 @@
 #include "client/lobby/views/LobbyViewHost.h"
 #include "client/gin13/SettleViews.h"
 #include "client/lobby/views/LobbyViews.h"
+#include "client/store/views/StoreViews.h"
 #include "client/glue/toolbox/ToolboxHeadImage.h"
 #include "client/content/assets/AvatorSetUtil.h"
 #include "client/login/GameLogin.h"
@@ -522,6 +523,7 @@ void InstallHooks() {
     RegisterUiViews();
     RegisterLoginViews();
     RegisterLobbyViews();
+    RegisterStoreViews();
     RegisterSettleViews();
     PlayInfo_view::Register();
     RegisterGameChatViews();

@@ -46,6 +46,7 @@ LAYERS = [
     ("client/texas", "14 texas: Texas hold'em, the table data, protocol, stages, action bar, view, hand values, odds, local server"),
     ("client/tutorial", "17 tutorials: the manager, its step files and kinds, the overlay; above the games they guide"),
     ("client/login", "8 login: the login manager, routes, caches and views; it enters the lobby"),
+    ("client/store/views", "18 store views: the store, the in-game store, the wallet and its screens; above the login layer whose web page they use"),
     ("client/redblack", "15 redblack: the red/black betting table, above the login layer that holds its signal icon"),
     ("client/redblack/localserver", "16 red/black demo server: its in-process connection and timeline; above the table whose messages it speaks"),
     ("client/glue", "glue above every subsystem it serves, so listed after them (the Lua toolbox)"),
