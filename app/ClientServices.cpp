@@ -49,6 +49,9 @@
 #include "client/teenpatti/TeenPattiInstall.h"
 #include "client/texas/TexasInstall.h"
 #include "client/table/GameCommonBtn.h"
+#include "client/table/InnerStoreReach.h"
+#include "client/table/gamechat_view_v1.h"
+#include "client/ui/top_view.h"
 #include "client/table/chat_warm_view.h"
 #include "client/glue/startup/PlayerInfoUtil.h"
 #include "client/core/RoutineRunner.h"
@@ -245,11 +248,7 @@ public:
 // the toasts through its hooks.
 void InstallCommonTableButtons() {
     GameCommonBtn::Hooks hooks;
-    hooks.openGoldStore = [] {
-        constexpr int kGoldPage = 0;
-        if (auto opened = UIManager::Instance().OpenView("innerStore_view", false, {std::any(kGoldPage)}); !opened)
-            CustomDebug::LogWarning("failed to open innerStore_view: " + opened.error().message);
-    };
+    hooks.openGoldStore = [] { InnerStoreReach::Open(InnerStoreReach::kGoldPage); };
     // The session keeps no online-reward progress: none taken of five.
     hooks.rewardsNum = [] { return 0; };
     hooks.rewardsSchedule = [] { return std::string("0/5"); };
@@ -402,6 +401,11 @@ void InstallAppHosts() {
     // The red/black table: its entry and connection owner under the lobby's entries, its systems and view.
     InstallRedBlackTable();
     InstallCommonTableButtons();
+    // The table chat's gold shortfall and the top layer's release reach the in-game store.
+    gamechat_view_v1::Hooks chat;
+    chat.openGoldStore = [] { InnerStoreReach::Open(InnerStoreReach::kGoldPage); };
+    gamechat_view_v1::SetHooks(std::move(chat));
+    top_view::SetPanelCloser(&InnerStoreReach::Close);
     // One source tells the lobby which tables are open.
     enter::GameEntries::SetTableFlags([] {
         LobbyTableFlags flags;
@@ -445,14 +449,14 @@ void InstallAppHosts() {
     tableView.vibrate = [] {
         if (SystemSetting::Instance().Vibration()) engine::DeviceBridge::Vibrate();
     };
-    // The in-game store and the task dial are opened by name; closing one that is not open does nothing.
+    // The task dial is opened by name; closing either when it is not open does nothing.
     tableView.closeStoreAndDial = [] {
+        InnerStoreReach::Close();
         UIManager& ui = UIManager::Instance();
-        for (const char* name : {"innerStore_view", "innerDial_view"}) {
-            ui.CloseView(name);
-            for (UIBase* pop : ui.PopViews())
-                if (pop && pop->ViewName() == name) ui.CloseView(name, pop);
-        }
+        constexpr const char* kDial = "innerDial_view";
+        ui.CloseView(kDial);
+        for (UIBase* pop : ui.PopViews())
+            if (pop && pop->ViewName() == kDial) ui.CloseView(kDial, pop);
     };
     FillGin13TableViewHooks(tableView);
     game_view::SetHooks(std::move(tableView));

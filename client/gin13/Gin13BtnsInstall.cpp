@@ -9,6 +9,7 @@
 #include "client/gin13/Gin13Rummy.h"
 #include "client/gin13/Gin13Stages.h"
 #include "client/lobby/GameLobby.h"
+#include "client/table/InnerStoreReach.h"
 #include "client/table/GinBtnsListenerBase.h"
 #include "client/table/game_view.h"
 #include "client/ui/UIManager.h"
@@ -17,8 +18,6 @@
 namespace poke {
 
 namespace {
-
-constexpr int kGoldPage = 0;
 
 void OpenByName(const std::string& name, const ViewArgs& args = {}) {
     auto opened = UIManager::Instance().OpenView(name, false, args);
@@ -55,7 +54,7 @@ void InstallGin13Buttons(Gin13SettingSwitch sound, Gin13SettingSwitch vibration)
         else
             OpenByName(kDial);
     };
-    hooks.openGoldStore = [] { OpenByName("innerStore_view", {std::any(kGoldPage)}); };
+    hooks.openGoldStore = [] { InnerStoreReach::Open(InnerStoreReach::kGoldPage); };
     hooks.requestAllDropCards = [] {
         if (!Gin13Rummy::HasInstance()) return;
         game::GetAllDropCard ask;

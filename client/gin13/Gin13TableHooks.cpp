@@ -14,6 +14,7 @@
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/SeasonManager.h"
 #include "client/social/ChatRedPoint.h"
+#include "client/table/InnerStoreReach.h"
 #include "client/table/CardOperator.h"
 #include "client/ui/UIManager.h"
 #include "engine/patch/PatchSlot.h"
@@ -77,8 +78,11 @@ void FillGin13TableViewHooks(game_view::Hooks& hooks) {
         if (table) GuardedCall(CaughtAs::Error, "read the spin conditions", [&] { count = table->GetInt(row, "count"); });
         return count;
     };
-    // The store and the task dial are not in this client yet.
-    hooks.closeTopPanels = [] { jiesuan_view::CloseView(); };
+    // The in-game store closes with the board; the task dial is not in this client yet.
+    hooks.closeTopPanels = [] {
+        InnerStoreReach::Close();
+        jiesuan_view::CloseView();
+    };
     hooks.effects = []() -> std::shared_ptr<view_effect> {
         return XLuaMgr::HasInstance() ? XLuaMgr::Instance().mViewEffect() : nullptr;
     };

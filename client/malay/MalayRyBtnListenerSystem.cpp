@@ -22,6 +22,7 @@
 #include "client/malay/OnlineRewardMalayRy.h"
 #include "client/malay/malayRy_view.h"
 #include "client/net/protocol/NetMsg.h"
+#include "client/table/InnerStoreReach.h"
 #include "client/table/chat_warm_view.h"
 #include "client/table/gamechat_view_v1.h"
 #include "client/ui/UIManager.h"
@@ -255,7 +256,7 @@ void MalayRyBtnListenerSystem::OnClickHelp() {
 void MalayRyBtnListenerSystem::OnClickStore() {
     ENGINE_SLOT(MalayRyBtnListenerSystem, OnClickStore);
     CloseAllTop();
-    Open("innerStore_view", {std::any(kGoldPage)});
+    InnerStoreReach::Open(kGoldPage);
 }
 
 void MalayRyBtnListenerSystem::CancelTrusteCancel() {

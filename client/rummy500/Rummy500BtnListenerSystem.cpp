@@ -18,6 +18,7 @@
 #include "client/net/protocol/NetMsg.h"
 #include "client/rummy500/Rummy500Data.h"
 #include "client/rummy500/rummy500_view.h"
+#include "client/table/InnerStoreReach.h"
 #include "client/table/TableSprites.h"
 #include "client/table/chat_warm_view.h"
 #include "client/table/gamechat_view_v1.h"
@@ -43,7 +44,6 @@ namespace {
 constexpr int32_t kPointDetailsRow = 4;
 constexpr int32_t kHelpRules = 0;
 constexpr int32_t kHelpRulesTab = 1;
-constexpr int32_t kGoldPage = 0;
 
 Rummy500BtnListenerSystem::Hooks& Installed() {
     static Rummy500BtnListenerSystem::Hooks hooks;
@@ -497,7 +497,7 @@ void Rummy500BtnListenerSystem::TopWindowLogic() {
     Button(view->btnOnlineReward_tr, [this] { OpenTop(Top::Reward); });
     Button(view->BtnStore_tr, [this] {
         CloseAllTop();
-        Open("innerStore_view", {std::any(kGoldPage)});
+        InnerStoreReach::Open(InnerStoreReach::kGoldPage);
     });
     _switchBtnWarp = Button(view->BtnSwitchTable_tr, [this] {
         CloseAllTop();

@@ -12,6 +12,7 @@
 #include "client/rummy500/Rummy500Data.h"
 #include "client/rummy500/Rummy500Ui.h"
 #include "client/rummy500/rummy500_view.h"
+#include "client/table/InnerStoreReach.h"
 #include "client/table/TableCardSingleGet.h"
 #include "client/ui/UIManager.h"
 #include "engine/scene/GameObject.h"
@@ -197,7 +198,7 @@ void Rummy500eSettlement::begin() {
 void Rummy500eSettlement::OpenBoard() {
     ENGINE_SLOT(Rummy500eSettlement, OpenBoard);
     CloseIfOpen("innerDial_view");
-    CloseIfOpen("innerStore_view");
+    InnerStoreReach::Close();
     if (TableCardSingleGet::HasInstance()) TableCardSingleGet::Instance().ReleaseAllCard();
     Open("ry500jiesuan_view");
     HideStartBanner();

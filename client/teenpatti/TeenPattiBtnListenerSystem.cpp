@@ -8,6 +8,7 @@
 #include "client/core/MsgMgr.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/net/protocol/MsgId.h"
+#include "client/table/InnerStoreReach.h"
 #include "client/table/GameCommonBtn.h"
 #include "client/table/chat_warm_view.h"
 #include "client/table/gamechat_view_v1.h"
@@ -264,7 +265,7 @@ void TeenPattiBtnListenerSystem::OnClickStore(engine::PointerEventData& ev, engi
     ENGINE_SLOT(TeenPattiBtnListenerSystem, OnClickStore, ev, ob);
     const TeenPattiData* data = Data();
     const bool gem = data && data->mIsGemTable;
-    Open("innerStore_view", {std::any(gem ? TeenPattiPanelSystem::kDiamondPage : TeenPattiPanelSystem::kGoldPage)});
+    InnerStoreReach::Open(gem ? TeenPattiPanelSystem::kDiamondPage : TeenPattiPanelSystem::kGoldPage);
 }
 
 void TeenPattiBtnListenerSystem::OnClickEmojiBtnClick(engine::PointerEventData& ev, engine::GameObject* ob) {

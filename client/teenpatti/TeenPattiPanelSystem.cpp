@@ -9,6 +9,7 @@
 #include "client/core/MsgMgr.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/lobby/GameLobby.h"
+#include "client/table/InnerStoreReach.h"
 #include "client/table/TableSprites.h"
 #include "client/teenpatti/TeenPattiData.h"
 #include "client/teenpatti/TeenPattiViewNodes.h"
@@ -454,9 +455,7 @@ void TeenPattiPanelSystem::RefBetTips() {
     } else if (count == 1.f) {
         StartTwinkle(true);
     } else if (count == 0.f) {
-        auto opened = UIManager::Instance().OpenView(
-            "innerStore_view", false, {std::any(data->mIsGemTable ? kDiamondPage : kGoldPage)});
-        if (!opened) CustomDebug::LogWarning("failed to open the store: " + opened.error().message);
+        InnerStoreReach::Open(data->mIsGemTable ? kDiamondPage : kGoldPage);
         EndTwinkle();
     }
 }
