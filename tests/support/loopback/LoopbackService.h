@@ -29,7 +29,7 @@ namespace poke::test {
 // The one stand-in for the service's servers, on 127.0.0.1 and ports the
 // system picks: the login server's HTTP step at the client's login path and
 // the lobby server over WebSocket (role login, heartbeats, stake tables, match
-// requests; pushes on demand) and a game server over WebSocket (13-card or gin)
+// requests, the shop's money rows; pushes on demand) and a game server over WebSocket (13-card or gin)
 // (enter, heartbeats, picks, discards and declares answered; deals, turns and
 // the rest pushed by the test). Every device-verify
 // token it receives (the login's `token`, the role login's `timeKey`) must
