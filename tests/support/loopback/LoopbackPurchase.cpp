@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -40,7 +42,8 @@ bool Credit(const std::string& product, role::ResultRecharge& rsp) {
 
 // A buy request gets a token of its own; a purchase is credited once when its
 // record names a token handed out for that very product, else refused
-// (result 1, which the client consumes without credit).
+// (result 1, which the client consumes without credit). A credit raises the
+// kept balance (bought gems count as deposits) and the store's answer follows.
 void LoopbackService::InstallPurchaseRows() {
     struct Orders {
         std::mutex mutex;
@@ -90,6 +93,25 @@ void LoopbackService::InstallPurchaseRows() {
         }
         if (why.empty()) {
             rsp.set_result(0);
+            // The credit, then the store's answer; gold also as the money update.
+            std::vector<WsPeerReply> out{{kRechargeResult, 0, {}, Bytes(rsp)}};
+            std::lock_guard lock(mMutex);
+            if (rsp.product_type() == "gold") {
+                mGold = static_cast<int32_t>(std::min<int64_t>(int64_t{mGold} + rsp.amount(), INT32_MAX));
+                role::RetShopBuyGold bought;
+                bought.set_success(true);
+                bought.set_retbuygood(static_cast<int32_t>(std::min<int64_t>(rsp.amount(), INT32_MAX)));
+                out.push_back({kShopBuyGold, 0, 0u, Bytes(bought)});
+                out.push_back({kUpdateMoney, 0, 0u, MoneyBody()});
+            } else {
+                mGem += rsp.amount();
+                mNonExtractableGem += rsp.amount();
+                role::RetShopBuyGem bought;
+                bought.set_success(true);
+                bought.set_retbuygem(static_cast<int32_t>(std::min<int64_t>(rsp.amount(), INT32_MAX)));
+                out.push_back({kShopBuyGem, 0, 0u, Bytes(bought)});
+            }
+            return out;
         } else {
             // A refusal credits nothing.
             rsp.clear_product_type();

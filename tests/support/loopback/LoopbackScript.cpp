@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "role.pb.h"
 #include "tests/support/cards/CardText.h"
 
 namespace poke::test {
@@ -721,6 +722,105 @@ engine::Result<void> ReadRedBlack(const json& g, LoopbackScript::RedBlack& t) {
     return {};
 }
 
+// A list member of plain integers.
+bool TakeInts(const json& object, const char* name, std::vector<int>& out) {
+    auto it = object.find(name);
+    if (it == object.end()) return true;
+    if (!it->is_array()) return false;
+    for (const json& v : *it) {
+        if (!v.is_number_integer()) return false;
+        out.push_back(v.get<int>());
+    }
+    return true;
+}
+
+engine::Result<void> ReadAnnex(const json& o, LoopbackScript::Annex& a) {
+    if (!o.is_object()) return engine::TextError{"\"annexs\" is not an object"};
+    if (auto bad = Unknown(o, {"shoping", "phone", "mail", "accountNum", "holderName", "IFSCCode"}); !bad.empty())
+        return engine::TextError{"unknown annexs member \"" + bad + "\""};
+    if (!(Take(o, "shoping", a.shoping) && Take(o, "phone", a.phone) && Take(o, "mail", a.mail) &&
+          Take(o, "accountNum", a.accountNum) && Take(o, "holderName", a.holderName) &&
+          Take(o, "IFSCCode", a.IFSCCode)))
+        return engine::TextError{"an annexs member has the wrong type"};
+    return {};
+}
+
+engine::Result<void> ReadShop(const json& o, LoopbackScript::Shop& s) {
+    if (!o.is_object()) return engine::TextError{"\"shop\" is not an object"};
+    if (auto bad = Unknown(o, {"exchange", "deposit", "kycChangeCode", "payOut", "records", "recordErrorAt", "emojis",
+                               "ownedEmojis", "roomOffers", "roomResult", "roomMsg", "storeModeAfter",
+                               "storeModeTimes"});
+        !bad.empty())
+        return engine::TextError{"unknown shop member \"" + bad + "\""};
+    int storeModeAfter = 0;
+    if (!(Take(o, "kycChangeCode", s.kycChangeCode) && TakeInts(o, "recordErrorAt", s.recordErrorAt) &&
+          TakeInts(o, "ownedEmojis", s.ownedEmojis) && Take(o, "roomResult", s.roomResult) &&
+          Take(o, "roomMsg", s.roomMsg) && Take(o, "storeModeAfter", storeModeAfter) &&
+          Take(o, "storeModeTimes", s.storeModeTimes)))
+        return engine::TextError{"a shop member has the wrong type"};
+    if (storeModeAfter < 0 || storeModeAfter > 0xffff)
+        return engine::TextError{"the shop's storeModeAfter is no message id"};
+    if (s.storeModeTimes < 1) return engine::TextError{"the shop's storeModeTimes is below 1"};
+    if (!role::ChangePhoneMailEnum_IsValid(s.kycChangeCode))
+        return engine::TextError{"the shop's kycChangeCode is no change code"};
+    s.storeModeAfter = static_cast<uint16_t>(storeModeAfter);
+    const auto exchange = ReadList(o, "exchange", s.exchange, [](const json& r, LoopbackScript::ExchangeRow& row) {
+        if (auto bad = Unknown(r, {"gem", "gold"}); !bad.empty())
+            return engine::Result<void>(engine::TextError{"unknown exchange row member \"" + bad + "\""});
+        if (!(Take(r, "gem", row.gem) && Take(r, "gold", row.gold)) || row.gem < 0 || row.gold < 0)
+            return engine::Result<void>(engine::TextError{"an exchange row member has the wrong type or sign"});
+        return engine::Result<void>();
+    });
+    if (!exchange) return exchange.error();
+    if (auto it = o.find("deposit"); it != o.end()) {
+        if (!it->is_object()) return engine::TextError{"\"deposit\" is not an object"};
+        if (auto bad = Unknown(*it, {"url", "errCode", "creditMs"}); !bad.empty())
+            return engine::TextError{"unknown deposit member \"" + bad + "\""};
+        if (!(Take(*it, "url", s.deposit.url) && Take(*it, "errCode", s.deposit.errCode) &&
+              Take(*it, "creditMs", s.deposit.creditMs)))
+            return engine::TextError{"a deposit member has the wrong type"};
+    }
+    if (auto it = o.find("payOut"); it != o.end()) {
+        if (!it->is_object()) return engine::TextError{"\"payOut\" is not an object"};
+        if (auto bad = Unknown(*it, {"retCode", "errMsg", "min", "max"}); !bad.empty())
+            return engine::TextError{"unknown payOut member \"" + bad + "\""};
+        if (!(Take(*it, "retCode", s.payOut.retCode) && Take(*it, "errMsg", s.payOut.errMsg) &&
+              Take(*it, "min", s.payOut.min) && Take(*it, "max", s.payOut.max)))
+            return engine::TextError{"a payOut member has the wrong type"};
+    }
+    const auto records = ReadList(o, "records", s.records, [](const json& r, LoopbackScript::Record& row) {
+        if (auto bad = Unknown(r, {"origin", "amount", "time", "logId", "whereabouts", "bonus", "reqType", "daysAgo"});
+            !bad.empty())
+            return engine::Result<void>(engine::TextError{"unknown record member \"" + bad + "\""});
+        if (!(Take(r, "origin", row.origin) && Take(r, "amount", row.amount) && Take(r, "time", row.time) &&
+              Take(r, "logId", row.logId) && Take(r, "whereabouts", row.whereabouts) && Take(r, "bonus", row.bonus) &&
+              Take(r, "reqType", row.reqType) && Take(r, "daysAgo", row.daysAgo)))
+            return engine::Result<void>(engine::TextError{"a record member has the wrong type"});
+        if (!role::RealRecentTypeEnum_IsValid(row.reqType) || !role::RealWhereaboutsEnum_IsValid(row.whereabouts))
+            return engine::Result<void>(engine::TextError{"a record's reqType or whereabouts is no such value"});
+        return engine::Result<void>();
+    });
+    if (!records) return records.error();
+    const auto emojis = ReadList(o, "emojis", s.emojis, [](const json& r, LoopbackScript::Emoji& row) {
+        if (auto bad = Unknown(r, {"id", "gem"}); !bad.empty())
+            return engine::Result<void>(engine::TextError{"unknown emoji member \"" + bad + "\""});
+        if (!(Take(r, "id", row.id) && Take(r, "gem", row.gem)) || row.gem < 0)
+            return engine::Result<void>(engine::TextError{"an emoji member has the wrong type or sign"});
+        return engine::Result<void>();
+    });
+    if (!emojis) return emojis.error();
+    const auto offers = ReadList(o, "roomOffers", s.roomOffers, [](const json& r, LoopbackScript::RoomOffer& row) {
+        if (auto bad = Unknown(r, {"id", "gem", "seconds"}); !bad.empty())
+            return engine::Result<void>(engine::TextError{"unknown room offer member \"" + bad + "\""});
+        if (!(Take(r, "id", row.id) && Take(r, "gem", row.gem) && Take(r, "seconds", row.seconds)) || row.gem < 0 ||
+            row.seconds < 0)
+            return engine::Result<void>(engine::TextError{"a room offer member has the wrong type or sign"});
+        return engine::Result<void>();
+    });
+    if (!offers) return offers.error();
+    return {};
+}
+
 }  // namespace
 
 engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text) {
@@ -733,7 +833,7 @@ engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text)
         doc.erase(it);
     }
     if (auto bad = Unknown(doc, {"login", "lobby", "tokenWindowMs", "round", "gin", "rummy500", "teenPatti",
-                                 "texas", "redBlack", "faults"}); !bad.empty())
+                                 "texas", "redBlack", "shop", "faults"}); !bad.empty())
         return engine::TextError{"unknown script member \"" + bad + "\""};
     LoopbackScript s;
     bool ok = Take(doc, "tokenWindowMs", s.tokenWindowMs);
@@ -751,13 +851,20 @@ engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text)
     }
     if (auto it = doc.find("lobby"); it != doc.end()) {
         if (!it->is_object()) return engine::TextError{"\"lobby\" is not an object"};
-        if (auto bad = Unknown(*it, {"loginError", "delayMs", "silentHeartbeats", "roleId", "gold", "gem"});
+        if (auto bad = Unknown(*it, {"loginError", "delayMs", "silentHeartbeats", "roleId", "gold", "gem",
+                                     "extractableGem", "nonExtractableGem", "annexs"});
             !bad.empty())
             return engine::TextError{"unknown lobby member \"" + bad + "\""};
         ok = ok && Take(*it, "loginError", s.lobby.loginError) && Take(*it, "delayMs", s.lobby.delayMs) &&
              Take(*it, "silentHeartbeats", s.lobby.silentHeartbeats) && Take(*it, "roleId", s.lobby.roleId) &&
-             Take(*it, "gold", s.lobby.gold) && Take(*it, "gem", s.lobby.gem);
+             Take(*it, "gold", s.lobby.gold) && Take(*it, "gem", s.lobby.gem) &&
+             Take(*it, "extractableGem", s.lobby.extractableGem) &&
+             Take(*it, "nonExtractableGem", s.lobby.nonExtractableGem);
+        if (auto annex = it->find("annexs"); annex != it->end())
+            if (auto read = ReadAnnex(*annex, s.lobby.annexs); !read) return read.error();
     }
+    if (auto it = doc.find("shop"); it != doc.end())
+        if (auto read = ReadShop(*it, s.shop); !read) return read.error();
     if (auto it = doc.find("round"); it != doc.end()) {
         auto round = ReadRound(*it, s.round);
         if (!round) return round.error();

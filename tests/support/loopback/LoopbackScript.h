@@ -15,7 +15,9 @@ namespace poke::test {
 //   {"login": {"status": 200, "close": false, "delayMs": 0, "appCode": 0,
 //              "states": 0, "messages": "", "reTryTime": 0, "token": "..."},
 //    "lobby": {"loginError": 0, "delayMs": 0, "silentHeartbeats": false,
-//              "roleId": "10001", "gold": 5000, "gem": 0},
+//              "roleId": "10001", "gold": 5000, "gem": 0, "extractableGem": 0, "nonExtractableGem": 0,
+//              "annexs": {"shoping": false, "phone": "", "mail": "", "accountNum": "", "holderName": "",
+//                         "IFSCCode": ""}},
 //    "tokenWindowMs": 5000,
 //    "round": {...}, "faults": {...}}
 //
@@ -262,6 +264,44 @@ namespace poke::test {
 // with that code; "resume" starts with the table running, so the guest's role
 // login names it (as every role login does while the player sits there).
 //
+// "shop" tunes the lobby's money rows, which answer with or without it
+// (gems in thousandths of the currency unit, prices in whole gems):
+//
+//   {"exchange": [{"gem": 10, "gold": 100000}],            // the gem-to-gold rows, index 1, 2, ...
+//    "deposit": {"url": "https://pay.loopback.invalid/deposit", "errCode": "0000", "creditMs": 500},
+//    "kycChangeCode": 0,
+//    "payOut": {"retCode": 0, "errMsg": "", "min": 1, "max": 0},
+//    "records": [{"origin": 111, "amount": 12340, "time": "2026-01-02 10:00", "logId": 1,
+//                 "whereabouts": 1, "bonus": 0, "reqType": 98, "daysAgo": 0}],
+//    "recordErrorAt": [3],
+//    "emojis": [{"id": 1, "gem": 10}], "ownedEmojis": [2],
+//    "roomOffers": [{"id": 1, "gem": 20, "seconds": 86400}], "roomResult": 0, "roomMsg": "",
+//    "storeModeAfter": 12289, "storeModeTimes": 1}
+//
+// The service keeps the balances it changes (gold, gem and its two parts,
+// the KYC details, the room time, the owned emojis): later answers and role
+// logins carry them. Spending gems takes the deposits first, then the
+// winnings. A buy request (12384) gets a fresh token (12385); a purchase
+// report (12376) is credited once against it (12377, `orderID` the record's
+// order id), then 12347 with the gold and the money update 12594, or 12349
+// with the gems. An exchange (12447) of row `index` answers its gold (12544)
+// and the money update, or gold 0 when the gems are short or no such row.
+// Add cash (12610, whole units) answers "deposit" (12611); "0000" credits the
+// amount in thousandths "creditMs" later as 12377 ("diamond_1", "diamond").
+// The KYC details (12614) are stored unless "kycChangeCode" refuses them
+// (12615). A withdrawal (12612) is checked against the winnings (4), "min"
+// (6) and "max" (7), then answered (12613) and the lowered balance follows
+// as 12345. The history (12616) answers page `pageNum` of the records of
+// the asked type (All: every one) and range (0 days: every one), 20 a page
+// in list order; a page that holds none, and the "recordErrorAt"-th
+// requests, get frame error 6. Emoji purchases (12387 one, 12388 every one
+// not owned) answer 12389 and the owned list 12391 (the money update after a
+// price paid); a room-time offer (12392) answers 12393 with the new end time
+// in seconds. The "storeModeTimes"-th request of id "storeModeAfter" (12289:
+// the role login) is followed by the store mode push 12624, and so is every
+// later role login. A request that does not read, or that names another role,
+// is refused: logged and answered with frame error 1.
+//
 // "faults" (each off unless given):
 //   {"lobbySilentAfterBeats": N, "lobbySilentBeats": 3,  // N beats answered, then that many not
 //    "gameCloseAtDiscard": N,   // the N-th own discard's reply is cut mid-frame and the connection closed
@@ -278,14 +318,72 @@ struct LoopbackScript {
         std::string token = "loopback-login-token";  // handed out, wanted back in the role login and the enter
         std::string account;  // when given, a login for another account is refused
     } login;
+    // The player's KYC details as the role login carries them ("" not given).
+    struct Annex {
+        bool shoping = false;
+        std::string phone, mail, accountNum, holderName, IFSCCode;
+    };
     struct Lobby {
         int loginError = 0;  // the role login reply's error code
         int delayMs = 0;     // real time before the role login reply
         bool silentHeartbeats = false;
         std::string roleId = "10001";
         int gold = 5000;
-        int gem = 0;
+        int gem = 0;                // thousandths of the currency unit, as the two parts below
+        int extractableGem = 0;     // the winnings, withdrawable
+        int nonExtractableGem = 0;  // the deposits
+        Annex annexs;
     } lobby;
+    // The shop's rows (LoopbackPurchase.cpp, LoopbackShop.cpp); see above.
+    struct ExchangeRow {
+        int gem = 0;   // whole gems paid
+        int gold = 0;  // gold given
+    };
+    struct Deposit {
+        std::string url = "https://pay.loopback.invalid/deposit";
+        std::string errCode = "0000";
+        int creditMs = 500;  // real time from the answer to the credit; below 0 never
+    };
+    struct PayOut {
+        int retCode = 0;  // not 0: every withdrawal is answered with it
+        std::string errMsg;
+        int min = 1;  // thousandths; a withdrawal below it is answered 6
+        int max = 0;  // above it 7; 0 no limit
+    };
+    struct Record {
+        int origin = 0;
+        int amount = 0;
+        std::string time;
+        int64_t logId = 0;
+        int whereabouts = 1;
+        int bonus = 0;
+        int reqType = 0;  // the record's type, as the filter names it
+        int daysAgo = 0;  // the range filter keeps records younger than its days
+    };
+    struct Emoji {
+        int id = 0;
+        int gem = 0;  // whole gems
+    };
+    struct RoomOffer {
+        int id = 0;
+        int gem = 0;  // whole gems
+        int seconds = 86400;
+    };
+    struct Shop {
+        std::vector<ExchangeRow> exchange;
+        Deposit deposit;
+        int kycChangeCode = 0;
+        PayOut payOut;
+        std::vector<Record> records;
+        std::vector<int> recordErrorAt;  // the N-th history requests answered with frame error 6
+        std::vector<Emoji> emojis;
+        std::vector<int> ownedEmojis;
+        std::vector<RoomOffer> roomOffers;
+        int roomResult = 0;  // not 0: every room-time purchase is refused with it and roomMsg
+        std::string roomMsg;
+        uint16_t storeModeAfter = 0;  // 0: never in store mode
+        int storeModeTimes = 1;
+    } shop;
     struct Rival {
         std::string id;
         std::string name;

@@ -23,7 +23,15 @@ int64_t NowMs() {
 }  // namespace
 
 LoopbackService::LoopbackService(TestRsaKey key, LoopbackScript script, std::string loginPath)
-    : mKey(std::move(key)), mScript(std::move(script)), mLoginPath(std::move(loginPath)), mGold(mScript.lobby.gold) {
+    : mKey(std::move(key)),
+      mScript(std::move(script)),
+      mLoginPath(std::move(loginPath)),
+      mGold(mScript.lobby.gold),
+      mGem(mScript.lobby.gem),
+      mExtractableGem(mScript.lobby.extractableGem),
+      mNonExtractableGem(mScript.lobby.nonExtractableGem),
+      mAnnex(mScript.lobby.annexs),
+      mOwnedEmojis(mScript.shop.ownedEmojis) {
     const std::chrono::milliseconds delay{mScript.lobby.delayMs};
     OnLobby(kRoleLogin, [this](const WsPeerFrame& f) { return AnswerRoleLogin(f); }, delay);
     if (!mScript.lobby.silentHeartbeats)
@@ -55,6 +63,7 @@ LoopbackService::LoopbackService(TestRsaKey key, LoopbackScript script, std::str
     });
     InstallRankRows();
     InstallPurchaseRows();
+    InstallShopRows();
     // Taken without an answer.
     for (uint16_t id : {kUpdateLanguage, kLuckySpinData})
         OnLobby(id, [](const WsPeerFrame&) { return std::vector<WsPeerReply>{}; });
@@ -87,6 +96,8 @@ LoopbackService::LoopbackService(TestRsaKey key, LoopbackScript script, std::str
     if (mScript.redBlack.given) InstallRedBlack();
     // Last: it takes the ids it shares with the other tables while its table is the one entered.
     if (mScript.texas.given) InstallTexas();
+    // The deposit's credit comes later on the tables' timer.
+    if (!mTpTimer.joinable()) mTpTimer = std::thread([this] { TpTimerLoop(); });
     if (mScript.faults.splitFrames > 0) {
         const auto piece = static_cast<std::size_t>(mScript.faults.splitFrames);
         mWs.SetReplySending(WsPeerSending::Split, piece);
@@ -193,6 +204,7 @@ void LoopbackService::OnLobby(uint16_t requestId, LobbyHandler handler, std::chr
 }
 
 engine::Result<void> LoopbackService::Start() {
+    InstallStoreMode();
     mHttp.OnRequest("POST", mLoginPath, [this](const HttpPeerRequest& r) { return AnswerLogin(r); });
     for (const auto& [id, row] : mLobbyTable) mWs.On(id, row.handler, row.delay);
     for (const auto& [id, row] : mGameTable) mGame.On(id, row.handler, row.delay);
@@ -318,8 +330,12 @@ std::vector<WsPeerReply> LoopbackService::AnswerRoleLogin(const WsPeerFrame& fra
     role::LoginRsp rsp;
     auto* player = rsp.mutable_playeinfo();
     player->set_roleid(mScript.lobby.roleId);
-    player->set_gold(Gold());
-    player->set_gem(mScript.lobby.gem);
+    bool storeMode = false;
+    {
+        std::lock_guard lock(mMutex);
+        FillWallet(*player);
+        storeMode = mStoreMode;
+    }
     // As the service names a guest who signed in without a name of its own.
     common::PlayerHeadInfo* head = player->mutable_headinfo();
     head->set_name(login.name().empty() ? "Guest_" + mScript.lobby.roleId : login.name());
@@ -334,6 +350,8 @@ std::vector<WsPeerReply> LoopbackService::AnswerRoleLogin(const WsPeerFrame& fra
     // A gem table's winnings stay on the gems the service keeps.
     if (mScript.teenPatti.given && mScript.teenPatti.gem) player->set_gem(TeenPattiMoney());
     if (mEditRoleLogin) mEditRoleLogin(rsp);
+    // A service in store mode tells every session.
+    if (storeMode) return {{kRoleLoginReply, 0, {}, Bytes(rsp)}, {kAuditShop, 0, 0u, {}}};
     return {{kRoleLoginReply, 0, {}, Bytes(rsp)}};
 }
 

@@ -16,6 +16,7 @@
 #include <google/protobuf/message_lite.h>
 
 #include "engine/platform/Result.h"
+#include "common.pb.h"
 #include "game.pb.h"
 #include "role.pb.h"
 #include "tests/support/HttpPeer.h"
@@ -28,7 +29,7 @@ namespace poke::test {
 // The one stand-in for the service's servers, on 127.0.0.1 and ports the
 // system picks: the login server's HTTP step at the client's login path and
 // the lobby server over WebSocket (role login, heartbeats, stake tables, match
-// requests; pushes on demand) and a game server over WebSocket (13-card or gin)
+// requests, the shop's money rows; pushes on demand) and a game server over WebSocket (13-card or gin)
 // (enter, heartbeats, picks, discards and declares answered; deals, turns and
 // the rest pushed by the test). Every device-verify
 // token it receives (the login's `token`, the role login's `timeKey`) must
@@ -60,6 +61,31 @@ public:
     static constexpr uint16_t kBuyToken = 12385;
     static constexpr uint16_t kRechargeToken = 12376;
     static constexpr uint16_t kRechargeResult = 12377;
+    static constexpr uint16_t kShopBuyGold = 12347;
+    static constexpr uint16_t kShopBuyGem = 12349;
+    // The shop's other rows: gems for gold, add cash, the KYC details, a
+    // withdrawal, the history, emojis, private-room time.
+    static constexpr uint16_t kGemToGold = 12447;
+    static constexpr uint16_t kGemToGoldReply = 12544;
+    static constexpr uint16_t kRechargeUrl = 12610;
+    static constexpr uint16_t kRechargeUrlReply = 12611;
+    static constexpr uint16_t kChangePhoneMail = 12614;
+    static constexpr uint16_t kChangePhoneMailReply = 12615;
+    static constexpr uint16_t kPayOut = 12612;
+    static constexpr uint16_t kPayOutReply = 12613;
+    static constexpr uint16_t kRecentReq = 12616;
+    static constexpr uint16_t kRecentReply = 12617;
+    static constexpr uint16_t kBuyOneEmoji = 12387;
+    static constexpr uint16_t kBuyAllEmoji = 12388;
+    static constexpr uint16_t kEmojiBought = 12389;
+    static constexpr uint16_t kOwnedEmojis = 12391;
+    static constexpr uint16_t kBuyRoomTime = 12392;
+    static constexpr uint16_t kBuyRoomTimeReply = 12393;
+    // The history's page size, and the frame error of a page that holds no record.
+    static constexpr int kRecordsPerPage = 20;
+    static constexpr uint16_t kNoRecords = 6;
+    // The frame error of a shop request that does not read or names another role.
+    static constexpr uint16_t kShopRefused = 1;
     // What the lobby pushes on a test's demand.
     static constexpr uint16_t kUpdateMoney = 12594;
     static constexpr uint16_t kRefreshPlayerInfo = 12345;
@@ -204,6 +230,18 @@ public:
     int RoundsSettled() const;
     // The player's gold now: the script's, plus every settled round's winnings.
     int32_t Gold() const;
+    // The money the service keeps for the player: the script's at the start,
+    // changed by purchases, exchanges, deposits, withdrawals and rounds.
+    struct Balances {
+        int64_t gold = 0, gem = 0, extractableGem = 0, nonExtractableGem = 0;
+        int64_t roomTime = 0;  // the private-room end time, seconds since the epoch
+        bool operator==(const Balances&) const = default;
+    };
+    Balances Money() const;
+    // The KYC details as stored (the script's, then every accepted change).
+    LoopbackScript::Annex Annex() const;
+    // Whether store mode was pushed.
+    bool StoreMode() const;
     // Whether the script's gin game runs (dealt, not over, not quit): each
     // role login then carries its match, as the service re-enters a player.
     bool GinRunning() const;
@@ -244,6 +282,18 @@ private:
     void InstallRankRows();
     // Buy tokens handed out and purchases credited against them (LoopbackPurchase.cpp).
     void InstallPurchaseRows();
+    // The shop's other rows and the store mode push (LoopbackShop.cpp).
+    void InstallShopRows();
+    // The store mode push after the scripted request; wraps that row (before Start).
+    void InstallStoreMode();
+    // The player's record in the role login and 12345 (under mMutex).
+    void FillWallet(common::PlayerInfo& player) const;
+    std::vector<uint8_t> RefreshBody() const;
+    std::vector<uint8_t> MoneyBody() const;
+    // Takes `cost` thousandths of gems, the deposits first; false (nothing taken) when short (under mMutex).
+    bool SpendGems(int64_t cost);
+    // The shop requests' fields, for Describe ("" for another id).
+    static std::string DescribeShop(const WsPeerFrame& frame);
     // The round: its handlers, and what one own move sets off.
     void InstallRound();
     std::vector<WsPeerReply> RoundEnter(const WsPeerFrame& frame, const game::EnterGame& enter);
@@ -524,6 +574,14 @@ private:
     // The player's gold as the service keeps it: the script's at the start,
     // each settled round's winnings added.
     int32_t mGold = 0;
+    // The rest of the player's money and details (under mMutex).
+    int64_t mGem = 0, mExtractableGem = 0, mNonExtractableGem = 0, mRoomTime = 0;
+    LoopbackScript::Annex mAnnex;
+    std::vector<int> mOwnedEmojis;
+    bool mStoreMode = false;
+    int mStoreModeSeen = 0;
+    int mOrders = 0;        // deposits and withdrawals numbered
+    int mRecordAsks = 0;    // history requests so far
     mutable std::mutex mMutex;
     std::vector<std::string> mRefusals;
     std::function<void(role::LoginRsp&)> mEditRoleLogin;

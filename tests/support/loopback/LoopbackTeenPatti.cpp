@@ -31,7 +31,7 @@ int32_t LoopbackService::TeenPattiMoney() const {
     std::lock_guard lock(mMutex);
     const auto& own = mTp.seats[static_cast<std::size_t>(mScript.teenPatti.ownSeat)];
     if (!mScript.teenPatti.gem) return mGold;
-    return own ? own->money : mScript.lobby.gem;
+    return own ? own->money : mGem;
 }
 
 int LoopbackService::TeenPattiHandsEnded() const {

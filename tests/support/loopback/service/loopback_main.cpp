@@ -7,7 +7,9 @@
 //   --record FILE appends what the servers received, one line an event:
 //       "login account=ACCOUNT", "lobby connect", "lobby frame ID FIELDS" (every frame
 //       but the heartbeats, its fields as LoopbackService::Describe writes them),
-//       "game connect", "game frame ID FIELDS", "refused WHY"
+//       "game connect", "game frame ID FIELDS", "refused WHY"; the shop's requests carry their
+//       tokens, purchase records and KYC details as sent, so a test keeps the file away from
+//       the folders it checks for secrets
 //   loopback_service --make-key PRIVATE.pem      a new 1024-bit test key
 //   loopback_service --public-xml PRIVATE.pem OUT.xml
 //       the public half in the client's configuration form

@@ -376,13 +376,15 @@ TEST_F(Loopback, LobbyCreditsAPurchaseOnceAndOnlyAgainstABuyTokenItHandedOutForT
         int32_t result;
         const char* type;
         int64_t amount;
+        std::vector<uint16_t> then;  // what follows the credit
     } cases[] = {
-        {"a token never handed out", "forged", "gold_3", "p-1", "p-1", 1, "", 0},
-        {"another product than asked for", gold, "gold_9", "p-1", "p-1", 1, "", 0},
-        {"the record's token is not the report's", gold, "gold_3", "p-1", "p-other", 1, "", 0},
-        {"credited", gold, "gold_3", "p-1", "p-1", 0, "gold", 300000},
-        {"the same purchase again", gold, "gold_3", "p-1", "p-1", 1, "", 0},
-        {"gems", gems, "diamond_2", "p-2", "p-2", 0, "diamond", 2000},
+        {"a token never handed out", "forged", "gold_3", "p-1", "p-1", 1, "", 0, {}},
+        {"another product than asked for", gold, "gold_9", "p-1", "p-1", 1, "", 0, {}},
+        {"the record's token is not the report's", gold, "gold_3", "p-1", "p-other", 1, "", 0, {}},
+        {"credited", gold, "gold_3", "p-1", "p-1", 0, "gold", 300000,
+         {LoopbackService::kShopBuyGold, LoopbackService::kUpdateMoney}},
+        {"the same purchase again", gold, "gold_3", "p-1", "p-1", 1, "", 0, {}},
+        {"gems", gems, "diamond_2", "p-2", "p-2", 0, "diamond", 2000, {LoopbackService::kShopBuyGem}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -401,6 +403,7 @@ TEST_F(Loopback, LobbyCreditsAPurchaseOnceAndOnlyAgainstABuyTokenItHandedOutForT
         EXPECT_EQ(rsp.orderid(), "GPA.1") << "the order the client consumes";
         EXPECT_EQ(rsp.product_type(), c.type);
         EXPECT_EQ(rsp.amount(), c.amount);
+        for (uint16_t id : c.then) EXPECT_EQ(lobby.Receive().id, id);
     }
 }
 
