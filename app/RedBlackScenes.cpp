@@ -1,4 +1,5 @@
 #include "app/RedBlackScenes.h"
+#include "app/SampleLinks.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +12,6 @@
 #include "client/lobby/GameEntryBase.h"
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/GinEntryUtil.h"
-#include "client/net/NetMgr.h"
 #include "client/redblack/RedBlackBetRules.h"
 #include "client/redblack/RedBlackFightBtnListenerSystem.h"
 #include "client/redblack/RedBlackFightData.h"
@@ -57,32 +57,6 @@ RedBlackSample& Kind() {
     return kind;
 }
 
-// The table's game connection in the sample: it takes every send and answers
-// nothing; the scene hands the table its frames itself.
-class SampleLink : public IWebFuction {
-public:
-    explicit SampleLink(IWebConfig* owner) : mOwner(owner) {}
-    void Connect() override {}
-    void AsyClose() override {}
-    void ReConnect() override {}
-    void Close() override {}
-    void SendMsg(eMsgId, const google::protobuf::Message*) override {}
-    GetMsgHook mGetMsgHook() const override { return {}; }
-    void mGetMsgHook(GetMsgHook) override {}
-    SendMsgHook mSendMsgHook() const override { return {}; }
-    void mSendMsgHook(SendMsgHook) override {}
-    IWebConfig* mOwner;
-};
-
-void Frame(eMsgId id, const google::protobuf::Message& body) {
-    auto bytes = std::make_shared<std::string>(body.SerializePartialAsString());
-    S2CMsgData frame;
-    frame.ms = id;
-    frame.ob = BodyBytes(std::shared_ptr<const uint8_t>(bytes, reinterpret_cast<const uint8_t*>(bytes->data())),
-                         bytes->size());
-    NetMgr::Instance().HandleMsg(frame);
-}
-
 game::playerInfo Listed(const SampleHead& head) {
     game::playerInfo p;
     p.set_roleid(head.id);
@@ -108,7 +82,7 @@ void Status(game::Statenotify::GameStatus status, int64_t betEnd = 0) {
     game::Statenotify s;
     s.set_status(status);
     if (betEnd) s.set_betendtime(betEnd);
-    Frame(eMsgId::CMD_S2C_GAME_BLACKRED_TURN, s);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_BLACKRED_TURN, s);
 }
 
 // One head's counts: five on its side (0 blue, 1 red) and five on luck.
@@ -160,7 +134,7 @@ void Second(int n) {
         s.add_redareadgoldlist(red[i]);
         s.add_luckyareadgoldlist(luck[i]);
     }
-    Frame(eMsgId::CMD_S2C_GAME_BLACKRED_RAISE, s);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_BLACKRED_RAISE, s);
 }
 
 common::PlayerHeadInfo ListHead(int32_t icon) {
@@ -208,7 +182,7 @@ void Settle() {
     settle.mutable_redcard()->set_cardtype(3);
     settle.set_winstate(true);
     for (int32_t change : {-12000, 18500, -6000, 22400, -9000, 7300, -1200, 0}) settle.add_goldchange(change);
-    Frame(eMsgId::CMD_S2C_GAME_BLACKRED_SETTLE, settle);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_BLACKRED_SETTLE, settle);
 }
 
 // Betting opens at about 3.1 s after status 9: the vs opening and the deal first.
@@ -226,8 +200,8 @@ void Play() {
         return;
     }
     link->OnConnectSuc();
-    Frame(eMsgId::CMD_S2C_GAME_ENTER, game::EnterGameRsp());
-    Frame(eMsgId::CMD_S2C_GAME_BLACKRED_SHOW, SampleShow());
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_ENTER, game::EnterGameRsp());
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_BLACKRED_SHOW, SampleShow());
     const int64_t betEnd = engine::Time::UtcNowMs() + static_cast<int64_t>((kBettingOpens + 20.f) * 1000);
     Status(game::Statenotify::GamePlayerBet, betEnd);
     // The screenshot is taken a second after the scene stops being busy.
@@ -253,12 +227,12 @@ void Play() {
             game::RoomChat chat;
             chat.set_id(kWinners[0].id);
             chat.set_messagecontext("Red all the way!");
-            Frame(eMsgId::CMD_S2C_GAME_CHAT, chat);
+            FeedSampleFrame(eMsgId::CMD_S2C_GAME_CHAT, chat);
             game::DynamicChat emoji;
             emoji.set_id(kRich[1].id);
             emoji.set_item(3);
             emoji.set_isanimation(false);
-            Frame(eMsgId::CMD_S2C_GAME_DYNAMIC_CHAT, emoji);
+            FeedSampleFrame(eMsgId::CMD_S2C_GAME_DYNAMIC_CHAT, emoji);
         });
         // Mid-way: the last second's chips still in flight.
         Stop(betting - 1.f + 0.4f);
@@ -267,7 +241,7 @@ void Play() {
     if (Kind() == RedBlackSample::List) {
         engine::Tweens::DelayedCall(betting - 1.f, [] {
             RedBlackFightBtnListenerSystem::OtherPlayerOnClick();
-            Frame(eMsgId::CMD_S2C_GAME_BLACKRED_RESPLAYERLIST, SampleList());
+            FeedSampleFrame(eMsgId::CMD_S2C_GAME_BLACKRED_RESPLAYERLIST, SampleList());
         });
         // The panel grows in and the rows come one every 0.03 s.
         Stop(betting);
@@ -291,12 +265,7 @@ void Enter(bool demo) {
     own->mutable_headinfo()->set_avator("");
     own->set_lastlogintime(1798000000);
     // The role login as the lobby session takes it: the table's own head reads it there.
-    auto body = std::make_shared<std::string>(me.SerializePartialAsString());
-    S2CMsgData login;
-    login.ms = eMsgId::CMD_S2C_ROLE_LOGIN;
-    login.ob = BodyBytes(std::shared_ptr<const uint8_t>(body, reinterpret_cast<const uint8_t*>(body->data())),
-                         body->size());
-    GameLobby::Instance().LobbyConnectServerCallBack(login);
+    GameLobby::Instance().LobbyConnectServerCallBack(SampleFrame(eMsgId::CMD_S2C_ROLE_LOGIN, me));
     role::MatchRsp match;
     match.set_ip("127.0.0.1");
     match.set_port(1);
@@ -307,8 +276,7 @@ void Enter(bool demo) {
     if (demo)
         rbWeb::SetConnectionMaker(&RedBlackServerWeb::Make);
     else
-        rbWeb::SetConnectionMaker(
-            [](IWebConfig* o) -> std::shared_ptr<IWebFuction> { return std::make_shared<SampleLink>(o); });
+        rbWeb::SetConnectionMaker(&MakeSilentSampleLink);
     UIManager::Instance().CloseAll();
     std::unique_ptr<enter::GameEntryBase> entry = enter::GameEntries::MakeEntry(enter::eGameEntry::RedBlack);
     std::unique_ptr<enter::IWebEntryConnect> web = enter::GameEntries::MakeWeb(enter::eGameEntry::RedBlack);

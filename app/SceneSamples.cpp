@@ -1,6 +1,7 @@
 #include "app/SceneSamples.h"
 #include "app/TutorialWalk.h"
 #include "app/RedBlackScenes.h"
+#include "app/SampleLinks.h"
 
 #include <algorithm>
 #include <array>
@@ -747,10 +748,7 @@ void ShowTableGin() {
     turn.set_upcard(GinPokeUtil::SuitRank2Value(GinPokeData::Heart, 12));
     turn.set_pilenum(21);
     turn.set_pilecard(GinPokeUtil::SuitRank2Value(GinPokeData::Club, 2));
-    auto body = std::make_shared<std::string>(turn.SerializeAsString());
-    S2CMsgData frame;
-    frame.ms = eMsgId::CMD_S2C_GAME_TURN;
-    frame.ob = BodyBytes(std::shared_ptr<const uint8_t>(body, reinterpret_cast<const uint8_t*>(body->data())), body->size());
+    const S2CMsgData frame = SampleFrame(eMsgId::CMD_S2C_GAME_TURN, turn);
     gin.TurnCallBack(frame);
     // Runs of spades and clubs, a set of nines, the deadwood 2 of hearts and
     // king of diamonds; the last card is the one just picked.
@@ -834,10 +832,7 @@ void SampleLogin() {
     head->set_name("Priya Sharma");
     head->set_icon(2);
     head->set_avator("");
-    auto body = std::make_shared<std::string>(reply.SerializeAsString());
-    S2CMsgData data;
-    data.ms = eMsgId::CMD_S2C_ROLE_LOGIN;
-    data.ob = BodyBytes(std::shared_ptr<const uint8_t>(body, reinterpret_cast<const uint8_t*>(body->data())), body->size());
+    const S2CMsgData data = SampleFrame(eMsgId::CMD_S2C_ROLE_LOGIN, reply);
     GameLobby& lobby = GameLobby::Instance();
     // The table's object pools, as the login makes them when it enters the lobby.
     PoolInit::Instance();
@@ -950,10 +945,7 @@ void ShowTableDeal() {
     turn.set_turn(1);
     turn.set_pilecard(-1);  // face down
     turn.set_pilenum(game.GetRemainCardNum());
-    auto body = std::make_shared<std::string>(turn.SerializeAsString());
-    S2CMsgData frame;
-    frame.ms = eMsgId::CMD_S2C_GAME_TURN;
-    frame.ob = BodyBytes(std::shared_ptr<const uint8_t>(body, reinterpret_cast<const uint8_t*>(body->data())), body->size());
+    const S2CMsgData frame = SampleFrame(eMsgId::CMD_S2C_GAME_TURN, turn);
     Gin13Rummy::Instance().TurnCallBack(frame);
     game::DynamicChat emoji;
     emoji.set_id("sample-Ravi");
@@ -1458,10 +1450,7 @@ void ShowGinWait() {
     enter.mutable_player()->mutable_info()->set_exp(2400);
     enter.mutable_player()->mutable_info()->mutable_headinfo()->set_icon(3);
     enter.mutable_player()->mutable_info()->mutable_headinfo()->set_avator("");
-    auto body = std::make_shared<std::string>(enter.SerializeAsString());
-    S2CMsgData frame;
-    frame.ms = eMsgId::CMD_S2C_GAME_RIVAL_ENTER;
-    frame.ob = BodyBytes(std::shared_ptr<const uint8_t>(body, reinterpret_cast<const uint8_t*>(body->data())), body->size());
+    const S2CMsgData frame = SampleFrame(eMsgId::CMD_S2C_GAME_RIVAL_ENTER, enter);
     engine::Tweens::NewSequence().InsertCallback(0.3, [frame] {
         if (Gin10Rummy::HasInstance()) Gin10Rummy::Instance().RivalEnterCallBack(frame);
     });
@@ -1576,32 +1565,6 @@ R500Sample& SampleR500Kind() {
 void ShowRummy500TableDeal();
 void ShowRummy500TableRound();
 
-// The sample table's game connection: it takes every send and answers
-// nothing; the scene hands the table its frames itself.
-class SampleR500Link : public IWebFuction {
-public:
-    explicit SampleR500Link(IWebConfig* owner) : mOwner(owner) {}
-    void Connect() override {}
-    void AsyClose() override {}
-    void ReConnect() override {}
-    void Close() override {}
-    void SendMsg(eMsgId, const google::protobuf::Message*) override {}
-    GetMsgHook mGetMsgHook() const override { return {}; }
-    void mGetMsgHook(GetMsgHook) override {}
-    SendMsgHook mSendMsgHook() const override { return {}; }
-    void mSendMsgHook(SendMsgHook) override {}
-    IWebConfig* mOwner;
-};
-
-void R500Frame(eMsgId id, const google::protobuf::Message& body) {
-    auto bytes = std::make_shared<std::string>(body.SerializeAsString());
-    S2CMsgData frame;
-    frame.ms = id;
-    frame.ob = BodyBytes(std::shared_ptr<const uint8_t>(bytes, reinterpret_cast<const uint8_t*>(bytes->data())),
-                         bytes->size());
-    NetMgr::Instance().HandleMsg(frame);
-}
-
 int32_t R500Card(int suit, int rank) { return GinPokeUtil::SuitRank2Value(suit, rank); }
 
 std::string R500Role(int seat) { return std::string("sample-") + kSampleNames[seat]; }
@@ -1628,7 +1591,7 @@ void ShowRummy500TableOf(R500Sample kind) {
     Rummy500NetSystem::Hooks net = Rummy500NetSystem::GetHooks();
     net.connection = [](IWebConfig* o) -> std::shared_ptr<IWebFuction> {
         owner = o;
-        return std::make_shared<SampleR500Link>(o);
+        return MakeSilentSampleLink(o);
     };
     Rummy500NetSystem::SetHooks(std::move(net));
     Rummy500Entry entry;
@@ -1641,7 +1604,7 @@ void ShowRummy500TableOf(R500Sample kind) {
         *p->mutable_info() = SamplePlayer(R500Role(s).c_str(), kSampleNames[s], s + 1, 0, kSampleGold[s]);
         p->set_pos(s);
     }
-    R500Frame(eMsgId::CMD_S2C_GAME_ENTER, seats);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_ENTER, seats);
     // The rest once the enter stage has the table view up, as frames come in a live game.
     SampleR500Pending() = true;
     engine::Tweens::DelayedCall(0.3f, [] { ShowRummy500TableDeal(); });
@@ -1674,7 +1637,7 @@ void ShowRummy500TableDeal() {
     begin.set_bankerid(R500Role(2));
     begin.set_firstcardid(R500Card(P::Club, 2));
     begin.set_jackpot(31);
-    R500Frame(eMsgId::CMD_S2C_GAME_BEGIN, begin);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_BEGIN, begin);
     // The round goes on once the deal (3 s) has turned up the pile's first card.
     engine::Tweens::DelayedCall(3.4f, [] { ShowRummy500TableRound(); });
 }
@@ -1745,7 +1708,7 @@ void ShowRummy500TableRound() {
         stick.set_playerscore(kR500Scores[seat]);
         stick.set_playercardnum(static_cast<int32_t>(9 - m % 3));
         stick.set_playertotalscore(kR500Scores[seat]);
-        R500Frame(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_STICK, stick);
+        FeedSampleFrame(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_STICK, stick);
     }
     // The pile's top three fit nothing in the hand: the pile window shows them grey.
     std::vector<std::pair<int, int>> thrown = {{P::Club, 9},   {P::Spade, 12},    {P::Diamond, 13}, {P::Spade, 9},
@@ -1765,12 +1728,12 @@ void ShowRummy500TableRound() {
         discard.set_playercardnum(static_cast<int32_t>(6 + i % 3));
         discard.set_isforce(false);
         discard.set_playertotalscore(0);
-        R500Frame(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_DISCARD, discard);
+        FeedSampleFrame(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_DISCARD, discard);
     }
     game::TurnPersianRummy turn;
     turn.set_turn(15);
     turn.set_id(R500Role(0));
-    R500Frame(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_TURN, turn);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_TURN, turn);
     if (kind == R500Sample::Pile) {
         // Before the draw: the pile's hints are worked out, then the window opens over the table.
         engine::Tweens::DelayedCall(1.2f, [] { MsgMgr::Instance().SendMsg(0, eMsg::eR500OpenDiscardPileView); });
@@ -1785,7 +1748,7 @@ void ShowRummy500TableRound() {
     drawn.set_status(true);
     drawn.set_playercardnum(14);
     drawn.set_playertotalscore(kR500Scores[0]);
-    R500Frame(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_PICK, drawn);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_PERSIANRUMMY_PICK, drawn);
     if (kind == R500Sample::Table) {
         SampleR500TapDrawn(engine::Time::realtimeSinceStartup() + 3.0);
         return;
@@ -2007,7 +1970,7 @@ void MalayStick(int seat, int32_t slot, std::string_view cards, int32_t left, in
     for (int32_t v : MalayRyCardText::Cards(cards)) stick.add_pickcards(v);
     stick.set_oddcards(left);
     stick.set_boom(boom);
-    R500Frame(eMsgId::CMD_S2C_GAME_RIVAL_STICK, stick);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_RIVAL_STICK, stick);
 }
 
 // The server's answer to an own play it accepted.
@@ -2018,7 +1981,7 @@ void MalayOwnStick(int32_t slot, std::string_view cards, int32_t left, int32_t b
     for (int32_t v : MalayRyCardText::Cards(cards)) stick.add_pickcards(v);
     stick.set_oddcards(left);
     stick.set_boom(boom);
-    R500Frame(eMsgId::CMD_S2C_GAME_STICK, stick);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_STICK, stick);
 }
 
 void MalayTurn(int seat, int32_t seconds) {
@@ -2028,7 +1991,7 @@ void MalayTurn(int seat, int32_t seconds) {
     turn.set_upcard(0);
     turn.set_pilecard(0);
     turn.set_pilenum(0);
-    R500Frame(eMsgId::CMD_S2C_GAME_TURN, turn);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_TURN, turn);
 }
 
 // The own hand's cards tapped, as the player selects them.
@@ -2095,7 +2058,7 @@ void ShowMalayTableOf(MalaySample kind) {
     static IWebConfig* owner = nullptr;
     MalayRyWeb::SetConnectionMaker([](IWebConfig* o) -> std::shared_ptr<IWebFuction> {
         owner = o;
-        return std::make_shared<SampleR500Link>(o);
+        return MakeSilentSampleLink(o);
     });
     UIManager::Instance().CloseAll();
     GinEntryUtil::Malay4Enter();
@@ -2112,7 +2075,7 @@ void ShowMalayTableOf(MalaySample kind) {
             *p->mutable_info() = SamplePlayer(MalayRole(s).c_str(), kSampleNames[s], s, 0, kSampleGold[s]);
             p->set_pos(s);
         }
-        R500Frame(eMsgId::CMD_S2C_GAME_ENTER, seats);
+        FeedSampleFrame(eMsgId::CMD_S2C_GAME_ENTER, seats);
         engine::Tweens::DelayedCall(0.2f, [] { ShowMalayDeal(); });
     });
 }
@@ -2126,7 +2089,7 @@ void ShowMalayDeal() {
     for (int32_t v : MalayRyCardText::Cards(hand)) begin.add_cards(v);
     begin.set_joker(-1);
     begin.set_turn(20);
-    R500Frame(eMsgId::CMD_S2C_GAME_BEGIN, begin);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_BEGIN, begin);
     // The deal takes a card every 0.05 s and 1.5 s more.
     engine::Tweens::DelayedCall(2.6f, [] { ShowMalayRound(); });
 }
@@ -2184,7 +2147,7 @@ void ShowMalayRound() {
         game::S2CFold fold;
         fold.set_status(game::S2CFold::Fold);
         fold.set_role(MalayRole(3));
-        R500Frame(eMsgId::CMD_S2C_GAME_FOLD, fold);
+        FeedSampleFrame(eMsgId::CMD_S2C_GAME_FOLD, fold);
         MalayTurn(0, 20);
         if (SampleMalayKind() != MalaySample::Table) {
             engine::Tweens::DelayedCall(1.0f, [] { MalaySettle(); });
@@ -2224,7 +2187,7 @@ void MalaySettle() {
     *settle.add_players() =
         MalaySettleRow(MalayRole(2), "X2 2D 5S 6H 7S 9D TD JH QS KC 3C 8H AD", 1, -2900, -97, S::Lost, 0, 2, 97);
     *settle.add_players() = MalaySettleRow("sample-gone", "4S 9C KS", 0, -1300, -30, S::Out, 0, 3, 30);
-    R500Frame(eMsgId::CMD_S2C_GAME_SETTLE, settle);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_SETTLE, settle);
     // The winner's pop-up comes at 1.5 s, the board 5 s later and its cards rise for about 2 s.
     const float until = SampleMalayKind() == MalaySample::Result ? 2.2f : 9.0f;
     engine::Tweens::DelayedCall(until, [] { SampleMalayPending() = false; });
@@ -2281,19 +2244,10 @@ constexpr int32_t kClubs = 1, kDiamonds = 2, kSpades = 3, kHearts = 4;
 constexpr int kTexasEmptySeat = 3;
 constexpr int32_t kTexasTableGold[5] = {2000, 2500, 3000, 0, 900};
 
-void TexasFrame(eMsgId id, const google::protobuf::Message& body) {
-    auto bytes = std::make_shared<std::string>(body.SerializePartialAsString());
-    S2CMsgData frame;
-    frame.ms = id;
-    frame.ob = BodyBytes(std::shared_ptr<const uint8_t>(bytes, reinterpret_cast<const uint8_t*>(bytes->data())),
-                         bytes->size());
-    NetMgr::Instance().HandleMsg(frame);
-}
-
 void TexasTurn(int seat) {
     game::Turn turn;
     turn.set_id(TexasRole(seat));
-    TexasFrame(eMsgId::CMD_S2C_GAME_TURN, turn);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_TURN, turn);
 }
 
 // The seat's turn and the chips it adds (0 a check).
@@ -2304,7 +2258,7 @@ void TexasBet(int seat, int32_t gold) {
     raise.set_types(0);
     raise.set_mingbrand(false);
     raise.set_gold(gold);
-    TexasFrame(eMsgId::CMD_S2C_GAME_RAISE, raise);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_RAISE, raise);
 }
 
 void TexasFold(int seat) {
@@ -2312,13 +2266,13 @@ void TexasFold(int seat) {
     game::RivalDroped drop;
     drop.set_id(TexasRole(seat));
     drop.set_lostmoney(0);
-    TexasFrame(eMsgId::CMD_S2C_GAME_RIVAL_DROPED, drop);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_RIVAL_DROPED, drop);
 }
 
 void TexasDesk(std::initializer_list<int32_t> cards) {
     game::DrawCard draw;
     for (int32_t c : cards) draw.add_cards(c);
-    TexasFrame(eMsgId::CMD_S2C_GAME_DRAW_CARD, draw);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_DRAW_CARD, draw);
 }
 
 std::vector<game::GamePlayer> TexasSeats() {
@@ -2411,12 +2365,12 @@ void TexasSampleWait() {
         game::RoomChat chat;
         chat.set_id(TexasRole(1));
         chat.set_messagecontext("Kiran, your move!");
-        TexasFrame(eMsgId::CMD_S2C_GAME_CHAT, chat);
+        FeedSampleFrame(eMsgId::CMD_S2C_GAME_CHAT, chat);
         game::DynamicChat emoji;
         emoji.set_id(TexasRole(2));
         emoji.set_item(3);
         emoji.set_isanimation(false);
-        TexasFrame(eMsgId::CMD_S2C_GAME_DYNAMIC_CHAT, emoji);
+        FeedSampleFrame(eMsgId::CMD_S2C_GAME_DYNAMIC_CHAT, emoji);
         TexasDone(1.2f);
     });
 }
@@ -2439,7 +2393,7 @@ void TexasSampleShowdown() {
                     {TexasCard(kHearts, 13), kK, TexasCard(kHearts, 1), k9, k7}, TexasScore(2, {13, 13, 14, 9, 7}));
         TexasSettle(*pot, 2, 0, 1, {TexasCard(kClubs, 13), TexasCard(kDiamonds, 12)},
                     {TexasCard(kClubs, 13), kK, TexasCard(kDiamonds, 12), k9, k7}, TexasScore(2, {13, 13, 12, 9, 7}));
-        TexasFrame(eMsgId::CMD_S2C_GAME_OVER, over);
+        FeedSampleFrame(eMsgId::CMD_S2C_GAME_OVER, over);
         // The hand-type panel opens at 1.4 s; the pot flies from 2 s to 2.9 s, and the shot comes a second
         // after the table stops playing.
         TexasDone(1.45f);
@@ -2495,8 +2449,7 @@ void ShowTexasTableOf(TexasSample kind) {
     match.set_gameinfo("");
     match.mutable_game_detail()->set_game_type(Play_Texas);
     GinEntryUtil::mMatchInfo() = match;
-    TexasWeb::SetConnectionMaker(
-        [](IWebConfig* o) -> std::shared_ptr<IWebFuction> { return std::make_shared<SampleR500Link>(o); });
+    TexasWeb::SetConnectionMaker(&MakeSilentSampleLink);
     UIManager::Instance().CloseAll();
     std::unique_ptr<enter::GameEntryBase> entry = enter::GameEntries::MakeEntry(enter::eGameEntry::Texas);
     std::unique_ptr<enter::IWebEntryConnect> web = enter::GameEntries::MakeWeb(enter::eGameEntry::Texas);
@@ -2516,7 +2469,7 @@ void ShowTexasTableOf(TexasSample kind) {
         link->OnConnectSuc();
         game::EnterGameRsp seats;
         for (const game::GamePlayer& p : TexasSeats()) *seats.add_players() = p;
-        TexasFrame(eMsgId::CMD_S2C_GAME_ENTER, seats);
+        FeedSampleFrame(eMsgId::CMD_S2C_GAME_ENTER, seats);
         engine::Tweens::DelayedCall(0.3f, [] {
             game::NotifyBegin notice;
             notice.set_gameid(0x5000);
@@ -2524,12 +2477,12 @@ void ShowTexasTableOf(TexasSample kind) {
             notice.set_point2gold(100);
             notice.set_round(1);
             for (const game::GamePlayer& p : TexasSeats()) *notice.add_players() = p;
-            TexasFrame(eMsgId::CMD_S2C_GAME_NOTIFY_BEGIN, notice);
+            FeedSampleFrame(eMsgId::CMD_S2C_GAME_NOTIFY_BEGIN, notice);
             // The own automatic buy-in is on: a hundred big blinds.
             game::S2CTexasAutoBuyGold autoBuy;
             autoBuy.set_changedstate(true);
             autoBuy.set_minbetchip(100);
-            TexasFrame(eMsgId::CMD_S2C_GAME_TEXAS_AUTO_BUY_GOLD, autoBuy);
+            FeedSampleFrame(eMsgId::CMD_S2C_GAME_TEXAS_AUTO_BUY_GOLD, autoBuy);
             game::Begin begin;
             begin.set_gameid(0x5000);
             begin.set_joker(0);
@@ -2537,7 +2490,7 @@ void ShowTexasTableOf(TexasSample kind) {
             begin.add_cards(TexasCard(kHearts, 1));
             begin.set_turn(15);
             begin.set_bankerid(TexasRole(1));
-            TexasFrame(eMsgId::CMD_S2C_GAME_BEGIN, begin);
+            FeedSampleFrame(eMsgId::CMD_S2C_GAME_BEGIN, begin);
             // The deal is placed at 3.8 s.
             engine::Tweens::DelayedCall(4.2f, [] { TexasSampleHand(); });
         });
@@ -2550,15 +2503,6 @@ std::string TeenPattiRole(int seat) { return std::string("sample-") + kSampleNam
 int64_t TeenPattiMoney(int seat, bool gem) {
     static constexpr int64_t kGems[5] = {12345, 8400, 23150, 6420, 15000};
     return gem ? kGems[seat] : kSampleGold[seat] * 10;
-}
-
-void TeenPattiFrame(eMsgId id, const google::protobuf::Message& body) {
-    auto bytes = std::make_shared<std::string>(body.SerializePartialAsString());
-    S2CMsgData frame;
-    frame.ms = id;
-    frame.ob = BodyBytes(std::shared_ptr<const uint8_t>(bytes, reinterpret_cast<const uint8_t*>(bytes->data())),
-                         bytes->size());
-    NetMgr::Instance().HandleMsg(frame);
 }
 
 // "KH" the king of hearts (suits C D S H, ranks A 2..9 T J Q K).
@@ -2574,7 +2518,7 @@ int32_t TeenPattiCard(std::string_view text) {
 void TeenPattiSee(int seat) {
     game::RetWatchPocker see;
     see.set_role(TeenPattiRole(seat));
-    TeenPattiFrame(eMsgId::CMD_S2C_GMAE_IS_WATCH, see);
+    FeedSampleFrame(eMsgId::CMD_S2C_GMAE_IS_WATCH, see);
 }
 
 // The own cards, as the server answers the own see.
@@ -2583,7 +2527,7 @@ void TeenPattiOwnCards(std::initializer_list<std::string_view> cards, int32_t ty
     game::RetMingCard own;
     for (std::string_view c : cards) own.add_pocker(TeenPattiCard(c));
     own.set_cardtype(type);
-    TeenPattiFrame(eMsgId::CMD_S2C_GAME_MING_CARD_POCKER, own);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_MING_CARD_POCKER, own);
 }
 
 void TeenPattiBet(int seat, int32_t amount, bool seen, int32_t pot) {
@@ -2593,27 +2537,27 @@ void TeenPattiBet(int seat, int32_t amount, bool seen, int32_t pot) {
     bet.set_mingbrand(seen);
     bet.set_gold(amount);
     bet.set_prizepool(pot);
-    TeenPattiFrame(eMsgId::CMD_S2C_GAME_RAISE, bet);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_RAISE, bet);
 }
 
 void TeenPattiPack(int seat) {
     game::DropCardTeenPatti pack;
     pack.set_role(TeenPattiRole(seat));
-    TeenPattiFrame(eMsgId::CMD_S2C_GAME_DROP_CARD_TEENPATTI, pack);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_DROP_CARD_TEENPATTI, pack);
 }
 
 void TeenPattiTurn(int seat, int32_t round) {
     game::RoundTeenPatti turn;
     turn.set_role(TeenPattiRole(seat));
     turn.set_round(round);
-    TeenPattiFrame(eMsgId::CMD_S2C_GAME_ROUND_TEENPATTI, turn);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_ROUND_TEENPATTI, turn);
 }
 
 void TeenPattiSay(int seat, const char* text) {
     game::RoomChat chat;
     chat.set_id(TeenPattiRole(seat));
     chat.set_messagecontext(text);
-    TeenPattiFrame(eMsgId::CMD_S2C_GAME_CHAT, chat);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_CHAT, chat);
 }
 
 void TeenPattiHand();
@@ -2640,9 +2584,7 @@ void ShowTeenPattiTableOf(TeenPattiSample kind) {
     match.set_gameinfo("");
     match.mutable_game_detail()->set_game_type(gem ? Play_TeenPattiGem : Play_TeenPatti);
     GinEntryUtil::mMatchInfo() = match;
-    TeenpattiWeb::SetConnectionMaker([](IWebConfig* o) -> std::shared_ptr<IWebFuction> {
-        return std::make_shared<SampleR500Link>(o);
-    });
+    TeenpattiWeb::SetConnectionMaker(&MakeSilentSampleLink);
     UIManager::Instance().CloseAll();
     if (gem)
         GinEntryUtil::TeenPattiGemEnter();
@@ -2671,7 +2613,7 @@ void ShowTeenPattiTableOf(TeenPattiSample kind) {
             *p->mutable_info() = info;
             p->set_pos(s);
         }
-        TeenPattiFrame(eMsgId::CMD_S2C_GAME_ENTER, seats);
+        FeedSampleFrame(eMsgId::CMD_S2C_GAME_ENTER, seats);
         engine::Tweens::DelayedCall(0.3f, [] { TeenPattiHand(); });
     });
 }
@@ -2685,7 +2627,7 @@ void TeenPattiHand() {
     begin.set_banker_id(TeenPattiRole(2));
     begin.set_player_num(SampleTeenPattiKind() == TeenPattiSample::Watcher ? 4 : 5);
     begin.set_prizepool(gem ? 2500 : 500);
-    TeenPattiFrame(eMsgId::CMD_S2C_GAME_BEGIN_TEENPATTI, begin);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_BEGIN_TEENPATTI, begin);
     // Boot chips at 0.8 s, the cards from 1.0 s, the hand ready at 5.0 s.
     engine::Tweens::DelayedCall(5.3f, [] { TeenPattiPlay(); });
 }
@@ -2729,10 +2671,10 @@ void TeenPattiPlay() {
             game::RatioCardInfo ask;
             ask.set_roleid(TeenPattiRole(1));
             ask.set_otherrole(TeenPattiRole(0));
-            TeenPattiFrame(eMsgId::CMD_S2C_GAME_RATIO_CARD_INFO, ask);
+            FeedSampleFrame(eMsgId::CMD_S2C_GAME_RATIO_CARD_INFO, ask);
             game::AskName asked;
             asked.set_role_id(TeenPattiRole(1));
-            TeenPattiFrame(eMsgId::CMD_S2C_GAME_SHOWASK, asked);
+            FeedSampleFrame(eMsgId::CMD_S2C_GAME_SHOWASK, asked);
             // The tip lands at 0.8 s and hands over at its third blink; the line then cycles.
             engine::Tweens::DelayedCall(2.4f, [] { SampleTeenPattiPending() = false; });
             return;
@@ -2750,12 +2692,12 @@ void TeenPattiPlay() {
             game::RatioCardInfo ask;
             ask.set_roleid(TeenPattiRole(3));
             ask.set_otherrole(TeenPattiRole(2));
-            TeenPattiFrame(eMsgId::CMD_S2C_GAME_RATIO_CARD_INFO, ask);
+            FeedSampleFrame(eMsgId::CMD_S2C_GAME_RATIO_CARD_INFO, ask);
             engine::Tweens::DelayedCall(1.5f, [] {
                 game::OthervalAttitude yes;
                 yes.set_othervalid(TeenPattiRole(2));
                 yes.set_agreestat(true);
-                TeenPattiFrame(eMsgId::CMD_S2C_GAME_RATIO_CARD_ATTITUDE, yes);
+                FeedSampleFrame(eMsgId::CMD_S2C_GAME_RATIO_CARD_ATTITUDE, yes);
                 game::RetRatioCard result;
                 result.set_ratiorole(TeenPattiRole(3));
                 result.set_otherrole(TeenPattiRole(2));
@@ -2763,7 +2705,7 @@ void TeenPattiPlay() {
                 result.set_money(200);
                 result.set_prizepool(900);
                 result.set_mingbrand(true);
-                TeenPattiFrame(eMsgId::CMD_S2C_GAME_RATIO_CARD, result);
+                FeedSampleFrame(eMsgId::CMD_S2C_GAME_RATIO_CARD, result);
                 engine::Tweens::DelayedCall(1.0f, [] {
                     TeenPattiTurn(4, 1);
                     TeenPattiPack(4);
@@ -2802,12 +2744,12 @@ void TeenPattiShowEnd() {
     };
     hand(0, {"9C", "TD", "JS"}, 3);
     hand(2, {"KS", "KD", "4H"}, 1);
-    TeenPattiFrame(eMsgId::CMD_S2C_GAME_TEENPATTI_END, end);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_TEENPATTI_END, end);
     // The pot is the own player's: the new money shows when the payout lands.
     game::GoldCoinChange won;
     won.set_role(TeenPattiRole(0));
     won.set_gold(static_cast<int32_t>(TeenPattiMoney(0, false)) + 1500);
-    TeenPattiFrame(eMsgId::CMD_S2C_GAME_GOLD_COIN_CHANGE, won);
+    FeedSampleFrame(eMsgId::CMD_S2C_GAME_GOLD_COIN_CHANGE, won);
     // The hands turn, 1 s later the labels and the payout, which lands in about 1.5 s; the money rolls up.
     engine::Tweens::DelayedCall(4.5f, [] { SampleTeenPattiPending() = false; });
 }

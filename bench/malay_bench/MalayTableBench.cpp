@@ -16,6 +16,7 @@
 #include "app/ReplaySound.h"
 #include "app/SceneSamples.h"
 #include "bench/common/AllocCounter.h"
+#include "bench/common/PerIteration.h"
 #include "bench/common/draw/DrawBench.h"
 #include "bench/common/client/BenchWire.h"
 #include "bench/common/client/BootedClient.h"
@@ -66,10 +67,6 @@ void Step(int frames) {
 }
 void Run(double seconds) {
     for (double t = 0; t < seconds; t += kFrame) engine::Engine::Instance().Step(kFrame);
-}
-
-double PerIteration(uint64_t n, const benchmark::State& state) {
-    return static_cast<double>(n) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 
 // The sounds that reached the speaker: a sound asked for while effects are off is not played.
@@ -610,10 +607,10 @@ void BM_MalayOwnTurn(benchmark::State& state) {
         if (failed) break;
     }
     if (failed) state.SkipWithError(failed);
-    state.counters["allocs_per_turn"] = PerIteration(allocs, state);
+    state.counters["allocs_per_turn"] = bench::PerIteration(allocs, state);
     state.counters["tipped_slots"] = tipped;
     // The own turn's sound: the count the replay's silence is checked with works.
-    state.counters["sounds_per_turn"] = PerIteration(SoundCount::Played() - played, state);
+    state.counters["sounds_per_turn"] = bench::PerIteration(SoundCount::Played() - played, state);
 }
 BENCHMARK(BM_MalayOwnTurn)->Unit(benchmark::kMicrosecond);
 
@@ -657,7 +654,7 @@ void BM_MalayReplay(benchmark::State& state) {
             return;
         }
     }
-    state.counters["allocs_per_replay"] = PerIteration(allocs, state);
+    state.counters["allocs_per_replay"] = bench::PerIteration(allocs, state);
     state.counters["sounds_played"] = static_cast<double>(sounds);
     state.counters["flights_started"] = static_cast<double>(flying);
     state.counters["turns"] = Count(round, eMsgId::CMD_S2C_GAME_TURN);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/common/AllocCounter.h"
+#include "bench/common/PerIteration.h"
 #include "bench/common/draw/DrawBench.h"
 #include "bench/common/client/BenchWire.h"
 #include "bench/common/client/BootedClient.h"
@@ -520,10 +521,6 @@ private:
     int mTurnFrames = 0;
 };
 
-double PerIteration(uint64_t n, const benchmark::State& state) {
-    return static_cast<double>(n) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-}
-
 // One own turn through the handlers, the table view and its systems, nothing drawn.
 void BM_Rummy500Turn(benchmark::State& state) {
     Rummy500Table& table = Rummy500Table::Get();
@@ -544,7 +541,7 @@ void BM_Rummy500Turn(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
-    state.counters["allocs_per_turn"] = PerIteration(allocs, state);
+    state.counters["allocs_per_turn"] = bench::PerIteration(allocs, state);
     state.counters["frames_per_turn"] = table.turnFrames();
 }
 BENCHMARK(BM_Rummy500Turn)->Unit(benchmark::kMicrosecond);
@@ -570,7 +567,7 @@ void BM_Rummy500Select(benchmark::State& state) {
         selected += drawn->mIsSelected;
     }
     const uint64_t allocs = bench::AllocCount() - before;
-    state.counters["allocs_per_click"] = PerIteration(allocs, state);
+    state.counters["allocs_per_click"] = bench::PerIteration(allocs, state);
     // Every other click selects.
     const bool alternated = selected == (static_cast<int64_t>(state.iterations()) + 1) / 2;
     if (const char* failed = table.FromMidTurn()) state.SkipWithError(failed);
@@ -659,7 +656,7 @@ void BM_Rummy500Replay(benchmark::State& state) {
             return;
         }
     }
-    state.counters["allocs_per_replay"] = PerIteration(allocs, state);
+    state.counters["allocs_per_replay"] = bench::PerIteration(allocs, state);
 }
 BENCHMARK(BM_Rummy500Replay)->Unit(benchmark::kMillisecond);
 

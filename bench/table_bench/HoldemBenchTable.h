@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/common/client/BenchWire.h"
+#include "bench/table_bench/BenchTableEntry.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/role/PlayMethodType.h"
 #include "client/core/role/RoleInfo.h"
@@ -44,7 +45,10 @@
 
 namespace poke::bench_holdem {
 
-inline constexpr double kFrame = 1.0 / 30;
+using bench_table::FramesIn;
+using bench_table::kFrame;
+using bench_table::Run;
+
 inline constexpr const char* kOwnId = "hm-me";
 inline constexpr const char* kRivals[4] = {"hm-r1", "hm-r2", "hm-r3", "hm-r4"};
 inline constexpr int32_t kOneBet = 100;
@@ -63,12 +67,6 @@ inline constexpr int32_t kHole[2] = {Card(4, 13), Card(4, 1)};
 inline constexpr int32_t kFlop[3] = {Card(3, 13), Card(1, 9), Card(2, 5)};
 inline constexpr int32_t kTurnCard = Card(3, 1);
 inline constexpr int32_t kRiver = Card(1, 2);
-
-// The frames of 1/30 s that take the clock to `seconds` or past it.
-inline int FramesIn(double seconds) { return std::max(0, static_cast<int>(std::ceil(seconds / kFrame - 1e-6))); }
-inline void Run(double seconds) {
-    for (int i = FramesIn(seconds); i > 0; --i) engine::Engine::Instance().Step(kFrame);
-}
 
 inline game::GamePlayer Seat(const std::string& id, int32_t pos) {
     game::GamePlayer p;
@@ -314,33 +312,13 @@ public:
     // seats of the enter reply. Gives what went wrong, or nothing.
     const char* Enter() {
         PoolInit::Instance();
-        role::LoginRsp login;
-        login.mutable_playeinfo()->set_roleid(kOwnId);
-        login.mutable_playeinfo()->set_gold(kCoins);
-        login.mutable_playeinfo()->mutable_headinfo()->set_name(kOwnId);
-        RoleInfo::Instance().SetLoginRsp(login);
-        role::MatchRsp match;
-        match.set_ip("127.0.0.1");
-        match.set_port(1);
-        match.set_gameid(kGameId);
-        match.set_gameinfo("");
-        match.mutable_game_detail()->set_game_type(Play_Texas);
-        GinEntryUtil::mMatchInfo() = match;
         TexasSystemMakers makers = TexasSystemMakers::Get();
         if (!makers.ratio) makers.ratio = [] { return SystemBase::Create<TexasRatioSystem>(); };
         if (!makers.selfType) makers.selfType = [] { return SystemBase::Create<TexasSelfTypeSystem>(); };
         TexasSystemMakers::Set(std::move(makers));
-        TexasWeb::SetConnectionMaker([this](IWebConfig* owner) {
-            mWire = std::make_shared<KeptWeb>(owner);
-            return mWire;
-        });
-        std::unique_ptr<enter::GameEntryBase> entry = enter::GameEntries::MakeEntry(enter::eGameEntry::Texas);
-        std::unique_ptr<enter::IWebEntryConnect> web = enter::GameEntries::MakeWeb(enter::eGameEntry::Texas);
-        if (!entry || !web) return "hold'em is not installed";
-        enter::WarpEntry::EnterGame(*entry, *web);
-        if (!mWire) return "the entry made no connection";
-        mWire->Open();
-        Run(0.2);
+        const bench_table::TableEntry entry{enter::eGameEntry::Texas, kOwnId, kCoins, kGameId, Play_Texas,
+                                            "hold'em is not installed"};
+        if (const char* failed = bench_table::EnterTable(entry, mWire, &TexasWeb::SetConnectionMaker)) return failed;
         game::EnterGameRsp seats;
         SeatAll(*seats.mutable_players());
         NetMgr::Instance().HandleMsg(::bench::Frame(eMsgId::CMD_S2C_GAME_ENTER, seats));

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench/common/AllocCounter.h"
+#include "bench/common/PerIteration.h"
 #include "bench/common/client/BenchWire.h"
 #include "bench/common/client/BootedClient.h"
 #include "bench/common/draw/DrawBench.h"
@@ -219,10 +220,6 @@ HoldemScreen* Ready(benchmark::State& state) {
     return &table;
 }
 
-double PerIteration(uint64_t n, const benchmark::State& state) {
-    return static_cast<double>(n) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-}
-
 // A round of the action bar on the turn street through the real handlers:
 // the own turn, the press on check, its booking, a rival's turn and check.
 void BM_HoldemTurn(benchmark::State& state) {
@@ -243,10 +240,10 @@ void BM_HoldemTurn(benchmark::State& state) {
     }
     // The rounds' checks stay on the table.
     table->LeftScreen();
-    state.counters["allocs_per_round"] = PerIteration(allocs, state);
+    state.counters["allocs_per_round"] = bench::PerIteration(allocs, state);
     const char* const steps[5] = {"turn", "press", "check", "rival_turn", "rival_check"};
     for (int i = 0; i < 5; ++i) {
-        state.counters[std::string("allocs_") + steps[i]] = PerIteration(table->mStepAllocs[i], state);
+        state.counters[std::string("allocs_") + steps[i]] = bench::PerIteration(table->mStepAllocs[i], state);
         table->mStepAllocs[i] = 0;
     }
 }
@@ -344,8 +341,8 @@ void BM_HoldemStreet(benchmark::State& state) {
             return;
         }
     }
-    state.counters["allocs_per_street"] = PerIteration(allocs, state);
-    state.counters["handler_us"] = handlerUs / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["allocs_per_street"] = bench::PerIteration(allocs, state);
+    state.counters["handler_us"] = bench::PerIteration(handlerUs, state);
     state.counters["frames"] = FramesIn(delay + kFrame);
 }
 BENCHMARK(BM_HoldemStreet)->Unit(benchmark::kMicrosecond);

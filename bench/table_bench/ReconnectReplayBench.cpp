@@ -13,6 +13,7 @@
 #include "app/SceneSamples.h"
 #include "app/StartScreen.h"
 #include "bench/common/AllocCounter.h"
+#include "bench/common/PerIteration.h"
 #include "bench/common/client/BootedClient.h"
 #include "client/net/NetMgr.h"
 #include "client/ui/UIManager.h"
@@ -171,8 +172,7 @@ void BM_ReconnectReplay(benchmark::State& state) {
     }
     if (table.game().HandInFan().size() != 13 || table.game().PileCards().size() != 4)
         state.SkipWithError("the replay did not rebuild the table");
-    state.counters["allocs_per_replay"] =
-        static_cast<double>(allocs) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["allocs_per_replay"] = bench::PerIteration(allocs, state);
 }
 BENCHMARK(BM_ReconnectReplay)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -359,149 +359,30 @@ void BM_GinReplay(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
-    state.counters["allocs_per_replay"] =
-        static_cast<double>(allocs) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["allocs_per_replay"] = bench::PerIteration(allocs, state);
     state.counters["turns"] = recording.turns;
-    const double n = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-    state.counters["enter_ms"] = enterMs / n;
-    state.counters["play_ms"] = playMs / n;
-    state.counters["order_ms"] = orderMs / n;
+    state.counters["enter_ms"] = bench::PerIteration(enterMs, state);
+    state.counters["play_ms"] = bench::PerIteration(playMs, state);
+    state.counters["order_ms"] = bench::PerIteration(orderMs, state);
 }
 BENCHMARK(BM_GinReplay)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The hold'em table over the booted client of the replays above; the small
-// game and the gin table leave it.
-class HoldemReplayTable {
+// A game's table over the booted client of the replays above, entered once
+// per process: the small game's table and the gin table leave it first, and
+// so does the hold'em table where one is up.
+template <class Table>
+class GameReplayTable {
 public:
-    static HoldemReplayTable& Get() {
-        static HoldemReplayTable table;
+    static GameReplayTable& Get(const char* name) {
+        static GameReplayTable table(name);
         return table;
     }
     bool ok() const { return mOk; }
     const std::string& error() const { return mError; }
-    bench_holdem::HoldemTable& table() { return mTable; }
-
-    // What the replay of the whole hand must have left: the five desk cards,
-    // the folds, the own bets booked, every street collected into the pot,
-    // the settlement taken and the replay over.
-    static const char* Replayed(const bench_holdem::WholeHand& hand) {
-        using namespace bench_holdem;
-        const TexasData* data = Data();
-        if (!data) return "the replay left no table";
-        if (data->mRebuildGame) return "the replay did not end";
-        if (data->mCards.size() != 5) return "the replay did not lay the five desk cards";
-        for (const char* folded : {kRivals[0], kRivals[2], kRivals[3]}) {
-            TexasPlayerRecord seat = data->mPlayer.GetPlayerDataById(folded);
-            if (!seat || seat->mPlayerGameState != TexasPlayerData::eGameFold) return "the replay did not fold a rival";
-        }
-        TexasPlayerRecord own = data->GetSelfPlayer();
-        if (!own || own->mCoins != kCoins - (1 + 2 + 4) * kOneBet) return "the replay did not book the own bets";
-        if (data->mTotalBet != hand.pot) return "the replay did not collect the streets into the pot";
-        if (data->mServerOverData.poolsettles_size() != 1) return "the replay did not take the settlement";
-        return nullptr;
-    }
+    Table& table() { return mTable; }
 
 private:
-    HoldemReplayTable() {
-        ReplayTable& booted = ReplayTable::Get();
-        if (!booted.ok()) {
-            mError = booted.error();
-            return;
-        }
-        booted.Leave();
-        bench_gin::LeaveGin();
-        if (const char* failed = mTable.Enter()) {
-            mError = std::string("the hold'em table: ") + failed;
-            return;
-        }
-        mOk = true;
-    }
-    bench_holdem::HoldemTable mTable;
-    bool mOk = false;
-    std::string mError;
-};
-
-// A returning player's hold'em table: the server's record of a whole hand
-// (five seats, four streets, the showdown) replayed through the protocol
-// system into a fresh table with its view, heads, bar, odds and own type.
-void BM_HoldemReplay(benchmark::State& state) {
-    HoldemReplayTable& table = HoldemReplayTable::Get();
-    if (!table.ok()) {
-        state.SkipWithError(table.error().c_str());
-        return;
-    }
-    static const bench_holdem::WholeHand hand = bench_holdem::RecordedHand();
-    static const S2CMsgData record = bench::Frame(eMsgId::CMD_S2C_GAME_PLAY, hand.hand.Record());
-    struct Leave {
-        ~Leave() { bench_holdem::HoldemTable::Leave(); }
-    } leave;
-    uint64_t allocs = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const char* failed = table.table().NextTable();
-        state.ResumeTiming();
-        if (failed) {
-            state.SkipWithError(failed);
-            return;
-        }
-        const uint64_t before = bench::AllocCount();
-        bench_holdem::HoldemTable::Replay(record);
-        allocs += bench::AllocCount() - before;
-        state.PauseTiming();
-        failed = HoldemReplayTable::Replayed(hand);
-        state.ResumeTiming();
-        if (failed) {
-            state.SkipWithError(failed);
-            return;
-        }
-    }
-    state.counters["allocs_per_replay"] =
-        static_cast<double>(allocs) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-    state.counters["turns"] = hand.turns;
-    state.counters["bets"] = hand.bets;
-    state.counters["folds"] = hand.folds;
-}
-BENCHMARK(BM_HoldemReplay)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// The red/black table over the booted client of the replays above; the
-// small game, the gin table and the hold'em table leave it.
-class RedBlackReplayTable {
-public:
-    static RedBlackReplayTable& Get() {
-        static RedBlackReplayTable table;
-        return table;
-    }
-    bool ok() const { return mOk; }
-    const std::string& error() const { return mError; }
-    bench_redblack::RedBlackTable& table() { return mTable; }
-
-    // What the replay of the round must have left: the replay over, the
-    // listed heads' gold less their bets plus their change, the own total,
-    // the settlement taken and its stage playing.
-    static const char* Replayed(const bench_redblack::RecordedRound& round) {
-        using namespace bench_redblack;
-        RedBlackFightData* data = Data();
-        if (!data) return "the replay left no table";
-        if (data->mIsReBuild || RedBlackFightNetSystem::IsReplaying()) return "the replay did not end";
-        for (int32_t s = 0; s < 6; ++s) {
-            std::shared_ptr<RBHeadData> head = data->mPlayers.GetHeadData(s);
-            if (!head || head->mGold != kListedGold - round.bets.Gold(s) + round.settle.goldchange(s))
-                return "the replay did not book a head's bets and change";
-        }
-        if (data->mSelfTotalBetCoin != round.bets.Gold(6)) return "the replay did not count the own bets";
-        if (data->mSettle.goldchange_size() != kSlots) return "the replay did not take the settlement";
-        for (const auto& system : data->mSystemList)
-            if (auto* stages = dynamic_cast<RedBlackFightStageMgrSystem*>(system.get())) {
-                IGameStage* now = stages->GetCurrentStage();
-                if (!now || now->stageName() != static_cast<int32_t>(eRedBlackStage::eSettlement))
-                    return "the replay did not play the settlement";
-                return nullptr;
-            }
-        return "the table has no stage machine";
-    }
-
-private:
-    RedBlackReplayTable() {
+    explicit GameReplayTable(const char* name) {
         ReplayTable& booted = ReplayTable::Get();
         if (!booted.ok()) {
             mError = booted.error();
@@ -511,30 +392,29 @@ private:
         bench_gin::LeaveGin();
         if (bench_holdem::Data()) bench_holdem::HoldemTable::Leave();
         if (const char* failed = mTable.Enter()) {
-            mError = std::string("the red/black table: ") + failed;
+            mError = std::string("the ") + name + " table: " + failed;
             return;
         }
         mOk = true;
     }
-    bench_redblack::RedBlackTable mTable;
+    Table mTable;
     bool mOk = false;
     std::string mError;
 };
 
-// A returning player's red/black table: the server's record of one round
-// (the show, betting, 20 seconds' totals, the settlement) replayed through
-// the protocol system into a fresh table with its view, heads, stages and
-// chip accounting.
-void BM_RedBlackReplay(benchmark::State& state) {
-    RedBlackReplayTable& table = RedBlackReplayTable::Get();
+// A returning player's table, replay after replay: a fresh table for each
+// (outside the measure), the server's record handed to the network manager,
+// then `replayed` says what the replay failed to leave, if anything (outside
+// the measure). The table is left at the end.
+template <class Table, class Replayed>
+void ReplayEach(benchmark::State& state, GameReplayTable<Table>& table, const S2CMsgData& record,
+                Replayed replayed) {
     if (!table.ok()) {
         state.SkipWithError(table.error().c_str());
         return;
     }
-    static const bench_redblack::RecordedRound round = bench_redblack::Round(20);
-    static const S2CMsgData record = bench::Frame(eMsgId::CMD_S2C_GAME_PLAY, round.play);
     struct Leave {
-        ~Leave() { bench_redblack::RedBlackTable::Leave(); }
+        ~Leave() { Table::Leave(); }
     } leave;
     uint64_t allocs = 0;
     for (auto _ : state) {
@@ -549,15 +429,84 @@ void BM_RedBlackReplay(benchmark::State& state) {
         NetMgr::Instance().HandleMsg(record);
         allocs += bench::AllocCount() - before;
         state.PauseTiming();
-        failed = RedBlackReplayTable::Replayed(round);
+        failed = replayed();
         state.ResumeTiming();
         if (failed) {
             state.SkipWithError(failed);
             return;
         }
     }
-    state.counters["allocs_per_replay"] =
-        static_cast<double>(allocs) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["allocs_per_replay"] = bench::PerIteration(allocs, state);
+}
+
+// What the replay of the whole hand must have left: the five desk cards,
+// the folds, the own bets booked, every street collected into the pot, the
+// settlement taken and the replay over.
+const char* HoldemReplayed(const bench_holdem::WholeHand& hand) {
+    using namespace bench_holdem;
+    const TexasData* data = Data();
+    if (!data) return "the replay left no table";
+    if (data->mRebuildGame) return "the replay did not end";
+    if (data->mCards.size() != 5) return "the replay did not lay the five desk cards";
+    for (const char* folded : {kRivals[0], kRivals[2], kRivals[3]}) {
+        TexasPlayerRecord seat = data->mPlayer.GetPlayerDataById(folded);
+        if (!seat || seat->mPlayerGameState != TexasPlayerData::eGameFold) return "the replay did not fold a rival";
+    }
+    TexasPlayerRecord own = data->GetSelfPlayer();
+    if (!own || own->mCoins != kCoins - (1 + 2 + 4) * kOneBet) return "the replay did not book the own bets";
+    if (data->mTotalBet != hand.pot) return "the replay did not collect the streets into the pot";
+    if (data->mServerOverData.poolsettles_size() != 1) return "the replay did not take the settlement";
+    return nullptr;
+}
+
+// A returning player's hold'em table: the server's record of a whole hand
+// (five seats, four streets, the showdown) replayed through the protocol
+// system into a fresh table with its view, heads, bar, odds and own type.
+void BM_HoldemReplay(benchmark::State& state) {
+    auto& table = GameReplayTable<bench_holdem::HoldemTable>::Get("hold'em");
+    static const bench_holdem::WholeHand hand = bench_holdem::RecordedHand();
+    static const S2CMsgData record = bench::Frame(eMsgId::CMD_S2C_GAME_PLAY, hand.hand.Record());
+    ReplayEach(state, table, record, [] { return HoldemReplayed(hand); });
+    state.counters["turns"] = hand.turns;
+    state.counters["bets"] = hand.bets;
+    state.counters["folds"] = hand.folds;
+}
+BENCHMARK(BM_HoldemReplay)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// What the replay of the round must have left: the replay over, the listed
+// heads' gold less their bets plus their change, the own total, the
+// settlement taken and its stage playing.
+const char* RedBlackReplayed(const bench_redblack::RecordedRound& round) {
+    using namespace bench_redblack;
+    RedBlackFightData* data = Data();
+    if (!data) return "the replay left no table";
+    if (data->mIsReBuild || RedBlackFightNetSystem::IsReplaying()) return "the replay did not end";
+    for (int32_t s = 0; s < 6; ++s) {
+        std::shared_ptr<RBHeadData> head = data->mPlayers.GetHeadData(s);
+        if (!head || head->mGold != kListedGold - round.bets.Gold(s) + round.settle.goldchange(s))
+            return "the replay did not book a head's bets and change";
+    }
+    if (data->mSelfTotalBetCoin != round.bets.Gold(6)) return "the replay did not count the own bets";
+    if (data->mSettle.goldchange_size() != kSlots) return "the replay did not take the settlement";
+    for (const auto& system : data->mSystemList)
+        if (auto* stages = dynamic_cast<RedBlackFightStageMgrSystem*>(system.get())) {
+            IGameStage* now = stages->GetCurrentStage();
+            if (!now || now->stageName() != static_cast<int32_t>(eRedBlackStage::eSettlement))
+                return "the replay did not play the settlement";
+            return nullptr;
+        }
+    return "the table has no stage machine";
+}
+
+// A returning player's red/black table: the server's record of one round
+// (the show, betting, 20 seconds' totals, the settlement) replayed through
+// the protocol system into a fresh table with its view, heads, stages and
+// chip accounting.
+void BM_RedBlackReplay(benchmark::State& state) {
+    auto& table = GameReplayTable<bench_redblack::RedBlackTable>::Get("red/black");
+    static const bench_redblack::RecordedRound round = bench_redblack::Round(20);
+    static const S2CMsgData record = bench::Frame(eMsgId::CMD_S2C_GAME_PLAY, round.play);
+    ReplayEach(state, table, record, [] { return RedBlackReplayed(round); });
     state.counters["packets"] = round.play.list_size();
 }
 BENCHMARK(BM_RedBlackReplay)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

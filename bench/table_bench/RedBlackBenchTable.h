@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/common/client/BenchWire.h"
+#include "bench/table_bench/BenchTableEntry.h"
 #include "client/core/SingleActionCallUtil.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/lobby/GameEntryBase.h"
@@ -39,7 +40,10 @@
 
 namespace poke::bench_redblack {
 
-inline constexpr double kFrame = 1.0 / 30;
+using bench_table::FramesIn;
+using bench_table::kFrame;
+using bench_table::Run;
+
 inline constexpr const char* kOwnId = "rb-me";
 // Head slots 0-2 the richest, 3-5 the top winners.
 inline constexpr const char* kListed[6] = {"rb-r0", "rb-r1", "rb-r2", "rb-w0", "rb-w1", "rb-w2"};
@@ -48,12 +52,6 @@ inline constexpr int32_t kListedGold = 500000000;
 inline constexpr int32_t kOwnGold = 2000000;
 inline constexpr int64_t kGameId = 0x7100;
 inline constexpr int32_t kSlots = 8, kCounters = 15;
-
-// The frames of 1/30 s that take the clock to `seconds` or past it.
-inline int FramesIn(double seconds) { return std::max(0, static_cast<int>(std::ceil(seconds / kFrame - 1e-6))); }
-inline void Run(double seconds) {
-    for (int i = FramesIn(seconds); i > 0; --i) engine::Engine::Instance().Step(kFrame);
-}
 
 inline game::playerInfo Listed(const std::string& id, int32_t gold) {
     game::playerInfo p;
@@ -202,28 +200,9 @@ public:
     const char* Enter() {
         InstallRedBlackTable();
         engine::Settings::SetString(newGameTips_view::kShownKey, "1");
-        role::LoginRsp login;
-        login.mutable_playeinfo()->set_roleid(kOwnId);
-        login.mutable_playeinfo()->set_gold(kOwnGold);
-        login.mutable_playeinfo()->mutable_headinfo()->set_name(kOwnId);
-        RoleInfo::Instance().SetLoginRsp(login);
-        role::MatchRsp match;
-        match.set_ip("127.0.0.1");
-        match.set_port(1);
-        match.set_gameid(kGameId);
-        match.set_gameinfo("");
-        GinEntryUtil::mMatchInfo() = match;
-        rbWeb::SetConnectionMaker([this](IWebConfig* owner) {
-            mWire = std::make_shared<KeptWeb>(owner);
-            return mWire;
-        });
-        std::unique_ptr<enter::GameEntryBase> entry = enter::GameEntries::MakeEntry(enter::eGameEntry::RedBlack);
-        std::unique_ptr<enter::IWebEntryConnect> web = enter::GameEntries::MakeWeb(enter::eGameEntry::RedBlack);
-        if (!entry || !web) return "red/black is not installed";
-        enter::WarpEntry::EnterGame(*entry, *web);
-        if (!mWire) return "the entry made no connection";
-        mWire->Open();
-        Run(0.2);
+        const bench_table::TableEntry entry{enter::eGameEntry::RedBlack, kOwnId, kOwnGold, kGameId, std::nullopt,
+                                            "red/black is not installed"};
+        if (const char* failed = bench_table::EnterTable(entry, mWire, &rbWeb::SetConnectionMaker)) return failed;
         return Fresh();
     }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/common/AllocCounter.h"
+#include "bench/common/PerIteration.h"
 #include "bench/common/client/BenchWire.h"
 #include "bench/common/client/BootedClient.h"
 #include "bench/common/draw/DrawBench.h"
@@ -236,10 +237,6 @@ RedBlackScreen* Booted(benchmark::State& state) {
     return &table;
 }
 
-double PerIteration(uint64_t n, const benchmark::State& state) {
-    return static_cast<double>(n) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-}
-
 // One second's totals through the protocol system: seven heads and the
 // others betting, the differences to the last second, the labels, the heads'
 // gold and throwers; nothing is stepped or drawn between two seconds.
@@ -269,7 +266,7 @@ void BM_RedBlackSecond(benchmark::State& state) {
         state.SkipWithError("the seconds left no snapshot");
     else if (data->mSelfTotalBetCoin != table->LastBets().Gold(6))
         state.SkipWithError("the own total is not the own chips of the round");
-    state.counters["allocs_per_second"] = PerIteration(allocs, state);
+    state.counters["allocs_per_second"] = bench::PerIteration(allocs, state);
     table->LeftBusy();
 }
 BENCHMARK(BM_RedBlackSecond)->Unit(benchmark::kMicrosecond);
@@ -352,8 +349,8 @@ void BM_RedBlackPayout(benchmark::State& state) {
         table->LeftBusy();
         state.ResumeTiming();
     }
-    state.counters["chips"] = PerIteration(chips, state);
-    state.counters["allocs"] = PerIteration(allocs, state);
+    state.counters["chips"] = bench::PerIteration(chips, state);
+    state.counters["allocs"] = bench::PerIteration(allocs, state);
 }
 BENCHMARK(BM_RedBlackPayout)->Unit(benchmark::kMillisecond);
 

@@ -35,6 +35,7 @@
 #include "client/ui/UIManager.h"
 #include "role.pb.h"
 #include "bench/common/AllocCounter.h"
+#include "bench/common/PerIteration.h"
 #include "bench/common/draw/DrawBench.h"
 #include "bench/common/client/BootedClient.h"
 #include "client/core/MonoSingletonBase.h"
@@ -353,8 +354,7 @@ void BM_HandDrag(benchmark::State& state) {
         dragged->OnDrag(ev, ob);
     }
     const uint64_t made = bench::AllocCount() - before;
-    state.counters["allocs_per_move"] =
-        static_cast<double>(made) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["allocs_per_move"] = bench::PerIteration(made, state);
     // Back onto the arc before letting go, so the card returns to the hand.
     ev.position = home;
     dragged->OnDrag(ev, ob);
@@ -537,8 +537,7 @@ void RunTurns(benchmark::State& state) {
         }
     }
     const uint64_t made = bench::AllocCount() - before;
-    state.counters["allocs_per_turn"] =
-        static_cast<double>(made) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["allocs_per_turn"] = bench::PerIteration(made, state);
 }
 
 // One own turn of a 13-card points table through the controller's handlers,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/common/AllocCounter.h"
+#include "bench/common/PerIteration.h"
 #include "bench/common/draw/DrawBench.h"
 #include "bench/common/client/BenchWire.h"
 #include "bench/common/client/BootedClient.h"
@@ -395,10 +396,6 @@ private:
     std::string mError;
 };
 
-double PerIteration(uint64_t n, const benchmark::State& state) {
-    return static_cast<double>(n) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-}
-
 // One own blind bet through the handlers, the router, the strip and the table view; nothing drawn.
 void BM_TeenPattiBet(benchmark::State& state) {
     TeenPattiTable& table = TeenPattiTable::Get();
@@ -419,10 +416,10 @@ void BM_TeenPattiBet(benchmark::State& state) {
         table.Restore();
         state.ResumeTiming();
     }
-    state.counters["allocs_per_bet"] = PerIteration(allocs, state);
+    state.counters["allocs_per_bet"] = bench::PerIteration(allocs, state);
     const char* const steps[4] = {"turn", "press", "bet", "flight"};
     for (int i = 0; i < 4; ++i) {
-        state.counters[std::string("allocs_") + steps[i]] = PerIteration(table.mStepAllocs[i], state);
+        state.counters[std::string("allocs_") + steps[i]] = bench::PerIteration(table.mStepAllocs[i], state);
         table.mStepAllocs[i] = 0;
     }
 }
@@ -500,7 +497,7 @@ void BM_TeenPattiReplay(benchmark::State& state) {
             return;
         }
     }
-    state.counters["allocs_per_replay"] = PerIteration(allocs, state);
+    state.counters["allocs_per_replay"] = bench::PerIteration(allocs, state);
     state.counters["turns"] = hand.turns;
     state.counters["bets"] = hand.bets;
 }

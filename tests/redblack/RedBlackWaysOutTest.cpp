@@ -63,6 +63,7 @@ TEST_F(WaysOut, EveryWayOutLandsInTheLobbyAndLeavesNothingOfTheTable) {
     struct Way {
         const char* what;
         std::function<void(WaysOut&)> leave;
+        std::function<void(WaysOut&)> leadUp = {};  // mid-betting, before the way out
     } ways[] = {
         {"the close button",
          [](WaysOut&) {
@@ -76,19 +77,45 @@ TEST_F(WaysOut, EveryWayOutLandsInTheLobbyAndLeavesNothingOfTheTable) {
         {"a refused enter (maintenance)",
          [](WaysOut& t) { t.Push(eMsgId::CMD_S2C_GAME_ENTER, game::EnterGameRsp(), 169); }},
         {"the final connect time-out", [](WaysOut&) { rbWeb::Current()->TryTimeOutCallBack(); }},
+        {"a refused reconnect (the session's third)",
+         [](WaysOut& t) {
+             ASSERT_TRUE(rbWeb::Current());
+             const size_t before = t.wires.size();
+             rbWeb::Current()->OnReConnect();
+             Frame();
+             EXPECT_EQ(t.wires.size(), before) << "the third reconnect makes no connection";
+         },
+         // Two made reconnects first, each a fresh table betting on a new connection.
+         [](WaysOut& t) {
+             for (int made = 1; made <= 2; ++made) {
+                 ASSERT_TRUE(rbWeb::Current()) << "reconnect " << made;
+                 const size_t before = t.wires.size();
+                 rbWeb::Current()->OnReConnect();
+                 Frame();
+                 ASSERT_EQ(t.wires.size(), before + 1) << "reconnect " << made << " makes a connection";
+                 t.Wire()->Open();
+                 t.PushShow(PlainShow());
+                 t.Push(eMsgId::CMD_S2C_GAME_BLACKRED_TURN, Status(game::Statenotify::GamePlayerBet));
+                 Run(2.0);
+                 ASSERT_NE(View(), nullptr) << "reconnect " << made << " builds a table";
+             }
+         }},
         {"the back key", [](WaysOut&) { UIManager::Instance().BackBefore(); }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.what);
         Frame();
         const Left before = Count();
-        const int lobbies = OpenedCount("lobby_view_v2");
         Enter();
         PushShow(PlainShow());
         Push(eMsgId::CMD_S2C_GAME_BLACKRED_TURN, Status(game::Statenotify::GamePlayerBet));
         // Mid-betting: chips in flight, the countdown and the ring running.
         Run(4.0);
         ASSERT_NE(View(), nullptr);
+        if (way.leadUp) way.leadUp(*this);
+        if (HasFatalFailure()) return;
+        // Counted here: a made reconnect's round end passes through the lobby too.
+        const int lobbies = OpenedCount("lobby_view_v2");
         way.leave(*this);
         if (HasFatalFailure()) return;
         Run(3.0);

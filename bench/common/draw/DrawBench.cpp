@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "bench/common/PerIteration.h"
 #include "engine/assets/PngCodec.h"
 #include "engine/render/GlContext.h"
 
@@ -56,8 +57,7 @@ void DrawFrames(benchmark::State& state, DrawnTable& table, engine::RendererKind
     if (!failed) failed = after;
     if (failed) state.SkipWithError(failed);
     state.counters["draw_calls"] = static_cast<double>(renderer.lastDrawCalls());
-    state.counters["all_threads_ms"] =
-        cpuMs / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["all_threads_ms"] = bench::PerIteration(cpuMs, state);
 }
 
 }  // namespace bench
