@@ -1,6 +1,7 @@
 #include "engine/http/HttpClient.h"
 
 #include <curl/curl.h>
+#include <openssl/ssl.h>
 
 #include <unistd.h>
 
@@ -20,6 +21,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "engine/platform/Config.h"
 
 namespace engine {
 
@@ -136,6 +139,8 @@ struct HttpClient::Impl {
         HttpFailure abortedAs = HttpFailure::None;
         std::string abortedWhy;
         std::string postBody;
+        // The extra CA file trusted beside the system store; empty for none.
+        std::string caFile;
         CURL* easy = nullptr;
         curl_slist* headerList = nullptr;
         curl_mime* mime = nullptr;
@@ -274,6 +279,19 @@ struct HttpClient::Impl {
         return n;
     }
 
+    // curl has loaded the system store into the context by now; the CA file
+    // is added to it, never put in its place.
+    static CURLcode OnSslContext(CURL*, void* sslContext, void* user) {
+        auto* t = static_cast<Transfer*>(user);
+        if (t->caFile.empty()) return CURLE_OK;
+        auto* context = static_cast<SSL_CTX*>(sslContext);
+        if (SSL_CTX_load_verify_locations(context, t->caFile.c_str(), nullptr) != 1) {
+            t->Abort(HttpFailure::Other, "cannot load the CA file \"" + t->caFile + "\"");
+            return CURLE_SSL_CERTPROBLEM;
+        }
+        return CURLE_OK;
+    }
+
     // Builds the curl handle of a network request; a refusal is the text of why.
     std::optional<std::string> Prepare(Transfer& t, HttpRequest& request) {
         for (const auto& [name, value] : request.headers.Fields()) {
@@ -288,7 +306,7 @@ struct HttpClient::Impl {
         curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, request.httpsRedirectsOnly ? "https" : "http,https");
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
@@ -296,6 +314,12 @@ struct HttpClient::Impl {
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
         curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
         curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!t.caFile.empty()) {
+            curl_easy_setopt(e, CURLOPT_SSL_CTX_FUNCTION, &Impl::OnSslContext);
+            curl_easy_setopt(e, CURLOPT_SSL_CTX_DATA, &t);
+        }
         if (request.timeoutSeconds > 0.0) {
             const long ms = std::max(1L, static_cast<long>(request.timeoutSeconds * 1000.0));
             curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);
@@ -562,6 +586,7 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, DoneCallback onDone)
     if (t->target == Target::Unsupported) {
         refusal = "unsupported address: " + request.url;
     } else if (t->target == Target::Network) {
+        t->caFile = Config::GetString("net.tlsCaFile", "");
         refusal = impl.Prepare(*t, request);
     }
     if (refusal) {

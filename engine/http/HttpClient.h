@@ -17,6 +17,9 @@ namespace engine {
 // order they happened. "file://" addresses and bare paths are read from disk
 // on the same worker and complete through Poll() as well.
 //
+// https peers are verified against the system's trust store and, beside it,
+// the CA file the setting `net.tlsCaFile` names (read at each Send).
+//
 // Send, Cancel and Poll belong to one thread (the main thread). A callback
 // may send or cancel requests, but must not destroy the client.
 class HttpClient {

@@ -52,6 +52,9 @@ struct HttpRequest {
     // Largest reply body taken; a longer one fails as TooLarge. Every request
     // has one, so no peer can grow the client without bound.
     uint64_t maxBodyBytes = kDefaultMaxBodyBytes;
+    // Redirects are followed to https addresses only; one elsewhere ends the
+    // request as BadRequest instead of leaving TLS.
+    bool httpsRedirectsOnly = false;
     // When set, the reply body is written to this file (created or replaced)
     // instead of HttpResult::body. A transfer that fails or is cancelled
     // removes the file; a complete one leaves it flushed to disk.
