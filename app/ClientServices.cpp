@@ -70,6 +70,7 @@
 #include "client/lobby/views/LobbyViewHost.h"
 #include "client/gin13/SettleViews.h"
 #include "client/lobby/views/LobbyViews.h"
+#include "client/store/views/DokyData_lua.h"
 #include "client/store/views/StoreViews.h"
 #include "client/glue/toolbox/ToolboxHeadImage.h"
 #include "client/content/assets/AvatorSetUtil.h"
@@ -489,8 +490,8 @@ void AddLuaLibraries() {
     // Scripts may open the two-seat gin layout view and give it its anchors.
     XLuaMgr::AddLibraryOpener(&gin10_view::OpenLuaLibrary);
     // Scripts of both states reach the assets, downloads, the card-view pool,
-    // the timers and the player record.
-    for (auto opener : {&OpenContentAssetsLua, &TimerNew::OpenLuaLibrary, &RoleInfo::OpenLuaLibrary}) {
+    // the timers, the player record and the wallet's order records and page settings.
+    for (auto opener : {&OpenContentAssetsLua, &TimerNew::OpenLuaLibrary, &RoleInfo::OpenLuaLibrary, &OpenStoreWalletLua}) {
         XLuaMgr::AddLibraryOpener(opener);
         UILua::AddLibraryOpener(opener);
     }
