@@ -69,6 +69,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UIScreen.h"
 #include "engine/ui/widgets/Text.h"
 
 namespace poke {
@@ -644,7 +645,9 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
     }
     case Kind::Screenshot: {
         renderer->AdoptTexts();
-        if (renderer->RenderToPng(step.args[0], kShotWidth, kShotHeight)) {
+        // Portrait while the phone is turned to portrait.
+        const glm::ivec2 shot = engine::UIScreen::InShape(kShotWidth, kShotHeight);
+        if (renderer->RenderToPng(step.args[0], shot.x, shot.y)) {
             std::printf("cardroom: drive: wrote %s\n", step.args[0].c_str());
             return true;
         }

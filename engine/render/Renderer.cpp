@@ -1409,6 +1409,14 @@ void Renderer::Present() {
     int w = 0, h = 0;
     SDL_GetWindowSize(mWindow, &w, &h);
     if (w < 1 || h < 1) return;
+    // The surface has turned with the phone (a resize keeps the window's
+    // shape): the window turns too, at the surface's size where it fits.
+    const int sw = UIScreen::width(), sh = UIScreen::height();
+    if (sw != sh && w != h && (sw < sh) != (w < h)) {
+        TurnWindow({sw, sh});
+        SDL_GetWindowSize(mWindow, &w, &h);
+        if (w < 1 || h < 1) return;
+    }
     if (UIScreen::width() != w || UIScreen::height() != h) UIScreen::SetSize(w, h);
     AdoptTextsOfNewObjects();
     if (mWindowGl) {
@@ -1418,6 +1426,31 @@ void Renderer::Present() {
     }
     auto& software = static_cast<SoftwareTarget&>(*mWindowTarget);
     if (Draw(software, w, h)) SDL_RenderPresent(software.sdl());
+}
+
+glm::ivec2 Renderer::FitToDisplay(glm::ivec2 want, glm::ivec2 room) {
+    if (want.x < 1 || want.y < 1 || room.x < 1 || room.y < 1) return want;
+    const double scale = std::min({1.0, static_cast<double>(room.x) / want.x, static_cast<double>(room.y) / want.y});
+    if (scale >= 1.0) return want;
+    const auto side = [scale](int length, int limit) {
+        return static_cast<int>(std::clamp<long>(std::lround(length * scale), 1, limit));
+    };
+    return {side(want.x, room.x), side(want.y, room.y)};
+}
+
+void Renderer::TurnWindow(glm::ivec2 want) {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(mWindow));
+    SDL_Rect usable{0, 0, want.x, want.y};
+    glm::ivec2 room = want;
+    if (SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(mWindow, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+        room = {usable.w - left - right, usable.h - top - bottom};
+    }
+    const glm::ivec2 size = FitToDisplay(want, room);
+    SDL_SetWindowSize(mWindow, size.x, size.y);
+    SDL_SetWindowPosition(mWindow, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    Log::Info("renderer: the window turned to " + std::to_string(size.x) + "x" + std::to_string(size.y));
 }
 
 namespace {
