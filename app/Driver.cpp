@@ -386,6 +386,15 @@ long TreeSize(const engine::GameObject* go) {
 // records in the global data, the objects parked in the scene-object pools,
 // the table scene's chip and gold templates; and, not the table's at all, the
 // store's reconnect timer (a tween and its node).
+// Every enabled text with something to show, in tree order.
+std::vector<const engine::Text*> ShownTexts() {
+    std::vector<const engine::Text*> out;
+    for (engine::GameObject* root : engine::World::Instance().roots())
+        for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(false))
+            if (text->enabled() && !text->text().empty()) out.push_back(text);
+    return out;
+}
+
 std::string Counts() {
     long bus = 0;
     if (MsgMgr::HasInstance())
@@ -452,7 +461,8 @@ struct Driver::State {
 
     void Fail(const Step& step, const std::string& waitedFor) {
         std::string texts;
-        for (const auto& [path, shown] : VisibleTexts()) texts += "\n    \"" + shown + "\" at " + path;
+        // A private text (a player's details) by its length alone.
+        for (const engine::Text* text : ShownTexts()) texts += "\n    " + text->ForReport() + " at " + text->gameObject()->Path();
         std::fprintf(stderr,
                      "cardroom: drive: step %zu (line %d) failed: %s\n"
                      "  waited for: %s\n"
@@ -818,9 +828,8 @@ std::vector<std::string> Driver::OpenViews() {
 
 std::vector<std::pair<std::string, std::string>> Driver::VisibleTexts() {
     std::vector<std::pair<std::string, std::string>> out;
-    for (engine::GameObject* root : engine::World::Instance().roots())
-        for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(false))
-            if (text->enabled() && !text->text().empty()) out.emplace_back(text->gameObject()->Path(), text->text());
+    for (const engine::Text* text : ShownTexts())
+        out.emplace_back(text->gameObject()->Path(), text->isPrivate() ? text->ForReport() : text->text());
     return out;
 }
 
