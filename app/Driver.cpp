@@ -70,6 +70,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIScreen.h"
+#include "engine/ui/Utf8.h"
+#include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/Text.h"
 
 namespace poke {
@@ -653,6 +655,35 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
         events->InjectPointerUp(*b);
         return true;
     }
+    case Kind::Type: {
+        engine::GameObject* go = Active(step.args[0]);
+        auto* field = go ? go->GetComponent<engine::InputField>() : nullptr;
+        auto* events = engine::EventSystem::current();
+        waitedFor = "an active input field at \"" + step.args[0] + "\"";
+        if (!events) waitedFor += "; there is no event system";
+        if (!field || !events) return false;
+        if (!field->IsInteractable() || field->readOnly) {
+            waitedFor += "; it takes no typing";
+            return false;
+        }
+        // Selected and opened for editing as a tap on it does.
+        events->SetSelectedGameObject(go);
+        field->ActivateInputField();
+        if (!field->isFocused() || events->currentSelectedGameObject() != go) {
+            waitedFor += "; it did not start an edit";
+            return false;
+        }
+        // A keyboard's keys, one character each, through the field's own
+        // input, so its checks refuse what they refuse.
+        for (const char32_t c : engine::Utf8::Decode(step.args[1])) {
+            std::string key;
+            engine::Utf8::Append(key, c);
+            events->InjectTextInput(key);
+        }
+        // Ended as a tap elsewhere ends it: the selection leaves the field.
+        events->SetSelectedGameObject(nullptr);
+        return true;
+    }
     case Kind::Screenshot: {
         renderer->AdoptTexts();
         // Portrait while the phone is turned to portrait.
@@ -768,6 +799,9 @@ engine::Result<std::vector<Driver::Step>> Driver::Parse(const std::string& text)
         } else if (verb == "check" && w.size() >= 2 && w[1] == "text" && want(4)) {
             step.kind = Kind::CheckText;
             step.args = {w[2], w[3]};
+        } else if (verb == "type" && want(3)) {
+            step.kind = Kind::Type;
+            step.args = {w[1], w[2]};
         } else if (verb == "screenshot" && want(2)) {
             step.kind = Kind::Screenshot;
             step.args = {w[1]};

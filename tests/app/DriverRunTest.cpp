@@ -72,6 +72,65 @@ protected:
     std::vector<std::string> changes, ends;
 };
 
+// `type` types into the field as a keyboard does, a character at a time
+// through the field's own input (its checks refuse what they refuse), and
+// ends the edit as a tap elsewhere does: the end-edit callback runs once,
+// with what the field kept, and nothing stays selected.
+TEST_F(DriverRun, TypeEntersEachCharacterThroughTheFieldAndEndsTheEdit) {
+    auto* amount = AddField("amount", engine::InputField::ContentType::IntegerNumber);
+    auto* name = AddField("name", engine::InputField::ContentType::Standard);
+    name->SetText("old ");
+    changes.clear();
+    EXPECT_EQ(Run("type Form/amount \"1a2-3\"\n"
+                  "type Form/name \"Ravi Kumar\"\n"
+                  "type Form/amount \"\"\n"
+                  "quit 0\n"),
+              0);
+    EXPECT_EQ(amount->text(), "123");
+    EXPECT_EQ(name->text(), "old Ravi Kumar");
+    EXPECT_EQ(changes, (std::vector<std::string>{"amount: 1", "amount: 12", "amount: 123", "name: old R",
+                                                 "name: old Ra", "name: old Rav", "name: old Ravi", "name: old Ravi ",
+                                                 "name: old Ravi K", "name: old Ravi Ku", "name: old Ravi Kum",
+                                                 "name: old Ravi Kuma", "name: old Ravi Kumar"}));
+    EXPECT_EQ(ends, (std::vector<std::string>{"amount: 123", "name: old Ravi Kumar", "amount: 123"}));
+    EXPECT_EQ(events->currentSelectedGameObject(), nullptr);
+    EXPECT_FALSE(amount->isFocused());
+}
+
+// A field that is not there, switched off, read-only or not interactable is
+// waited for, and the step fails naming why.
+TEST_F(DriverRun, TypeWaitsForAFieldThatTakesTyping) {
+    struct Case {
+        const char* what;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"missing", "an active input field at \"Form/amount\""},
+        {"inactive", "an active input field at \"Form/amount\""},
+        {"read-only", "; it takes no typing"},
+        {"not interactable", "; it takes no typing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        ends.clear();
+        const std::string what = c.what;
+        if (what != "missing") {
+            auto* field = AddField("amount", engine::InputField::ContentType::Standard);
+            if (what == "inactive") field->gameObject()->SetActive(false);
+            if (what == "read-only") field->readOnly = true;
+            if (what == "not interactable") field->SetInteractable(false);
+        }
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Run("type Form/amount \"abc\" within 3\nquit 0\n"), 1);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("step 1 (line 1) failed: type Form/amount \"abc\" within 3"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_TRUE(ends.empty());
+    }
+}
+
 // A failed step's dump of the visible texts gives a private text's path and
 // length, never the text; other texts show as they are.
 TEST_F(DriverRun, AFailedStepsDumpNamesAPrivateTextByItsLengthAlone) {
