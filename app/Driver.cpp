@@ -69,6 +69,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UIScreen.h"
+#include "engine/ui/Utf8.h"
+#include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/Text.h"
 
 namespace poke {
@@ -385,6 +388,15 @@ long TreeSize(const engine::GameObject* go) {
 // records in the global data, the objects parked in the scene-object pools,
 // the table scene's chip and gold templates; and, not the table's at all, the
 // store's reconnect timer (a tween and its node).
+// Every enabled text with something to show, in tree order.
+std::vector<const engine::Text*> ShownTexts() {
+    std::vector<const engine::Text*> out;
+    for (engine::GameObject* root : engine::World::Instance().roots())
+        for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(false))
+            if (text->enabled() && !text->text().empty()) out.push_back(text);
+    return out;
+}
+
 std::string Counts() {
     long bus = 0;
     if (MsgMgr::HasInstance())
@@ -451,7 +463,8 @@ struct Driver::State {
 
     void Fail(const Step& step, const std::string& waitedFor) {
         std::string texts;
-        for (const auto& [path, shown] : VisibleTexts()) texts += "\n    \"" + shown + "\" at " + path;
+        // A private text (a player's details) by its length alone.
+        for (const engine::Text* text : ShownTexts()) texts += "\n    " + text->ForReport() + " at " + text->gameObject()->Path();
         std::fprintf(stderr,
                      "cardroom: drive: step %zu (line %d) failed: %s\n"
                      "  waited for: %s\n"
@@ -642,9 +655,40 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
         events->InjectPointerUp(*b);
         return true;
     }
+    case Kind::Type: {
+        engine::GameObject* go = Active(step.args[0]);
+        auto* field = go ? go->GetComponent<engine::InputField>() : nullptr;
+        auto* events = engine::EventSystem::current();
+        waitedFor = "an active input field at \"" + step.args[0] + "\"";
+        if (!events) waitedFor += "; there is no event system";
+        if (!field || !events) return false;
+        if (!field->IsInteractable() || field->readOnly) {
+            waitedFor += "; it takes no typing";
+            return false;
+        }
+        // Selected and opened for editing as a tap on it does.
+        events->SetSelectedGameObject(go);
+        field->ActivateInputField();
+        if (!field->isFocused() || events->currentSelectedGameObject() != go) {
+            waitedFor += "; it did not start an edit";
+            return false;
+        }
+        // A keyboard's keys, one character each, through the field's own
+        // input, so its checks refuse what they refuse.
+        for (const char32_t c : engine::Utf8::Decode(step.args[1])) {
+            std::string key;
+            engine::Utf8::Append(key, c);
+            events->InjectTextInput(key);
+        }
+        // Ended as a tap elsewhere ends it: the selection leaves the field.
+        events->SetSelectedGameObject(nullptr);
+        return true;
+    }
     case Kind::Screenshot: {
         renderer->AdoptTexts();
-        if (renderer->RenderToPng(step.args[0], kShotWidth, kShotHeight)) {
+        // Portrait while the phone is turned to portrait.
+        const glm::ivec2 shot = engine::UIScreen::InShape(kShotWidth, kShotHeight);
+        if (renderer->RenderToPng(step.args[0], shot.x, shot.y)) {
             std::printf("cardroom: drive: wrote %s\n", step.args[0].c_str());
             return true;
         }
@@ -755,6 +799,9 @@ engine::Result<std::vector<Driver::Step>> Driver::Parse(const std::string& text)
         } else if (verb == "check" && w.size() >= 2 && w[1] == "text" && want(4)) {
             step.kind = Kind::CheckText;
             step.args = {w[2], w[3]};
+        } else if (verb == "type" && want(3)) {
+            step.kind = Kind::Type;
+            step.args = {w[1], w[2]};
         } else if (verb == "screenshot" && want(2)) {
             step.kind = Kind::Screenshot;
             step.args = {w[1]};
@@ -815,9 +862,8 @@ std::vector<std::string> Driver::OpenViews() {
 
 std::vector<std::pair<std::string, std::string>> Driver::VisibleTexts() {
     std::vector<std::pair<std::string, std::string>> out;
-    for (engine::GameObject* root : engine::World::Instance().roots())
-        for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(false))
-            if (text->enabled() && !text->text().empty()) out.emplace_back(text->gameObject()->Path(), text->text());
+    for (const engine::Text* text : ShownTexts())
+        out.emplace_back(text->gameObject()->Path(), text->isPrivate() ? text->ForReport() : text->text());
     return out;
 }
 

@@ -25,7 +25,7 @@ namespace poke {
 class Driver {
 public:
     enum class Kind {
-        WaitView, WaitClosed, WaitLog, WaitFrames, WaitHand, WaitTurn, WaitBetting, WaitMusic, Press, Drag, Hold, Drop, CheckText, Screenshot, Mark, ReportCounts, ReportMemory, FixedClock, Quit
+        WaitView, WaitClosed, WaitLog, WaitFrames, WaitHand, WaitTurn, WaitBetting, WaitMusic, Press, Drag, Type, Hold, Drop, CheckText, Screenshot, Mark, ReportCounts, ReportMemory, FixedClock, Quit
     };
     struct Step {
         int line = 0;
@@ -53,7 +53,7 @@ public:
     bool Finished() const;
 
     // What the screen holds now: the open views, and each visible text with
-    // the path of its object.
+    // the path of its object (a private text as its length, never itself).
     static std::vector<std::string> OpenViews();
     static std::vector<std::pair<std::string, std::string>> VisibleTexts();
     // Where a person's tap reaches `go` (its centre, else the first uncovered

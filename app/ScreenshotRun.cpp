@@ -46,8 +46,11 @@ int ScreenshotRun::Run(const std::string& file, const BootSequence& boot, engine
 
     renderer.AdoptTexts();
     ClientServices::FeedRenderer(renderer);
+    // A screen that turned with the phone is drawn turned: a portrait
+    // screen of the same sides.
+    const glm::ivec2 shot = engine::UIScreen::InShape(width, height);
     // The renderer logs why it could not write.
-    if (!renderer.RenderToPng(file, width, height)) return 1;
+    if (!renderer.RenderToPng(file, shot.x, shot.y)) return 1;
     // What the picture shows, for the person or script that asked for it.
     std::printf("cardroom: wrote %s: loading screen at %s, prompt: %s\n", file.c_str(),
                 StartScreen::BarText().c_str(), StartScreen::PromptName().c_str());

@@ -25,7 +25,8 @@ public:
     // Settled: the update stopped at a prompt, or the configuration has
     // booted (and a scene, if one was asked for, is up). 0 when the PNG was
     // written, 1 otherwise.
-    // The screen is `width` x `height` pixels for the run and the picture.
+    // The screen is `width` x `height` pixels for the run and the picture,
+    // its sides swapped when the phone has turned to the other shape.
     static int Run(const std::string& file, const BootSequence& boot, engine::Renderer& renderer,
                    int width = kWidth, int height = kHeight);
 };

@@ -19,6 +19,8 @@ struct BillingState {
     std::optional<Billing::Script> script;
     Billing::BuyOutcome outcome = Billing::BuyOutcome::Approve;
     std::map<std::string, std::string> prices;
+    // What the setting device.billing.prices sells, read at the first look.
+    std::optional<std::map<std::string, std::string>> settingPrices;
     std::vector<Billing::Purchase> purchases;
     std::string separator;
     std::string receiver;
@@ -99,6 +101,30 @@ std::string JsonText(const std::string& s) {
 
 bool Available() { return Billing::CurrentScript() == Billing::Script::Available; }
 
+bool IsProductId(const std::string& id) {
+    return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+               c == '-';
+    });
+}
+
+// The products of the setting, read once; a malformed setting sells nothing.
+const std::map<std::string, std::string>& SettingPrices() {
+    auto& state = State();
+    if (!state.settingPrices)
+        state.settingPrices = Billing::ParsePrices(Config::GetString(Billing::kPricesKey, ""));
+    return *state.settingPrices;
+}
+
+// SetPrice's price of a product, else the setting's; null when it sells none.
+const std::string* PriceOf(const std::string& id) {
+    const auto& own = State().prices;
+    if (const auto it = own.find(id); it != own.end()) return &it->second;
+    const auto& set = SettingPrices();
+    const auto it = set.find(id);
+    return it == set.end() ? nullptr : &it->second;
+}
+
 }  // namespace
 
 Billing::Script Billing::CurrentScript() {
@@ -132,9 +158,9 @@ void Billing::GetGoods(const std::string& productIds, const std::string& method)
     const auto& state = State();
     std::string text;
     for (const std::string& id : SplitKeepingEmpty(productIds, state.separator)) {
-        const auto price = state.prices.find(id);
-        if (id.empty() || price == state.prices.end()) continue;
-        text += id + state.separator + price->second + state.separator;
+        const std::string* price = id.empty() ? nullptr : PriceOf(id);
+        if (!price) continue;
+        text += id + state.separator + *price + state.separator;
     }
     Answer(method, std::move(text));
 }
@@ -143,7 +169,7 @@ void Billing::Buy(const std::string& accountId, const std::string& productId) {
     // The arguments are a server's purchase token and a product: recorded, never logged.
     Record("Buy", {accountId, productId});
     auto& state = State();
-    if (!Available() || state.outcome == BuyOutcome::Cancel || !state.prices.count(productId)) {
+    if (!Available() || state.outcome == BuyOutcome::Cancel || !PriceOf(productId)) {
         Answer(state.buyMethod, "0");
         return;
     }
@@ -187,6 +213,42 @@ void Billing::SetReceiver(const std::string& name, Receiver receiver) {
 void Billing::UseScript(Script script) { State().script = script; }
 
 void Billing::SetPrice(const std::string& productId, const std::string& price) { State().prices[productId] = price; }
+
+std::map<std::string, std::string> Billing::ParsePrices(const std::string& text) {
+    std::map<std::string, std::string> out;
+    if (text.empty()) return out;
+    // Entries at the commas that start "id="; any other comma is the price's.
+    std::vector<std::string> entries;
+    for (const std::string& part : SplitKeepingEmpty(text, ",")) {
+        const size_t eq = part.find('=');
+        if (entries.empty() || part.empty() || (eq != std::string::npos && IsProductId(part.substr(0, eq))))
+            entries.push_back(part);
+        else
+            entries.back() += "," + part;
+    }
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::string& entry = entries[i];
+        const size_t eq = entry.find('=');
+        const std::string id = eq == std::string::npos ? entry : entry.substr(0, eq);
+        const std::string price = eq == std::string::npos ? std::string() : entry.substr(eq + 1);
+        std::string fault;
+        if (eq == std::string::npos)
+            fault = "is not product=price";
+        else if (!IsProductId(id))
+            fault = "has no product id of letters, digits, '_', '.' or '-'";
+        else if (price.empty() || price.find('=') != std::string::npos)
+            fault = "has no price, or a price holding '='";
+        else if (out.count(id))
+            fault = "names its product a second time";
+        if (!fault.empty()) {
+            Log::Fail("read the setting " + std::string(kPricesKey),
+                      "entry " + std::to_string(i + 1) + " \"" + entry + "\" " + fault + "; the store sells nothing from it");
+            return {};
+        }
+        out.emplace(id, price);
+    }
+    return out;
+}
 
 void Billing::SetBuyOutcome(BuyOutcome outcome) { State().outcome = outcome; }
 

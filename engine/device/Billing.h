@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,9 @@ namespace engine {
 // named method of the receiver object that Init named. By default it
 // answers as a desktop without a store: every connect, price query and buy
 // answers "0". The setting "device.billing" = "available" (or UseScript)
-// makes it a store that connects, knows the products SetPrice gave it, and
-// keeps each bought purchase until it is consumed:
+// makes it a store that connects, knows the products the setting
+// "device.billing.prices" names and those SetPrice gave it (SetPrice's price
+// first), and keeps each bought purchase until it is consumed:
 //   Connect(m)           m: "1" connected, "0" not
 //   GetGoods(ids, m)     m: "0", or id, separator, price, separator for each
 //                        asked id (ids joined and ended by the separator)
@@ -61,6 +63,17 @@ public:
     static Script CurrentScript();
     // A product the available store sells, with its price text.
     static void SetPrice(const std::string& productId, const std::string& price);
+    // The setting naming what the available store sells, for a run of the
+    // client: product=price entries joined by commas, e.g.
+    // "gold_1=₹80.00,diamond_1=₹1,600.00". A product id is letters, digits,
+    // '_', '.' and '-'; a price is any text without '=', and a comma in it
+    // stays the price's unless an id and '=' follow it. Read at the first
+    // price look-up after an engine reset; a malformed setting (an entry
+    // without an id, '=' or price, a product named twice) is logged with the
+    // setting's name and sells nothing.
+    static constexpr const char* kPricesKey = "device.billing.prices";
+    // The entries of such a setting; empty (and logged) when it is malformed.
+    static std::map<std::string, std::string> ParsePrices(const std::string& text);
     // How the next buys end (Approve unless set).
     static void SetBuyOutcome(BuyOutcome outcome);
 

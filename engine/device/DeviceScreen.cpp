@@ -5,6 +5,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/time/Engine.h"
+#include "engine/ui/UIScreen.h"
 
 namespace engine {
 namespace {
@@ -85,6 +86,8 @@ DeviceScreen::Size DeviceScreen::CurrentSize() {
     if (s.pollsLeft == 0) {
         std::swap(s.width, s.height);
         s.pollsLeft = -1;
+        // The picture turns with the phone, before the caller sees the turn.
+        UIScreen::TurnTo(s.width < s.height);
     } else if (s.pollsLeft > 0) {
         --s.pollsLeft;
     }

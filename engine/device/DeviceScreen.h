@@ -10,8 +10,9 @@ enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown, LandscapeLeft, 
 // orientation whose shape (taller or wider) differs from its size, it swaps
 // width and height once it has been polled the set number of times, as a
 // phone turns a moment after being asked. It is not the drawing surface
-// (engine/ui's UIScreen). Main thread; an engine reset brings back
-// 1280 x 720 landscape with nothing set.
+// (engine/ui's UIScreen), but when it turns the surface turns with it, so
+// the poll that sees the turn sees the UI laid out for it. Main thread; an
+// engine reset brings back 1280 x 720 landscape with nothing set.
 class DeviceScreen {
 public:
     struct Size {

@@ -258,16 +258,17 @@ public:
     struct Overlap {
         const GameObject* over;
         const GameObject* under;
-        std::string overText, underText;
+        std::string overText, underText;  // as reports print them
     };
 
-    // A text's visible glyph boxes, in drawing order.
-    void AddText(const GameObject* go, const std::string& text, std::vector<ScreenBox> glyphs) {
+    // A text's visible glyph boxes, in drawing order; `shown` is the text as
+    // a report prints it.
+    void AddText(const GameObject* go, const std::string& text, std::string shown, std::vector<ScreenBox> glyphs) {
         if (glyphs.empty()) return;
         ScreenBox box = glyphs.front();
         for (const ScreenBox& g : glyphs)
             box = {std::min(box.x0, g.x0), std::min(box.y0, g.y0), std::max(box.x1, g.x1), std::max(box.y1, g.y1)};
-        mTexts.push_back({go, text, box, std::move(glyphs), mOrder++});
+        mTexts.push_back({go, text, std::move(shown), box, std::move(glyphs), mOrder++});
     }
     // An image opaque enough to hide what lies under it, where it shows.
     void AddCover(const ScreenBox& box) {
@@ -283,7 +284,7 @@ public:
                 // A text's own shadow or outline copy repeats its letters on purpose.
                 if (a.go == b.go || a.text == b.text || a.box.Intersect(b.box).empty()) continue;
                 if (auto at = FirstClash(a, b); at && !Covered(*at, a.order, b.order)) {
-                    out.push_back({b.go, a.go, b.text, a.text});
+                    out.push_back({b.go, a.go, b.shown, a.shown});
                     break;
                 }
             }
@@ -294,6 +295,7 @@ private:
     struct Drawn {
         const GameObject* go;
         std::string text;
+        std::string shown;
         ScreenBox box;
         std::vector<ScreenBox> glyphs;
         size_t order;
@@ -1118,9 +1120,10 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
                 // Glyph pictures are white coverage: greying them changes nothing.
                 target.DrawQuads({glyph.texture, false, false, {}, false}, quad, 4);
             }
-            if (cut) ReportDrawn("text cut by its rectangle", g->gameObject(), "\"" + text->text() + "\"");
-            if (offScreen) ReportOnce("text outside the screen", g->gameObject(), "\"" + text->text() + "\"");
-            drawn.AddText(g->gameObject(), text->text(), std::move(glyphBoxes));
+            // A private text shows in a report by its length alone.
+            if (cut) ReportDrawn("text cut by its rectangle", g->gameObject(), text->ForReport());
+            if (offScreen) ReportOnce("text outside the screen", g->gameObject(), text->ForReport());
+            drawn.AddText(g->gameObject(), text->text(), text->ForReport(), std::move(glyphBoxes));
             continue;
         }
 
@@ -1179,7 +1182,7 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
     if (!only)
         for (const DrawnFaults::Overlap& o : drawn.Overlaps())
             ReportOnce("text drawn over another text", o.over,
-                       "\"" + o.overText + "\" over " + o.under->Path() + " \"" + o.underText + "\"");
+                       o.overText + " over " + o.under->Path() + " " + o.underText);
     target.End();
     mLastDrawCalls = target.drawCalls();
     return true;
@@ -1409,6 +1412,14 @@ void Renderer::Present() {
     int w = 0, h = 0;
     SDL_GetWindowSize(mWindow, &w, &h);
     if (w < 1 || h < 1) return;
+    // The surface has turned with the phone (a resize keeps the window's
+    // shape): the window turns too, at the surface's size where it fits.
+    const int sw = UIScreen::width(), sh = UIScreen::height();
+    if (sw != sh && w != h && (sw < sh) != (w < h)) {
+        TurnWindow({sw, sh});
+        SDL_GetWindowSize(mWindow, &w, &h);
+        if (w < 1 || h < 1) return;
+    }
     if (UIScreen::width() != w || UIScreen::height() != h) UIScreen::SetSize(w, h);
     AdoptTextsOfNewObjects();
     if (mWindowGl) {
@@ -1418,6 +1429,31 @@ void Renderer::Present() {
     }
     auto& software = static_cast<SoftwareTarget&>(*mWindowTarget);
     if (Draw(software, w, h)) SDL_RenderPresent(software.sdl());
+}
+
+glm::ivec2 Renderer::FitToDisplay(glm::ivec2 want, glm::ivec2 room) {
+    if (want.x < 1 || want.y < 1 || room.x < 1 || room.y < 1) return want;
+    const double scale = std::min({1.0, static_cast<double>(room.x) / want.x, static_cast<double>(room.y) / want.y});
+    if (scale >= 1.0) return want;
+    const auto side = [scale](int length, int limit) {
+        return static_cast<int>(std::clamp<long>(std::lround(length * scale), 1, limit));
+    };
+    return {side(want.x, room.x), side(want.y, room.y)};
+}
+
+void Renderer::TurnWindow(glm::ivec2 want) {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(mWindow));
+    SDL_Rect usable{0, 0, want.x, want.y};
+    glm::ivec2 room = want;
+    if (SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(mWindow, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+        room = {usable.w - left - right, usable.h - top - bottom};
+    }
+    const glm::ivec2 size = FitToDisplay(want, room);
+    SDL_SetWindowSize(mWindow, size.x, size.y);
+    SDL_SetWindowPosition(mWindow, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    Log::Info("renderer: the window turned to " + std::to_string(size.x) + "x" + std::to_string(size.y));
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/ext/vector_int2.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
@@ -141,6 +142,11 @@ public:
     // y flipped to lower-left), Escape and the Android back key as the back
     // key, quit to the frame loop, resizes to the UI screen.
     void HandleEvent(const SDL_Event& event);
+    // The window's size for a surface of `want` pixels on a display with
+    // `room` free (less the window's borders): `want`, or scaled down with
+    // its proportions kept until it fits. When the surface turns, the window
+    // turns with it at this size.
+    static glm::ivec2 FitToDisplay(glm::ivec2 want, glm::ivec2 room);
 
 private:
     // `only`: draw the canvases of that camera alone.
@@ -184,6 +190,8 @@ private:
                         int height);
     void BuildScenePass(const Camera& camera, ScenePass& pass);
     RenderTarget* OffScreenTarget(int width, int height);
+    // The window at the turned surface's size, fitted to its display and centred there.
+    void TurnWindow(glm::ivec2 want);
     // The room pass the last frame drew first. Where the backend draws
     // behind, the next frame hands it over before walking the canvases and
     // keeps it if the walk finds the same pass first, made from the same

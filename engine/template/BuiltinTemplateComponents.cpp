@@ -564,6 +564,8 @@ void RegisterBuiltinTemplateComponents() {
             .Property<bool>("resizeTextForBestFit", [](Text& x, bool v) { x.SetResizeTextForBestFit(v); })
             .Int("resizeTextMinSize", 1, 1000, [](Text& x, int v) { x.SetResizeTextMinSize(v); })
             .Int("resizeTextMaxSize", 1, 1000, [](Text& x, int v) { x.SetResizeTextMaxSize(v); })
+            // A player's own details: logs and reports give its length, not its text.
+            .Property<bool>("private", [](Text& x, bool v) { x.SetPrivate(v); })
             .Property<std::string>("text", [](Text& x, std::string v) { x.SetText(std::move(v)); });
         Add(std::move(t));
     }

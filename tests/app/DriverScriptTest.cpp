@@ -29,6 +29,7 @@ TEST(DriverScript, ReadsEveryStepWithItsArgumentsAndTimeOut) {
         "check text \"Root/list/Item_tr[1]/name_txt\" Ravi\n"
         "wait turn within 900\n"
         "wait music within 150\n"
+        "type Root/kyc_view/name_input \"Ravi Kumar\" within 20\n"
         "quit 3\n");
     ASSERT_TRUE(steps) << steps.error().message;
     const struct {
@@ -55,7 +56,8 @@ TEST(DriverScript, ReadsEveryStepWithItsArgumentsAndTimeOut) {
         {Kind::CheckText, 18, {"Root/list/Item_tr[1]/name_txt", "Ravi"}, Driver::kDefaultWithin},
         {Kind::WaitTurn, 19, {}, 900},
         {Kind::WaitMusic, 20, {}, 150},
-        {Kind::Quit, 21, {"3"}, Driver::kDefaultWithin},
+        {Kind::Type, 21, {"Root/kyc_view/name_input", "Ravi Kumar"}, 20},
+        {Kind::Quit, 22, {"3"}, Driver::kDefaultWithin},
     };
     ASSERT_EQ(steps->size(), std::size(want));
     for (std::size_t i = 0; i < steps->size(); ++i) {
@@ -88,6 +90,8 @@ TEST(DriverScript, RefusesALineItCannotRunAndNamesIt) {
         {"report everything\n", "not a step"},
         {"clock slow\n", "not a step"},
         {"wait music loud\n", "not a step"},
+        {"type Root/a_input\n", "not a step"},
+        {"type Root/a_input one two\n", "not a step"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

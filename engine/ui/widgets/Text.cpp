@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/ui/RectTransform.h"
 
@@ -16,6 +17,18 @@ void Text::SetText(std::string text) {
     if (mText == text) return;
     mText = std::move(text);
     Changed();
+}
+
+std::string Text::ForReport() const {
+    return ForReport(mText, mPrivate);
+}
+
+std::string Text::ForReport(const std::string& text, bool isPrivate) {
+    if (!isPrivate) return "\"" + text + "\"";
+    // Characters, not bytes: every byte but a UTF-8 continuation starts one.
+    const auto characters = std::count_if(text.begin(), text.end(),
+                                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    return "(private text, " + std::to_string(characters) + (characters == 1 ? " character)" : " characters)");
 }
 
 void Text::SetFontSize(int size) {

@@ -65,6 +65,15 @@ public:
     void SetMetrics(std::shared_ptr<IFontMetrics> metrics);
     const IFontMetrics& metrics() const;
 
+    // A private text (a player's bank details, say) never reaches a log
+    // line or a report: they name its object and its length instead.
+    bool isPrivate() const { return mPrivate; }
+    void SetPrivate(bool on) { mPrivate = on; }
+    // The text as a log line or report prints it: quoted, or for a private
+    // text only how many characters it holds.
+    std::string ForReport() const;
+    static std::string ForReport(const std::string& text, bool isPrivate);
+
     // Width of the longest line without wrapping; height of all lines when
     // wrapped at the current rect width; both at the font size, untruncated.
     float preferredWidth() const;
@@ -100,6 +109,7 @@ private:
     HorizontalWrap mWrap = HorizontalWrap::Wrap;
     VerticalWrap mVerticalWrap = VerticalWrap::Overflow;
     bool mBestFit = false;
+    bool mPrivate = false;
     int mMinSize = 10;
     int mMaxSize = 40;
     int mShownSize = 14;

@@ -73,6 +73,61 @@ TEST_F(DeviceTest, BillingStoreKeepsAPurchaseUntilItsTokenOrOrderIsConsumed) {
     EXPECT_TRUE(answers.texts.empty());
 }
 
+// A process run names the products of its available store in a setting:
+// those it lists are priced and can be bought, a comma inside a price stays
+// the price's, and SetPrice's price of a product comes first.
+TEST_F(DeviceTest, BillingSellsTheProductsItsSettingNames) {
+    Config::Set("device.billing", std::string("available"));
+    Config::Set(Billing::kPricesKey, std::string("gold_1=₹80.00,gold_5=₹1,600.00,diamond_1=₹100.00"));
+    poke::test::LogCapture log;
+    Answers answers;
+    Billing::SetPrice("diamond_1", "₹99.00");
+    Billing::GetGoods("gold_5|gold_1|gold_2|diamond_1|", "Goods");
+    Billing::Buy("account", "gold_1");
+    Billing::Buy("account", "gold_2");
+    DeviceTest::Frame();
+    ASSERT_EQ(Billing::Unconsumed().size(), 1u);
+    const Billing::Purchase p = Billing::Unconsumed()[0];
+    EXPECT_EQ(p.productId, "gold_1");
+    EXPECT_EQ(answers.texts, (std::vector<std::string>{"Goods: gold_5|₹1,600.00|gold_1|₹80.00|diamond_1|₹99.00|",
+                                                       "Bought: " + p.record + "|" + p.token, "Bought: 0"}));
+    EXPECT_EQ(log.Count(LogType::Error, ""), 0) << ::testing::PrintToString(log.Texts());
+}
+
+// A malformed setting is refused whole, once, with a line naming the
+// setting and the entry: the store then sells nothing from it.
+TEST_F(DeviceTest, BillingRefusesAMalformedPriceSettingAndSellsNothingFromIt) {
+    struct Case {
+        const char* setting;
+        const char* entry;  // the entry the line names
+    };
+    const Case cases[] = {
+        {"gold_1", "entry 1 \"gold_1\""},
+        {"gold_1=", "entry 1 \"gold_1=\""},
+        {"=₹80.00", "entry 1 \"=₹80.00\""},
+        {"gold 1=₹80.00", "entry 1 \"gold 1=₹80.00\""},
+        {"gold_1=₹80.00,,gold_2=₹90.00", "entry 2 \"\""},
+        {"gold_1=₹80.00,gold_1=₹90.00", "entry 2 \"gold_1=₹90.00\""},
+        {"gold_1=₹80.00,", "entry 2 \"\""},
+        {"gold_1=₹80=00", "entry 1 \"gold_1=₹80=00\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        Engine::ResetForTests();
+        poke::test::LogCapture log;
+        Config::Set("device.billing", std::string("available"));
+        Config::Set(Billing::kPricesKey, std::string(c.setting));
+        Answers answers;
+        Billing::GetGoods("gold_1|gold_2|", "Goods");
+        Billing::Buy("account", "gold_1");
+        DeviceTest::Frame();
+        EXPECT_EQ(answers.texts, (std::vector<std::string>{"Goods: ", "Bought: 0"}));
+        EXPECT_EQ(log.Count(LogType::Error, "device.billing.prices"), 1) << ::testing::PrintToString(log.Texts());
+        EXPECT_TRUE(log.Has(LogType::Error, c.entry)) << ::testing::PrintToString(log.Texts());
+        EXPECT_TRUE(Billing::Unconsumed().empty());
+    }
+}
+
 TEST_F(DeviceTest, BillingAnswersBeforeInitOrToAGoneReceiverAreDroppedWithoutTheirText) {
     Billing::UseScript(Billing::Script::Available);
     Billing::SetPrice("a", "1");

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 
 #include "engine/device/DeviceQuality.h"
+#include "engine/ui/UIScreen.h"
 #include "tests/engine/device/DeviceTestSupport.h"
 #include "tests/support/log/LogCapture.h"
 
@@ -81,6 +83,45 @@ TEST_F(DeviceTest, ScreenThatFitsSquareOrLockedDoesNotTurn) {
     DeviceScreen::SetOrientation(O::LandscapeLeft);
     EXPECT_FALSE(DeviceScreen::TurnPending());
     EXPECT_EQ(PollsUntil(false), 0);
+}
+
+// The drawing surface turns on the poll that sees the phone turn, not
+// before, and back with it; a surface that has the shape already (a window
+// made tall by hand) keeps its size, and a screen that never turns leaves it.
+TEST_F(DeviceTest, TheSurfaceTurnsWithTheScreenAndBack) {
+    struct Case {
+        int w, h;
+    };
+    for (const Case& c : {Case{1280, 720}, Case{2340, 1080}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Engine::ResetForTests();
+        UIScreen::SetSize(c.w, c.h);
+        Portrait();
+        for (int seen = 0; seen < 3; ++seen) {
+            (void)DeviceScreen::CurrentSize();
+            EXPECT_EQ(UIScreen::size(), glm::vec2(c.w, c.h)) << "poll " << seen;
+        }
+        EXPECT_EQ(DeviceScreen::CurrentSize().height, 1280);
+        EXPECT_EQ(UIScreen::size(), glm::vec2(c.h, c.w));
+        Landscape();
+        EXPECT_EQ(PollsUntil(false), 3);
+        EXPECT_EQ(UIScreen::size(), glm::vec2(c.w, c.h));
+    }
+
+    Engine::ResetForTests();
+    UIScreen::SetSize(600, 900);
+    Portrait();
+    EXPECT_EQ(PollsUntil(true), 3);
+    EXPECT_EQ(UIScreen::size(), glm::vec2(600, 900));
+    Landscape();
+    EXPECT_EQ(PollsUntil(false), 3);
+    EXPECT_EQ(UIScreen::size(), glm::vec2(900, 600));
+
+    Engine::ResetForTests();
+    DeviceScreen::SetTurnPollsForTests(-1);
+    Portrait();
+    EXPECT_EQ(PollsUntil(true), -1);
+    EXPECT_EQ(UIScreen::size(), glm::vec2(1280, 720));
 }
 
 TEST_F(DeviceTest, StartUpSettingsAreKeptForTestsToRead) {

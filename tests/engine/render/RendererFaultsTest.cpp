@@ -139,5 +139,25 @@ TEST_F(RendererFaults, TextsAndButtonsPastTheScreensEdgeAreReportedOnce) {
     EXPECT_EQ(logged.Count(LogType::Warning, "renderer: "), 2) << ::testing::PrintToString(logged.Texts());
 }
 
+// A private text (a player's details) is named in every fault line by its
+// path and length; its letters reach no log line.
+TEST_F(RendererFaults, APrivateTextsFaultsNameItsLengthNeverItsText) {
+    auto* plate = AddBox(canvasGo, "plate", {20.f, 20.f, 60.f, 30.f});
+    plate->AddComponent<RectMask2D>();
+    AddText(plate, "holder", {4.f, 4.f, 50.f, 22.f}, "Alexandra Long")->SetPrivate(true);
+    AddText(canvasGo, "account", {170.f, 40.f, 60.f, 24.f}, "Turn on Assist")->SetPrivate(true);
+    AddText(canvasGo, "under", {20.f, 70.f, 60.f, 24.f}, "IFSC");
+    AddText(canvasGo, "code", {20.f, 70.f, 60.f, 24.f}, "SBIN0001234")->SetPrivate(true);
+    Draw();
+    const std::string all = ::testing::PrintToString(logged.Texts());
+    EXPECT_TRUE(logged.Has("renderer: text cut by its rectangle: Canvas/plate/holder (private text, 14 characters)"))
+        << all;
+    EXPECT_TRUE(logged.Has("renderer: text outside the screen: Canvas/account (private text, 14 characters)")) << all;
+    EXPECT_TRUE(logged.Has(
+        "renderer: text drawn over another text: Canvas/code (private text, 11 characters) over Canvas/under \"IFSC\""))
+        << all;
+    for (const char* secret : {"Alexandra", "Assist", "SBIN"}) EXPECT_EQ(logged.Count(secret), 0) << secret;
+}
+
 }  // namespace
 }  // namespace engine

@@ -52,7 +52,7 @@ const char* kEveryType = R"({
     {"name": "title", "components": [{"type": "Text", "text": "<b>Hi</b>", "fontSize": 30,
       "alignment": "MiddleCenter", "richText": false, "color": [0, 1, 0], "lineSpacing": 1.5,
       "horizontalOverflow": "Overflow", "font": "Arial", "verticalOverflow": "Truncate",
-      "resizeTextForBestFit": true, "resizeTextMinSize": 12, "resizeTextMaxSize": 30}]},
+      "resizeTextForBestFit": true, "resizeTextMinSize": 12, "resizeTextMaxSize": 30, "private": true}]},
     {"name": "btn", "components": [{"type": "Image"},
       {"type": "Button", "interactable": false, "transition": "None", "targetGraphic": "btn"}]},
     {"name": "tabs", "components": [{"type": "ToggleGroup", "allowSwitchOff": true}]},
@@ -154,6 +154,7 @@ TEST_F(BuiltinComponents, EveryTypeBecomesALiveComponentWithItsProperties) {
     EXPECT_TRUE(title->resizeTextForBestFit());
     EXPECT_EQ(title->resizeTextMinSize(), 12);
     EXPECT_EQ(title->resizeTextMaxSize(), 30);
+    EXPECT_TRUE(title->isPrivate());
 
     auto* btn = On<Button>(root, "btn");
     EXPECT_FALSE(btn->interactable());

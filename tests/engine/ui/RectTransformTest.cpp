@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -203,6 +204,69 @@ TEST_F(UiTest, TheScalerFitsTheReferenceResolutionToTheScreen) {
         EXPECT_FLOAT_EQ(canvas->scaleFactor(), c.scale);
         EXPECT_NEAR(rt->rect().size().x, c.size.x, 0.01f);
         EXPECT_NEAR(rt->rect().size().y, c.size.y, 0.01f);
+    }
+}
+
+// The phone turning: the surface takes the other shape and every root
+// canvas is laid out for it before anything is drawn or hit, nested and
+// inactive canvases included; a turn to the shape it has changes nothing.
+TEST_F(UiTest, ATurnSwapsTheSurfaceAndLaysTheRootCanvasesOutAtOnce) {
+    struct Case {
+        int w, h;
+    };
+    for (const Case& c : {Case{1280, 720}, Case{2340, 1080}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        engine::Engine::ResetForTests();
+        engine::UIScreen::SetSize(c.w, c.h);
+        // A portrait layout under a plain holder, and one switched off.
+        auto* holder = world.CreateObject("holder");
+        auto* canvas = MakeCanvas("wallet");
+        canvas->gameObject()->SetParent(holder);
+        auto* scaler = canvas->gameObject()->GetComponent<engine::CanvasScaler>();
+        scaler->referenceResolution = {720.f, 1280.f};
+        scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+        canvas->UpdateRootTransform();
+        auto* hidden = MakeCanvas("hidden");
+        hidden->gameObject()->SetActive(false);
+        auto* rt = RectTransform::Of(canvas->gameObject());
+        auto* hiddenRt = RectTransform::Of(hidden->gameObject());
+
+        engine::UIScreen::TurnTo(false);  // the shape it has
+        EXPECT_EQ(engine::UIScreen::size(), glm::vec2(c.w, c.h));
+
+        engine::UIScreen::TurnTo(true);
+        EXPECT_EQ(engine::UIScreen::size(), glm::vec2(c.h, c.w));
+        const float portrait = std::min(c.h / 720.f, c.w / 1280.f);
+        EXPECT_FLOAT_EQ(canvas->scaleFactor(), portrait);
+        EXPECT_NEAR(rt->rect().width, c.h / portrait, 0.01f);
+        EXPECT_NEAR(rt->rect().height, c.w / portrait, 0.01f);
+        EXPECT_EQ(rt->anchoredPosition, glm::vec2(c.h, c.w) * 0.5f);
+        EXPECT_EQ(hiddenRt->rect().size(), glm::vec2(c.h, c.w) / hidden->scaleFactor());
+
+        engine::UIScreen::TurnTo(false);
+        EXPECT_EQ(engine::UIScreen::size(), glm::vec2(c.w, c.h));
+        EXPECT_NEAR(rt->rect().width, c.w / canvas->scaleFactor(), 0.01f);
+        EXPECT_NEAR(rt->rect().height, c.h / canvas->scaleFactor(), 0.01f);
+    }
+    // A square has neither shape.
+    engine::UIScreen::SetSize(800, 800);
+    engine::UIScreen::TurnTo(true);
+    EXPECT_EQ(engine::UIScreen::size(), glm::vec2(800, 800));
+}
+
+// What draws at a set size (a screenshot) takes the surface's shape.
+TEST_F(UiTest, ASetSizeTakesTheSurfacesShape) {
+    struct Case {
+        int screenW, screenH, w, h, wantW, wantH;
+    };
+    for (const Case& c : {Case{1280, 720, 1280, 720, 1280, 720}, Case{720, 1280, 1280, 720, 720, 1280},
+                          Case{1080, 2340, 2340, 1080, 1080, 2340}, Case{720, 1280, 720, 1280, 720, 1280},
+                          Case{1280, 720, 720, 1280, 1280, 720}, Case{800, 800, 1280, 720, 1280, 720},
+                          Case{720, 1280, 900, 900, 900, 900}}) {
+        SCOPED_TRACE(std::to_string(c.screenW) + "x" + std::to_string(c.screenH) + " " + std::to_string(c.w) + "x" +
+                     std::to_string(c.h));
+        engine::UIScreen::SetSize(c.screenW, c.screenH);
+        EXPECT_EQ(engine::UIScreen::InShape(c.w, c.h), glm::ivec2(c.wantW, c.wantH));
     }
 }
 
