@@ -1,6 +1,7 @@
 #include "app/SceneSamples.h"
 #include "app/TutorialWalk.h"
 #include "app/RedBlackScenes.h"
+#include "app/StoreScenes.h"
 #include "app/SampleLinks.h"
 
 #include <algorithm>
@@ -2883,6 +2884,11 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"redblack-payout", [] { RedBlackScenes::Show(RedBlackSample::Payout); }},
         {"redblack-list", [] { RedBlackScenes::Show(RedBlackSample::List); }},
         {"redblack-demo", &RedBlackScenes::ShowDemo},
+        // The wallet in portrait: the balance with its two parts, the prompt to fill in the KYC details first,
+        // add cash with 2000 chosen.
+        {"wallet", [] { StoreScenes::Show(StoreSample::Wallet); }},
+        {"wallet-kyc", [] { StoreScenes::Show(StoreSample::WalletKyc); }},
+        {"addcash", [] { StoreScenes::Show(StoreSample::AddCash); }},
         {"prototype", &ShowPrototype},
         {"devscreens", &ShowDevScreens},
     };
@@ -2902,7 +2908,7 @@ const std::vector<std::string>& SceneSamples::Names() {
 
 bool SceneSamples::Busy() {
     if (SampleR500Pending() || SampleMalayPending() || SampleTeenPattiPending() || SampleTexasPending() ||
-        RedBlackScenes::Busy())
+        RedBlackScenes::Busy() || StoreScenes::Busy())
         return true;
     // The table tilts before the gin board starts on it.
     if (const auto& stage = SampleGinEndEffect(); stage && !SampleGinBoard().Get()) {
