@@ -1,5 +1,8 @@
 #include "client/store/views/StoreViews.h"
 
+#include "client/store/views/kycRecords_view.h"
+#include "client/store/views/kyc_view.h"
+#include "client/store/views/withdraw_view.h"
 #include "client/ui/UIManager.h"
 #include "engine/patch/PatchSlot.h"
 
@@ -12,6 +15,9 @@ void RegisterStoreViews() {
     // the wallet
 
     // the KYC form, withdrawals and the history
+    UIManager::RegisterView<kyc_view>(kyc_view::kName);
+    UIManager::RegisterView<withdraw_view>(withdraw_view::kName);
+    UIManager::RegisterView<kycRecords_view>(kycRecords_view::kName);
 
     // the emoji purchase
 
