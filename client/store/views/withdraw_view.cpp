@@ -209,7 +209,7 @@ void withdraw_view::Subscribe(bool on) {
 }
 
 bool withdraw_view::HandleMsg(int32_t sender, eMsg ms, const std::any& extra) {
-    ENGINE_SLOT_OVERRIDE(withdraw_view, poke::IMsg, HandleMsg, sender, ms, extra);
+    ENGINE_SLOT(withdraw_view, HandleMsg, sender, ms, extra);
     (void)sender;
     (void)extra;
     if (ms == eMsg::eRefreshHeadInfo) InitInfo();
