@@ -12,6 +12,7 @@
 #include "client/store/views/DokyBundle.h"
 #include "client/store/views/StoreViews.h"
 #include "client/ui/TipsMessage.h"
+#include "client/ui/effects/HyperLinkText.h"
 #include "engine/device/DeviceBridge.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Utf8.h"
@@ -65,6 +66,7 @@ struct WalletScreensScene : LobbyViewsScene {
     void SetUp() override {
         LobbyViewsScene::SetUp();
         RegisterStoreViews();
+        HyperLinkText::RegisterTemplateType();
         Localization::Instance().SetTableSource(std::make_shared<EnglishTable>());
         ASSERT_TRUE(Localization::ChangeLanguage("eng"));
         DokyBundle::ResetForTests();
