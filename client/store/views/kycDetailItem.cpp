@@ -65,8 +65,9 @@ std::string kycDetailItem::GetTitleContentKey(int32_t _gameType, int32_t _type) 
 std::string kycDetailItem::SignedMoney(int64_t thousandths) {
     ENGINE_SLOT_STATIC(kycDetailItem, SignedMoney, thousandths);
     std::string text = NumberShow::GetShowNumber(GameLobby::ChangeNumTwo(thousandths), false, false, true);
-    if (text.empty() || text[0] != '-') text = "+" + text;
-    return text;
+    if (!text.empty() && text[0] == '-') return text;
+    // A loss under a hundredth cuts to zero; it keeps its minus rather than reading as a gain.
+    return (thousandths < 0 ? "-" : "+") + text;
 }
 
 bool kycDetailItem::IndexOf(const std::string& name, int& index) {

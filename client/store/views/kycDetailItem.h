@@ -28,7 +28,7 @@ public:
 
     // The localisation key of a record's title and reason; empty when it has none.
     static std::string GetTitleContentKey(int32_t _gameType, int32_t _type);
-    // The money text of `thousandths` with the currency prefix, "+" in front unless it starts with "-".
+    // The money text of `thousandths` with the currency prefix, "+" in front unless the amount is negative.
     static std::string SignedMoney(int64_t thousandths);
     // The index in a row's name (the number after the last "_"), or none.
     static bool IndexOf(const std::string& name, int& index);
