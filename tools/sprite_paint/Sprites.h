@@ -62,6 +62,9 @@ void PaintTexasSprites(const PaintFonts& fonts, std::vector<PaintedSprite>& out)
 // appended to `out`.
 void PaintRedBlackSprites(const PaintFonts& fonts, std::vector<PaintedSprite>& out);
 
+// The transaction history's green tab arrows, down and up, appended to `out`.
+void PaintKycSprites(std::vector<PaintedSprite>& out);
+
 // Every sprite the client's views and code name today.
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts);
 
