@@ -43,7 +43,10 @@ public:
         int64_t frag = 0;
         std::string noFragText;
         std::string fragText;
-        int64_t Thousandths() const { return noFrag * 1000 + frag; }
+        int64_t Thousandths() const {
+            ENGINE_SLOT(withdraw_view::Amount, Thousandths);
+            return noFrag * 1000 + frag;
+        }
     };
 
     ~withdraw_view() override;
