@@ -41,11 +41,18 @@ const engine::Color kRed{1.f, 0.f, 0.f, 1.f};
 const engine::Color kBlack{0.f, 0.f, 0.f, 1.f};
 const engine::Color kWhite{1.f, 1.f, 1.f, 1.f};
 
+// The label of a type is key 02 + its value, of a range 11 + its value.
+constexpr const char* kTypeLabels[] = {"REAL_WALLET_TRANSACTION_02", "REAL_WALLET_TRANSACTION_03",
+                                       "REAL_WALLET_TRANSACTION_04", "REAL_WALLET_TRANSACTION_05",
+                                       "REAL_WALLET_TRANSACTION_06"};
+constexpr const char* kRangeLabels[] = {"REAL_WALLET_TRANSACTION_11", "REAL_WALLET_TRANSACTION_12",
+                                        "REAL_WALLET_TRANSACTION_13"};
+
 std::string TypeLabelKey(int type) {
-    return "REAL_WALLET_TRANSACTION_0" + std::to_string(type + 2);
+    return type >= 0 && type < 5 ? kTypeLabels[type] : kTypeLabels[0];
 }
 std::string RangeLabelKey(int range) {
-    return "REAL_WALLET_TRANSACTION_" + std::to_string(range + 11);
+    return range >= 0 && range < 3 ? kRangeLabels[range] : kRangeLabels[0];
 }
 
 // The subtree of a template node by a path of child names.
