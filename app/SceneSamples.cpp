@@ -2889,6 +2889,12 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"wallet", [] { StoreScenes::Show(StoreSample::Wallet); }},
         {"wallet-kyc", [] { StoreScenes::Show(StoreSample::WalletKyc); }},
         {"addcash", [] { StoreScenes::Show(StoreSample::AddCash); }},
+        // The wallet's screens: the KYC form, withdraw and its refused result, the history and its range filter.
+        {"kyc", [] { StoreScenes::Show(StoreSample::Kyc); }},
+        {"withdraw", [] { StoreScenes::Show(StoreSample::Withdraw); }},
+        {"withdraw-result", [] { StoreScenes::Show(StoreSample::WithdrawResult); }},
+        {"records", [] { StoreScenes::Show(StoreSample::Records); }},
+        {"records-filter", [] { StoreScenes::Show(StoreSample::RecordsFilter); }},
         {"prototype", &ShowPrototype},
         {"devscreens", &ShowDevScreens},
     };

@@ -6,6 +6,7 @@
 #include "app/SampleLinks.h"
 #include "client/core/CustomDebug.h"
 #include "client/lobby/GameLobby.h"
+#include "client/store/views/KycSamples.h"
 #include "client/store/views/moneyshow_view.h"
 #include "client/store/views/wallet_view.h"
 #include "client/ui/UIManager.h"
@@ -74,6 +75,21 @@ bool Finish(StoreSample kind) {
             if (auto* add = dynamic_cast<moneyshow_view*>(opened.value())) add->SetInputText("2000");
             return true;
         }
+        case StoreSample::Kyc:
+            KycSamples::Show(KycSamples::Scene::Kyc);
+            return true;
+        case StoreSample::Withdraw:
+            KycSamples::Show(KycSamples::Scene::Withdraw);
+            return true;
+        case StoreSample::WithdrawResult:
+            KycSamples::Show(KycSamples::Scene::WithdrawResult);
+            return true;
+        case StoreSample::Records:
+            KycSamples::Show(KycSamples::Scene::Records);
+            return true;
+        case StoreSample::RecordsFilter:
+            KycSamples::Show(KycSamples::Scene::RecordsFilter);
+            return true;
     }
     return true;
 }

@@ -7,6 +7,13 @@ enum class StoreSample {
     Wallet,     // the balance and its two parts, in portrait
     WalletKyc,  // the wallet's prompt to fill in the KYC details first
     AddCash,    // add cash with 2000 chosen
+    // The screens opened from the wallet: the KYC form with stored details, withdraw with 150.50 typed, its
+    // refused result, the history with a row open, and its range filter.
+    Kyc,
+    Withdraw,
+    WithdrawResult,
+    Records,
+    RecordsFilter,
 };
 
 class StoreScenes {

@@ -48,7 +48,7 @@ void InnerStoreReach::Close() {
         return;
     }
     UIManager& ui = UIManager::Instance();
-    for (const auto& list : {ui.PopViews(), ui.NormalStack(), ui.NoticeViews()})
+    for (const auto& list : {ui.PopViews(), ui.NormalStack(), ui.NoticeViews(), std::vector<UIBase*>{ui.CurNormalView()}})
         for (UIBase* view : list)
             if (view && view->ViewName() == kByName) {
                 ui.CloseView(kByName);

@@ -955,6 +955,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     PaintChatSprites(out);
     PaintTutorialSprites(out);
     PaintWalletSprites(out);
+    PaintKycSprites(out);
     return out;
 }
 

@@ -65,6 +65,8 @@ void PaintRedBlackSprites(const PaintFonts& fonts, std::vector<PaintedSprite>& o
 // The wallet's portrait screens: backdrop, balance and row cards, fields, preset tiles, the chosen preset's
 // frame, the buttons, the tip badge, the back arrow and the credited tick, appended to `out`.
 void PaintWalletSprites(std::vector<PaintedSprite>& out);
+// The transaction history's green tab arrows, down and up, appended to `out`.
+void PaintKycSprites(std::vector<PaintedSprite>& out);
 
 // Every sprite the client's views and code name today.
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts);

@@ -1,8 +1,11 @@
 #include "client/store/views/StoreViews.h"
 
 #include "client/store/views/doky_view.h"
+#include "client/store/views/kycRecords_view.h"
+#include "client/store/views/kyc_view.h"
 #include "client/store/views/moneyshow_view.h"
 #include "client/store/views/wallet_view.h"
+#include "client/store/views/withdraw_view.h"
 #include "client/ui/UIManager.h"
 #include "engine/patch/PatchSlot.h"
 
@@ -18,6 +21,9 @@ void RegisterStoreViews() {
     UIManager::RegisterView<doky_view>(doky_view::kName);
 
     // the KYC form, withdrawals and the history
+    UIManager::RegisterView<kyc_view>(kyc_view::kName);
+    UIManager::RegisterView<withdraw_view>(withdraw_view::kName);
+    UIManager::RegisterView<kycRecords_view>(kycRecords_view::kName);
 
     // the emoji purchase
 

@@ -160,7 +160,7 @@ void InputField::Apply(std::u32string cps, bool notify) {
     size_t units = 0;
     for (char32_t c : cps) {
         if (mLineType == LineType::SingleLine && (c == '\n' || c == '\r')) continue;
-        char32_t v = Validate(mValidation, accepted, accepted.size(), c);
+        char32_t v = Check(accepted, accepted.size(), c);
         if (v == 0) continue;
         if (mCharacterLimit > 0 && units + Utf8::Utf16Units(v) > static_cast<size_t>(mCharacterLimit)) break;
         units += Utf8::Utf16Units(v);
@@ -176,8 +176,14 @@ void InputField::Apply(std::u32string cps, bool notify) {
     if (changed && notify) onValueChanged.Invoke(mText);
 }
 
+char32_t InputField::Check(const std::u32string& text, size_t pos, char32_t ch) const {
+    if (!onValidateInput) return Validate(mValidation, text, pos, ch);
+    if (ch == 0) return 0;
+    return onValidateInput(ToUtf8(text), ch);
+}
+
 bool InputField::Insert(char32_t ch) {
-    char32_t v = Validate(mValidation, mCps, mCaret, ch);
+    char32_t v = Check(mCps, mCaret, ch);
     if (v == 0) return false;
     if (mCharacterLimit > 0 && Utf16Units(mCps) + Utf8::Utf16Units(v) > static_cast<size_t>(mCharacterLimit))
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Handle.h"
@@ -14,9 +15,9 @@ class Text;
 
 // A one-line (or multi-line) text entry. It takes keyboard input while it
 // is the selected object; every character is checked by the validation of
-// its content type, and the character limit counts UTF-16 units and never
-// cuts inside a character. Text set from code passes the same checks.
-// Main thread.
+// its content type, or by `onValidateInput` when that is set, and the
+// character limit counts UTF-16 units and never cuts inside a character.
+// Text set from code passes the same checks. Main thread.
 class InputField : public Selectable, public IPointerClickHandler, public IKeyboardInputHandler {
 public:
     enum class ContentType {
@@ -40,6 +41,9 @@ public:
 
     UIEvent<const std::string&> onValueChanged;
     UIEvent<const std::string&> onEndEdit;
+    // Given the text so far and a typed character: the character to insert,
+    // or 0 to refuse it. When set it decides instead of the validation.
+    std::function<char32_t(const std::string& text, char32_t ch)> onValidateInput;
 
     const std::string& text() const { return mText; }
     void SetText(const std::string& text);
@@ -77,6 +81,7 @@ public:
 
 private:
     bool Insert(char32_t ch);
+    char32_t Check(const std::u32string& text, size_t pos, char32_t ch) const;
     std::string Sanitised(const std::string& text) const;
     void Apply(std::u32string cps, bool notify);
     void UpdateLabel();

@@ -81,7 +81,8 @@ TEST_F(LuaLanguageSourceTest, EveryKeyTheCodeAndTemplatesNameHasAProperText) {
     // RATE_REWARD, and the private tables' MAX_CHAAL, MAX_POT, MAX_TURN_TEEN,
     // PRIVITE_TALBE_OPEN and RUMMY500_LEAVE_POINT, and the tutorials' rewards
     // FNISH_TUT_13 and FNISH_TUT_10, and the Rummy 500 board's RUMMY_500_JIESUAN_TIME,
-    // and the red/black table's MAX_BET_REDANDBLUE,
+    // and the red/black table's MAX_BET_REDANDBLUE, and the withdrawal limits MIN_ONCE_WITHDRAW_NUMBER,
+    // MAX_ONCE_WITHDRAW_NUMBER, MAX_DAILY_WITHDRAW_NUMBER and MAX_DAILY_WITHDRAW_NUMBER_2,
     // are rows of the constants table `single_value`; the hold'em hand types
     // HIGH_CARD to ROYAL_FLUSH are the fields of the scripts' table `eTexasType`.)
     const std::set<std::string> notKeys = {"WAYLAND_DISPLAY",     "INTERNETDEFAULT_URLKEY", "LOGIN_FACEBOOK_REWARD",
@@ -89,7 +90,9 @@ TEST_F(LuaLanguageSourceTest, EveryKeyTheCodeAndTemplatesNameHasAProperText) {
                                            "MAX_CHAAL",           "MAX_POT",                "MAX_TURN_TEEN",
                                            "PRIVITE_TALBE_OPEN",  "RUMMY500_LEAVE_POINT",   "FNISH_TUT_13",
                                            "FNISH_TUT_10",        "FNISH_TUT_Ry500",        "RUMMY_500_JIESUAN_TIME",
-                                           "MAX_BET_REDANDBLUE",
+                                           "MAX_BET_REDANDBLUE",  "MIN_ONCE_WITHDRAW_NUMBER",
+                                           "MAX_ONCE_WITHDRAW_NUMBER", "MAX_DAILY_WITHDRAW_NUMBER",
+                                           "MAX_DAILY_WITHDRAW_NUMBER_2",
                                            "HIGH_CARD",           "ONE_PAIRS",              "TWO_PAIRS",
                                            "THREE_KIND",          "FULL_HOUSE",             "FOUR_KIND",
                                            "STRAIGHT_FLUSH",      "ROYAL_FLUSH"};

@@ -122,5 +122,31 @@ TEST_F(InputFieldTest, EditingRunsFromSelectionToReturnOrEscape) {
     EXPECT_EQ(field->text(), "ab");
 }
 
+TEST_F(InputFieldTest, AValidationCallbackDecidesInsteadOfTheContentType) {
+    // Decimal accepts a leading minus; this callback takes digits and one point only.
+    field->SetContentType(CT::DecimalNumber);
+    std::vector<std::string> seen;
+    field->onValidateInput = [&seen](const std::string& text, char32_t ch) -> char32_t {
+        seen.push_back(text);
+        if (ch >= '0' && ch <= '9') return ch;
+        if (ch == '.' && text.find('.') == std::string::npos) return ch;
+        if (ch == ',') return '.';  // what it returns is what goes in
+        return 0;
+    };
+    events->InjectClick(At(0, 0));
+    for (const char* key : {"-", "1", "2", ",", "5", ".", "x", "7"}) Type(key);
+    EXPECT_EQ(field->text(), "12.57");
+    EXPECT_EQ(label->text(), "12.57");
+    EXPECT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), "") << "the text before the typed character is handed in";
+
+    // Text set from code passes the callback too, and clearing it brings the type's check back.
+    field->SetText("-3.1.4");
+    EXPECT_EQ(field->text(), "3.14");
+    field->onValidateInput = nullptr;
+    field->SetText("-3.1.4");
+    EXPECT_EQ(field->text(), "-3.14");
+}
+
 }  // namespace
 }  // namespace engine
