@@ -1,5 +1,6 @@
 #include "client/store/views/StoreViews.h"
 
+#include "client/store/views/buyemoji_view.h"
 #include "client/ui/UIManager.h"
 #include "engine/patch/PatchSlot.h"
 
@@ -14,6 +15,7 @@ void RegisterStoreViews() {
     // the KYC form, withdrawals and the history
 
     // the emoji purchase
+    UIManager::RegisterView<buyemoji_view>(buyemoji_view::kName);
 
 }
 
