@@ -10,6 +10,7 @@
 #include "client/core/Localization.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/core/role/singleValue.h"
+#include "client/gin13/Gin13Rummy.h"
 #include "client/gin13/PoolPointData.h"
 #include "client/gin13/SettleHost.h"
 #include "client/lobby/GameLobby.h"
@@ -233,9 +234,11 @@ void poolJiesuanResult_view::NewGame() {
                 if (storeMode) {
                     auto opened = UIManager::Instance().OpenView("store_view", false, {1});
                     if (!opened) CustomDebug::LogWarning("failed to open store_view: " + opened.error().message);
+                } else if (const auto& wallet = Gin13Rummy::GetHooks().openWallet) {
+                    // The wallet's own opener turns the screen; a close by name would not.
+                    wallet();
                 } else {
-                    auto opened = UIManager::Instance().OpenView("wallet_view");
-                    if (!opened) CustomDebug::LogWarning("failed to open wallet_view: " + opened.error().message);
+                    CustomDebug::LogWarning("failed to open the wallet: no opener installed");
                 }
             };
         }

@@ -12,6 +12,7 @@
 #include "client/lobby/GinEntryUtil.h"
 #include "client/lobby/PlayInfo_view.h"
 #include "client/lobby/LobbyUtil.h"
+#include "client/lobby/ShopHost.h"
 #include "client/ui/NumberShow.h"
 #include "client/ui/PopUIAnimation.h"
 #include "client/ui/UIManager.h"
@@ -377,7 +378,8 @@ void GameDetailBase::OpenTipsWhenMoneyLess(eMoneyEnum _type, const std::string& 
         } else {
             const common::PlayerInfo* player = GameLobby::Instance().Player();
             const std::optional<int> need = LobbyUtil::ExchangeGems();
-            const bool exchange = player && need && player->gem() >= *need;
+            // The exchange's price is whole gems; the balance is in thousandths.
+            const bool exchange = player && need && player->gem() >= int64_t{*need} * 1000;
             sure = exchange ? "BUY_L_16" : "SHARED_16";
             page = exchange ? kGemToGold : kBuyGolds;
         }
@@ -386,7 +388,7 @@ void GameDetailBase::OpenTipsWhenMoneyLess(eMoneyEnum _type, const std::string& 
     auto onSure = [this, alive, isLackMoney, page] {
         if (!isLackMoney) return;
         if (GameLobby::Instance().mIsRemandCase) OpenByName("store_view", {page});
-        else OpenByName("wallet_view");
+        else if (ILobbyShop* shop = ShopHost::Shop("open the wallet")) shop->OpenWallet();
         if (!alive.expired()) OnClickClose();
     };
     UIManager::Instance().OpenMessageBox(Localization::GetStr(isLackMoney ? "TIPS_LACK_GOLD_1" : "SHARED_22"),

@@ -13,6 +13,7 @@
 #include "client/core/MsgMgr.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/lobby/LobbyHosts.h"
+#include "client/lobby/ShopHost.h"
 #include "client/lobby/LobbyUtil.h"
 #include "client/net/HeartBase.h"
 #include "client/net/NetMgr.h"
@@ -343,8 +344,8 @@ void GameLobby::CloseShop() {
     UIManager& ui = UIManager::Instance();
     for (const char* name : {"doky_view", "moneyshow_view", "kyc_view", "kycRecords_view", "withdraw_view"})
         ui.CloseView(name);
-    if (ILobbyNeighbours* n = LobbyHosts::Neighbours()) n->CloseWallet();
-    else ui.CloseView("wallet_view");
+    // The wallet turns the screen back as it closes, which its own close does and a close by name skips.
+    if (ILobbyShop* shop = ShopHost::Shop("close the wallet")) shop->CloseWallet();
 }
 
 // ---- role login reply ----

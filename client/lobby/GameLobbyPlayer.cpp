@@ -10,6 +10,7 @@
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/LobbyHosts.h"
 #include "client/lobby/PrivateTableHosts.h"
+#include "client/lobby/ShopHost.h"
 #include "client/net/protocol/MsgCodec.h"
 #include "client/ui/TipsMessage.h"
 #include "client/ui/UIManager.h"
@@ -246,7 +247,7 @@ void GameLobby::ResponseByPrivateTime(const S2CMsgData& data) {
     player->set_room_time(*end);
     TipsMessage::Open("Purchase suceess !!!", kToastSeconds);
     UIManager::Instance().CloseView("privateTablePurchase_view");
-    if (ILobbyNeighbours* n = LobbyHosts::Neighbours()) n->CloseInnerPrivatePurchase();
+    if (ILobbyShop* shop = ShopHost::Shop("close the room-time panel")) shop->CloseInnerPrivatePurchase();
     Open("PlayInfo_view", ViewArgs{std::any(Play_Private)});
 }
 

@@ -70,8 +70,6 @@ public:
     virtual void AddChatRedPoint() = 0;
     // The profile view may ask for a profile again.
     virtual void AllowProfileAsk() = 0;
-    virtual void CloseWallet() = 0;
-    virtual void CloseInnerPrivatePurchase() = 0;
     // The packed area field: its area row and its gender.
     virtual int32_t AreaOf(int32_t packed) = 0;
     virtual int32_t GenderOf(int32_t packed) = 0;

@@ -38,7 +38,8 @@ void LobbyUtil::OfferGoldShortage() {
     if (GameLobby::HasInstance() && GameLobby::Instance().BrokeHelp()) return;
     const common::PlayerInfo* own = GameLobby::HasInstance() ? GameLobby::Instance().Player() : nullptr;
     const std::optional<int32_t> price = ExchangeGems();
-    const bool gems = own && price && own->gem() >= *price;
+    // The exchange's price is whole gems; the balance is in thousandths.
+    const bool gems = own && price && own->gem() >= int64_t{*price} * 1000;
     const int page = gems ? 2 : 0;
     UIManager::Instance().OpenMessageBox(
         Localization::GetStr("TIPS_LACK_GOLD_1"), Localization::GetStr("TIPS_LACK_GOLD_2"),

@@ -15,8 +15,9 @@ public:
 
     static std::string GetLobbyType();
     static void OpenLobbyView();
-    // Gems that buy gold at the exchange (row 1 of the Lua table
-    // exchange_gold); none when the table cannot be read.
+    // Whole gems that buy gold at the exchange (row 1 of the Lua table
+    // exchange_gold; the balance holds thousandths); none when the table
+    // cannot be read.
     static std::optional<int32_t> ExchangeGems();
     // What a table shows when the player's gold ran out: a box whose button
     // opens the store's gem page when the own gems buy gold, else its gold

@@ -45,13 +45,13 @@ S2CMsgData FakeServerUtil::BuildServerFrame(eMsgId ms, std::span<const uint8_t> 
 }
 
 bool FakeServerUtil::IsGameServerMessage(eMsgId ms) {
-    ENGINE_SLOT_STATIC(FakeServerUtil, IsGameServerMessage, ms);
+    ENGINE_NO_SLOT("the check that keeps injected frames off the lobby's handlers takes no patch");
     const std::optional<MsgIdInfo> info = MsgIdTable::Find(ms);
     return info && info->mDir == eMsgDir::ServerToClient && info->mLink == eMsgLink::Game;
 }
 
 void FakeServerUtil::SendServerData(const S2CMsgData& d) {
-    ENGINE_SLOT_STATIC(FakeServerUtil, SendServerData, d);
+    ENGINE_NO_SLOT("a patch here would hand a script's frames to the lobby's handlers");
     // A local server stands in for a game connection only: a script must not
     // reach the lobby's handlers (a recharge result would credit the wallet).
     if (!IsGameServerMessage(d.ms)) {

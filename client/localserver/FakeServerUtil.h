@@ -23,8 +23,9 @@ public:
     // A frame over body bytes as they are (size 0, session 0).
     static S2CMsgData BuildServerFrame(eMsgId ms, std::span<const uint8_t> body, uint16_t errorCode);
     // Only ids a game server sends to the client are handed on; any other
-    // (a lobby or login reply, a client request, an unknown id) is dropped
-    // with a log line.
+    // (a lobby or login reply such as a recharge result, a client request, an
+    // unknown id) is dropped with a log line. Neither this nor the check
+    // takes a patch.
     static void SendServerData(const S2CMsgData& d);
     static bool IsGameServerMessage(eMsgId ms);
     static void BuildAndSendServerData(const google::protobuf::Message* data, eMsgId ms);

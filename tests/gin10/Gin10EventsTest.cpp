@@ -205,7 +205,8 @@ TEST_F(Events, NoMoneyAsksForTheAidOrOffersTheStoreByTheGems) {
     test::UseBuiltinContent();
     LuaRoleInfoSource::Install();
     ASSERT_NE(XLuaMgr::Instance().exchange_gold(), nullptr);
-    const int expend = XLuaMgr::Instance().exchange_gold()->GetInt(1, "expend_gem");
+    // Whole gems against the balance in thousandths.
+    const int expend = XLuaMgr::Instance().exchange_gold()->GetInt(1, "expend_gem") * 1000;
     struct Case {
         const char* what;
         int gold, gems;

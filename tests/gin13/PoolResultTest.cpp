@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "client/gin13/Gin13Rummy.h"
 #include "client/net/NetMgr.h"
 #include "client/ui/NumberShowAni.h"
 #include "client/ui/ViewParts.h"
@@ -166,11 +167,16 @@ TEST_F(PoolResult, NewGameChecksTheFloorOfTheChosenLevelAndAsksForAPoolMatch) {
 }
 
 TEST_F(PoolResult, ConfirmingTheGemBoxOpensTheStoreInStoreModeAndTheWalletOtherwise) {
+    int wallets = 0;
+    Gin13Rummy::Hooks hooks;
+    hooks.openWallet = [&] { ++wallets; };
+    Gin13Rummy::SetHooks(hooks);
     for (bool storeMode : {true, false}) {
         SCOPED_TRACE(storeMode);
         UI().CloseAll();
         Frame();
         opened.clear();
+        wallets = 0;
         Table(Play_PoolGem);
         GameLobby::Instance().mIsRemandCase = storeMode;
         GameLobby::Instance().UpdataGameChipsControl(Stakes(Play_PoolGem, 999999, 0));
@@ -182,10 +188,14 @@ TEST_F(PoolResult, ConfirmingTheGemBoxOpensTheStoreInStoreModeAndTheWalletOtherw
         auto confirm = ViewParts::Arg<UIManager::Action>(opened[0].args, 2);
         ASSERT_TRUE(confirm);
         confirm();
-        ASSERT_EQ(opened.size(), 2u);
-        EXPECT_EQ(opened[1].name, storeMode ? "store_view" : "wallet_view");
+        // The wallet goes through the table's opener, which turns the screen; never by name.
+        EXPECT_EQ(wallets, storeMode ? 0 : 1);
         if (storeMode) {
+            ASSERT_EQ(opened.size(), 2u);
+            EXPECT_EQ(opened[1].name, "store_view");
             EXPECT_EQ(ViewParts::Arg<int>(opened[1].args, 0), 1);
+        } else {
+            EXPECT_EQ(opened.size(), 1u);
         }
     }
     GameLobby::Instance().mIsRemandCase = false;

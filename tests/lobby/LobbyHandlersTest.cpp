@@ -61,8 +61,6 @@ public:
     void ShowFriendRequest(const role::PushAddFriendQuery& query) override { requests.push_back(query.role()); }
     void AddChatRedPoint() override { ++chatRedPoints; }
     void AllowProfileAsk() override {}
-    void CloseWallet() override {}
-    void CloseInnerPrivatePurchase() override {}
     int32_t AreaOf(int32_t packed) override { return packed; }
     int32_t GenderOf(int32_t) override { return 0; }
 

@@ -11,6 +11,7 @@
 #include "game.pb.h"
 #include "engine/time/Time.h"
 #include "tests/localserver/LocalServerTestSupport.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -138,6 +139,30 @@ TEST(FakeServerFrames, BuiltFrameReachesTheHandlerAtOnceEvenWhileDispatchIsPause
     EXPECT_FALSE(bare.ob.IsOpen());
     EXPECT_EQ(bare.size, 0u);
     NetMgr::Instance().ResumeHandleMsg(pause);
+}
+
+TEST(FakeServerFrames, OnlyAGameServersFramesReachTheHandlers) {
+    struct Case {
+        eMsgId id;
+        bool delivered;
+    };
+    const Case cases[] = {
+        {eMsgId::CMD_S2C_GAME_TURN, true},               // the game connection, server to client
+        {eMsgId::CMD_S2C_ROLE_RECHARGE_RESULT, false},   // the lobby's: would credit a purchase
+        {eMsgId::CMD_S2C_ROLE_GET_RARCHARGE_URL, false}, // the lobby's: would open a payment page
+        {eMsgId::CMD_C2S_GAME_PICK, false},              // a client request
+        {static_cast<eMsgId>(65000), false},             // no such id
+    };
+    test::Delivered got;
+    for (const Case& c : cases) got.Listen(c.id);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        got.frames.clear();
+        test::LogCapture log;
+        FakeServerUtil::SendServerData(FakeServerUtil::BuildServerData(nullptr, c.id));
+        EXPECT_EQ(got.frames.size(), c.delivered ? 1u : 0u);
+        EXPECT_EQ(log.Has(engine::LogType::Error, "is no game server message; dropped"), !c.delivered);
+    }
 }
 
 }  // namespace

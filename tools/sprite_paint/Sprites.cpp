@@ -956,6 +956,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     PaintTutorialSprites(out);
     PaintWalletSprites(out);
     PaintKycSprites(out);
+    PaintEmojiShopSprites(out);
     return out;
 }
 

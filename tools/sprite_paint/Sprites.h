@@ -67,6 +67,10 @@ void PaintRedBlackSprites(const PaintFonts& fonts, std::vector<PaintedSprite>& o
 void PaintWalletSprites(std::vector<PaintedSprite>& out);
 // The transaction history's green tab arrows, down and up, appended to `out`.
 void PaintKycSprites(std::vector<PaintedSprite>& out);
+// The emoji purchase's and the table's room-time panel's pictures: the
+// plate, the blue bar, the emoji's spotlight, the switch's box and mark, the
+// close disc, the offer card and the hourglass, appended to `out`.
+void PaintEmojiShopSprites(std::vector<PaintedSprite>& out);
 
 // Every sprite the client's views and code name today.
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts);

@@ -5,6 +5,7 @@
 #include "client/bridge/AndroidBackMessageBox.h"
 #include "client/core/MsgMgr.h"
 #include "client/lobby/GameLobby.h"
+#include "client/lobby/ShopHost.h"
 #include "client/lobby/views/LobbyViewCommon.h"
 #include "client/lobby/views/LobbyViewHost.h"
 #include "client/ui/ViewParts.h"
@@ -221,7 +222,8 @@ void LobbyBase::ApplyAudit() {
 void LobbyBase::OnClickBuy() {
     ENGINE_SLOT(LobbyBase, OnClickBuy);
     const bool audit = GameLobby::HasInstance() && GameLobby::Instance().mIsRemandCase;
-    LobbyViewHosts::Open(audit ? "store_view" : "wallet_view");
+    if (audit) LobbyViewHosts::Open("store_view");
+    else if (ILobbyShop* shop = ShopHost::Shop("open the wallet")) shop->OpenWallet();
 }
 
 bool LobbyBase::HandleMsg(int32_t sender, eMsg ms, const std::any& extra) {

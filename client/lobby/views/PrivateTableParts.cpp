@@ -94,7 +94,8 @@ void PrivateTableParts::MoneyBox(bool gems, const std::string& textKey, bool sho
     } else if (shortage) {
         const common::PlayerInfo* player = GameLobby::Instance().Player();
         const std::optional<int32_t> need = ExchangeGems();
-        const bool exchange = player && need && player->gem() >= *need;
+        // The exchange's price is whole gems; the balance is in thousandths.
+        const bool exchange = player && need && player->gem() >= int64_t{*need} * 1000;
         label = exchange ? "BUY_L_16" : "SHARED_16";
         page = exchange ? kGemToGold : kBuyGolds;
     }

@@ -1,5 +1,6 @@
 #include "client/store/views/StoreViews.h"
 
+#include "client/store/views/buyemoji_view.h"
 #include "client/store/views/doky_view.h"
 #include "client/store/views/kycRecords_view.h"
 #include "client/store/views/kyc_view.h"
@@ -26,6 +27,7 @@ void RegisterStoreViews() {
     UIManager::RegisterView<kycRecords_view>(kycRecords_view::kName);
 
     // the emoji purchase
+    UIManager::RegisterView<buyemoji_view>(buyemoji_view::kName);
 
 }
 

@@ -10,6 +10,7 @@
 #include "client/core/MsgMgr.h"
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/LobbyHosts.h"
+#include "client/lobby/ShopHost.h"
 #include "client/lobby/views/LobbyViewHost.h"
 #include "client/lobby/views/LobbyViews.h"
 #include "client/ui/StackUIManager.h"
@@ -41,6 +42,14 @@ struct RecordingViewHost : ILobbyViewHost {
     }
 };
 
+// Records what the lobby asks of the store's screens, in order.
+struct RecordingShop : ILobbyShop {
+    std::vector<std::string> calls;
+    void OpenWallet() override { calls.push_back("OpenWallet"); }
+    void CloseWallet() override { calls.push_back("CloseWallet"); }
+    void CloseInnerPrivatePurchase() override { calls.push_back("CloseInnerPrivatePurchase"); }
+};
+
 // The UI scene with the lobby screens registered, their templates from the
 // repository, a data folder of its own, the session on a recording
 // connection, and the views they open by name as bare views that record
@@ -65,6 +74,7 @@ struct LobbyViewsScene : UiScene {
     std::shared_ptr<FakeWeb> web = std::make_shared<FakeWeb>();
     std::shared_ptr<FakeLogin> login = std::make_shared<FakeLogin>();
     std::shared_ptr<RecordingViewHost> host = std::make_shared<RecordingViewHost>();
+    std::shared_ptr<RecordingShop> shop = std::make_shared<RecordingShop>();
     std::vector<Opened> opened;
 
     static constexpr const char* kNeighbours[] = {
@@ -88,6 +98,7 @@ struct LobbyViewsScene : UiScene {
         }
         LobbyHosts::SetLogin(login);
         LobbyViewHosts::SetHost(host);
+        ShopHost::SetShop(shop);
         GameLobby::Instance().SetLobbyWeb(web);
     }
     void TearDown() override {
@@ -96,6 +107,7 @@ struct LobbyViewsScene : UiScene {
         Neighbour::log = nullptr;
         LobbyViewHosts::ResetForTests();
         LobbyHosts::ResetForTests();
+        ShopHost::ResetForTests();
         UiScene::TearDown();
         engine::Template::SetLoader(nullptr);
         engine::Settings::Close();

@@ -70,7 +70,9 @@ TEST_F(InvitePrompt, AcceptJudgesTheBalanceAgainstTheLevelsLimitsBothEndsInside)
         {Play_13, 2000, 0, true, "", ""},                              // exactly the floor
         {Play_13, 9000, 0, true, "", ""},                              // exactly the ceiling
         {Play_13, 1999, 0, false, "TIPS_LACK_GOLD_2", "SHARED_16"},   // short, too few gems to exchange
-        {Play_13, 1999, 10, false, "TIPS_LACK_GOLD_2", "BUY_L_16"},   // short, gems enough to exchange
+        // The exchange's 10 gems are 10000 thousandths of the balance.
+        {Play_13, 1999, 9999, false, "TIPS_LACK_GOLD_2", "SHARED_16"},  // one thousandth short of the exchange
+        {Play_13, 1999, 10000, false, "TIPS_LACK_GOLD_2", "BUY_L_16"},  // gems enough to exchange
         {Play_13, 9001, 0, false, "GAME_DET_05", "SHARED_18"},        // above the ceiling
         {Play_TeenPattiGem, 5000, 1999, false, "TIPS_LACK_GEM_2", "BUY_L_05"},
         {Play_TeenPattiGem, 0, 2000, true, "", ""},                   // gem tables judge gems only

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/lobby/views/LobbyViewsScene.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -91,7 +92,19 @@ TEST_F(RealLobby, TheBuyButtonOpensTheWalletUntilTheStoreTurnsToReviewMode) {
     GameLobby::Instance().mIsRemandCase = true;
     MsgMgr::Instance().SendMsg(0, eMsg::eResponseAudit);
     Click(lobby->buychip_tr);
-    EXPECT_EQ(OpenedNames(), (std::vector<std::string>{"wallet_view", "store_view"}));
+    EXPECT_EQ(shop->calls, std::vector<std::string>{"OpenWallet"}) << "the wallet turns the screen: never by name";
+    EXPECT_EQ(OpenedNames(), std::vector<std::string>{"store_view"});
+}
+
+TEST_F(RealLobby, WithoutAStoreTheBuyButtonOpensNothingAndSaysSo) {
+    LogIn();
+    lobby_view_real* lobby = Lobby();
+    ASSERT_NE(lobby, nullptr);
+    ShopHost::ResetForTests();
+    test::LogCapture log;
+    Click(lobby->buychip_tr);
+    EXPECT_TRUE(OpenedNames().empty());
+    EXPECT_TRUE(log.Has("no store in this client: cannot open the wallet"));
 }
 
 TEST_F(RealLobby, HidingKeepsTheContentVisibleSoTheNextShowDoesNotFade) {

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/widgets/Text.h"
 #include "tests/lobby/views/PrivateTableViewsScene.h"
+#include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {
@@ -130,6 +131,25 @@ TEST_F(RoomTime, TheNoteFollowsTheWinsAndTheBestPackIsMarked) {
         UI().CloseAll();
         Frame();
     }
+}
+
+TEST_F(RoomTime, AnAnswerClosesThePanelsThroughTheStoreOnlyWhenItGrants) {
+    for (int32_t result : {1, 0}) {
+        SCOPED_TRACE(result);
+        shop->calls.clear();
+        Answer(result);
+        EXPECT_EQ(shop->calls, result == 0 ? std::vector<std::string>{"CloseInnerPrivatePurchase"}
+                                           : std::vector<std::string>{});
+    }
+}
+
+TEST_F(RoomTime, TheLobbysTimeOutClosesTheWalletThroughTheStore) {
+    GameLobby::CloseShop();
+    EXPECT_EQ(shop->calls, std::vector<std::string>{"CloseWallet"}) << "the wallet turns the screen back itself";
+    ShopHost::ResetForTests();
+    test::LogCapture log;
+    GameLobby::CloseShop();
+    EXPECT_TRUE(log.Has("no store in this client: cannot close the wallet"));
 }
 
 }  // namespace

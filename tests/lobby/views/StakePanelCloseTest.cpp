@@ -139,7 +139,7 @@ TEST_F(StakePanelClose, TheShortageBoxsBuyButtonClosesThePanel) {
     const auto boxes = Boxes();
     ASSERT_EQ(boxes.size(), 1u) << "the shortage box";
     PressSure(boxes[0]);
-    EXPECT_NE(std::find(OpenedNames().begin(), OpenedNames().end(), "wallet_view"), OpenedNames().end());
+    EXPECT_EQ(shop->calls, std::vector<std::string>{"OpenWallet"}) << "through the store, which turns the screen";
     ExpectTheLobbyTakesTapsAgain();
 }
 

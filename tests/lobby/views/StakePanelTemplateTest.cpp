@@ -77,21 +77,25 @@ TEST_F(StakePanel, PagesShowTheirLevelsWithOpenCeilingsAsFloorPlusAndClosedLevel
 TEST_F(StakePanel, AChosenLevelEntersHalfASecondLaterAndMoneyOutsideItOpensTheBox) {
     struct Case {
         int64_t gold;
+        int64_t gem;  // thousandths; the exchange's price is 10 whole gems
         int level;
         size_t matches;
         const char* text;   // the box's text key, "" for none
         const char* label;  // its button
     };
     const Case cases[] = {
-        {3999, 1, 0, "TIPS_LACK_GOLD_2", "SHARED_16"},        // short of the floor
-        {200001, 1, 0, "GAME_DET_05", "SHARED_18"},           // above the ceiling
-        {4000, 1, 1, "", ""},                                // exactly the floor
-        {1900000000, 2, 1, "", ""},                          // shown as "floor+", chosen already: at once
+        {3999, 0, 1, 0, "TIPS_LACK_GOLD_2", "SHARED_16"},      // short of the floor
+        {3999, 9999, 1, 0, "TIPS_LACK_GOLD_2", "SHARED_16"},   // one thousandth short of the exchange
+        {3999, 10000, 1, 0, "TIPS_LACK_GOLD_2", "BUY_L_16"},   // gems enough to exchange
+        {200001, 0, 1, 0, "GAME_DET_05", "SHARED_18"},         // above the ceiling
+        {4000, 0, 1, 1, "", ""},                               // exactly the floor
+        {1900000000, 0, 2, 1, "", ""},                         // shown as "floor+", chosen already: at once
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.gold) + " at level " + std::to_string(c.level));
+        SCOPED_TRACE(std::to_string(c.gold) + " gem " + std::to_string(c.gem) + " at level " +
+                     std::to_string(c.level));
         GameLobby::Instance().Player()->set_gold(static_cast<int32_t>(std::min<int64_t>(c.gold, INT32_MAX)));
-        GameLobby::Instance().Player()->set_gem(0);
+        GameLobby::Instance().Player()->set_gem(c.gem);
         GameLobby::Instance().isConnectMatch = false;
         web->sent.clear();
         opened.clear();
