@@ -62,6 +62,12 @@ void PaintTexasSprites(const PaintFonts& fonts, std::vector<PaintedSprite>& out)
 // appended to `out`.
 void PaintRedBlackSprites(const PaintFonts& fonts, std::vector<PaintedSprite>& out);
 
+// The store's pictures: the gold piles and gem heaps of the products, the
+// badges, row bodies, frames, pages' plates and cards, the hostess, the
+// gem-to-gold tab, the in-game store's tabs and the reward pop-up's icons,
+// appended to `out`.
+void PaintStoreSprites(std::vector<PaintedSprite>& out);
+
 // Every sprite the client's views and code name today.
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts);
 
