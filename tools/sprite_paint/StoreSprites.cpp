@@ -130,12 +130,6 @@ PaintedSprite CoinPile(std::string path, int level) {
     }
     for (const Stack& s : stacks)
         for (int n = 0; n < s.coins; ++n) CoinAt(c, s.x, s.y - static_cast<float>(n) * r * 0.48f, r);
-    // A sparkle on the top coin.
-    const float sx = fw * 0.5f + r * 0.6f, sy = fh * 0.28f;
-    c.Paint([=](float x, float y) {
-        const float dx = std::abs(x - sx), dy = std::abs(y - sy);
-        return std::min(std::max(dx - 1.f, dy - 7.f), std::max(dy - 1.f, dx - 7.f));
-    }, Rgba::Hex(0xffffff, 0.9f));
     return {std::move(path), c.ToImage(), std::nullopt};
 }
 
@@ -373,9 +367,9 @@ void PaintStoreSprites(std::vector<PaintedSprite>& out) {
     out.push_back(Woman("ui_atlas/store/women", 300, 520));
     // The gem-to-gold tab when chosen, beside the other two tabs.
     out.push_back(Glossy("ui_atlas/ranklist/tab_select3", Rgba::Hex(0x8ee07a), Rgba::Hex(0x3a9a2e), Rgba::Hex(0x1a4a12)));
-    // The in-game store's tabs: chosen (pressed down, darker) and not.
-    out.push_back(Glossy("ui_atlas/cards/btn_greendown", Rgba::Hex(0x3f9a4c), Rgba::Hex(0x1f5e2a), Rgba::Hex(0x0f3316)));
-    out.push_back(Glossy("ui_atlas/cards/btn_greenup", Rgba::Hex(0x8fe09c), Rgba::Hex(0x4cae5c), Rgba::Hex(0x1d5e28)));
+    // The in-game store's tabs: the chosen one lit, the other dim.
+    out.push_back(Glossy("ui_atlas/cards/btn_greendown", Rgba::Hex(0x9cf07a), Rgba::Hex(0x3fb83a), Rgba::Hex(0xe8ffd0)));
+    out.push_back(Glossy("ui_atlas/cards/btn_greenup", Rgba::Hex(0x3c6e48), Rgba::Hex(0x24472c), Rgba::Hex(0x0f2616)));
     // The reward pop-up's icons.
     out.push_back(AwardGold("ui_atlas/award/award_gold", 140));
     out.push_back(AwardGem("ui_atlas/award/award_gem", 140));
