@@ -387,5 +387,22 @@ TEST_F(StoreView, TheCloseButtonClosesWithItsSoundAndLeavesNoSubscription) {
     EXPECT_EQ(Award(), nullptr);
 }
 
+TEST_F(StoreView, TheRewardPopUpStandsOverTheStoreUntilItsButtonOrItsMaskIsTapped) {
+    ASSERT_NE(OpenStore(), nullptr);
+    for (bool mask : {false, true}) {
+        SCOPED_TRACE(mask ? "the mask" : "the button");
+        Post(eMsg::eFreshStoreWhenRechargeGold, int64_t{1000});
+        award_view* award = Award();
+        ASSERT_NE(award, nullptr);
+        EXPECT_FALSE(award->IsFullScreenView());
+        EXPECT_NE(dynamic_cast<store_view*>(UI().CurNormalView()), nullptr) << "the store stays under it";
+        Run(0.5);
+        if (mask) Tap(award->mask_tr, 0.05f, 0.05f);
+        else Tap(award->btnSure_tr);
+        Run(0.5);
+        EXPECT_EQ(Award(), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace poke

@@ -87,8 +87,9 @@ struct StoreViewsScene : PrivateTableViewsScene {
         return nullptr;
     }
 
-    // A pointer down and up at the middle of `node` on screen, as a finger taps it.
-    void Tap(engine::GameObject* node) {
+    // A pointer down and up on screen at the point of `node` given as
+    // fractions of its width and height (its middle by default), as a finger taps it.
+    void Tap(engine::GameObject* node, float fx = 0.5f, float fy = 0.5f) {
         ASSERT_NE(node, nullptr);
         if (!engine::EventSystem::current()) world.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
         auto* rect = engine::RectTransform::Of(node);
@@ -100,7 +101,8 @@ struct StoreViewsScene : PrivateTableViewsScene {
         const auto corners = rect->GetWorldCorners();
         const engine::Camera* camera =
             root->renderMode == engine::RenderMode::ScreenSpaceOverlay ? nullptr : root->worldCamera.Get();
-        const auto at = engine::RectTransformUtility::WorldToScreenPoint(camera, (corners[0] + corners[2]) * 0.5f);
+        const glm::vec3 point = corners[0] + (corners[2] - corners[0]) * glm::vec3(fx, fy, 0.5f);
+        const auto at = engine::RectTransformUtility::WorldToScreenPoint(camera, point);
         ASSERT_TRUE(at) << node->name() << " is not on screen";
         engine::EventSystem::current()->InjectPointerDown(*at);
         engine::EventSystem::current()->InjectPointerUp(*at);
