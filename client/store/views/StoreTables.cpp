@@ -7,6 +7,8 @@
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/LobbyHosts.h"
 #include "client/table/TableSprites.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/widgets/Image.h"
 
@@ -65,6 +67,33 @@ void StoreTables::SetIcon(engine::Image* image, const std::string& key) {
     if (!image) return;
     image->SetSprite(TableSprites::Load(key));
     if (image->sprite()) image->SetNativeSize();
+}
+
+void StoreTables::StackRows(engine::GameObject* content, bool across, float spacing, Padding padding) {
+    ENGINE_SLOT_STATIC(StoreTables, StackRows, content, across, spacing, padding);
+    auto* box = content ? engine::RectTransform::Of(content) : nullptr;
+    if (!box) return;
+    const float left = padding.left, right = padding.right, top = padding.top, bottom = padding.bottom;
+    float run = across ? left : top;
+    int placed = 0;
+    for (engine::GameObject* row : content->children()) {
+        auto* rt = engine::RectTransform::Of(row);
+        if (!rt || row->IsDestroying()) continue;
+        if (placed++ > 0) run += spacing;
+        if (across) {
+            rt->anchorMin = rt->anchorMax = {0.f, 0.5f};
+            rt->pivot = {0.f, 0.5f};
+            rt->anchoredPosition = {run, 0.f};
+            run += rt->sizeDelta.x;
+        } else {
+            rt->anchorMin = rt->anchorMax = {0.5f, 1.f};
+            rt->pivot = {0.5f, 1.f};
+            rt->anchoredPosition = {0.f, -run};
+            run += rt->sizeDelta.y;
+        }
+    }
+    if (across) box->sizeDelta.x = run + right;
+    else box->sizeDelta.y = run + bottom;
 }
 
 void StoreTables::SetSourceForTests(Source source) { TestSource() = std::move(source); }

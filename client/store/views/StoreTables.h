@@ -14,8 +14,9 @@ class Image;
 
 namespace poke {
 
-// What the store screens read of the configuration: the three product
-// tables, the player's balances and login, and the pictures by key. Main thread.
+// What the store screens share: the three product tables of the
+// configuration, the player's balances and login, the pictures by key and
+// the lists' layout. Main thread.
 class StoreTables {
 public:
     using Source = std::function<std::shared_ptr<lua_table_interface>(const std::string& name)>;
@@ -53,6 +54,16 @@ public:
     // Sets the picture at `key` on `image` at its native size; a missing
     // picture leaves the image empty.
     static void SetIcon(engine::Image* image, const std::string& key);
+
+    // Lays the rows under `content` out once, one after another (down, or
+    // across when `across`) with `spacing` between them and `padding` round
+    // them, and sizes `content` to hold them. The
+    // lists are laid out when they are built, not every frame, so a frame
+    // of the open store makes no layout pass.
+    struct Padding {
+        float left = 0, right = 0, top = 0, bottom = 0;
+    };
+    static void StackRows(engine::GameObject* content, bool across, float spacing, Padding padding);
 
     // Tables in place of the configuration's (none: the configuration again).
     static void SetSourceForTests(Source source);

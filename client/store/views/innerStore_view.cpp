@@ -42,6 +42,9 @@ constexpr const char* kGoldHandler = "ResponsePurchaseGoldState";
 constexpr const char* kGemHandler = "ResponsePurchaseGemState";
 constexpr const char* kExchangeHandler = "ResponsePurchaseGemToGoldState";
 constexpr const char* kPurchaseFailed = "Purchase Failed";
+// The rows stand side by side: spacing and padding (left, right, top, bottom).
+constexpr float kRowSpacing = 12.f;
+constexpr StoreTables::Padding kRowPadding{8.f, 8.f, 6.f, 6.f};
 
 std::string Number(int64_t n) { return NumberShow::GetShowNumber(n, true, false); }
 
@@ -233,6 +236,8 @@ void innerStore_view::InitData() {
     InitGoldsData();
     InitGemsData();
     InitExchangeGoldData();
+    for (engine::GameObject* content : {goldsItemContent_tr, gemsItemContent_tr, exchangeGoldItemContent_tr})
+        StoreTables::StackRows(content, true, kRowSpacing, kRowPadding);
     SetPage(mCurPageType);
     // Before the first role login there is no channel: the rows keep their texts.
     if (const auto store = PurchaseMgr::Instance().mCurrentStore()) {

@@ -39,6 +39,12 @@ constexpr const char* kGemToGoldHandler = "ResponsePurchaseGemToGoldState";
 constexpr eMsg kStoreMsgs[] = {eMsg::eRefreshHeadInfo, eMsg::eFreshStore, eMsg::eFreshStoreWhenRechargeGold,
                                eMsg::eFreshStoreWhenRechargeGem};
 
+// The lists' spacing and padding (left, right, top, bottom).
+constexpr float kGoldSpacing = 10.f, kGemSpacing = 14.f, kExchangeSpacing = 22.f;
+constexpr StoreTables::Padding kGoldPadding{10.f, 10.f, 6.f, 6.f};
+constexpr StoreTables::Padding kGemPadding{10.f, 10.f, 12.f, 12.f};
+constexpr StoreTables::Padding kExchangePadding{24.f, 24.f, 20.f, 20.f};
+
 std::string Number(int64_t n) { return NumberShow::GetShowNumber(n, true, false); }
 
 std::string GemsText() {
@@ -273,6 +279,7 @@ void store_view::InitGoldsData() {
         item->InitData(buyGoldsContent_tr, key, index++, isFirstPurchase);
         goldsItemList.push_back(item);
     }
+    StoreTables::StackRows(buyGoldsContent_tr, false, kGoldSpacing, kGoldPadding);
 }
 
 void store_view::InitGemsData() {
@@ -290,6 +297,7 @@ void store_view::InitGemsData() {
         item->InitData(buyGemsContent_tr, key, index++, last, this);
         gemsItemList.push_back(item);
     }
+    StoreTables::StackRows(buyGemsContent_tr, true, kGemSpacing, kGemPadding);
 }
 
 void store_view::InitGemToGoldData() {
@@ -304,6 +312,7 @@ void store_view::InitGemToGoldData() {
         item->InitData(buyGemToGoldContent_tr, key);
         gemToGoldItemList.push_back(item);
     }
+    StoreTables::StackRows(buyGemToGoldContent_tr, true, kExchangeSpacing, kExchangePadding);
 }
 
 engine::GameObject* store_view::CreateItem(const std::string& path) {

@@ -176,7 +176,6 @@ TEST_F(InnerStore, RowTapsAskForTheirProductAndAGuestGetsTheBoxInstead) {
     EXPECT_EQ(gold[2]->name(), "Item_3");
     Tap(gold[2]);
     store.OnClickTabExchange();
-    Frame();  // the shown page lays its rows out
     Tap(Rows(store.exchangeGoldItemContent_tr)[1]);
     store.Close();
     OpenOn(InnerShopType::Diamond);
