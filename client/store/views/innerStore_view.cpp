@@ -338,6 +338,8 @@ void innerStore_view::InitExchangeGoldData() {
 
 void innerStore_view::SetPage(InnerShopType type) {
     ENGINE_SLOT(innerStore_view, SetPage, type);
+    // A panel destroyed with the top view leaves its parts behind: nothing to show them on.
+    if (!gameObject()) return;
     if (tabsNode_tr) tabsNode_tr->SetActive(type != InnerShopType::Diamond);
     if (buygolds_tr) buygolds_tr->SetActive(type == InnerShopType::Gold);
     if (buygem_tr) buygem_tr->SetActive(type == InnerShopType::Diamond);
@@ -431,6 +433,7 @@ void innerStore_view::RefreshStoreDetailInfo(const StorePrices& prices) {
 
 void innerStore_view::ResponsePurchaseGoldState(const S2CMsgData& data) {
     ENGINE_SLOT(innerStore_view, ResponsePurchaseGoldState, data);
+    if (!gameObject()) return;
     auto decoded = MsgCodec::Decode<role::RetShopBuyGold>(data.ms, data.ob.Span());
     if (!decoded) {
         CustomDebug::LogError("failed to read the gold purchase answer: " + decoded.error().message);
@@ -446,6 +449,7 @@ void innerStore_view::ResponsePurchaseGoldState(const S2CMsgData& data) {
 
 void innerStore_view::ResponsePurchaseGemState(const S2CMsgData& data) {
     ENGINE_SLOT(innerStore_view, ResponsePurchaseGemState, data);
+    if (!gameObject()) return;
     auto decoded = MsgCodec::Decode<role::RetShopBuyGem>(data.ms, data.ob.Span());
     if (!decoded) {
         CustomDebug::LogError("failed to read the gem purchase answer: " + decoded.error().message);
@@ -461,6 +465,7 @@ void innerStore_view::ResponsePurchaseGemState(const S2CMsgData& data) {
 
 void innerStore_view::ResponsePurchaseGemToGoldState(const S2CMsgData& data) {
     ENGINE_SLOT(innerStore_view, ResponsePurchaseGemToGoldState, data);
+    if (!gameObject()) return;
     auto decoded = MsgCodec::Decode<role::ExchangeRet>(data.ms, data.ob.Span());
     if (!decoded) {
         CustomDebug::LogError("failed to read the exchange answer: " + decoded.error().message);
@@ -481,6 +486,7 @@ void innerStore_view::OnClickClose() {
 
 void innerStore_view::OnClickBoxClose() {
     ENGINE_SLOT(innerStore_view, OnClickBoxClose);
+    if (!gameObject()) return;
     if (!noLoginNode_tr) return;
     engine::Handle<engine::GameObject> box(noLoginNode_tr);
     PopUIAnimation::Instance().CloseAnimatedOrNow(noLoginNode_tr, [box] {
@@ -495,11 +501,13 @@ void innerStore_view::OnClickBoxSure() {
 
 void innerStore_view::OnClickCloseNoGem() {
     ENGINE_SLOT(innerStore_view, OnClickCloseNoGem);
+    if (!gameObject()) return;
     if (gemNotEnoughNode_tr) gemNotEnoughNode_tr->SetActive(false);
 }
 
 void innerStore_view::OnClickBuyGem() {
     ENGINE_SLOT(innerStore_view, OnClickBuyGem);
+    if (!gameObject()) return;
     if (mCurPageType == InnerShopType::Diamond) return;
     SetPage(InnerShopType::Diamond);
     if (gemNotEnoughNode_tr) gemNotEnoughNode_tr->SetActive(false);
@@ -517,6 +525,7 @@ void innerStore_view::OnClickTabGolds() {
 
 void innerStore_view::OnClickPurchaseGolds(engine::GameObject* clicked) {
     ENGINE_SLOT(innerStore_view, OnClickPurchaseGolds, clicked);
+    if (!gameObject()) return;
     if (StoreTables::IsGuest()) {
         if (!noLoginNode_tr) return;
         noLoginNode_tr->SetActive(true);
@@ -533,6 +542,7 @@ void innerStore_view::OnClickPurchaseGolds(engine::GameObject* clicked) {
 
 void innerStore_view::OnClickPurchaseGems(engine::GameObject* clicked) {
     ENGINE_SLOT(innerStore_view, OnClickPurchaseGems, clicked);
+    if (!gameObject()) return;
     if (StoreTables::IsGuest()) {
         if (!noLoginNode_tr) return;
         noLoginNode_tr->SetActive(true);

@@ -339,6 +339,22 @@ TEST_F(InnerStore, RowsShowTheTablesAmountsBadgesAndIconPlaces) {
     }
 }
 
+TEST_F(InnerStore, APanelDestroyedWithTheTopViewTakesNoAnswerAndTheNextOpenBuildsAfresh) {
+    innerStore_view& store = OpenOn(InnerShopType::ExchangeGold);
+    ASSERT_TRUE(store.IsOpen());
+    UI().GetTopView()->gameObject()->Destroy();
+    Frame();
+    EXPECT_FALSE(store.IsOpen());
+    for (eMsgId id : kAnswers) Answer(id, id != eMsgId::CMD_S2C_ROLE_GEM_TO_GOLD, 0);
+    MsgMgr::Instance().SendMsg(0, eMsg::eFreshStore, StorePrices{{"gold_1", "₹ 89.00"}});
+    EXPECT_EQ(Award(), nullptr);
+    ASSERT_NE(UI().GetTopView(), nullptr);
+    innerStore_view& again = OpenOn(InnerShopType::Gold);
+    EXPECT_TRUE(again.IsOpen());
+    EXPECT_EQ(Handlers(), 3u) << "the lost panel's subscriptions went first";
+    EXPECT_EQ(Rows(again.goldsItemContent_tr).size(), 3u);
+}
+
 TEST_F(InnerStore, AScriptOpensTheInGameStoreOnAPageAndClosesIt) {
     engine::LuaState lua;
     innerStore_view::OpenLuaLibrary(lua);
