@@ -105,6 +105,15 @@ const std::vector<Recipe>& Recipes() {
              t.Tone(0, 0.12, 900, 0.5, Envelope{0.003, 0.04, 0.03}, Shape::Sine, 450);
              return t;
          }},
+        // The store opening: a bright rising chime.
+        {"store_open.wav", kEffectPeak,
+         [] {
+             Track t(0.45);
+             t.Tone(0, 0.18, Midi(76), 0.7, Envelope{0.004, 0.08, 0.1}, Shape::Sine);
+             t.Tone(0.09, 0.22, Midi(81), 0.6, Envelope{0.004, 0.1, 0.12}, Shape::Sine);
+             t.Tone(0.18, 0.26, Midi(88), 0.5, Envelope{0.004, 0.12, 0.14}, Shape::Sine);
+             return t;
+         }},
         // Cards.
         {"deal_card.wav", kEffectPeak, [] { return Swish(0.09, 7000, 2500, 101); }},
         {"shuffle.wav", kEffectPeak,

@@ -40,8 +40,8 @@ PaintedSprite GreenArrow(std::string path, bool down) {
 }  // namespace
 
 void PaintKycSprites(std::vector<PaintedSprite>& out) {
-    out.push_back(GreenArrow("ui_atlas/cards/btn_greendown", true));
-    out.push_back(GreenArrow("ui_atlas/cards/btn_greenup", false));
+    out.push_back(GreenArrow("ui_atlas/records/filter_down", true));
+    out.push_back(GreenArrow("ui_atlas/records/filter_up", false));
 }
 
 }  // namespace sprites

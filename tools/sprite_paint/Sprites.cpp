@@ -957,6 +957,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     PaintWalletSprites(out);
     PaintKycSprites(out);
     PaintEmojiShopSprites(out);
+    PaintStoreSprites(out);
     return out;
 }
 

@@ -71,6 +71,11 @@ void PaintKycSprites(std::vector<PaintedSprite>& out);
 // plate, the blue bar, the emoji's spotlight, the switch's box and mark, the
 // close disc, the offer card and the hourglass, appended to `out`.
 void PaintEmojiShopSprites(std::vector<PaintedSprite>& out);
+// The store's pictures: the gold piles and gem heaps of the products, the
+// badges, row bodies, frames, pages' plates and cards, the hostess, the
+// gem-to-gold tab, the in-game store's tabs and the reward pop-up's icons,
+// appended to `out`.
+void PaintStoreSprites(std::vector<PaintedSprite>& out);
 
 // Every sprite the client's views and code name today.
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts);

@@ -1,10 +1,12 @@
 #include "client/store/views/StoreViews.h"
 
+#include "client/store/views/award_view.h"
 #include "client/store/views/buyemoji_view.h"
 #include "client/store/views/doky_view.h"
 #include "client/store/views/kycRecords_view.h"
 #include "client/store/views/kyc_view.h"
 #include "client/store/views/moneyshow_view.h"
+#include "client/store/views/store_view.h"
 #include "client/store/views/wallet_view.h"
 #include "client/store/views/withdraw_view.h"
 #include "client/ui/UIManager.h"
@@ -15,6 +17,8 @@ namespace poke {
 void RegisterStoreViews() {
     ENGINE_SLOT_STATIC(poke, RegisterStoreViews);
     // the store
+    UIManager::RegisterView<store_view>(store_view::kName);
+    UIManager::RegisterView<award_view>(award_view::kName);
 
     // the wallet
     UIManager::RegisterView<wallet_view>(wallet_view::kName);
@@ -28,7 +32,6 @@ void RegisterStoreViews() {
 
     // the emoji purchase
     UIManager::RegisterView<buyemoji_view>(buyemoji_view::kName);
-
 }
 
 }  // namespace poke

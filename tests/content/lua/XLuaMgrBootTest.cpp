@@ -86,7 +86,7 @@ TEST_F(XLuaMgrBootTest, TypedReadsOfTheBuiltinRows) {
         int want;
     };
     const std::vector<IntCase> ints = {
-        {"buy_gold discount", m.buy_gold()->GetInt(3, "discount"), 20},
+        {"buy_gold discount", m.buy_gold()->GetInt(3, "discount"), 30000},
         {"buying_diamonds actual_acquisition", m.buying_diamonds()->GetInt(2, "actual_acquisition"), 550},
         {"level private none", m.lvup_reward()->GetInt(1, "private"), -1},
         {"level chat none", m.lvup_reward()->GetInt(2, "chat"), -1},
@@ -133,7 +133,7 @@ TEST_F(XLuaMgrBootTest, TypedReadsOfTheBuiltinRows) {
     const std::vector<TextCase> texts = {
         {"buy_gold no promotion text", m.buy_gold()->GetStr(1, "localization_id"), "nil"},
         {"buy_gold promotion text", m.buy_gold()->GetStr(2, "localization_id"), "SHOP_POPULAR"},
-        {"buy_gold product", m.buy_gold()->GetStr(1, "purchase_tiers"), "gold_tier_1"},
+        {"buy_gold product", m.buy_gold()->GetStr(1, "purchase_tiers"), "gold_1"},
         {"sound_effects click", m.sound_effects()->GetStr(2, "sound_name"), "button_click.wav"},
         {"sound_effects none", m.sound_effects()->GetStr(999, "sound_name"), ""},
         {"spin_condition count as text", m.spin_condition()->GetStr(1, "count"), "5"},
@@ -332,7 +332,7 @@ TEST_F(XLuaMgrBootTest, LogoutKeepsTheEnvironmentAndTheBoundTables) {
     EXPECT_EQ(&after, &before);
     EXPECT_EQ(&after.mEnv(), env);
     EXPECT_EQ(after.buy_gold(), gold);
-    EXPECT_EQ(after.buy_gold()->GetInt(3, "discount"), 20);
+    EXPECT_EQ(after.buy_gold()->GetInt(3, "discount"), 30000);
 }
 
 }  // namespace

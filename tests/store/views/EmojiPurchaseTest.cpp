@@ -11,22 +11,22 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Text.h"
 #include "role.pb.h"
-#include "tests/store/views/StoreViewsScene.h"
+#include "tests/store/views/EmojiShopScene.h"
 #include "tests/support/log/LogCapture.h"
 
 namespace poke {
 namespace {
 
 // The repository's animated emoji: 1 costs 0 gems, 2 costs 2 and 3 costs 5.
-struct EmojiPurchase : test::StoreViewsScene {
+struct EmojiPurchase : test::EmojiShopScene {
     void SetUp() override {
-        StoreViewsScene::SetUp();
+        EmojiShopScene::SetUp();
         buyemoji_view::mSelectEmoji = 3;
         SetOwned({1});
     }
     void TearDown() override {
         buyemoji_view::mSelectEmoji = 0;
-        StoreViewsScene::TearDown();
+        EmojiShopScene::TearDown();
     }
     static void SetOwned(const std::vector<int32_t>& owned) { GameLobby::Instance().mBuyedEmojis = owned; }
     static void SetGems(int64_t thousandths) { GameLobby::Instance().Player()->set_gem(thousandths); }

@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Text.h"
 #include "tests/content/lua/LuaTestContent.h"
-#include "tests/store/views/StoreViewsScene.h"
+#include "tests/store/views/EmojiShopScene.h"
 #include "tests/support/log/LogCapture.h"
 
 namespace poke {
@@ -24,16 +24,16 @@ namespace {
 using Panel = innerPrivatePurchase_view;
 using Pack = privateTablePurchase_view::Pack;
 
-struct RoomTimePanel : test::StoreViewsScene {
+struct RoomTimePanel : test::EmojiShopScene {
     void SetUp() override {
-        StoreViewsScene::SetUp();
+        EmojiShopScene::SetUp();
         PrivateRoomOrder::ResetForTests();
         UI().GetTopView();
     }
     void TearDown() override {
         Panel::ResetForTests();
         PrivateRoomOrder::ResetForTests();
-        StoreViewsScene::TearDown();
+        EmojiShopScene::TearDown();
     }
     static engine::GameObject* Parent() {
         UIBase* top = UI().GetTopView();
@@ -111,7 +111,7 @@ TEST_F(RoomTimePanel, TheBackdropClosesLikeTheCloseButtonWithSound40) {
         sounds.clear();
         if (std::string(which) == "mask_tr") {
             // The backdrop below the panel, clear of the offers.
-            test::StoreViewsScene::TapAt({640.f, 20.f});
+            test::EmojiShopScene::TapAt({640.f, 20.f});
         } else {
             Tap(panel.btnClose_tr);
         }
