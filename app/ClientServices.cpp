@@ -72,6 +72,12 @@
 #include "client/lobby/views/LobbyViews.h"
 #include "client/store/views/DokyData_lua.h"
 #include "client/store/views/StoreViews.h"
+#include "client/store/views/buyemoji_view.h"
+#include "client/store/views/innerPrivatePurchase_view.h"
+#include "client/store/views/innerStore_view.h"
+#include "client/store/views/wallet_view.h"
+#include "client/lobby/ShopHost.h"
+#include "client/table/game_emoji.h"
 #include "client/glue/toolbox/ToolboxHeadImage.h"
 #include "client/content/assets/AvatorSetUtil.h"
 #include "client/login/GameLogin.h"
@@ -254,10 +260,7 @@ void InstallCommonTableButtons() {
     hooks.rewardsNum = [] { return 0; };
     hooks.rewardsSchedule = [] { return std::string("0/5"); };
     hooks.privateRoomTime = [] { return GameLobby::HasInstance() ? GameLobby::Instance().PrivateRoomTime() : 0; };
-    hooks.openPrivatePurchase = [] {
-        if (auto opened = UIManager::Instance().OpenView("privateTablePurchase_view"); !opened)
-            CustomDebug::LogWarning("failed to open privateTablePurchase_view: " + opened.error().message);
-    };
+    hooks.openPrivatePurchase = [] { innerPrivatePurchase_view::Instance().Open(); };
     hooks.selectRoleInfo = [](const std::any& info) {
         if (const auto* role = std::any_cast<RoleDisplayInfo>(&info))
             GameLobby::SelectPlayerData() = *role;
@@ -271,6 +274,26 @@ void InstallCommonTableButtons() {
     hooks.showChatWarm = [](std::function<void()> agree) { chat_warm_view::ShowChatWarm(std::move(agree)); };
     hooks.toast = [](const std::string& text, float seconds) { TipsMessage::Open(text, seconds); };
     GameCommonBtn::SetHooks(std::move(hooks));
+}
+
+// The store's screens above the lobby and the tables: the wallet (it turns the screen), the in-game store, the
+// room-time panel and the emoji purchase.
+class ShopScreens : public ILobbyShop {
+public:
+    void OpenWallet() override { wallet_view::OpenView(); }
+    void CloseWallet() override { wallet_view::CloseView(); }
+    void CloseInnerPrivatePurchase() override {
+        if (innerPrivatePurchase_view::HasInstance()) innerPrivatePurchase_view::Instance().Close();
+    }
+};
+
+void InstallShop() {
+    ShopHost::SetShop(std::make_shared<ShopScreens>());
+    InnerStoreReach::Install({[](int32_t page) { innerStore_view::Instance().Open(static_cast<InnerShopType>(page)); },
+                              [] {
+                                  if (innerStore_view* store = innerStore_view::Live()) store->Close();
+                              }});
+    game_emoji::SetBuyOpener(&buyemoji_view::OpenWith);
 }
 
 void InstallAppHosts() {
@@ -312,6 +335,7 @@ void InstallAppHosts() {
     LobbyViewHosts::SetHost(std::make_shared<LobbyScreensHost>());
     // The match replies and the re-entry of a running game go through the game-entry flow.
     LobbyHosts::SetGameEntry(std::make_shared<GinEntryHost>());
+    InstallShop();
     // The 13-card tables' entries (points, pool, tournament).
     Gin13EntryBase::InstallEntries();
     Gin13GameViewCreator::InstallMakers();
@@ -489,6 +513,8 @@ void AddLuaLibraries() {
     XLuaMgr::AddLibraryOpener(&PrototypeGame::OpenLuaLibrary);
     // Scripts may open the two-seat gin layout view and give it its anchors.
     XLuaMgr::AddLibraryOpener(&gin10_view::OpenLuaLibrary);
+    // Scripts may open and close the in-game store.
+    XLuaMgr::AddLibraryOpener(&innerStore_view::OpenLuaLibrary);
     // Scripts of both states reach the assets, downloads, the card-view pool,
     // the timers, the player record and the wallet's order records and page settings.
     for (auto opener : {&OpenContentAssetsLua, &TimerNew::OpenLuaLibrary, &RoleInfo::OpenLuaLibrary, &OpenStoreWalletLua}) {

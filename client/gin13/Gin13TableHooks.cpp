@@ -13,6 +13,7 @@
 #include "client/gin13/jiesuan_view.h"
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/SeasonManager.h"
+#include "client/lobby/ShopHost.h"
 #include "client/social/ChatRedPoint.h"
 #include "client/table/InnerStoreReach.h"
 #include "client/table/CardOperator.h"
@@ -21,22 +22,14 @@
 
 namespace poke {
 
-namespace {
-
-// Views of subsystems that may not be in this build are opened by name; a
-// missing one is logged, never raised.
-void OpenNamed(const std::string& name) {
-    auto opened = UIManager::Instance().OpenView(name);
-    if (!opened) CustomDebug::LogWarning("failed to open " + name + ": " + opened.error().message);
-}
-
-}  // namespace
-
 void InstallGin13TableHooks() {
     ENGINE_SLOT_STATIC(poke, InstallGin13TableHooks);
     Gin13Rummy::Hooks hooks = Gin13Rummy::GetHooks();
     hooks.addGameChat = [] { ChatRedPoint::Instance().AddGameChat(); };
-    hooks.openWallet = [] { OpenNamed("wallet_view"); };
+    // The wallet turns the screen before it opens.
+    hooks.openWallet = [] {
+        if (ILobbyShop* shop = ShopHost::Shop("open the wallet")) shop->OpenWallet();
+    };
     hooks.seasonRankUpdate = [](const game::SeasonInfoUpdateData& update) {
         SeasonManager::Instance().mRankUpdateInfo = update;
     };

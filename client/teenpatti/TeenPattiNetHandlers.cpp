@@ -18,6 +18,7 @@
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/lobby/SeasonManager.h"
+#include "client/lobby/ShopHost.h"
 #include "client/net/GlobalGameUtil.h"
 #include "client/net/HeartBase.h"
 #include "client/net/NetMgr.h"
@@ -561,8 +562,12 @@ void TeenPattiNetSystem::NoEnoughMoneyCallBack(const S2CMsgData& data) {
     }
     OneButtonBox("TIPS_LACK_GOLD_1", "TIPS_LACK_GEM_2", "BUY_L_05", [] {
         const bool store = GameLobby::HasInstance() && GameLobby::Instance().mIsRemandCase;
-        auto opened = store ? UIManager::Instance().OpenView("store_view", false, {std::any(1)})
-                            : UIManager::Instance().OpenView("wallet_view");
+        if (!store) {
+            // The wallet turns the screen before it opens.
+            if (ILobbyShop* shop = ShopHost::Shop("open the wallet")) shop->OpenWallet();
+            return;
+        }
+        auto opened = UIManager::Instance().OpenView("store_view", false, {std::any(1)});
         if (!opened) CustomDebug::LogError("failed to open the store: " + opened.error().message);
     });
 }
