@@ -28,7 +28,7 @@
 #include "client/gin10/gin10_view.h"
 #include "client/gin13/Gin13BtnsInstall.h"
 #include "client/gin13/Gin13Rummy.h"
-#include "client/glue/startup/SystemSetting.h"
+#include "client/settings/SystemSetting.h"
 #include "client/ui/UIManager.h"
 #include "engine/device/DeviceBridge.h"
 #include "client/gin13/GameEndEffect.h"
