@@ -954,6 +954,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     PaintRedBlackSprites(fonts, out);
     PaintChatSprites(out);
     PaintTutorialSprites(out);
+    PaintSettingsSprites(out);
     return out;
 }
 

@@ -62,6 +62,10 @@ void PaintTexasSprites(const PaintFonts& fonts, std::vector<PaintedSprite>& out)
 // appended to `out`.
 void PaintRedBlackSprites(const PaintFonts& fonts, std::vector<PaintedSprite>& out);
 
+// The settings screen's row strip, account buttons, switches and check mark,
+// appended to `out`.
+void PaintSettingsSprites(std::vector<PaintedSprite>& out);
+
 // Every sprite the client's views and code name today.
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts);
 
