@@ -1,7 +1,6 @@
 #include "client/settings/setItemSelector.h"
 
-#include <algorithm>
-#include <array>
+#include <string>
 
 #include "client/content/update/LoadingTextShow.h"
 #include "client/core/CustomDebug.h"

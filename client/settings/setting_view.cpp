@@ -1,6 +1,6 @@
 #include "client/settings/setting_view.h"
 
-#include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 
