@@ -6,4 +6,8 @@ namespace poke {
 // app calls it once at start (idempotent).
 void RegisterSettingsViews();
 
+// Opens the settings screen as the lobby's settings button does (for the
+// screenshot scenes, after a sample role login); a failure is logged.
+void ShowSettingsSample();
+
 }  // namespace poke

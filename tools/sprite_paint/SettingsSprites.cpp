@@ -26,7 +26,8 @@ PaintedSprite Plate(std::string path, int w, int h, float radius, Rgba rim, Rgba
     c.Paint([=](float x, float y) { return RoundRectDistance(x, y, 1.f, 1.f, fw - 1.f, fh - 1.f, radius); }, rim);
     c.Paint([=](float x, float y) { return RoundRectDistance(x, y, 3.f, 3.f, fw - 3.f, fh - 3.f, radius - 2.f); },
             VerticalGradient(top, bottom, 3.f, fh - 3.f));
-    c.Paint([=](float x, float y) { return RoundRectDistance(x, y, 6.f, 5.f, fw - 6.f, fh * 0.42f, radius - 5.f); },
+    // The light stays within the top border, so a stretched plate keeps it at its top edge.
+    c.Paint([=](float x, float y) { return RoundRectDistance(x, y, 6.f, 5.f, fw - 6.f, radius + 1.f, radius - 5.f); },
             light);
     return {std::move(path), c.ToImage(), Slices(w, h, radius + 2.f)};
 }
