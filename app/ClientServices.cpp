@@ -28,7 +28,7 @@
 #include "client/gin10/gin10_view.h"
 #include "client/gin13/Gin13BtnsInstall.h"
 #include "client/gin13/Gin13Rummy.h"
-#include "client/glue/startup/SystemSetting.h"
+#include "client/settings/SystemSetting.h"
 #include "client/ui/UIManager.h"
 #include "engine/device/DeviceBridge.h"
 #include "client/gin13/GameEndEffect.h"
@@ -72,6 +72,7 @@
 #include "client/lobby/views/LobbyViews.h"
 #include "client/store/views/DokyData_lua.h"
 #include "client/store/views/StoreViews.h"
+#include "client/settings/SettingsViews.h"
 #include "client/store/views/buyemoji_view.h"
 #include "client/store/views/innerPrivatePurchase_view.h"
 #include "client/store/views/innerStore_view.h"
@@ -555,6 +556,7 @@ void InstallHooks() {
     RegisterLoginViews();
     RegisterLobbyViews();
     RegisterStoreViews();
+    RegisterSettingsViews();
     RegisterSettleViews();
     PlayInfo_view::Register();
     RegisterGameChatViews();

@@ -1,7 +1,7 @@
 #include "app/ReplaySound.h"
 
 #include "client/content/AudioMgr.h"
-#include "client/glue/startup/SystemSetting.h"
+#include "client/settings/SystemSetting.h"
 #include "client/table/ReBuildGameUtil.h"
 
 namespace poke {

@@ -2,6 +2,9 @@
 #include "app/TutorialWalk.h"
 #include "app/RedBlackScenes.h"
 #include "app/StoreScenes.h"
+#include "client/settings/SettingsViews.h"
+#include "client/store/views/EmojiShopSamples.h"
+#include "client/store/views/StoreSceneSamples.h"
 #include "app/SampleLinks.h"
 
 #include <algorithm>
@@ -2884,6 +2887,21 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"redblack-payout", [] { RedBlackScenes::Show(RedBlackSample::Payout); }},
         {"redblack-list", [] { RedBlackScenes::Show(RedBlackSample::List); }},
         {"redblack-demo", &RedBlackScenes::ShowDemo},
+        // The store on its gold page (the first-purchase offer, badges, platform prices, the balances), its gem
+        // page and its gems-for-gold page; the gem reward pop-up over it.
+        {"store", [] { SampleLogin(); StoreSceneSamples::ShowStore(0); }},
+        {"store-gems", [] { SampleLogin(); StoreSceneSamples::ShowStore(1); }},
+        {"store-exchange", [] { SampleLogin(); StoreSceneSamples::ShowStore(2); }},
+        {"award", [] { SampleLogin(); StoreSceneSamples::ShowAward(); }},
+        // The in-game store over the table: a gold request the balance turns to the exchange page, and its gem
+        // page; the animated emoji purchase with buy-all ticked, and the room-time offers.
+        {"innerstore", [] { SampleLogin(); ShowTable(); StoreSceneSamples::ShowInnerStore(InnerShopType::Gold); }},
+        {"innerstore-gems",
+         [] { SampleLogin(); ShowTable(); StoreSceneSamples::ShowInnerStore(InnerShopType::Diamond); }},
+        {"buyemoji", [] { ShowTable13(); EmojiShopSamples::ShowBuyEmoji(); }},
+        {"innerroomtime", [] { ShowTable13(); EmojiShopSamples::ShowRoomTimeOffers(); }},
+        // The settings screen of a guest.
+        {"settings", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowSettingsSample(); }},
         // The wallet in portrait: the balance with its two parts, the prompt to fill in the KYC details first,
         // add cash with 2000 chosen.
         {"wallet", [] { StoreScenes::Show(StoreSample::Wallet); }},

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/ClientServices.h"
-#include "client/glue/startup/SystemSetting.h"
 #include "client/lobby/GameEntryBase.h"
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/LobbyHosts.h"
 #include "client/lobby/PrivateTableHosts.h"
+#include "client/settings/SystemSetting.h"
 #include "client/table/GameCommonBtn.h"
 #include "client/texas/TexasData.h"
 #include "client/texas/TexasEntry.h"

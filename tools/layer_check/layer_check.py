@@ -49,6 +49,7 @@ LAYERS = [
     ("client/store/views", "18 store views: the store, the in-game store, the wallet and its screens; above the login layer whose web page they use"),
     ("client/redblack", "15 redblack: the red/black betting table, above the login layer that holds its signal icon"),
     ("client/redblack/localserver", "16 red/black demo server: its in-process connection and timeline; above the table whose messages it speaks"),
+    ("client/settings", "21 settings: the settings store and the settings view; above the login layer the view logs out and in through, below the start-up that reads the store"),
     ("client/glue", "glue above every subsystem it serves, so listed after them (the Lua toolbox)"),
     ("app", "the executable: start-up wiring, installs the hosts of the lower layers"),
 ]

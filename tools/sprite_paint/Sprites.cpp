@@ -958,6 +958,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     PaintKycSprites(out);
     PaintEmojiShopSprites(out);
     PaintStoreSprites(out);
+    PaintSettingsSprites(out);
     return out;
 }
 

@@ -76,6 +76,9 @@ void PaintEmojiShopSprites(std::vector<PaintedSprite>& out);
 // gem-to-gold tab, the in-game store's tabs and the reward pop-up's icons,
 // appended to `out`.
 void PaintStoreSprites(std::vector<PaintedSprite>& out);
+// The settings screen's row strip, account buttons, switches and check mark,
+// appended to `out`.
+void PaintSettingsSprites(std::vector<PaintedSprite>& out);
 
 // Every sprite the client's views and code name today.
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts);

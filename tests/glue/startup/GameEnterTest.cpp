@@ -12,7 +12,7 @@
 #include "engine/platform/Config.h"
 #include "engine/ui/Material.h"
 #include "client/ui/effects/UIShaderGlobals.h"
-#include "client/glue/startup/SystemSetting.h"
+#include "client/settings/SystemSetting.h"
 #include "engine/device/DeviceQuality.h"
 #include "engine/device/GoogleSignIn.h"
 #include "engine/device/DeviceScreen.h"

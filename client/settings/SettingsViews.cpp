@@ -1,0 +1,21 @@
+#include "client/settings/SettingsViews.h"
+
+#include "client/core/CustomDebug.h"
+#include "client/settings/setting_view.h"
+#include "client/ui/UIManager.h"
+#include "engine/patch/PatchSlot.h"
+
+namespace poke {
+
+void RegisterSettingsViews() {
+    ENGINE_SLOT_STATIC(poke, RegisterSettingsViews);
+    UIManager::RegisterView<setting_view>(setting_view::kName);
+}
+
+void ShowSettingsSample() {
+    ENGINE_SLOT_STATIC(poke, ShowSettingsSample);
+    auto opened = UIManager::Instance().OpenView(setting_view::kName);
+    if (!opened) CustomDebug::LogError(opened.error().message);
+}
+
+}  // namespace poke
