@@ -13,6 +13,7 @@
 #include "client/lobby/LobbyHosts.h"
 #include "client/lobby/PrivateTableHosts.h"
 #include "client/settings/SystemSetting.h"
+#include "client/store/views/innerPrivatePurchase_view.h"
 #include "client/table/GameCommonBtn.h"
 #include "client/texas/TexasData.h"
 #include "client/texas/TexasEntry.h"
@@ -152,8 +153,13 @@ TEST_F(TexasInstall, TheProfileIsTheTablesRecordAndAnInviteWithoutRoomTimeOffers
     EXPECT_EQ(GameLobby::SelectPlayerData().name, "Bea");
     EXPECT_TRUE(Opened("roleinfo_view_v2"));
     GameCommonBtn::InviteFriends();
-    EXPECT_TRUE(Opened("privateTablePurchase_view"));
+    // The table's own room-time panel, not the lobby's offer.
+    ASSERT_TRUE(innerPrivatePurchase_view::HasInstance());
+    EXPECT_FALSE(Opened("privateTablePurchase_view"));
     EXPECT_FALSE(Opened("privat_friends_view"));
+    innerPrivatePurchase_view::Instance().Close();
+    Run(1.0);
+    EXPECT_FALSE(innerPrivatePurchase_view::HasInstance());
 }
 
 }  // namespace

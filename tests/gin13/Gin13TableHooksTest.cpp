@@ -10,6 +10,7 @@
 #include "client/gin13/Gin13Stages.h"
 #include "client/gin13/Gin13TableHooks.h"
 #include "client/lobby/SeasonManager.h"
+#include "client/lobby/ShopHost.h"
 #include "client/social/ChatRedPoint.h"
 #include "tests/gin13/Gin13Fixture.h"
 #include "tests/support/log/LogCapture.h"
@@ -77,16 +78,25 @@ TEST_F(TableHooks, OnlyASeasonUpdateThatMovesTheRankWaitsToBeShown) {
     }
 }
 
-TEST_F(TableHooks, TheWalletOpensByNameAndAMissingOneIsLogged) {
+// The wallet turns the screen before it opens, so the table asks the shop for it, never the view manager.
+TEST_F(TableHooks, TheWalletOpensThroughTheShopAndAMissingShopIsLogged) {
+    struct Shop : ILobbyShop {
+        int wallets = 0;
+        void OpenWallet() override { ++wallets; }
+        void CloseWallet() override {}
+        void CloseInnerPrivatePurchase() override {}
+    };
     ASSERT_TRUE(Gin13Rummy::GetHooks().openWallet);
     test::LogCapture log;
     Gin13Rummy::GetHooks().openWallet();
-    const auto warnings = log.Texts(engine::LogType::Warning);
-    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
-                            [](const std::string& w) { return w.rfind("failed to open wallet_view", 0) == 0; }));
+    EXPECT_TRUE(log.Has(engine::LogType::Warning, "no store in this client: cannot open the wallet"));
+    auto shop = std::make_shared<Shop>();
+    ShopHost::SetShop(shop);
     UIManager::RegisterView<test::RecordedView>("wallet_view");
     Gin13Rummy::GetHooks().openWallet();
-    EXPECT_EQ(Opened("wallet_view"), 1);
+    ShopHost::ResetForTests();
+    EXPECT_EQ(shop->wallets, 1);
+    EXPECT_EQ(Opened("wallet_view"), 0);
 }
 
 TEST_F(TableHooks, TheTableViewReadsThePrivateTableStateAndTheSpinActivityOfTheLobby) {

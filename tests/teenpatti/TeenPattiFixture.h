@@ -7,6 +7,8 @@
 
 #include "client/core/GlobalData.h"
 #include "client/core/role/RoleInfo.h"
+#include "client/lobby/ShopHost.h"
+#include "client/ui/UIManager.h"
 #include "client/teenpatti/TeenPattiData.h"
 #include "game.pb.h"
 #include "role.pb.h"
@@ -26,6 +28,13 @@ inline std::shared_ptr<TeenPattiData> EnterTable(bool gem = false) {
     GlobalData::Instance().SetData(data);
     return data;
 }
+
+// A shop whose wallet opens by name, so the recorded views show that the table asked the shop for it.
+struct WalletByNameShop : ILobbyShop {
+    void OpenWallet() override { (void)UIManager::Instance().OpenView("wallet_view"); }
+    void CloseWallet() override {}
+    void CloseInnerPrivatePurchase() override {}
+};
 
 inline game::GamePlayer Seat(const std::string& id, int32_t pos, bool watcher = false) {
     game::GamePlayer p;

@@ -346,6 +346,7 @@ TEST_F(TeenPattiHandlersTest, LackOfMoneyLeavesWithTheStoreOnGemTablesAndABoxOnG
     } cases[] = {{true, true, "TIPS_LACK_GEM_2", "store_view"},
                  {true, false, "TIPS_LACK_GEM_2", "wallet_view"},
                  {false, false, "TIPS_LACK_GOLD_2", nullptr}};
+    ShopHost::SetShop(std::make_shared<test::WalletByNameShop>());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         mSystem.reset();
@@ -365,6 +366,7 @@ TEST_F(TeenPattiHandlersTest, LackOfMoneyLeavesWithTheStoreOnGemTablesAndABoxOnG
         EXPECT_EQ(test::OpenedCount("wallet_view"), c.opens && std::string(c.opens) == "wallet_view" ? 1 : 0);
     }
     GameLobby::Instance().mIsRemandCase = false;
+    ShopHost::ResetForTests();
 }
 
 TEST_F(TeenPattiHandlersTest, ALeaverIsNamedOutsideAReplayAndLosesTheSeatEitherWay) {

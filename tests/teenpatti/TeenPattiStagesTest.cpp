@@ -369,6 +369,7 @@ TEST_F(TeenPattiStagesTest, EveryWayTheServerEndsAStaySendsOneQuitBeforeTheClose
          [](TeenPattiStagesTest& t) { t.FeedEmpty(eMsgId::CMD_S2C_GAME_MAINTENANCE, 57); }, nullptr, nullptr,
          nullptr},
     };
+    ShopHost::SetShop(std::make_shared<test::WalletByNameShop>());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameLobby::Instance().mIsRemandCase = c.remand;
@@ -414,6 +415,7 @@ TEST_F(TeenPattiStagesTest, EveryWayTheServerEndsAStaySendsOneQuitBeforeTheClose
         EXPECT_EQ(TableHandlers(), 0u);
         EXPECT_EQ(MsgMgr::Instance().SubscriberCount(eMsg::ePlayStage), 0);
     }
+    ShopHost::ResetForTests();
 }
 
 TEST_F(TeenPattiStagesTest, LeavingAfterTheConnectionFailedSendsNothingAndStillReachesTheLobby) {

@@ -92,7 +92,7 @@ TEST_F(LuaLanguageSourceTest, EveryKeyTheCodeAndTemplatesNameHasAProperText) {
                                            "FNISH_TUT_10",        "FNISH_TUT_Ry500",        "RUMMY_500_JIESUAN_TIME",
                                            "MAX_BET_REDANDBLUE",  "MIN_ONCE_WITHDRAW_NUMBER",
                                            "MAX_ONCE_WITHDRAW_NUMBER", "MAX_DAILY_WITHDRAW_NUMBER",
-                                           "MAX_DAILY_WITHDRAW_NUMBER_2",
+                                           "MAX_DAILY_WITHDRAW_NUMBER_2", "KYC_tr",
                                            "HIGH_CARD",           "ONE_PAIRS",              "TWO_PAIRS",
                                            "THREE_KIND",          "FULL_HOUSE",             "FOUR_KIND",
                                            "STRAIGHT_FLUSH",      "ROYAL_FLUSH"};

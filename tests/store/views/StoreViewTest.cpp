@@ -333,7 +333,7 @@ TEST_F(StoreView, AnExchangeAnsweredWithoutGoldOffersTheGemPageElseTheGoldReward
     Exchanged(0);
     const auto boxes = Boxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(BoxText(boxes[0], 0), "Not enough gems");
+    EXPECT_EQ(BoxText(boxes[0], 0), "Not enough money");
     EXPECT_EQ(BoxText(boxes[0], 1), "You do not have enough gems.");
     EXPECT_EQ(BoxText(boxes[0], 3), "Buy gems");
     EXPECT_EQ(Award(), nullptr);
