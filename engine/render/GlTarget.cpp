@@ -487,9 +487,9 @@ void GlTarget::FreeLayer(Handle layer) {
     mLayers.erase(it);
 }
 
-void GlTarget::DrawIntoLayer(Handle layer, bool clear, const LayerQuads* runs, size_t count) {
+bool GlTarget::DrawIntoLayer(Handle layer, bool clear, const LayerQuads* runs, size_t count) {
     auto it = mLayers.find(layer);
-    if (!mFrameOpen || it == mLayers.end()) return;
+    if (!mFrameOpen || it == mLayers.end()) return false;
     // The frame so far goes first, into the frame.
     DrawPending();
     const ClipRect frameClip = mClip;
@@ -510,11 +510,13 @@ void GlTarget::DrawIntoLayer(Handle layer, bool clear, const LayerQuads* runs, s
     mClip = frameClip;
     glBindFramebuffer(GL_FRAMEBUFFER, mToWindow ? 0 : mFbo);
     glViewport(0, 0, mWidth, mHeight);
+    return true;
 }
 
-void GlTarget::DrawLayer(Handle layer, const ClipRect& box) {
+bool GlTarget::DrawLayer(Handle layer, const ClipRect& box) {
     auto it = mLayers.find(layer);
-    if (!mFrameOpen || it == mLayers.end() || box.w <= 0 || box.h <= 0) return;
+    if (!mFrameOpen || it == mLayers.end()) return false;
+    if (box.w <= 0 || box.h <= 0) return true;
     const float w = static_cast<float>(it->second.width), h = static_cast<float>(it->second.height);
     const float x0 = static_cast<float>(box.x), y0 = static_cast<float>(box.y);
     const float x1 = static_cast<float>(box.x + box.w), y1 = static_cast<float>(box.y + box.h);
@@ -533,6 +535,7 @@ void GlTarget::DrawLayer(Handle layer, const ClipRect& box) {
     mClip = {0, 0, mWidth, mHeight};
     DrawQuads(bound, quad, 4);
     mClip = frameClip;
+    return true;
 }
 
 bool GlTarget::ReadBackInto(RgbaImage& image) {

@@ -45,8 +45,8 @@ public:
     bool CanDrawLayers() const override { return true; }
     Handle CreateLayer(int width, int height) override;
     void FreeLayer(Handle layer) override;
-    void DrawIntoLayer(Handle layer, bool clear, const LayerQuads* runs, size_t count) override;
-    void DrawLayer(Handle layer, const ClipRect& box) override;
+    bool DrawIntoLayer(Handle layer, bool clear, const LayerQuads* runs, size_t count) override;
+    bool DrawLayer(Handle layer, const ClipRect& box) override;
 
 protected:
     Handle Upload(const RgbaImage& image) override;

@@ -39,6 +39,11 @@ std::optional<RgbaImage> RenderTarget::ReadBack() {
     return image;
 }
 
+RenderTarget::RenderTarget() {
+    static uint64_t made = 0;
+    mSerial = ++made;
+}
+
 RenderTarget::~RenderTarget() = default;
 
 void RenderTarget::FreeUploaded(Uploaded& t) {

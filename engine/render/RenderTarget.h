@@ -150,15 +150,21 @@ public:
     // Draws `runs` into `layer` (emptied first when `clear`) as DrawQuads
     // would draw them into the frame, blending included, so the layer holds
     // their colour multiplied by alpha. Inside a frame: what the frame asked
-    // for so far stays before it, and the frame goes on afterwards.
-    virtual void DrawIntoLayer(Handle /*layer*/, bool /*clear*/, const LayerQuads* /*runs*/, size_t /*count*/) {}
+    // for so far stays before it, and the frame goes on afterwards. False
+    // when the target has no such layer or no frame is open.
+    virtual bool DrawIntoLayer(Handle /*layer*/, bool /*clear*/, const LayerQuads* /*runs*/, size_t /*count*/) {
+        return false;
+    }
     // Draws `layer` over the frame inside `box`, each of its texels onto the
     // frame's pixel at the same place: the frame then looks as if the layer's
-    // quads had been drawn into it.
-    virtual void DrawLayer(Handle /*layer*/, const ClipRect& /*box*/) {}
+    // quads had been drawn into it. False as DrawIntoLayer.
+    virtual bool DrawLayer(Handle /*layer*/, const ClipRect& /*box*/) { return false; }
     // Grows whenever an upload or an atlas cell is freed: texels a layer
     // took from one may now be another picture's.
     uint64_t freedUploads() const { return mFreedUploads; }
+    // Told apart from every other target of the process, even one made where
+    // a freed one was: what is kept for a target names it by this.
+    uint64_t serial() const { return mSerial; }
 
     // Packing on (the default) or off for what is uploaded from now on.
     void SetPacking(bool on) { mPacking = on; }
@@ -166,7 +172,7 @@ public:
     size_t drawCalls() const { return mDrawCalls; }
 
 protected:
-    RenderTarget() = default;
+    RenderTarget();
     // Frees every cached upload; subclasses call it in their destructor
     // while they can still free.
     void FreeAll();
@@ -185,6 +191,7 @@ protected:
 
 private:
     uint64_t mFreedUploads = 0;
+    uint64_t mSerial = 0;
     // One atlas page, filled shelf by shelf; emptied for reuse (at the next
     // Prune) once nothing placed on it is left.
     struct Page {

@@ -376,7 +376,7 @@ struct Renderer::StillLayers {
     };
     struct Cache {
         Handle<GameObject> object;
-        RenderTarget* target = nullptr;
+        uint64_t target = 0;  // the serial of the target that keeps `picture`
         RenderTarget::Handle picture = 0;
         int width = 0, height = 0;
         uint64_t freed = 0;  // the target's freedUploads when the picture was drawn
@@ -387,7 +387,11 @@ struct Renderer::StillLayers {
         bool opened = false;  // this frame met a run of it
         bool broken = false;  // this frame draws the rest of it as it comes
     };
-    std::map<const StillLayer*, Cache> caches;
+    // By layer and the serial of the target drawing it.
+    std::map<std::pair<const StillLayer*, uint64_t>, Cache> caches;
+    // Frames after which a layer kept for another target is forgotten (the
+    // target frees what it keeps when it goes).
+    static constexpr uint64_t kForgetAfter = 600;
     std::vector<RenderTarget::LayerQuads> scratch;
     uint64_t frame = 0;
 
@@ -397,7 +401,7 @@ struct Renderer::StillLayers {
     // one by one.
     void Close(Cache& c, RenderTarget& target, int width, int height) {
         Quads& now = c.now;
-        const bool usable = c.picture && c.target == &target && c.width == width && c.height == height &&
+        const bool usable = c.picture && c.target == target.serial() && c.width == width && c.height == height &&
                             c.freed == target.freedUploads();
         if (!usable) c.held = 0;
         size_t still = 0;
@@ -405,10 +409,10 @@ struct Renderer::StillLayers {
         const bool grow = c.held > 0 && still >= c.held;
         const size_t from = grow ? c.held : 0;
         if (still > from) {
-            if (!c.picture || c.target != &target || c.width != width || c.height != height) {
-                if (c.picture && c.target == &target) target.FreeLayer(c.picture);
+            if (!c.picture || c.target != target.serial() || c.width != width || c.height != height) {
+                if (c.picture && c.target == target.serial()) target.FreeLayer(c.picture);
                 c.picture = target.CreateLayer(width, height);
-                c.target = &target;
+                c.target = target.serial();
                 c.width = width;
                 c.height = height;
             }
@@ -424,9 +428,13 @@ struct Renderer::StillLayers {
                         c.x1 = std::max(c.x1, v.x), c.y1 = std::max(c.y1, v.y);
                     }
                 }
-                target.DrawIntoLayer(c.picture, !grow, scratch.data(), scratch.size());
-                c.held = still;
-                c.freed = target.freedUploads();
+                if (target.DrawIntoLayer(c.picture, !grow, scratch.data(), scratch.size())) {
+                    c.held = still;
+                    c.freed = target.freedUploads();
+                } else {
+                    c.picture = 0;
+                    c.held = 0;
+                }
             } else {
                 c.held = 0;
             }
@@ -440,8 +448,12 @@ struct Renderer::StillLayers {
             const int y0 = std::max(0, static_cast<int>(std::floor(c.y0)) - 1);
             const int x1 = std::min(width, static_cast<int>(std::ceil(c.x1)) + 1);
             const int y1 = std::min(height, static_cast<int>(std::ceil(c.y1)) + 1);
-            target.DrawLayer(c.picture, {x0, y0, x1 - x0, y1 - y0});
-            direct = c.held;
+            if (target.DrawLayer(c.picture, {x0, y0, x1 - x0, y1 - y0})) {
+                direct = c.held;
+            } else {
+                c.picture = 0;
+                c.held = 0;
+            }
         }
         for (size_t i = direct; i < now.runs.size(); ++i) {
             const Run& r = now.runs[i];
@@ -1139,14 +1151,15 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
     // The still layers this frame meets, where the target can keep pictures.
     StillLayers* still = nullptr;
     std::vector<StillLayers::Cache*> layerCaches;
+    if (!only && target.CanDrawLayers() && !scene.layers.empty() && !mStillLayers)
+        mStillLayers = std::make_unique<StillLayers>();
+    if (!only && mStillLayers) ++mStillLayers->frame;
     if (!only && target.CanDrawLayers() && !scene.layers.empty()) {
-        if (!mStillLayers) mStillLayers = std::make_unique<StillLayers>();
         still = mStillLayers.get();
-        ++still->frame;
         for (StillLayer* layer : scene.layers) {
-            StillLayers::Cache& c = still->caches[layer];
+            StillLayers::Cache& c = still->caches[{layer, target.serial()}];
             if (c.object.Get() != layer->gameObject()) {
-                if (c.picture && c.target == &target) target.FreeLayer(c.picture);
+                if (c.picture && c.target == target.serial()) target.FreeLayer(c.picture);
                 c = StillLayers::Cache{};
                 c.object = Handle<GameObject>(layer->gameObject());
             }
@@ -1368,11 +1381,13 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
     // Layers this frame did not meet are let go.
     if (!only && mStillLayers)
         for (auto it = mStillLayers->caches.begin(); it != mStillLayers->caches.end();) {
-            if (it->second.frame == mStillLayers->frame && still) {
+            const StillLayers::Cache& c = it->second;
+            const bool mine = it->first.second == target.serial();
+            if (mine ? c.frame == mStillLayers->frame : mStillLayers->frame - c.frame < StillLayers::kForgetAfter) {
                 ++it;
                 continue;
             }
-            if (it->second.picture && it->second.target == &target) target.FreeLayer(it->second.picture);
+            if (mine && c.picture) target.FreeLayer(c.picture);
             it = mStillLayers->caches.erase(it);
         }
     if (!only)

@@ -118,6 +118,12 @@ TEST_F(StillLayerDraw, EveryFrameLooksAsItWouldWithoutTheLayer) {
         {"it comes back", [&] { chips[3]->gameObject()->SetActive(true); }},
         {"a chip lands on top", [&] { MoveTo(Chip(70, 40, 0.7f), 71, 41); }},
         {"a lying chip fades", [&] { chips[11]->SetColor({1.f, 1.f, 1.f, 0.3f}); }},
+        {"a frame drawn in software between two in GL",
+         [&] {
+             kept.SetKind(RendererKind::Software);
+             EXPECT_TRUE(kept.RenderToImage(200, 120));
+             kept.SetKind(RendererKind::Gl);
+         }},
         {"the screen grows", [] {}, 240, 150},
         {"and stays so", [] {}, 240, 150},
     };
