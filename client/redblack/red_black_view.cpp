@@ -14,6 +14,7 @@
 #include "client/ui/ViewParts.h"
 #include "client/ui/effects/goldFlyEffect.h"
 #include "engine/patch/PatchSlot.h"
+#include "engine/render/StillLayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
@@ -241,6 +242,10 @@ void red_black_view::InitOtherInfo() {
     mChipText = {chip0_txt, chip1_txt, chip2_txt, chip3_txt, chip4_txt};
     mAreas = {blueArea_tr, redArea_tr, specalArea_tr};
     mAreaRects = {Blue_tr, Red_tr, Specal_tr};
+    // Chips land in the order they were thrown, so those lying on an area come
+    // before those still flying there: the renderer keeps them in one picture.
+    for (engine::RectTransform* area : mAreaRects)
+        if (engine::GameObject* o = Ob(area)) o->AddComponent<engine::StillLayer>();
     mHeades = {head1_tr, head2_tr, head3_tr, head4_tr, head5_tr, head6_tr, head0_tr, head7_tr};
     mStarPoses = {starpos0_tr, starpos1_tr, starpos2_tr};
     const std::array<engine::RectTransform*, kCardCount> cards = {Card0_tr, Card1_tr, Card2_tr,

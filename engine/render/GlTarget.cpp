@@ -83,6 +83,20 @@ void SnapUpright(DrawVertex (&q)[4]) {
     }
 }
 
+// A width x height RGBA texture, bound, of `pixels` (rows top first) or
+// undefined texels; nearest texels, as SDL's renderers sample by default.
+GLuint NearestTexture(int width, int height, const void* pixels) {
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return tex;
+}
+
 bool SameClip(const ClipRect& a, const ClipRect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
@@ -161,6 +175,12 @@ Result<void> GlTarget::Init() {
 GlTarget::~GlTarget() {
     if (!mContext->MakeCurrent()) return;  // the context is gone with its objects
     FreeAll();
+    for (auto& [texture, layer] : mLayers) {
+        glDeleteFramebuffers(1, &layer.fbo);
+        auto tex = static_cast<GLuint>(texture);
+        glDeleteTextures(1, &tex);
+    }
+    mLayers.clear();
     if (mFbo) glDeleteFramebuffers(1, &mFbo);
     if (mColor) glDeleteRenderbuffers(1, &mColor);
     if (mDepth) glDeleteRenderbuffers(1, &mDepth);
@@ -173,16 +193,7 @@ GlTarget::~GlTarget() {
 
 RenderTarget::Handle GlTarget::Upload(const RgbaImage& image) {
     if (!mContext->MakeCurrent()) return 0;
-    GLuint tex = 0;
-    glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    // Nearest texels, as SDL's renderers sample by default.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    const GLuint tex = NearestTexture(image.width, image.height, image.pixels.data());
     if (GLenum e = glGetError(); e != GL_NO_ERROR) {
         Log::Fail("upload a texture", "GL error " + std::to_string(e));
         glDeleteTextures(1, &tex);
@@ -193,14 +204,7 @@ RenderTarget::Handle GlTarget::Upload(const RgbaImage& image) {
 
 RenderTarget::Handle GlTarget::CreatePage(int side) {
     if (!mContext->MakeCurrent()) return 0;
-    GLuint tex = 0;
-    glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const GLuint tex = NearestTexture(side, side, nullptr);
     if (GLenum e = glGetError(); e != GL_NO_ERROR) {
         Log::Fail("make a texture page", "GL error " + std::to_string(e));
         glDeleteTextures(1, &tex);
@@ -288,11 +292,12 @@ void GlTarget::SetClip(const ClipRect& clip) {
 void GlTarget::AddBatch(const Bound& texture, bool depth, bool blend) {
     if (mBatches.size() == mSubmitted || mBatches.back().texture != texture.texture || mBatches.back().gray != texture.grayTexels ||
         mBatches.back().depth != depth || mBatches.back().blend != blend || mBatches.back().clearDepth ||
-        !SameClip(mBatches.back().clip, mClip)) {
+        mBatches.back().premultiplied != texture.premultiplied || !SameClip(mBatches.back().clip, mClip)) {
         Batch b;
         b.first = static_cast<uint32_t>(mVertices.size());
         b.texture = texture.texture;
         b.gray = texture.grayTexels;
+        b.premultiplied = texture.premultiplied;
         b.depth = depth;
         b.blend = blend;
         b.clip = mClip;
@@ -353,10 +358,13 @@ void GlTarget::DrawPending() {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), mVertices.data() + base, GL_STREAM_DRAW);
     // Off screen the rows go top first, so the read-back needs no flip; a
     // window shows its framebuffer's bottom row at the bottom.
+    // A layer is drawn like the off-screen frame, top row first.
+    const bool flipped = mToWindow && !mIntoLayer;
+    const int width = mIntoLayer ? mIntoLayer->width : mWidth, height = mIntoLayer ? mIntoLayer->height : mHeight;
     for (const Program& p : mPrograms) {
         glUseProgram(p.id);
-        glUniform2f(p.screenLoc, static_cast<float>(mWidth), static_cast<float>(mHeight));
-        glUniform1f(p.flipLoc, mToWindow ? -1.f : 1.f);
+        glUniform2f(p.screenLoc, static_cast<float>(width), static_cast<float>(height));
+        glUniform1f(p.flipLoc, flipped ? -1.f : 1.f);
     }
     int mode = -1;
     glEnable(GL_SCISSOR_TEST);
@@ -385,7 +393,14 @@ void GlTarget::DrawPending() {
             else
                 glDisable(GL_BLEND);
         }
-        glScissor(b.clip.x, mToWindow ? mHeight - b.clip.y - b.clip.h : b.clip.y, b.clip.w, b.clip.h);
+        if (b.premultiplied != mPremultipliedOn) {
+            mPremultipliedOn = b.premultiplied;
+            if (mPremultipliedOn)
+                glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            else
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        glScissor(b.clip.x, flipped ? height - b.clip.y - b.clip.h : b.clip.y, b.clip.w, b.clip.h);
         if (const int m = b.texture == 0 ? 0 : (b.gray ? 2 : 1); m != mode) {
             mode = m;
             glUseProgram(mPrograms[mode].id);
@@ -420,11 +435,98 @@ void GlTarget::End() {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
+    if (mPremultipliedOn) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindSampler(0, 0);
     mDepthOn = false;
     mBlendOn = true;
     mMeshSamplerOn = false;
+    mPremultipliedOn = false;
     if (GLenum e = glGetError(); e != GL_NO_ERROR) Log::Fail("render the screen", "GL error " + std::to_string(e));
+}
+
+RenderTarget::Handle GlTarget::CreateLayer(int width, int height) {
+    if (width <= 0 || height <= 0 || !mContext->MakeCurrent()) return 0;
+    GLuint tex = NearestTexture(width, height, nullptr), fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0.f, 0.f, 0.f, 0.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    // Back to where the frame draws.
+    glBindFramebuffer(GL_FRAMEBUFFER, mToWindow ? 0 : mFbo);
+    if (!complete || glGetError() != GL_NO_ERROR) {
+        Log::Fail("make a layer", "the GL framebuffer of " + std::to_string(width) + "x" + std::to_string(height) +
+                                      " is not complete");
+        glDeleteFramebuffers(1, &fbo);
+        glDeleteTextures(1, &tex);
+        return 0;
+    }
+    mLayers[tex] = {fbo, width, height};
+    return tex;
+}
+
+void GlTarget::FreeLayer(Handle layer) {
+    auto it = mLayers.find(layer);
+    if (it == mLayers.end() || !mContext->MakeCurrent()) return;
+    glDeleteFramebuffers(1, &it->second.fbo);
+    auto tex = static_cast<GLuint>(layer);
+    glDeleteTextures(1, &tex);
+    mLayers.erase(it);
+}
+
+bool GlTarget::DrawIntoLayer(Handle layer, bool clear, const LayerQuads* runs, size_t count) {
+    auto it = mLayers.find(layer);
+    if (!mFrameOpen || it == mLayers.end()) return false;
+    // The frame so far goes first, into the frame.
+    DrawPending();
+    const ClipRect frameClip = mClip;
+    mIntoLayer = &it->second;
+    glBindFramebuffer(GL_FRAMEBUFFER, it->second.fbo);
+    glViewport(0, 0, it->second.width, it->second.height);
+    if (clear) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0.f, 0.f, 0.f, 0.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (size_t i = 0; i < count; ++i) {
+        mClip = runs[i].clip;
+        DrawQuads(runs[i].texture, runs[i].vertices, runs[i].count);
+    }
+    DrawPending();
+    mIntoLayer = nullptr;
+    mClip = frameClip;
+    glBindFramebuffer(GL_FRAMEBUFFER, mToWindow ? 0 : mFbo);
+    glViewport(0, 0, mWidth, mHeight);
+    return true;
+}
+
+bool GlTarget::DrawLayer(Handle layer, const ClipRect& box) {
+    auto it = mLayers.find(layer);
+    if (!mFrameOpen || it == mLayers.end()) return false;
+    if (box.w <= 0 || box.h <= 0) return true;
+    const float w = static_cast<float>(it->second.width), h = static_cast<float>(it->second.height);
+    const float x0 = static_cast<float>(box.x), y0 = static_cast<float>(box.y);
+    const float x1 = static_cast<float>(box.x + box.w), y1 = static_cast<float>(box.y + box.h);
+    DrawVertex quad[4];
+    const float corners[4][2] = {{x0, y1}, {x0, y0}, {x1, y0}, {x1, y1}};
+    for (int k = 0; k < 4; ++k) {
+        quad[k].x = corners[k][0];
+        quad[k].y = corners[k][1];
+        quad[k].u = corners[k][0] / w;
+        quad[k].v = corners[k][1] / h;
+    }
+    Bound bound;
+    bound.texture = layer;
+    bound.premultiplied = true;
+    const ClipRect frameClip = mClip;
+    mClip = {0, 0, mWidth, mHeight};
+    DrawQuads(bound, quad, 4);
+    mClip = frameClip;
+    return true;
 }
 
 bool GlTarget::ReadBackInto(RgbaImage& image) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -41,6 +42,12 @@ public:
     void End() override;
     bool ReadBackInto(RgbaImage& image) override;
 
+    bool CanDrawLayers() const override { return true; }
+    Handle CreateLayer(int width, int height) override;
+    void FreeLayer(Handle layer) override;
+    bool DrawIntoLayer(Handle layer, bool clear, const LayerQuads* runs, size_t count) override;
+    bool DrawLayer(Handle layer, const ClipRect& box) override;
+
 protected:
     Handle Upload(const RgbaImage& image) override;
     void Free(Handle texture) override;
@@ -60,6 +67,7 @@ private:
         bool gray = false;
         bool depth = false;       // a 3D mesh: depth-tested and written
         bool blend = true;        // false: every texel and colour opaque, written as is
+        bool premultiplied = false;
         bool clearDepth = false;  // no triangles: the depth buffer is emptied here
         ClipRect clip;
     };
@@ -91,7 +99,14 @@ private:
     std::vector<Batch> mBatches;
     size_t mSubmitted = 0;  // batches already drawn this frame
     // Draw state as the last submitted batch left it.
-    bool mDepthOn = false, mBlendOn = true, mMeshSamplerOn = false;
+    bool mDepthOn = false, mBlendOn = true, mMeshSamplerOn = false, mPremultipliedOn = false;
+    // Layers by their texture: the framebuffer that draws into it and its size.
+    struct Layer {
+        unsigned fbo = 0;
+        int width = 0, height = 0;
+    };
+    std::unordered_map<Handle, Layer> mLayers;
+    const Layer* mIntoLayer = nullptr;  // the layer DrawPending draws into, else the frame
 };
 
 }  // namespace engine

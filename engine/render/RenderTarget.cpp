@@ -39,9 +39,15 @@ std::optional<RgbaImage> RenderTarget::ReadBack() {
     return image;
 }
 
+RenderTarget::RenderTarget() {
+    static uint64_t made = 0;
+    mSerial = ++made;
+}
+
 RenderTarget::~RenderTarget() = default;
 
 void RenderTarget::FreeUploaded(Uploaded& t) {
+    ++mFreedUploads;
     if (t.cell.page != SIZE_MAX) {
         Release(t.cell);
         t.cell = Cell{};
@@ -139,6 +145,7 @@ RenderTarget::Bound RenderTarget::PlainWhite() {
 }
 
 void RenderTarget::Release(const Cell& cell) {
+    ++mFreedUploads;
     if (cell.page >= mPages.size()) return;
     Page& page = mPages[cell.page];
     if (page.live > 0) --page.live;
@@ -227,6 +234,7 @@ const RenderTarget::Glyph& RenderTarget::GlyphFor(const TtfFontMetrics& fonts, c
     // Chat from other players can bring any number of characters: start
     // over rather than grow without bound.
     if (mGlyphs.size() >= kMaxGlyphs) {
+        ++mFreedUploads;
         for (auto& [k, old] : mGlyphs) {
             if (old.second.page != SIZE_MAX)
                 Release(old.second);

@@ -69,6 +69,14 @@ public:
         bool opaque = false;  // every texel fully opaque
         UvRect uv;
         bool packed = false;  // a cell of an atlas page, which other pictures share
+        // Texels carry colour already multiplied by their alpha (a layer's
+        // picture): drawn over with one minus alpha, not blended by it again.
+        bool premultiplied = false;
+        bool operator==(const Bound& o) const {
+            return texture == o.texture && grayTexels == o.grayTexels && opaque == o.opaque && uv.u0 == o.uv.u0 &&
+                   uv.v0 == o.uv.v0 && uv.u1 == o.uv.u1 && uv.v1 == o.uv.v1 && packed == o.packed &&
+                   premultiplied == o.premultiplied;
+        }
     };
 
     static constexpr size_t kMaxGlyphs = 4096;
@@ -125,13 +133,46 @@ public:
     // A white cell on an atlas page, so plain-colour quads draw with the
     // pictures around them; none where the backend packs nothing.
     Bound PlainWhite();
+    // --- layers: pictures of the target's own that quads are drawn into ---
+    // True where the backend can keep them (GL); elsewhere none is made.
+    virtual bool CanDrawLayers() const { return false; }
+    // A layer of width x height, clear; 0 when none can be made. It lives
+    // until FreeLayer or the target's end.
+    virtual Handle CreateLayer(int /*width*/, int /*height*/) { return 0; }
+    virtual void FreeLayer(Handle /*layer*/) {}
+    // A run of quads as DrawQuads takes them, with the clip they draw under.
+    struct LayerQuads {
+        Bound texture;
+        ClipRect clip;
+        const DrawVertex* vertices = nullptr;
+        size_t count = 0;
+    };
+    // Draws `runs` into `layer` (emptied first when `clear`) as DrawQuads
+    // would draw them into the frame, blending included, so the layer holds
+    // their colour multiplied by alpha. Inside a frame: what the frame asked
+    // for so far stays before it, and the frame goes on afterwards. False
+    // when the target has no such layer or no frame is open.
+    virtual bool DrawIntoLayer(Handle /*layer*/, bool /*clear*/, const LayerQuads* /*runs*/, size_t /*count*/) {
+        return false;
+    }
+    // Draws `layer` over the frame inside `box`, each of its texels onto the
+    // frame's pixel at the same place: the frame then looks as if the layer's
+    // quads had been drawn into it. False as DrawIntoLayer.
+    virtual bool DrawLayer(Handle /*layer*/, const ClipRect& /*box*/) { return false; }
+    // Grows whenever an upload or an atlas cell is freed: texels a layer
+    // took from one may now be another picture's.
+    uint64_t freedUploads() const { return mFreedUploads; }
+    // Told apart from every other target of the process, even one made where
+    // a freed one was: what is kept for a target names it by this.
+    uint64_t serial() const { return mSerial; }
+
     // Packing on (the default) or off for what is uploaded from now on.
     void SetPacking(bool on) { mPacking = on; }
     // Draw calls the last frame made.
     size_t drawCalls() const { return mDrawCalls; }
 
 protected:
-    RenderTarget() = default;
+    RenderTarget();
     // Frees every cached upload; subclasses call it in their destructor
     // while they can still free.
     void FreeAll();
@@ -149,6 +190,8 @@ protected:
     size_t mDrawCalls = 0;
 
 private:
+    uint64_t mFreedUploads = 0;
+    uint64_t mSerial = 0;
     // One atlas page, filled shelf by shelf; emptied for reuse (at the next
     // Prune) once nothing placed on it is left.
     struct Page {

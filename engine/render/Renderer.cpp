@@ -16,6 +16,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SoftwareTarget.h"
+#include "engine/render/StillLayer.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/GlTarget.h"
 #include "engine/platform/Config.h"
@@ -147,6 +148,8 @@ struct DrawItem {
     glm::mat4 world{1.f};  // the graphic's RectTransform's localToWorldMatrix
     float groupAlpha = 1.f;  // CanvasGroup::AlphaOf the graphic's object
     ParticleSystem* particles = nullptr;  // with no graphic: its particles, placed by `world`
+    int layer = -1;                       // the still layer it lies in (SceneParts::layers), if any
+    Rect rect{};                          // the graphic's RectTransform's rect, as the walk found it
     bool meshPass() const { return !graphic && !particles; }
 };
 
@@ -164,6 +167,10 @@ struct WalkState {
     // The canvas groups' alpha product down to here, as CanvasGroup::AlphaOf
     // gives it: asking each graphic walks every object up to the root.
     float groupAlpha = 1.f;
+    int layer = -1;  // the innermost still layer above, if any
+    // The canvas's EffectiveSortingOrder, asked once per canvas: asking it
+    // for each graphic walks the tree up to the root canvas.
+    int sortingOrder = 0;
 };
 
 // The screen bounds of a local rectangle under the world matrix `m`.
@@ -344,6 +351,122 @@ struct Renderer::SceneTriangle {
     DrawVertex corners[3];
 };
 
+// Each still layer's quads as the last frame and this one asked for them,
+// and the picture that holds the leading run of them that came out the same
+// in both; layers not met in a frame are let go.
+struct Renderer::StillLayers {
+    struct Run {
+        RenderTarget::Bound texture;
+        ClipRect clip;
+        size_t first = 0, count = 0;
+    };
+    struct Quads {
+        std::vector<Run> runs;
+        std::vector<DrawVertex> vertices;
+        void Clear() {
+            runs.clear();
+            vertices.clear();
+        }
+        bool Same(size_t i, const Quads& other) const {
+            const Run& a = runs[i];
+            const Run& b = other.runs[i];
+            return a.texture == b.texture && a.clip.x == b.clip.x && a.clip.y == b.clip.y && a.clip.w == b.clip.w &&
+                   a.clip.h == b.clip.h && a.count == b.count &&
+                   std::memcmp(vertices.data() + a.first, other.vertices.data() + b.first,
+                               a.count * sizeof(DrawVertex)) == 0;
+        }
+    };
+    struct Cache {
+        Handle<GameObject> object;
+        uint64_t target = 0;  // the serial of the target that keeps `picture`
+        RenderTarget::Handle picture = 0;
+        int width = 0, height = 0;
+        uint64_t freed = 0;  // the target's freedUploads when the picture was drawn
+        size_t held = 0;     // the leading runs of `last` the picture holds
+        float x0 = 0.f, y0 = 0.f, x1 = 0.f, y1 = 0.f;  // where they lie
+        Quads last, now;
+        uint64_t frame = 0;   // the frame that met it last
+        bool opened = false;  // this frame met a run of it
+        bool broken = false;  // this frame draws the rest of it as it comes
+    };
+    // By layer and the serial of the target drawing it.
+    std::map<std::pair<const StillLayer*, uint64_t>, Cache> caches;
+    // Frames after which a layer kept for another target is forgotten (the
+    // target frees what it keeps when it goes).
+    static constexpr uint64_t kForgetAfter = 600;
+    std::vector<RenderTarget::LayerQuads> scratch;
+    uint64_t frame = 0;
+
+    // The layer's quads of this frame are in; they are drawn: the leading
+    // run that is as it was in the last frame from the picture (drawn into
+    // it first where it grew or the picture no longer holds it), the rest
+    // one by one.
+    void Close(Cache& c, RenderTarget& target, int width, int height) {
+        Quads& now = c.now;
+        const bool usable = c.picture && c.target == target.serial() && c.width == width && c.height == height &&
+                            c.freed == target.freedUploads();
+        if (!usable) c.held = 0;
+        size_t still = 0;
+        while (still < now.runs.size() && still < c.last.runs.size() && now.Same(still, c.last)) ++still;
+        const bool grow = c.held > 0 && still >= c.held;
+        const size_t from = grow ? c.held : 0;
+        if (still > from) {
+            if (!c.picture || c.target != target.serial() || c.width != width || c.height != height) {
+                if (c.picture && c.target == target.serial()) target.FreeLayer(c.picture);
+                c.picture = target.CreateLayer(width, height);
+                c.target = target.serial();
+                c.width = width;
+                c.height = height;
+            }
+            if (c.picture) {
+                if (!grow) c.x0 = c.y0 = 1e30f, c.x1 = c.y1 = -1e30f;
+                scratch.clear();
+                for (size_t i = from; i < still; ++i) {
+                    const Run& r = now.runs[i];
+                    scratch.push_back({r.texture, r.clip, now.vertices.data() + r.first, r.count});
+                    for (size_t k = r.first; k < r.first + r.count; ++k) {
+                        const DrawVertex& v = now.vertices[k];
+                        c.x0 = std::min(c.x0, v.x), c.y0 = std::min(c.y0, v.y);
+                        c.x1 = std::max(c.x1, v.x), c.y1 = std::max(c.y1, v.y);
+                    }
+                }
+                if (target.DrawIntoLayer(c.picture, !grow, scratch.data(), scratch.size())) {
+                    c.held = still;
+                    c.freed = target.freedUploads();
+                } else {
+                    c.picture = 0;
+                    c.held = 0;
+                }
+            } else {
+                c.held = 0;
+            }
+        } else if (!grow) {
+            c.held = 0;
+        }
+        size_t direct = 0;
+        if (c.held > 0) {
+            // Whole pixels around every corner (upright quads snap to them).
+            const int x0 = std::max(0, static_cast<int>(std::floor(c.x0)) - 1);
+            const int y0 = std::max(0, static_cast<int>(std::floor(c.y0)) - 1);
+            const int x1 = std::min(width, static_cast<int>(std::ceil(c.x1)) + 1);
+            const int y1 = std::min(height, static_cast<int>(std::ceil(c.y1)) + 1);
+            if (target.DrawLayer(c.picture, {x0, y0, x1 - x0, y1 - y0})) {
+                direct = c.held;
+            } else {
+                c.picture = 0;
+                c.held = 0;
+            }
+        }
+        for (size_t i = direct; i < now.runs.size(); ++i) {
+            const Run& r = now.runs[i];
+            target.SetClip(r.clip);
+            target.DrawQuads(r.texture, now.vertices.data() + r.first, r.count);
+        }
+        std::swap(c.last, c.now);
+        c.now.Clear();
+    }
+};
+
 Renderer::Renderer() : mFonts(TtfFontMetrics::CreateDefault()) {
     const std::string asked = Config::GetString(kRendererKey, "auto");
     if (auto kind = ParseKind(asked)) {
@@ -428,6 +551,7 @@ namespace {
 struct SceneParts {
     std::vector<MeshRenderer*> meshes;
     std::vector<Camera*> cameras;
+    std::vector<StillLayer*> layers;
 };
 
 // The lenses of the cameras a frame draws through, one each.
@@ -456,6 +580,12 @@ void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, in
         state.groupAlpha = ignoreParents ? own : state.groupAlpha * own;
     }
 
+    if (StillLayer::EnabledCount() > 0)
+        if (StillLayer* layer = StillLayer::On(object)) {
+            state.layer = static_cast<int>(scene.layers.size());
+            scene.layers.push_back(layer);
+        }
+
     if (Canvas* canvas = ownCanvas) {
         if (!canvas->enabled()) return;  // a switched-off canvas draws nothing
         if (canvas->isRootCanvas()) {
@@ -469,6 +599,7 @@ void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, in
             state.clip.reset();
         }
         state.canvas = canvas;
+        state.sortingOrder = canvas->EffectiveSortingOrder();
     }
 
     // As RectTransform::rect and localToWorldMatrix give them (a parent
@@ -502,9 +633,11 @@ void Collect(GameObject* object, WalkState state, std::vector<DrawItem>& out, in
         auto* text = dynamic_cast<Text*>(g);
         if (text && &text->metrics() == FixedAdvanceMetrics::Default().get()) text->SetMetrics(fonts);
         if (text || object->childCount() > 0) g->vertices();
-        Canvas* own = g->canvas();
-        out.push_back({g, state.projector, state.clip, state.overlay, state.cameraDepth,
-                       own ? own->EffectiveSortingOrder() : 0, sequence++, world, state.groupAlpha});
+        // The graphic's canvas is the walk's: the nearest one above, enabled.
+        out.push_back({g, state.projector, state.clip, state.overlay, state.cameraDepth, state.sortingOrder,
+                       sequence++, world, state.groupAlpha});
+        out.back().layer = state.layer;
+        out.back().rect = ownRect;
     }
     // Particles draw through the canvas above them, at their own sort order,
     // for a camera that sees their layer.
@@ -944,10 +1077,17 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
     // What lies under a full-screen opaque picture cannot show: drawing starts at the topmost one.
     auto coversScreen = [&](const DrawItem& item) {
         Graphic* g = item.graphic;
-        if (!g || dynamic_cast<Text*>(g)) return false;
+        if (!g) return false;
         if (item.clip && (item.clip->x0 > 0.f || item.clip->y0 > 0.f || item.clip->x1 < screen.x1 ||
                           item.clip->y1 < screen.y1))
             return false;
+        // The pictures that may cover it (simple images, raw images) lie
+        // within their rectangle: a smaller rectangle is no cover, whatever
+        // its mesh, which takes longer to ask for.
+        if (const auto box = BoundsOf(item.world, item.rect, item.projector);
+            box && (box->x0 > 0.f || box->y0 > 0.f || box->x1 < screen.x1 || box->y1 < screen.y1))
+            return false;
+        if (dynamic_cast<Text*>(g)) return false;
         const auto& mesh = g->vertices();
         if (mesh.size() != 4) return false;
         // Where it lies first: few graphics span the screen, and this is
@@ -1010,9 +1150,63 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
     }
     std::vector<DrawVertex> verts;
     DrawnFaults drawn;
+    // The still layers this frame meets, where the target can keep pictures.
+    StillLayers* still = nullptr;
+    std::vector<StillLayers::Cache*> layerCaches;
+    if (!only && target.CanDrawLayers() && !scene.layers.empty() && !mStillLayers)
+        mStillLayers = std::make_unique<StillLayers>();
+    if (!only && mStillLayers) ++mStillLayers->frame;
+    if (!only && target.CanDrawLayers() && !scene.layers.empty()) {
+        still = mStillLayers.get();
+        for (StillLayer* layer : scene.layers) {
+            StillLayers::Cache& c = still->caches[{layer, target.serial()}];
+            if (c.object.Get() != layer->gameObject()) {
+                if (c.picture && c.target == target.serial()) target.FreeLayer(c.picture);
+                c = StillLayers::Cache{};
+                c.object = Handle<GameObject>(layer->gameObject());
+            }
+            if (c.frame != still->frame) {
+                c.frame = still->frame;
+                c.broken = c.opened = false;
+                c.now.Clear();
+            }
+            layerCaches.push_back(&c);
+        }
+    }
+    int openLayer = -1;
+    ClipRect lastClip{0, 0, width, height};
+    auto closeLayer = [&] {
+        if (openLayer < 0) return;
+        still->Close(*layerCaches[static_cast<size_t>(openLayer)], target, width, height);
+        openLayer = -1;
+        target.SetClip(lastClip);
+    };
     for (size_t index = firstShown; index < items.size(); ++index) {
         const DrawItem& item = items[index];
         Graphic* g = item.graphic;
+        // A still layer's plain pictures wait for the end of its run; anything
+        // else in it, or a second run of it, draws the rest of it as it comes.
+        bool inLayer = false;
+        if (still && item.layer >= 0) {
+            StillLayers::Cache& c = *layerCaches[static_cast<size_t>(item.layer)];
+            bool plain = g && !dynamic_cast<Text*>(g);
+            if (plain) {
+                const auto material = g->material();
+                plain = !(material->shaderName() == Material::kSpotlightShader && material->GetFloat("_Slider"));
+            }
+            if (!plain || c.broken || (c.opened && openLayer != item.layer)) {
+                if (openLayer == item.layer) closeLayer();
+                c.broken = true;
+            } else {
+                if (openLayer != item.layer) {
+                    closeLayer();
+                    openLayer = item.layer;
+                    c.opened = true;
+                }
+                inLayer = true;
+            }
+        }
+        if (openLayer >= 0 && !inLayer) closeLayer();
         if (item.particles) {
             if (!DrawParticles(target, *item.particles, item.projector, item.world, screen, mLoader, verts))
                 ReportDrawn("image drawn without a picture", item.particles->gameObject(),
@@ -1033,6 +1227,7 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
         ClipRect clipRect = clip.ToPixels();
         if (clipRect.w <= 0 || clipRect.h <= 0) continue;
         target.SetClip(clipRect);
+        lastClip = clipRect;
 
         const auto& mesh = g->vertices();
         if (mesh.size() < 4) continue;
@@ -1166,7 +1361,13 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
                 verts.resize(verts.size() - 4);
         }
         if (!ok || verts.empty()) continue;
-        target.DrawQuads(tex, verts.data(), verts.size());
+        if (inLayer) {
+            StillLayers::Quads& now = layerCaches[static_cast<size_t>(item.layer)]->now;
+            now.runs.push_back({tex, clipRect, now.vertices.size(), verts.size()});
+            now.vertices.insert(now.vertices.end(), verts.begin(), verts.end());
+        } else {
+            target.DrawQuads(tex, verts.data(), verts.size());
+        }
         const ScreenBox box = BoxOf(verts.data(), verts.size());
         // A button partly past an edge cannot be read or pressed whole; what
         // spans the screen (backdrops, catchers) passes its edges by design.
@@ -1179,6 +1380,19 @@ bool Renderer::Draw(RenderTarget& target, int width, int height, const Camera* o
         // corners cover nothing that matters) hides the texts under it.
         if (opaque && (!texture || tex.opaque || verts.size() > 4)) drawn.AddCover(box.Intersect(clip));
     }
+    closeLayer();
+    // Layers this frame did not meet are let go.
+    if (!only && mStillLayers)
+        for (auto it = mStillLayers->caches.begin(); it != mStillLayers->caches.end();) {
+            const StillLayers::Cache& c = it->second;
+            const bool mine = it->first.second == target.serial();
+            if (mine ? c.frame == mStillLayers->frame : mStillLayers->frame - c.frame < StillLayers::kForgetAfter) {
+                ++it;
+                continue;
+            }
+            if (mine && c.picture) target.FreeLayer(c.picture);
+            it = mStillLayers->caches.erase(it);
+        }
     if (!only)
         for (const DrawnFaults::Overlap& o : drawn.Overlaps())
             ReportOnce("text drawn over another text", o.over,

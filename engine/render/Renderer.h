@@ -213,6 +213,10 @@ private:
     // text over another text, a text or a button past the screen's edge.
     void ReportOnce(const char* what, const GameObject* go, const std::string& detail);
 
+    // What the still layers keep between frames (StillLayer).
+    struct StillLayers;
+    std::unique_ptr<StillLayers> mStillLayers;
+
     std::shared_ptr<TtfFontMetrics> mFonts;
     std::vector<SceneTriangle> mSceneTriangles;  // kept between frames
     std::map<const Camera*, ScenePass> mScenePasses;
