@@ -111,28 +111,32 @@ def store_steps(shots):
     gem_row = f"{STORE}/buyGemsNode_tr/bar_darkbrown2/Scroll View/gemViewport_tr/buyGemsContent_tr/storeBuyGemsItem[0]"
     exchange_row = (f"{STORE}/buyGemToGoldNode_tr/bar_darkbrown2/Scroll View/gemToGoldViewport_tr/"
                     "buyGemToGoldContent_tr/BuyGemToGoldItem[0]")
-    award = f"{ROOT}/award_view/ViewNode_tr/coin_txt"
-    return [f"press {BUY}", "wait view store_view within 300", "wait frames 30", shot(shots, "store"),
-            f'press "{gold_row}/contentNode/btnPurchase_tr"', "wait view award_view within 300",
-            f'check text "{award}" "100,000" within 30', "wait frames 20", shot(shots, "award-gold"), f"press {ROOT}/award_view/ViewNode_tr/btnSure_tr",
-            "wait closed award_view within 120", f"press {STORE}/normalNode_tr/tabBuyGems_tr", "wait frames 30",
-            shot(shots, "store-gems"), f'press "{gem_row}/contentNode/btnPay"', "wait view award_view within 300",
-            f'check text "{award}" "1,000" within 30', "wait frames 20", shot(shots, "award-gems"), f"press {ROOT}/award_view/ViewNode_tr/btnSure_tr",
-            "wait closed award_view within 120", f"press {STORE}/normalNode_tr/tabGemToGold_tr", "wait frames 30",
-            shot(shots, "store-exchange"), f'press "{exchange_row}/btnBuy"', "wait view award_view within 300",
-            f'check text "{award}" "100,000" within 30', "wait frames 20", shot(shots, "award-exchange"), f"press {ROOT}/award_view/ViewNode_tr/btnSure_tr",
-            "wait closed award_view within 120",
-            # The gem purchase's 1,000 thousandths in, the exchange's 10 gems out.
-            f'check text "{STORE}/selectNode_tr/tabGemToGold_tr/gemtogold_txt" "You have 3,075.06" within 60',
-            f"press {STORE}/normalNode_tr/tabBuyGolds_tr", "wait frames 30",
-            f'check text "{STORE}/selectNode_tr/tabBuyGolds_tr/coins_txt" "You have 250,000" within 60',
-            shot(shots, "store-end"),
-            f"press {STORE}/btnClose_tr", "wait closed store_view within 120", "wait frames 10"]
+    award = f"{ROOT}/award_view/ViewNode_tr"
+
+    def bought(press, amount, name):
+        """A purchase to its pop-up, which shows what it brought, and the pop-up closed."""
+        return [press, "wait view award_view within 300", f'check text "{award}/coin_txt" "{amount}" within 30',
+                "wait frames 20", shot(shots, name), f"press {award}/btnSure_tr", "wait closed award_view within 120"]
+
+    steps = [f"press {BUY}", "wait view store_view within 300", "wait frames 30", shot(shots, "store")]
+    steps += bought(f'press "{gold_row}/contentNode/btnPurchase_tr"', "100,000", "award-gold")
+    steps += [f"press {STORE}/normalNode_tr/tabBuyGems_tr", "wait frames 30", shot(shots, "store-gems")]
+    steps += bought(f'press "{gem_row}/contentNode/btnPay"', "1,000", "award-gems")
+    steps += [f"press {STORE}/normalNode_tr/tabGemToGold_tr", "wait frames 30", shot(shots, "store-exchange")]
+    steps += bought(f'press "{exchange_row}/btnBuy"', "100,000", "award-exchange")
+    # The gem purchase's 1,000 thousandths in, the exchange's 10 gems out; the two purchases' gold in.
+    steps += [f'check text "{STORE}/selectNode_tr/tabGemToGold_tr/gemtogold_txt" "You have 3,075.06" within 60',
+              f"press {STORE}/normalNode_tr/tabBuyGolds_tr", "wait frames 30",
+              f'check text "{STORE}/selectNode_tr/tabBuyGolds_tr/coins_txt" "You have 250,000" within 60',
+              shot(shots, "store-end"), f"press {STORE}/btnClose_tr", "wait closed store_view within 120",
+              "wait frames 10"]
+    return steps
 
 
 def drive(shots):
     steps = wallet_steps(shots) + store_steps(shots) + ["quit 0"]
     return "\n".join(steps) + "\n"
+
 
 def read_value(line, name):
     """The value of `name=` in a record line: a JSON text (which may hold blanks) or a bare word."""
