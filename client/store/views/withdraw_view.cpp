@@ -212,13 +212,20 @@ bool withdraw_view::HandleMsg(int32_t sender, eMsg ms, const std::any& extra) {
     ENGINE_SLOT(withdraw_view, HandleMsg, sender, ms, extra);
     (void)sender;
     (void)extra;
-    if (ms == eMsg::eRefreshHeadInfo) InitInfo();
+    // The server's balance push follows every answered withdrawal: it refills the amounts but leaves the
+    // result panel, so the player sees the answer.
+    if (ms == eMsg::eRefreshHeadInfo) FillAmounts();
     return false;
 }
 
 void withdraw_view::InitInfo() {
     ENGINE_SLOT(withdraw_view, InitInfo);
     HideResult();
+    FillAmounts();
+}
+
+void withdraw_view::FillAmounts() {
+    ENGINE_SLOT(withdraw_view, FillAmounts);
     const common::PlayerInfo* player = GameLobby::Instance().Player();
     if (haveMoney_txt) haveMoney_txt->SetText(DokyBundle::GetText(player ? player->extractablegem() : 0));
     if (minTip_txt)

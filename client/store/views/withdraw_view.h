@@ -66,6 +66,8 @@ public:
     bool HandleMsg(int32_t sender, eMsg ms, const std::any& extra) override;
 
     void InitInfo();
+    // The balance, the minimum and the stored details, without touching the result panel.
+    void FillAmounts();
     void CheckAmount(const std::string& text);
     void ShowState(int state);
     void SubmitBtnOnClick();

@@ -66,12 +66,13 @@ TEST_F(Withdraw, ShowsTheBalanceTheMinimumInWholeUnitsAndTheStoredDetails) {
     EXPECT_FALSE(view->warning_tr->activeSelf());
     EXPECT_EQ(view->mHyperText_->text(), "eng:REAL_WALLET_WITHDRAW_35");
 
-    // A refresh of the player's money fills the screen again and hides the result panel.
+    // A refresh of the player's money (the server pushes one after every answered withdrawal) fills the amounts
+    // again and leaves the result panel standing.
     view->warning_tr->SetActive(true);
     GameLobby::Instance().Player()->set_extractablegem(1234567);
     MsgMgr::Instance().SendMsg(0, eMsg::eRefreshHeadInfo);
     EXPECT_EQ(view->haveMoney_txt->text(), "Rs1,234.56");
-    EXPECT_FALSE(view->warning_tr->activeSelf());
+    EXPECT_TRUE(view->warning_tr->activeSelf());
 }
 
 TEST_F(Withdraw, TheAmountInputTakesDigitsAndOnePointOnlyNineAtMost) {
