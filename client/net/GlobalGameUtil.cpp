@@ -1,7 +1,12 @@
 #include "engine/patch/PatchSlot.h"
 #include "client/net/GlobalGameUtil.h"
 
+#include <google/protobuf/descriptor.h>
 #include <google/protobuf/util/json_util.h>
+#include <google/protobuf/util/type_resolver.h>
+#include <google/protobuf/util/type_resolver_util.h>
+
+#include <memory>
 
 #include "client/core/CompositeFormat.h"
 #include "client/core/CustomDebug.h"
@@ -13,7 +18,11 @@
 
 namespace poke {
 
-namespace {}  // namespace
+namespace {
+
+constexpr const char* kTypeUrlPrefix = "type.googleapis.com";
+
+}  // namespace
 
 void GlobalGameUtil::ShowCommonError(int error) {
     ENGINE_SLOT_STATIC(GlobalGameUtil, ShowCommonError, error);
@@ -61,7 +70,15 @@ std::string GlobalGameUtil::GetJsonStr(const google::protobuf::Message& ob) {
     google::protobuf::util::JsonPrintOptions options;
     options.add_whitespace = true;
     options.preserve_proto_field_names = true;
-    if (!google::protobuf::util::MessageToJsonString(ob, &out, options).ok()) return {};
+    // Through the partial bytes: a server message may lack a required field, and the message's own
+    // conversion would stop on it (it serializes the complete form).
+    const google::protobuf::Descriptor* type = ob.GetDescriptor();
+    std::unique_ptr<google::protobuf::util::TypeResolver> resolver(
+        google::protobuf::util::NewTypeResolverForDescriptorPool(kTypeUrlPrefix, type->file()->pool()));
+    if (!google::protobuf::util::BinaryToJsonString(resolver.get(), std::string(kTypeUrlPrefix) + "/" + type->full_name(),
+                                                    ob.SerializePartialAsString(), &out, options)
+             .ok())
+        return {};
     return out;
 }
 

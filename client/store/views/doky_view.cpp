@@ -83,11 +83,12 @@ void doky_view::OnRelease() {
     ENGINE_SLOT_OVERRIDE(doky_view, poke::UIBase, OnRelease);
     // The page's close action runs during the clean; the view is already on its way out.
     mClosing = true;
-    UIBase::OnRelease();
     if (mSubscribed && MsgMgr::HasInstance()) MsgMgr::Instance().UnRegist(eMsg::eFreshStoreWhenRechargeGem, this);
     mSubscribed = false;
     if (mWeb_) mWeb_->Clean();
     if (mTween_.IsActive()) mTween_.Kill();
+    // Last: outside a frame this component goes with its object.
+    UIBase::OnRelease();
 }
 
 bool doky_view::HandleMsg(int32_t sender, eMsg ms, const std::any& extra) {

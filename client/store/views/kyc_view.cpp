@@ -188,12 +188,13 @@ void kyc_view::OnShow(const ViewArgs& objs) {
 
 void kyc_view::OnRelease() {
     ENGINE_SLOT_OVERRIDE(kyc_view, poke::UIBase, OnRelease);
-    UIBase::OnRelease();
     if (mRegistered && !NetMgr::isRelaseIns())
         NetMgr::Instance().UnRegistHandle(eMsgId::CMD_S2C_ROLE_CHANGE_PHONE_MAIL, NetHandleKey{this, kReplyHandler});
     mRegistered = false;
     MsgHideView::SetShow(hideId, hideId, false);
     mAction_.DoAllAction(kWarnGroup);
+    // Last: outside a frame this component goes with its object.
+    UIBase::OnRelease();
 }
 
 void kyc_view::InitInfo() {

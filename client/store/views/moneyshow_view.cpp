@@ -134,11 +134,12 @@ void moneyshow_view::OnCreate() {
 
 void moneyshow_view::OnRelease() {
     ENGINE_SLOT_OVERRIDE(moneyshow_view, poke::UIBase, OnRelease);
-    UIBase::OnRelease();
     mAction.DoAllAction(kGroup);
     if (mRegistered && !NetMgr::isRelaseIns())
         NetMgr::Instance().UnRegistHandle(eMsgId::CMD_S2C_ROLE_GET_RARCHARGE_URL, NetHandleKey{this, kReplyHandler});
     mRegistered = false;
+    // Last: outside a frame this component goes with its object.
+    UIBase::OnRelease();
 }
 
 bool moneyshow_view::CheckInput() {

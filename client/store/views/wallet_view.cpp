@@ -128,10 +128,11 @@ void wallet_view::OnShow(const ViewArgs& objs) {
 
 void wallet_view::OnRelease() {
     ENGINE_SLOT_OVERRIDE(wallet_view, poke::UIBase, OnRelease);
-    UIBase::OnRelease();
     Subscribe(false);
     ScreenOriUtil::OriChangeFinal(ScreenOriUtil::eOri::eHori);
     CustomDebug::Log("wolletView_OnRelase...............");
+    // Last: outside a frame this component goes with its object.
+    UIBase::OnRelease();
 }
 
 void wallet_view::BackBefore() {
