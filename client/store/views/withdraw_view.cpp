@@ -313,6 +313,11 @@ void withdraw_view::PayOutResult(const S2CMsgData& data) {
     }
     GlobalGameUtil::PrintJson(*decoded);
     MsgHideView::SetShow(hideId, hideId, false);
+    // An answer without its code says nothing about the withdrawal: never show it as paid out.
+    if (!decoded->has_retcode()) {
+        CustomDebug::LogError("withdraw: the answer carries no code; nothing changes");
+        return;
+    }
     const bool refused = decoded->retcode() != 0;
     const std::string title = Localization::GetStr(refused ? "REAL_TIPS_1" : "REAL_ADDMONEY_1");
     const std::string message = refused ? GetShowText(decoded->retcode(), decoded->errmsg())

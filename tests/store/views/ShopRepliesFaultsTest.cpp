@@ -17,6 +17,7 @@ using ShopRepliesFaults = test::WalletScreensScene;
 
 // The printed answer went through the message's complete form, which stops on a missing required
 // field: the handler broke off with the wait still shown.
+// An answer without its required code is printed, clears the wait and shows no result: it must not read as paid.
 TEST_F(ShopRepliesFaults, AWithdrawalAnswerWithoutItsCodeIsPrintedAndClearsTheWait) {
     UseLimits(100000, 10000000);
     auto* view = Open<withdraw_view>(withdraw_view::kName);
@@ -31,6 +32,7 @@ TEST_F(ShopRepliesFaults, AWithdrawalAnswerWithoutItsCodeIsPrintedAndClearsTheWa
     EXPECT_FALSE(MsgHideView::AnyWants());
     EXPECT_GE(log.Count("TR-4471"), 1);
     EXPECT_EQ(log.Count("failed to handle a server message"), 0);
+    EXPECT_FALSE(view->warning_tr->activeSelf());
 }
 
 // Closed outside a frame a view's object goes at once, the view with it: the wallet's screens let go
