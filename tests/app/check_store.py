@@ -81,9 +81,11 @@ def wallet_steps(shots):
               f"press {WALLET}/WithDraw_tr", "wait view withdraw_view within 120", "wait frames 20",
               f'type "{WITHDRAW}/inputAmount_tr" "150.5"', "wait frames 5", shot(shots, "withdraw"),
               f"press {WITHDRAW}/submit_tr",
-              # The answer shows the result panel, and the refresh right behind it refills the screen (which
-              # hides the panel again) with the lowered winnings.
-              f'check text "{WITHDRAW}/Text (1)/haveMoney_txt" "₹849.50" within 120', shot(shots, "withdrawn"),
+              # The answer shows the result panel; the refresh right behind it refills the amounts with the
+              # lowered winnings and leaves the panel, whose button closes it.
+              f'check text "{WITHDRAW}/Text (1)/haveMoney_txt" "₹849.50" within 120',
+              f'check text "{WITHDRAW}/warning/warning_tr/content/title_txt" "Success"', shot(shots, "withdrawn"),
+              f"press {WITHDRAW}/warning/warning_tr/content/complete_tr", "wait frames 5",
               f"press {WITHDRAW}/Back_tr", "wait closed withdraw_view within 60",
               f'check text "{WALLET}/winning_txt" "₹849.50"',
               # The history: the first page, then a drag to its end asks for the second.
