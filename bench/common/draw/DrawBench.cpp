@@ -4,7 +4,6 @@
 #include <ctime>
 #include <string>
 
-#include "bench/common/PerIteration.h"
 #include "engine/assets/PngCodec.h"
 #include "engine/render/GlContext.h"
 
@@ -57,7 +56,7 @@ void DrawFrames(benchmark::State& state, DrawnTable& table, engine::RendererKind
     if (!failed) failed = after;
     if (failed) state.SkipWithError(failed);
     state.counters["draw_calls"] = static_cast<double>(renderer.lastDrawCalls());
-    state.counters["all_threads_ms"] = bench::PerIteration(cpuMs, state);
+    state.counters["all_threads_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace bench
