@@ -73,6 +73,7 @@
 #include "client/store/views/DokyData_lua.h"
 #include "client/store/views/StoreViews.h"
 #include "client/settings/SettingsViews.h"
+#include "client/social/views/SocialViews.h"
 #include "client/store/views/buyemoji_view.h"
 #include "client/store/views/innerPrivatePurchase_view.h"
 #include "client/store/views/innerStore_view.h"
@@ -557,6 +558,7 @@ void InstallHooks() {
     RegisterLobbyViews();
     RegisterStoreViews();
     RegisterSettingsViews();
+    RegisterSocialViews();
     RegisterSettleViews();
     PlayInfo_view::Register();
     RegisterGameChatViews();

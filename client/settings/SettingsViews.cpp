@@ -3,6 +3,12 @@
 #include "client/core/CustomDebug.h"
 #include "client/settings/setting_view.h"
 #include "client/ui/UIManager.h"
+// profile includes
+// end profile includes
+// season includes
+// end season includes
+// help includes
+// end help includes
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
@@ -10,6 +16,12 @@ namespace poke {
 void RegisterSettingsViews() {
     ENGINE_SLOT_STATIC(poke, RegisterSettingsViews);
     UIManager::RegisterView<setting_view>(setting_view::kName);
+    // profile
+    // end profile
+    // season
+    // end season
+    // help
+    // end help
 }
 
 void ShowSettingsSample() {

@@ -47,6 +47,7 @@ LAYERS = [
     ("client/tutorial", "17 tutorials: the manager, its step files and kinds, the overlay; above the games they guide"),
     ("client/login", "8 login: the login manager, routes, caches and views; it enters the lobby"),
     ("client/store/views", "18 store views: the store, the in-game store, the wallet and its screens; above the login layer whose web page they use"),
+    ("client/social/views", "19 social views: the friends window, sharing, the world chat and the mail box; above the login layer the share window logs out and in through"),
     ("client/redblack", "15 redblack: the red/black betting table, above the login layer that holds its signal icon"),
     ("client/redblack/localserver", "16 red/black demo server: its in-process connection and timeline; above the table whose messages it speaks"),
     ("client/settings", "21 settings: the settings store and the settings view; above the login layer the view logs out and in through, below the start-up that reads the store"),

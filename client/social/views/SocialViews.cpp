@@ -1,0 +1,24 @@
+#include "client/social/views/SocialViews.h"
+
+#include "client/ui/UIManager.h"
+#include "engine/patch/PatchSlot.h"
+// friends includes
+// end friends includes
+// chat includes
+// end chat includes
+// mail includes
+// end mail includes
+
+namespace poke {
+
+void RegisterSocialViews() {
+    ENGINE_SLOT_STATIC(poke, RegisterSocialViews);
+    // friends
+    // end friends
+    // chat
+    // end chat
+    // mail
+    // end mail
+}
+
+}  // namespace poke
