@@ -8,6 +8,7 @@
 #include <typeindex>
 
 #include "engine/lua/LuaClassRegistry.h"
+#include "engine/lua/LuaKeepAlive.h"
 #include "engine/lua/LuaStack.h"
 #include "engine/platform/Result.h"
 
@@ -71,6 +72,23 @@ struct LuaStack<std::shared_ptr<T>, std::enable_if_t<std::is_class_v<T>>> {
         auto keep = box->token.lock();
         if (!keep) return std::nullopt;
         return std::shared_ptr<T>(keep, static_cast<T*>(box->ptr));
+    }
+};
+
+// A C++ object made for the script and held by nobody else (a copy handed out
+// by a getter): pushed as its shared_ptr, and kept alive by the userdata until
+// Lua collects it.
+template <class T>
+struct LuaOwned {
+    std::shared_ptr<T> object;
+};
+
+template <class T>
+struct LuaStack<LuaOwned<T>> {
+    static constexpr const char* kName = "object";
+    static void Push(lua_State* L, const LuaOwned<T>& v) {
+        LuaStack<std::shared_ptr<T>>::Push(L, v.object);
+        if (v.object) LuaKeepAlive(L, -1, v.object);
     }
 };
 

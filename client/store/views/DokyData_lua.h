@@ -7,9 +7,9 @@ class LuaState;
 namespace poke {
 
 // The gateway's records (`DokyData`, `ExtraInfo`, `DokyDataRt`, `RtInnerData`), the public routines of
-// `DokyDataUtil` that need no scene (the canonical text, the signature, the https check), the web page view's
-// settings (`doky_view`) and the wallet's opening and closing (`wallet_view`). The merchant signing key stays
-// in C++: no binding reads it.
+// `DokyDataUtil` (the canonical text, the signature, the https check, the request and its sending), the web
+// page view's settings (`doky_view`), the wallet's opening and closing (`wallet_view`) and the add-cash screen
+// (`moneyshow_view`). The merchant signing key stays in C++: no binding reads it.
 void OpenStoreWalletLua(engine::LuaState& state);
 
 }  // namespace poke

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "client/store/views/DokyData.h"
+#include "client/store/views/DokyData_lua.h"
 #include "client/store/views/DokyDataUtil.h"
 #include "client/store/views/moneyshow_view.h"
+#include "engine/lua/LuaState.h"
 #include "engine/platform/Config.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/GameObject.h"
@@ -281,6 +283,41 @@ TEST_F(GatewayPeer, TheDirectOrderSendsTheSignedDefaultOrderOrRefusesBeforeSigni
         EXPECT_EQ(line.find(kKey), std::string::npos) << line;
         EXPECT_EQ(line.find(kExpectedSign), std::string::npos) << line;
     }
+}
+
+TEST_F(GatewayPeer, AScriptBuildsAndSendsAnOrderAndHearsOneCompletion) {
+    peer.On("POST", "/clientapi/unifiedorder",
+            HttpPeerReply::Status(200, R"({"data":{"resultCode":"0","url":"https://pay.example.invalid/p/9"}})"));
+    engine::LuaState lua;
+    OpenStoreWalletLua(lua);
+    lua.SetGlobal("accepted", Https("/clientapi/unifiedorder"));
+    lua.SetGlobal("plain", peer.Url("/clientapi/unifiedorder"));
+    const auto ran = lua.DoString(R"(
+        done = {}
+        local r = DokyDataUtil.GetWebRequest('{"amount":"100"}', accepted)
+        shape = r.method .. " " .. r.body .. " " .. tostring(r.maxBodyBytes)
+        started = DokyDataUtil.Send(r, function(code, text, reply)
+            done[#done + 1] = tostring(code) .. " " .. (reply and reply.data.url or "none")
+        end)
+        DokyDataUtil.Send(DokyDataUtil.GetWebRequest("{}", plain), function(code, text, reply)
+            done[#done + 1] = tostring(code) .. " " .. (reply and "reply" or "none")
+        end)
+    )");
+    ASSERT_TRUE(ran) << ran.error().message;
+    EXPECT_EQ(lua.Global("shape").As<std::string>().value_or(""),
+              "POST {\"amount\":\"100\"} " + std::to_string(DokyDataUtil::kMaxReplyBytes));
+    EXPECT_TRUE(lua.Global("started").As<bool>().value_or(false));
+    const auto count = [&] { return lua.Global("done").Length(); };
+    StepUntil([&] { return count() >= 2; });
+    for (int i = 0; i < 5; ++i) engine::Engine::Instance().Step(1.0 / 30);
+    ASSERT_EQ(count(), 2);
+    std::vector<std::string> seen;
+    lua.Global("done").ForEach([&](const engine::LuaRef&, const engine::LuaRef& v) {
+        seen.push_back(v.As<std::string>().value_or(""));
+    });
+    // The http order never leaves the client; the https one is accepted with its page.
+    EXPECT_EQ(seen, (std::vector<std::string>{"1 none", "0 https://pay.example.invalid/p/9"}));
+    EXPECT_EQ(peer.RequestCount(), 1u);
 }
 
 }  // namespace
