@@ -261,26 +261,9 @@ std::string setting_view::GetVersionDisplay(const std::string& version) {
 
 engine::Routine setting_view::ReadVersionFile() {
     ENGINE_SLOT_ROUTINE(setting_view, ReadVersionFile);
-    if (!mHttp) mHttp = std::make_unique<engine::HttpClient>();
-    auto reply = std::make_shared<std::optional<engine::HttpResult>>();
-    auto request = engine::HttpRequest::Get(ResUtil::versionFileReadPath());
-    request.maxBodyBytes = engine::VersionFile::kMaxTextSize;
-    mHttp->Send(std::move(request), [reply](engine::HttpResult result) { *reply = std::move(result); });
-    while (!*reply) {
-        co_await engine::NextFrame{};
-        mHttp->Poll();
-    }
-    const engine::HttpResult& result = **reply;
-    if (!result.Succeeded()) {
-        CustomDebug::LogError("本地版本文件错误或者不存在");
-        co_return;
-    }
-    auto parsed = engine::VersionFile::Parse(result.body);
-    if (!parsed) {
-        CustomDebug::LogError("本地版本文件错误或者不存在: " + parsed.error().message);
-        co_return;
-    }
-    if (versionTip_txt) versionTip_txt->SetText(GetVersionDisplay(parsed->mVersionNum));
+    auto version = std::make_shared<std::optional<std::string>>();
+    co_await login_view::ReadVersionNumber(mHttp, version);
+    if (*version && versionTip_txt) versionTip_txt->SetText(GetVersionDisplay(**version));
 }
 
 void setting_view::ShowLoginType() {

@@ -199,16 +199,17 @@ std::string login_view::GetVersionDisplay(const std::string& version) {
                                               BuiltinText(ResUtil::packVerFileReadPaht)});
 }
 
-engine::Routine login_view::ReadVersionFile() {
-    ENGINE_SLOT_ROUTINE(login_view, ReadVersionFile);
-    if (!mHttp) mHttp = std::make_unique<engine::HttpClient>();
+engine::Routine login_view::ReadVersionNumber(std::unique_ptr<engine::HttpClient>& http,
+                                              std::shared_ptr<std::optional<std::string>> version) {
+    ENGINE_SLOT_ROUTINE_STATIC(login_view, ReadVersionNumber, http, version);
+    if (!http) http = std::make_unique<engine::HttpClient>();
     auto reply = std::make_shared<std::optional<engine::HttpResult>>();
     auto request = engine::HttpRequest::Get(ResUtil::versionFileReadPath());
     request.maxBodyBytes = engine::VersionFile::kMaxTextSize;
-    mHttp->Send(std::move(request), [reply](engine::HttpResult result) { *reply = std::move(result); });
+    http->Send(std::move(request), [reply](engine::HttpResult result) { *reply = std::move(result); });
     while (!*reply) {
         co_await engine::NextFrame{};
-        mHttp->Poll();
+        http->Poll();
     }
     const engine::HttpResult& result = **reply;
     if (!result.Succeeded()) {
@@ -221,7 +222,14 @@ engine::Routine login_view::ReadVersionFile() {
         CustomDebug::LogError("本地版本文件错误或者不存在: " + parsed.error().message);
         co_return;
     }
-    if (version_txt) version_txt->SetText(GetVersionDisplay(parsed->mVersionNum));
+    *version = parsed->mVersionNum;
+}
+
+engine::Routine login_view::ReadVersionFile() {
+    ENGINE_SLOT_ROUTINE(login_view, ReadVersionFile);
+    auto version = std::make_shared<std::optional<std::string>>();
+    co_await ReadVersionNumber(mHttp, version);
+    if (*version && version_txt) version_txt->SetText(GetVersionDisplay(**version));
 }
 
 }  // namespace poke

@@ -62,6 +62,10 @@ public:
     static std::string GetVersionDisplay(const std::string& version);
     // Reads the local version file and shows it; resumed once a frame.
     engine::Routine ReadVersionFile();
+    // Reads the local version file's version into `version` (left empty, logged, when the file is missing
+    // or damaged); the screens that show the version await it. `http` is made on first use.
+    static engine::Routine ReadVersionNumber(std::unique_ptr<engine::HttpClient>& http,
+                                             std::shared_ptr<std::optional<std::string>> version);
 
     LangueType mCurLangue = LangueType::chn;
     engine::Color orgColor{1.f, 1.f, 1.f, 1.f};
