@@ -4,6 +4,9 @@
 
 #include "client/content/lua/XLuaMgr.h"
 #include "client/core/CustomDebug.h"
+#include "client/core/Localization.h"
+#include "client/core/CompositeFormat.h"
+#include "client/ui/NumberShow.h"
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/LobbyHosts.h"
 #include "client/table/TableSprites.h"
@@ -97,5 +100,12 @@ void StoreTables::StackRows(engine::GameObject* content, bool across, float spac
 }
 
 void StoreTables::SetSourceForTests(Source source) { TestSource() = std::move(source); }
+
+void StoreTables::ShowPurchaseAward(AwardBox::eRewardType type, int64_t amount) {
+    ENGINE_SLOT_STATIC(StoreTables, ShowPurchaseAward, type, amount);
+    const std::string number = NumberShow::GetShowNumber(amount, true, false);
+    const char* key = type == AwardBox::eRewardType::Gem ? "SETTINGS_INVITE_CODE_7" : "SETTINGS_INVITE_CODE_6";
+    GameLobby::ShowAward({type, CompositeFormat(Localization::GetStr(key), {number}), number});
+}
 
 }  // namespace poke

@@ -2,9 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "client/core/CustomDebug.h"
 #include "client/core/lua_table_interface.h"
+#include "client/lobby/GameLobby.h"
+#include "client/net/protocol/MsgCodec.h"
+#include "client/net/protocol/S2CMsgData.h"
 #include "engine/patch/PatchSlot.h"
 
 namespace engine {
@@ -64,6 +69,20 @@ public:
         float left = 0, right = 0, top = 0, bottom = 0;
     };
     static void StackRows(engine::GameObject* content, bool across, float spacing, Padding padding);
+
+    // A purchase answer's message; none, with the failure logged under `what`, when it does not read.
+    template <class Msg>
+    static std::optional<Msg> ReadAnswer(const S2CMsgData& data, const char* what) {
+        auto decoded = MsgCodec::Decode<Msg>(data.ms, data.ob.Span());
+        if (!decoded) {
+            CustomDebug::LogError(std::string("failed to read the ") + what + " answer: " + decoded.error().message);
+            return std::nullopt;
+        }
+        return std::move(decoded.value());
+    }
+    // The award pop-up of a purchase: gold ("SETTINGS_INVITE_CODE_6") or gems ("SETTINGS_INVITE_CODE_7") with
+    // the amount written out.
+    static void ShowPurchaseAward(AwardBox::eRewardType type, int64_t amount);
 
     // Tables in place of the configuration's (none: the configuration again).
     static void SetSourceForTests(Source source);

@@ -46,8 +46,6 @@ constexpr const char* kPurchaseFailed = "Purchase Failed";
 constexpr float kRowSpacing = 12.f;
 constexpr StoreTables::Padding kRowPadding{8.f, 8.f, 6.f, 6.f};
 
-std::string Number(int64_t n) { return NumberShow::GetShowNumber(n, true, false); }
-
 // A drag that starts on a row scrolls the list the row sits in.
 void PassDragsTo(engine::GameObject* row, engine::GameObject* scroll) {
     auto* rect = scroll ? scroll->GetComponent<engine::ScrollRect>() : nullptr;
@@ -79,11 +77,6 @@ void PlainClick(engine::GameObject* node, void (innerStore_view::*click)()) {
     EventListener::OnClick(node, [click] {
         if (innerStore_view* view = innerStore_view::Live()) (view->*click)();
     });
-}
-
-void Award(AwardBox::eRewardType type, const char* key, int64_t amount) {
-    const std::string number = Number(amount);
-    GameLobby::ShowAward({type, CompositeFormat(Localization::GetStr(key), {number}), number});
 }
 
 template <class Row>
@@ -434,48 +427,39 @@ void innerStore_view::RefreshStoreDetailInfo(const StorePrices& prices) {
 void innerStore_view::ResponsePurchaseGoldState(const S2CMsgData& data) {
     ENGINE_SLOT(innerStore_view, ResponsePurchaseGoldState, data);
     if (!gameObject()) return;
-    auto decoded = MsgCodec::Decode<role::RetShopBuyGold>(data.ms, data.ob.Span());
-    if (!decoded) {
-        CustomDebug::LogError("failed to read the gold purchase answer: " + decoded.error().message);
-        return;
-    }
-    if (!decoded->success()) {
+    const auto answer = StoreTables::ReadAnswer<role::RetShopBuyGold>(data, "gold purchase");
+    if (!answer) return;
+    if (!answer->success()) {
         TipsMessage::Open(kPurchaseFailed, kToastSeconds);
         return;
     }
-    Award(AwardBox::eRewardType::Gold, "SETTINGS_INVITE_CODE_6", decoded->retbuygood());
+    StoreTables::ShowPurchaseAward(AwardBox::eRewardType::Gold, answer->retbuygood());
     Hide();
 }
 
 void innerStore_view::ResponsePurchaseGemState(const S2CMsgData& data) {
     ENGINE_SLOT(innerStore_view, ResponsePurchaseGemState, data);
     if (!gameObject()) return;
-    auto decoded = MsgCodec::Decode<role::RetShopBuyGem>(data.ms, data.ob.Span());
-    if (!decoded) {
-        CustomDebug::LogError("failed to read the gem purchase answer: " + decoded.error().message);
-        return;
-    }
-    if (!decoded->success()) {
+    const auto answer = StoreTables::ReadAnswer<role::RetShopBuyGem>(data, "gem purchase");
+    if (!answer) return;
+    if (!answer->success()) {
         TipsMessage::Open(kPurchaseFailed, kToastSeconds);
         return;
     }
-    Award(AwardBox::eRewardType::Gem, "SETTINGS_INVITE_CODE_7", decoded->retbuygem());
+    StoreTables::ShowPurchaseAward(AwardBox::eRewardType::Gem, answer->retbuygem());
     Hide();
 }
 
 void innerStore_view::ResponsePurchaseGemToGoldState(const S2CMsgData& data) {
     ENGINE_SLOT(innerStore_view, ResponsePurchaseGemToGoldState, data);
     if (!gameObject()) return;
-    auto decoded = MsgCodec::Decode<role::ExchangeRet>(data.ms, data.ob.Span());
-    if (!decoded) {
-        CustomDebug::LogError("failed to read the exchange answer: " + decoded.error().message);
-        return;
-    }
-    if (decoded->gold() < 1) {
+    const auto answer = StoreTables::ReadAnswer<role::ExchangeRet>(data, "exchange");
+    if (!answer) return;
+    if (answer->gold() < 1) {
         if (gemNotEnoughNode_tr) gemNotEnoughNode_tr->SetActive(true);
         return;
     }
-    Award(AwardBox::eRewardType::Gold, "SETTINGS_INVITE_CODE_6", decoded->gold());
+    StoreTables::ShowPurchaseAward(AwardBox::eRewardType::Gold, answer->gold());
     Hide();
 }
 

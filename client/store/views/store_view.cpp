@@ -367,9 +367,7 @@ void store_view::RefreshStoreDetailInfo(const StorePrices& storeInfos) {
 
 void store_view::PurchaseGoldCallBack(int64_t amount) {
     ENGINE_SLOT(store_view, PurchaseGoldCallBack, amount);
-    const std::string number = Number(amount);
-    GameLobby::ShowAward({AwardBox::eRewardType::Gold,
-                          CompositeFormat(Localization::GetStr("SETTINGS_INVITE_CODE_6"), {number}), number});
+    StoreTables::ShowPurchaseAward(AwardBox::eRewardType::Gold, amount);
     if (!isFirstPurchase) return;
     isFirstPurchase = false;
     const auto table = StoreTables::Gold();
@@ -385,19 +383,14 @@ void store_view::PurchaseGoldCallBack(int64_t amount) {
 
 void store_view::PurchaseGemCallBack(int64_t amount) {
     ENGINE_SLOT(store_view, PurchaseGemCallBack, amount);
-    const std::string number = Number(amount);
-    GameLobby::ShowAward({AwardBox::eRewardType::Gem,
-                          CompositeFormat(Localization::GetStr("SETTINGS_INVITE_CODE_7"), {number}), number});
+    StoreTables::ShowPurchaseAward(AwardBox::eRewardType::Gem, amount);
 }
 
 void store_view::ResponsePurchaseGemToGoldState(const S2CMsgData& data) {
     ENGINE_SLOT(store_view, ResponsePurchaseGemToGoldState, data);
-    auto decoded = MsgCodec::Decode<role::ExchangeRet>(data.ms, data.ob.Span());
-    if (!decoded) {
-        CustomDebug::LogError("failed to read the exchange answer: " + decoded.error().message);
-        return;
-    }
-    if (decoded->gold() < 1) {
+    const auto answer = StoreTables::ReadAnswer<role::ExchangeRet>(data, "exchange");
+    if (!answer) return;
+    if (answer->gold() < 1) {
         engine::Handle<store_view> self(this);
         UIManager::Instance().OpenMessageBox(
             Localization::GetStr("TIPS_LACK_GEM_1"), Localization::GetStr("TIPS_LACK_GEM_2"),
@@ -407,9 +400,7 @@ void store_view::ResponsePurchaseGemToGoldState(const S2CMsgData& data) {
             Localization::GetStr("BUY_L_05"), nullptr, "", nullptr);
         return;
     }
-    const std::string number = Number(decoded->gold());
-    GameLobby::ShowAward({AwardBox::eRewardType::Gold,
-                          CompositeFormat(Localization::GetStr("SETTINGS_INVITE_CODE_6"), {number}), number});
+    StoreTables::ShowPurchaseAward(AwardBox::eRewardType::Gold, answer->gold());
 }
 
 void store_view::ResetBuyGoldsItemListPos_Show() {
