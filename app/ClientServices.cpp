@@ -74,6 +74,7 @@
 #include "client/store/views/StoreViews.h"
 #include "client/settings/SettingsViews.h"
 #include "client/social/views/SocialViews.h"
+#include "client/activity/ActivityViews.h"
 #include "client/store/views/buyemoji_view.h"
 #include "client/store/views/innerPrivatePurchase_view.h"
 #include "client/store/views/innerStore_view.h"
@@ -559,6 +560,7 @@ void InstallHooks() {
     RegisterStoreViews();
     RegisterSettingsViews();
     RegisterSocialViews();
+    RegisterActivityViews();
     RegisterSettleViews();
     PlayInfo_view::Register();
     RegisterGameChatViews();

@@ -51,6 +51,7 @@ LAYERS = [
     ("client/redblack", "15 redblack: the red/black betting table, above the login layer that holds its signal icon"),
     ("client/redblack/localserver", "16 red/black demo server: its in-process connection and timeline; above the table whose messages it speaks"),
     ("client/settings", "21 settings: the settings store and the settings view; above the login layer the view logs out and in through, below the start-up that reads the store"),
+    ("client/activity", "20 activities: the lucky spins, seasons' rank-up, tournament, sign-in, adverts, award pop-up, bankruptcy help, offer, activity list, level-up, group reward, winning goals; above the login layer the offer and the list call"),
     ("client/glue", "glue above every subsystem it serves, so listed after them (the Lua toolbox)"),
     ("app", "the executable: start-up wiring, installs the hosts of the lower layers"),
 ]
