@@ -68,7 +68,7 @@ void ShowFriendsSample() {
     const Row rows[] = {{"20311", "Arjun Mehta", 3, 48250000, 2400, 0, false},
                         {"20577", "Kavya Iyer", 1, 9860000, 1450, 0, true},
                         {"", "", 0, 0, 0, 0, false},  // the player's own place in the ranking
-                        {"20902", "Rohan Das", 4, 925400, 610, -1, false},
+                        {"20902", "Rohan Das", 1, 925400, 610, -1, false},
                         {"21034", "Sneha Kapoor", 2, 310000, 240, 1, true},
                         {"21266", "Vikram Singh", 3, 48000, 60, -1, false}};
     role::RetFriendRanking ranking;
@@ -102,7 +102,7 @@ void ShowFriendsRankSample() {
     for (int i = 0; i < 25; ++i) {
         role::TopList* entry = top.add_data();
         entry->set_role(std::to_string(30000 + i));
-        Head(entry->mutable_headinfo(), std::string(names[i]) + " " + static_cast<char>('A' + i % 26) + ".", i % 4 + 1);
+        Head(entry->mutable_headinfo(), std::string(names[i]) + " " + static_cast<char>('A' + i % 26) + ".", i % 3 + 1);
         entry->set_exp(5000 - i * 170);
         entry->set_gold(gold);
         gold = gold * 4 / 5 + 1234;

@@ -168,9 +168,11 @@ void friends_view::Register(bool on) {
     };
     if (on) {
         NetMgr& net = NetMgr::Instance();
-        for (const auto& [id, handler] : replies)
-            net.RegistHandle(id, NetHandler(this, kHandler, [this, handler](S2CMsgData d) { (this->*handler)(d); }),
-                             true);
+        for (const auto& reply : replies) {
+            auto handler = reply.second;
+            net.RegistHandle(reply.first,
+                             NetHandler(this, kHandler, [this, handler](S2CMsgData d) { (this->*handler)(d); }), true);
+        }
         RegisterBlackListResult();
         for (eMsg ms : kBus) MsgMgr::Instance().Regist(ms, this);
         // A profile opened over the window takes the unblock result while it
@@ -184,7 +186,7 @@ void friends_view::Register(bool on) {
     }
     if (!NetMgr::isRelaseIns()) {
         NetMgr& net = NetMgr::Instance();
-        for (const auto& [id, handler] : replies) net.UnRegistHandle(id, NetHandleKey{this, kHandler});
+        for (const auto& reply : replies) net.UnRegistHandle(reply.first, NetHandleKey{this, kHandler});
         net.UnRegistHandle(eMsgId::CMD_S2C_ROLE_BLACKLIST_RESULT, NetHandleKey{this, kBlackListHandler});
     }
     if (MsgMgr::HasInstance())
