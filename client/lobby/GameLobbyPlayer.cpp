@@ -18,6 +18,7 @@
 #include "engine/patch/PatchSlot.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Utf8.h"
 
 namespace poke {
 
@@ -196,12 +197,9 @@ std::string GameLobby::ShowpPlayerName(const std::string& orgName, bool single) 
     for (char c : orgName)
         if (c != '\n') name.push_back(c);
     if (!single) return name;
-    // Counted in characters, so a cut never splits one.
-    std::vector<size_t> starts;
-    for (size_t i = 0; i < name.size(); ++i)
-        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80) starts.push_back(i);
-    if (starts.size() < 12) return name;
-    return name.substr(0, starts[10]) + "...";
+    // Counted in UTF-16 units as the phone's text did; a cut never splits a character.
+    if (engine::Utf8::Utf16Length(name) <= 11) return name;
+    return engine::Utf8::TruncateUtf16(name, 10) + "...";
 }
 
 int32_t GameLobby::ServerTime() const {

@@ -79,6 +79,8 @@ void PaintStoreSprites(std::vector<PaintedSprite>& out);
 // The settings screen's row strip, account buttons, switches and check mark,
 // appended to `out`.
 void PaintSettingsSprites(std::vector<PaintedSprite>& out);
+// The friends window's request card, countdown pill and rank badge, appended to `out`.
+void PaintFriendsSprites(std::vector<PaintedSprite>& out);
 
 // Every sprite the client's views and code name today.
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts);

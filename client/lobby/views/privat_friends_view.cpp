@@ -222,8 +222,8 @@ role::PrivateGameInvite privat_friends_view::GetAKeyInformation(
     invite.set_game_id(table.gameId);
     if (table.detail) *invite.mutable_game_detail() = *table.detail;
     for (const auto& row : rows)
-        if (const friendItem* item = row.Get(); item && item->mData.isonline() == 0)
-            invite.add_friend_role_id(item->mData.role());
+        if (const friendItem* item = row.Get(); item && item->mCurFriendData.isonline() == 0)
+            invite.add_friend_role_id(item->mCurFriendData.role());
     return invite;
 }
 
@@ -244,7 +244,7 @@ void privat_friends_view::UpdateDataWhenFriendOnlineAndOutLine(const role::RetFr
     ENGINE_SLOT(privat_friends_view, UpdateDataWhenFriendOnlineAndOutLine, state);
     for (const auto& row : friendsItemList) {
         friendItem* item = row.Get();
-        if (!item || item->mData.role() != state.role()) continue;
+        if (!item || item->mCurFriendData.role() != state.role()) continue;
         item->UpdateOnlineAndOutline(state.success());
         item->RefPrivate(state.success());
         return;
@@ -256,7 +256,7 @@ void privat_friends_view::UpdateDataWhenDeleteFriend(const std::string& roleId) 
     CustomDebug::LogError("从好友列表中删除：" + roleId);
     auto found = std::find_if(
         friendsItemList.begin(), friendsItemList.end(),
-        [&](const engine::Handle<friendItem>& r) { return r.Get() && r.Get()->mData.role() == roleId; });
+        [&](const engine::Handle<friendItem>& r) { return r.Get() && r.Get()->mCurFriendData.role() == roleId; });
     if (found == friendsItemList.end()) {
         CustomDebug::LogError("好友列表中不存在该好友");
     } else {

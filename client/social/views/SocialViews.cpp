@@ -3,6 +3,7 @@
 #include "client/ui/UIManager.h"
 #include "engine/patch/PatchSlot.h"
 // friends includes
+#include "client/social/views/friends_view.h"
 // end friends includes
 // chat includes
 // end chat includes
@@ -14,6 +15,7 @@ namespace poke {
 void RegisterSocialViews() {
     ENGINE_SLOT_STATIC(poke, RegisterSocialViews);
     // friends
+    UIManager::RegisterView<friends_view>(friends_view::kName);
     // end friends
     // chat
     // end chat

@@ -56,7 +56,7 @@ struct InviteList : test::PrivateTableViewsScene {
     }
     privat_friends_view* OpenList() { return Open<privat_friends_view>(privat_friends_view::kName); }
     static bool InviteShown(const engine::Handle<friendItem>& row) {
-        return row.Get() && row.Get()->btnInvite_tr && row.Get()->btnInvite_tr->activeSelf();
+        return row.Get() && row.Get()->btnInvite && row.Get()->btnInvite->activeSelf();
     }
     static void Reply(const std::vector<std::string>& ids) {
         role::PrivateGamePlayerResp resp;
@@ -94,7 +94,7 @@ TEST_F(InviteList, ProposedPlayersLeaveOutFriendsCountAsOnlineAndASecondReplyAdd
     Reply({"p1", "f", "p2"});
     Reply({"p1"});
     std::vector<std::string> ids;
-    for (const auto& row : view->PlayerItemList) ids.push_back(row.Get()->mData.role());
+    for (const auto& row : view->PlayerItemList) ids.push_back(row.Get()->mCurFriendData.role());
     EXPECT_EQ(ids, (std::vector<std::string>{"p1", "p2", "p1"}));
     EXPECT_TRUE(InviteShown(view->PlayerItemList[0]));
     // Invite all on the Players tab: the proposed players only.
