@@ -3,6 +3,7 @@
 #include "app/RedBlackScenes.h"
 #include "app/StoreScenes.h"
 #include "client/settings/SettingsViews.h"
+#include "client/social/views/FriendsSamples.h"
 #include "client/store/views/EmojiShopSamples.h"
 #include "client/store/views/StoreSceneSamples.h"
 #include "app/SampleLinks.h"
@@ -2902,6 +2903,11 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"innerroomtime", [] { ShowTable13(); EmojiShopSamples::ShowRoomTimeOffers(); }},
         // The settings screen of a guest.
         {"settings", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowSettingsSample(); }},
+        // The friends window on its friends tab (the own row, online and offline, gifts sent and not) and on the
+        // top 25; the friend-request pop-up over the main lobby.
+        {"friends", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowFriendsSample(); }},
+        {"friends-rank", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowFriendsRankSample(); }},
+        {"friendrequest", [] { ShowMainLobby(); ShowFriendRequestSample(); }},
         // The wallet in portrait: the balance with its two parts, the prompt to fill in the KYC details first,
         // add cash with 2000 chosen.
         {"wallet", [] { StoreScenes::Show(StoreSample::Wallet); }},
