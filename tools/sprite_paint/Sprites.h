@@ -80,6 +80,9 @@ void PaintStoreSprites(std::vector<PaintedSprite>& out);
 // appended to `out`.
 void PaintSettingsSprites(std::vector<PaintedSprite>& out);
 
+// The season tab's rank cards, stars, box and opened mark, appended to `out`.
+void PaintSeasonSprites(std::vector<PaintedSprite>& out);
+
 // Every sprite the client's views and code name today.
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts);
 
