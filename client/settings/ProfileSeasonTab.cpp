@@ -22,7 +22,11 @@
 #include "client/ui/effects/UIRenderUtil.h"
 #include "client/ui/widgets/ButtonWarp.h"
 #include "client/ui/widgets/EventListener.h"
+#include "client/ui/SystemConstData.h"
+#include "client/ui/UIManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
+#include "engine/ui/Canvas.h"
 #include "engine/template/Template.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -452,4 +456,82 @@ bool ProfileSeasonTab::HandleMsg(int32_t sender, eMsg ms, const std::any& extra)
     return false;
 }
 
+namespace {
+
+// Keeps the sample's tab as long as its root lives.
+class SeasonTabSampleHolder : public engine::Component {
+public:
+    std::unique_ptr<ProfileSeasonTab> tab;
+    void OnDestroy() override {
+        ENGINE_SLOT_OVERRIDE(SeasonTabSampleHolder, engine::Component, OnDestroy);
+        if (tab) tab->Release();
+        tab.reset();
+    }
+};
+
+template <class Msg>
+void Reply(eMsgId id, const Msg& msg) {
+    auto bytes = std::make_shared<std::string>(msg.SerializePartialAsString());
+    S2CMsgData data;
+    data.ms = id;
+    data.ob = BodyBytes(std::shared_ptr<const uint8_t>(bytes, reinterpret_cast<const uint8_t*>(bytes->data())),
+                        bytes->size());
+    NetMgr::Instance().HandleMsg(data);
+}
+
+}  // namespace
+
+void ShowProfileSeasonSample() {
+    ENGINE_SLOT_STATIC(poke, ShowProfileSeasonSample);
+    common::PlayerInfo* player = GameLobby::HasInstance() ? GameLobby::Instance().Player() : nullptr;
+    if (!player) {
+        CustomDebug::LogError("failed to show the season tab: no role login");
+        return;
+    }
+    common::SeasonInfo* own = player->mutable_annexs()->mutable_seanson();
+    own->set_seasonlev(7);
+    own->set_score(1020);
+    own->set_seasonid(3);
+    own->set_timedescript("01.03 - 31.03");
+    GameLobby::Instance().mRedPointFreshs[eRedPointEnum::eSeasonRewards] = true;
+
+    UIManager& ui = UIManager::Instance();
+    engine::GameObject* root = engine::Template::Instantiate("Assets/client_res/prefab/ui/roleinfo_season_tab.prefab", ui.UiParent());
+    if (!root) {
+        CustomDebug::LogError("failed to show the season tab: no template roleinfo_season_tab");
+        return;
+    }
+    if (auto* canvas = root->GetComponent<engine::Canvas>()) {
+        canvas->worldCamera = engine::Handle<engine::Camera>(ui.UiCamera());
+        canvas->sortingOrder = 500;
+    }
+    engine::Layers::SetLayerRecursively(root, SystemConstData::UILayer());
+    auto* holder = root->AddComponent<SeasonTabSampleHolder>();
+    holder->tab = std::make_unique<ProfileSeasonTab>(root, player->roleid(), true);
+    holder->tab->Select();
+
+    role::SeasonRankDataS2C top;
+    top.set_myrank(4);
+    const struct {
+        const char* name;
+        int icon, level;
+    } rows[] = {{"Vikram", 1, 19}, {"Meera", 3, 17}, {"Arjun", 2, 16}, {"Priya", 4, 14}, {"Rahul", 2, 12}, {"Kavya", 1, 9}};
+    int place = 0;
+    for (const auto& r : rows) {
+        common::SeasonRankItemData* entry = top.add_allranklist();
+        entry->set_rankindex(++place);
+        entry->set_seasonlev(r.level);
+        entry->mutable_headinfo()->set_name(r.name);
+        entry->mutable_headinfo()->set_icon(r.icon);
+        entry->mutable_headinfo()->set_avator("");
+    }
+    Reply(eMsgId::CMD_S2C_ROLE_PULL_SEASON_TOP_RANK, top);
+    role::GetSeasonData data;
+    data.set_role(player->roleid());
+    // Boxes: opened, earned, earned, out of reach.
+    data.mutable_seasonreward()->set_boxreward(2 | (1 << 3) | (1 << 6));
+    Reply(eMsgId::CMD_S2C_ROLE_GET_SEASON_DATA, data);
+}
+
 }  // namespace poke
+
