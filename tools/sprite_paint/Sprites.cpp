@@ -960,6 +960,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     PaintStoreSprites(out);
     PaintSettingsSprites(out);
     PaintFriendsSprites(out);
+    PaintSeasonSprites(out);
     return out;
 }
 

@@ -82,6 +82,9 @@ void PaintSettingsSprites(std::vector<PaintedSprite>& out);
 // The friends window's request card, countdown pill and rank badge, appended to `out`.
 void PaintFriendsSprites(std::vector<PaintedSprite>& out);
 
+// The season tab's rank cards, stars, box and opened mark, appended to `out`.
+void PaintSeasonSprites(std::vector<PaintedSprite>& out);
+
 // Every sprite the client's views and code name today.
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts);
 

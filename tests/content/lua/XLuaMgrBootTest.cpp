@@ -107,7 +107,7 @@ TEST_F(XLuaMgrBootTest, TypedReadsOfTheBuiltinRows) {
         {"online_reward times", m.online_reward()->GetInt(1, "times"), 300},
         {"exchange_gold row 1 gems", m.exchange_gold()->GetInt(1, "expend_gem"), 10},
         {"special_offer acquisition", m.special_offer()->GetInt(1, "actual_acquisition"), 150000},
-        {"season star", m.season()->GetInt(5, "star"), 5},
+        {"season star", m.season()->GetInt(4, "star"), 5},
         {"prix reward", m.prix()->GetInt(1, "reward_1"), 50000},
         {"details_gold show_type", m.details_gold()->GetInt(2, "show_type"), 1},
         {"details_gems show_type", m.details_gems()->GetInt(11, "show_type"), 1},
