@@ -2,6 +2,7 @@
 #include "app/TutorialWalk.h"
 #include "app/RedBlackScenes.h"
 #include "app/StoreScenes.h"
+#include "client/settings/ProfileSeasonTab.h"
 #include "client/settings/SettingsViews.h"
 #include "client/social/views/FriendsSamples.h"
 #include "client/store/views/EmojiShopSamples.h"
@@ -2908,6 +2909,8 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"friends", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowFriendsSample(); }},
         {"friends-rank", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowFriendsRankSample(); }},
         {"friendrequest", [] { ShowMainLobby(); ShowFriendRequestSample(); }},
+        // The own profile's season tab: badge, stars, the bar, boxes in their three states and the top list.
+        {"profile-season", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowProfileSeasonSample(); }},
         // The wallet in portrait: the balance with its two parts, the prompt to fill in the KYC details first,
         // add cash with 2000 chosen.
         {"wallet", [] { StoreScenes::Show(StoreSample::Wallet); }},

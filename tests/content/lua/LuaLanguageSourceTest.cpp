@@ -96,6 +96,16 @@ TEST_F(LuaLanguageSourceTest, EveryKeyTheCodeAndTemplatesNameHasAProperText) {
                                            "HIGH_CARD",           "ONE_PAIRS",              "TWO_PAIRS",
                                            "THREE_KIND",          "FULL_HOUSE",             "FOUR_KIND",
                                            "STRAIGHT_FLUSH",      "ROYAL_FLUSH"};
+    // Every row of the constants table is read by its name, never shown.
+    std::set<std::string> constants;
+    {
+        std::ifstream in("assets/client_res/lua_table/single_value/single_value.txt");
+        ASSERT_TRUE(in) << "the constants table is missing";
+        const std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::regex row(R"re(\n\s*([A-Z][A-Z0-9_]*)\s*=\s*\{)re");
+        for (std::sregex_iterator it(table.begin(), table.end(), row), end; it != end; ++it) constants.insert((*it)[1]);
+        ASSERT_TRUE(constants.count("NUM_SEND_GOLD")) << "the constants table reads no rows";
+    }
     for (const auto& entry : fs::recursive_directory_iterator("client")) {
         const std::string ext = entry.path().extension().string();
         if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
@@ -103,7 +113,7 @@ TEST_F(LuaLanguageSourceTest, EveryKeyTheCodeAndTemplatesNameHasAProperText) {
         const std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         for (std::sregex_iterator it(code.begin(), code.end(), literal), end; it != end; ++it) {
             const std::string key = (*it)[1];
-            if (key.rfind("CMD_", 0) == 0 || notKeys.count(key)) continue;  // message names
+            if (key.rfind("CMD_", 0) == 0 || notKeys.count(key) || constants.count(key)) continue;  // message names
             keys.insert(key);
         }
         for (std::sregex_iterator it(code.begin(), code.end(), lookup), end; it != end; ++it) keys.insert((*it)[1]);
