@@ -62,8 +62,6 @@ PaintedSprite StarLit(std::string path, int side) {
             VerticalGradient(Rgba::Hex(0xfff3a0), Rgba::Hex(0xf0a000), 0.f, f));
     c.Paint([=](float x, float y) { return std::abs(Star(x, y, m, m, m - 3.f, m * 0.4f) + 1.f) - 0.8f; },
             Rgba::Hex(0x9a5800));
-    c.Paint([=](float x, float y) { return CircleDistance(x, y, m - f * 0.12f, m - f * 0.14f, f * 0.06f); },
-            Rgba::Hex(0xffffff, 0.6f));
     return {std::move(path), c.ToImage(), std::nullopt};
 }
 
