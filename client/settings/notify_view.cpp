@@ -33,10 +33,12 @@ constexpr int kStallMs = 20000;
 }  // namespace
 
 void to_json(nlohmann::ordered_json& j, const ServerMaintain& r) {
+    ENGINE_SLOT_STATIC_OVERLOAD(poke, to_json, "(ordered_json,ServerMaintain)", j, r);
     j = nlohmann::ordered_json{{"hash", r.hash}, {"content", r.content}};
 }
 
 void from_json(const nlohmann::ordered_json& j, ServerMaintain& r) {
+    ENGINE_SLOT_STATIC_OVERLOAD(poke, from_json, "(ordered_json,ServerMaintain)", j, r);
     TakeCacheField(j, "hash", r.hash);
     TakeCacheField(j, "content", r.content);
 }
