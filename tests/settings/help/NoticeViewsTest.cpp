@@ -47,14 +47,14 @@ struct MaintenanceNotice : test::HelpScene {
         return Localization::GetStr(notify_view::kHeading) + "\n" + content;
     }
     notify_view* OpenNotice() { return Open<notify_view>(notify_view::kName); }
-    // Frames until the view's download ended (its request answered or failed) or a bound passed.
-    void Settle(notify_view* view, size_t requests) {
+    // Frames until the view's download ended: its text shown, or its failure logged.
+    static void Settle(notify_view* view, const test::LogCapture& log) {
         engine::Handle<notify_view> held(view);
-        test::StepUntil([&] { return peer.RequestCount() >= requests; });
-        // A few frames more for the answer to come back through the client.
         const std::string before = Text(view->Content_txt);
-        test::StepUntil([&] { return !held || Text(held->Content_txt) != before; }, std::chrono::milliseconds(300));
-        for (int i = 0; i < 5; ++i) Frame();
+        EXPECT_TRUE(test::StepUntil([&] {
+            return !held || Text(held->Content_txt) != before || log.Has("failed to fetch the maintenance notice") ||
+                   log.Has("failed to read the maintenance notice");
+        }));
     }
 };
 
@@ -104,16 +104,14 @@ TEST_F(MaintenanceNotice, AnotherAnnouncementIsFetchedShownAndCachedUnderTheNewR
         const size_t before = peer.RequestCount();
         if (c.answer) peer.On("GET", kPublished, *c.answer);
         else peer.Stop();
+        test::LogCapture log;
         notify_view* view = OpenNotice();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(Text(view->Content_txt), Shown("")) << "the heading alone until the answer";
+        Settle(view, log);
         if (c.answer) {
-            Settle(view, before + 1);
             ASSERT_EQ(peer.RequestCount(), before + 1);
             EXPECT_EQ(peer.Requests().back().path, kPublished);
-        } else {
-            test::LogCapture log;
-            test::StepUntil([&] { return log.Has("failed to fetch the maintenance notice"); });
         }
         EXPECT_EQ(Text(view->Content_txt), Shown(c.shown));
         EXPECT_FALSE(view->Content_txt->supportRichText()) << "published text is shown as written";
