@@ -19,6 +19,7 @@
 #include "client/table/TableSprites.h"
 #include "client/table/game_view.h"
 #include "client/table/gamechat_view_v1.h"
+#include "client/ui/HelpPageEntry.h"
 #include "client/ui/NumberShow.h"
 #include "client/ui/SingleAnimation.h"
 #include "client/ui/TipsMessage.h"
@@ -431,8 +432,8 @@ void Gin13BtnsListener::GroupBtnClick(engine::PointerEventData& ev, engine::Game
 
 void Gin13BtnsListener::HelpBtnClick(engine::PointerEventData& ev, engine::GameObject* ob) {
     ENGINE_SLOT(Gin13BtnsListener, HelpBtnClick, ev, ob);
-    // The rules page at its first tab.
-    Open("help_view", {std::any(0), std::any(0)});
+    // The 13-card rules alone, the other pages' tabs hidden.
+    HelpPageEntry::OpenAssignedPage(0, 0);
 }
 
 void Gin13BtnsListener::StartBtnClick(engine::PointerEventData& ev, engine::GameObject* ob) {

@@ -25,6 +25,7 @@
 #include "client/table/InnerStoreReach.h"
 #include "client/table/chat_warm_view.h"
 #include "client/table/gamechat_view_v1.h"
+#include "client/ui/HelpPageEntry.h"
 #include "client/ui/UIManager.h"
 #include "client/ui/widgets/ButtonWarp.h"
 #include "client/ui/widgets/EventListener.h"
@@ -251,7 +252,8 @@ void MalayRyBtnListenerSystem::OnClickChat() {
 
 void MalayRyBtnListenerSystem::OnClickHelp() {
     ENGINE_SLOT(MalayRyBtnListenerSystem, OnClickHelp);
-     Open("help_view", {std::any(kHelpPage), std::any(kHelpRulesEntry)}); }
+    HelpPageEntry::OpenAssignedPage(kHelpPage, kHelpRulesEntry);
+}
 
 void MalayRyBtnListenerSystem::OnClickStore() {
     ENGINE_SLOT(MalayRyBtnListenerSystem, OnClickStore);

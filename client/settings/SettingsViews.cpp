@@ -8,6 +8,10 @@
 // season includes
 // end season includes
 // help includes
+#include "client/settings/feedback_view.h"
+#include "client/settings/help_view.h"
+#include "client/settings/lobby_notice_view.h"
+#include "client/settings/notify_view.h"
 // end help includes
 #include "engine/patch/PatchSlot.h"
 
@@ -21,6 +25,10 @@ void RegisterSettingsViews() {
     // season
     // end season
     // help
+    UIManager::RegisterView<help_view>(help_view::kName);
+    UIManager::RegisterView<feedback_view>(feedback_view::kName);
+    UIManager::RegisterView<notify_view>(notify_view::kName);
+    UIManager::RegisterView<lobby_notice_view>(lobby_notice_view::kName);
     // end help
 }
 

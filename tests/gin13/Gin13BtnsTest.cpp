@@ -11,6 +11,7 @@
 #include "client/gin13/Pool13Center.h"
 #include "client/table/CardOperator.h"
 #include "client/table/CardOperatorManager.h"
+#include "client/ui/HelpPageEntry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
@@ -444,6 +445,9 @@ TEST_F(Gin13Buttons, DeclareRecordHelpAndInviteButtonsAskTheirServerOrView) {
     Buttons()->HelpBtnClick(ev, nullptr);
     Buttons()->InviteBtnClick(ev, nullptr);
     EXPECT_EQ(Opened("help_view"), 1);
+    EXPECT_EQ(HelpPageEntry::noMaskPageIndex, 0) << "the 13-card rules alone";
+    EXPECT_EQ(HelpPageEntry::rulesIndex, 0);
+    HelpPageEntry::Reset();
     EXPECT_EQ(Opened("privat_friends_view"), 1);
 }
 

@@ -961,6 +961,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     PaintSettingsSprites(out);
     PaintFriendsSprites(out);
     PaintSeasonSprites(out);
+    PaintHelpSprites(out);
     return out;
 }
 
