@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ContentSetup.h"
+#include "client/ui/HelpPageEntry.h"
 #include "client/cards/GinPokeData.h"
 #include "app/TableHeadPictures.h"
 #include "app/ReplaySound.h"
@@ -384,10 +385,7 @@ void InstallAppHosts() {
     r500.vibrate = [] {
         if (SystemSetting::Instance().Vibration()) engine::DeviceBridge::Vibrate();
     };
-    r500.openHelpPage = [](int32_t page, int32_t tab) {
-        if (auto opened = UIManager::Instance().OpenView("help_view", false, {std::any(page), std::any(tab)}); !opened)
-            CustomDebug::LogWarning("failed to open help_view: " + opened.error().message);
-    };
+    r500.openHelpPage = &HelpPageEntry::OpenAssignedPage;
     r500.headImage = [](engine::GameObject* node) -> IHeadImage* { return ToolboxHeadImage::For(node); };
     r500.wifi = [](std::function<engine::GameObject*()> parent, float x, float y) -> std::unique_ptr<IMsg> {
         return std::make_unique<WifiSystem>(std::move(parent), x, y);

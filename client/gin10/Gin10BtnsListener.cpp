@@ -1,3 +1,4 @@
+#include "client/ui/HelpPageEntry.h"
 #include "client/gin10/Gin10BtnsListener.h"
 
 #include <algorithm>
@@ -285,7 +286,7 @@ void Gin10BtnsListener::GroupBtnClick(engine::PointerEventData& ev, engine::Game
 void Gin10BtnsListener::HelpBtnClick(engine::PointerEventData& ev, engine::GameObject* ob) {
     ENGINE_SLOT(Gin10BtnsListener, HelpBtnClick, ev, ob);
     // The rules page on the gin tab.
-    Open("help_view", {std::any(kRulesPage), std::any(kRulesTab)});
+    HelpPageEntry::OpenAssignedPage(kRulesPage, kRulesTab);
 }
 
 void Gin10BtnsListener::StartBtnClick(engine::PointerEventData& ev, engine::GameObject* ob) {

@@ -1,3 +1,4 @@
+#include "client/ui/HelpPageEntry.h"
 #include "client/redblack/RedBlackFightBtnListenerSystem.h"
 
 #include <string>
@@ -157,8 +158,7 @@ void RedBlackFightBtnListenerSystem::GameCloseOnClick() {
 
 void RedBlackFightBtnListenerSystem::OpenAssignedPage(int32_t page, int32_t rules) {
     ENGINE_SLOT_STATIC(RedBlackFightBtnListenerSystem, OpenAssignedPage, page, rules);
-    auto opened = UIManager::Instance().OpenView(kHelpView, false, {std::any(page), std::any(rules)});
-    if (!opened) CustomDebug::LogError("failed to open " + std::string(kHelpView) + ": " + opened.error().message);
+    HelpPageEntry::OpenAssignedPage(page, rules);
 }
 
 bool RedBlackFightBtnListenerSystem::HasCommonBtn() const {

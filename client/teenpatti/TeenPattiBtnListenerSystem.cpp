@@ -1,3 +1,4 @@
+#include "client/ui/HelpPageEntry.h"
 #include "client/teenpatti/TeenPattiBtnListenerSystem.h"
 
 #include <charconv>
@@ -288,7 +289,7 @@ void TeenPattiBtnListenerSystem::OnClickChat(engine::PointerEventData& ev, engin
 
 void TeenPattiBtnListenerSystem::OnClickHelp(engine::PointerEventData& ev, engine::GameObject* ob) {
     ENGINE_SLOT(TeenPattiBtnListenerSystem, OnClickHelp, ev, ob);
-    Open("help_view", {std::any(kHelpPage), std::any(kHelpRules)});
+    HelpPageEntry::OpenAssignedPage(kHelpPage, kHelpRules);
 }
 
 // ---- the drop-down menu ----

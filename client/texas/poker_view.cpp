@@ -1,3 +1,4 @@
+#include "client/ui/HelpPageEntry.h"
 #include "client/texas/poker_view.h"
 
 #include <any>
@@ -201,8 +202,7 @@ void poker_view::Register() {
 
 void poker_view::OpenAssignedPage(int32_t page, int32_t tab) {
     ENGINE_SLOT_STATIC(poker_view, OpenAssignedPage, page, tab);
-    auto opened = UIManager::Instance().OpenView(kHelpView, false, {std::any(page), std::any(tab)});
-    if (!opened) CustomDebug::LogError(opened.error().message);
+    HelpPageEntry::OpenAssignedPage(page, tab);
 }
 
 poker_view::~poker_view() = default;

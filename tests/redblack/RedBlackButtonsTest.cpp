@@ -11,6 +11,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "client/ui/HelpPageEntry.h"
 #include "client/core/SingleActionCallUtil.h"
 #include "client/login/views/wifiShowModel.h"
 #include "client/redblack/RedBlackFightBtnListenerSystem.h"
@@ -289,10 +290,11 @@ TEST_F(Buttons, TheHelpOpensTheRulesPageAndAMissingHelpIsLogged) {
     UIManager::RegisterView<RecordedView>("help_view");
     Tap(View()->btnHelp_tr->gameObject());
     ASSERT_EQ(OpenedCount("help_view"), 1);
-    const ViewArgs& args = OpenedViews().back().args;
-    ASSERT_EQ(args.size(), 2u);
-    EXPECT_EQ(std::any_cast<int32_t>(args[0]), 0);
-    EXPECT_EQ(std::any_cast<int32_t>(args[1]), 5);
+    // The rules page of this game, asked for beside the opening the help window takes it from.
+    EXPECT_TRUE(OpenedViews().back().args.empty());
+    EXPECT_EQ(HelpPageEntry::noMaskPageIndex, 0);
+    EXPECT_EQ(HelpPageEntry::rulesIndex, 5);
+    HelpPageEntry::Reset();
 }
 
 TEST_F(Buttons, TheChatSendsOnTheCurrentConnectionAndNothingWithoutOne) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/ui/HelpPageEntry.h"
 #include "client/table/SystemBase.h"
 #include "client/teenpatti/TeenPattiBtnListenerSystem.h"
 #include "client/teenpatti/TeenPattiPanelSystem.h"
@@ -214,8 +215,10 @@ TEST_F(TeenPattiButtonsTest, OtherButtonsOpenTheirViews) {
     EXPECT_EQ(names, (std::vector<std::string>{"help_view", "gamechat_view_v1", "innerStore_view", "chat_warm_view",
                                                "globalChat_view"}));
     const auto& opened = test::OpenedViews();
-    EXPECT_EQ(std::any_cast<int32_t>(opened[0].args.at(0)), 0);
-    EXPECT_EQ(std::any_cast<int32_t>(opened[0].args.at(1)), 2);
+    EXPECT_TRUE(opened[0].args.empty());
+    EXPECT_EQ(HelpPageEntry::noMaskPageIndex, 0);
+    EXPECT_EQ(HelpPageEntry::rulesIndex, 2);
+    HelpPageEntry::Reset();
     EXPECT_EQ(std::any_cast<int32_t>(opened[2].args.at(0)), TeenPattiPanelSystem::kGoldPage);
     EXPECT_FALSE(std::any_cast<bool>(opened[4].args.at(0)));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/ui/HelpPageEntry.h"
 #include "client/content/lua/XLuaMgr.h"
 #include "client/core/GameObjectPool.h"
 #include "client/localserver/LocalServerWeb.h"
@@ -141,10 +142,10 @@ TEST_F(TexasView, CommonButtonsUseTheCatcherAndHelpOpensTheRulesTab) {
     OpenedViews().clear();
     ClickOn(view->btnHelp_tr->gameObject());
     ASSERT_EQ(OpenedCount("help_view"), 1);
-    const ViewArgs& args = OpenedViews().back().args;
-    ASSERT_EQ(args.size(), 2u);
-    EXPECT_EQ(std::any_cast<int32_t>(args[0]), 0);
-    EXPECT_EQ(std::any_cast<int32_t>(args[1]), 6);
+    EXPECT_TRUE(OpenedViews().back().args.empty());
+    EXPECT_EQ(HelpPageEntry::noMaskPageIndex, 0);
+    EXPECT_EQ(HelpPageEntry::rulesIndex, 6);
+    HelpPageEntry::Reset();
 }
 
 TEST_F(TexasView, TheOwnTypeDisplayLightsTheTablesCardObjects) {
