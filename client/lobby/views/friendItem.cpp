@@ -69,11 +69,8 @@ void friendItem::BindCom() {
     }
     if (head_img) {
         EventListener::OnClick(head_img, [this] {
-            ILobbyViewHost* host = LobbyViewHosts::Host();
-            if (!host || !host->TakeProfileAsk()) return;
-            role::GetRoleInfo ask;
-            ask.set_role(mData.role());
-            GameLobby::Instance().SendNetMsg(eMsgId::CMD_C2S_ROLE_GET_ROLE_INFO, &ask);
+            if (!RoleProfile::TakeAsk()) return;
+            GameLobby::Instance().AskRoleInfo(mData.role());
         });
     }
 }
