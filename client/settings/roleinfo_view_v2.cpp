@@ -410,7 +410,10 @@ void roleinfo_view_v2::InitData(bool isSelf, bool isfriend) {
     mOpening = true;
     engine::Handle<roleinfo_view_v2> self(this);
     auto opened = PopUIAnimation::Instance().OpenAnimation(gameObject(), [self] {
-        if (roleinfo_view_v2* view = self.Get()) view->mOpening = false;
+        // A close before the end has reopened the chat rows already.
+        roleinfo_view_v2* view = self.Get();
+        if (!view || !view->mOpening) return;
+        view->mOpening = false;
         RoleProfile::ReopenChatSend();
     });
     if (!opened) {

@@ -119,6 +119,11 @@ TEST(ProfileRecord, ARoleInfoReplyNarrowsItsGoldToTheLowBits) {
 
 struct ProfileOpeners : test::ProfileScene {};
 
+// The tables' seat mapping, which their head clicks hand over.
+struct SeatRecord : GinBtnsListenerBase {
+    using GinBtnsListenerBase::SeatProfile;
+};
+
 // The lobby's role-info reply, the lobby's own head button and a table seat's head click hand the profile
 // view the same record for one player.
 TEST_F(ProfileOpeners, GiveOneRecordForOnePlayer) {
@@ -139,7 +144,7 @@ TEST_F(ProfileOpeners, GiveOneRecordForOnePlayer) {
     ASSERT_NE(Current(), nullptr);
     UI().CloseAll();
 
-    const RoleDisplayInfo fromSeat = GinBtnsListenerBase::SeatProfile("30077", seat, &seat);
+    const RoleDisplayInfo fromSeat = SeatRecord::SeatProfile("30077", seat, &seat);
     ExpectSame(fromReply, fromHead);
     ExpectSame(fromReply, fromSeat);
     EXPECT_EQ(fromReply.icon, 7);

@@ -21,6 +21,7 @@ namespace poke::test {
 struct EditedSingleValues : singleValue_interface {
     std::shared_ptr<singleValue_interface> base;
     std::map<std::string, int> edits;
+    bool ContainKey_str(const std::string& key) override { return edits.count(key) || (base && base->ContainKey_str(key)); }
     int GetInt(const std::string& key, const std::string& column) override {
         auto it = edits.find(key);
         if (it != edits.end()) return it->second;

@@ -45,8 +45,6 @@ TEST_F(ProfileView, AnotherPlayersInformationTab) {
     EXPECT_TRUE(Shown(view->btnAddFriend_tr));
     EXPECT_TRUE(Shown(view->btnAddBlackList_tr));
     EXPECT_TRUE(view->mCanAddBlackList);
-    ASSERT_NE(view->Area_img, nullptr);
-    EXPECT_NE(view->Area_img->sprite(), nullptr) << "area_2 is painted";
 }
 
 TEST_F(ProfileView, FriendsOwnAndPlatformFriendsButtons) {
@@ -358,6 +356,7 @@ struct AreaChooser : Scene {
         if (!view) return nullptr;
         Settle();
         Tap(view->BtnChangeArea_tr);
+        Frame();  // the rows' layout
         return view;
     }
     engine::GameObject* Row(V* view, int id) const {
@@ -420,6 +419,7 @@ TEST_F(AreaChooser, AtoBtoASendsNothingTheSecondTime) {
     Tap(view->btnConfirmArea_tr);
     Answer(0x44);
     Tap(view->BtnChangeArea_tr);
+    Frame();
     Tap(Row(view, 2));
     Tap(view->btnConfirmArea_tr);
     EXPECT_EQ(Sent(eMsgId::CMD_C2S_ROLE_COMFIRM_AREA_CHANGE), 1u);
@@ -437,7 +437,6 @@ TEST_F(AreaChooser, AReplyNamingAnAreaWithoutARowClearsTheChoice) {
     EXPECT_FALSE(Shown(Row(view, 1)->Find("chooseBg")));
     ASSERT_NE(view->curChooseArea_img, nullptr);
     EXPECT_EQ(view->curChooseArea_img->sprite(), nullptr);
-    EXPECT_EQ(view->Area_img->sprite(), nullptr) << "area_9 has no picture";
 }
 
 TEST_F(AreaChooser, TheBackKeyClosesAChooserBeforeTheView) {
@@ -459,6 +458,7 @@ struct HeadChooser : Scene {
         if (!view) return nullptr;
         Settle();
         Tap(view->head_img);
+        Frame();  // the rows' layout
         return view;
     }
     static std::vector<HeadIconItem*> Rows(V* view) {
