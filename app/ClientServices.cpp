@@ -54,7 +54,7 @@
 #include "client/table/gamechat_view_v1.h"
 #include "client/ui/top_view.h"
 #include "client/table/chat_warm_view.h"
-#include "client/glue/startup/PlayerInfoUtil.h"
+#include "client/core/role/PlayerInfoUtil.h"
 #include "client/core/RoutineRunner.h"
 #include "client/tutorial/TutorialInstall.h"
 #include "client/tutorial/tutorialManager.h"

@@ -194,7 +194,7 @@ PointerHandler Gin10BtnsListener::HeadIconClick() {
         std::shared_ptr<WarpPlayer> seat = Gin10Rummy::Instance().GetPlayerById(id);
         if (!seat || !seat->mGamePlayer) return;
         const common::PlayerInfo* own = GameLobby::HasInstance() ? GameLobby::Instance().Player() : nullptr;
-        GameLobby::SelectPlayerData() = SeatProfile<RoleDisplayInfo>(id, seat->mGamePlayer->info(), own);
+        RoleProfile::selectPlayerData = SeatProfile(id, seat->mGamePlayer->info(), own);
         Open("roleinfo_view_v2");
     });
 }

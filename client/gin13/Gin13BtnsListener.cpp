@@ -9,6 +9,7 @@
 #include "client/core/Localization.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/role/PlayMethodType.h"
+#include "client/core/role/RoleDisplayInfo.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/gin13/Gin13Rummy.h"
 #include "client/lobby/GameLobby.h"
@@ -486,7 +487,7 @@ PointerHandler Gin13BtnsListener::HeadIconClick() {
         std::shared_ptr<WarpPlayer> seat = Gin13Rummy::Instance().GetPlayerById(id);
         if (!seat || !seat->mGamePlayer) return;
         const common::PlayerInfo* own = GameLobby::HasInstance() ? GameLobby::Instance().Player() : nullptr;
-        GameLobby::SelectPlayerData() = SeatProfile<RoleDisplayInfo>(id, seat->mGamePlayer->info(), own);
+        RoleProfile::selectPlayerData = SeatProfile(id, seat->mGamePlayer->info(), own);
         Open("roleinfo_view_v2");
     });
 }

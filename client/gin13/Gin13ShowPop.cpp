@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "client/core/CustomDebug.h"
+#include "client/core/role/PlayerInfoUtil.h"
 #include "client/gin13/Gin13Rummy.h"
 #include "client/gin13/Gin13ViewCreators.h"
 #include "client/table/GameViewHeadInfo.h"
@@ -72,8 +73,7 @@ int32_t Gin13ShowPop::getGender(int32_t uiPos, const std::string& id) {
     if (!Gin13Rummy::HasInstance()) return 0;
     std::shared_ptr<WarpPlayer> player = Gin13Rummy::Instance().GetPlayerById(id);
     if (!player || !player->mGamePlayer) return 0;
-    // The gender sits in bits 6 and 7 of the packed area.
-    return (player->mGamePlayer->info().area() >> 6) & 3;
+    return PlayerInfoUtil::getGender(player->mGamePlayer->info().area());
 }
 
 void PRIXShowPop::ShowPop(const game::RoomChat& chat) {

@@ -550,7 +550,7 @@ bool GameLobby::HandleMsg(int32_t sender, eMsg ms, const std::any& extra) {
 
 void GameLobby::ReConnectReleaseData() {
     ENGINE_SLOT(GameLobby, ReConnectReleaseData);
-    if (ILobbyNeighbours* n = LobbyHosts::Neighbours()) n->AllowProfileAsk();
+    RoleProfile::AskEnded("the lobby connection was rebuilt");
     collectCoinsList.clear();
 }
 

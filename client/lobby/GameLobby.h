@@ -16,6 +16,7 @@
 #include "client/core/IMsg.h"
 #include "client/core/Singleton.h"
 #include "client/core/role/PlayMethodType.h"
+#include "client/core/role/RoleDisplayInfo.h"
 #include "client/net/IWebConfig.h"
 #include "client/net/IWebFuction.h"
 #include "client/net/protocol/MsgId.h"
@@ -41,13 +42,6 @@ struct globalChatDataItem {
     std::string name;
     std::string content;
     bool operator==(const globalChatDataItem&) const = default;
-};
-
-// Another player's profile as the profile view shows it.
-struct RoleDisplayInfo {
-    std::string roleId, name, icon, avator;
-    int32_t chat = 0, lost = 0, root_time = 0, win = 0, winMax = 0, gold = 0, gem = 0, area = 0, gender = 0;
-    int64_t exp_ = 0;
 };
 
 // The reward box's record, read by the reward view when it opens.
@@ -198,8 +192,9 @@ public:
     std::map<int32_t, role::GameChipsControl> mGameChipsControl;
     uint64_t mCurPrivateSurplusTimeTween = 0;
     bool IsNotification = false;
-    // The last profile the server sent, for the profile view.
-    static RoleDisplayInfo& SelectPlayerData();
+    // Asks the server for a player's profile (12317, paired with 12318); the
+    // caller has taken the gate. A request that lapses reopens the gates.
+    void AskRoleInfo(const std::string& role);
 
     // ---- friends, blacklist, chat and mail ----
     void AddFriendPopPanel(const S2CMsgData& data);

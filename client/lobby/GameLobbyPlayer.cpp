@@ -11,6 +11,7 @@
 #include "client/lobby/LobbyHosts.h"
 #include "client/lobby/PrivateTableHosts.h"
 #include "client/lobby/ShopHost.h"
+#include "client/net/WebSocketConnect.h"
 #include "client/net/protocol/MsgCodec.h"
 #include "client/ui/TipsMessage.h"
 #include "client/ui/UIManager.h"
@@ -28,9 +29,10 @@ constexpr float kToastSeconds = 5.0f;
 
 int32_t Seconds(double t) { return static_cast<int32_t>(std::floor(t)); }
 
-void Open(const std::string& name, const ViewArgs& args = {}) {
+bool Open(const std::string& name, const ViewArgs& args = {}) {
     auto opened = UIManager::Instance().OpenView(name, false, args);
     if (!opened) CustomDebug::LogWarning("failed to open " + name + ": " + opened.error().message);
+    return static_cast<bool>(opened);
 }
 
 // An int64 from the server kept in an int32 field: refused when it does not fit.
@@ -249,37 +251,33 @@ void GameLobby::ResponseByPrivateTime(const S2CMsgData& data) {
     Open("PlayInfo_view", ViewArgs{std::any(Play_Private)});
 }
 
-RoleDisplayInfo& GameLobby::SelectPlayerData() {
-    ENGINE_SLOT_STATIC(GameLobby, SelectPlayerData);
-    static RoleDisplayInfo selected;
-    return selected;
+void GameLobby::AskRoleInfo(const std::string& role) {
+    ENGINE_SLOT(GameLobby, AskRoleInfo, role);
+    role::GetRoleInfo ask;
+    ask.set_role(role);
+    if (!mLobbyWeb_) {
+        RoleProfile::AskEnded("no lobby connection");
+        return;
+    }
+    // The lapse of the paired request (also what an error reply leaves, as the
+    // error filter drops it before it can end the pair) gives the gates back.
+    if (auto* web = dynamic_cast<WebSocketConnect*>(mLobbyWeb_.get())) {
+        web->SendMsg(eMsgId::CMD_C2S_ROLE_GET_ROLE_INFO, &ask, 1,
+                     [] { RoleProfile::AskEnded("the profile request lapsed"); });
+        return;
+    }
+    mLobbyWeb_->SendMsg(eMsgId::CMD_C2S_ROLE_GET_ROLE_INFO, &ask);
 }
 
 void GameLobby::ResponseUserInfo(const S2CMsgData& data) {
     ENGINE_SLOT(GameLobby, ResponseUserInfo, data);
     auto decoded = MsgCodec::Decode<role::RetRoleInfo>(data.ms, data.ob.Span());
-    if (!decoded) return;
-    const common::ReturnBaseInfo& b = decoded->baseinfo();
-    RoleDisplayInfo info;
-    info.roleId = b.role();
-    if (b.has_headinfo()) {
-        info.name = b.headinfo().name();
-        info.icon = b.headinfo().icon();
-        info.avator = b.headinfo().avator();
+    if (!decoded) {
+        RoleProfile::AskEnded("the profile reply did not read");
+        return;
     }
-    info.chat = b.chat();
-    info.exp_ = b.exp();
-    info.gold = Narrow(b.gold(), "another player's gold").value_or(0);
-    info.gem = b.gems();
-    info.lost = b.lost();
-    info.root_time = b.room_time();
-    info.win = b.win();
-    info.winMax = b.hig_win();
-    ILobbyNeighbours* n = LobbyHosts::Neighbours();
-    info.area = n ? n->AreaOf(b.area()) : b.area();
-    info.gender = n ? n->GenderOf(b.area()) : 0;
-    SelectPlayerData() = std::move(info);
-    Open("roleinfo_view_v2");
+    RoleProfile::selectPlayerData = RoleProfile::FromBaseInfo(decoded->baseinfo());
+    if (!Open("roleinfo_view_v2")) RoleProfile::AskEnded("the profile view did not open");
 }
 
 }  // namespace poke

@@ -8,6 +8,7 @@
 
 #include "client/core/CoroutineUtil.h"
 #include "client/core/CustomDebug.h"
+#include "client/core/role/PlayerInfoUtil.h"
 #include "engine/assets/AssetFiles.h"
 #include "engine/platform/Paths.h"
 #include "engine/routine/Routines.h"
@@ -17,9 +18,6 @@ namespace poke {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// Area ids are the low six bits of the packed area field.
-constexpr int32_t kAreaBits = 0x3f;
 
 std::string PathOf(const char* name) { return engine::Paths::PersistentDataPath() + "/" + name; }
 
@@ -153,7 +151,7 @@ WinRateRankItem WinRateRankItem::FromReply(const role::WinRateRankItem& reply) {
     item._gameType = reply.respgametype();
     for (const role::WinRateRankPlayerData& p : reply.winranklist())
         item._rankList.push_back({p.rank(), p.headicon(), p.headavator(), p.playername(), p.winrate(),
-                                  p.area() & kAreaBits});
+                                  PlayerInfoUtil::getArea(p.area())});
     return item;
 }
 
@@ -220,7 +218,7 @@ std::optional<WinRateRankData> WinRateRankRecord::FromText(const std::string& te
             for (const Json& p : ListField(list, "_rankList"))
                 item._rankList.push_back({IntField(p, "_rank"), IntField(p, "_headIcon"), TextField(p, "_headAvator"),
                                           TextField(p, "_name"), IntField(p, "_rate"),
-                                          IntField(p, "_area") & kAreaBits});
+                                          PlayerInfoUtil::getArea(IntField(p, "_area"))});
             data._winRateRanks.push_back(std::move(item));
         }
         return data;

@@ -68,11 +68,6 @@ public:
     // The friend-request pop-up (one at a time; a second is dropped there).
     virtual void ShowFriendRequest(const role::PushAddFriendQuery& query) = 0;
     virtual void AddChatRedPoint() = 0;
-    // The profile view may ask for a profile again.
-    virtual void AllowProfileAsk() = 0;
-    // The packed area field: its area row and its gender.
-    virtual int32_t AreaOf(int32_t packed) = 0;
-    virtual int32_t GenderOf(int32_t packed) = 0;
 };
 
 // Where the session finds the hosts; each is none until installed. They

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/core/CustomDebug.h"
+#include "client/core/role/PlayerInfoUtil.h"
 #include "client/lobby/GameLobby.h"
 #include "client/login/LoginData.h"
 #include "client/login/LoginMgr.h"
@@ -85,7 +86,7 @@ void FaceBookPreLogin::LoginCallBack(const engine::FacebookSignIn::LoginResult& 
     CustomDebug::Log("facebook back info:" + userId);
     mAccount_ = userId;
     mAvator_ = PictureUrl(userId);
-    LoginData::SetAvataURL(mAvator_);
+    PlayerInfoUtil::SetAvataURL(mAvator_);
     mToken_ = LoginMgr::GetDeviceVerify(GameLobby::GetTimeSpan());
     FacebookSignIn::GraphGet("/me", Guarded(mAlive_, [this](const FacebookSignIn::GraphResult& me) {
         if (!me.error.empty()) {

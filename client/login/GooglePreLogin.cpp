@@ -6,6 +6,7 @@
 #include "client/content/assets/AssetManager.h"
 #include "client/core/CustomDebug.h"
 #include "client/core/MsgMgr.h"
+#include "client/core/role/PlayerInfoUtil.h"
 #include "client/login/LoginData.h"
 #include "engine/device/GoogleSignIn.h"
 
@@ -90,7 +91,7 @@ void GooglePreLogin::TakeAnswer(const std::string& text) {
     CustomDebug::Log("google login:" + parts[0] + " " + parts[2]);
     mName_ = parts[0];
     mAvator_ = parts[1];
-    LoginData::SetAvataURL(mAvator_);
+    PlayerInfoUtil::SetAvataURL(mAvator_);
     mAccount_ = parts[2];
     mToken_ = parts[3];
     DoCallBack(eSuccess);

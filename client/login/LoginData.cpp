@@ -7,7 +7,6 @@
 #include "client/net/NetMgr.h"
 #include "engine/device/DeviceBridge.h"
 #include "engine/platform/Config.h"
-#include "engine/platform/Settings.h"
 
 namespace poke {
 
@@ -46,11 +45,6 @@ int32_t LoginData::RouteId() {
 std::string LoginData::PackageName() {
     ENGINE_SLOT_STATIC(LoginData, PackageName);
     return engine::Config::GetString("app.packageName", "com.cardroom.client");
-}
-
-void LoginData::SetAvataURL(const std::string& url) {
-    ENGINE_SLOT_STATIC(LoginData, SetAvataURL, url);
-    engine::Settings::SetString(kAvatarSetting, url);
 }
 
 }  // namespace poke

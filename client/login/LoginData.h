@@ -19,10 +19,6 @@ public:
     static int32_t RouteId();
     // The setting "app.packageName".
     static std::string PackageName();
-    // The stored platform avatar address.
-    static void SetAvataURL(const std::string& url);
-
-    static constexpr const char* kAvatarSetting = "AVATAURL";
 };
 
 }  // namespace poke

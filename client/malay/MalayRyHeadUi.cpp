@@ -188,31 +188,18 @@ std::optional<RoleDisplayInfo> MalayRyHeadUiItem::CreateInfoData() const {
     if (!seat) return std::nullopt;
     const common::PlayerInfo& info = seat->mPlayer.info();
     const common::PlayerInfo* own = GameLobby::HasInstance() ? GameLobby::Instance().Player() : nullptr;
-    RoleDisplayInfo shown;
-    shown.roleId = info.roleid();
-    shown.name = info.headinfo().name();
-    shown.chat = info.chat();
-    shown.exp_ = info.exp();
-    shown.lost = info.lost();
-    shown.root_time = info.room_time();
-    shown.win = info.win();
-    shown.winMax = info.winmax();
-    shown.icon = std::to_string(info.headinfo().icon());
-    shown.avator = info.headinfo().avator();
+    RoleDisplayInfo shown = RoleProfile::FromPlayerInfo(info);
     // The own money is the lobby's, newer than the seat's.
     const bool self = own && RoleInfo::Instance().isSelfId(info.roleid());
     shown.gold = self ? own->gold() : info.gold();
     shown.gem = self ? own->gem() : info.gem();
-    // The area holds the region in its low six bits and the gender above.
-    shown.area = info.area() & 63;
-    shown.gender = (info.area() >> 6) & 3;
     return shown;
 }
 
 void MalayRyHeadUiItem::HeadClickHandle(const std::optional<RoleDisplayInfo>& info) {
     ENGINE_SLOT(MalayRyHeadUiItem, HeadClickHandle, info);
     if (!info) return;
-    GameLobby::SelectPlayerData() = *info;
+    RoleProfile::selectPlayerData = *info;
     if (!UIManager::HasInstance()) return;
     auto opened = UIManager::Instance().OpenView("roleinfo_view_v2");
     if (!opened) CustomDebug::LogError("failed to open a player's profile: " + opened.error().message);

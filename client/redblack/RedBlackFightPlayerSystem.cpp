@@ -522,7 +522,7 @@ void RedBlackFightPlayerSystem::HeadClick(engine::GameObject* node) {
     shown.name = record->mPlayerName;
     shown.gold = record->mGold;
     shown.gem = record->mGem;
-    shown.icon = std::to_string(record->mIcon);
+    shown.icon = record->mIcon;
     shown.avator = record->mAvator;
     GameCommonBtn::ShowRoleInfo(std::any(shown));
 }

@@ -623,24 +623,12 @@ void Rummy500BtnListenerSystem::OpenProfile(engine::GameObject* head) {
     std::shared_ptr<RY500PlayerData> player = data->mPlayers.GetPlayerById(roleIt->second);
     if (!player || !GameLobby::HasInstance()) return;
     const common::PlayerInfo& info = player->mPlayer.info();
-    RoleDisplayInfo shown;
-    shown.roleId = info.roleid();
-    shown.name = info.headinfo().name();
-    shown.icon = std::to_string(info.headinfo().icon());
-    shown.avator = info.headinfo().avator();
-    shown.chat = info.chat();
-    shown.exp_ = info.exp();
-    shown.lost = info.lost();
-    shown.root_time = info.room_time();
-    shown.win = info.win();
-    shown.winMax = info.winmax();
-    shown.area = info.area() & 63;
-    shown.gender = (info.area() >> 6) & 3;
+    RoleDisplayInfo shown = RoleProfile::FromPlayerInfo(info);
     const role::LoginRsp* own = GameLobby::Instance().mLoginRsp();
     const bool self = info.roleid() == RoleInfo::Instance().mSelfId();
     shown.gold = static_cast<int32_t>(self && own ? own->playeinfo().gold() : info.gold());
     shown.gem = static_cast<int32_t>(self && own ? own->playeinfo().gem() : info.gem());
-    GameLobby::SelectPlayerData() = shown;
+    RoleProfile::selectPlayerData = shown;
     Open("roleinfo_view_v2");
 }
 

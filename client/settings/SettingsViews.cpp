@@ -4,6 +4,7 @@
 #include "client/settings/setting_view.h"
 #include "client/ui/UIManager.h"
 // profile includes
+#include "client/settings/roleinfo_view_v2.h"
 // end profile includes
 // season includes
 // end season includes
@@ -21,6 +22,7 @@ void RegisterSettingsViews() {
     ENGINE_SLOT_STATIC(poke, RegisterSettingsViews);
     UIManager::RegisterView<setting_view>(setting_view::kName);
     // profile
+    UIManager::RegisterView<roleinfo_view_v2>(roleinfo_view_v2::kName);
     // end profile
     // season
     // end season

@@ -4,6 +4,7 @@
 
 #include "client/core/CustomDebug.h"
 #include "client/core/Localization.h"
+#include "client/core/role/RoleDisplayInfo.h"
 #include "client/table/chat_warm_view.h"
 #include "client/table/gamechat_view_v1.h"
 #include "client/ui/TipsMessage.h"
@@ -233,7 +234,12 @@ void GameCommonBtn::InviteFriends() {
 
 void GameCommonBtn::ShowRoleInfo(const std::any& info) {
     ENGINE_SLOT_STATIC(GameCommonBtn, ShowRoleInfo, info);
-    if (Installed().selectRoleInfo) Installed().selectRoleInfo(info);
+    const auto* record = std::any_cast<RoleDisplayInfo>(&info);
+    if (!record) {
+        CustomDebug::LogError("failed to show a profile: the table sent no profile record");
+        return;
+    }
+    RoleProfile::selectPlayerData = *record;
     Open("roleinfo_view_v2");
 }
 

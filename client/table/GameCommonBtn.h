@@ -50,7 +50,6 @@ public:
         std::function<OnlineRewardPanel(engine::GameObject* root)> addOnlineReward;
         std::function<int()> privateRoomTime;
         std::function<void()> openPrivatePurchase;
-        std::function<void(const std::any& info)> selectRoleInfo;
         std::function<bool()> getSound;
         std::function<void(bool)> setSound;
         std::function<bool()> getVibration;

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "client/core/role/RoleDisplayInfo.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/table/TableInterfaces.h"
 #include "client/ui/widgets/EventListener.h"
@@ -119,26 +120,15 @@ protected:
     // The own trusteeship shows on the table's mark, a rival's on its head.
     void ShowTrusteeship(const game::S2CChangeTrusteeShip& change);
 
-    // The lobby's profile record (the lobby sits above this layer) for a seat's player; the own money comes
-    // from `own`, the player's own record, which is newer than the seat's.
-    template <class Profile>
+    // The profile record of a seat's player; the own money comes from `own`, the player's own record, which
+    // is newer than the seat's.
+    template <class Profile = RoleDisplayInfo>
     static Profile SeatProfile(const std::string& id, const common::PlayerInfo& info, const common::PlayerInfo* own) {
-        Profile shown;
+        Profile shown = RoleProfile::FromPlayerInfo(info);
         shown.roleId = id;
-        shown.name = info.headinfo().name();
-        shown.icon = std::to_string(info.headinfo().icon());
-        shown.avator = info.headinfo().avator();
-        shown.chat = info.chat();
-        shown.exp_ = info.exp();
-        shown.lost = info.lost();
-        shown.win = info.win();
-        shown.winMax = info.winmax();
-        shown.root_time = info.room_time();
         const bool self = id == RoleInfo::Instance().mSelfId();
         shown.gold = self && own ? own->gold() : info.gold();
         shown.gem = self && own ? own->gem() : info.gem();
-        shown.area = info.area() & 63;
-        shown.gender = (info.area() >> 6) & 3;
         return shown;
     }
 

@@ -6,6 +6,7 @@
 #include "client/core/MsgMgr.h"
 #include "client/core/eMsg.h"
 #include "client/core/GameObjectPool.h"
+#include "client/core/role/PlayerInfoUtil.h"
 #include "client/core/role/RoleInfo.h"
 #include "client/table/GameChatUtil.h"
 #include "client/table/PoolKeys.h"
@@ -105,7 +106,7 @@ void PopShowModel::PlayVoice(const game::RoomChat& chat, int32_t pos) {
     int32_t gender = 0;
     RoleInfo& role = RoleInfo::Instance();
     if (role.mLoginRsp && role.mLoginRsp->playeinfo().roleid() == chat.id())
-        gender = (role.mLoginRsp->playeinfo().area() >> 6) & 3;
+        gender = PlayerInfoUtil::getGender(role.mLoginRsp->playeinfo().area());
     else
         gender = mGender(pos, chat.id());
     UiSound::Play(table->GetInt(chat.enummessage(), gender != 0 ? "female" : "male"));

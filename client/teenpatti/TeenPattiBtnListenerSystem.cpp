@@ -411,19 +411,7 @@ std::optional<RoleDisplayInfo> TeenPattiBtnListenerSystem::CreateInfoData(const 
     const TeenPattiPlayer::Record player = data.mPlayers.GetDataById(*playerId);
     if (!player) return std::nullopt;
     const common::PlayerInfo& info = player->mPlayer.info();
-    RoleDisplayInfo shown;
-    shown.roleId = info.roleid();
-    shown.name = info.headinfo().name();
-    shown.icon = std::to_string(info.headinfo().icon());
-    shown.avator = info.headinfo().avator();
-    shown.chat = info.chat();
-    shown.exp_ = info.exp();
-    shown.lost = info.lost();
-    shown.root_time = info.room_time();
-    shown.win = info.win();
-    shown.winMax = info.winmax();
-    shown.area = info.area() & 63;
-    shown.gender = (info.area() >> 6) & 3;
+    RoleDisplayInfo shown = RoleProfile::FromPlayerInfo(info);
     const role::LoginRsp* own = GameLobby::HasInstance() ? GameLobby::Instance().mLoginRsp() : nullptr;
     const bool self = RoleInfo::Instance().isSelfId(info.roleid());
     shown.gold = self && own ? own->playeinfo().gold() : info.gold();
@@ -434,7 +422,7 @@ std::optional<RoleDisplayInfo> TeenPattiBtnListenerSystem::CreateInfoData(const 
 void TeenPattiBtnListenerSystem::HeadClickHandle(const std::optional<RoleDisplayInfo>& info) {
     ENGINE_SLOT(TeenPattiBtnListenerSystem, HeadClickHandle, info);
     if (!info) return;
-    GameLobby::SelectPlayerData() = *info;
+    RoleProfile::selectPlayerData = *info;
     Open("roleinfo_view_v2");
 }
 

@@ -153,19 +153,8 @@ RoleDisplayInfo TexasBtnListenerSystem::CreateRoleInfo(const TexasPlayerData& pl
     ENGINE_SLOT(TexasBtnListenerSystem, CreateRoleInfo, player);
     const common::PlayerInfo& info = player.mServerData.info();
     const common::PlayerHeadInfo& head = info.headinfo();
-    RoleDisplayInfo shown;
+    RoleDisplayInfo shown = RoleProfile::FromPlayerInfo(info);
     shown.roleId = player.mId;
-    shown.name = head.name();
-    shown.chat = info.chat();
-    shown.exp_ = info.exp();
-    shown.lost = info.lost();
-    shown.root_time = info.room_time();
-    shown.win = info.win();
-    shown.winMax = info.winmax();
-    shown.icon = std::to_string(head.icon());
-    shown.avator = head.avator();
-    shown.area = info.area() & 63;
-    shown.gender = (info.area() >> 6) & 3;
     std::shared_ptr<TexasData> data = mData_.lock();
     const role::LoginRsp* login = GameLobby::HasInstance() ? GameLobby::Instance().mLoginRsp() : nullptr;
     if (data && player.mId == data->mSelfId && login) {

@@ -149,8 +149,8 @@ TEST_F(TexasInstall, TheProfileIsTheTablesRecordAndAnInviteWithoutRoomTimeOffers
     seat.roleId = "r-7";
     seat.name = "Bea";
     GameCommonBtn::ShowRoleInfo(std::any(seat));
-    EXPECT_EQ(GameLobby::SelectPlayerData().roleId, "r-7");
-    EXPECT_EQ(GameLobby::SelectPlayerData().name, "Bea");
+    EXPECT_EQ(RoleProfile::selectPlayerData.roleId, "r-7");
+    EXPECT_EQ(RoleProfile::selectPlayerData.name, "Bea");
     EXPECT_TRUE(Opened("roleinfo_view_v2"));
     GameCommonBtn::InviteFriends();
     // The table's own room-time panel, not the lobby's offer.

@@ -185,18 +185,18 @@ TEST_F(Gin10BtnsTest, HeadClicksShareOneHalfSecondGateAndTheOwnMoneyComesFromThe
     Frame(16);  // past the gate the handler starts with
     Press(root(3));
     ASSERT_EQ(Opened("roleinfo_view_v2"), 1);
-    EXPECT_EQ(GameLobby::SelectPlayerData().roleId, "riv");
-    EXPECT_EQ(GameLobby::SelectPlayerData().gold, 900);
-    EXPECT_EQ(GameLobby::SelectPlayerData().area, 2);
-    EXPECT_EQ(GameLobby::SelectPlayerData().gender, 1);
+    EXPECT_EQ(RoleProfile::selectPlayerData.roleId, "riv");
+    EXPECT_EQ(RoleProfile::selectPlayerData.gold, 900);
+    EXPECT_EQ(RoleProfile::selectPlayerData.area, 2);
+    EXPECT_EQ(RoleProfile::selectPlayerData.gender, 1);
     Frame(9);  // 0.3 s later, on the other head: the same gate
     Press(root(0));
     EXPECT_EQ(Opened("roleinfo_view_v2"), 1);
     Frame(9);  // 0.6 s after the first
     Press(root(0));
     ASSERT_EQ(Opened("roleinfo_view_v2"), 2);
-    EXPECT_EQ(GameLobby::SelectPlayerData().roleId, "me");
-    EXPECT_EQ(GameLobby::SelectPlayerData().gold, 5000) << "the lobby session's record";
+    EXPECT_EQ(RoleProfile::selectPlayerData.roleId, "me");
+    EXPECT_EQ(RoleProfile::selectPlayerData.gold, 5000) << "the lobby session's record";
 }
 
 TEST_F(Gin10BtnsTest, TrusteeshipMarksFollowTheLatestStateOfEachPlayer) {

@@ -348,18 +348,18 @@ TEST_F(Gin13Buttons, HeadClicksShareOneDebounceAndAnEmptySeatToastsOnlyOffPoints
     Frame(16);  // past the debounce the click function starts with
     Press(headRoot(1));
     ASSERT_EQ(Opened("roleinfo_view_v2"), 1);
-    EXPECT_EQ(GameLobby::SelectPlayerData().roleId, "r4");
-    EXPECT_EQ(GameLobby::SelectPlayerData().gold, 900);
-    EXPECT_EQ(GameLobby::SelectPlayerData().area, 2);
-    EXPECT_EQ(GameLobby::SelectPlayerData().gender, 1);
+    EXPECT_EQ(RoleProfile::selectPlayerData.roleId, "r4");
+    EXPECT_EQ(RoleProfile::selectPlayerData.gold, 900);
+    EXPECT_EQ(RoleProfile::selectPlayerData.area, 2);
+    EXPECT_EQ(RoleProfile::selectPlayerData.gender, 1);
     Frame(12);  // 0.4 s: another head is still within the window
     Press(headRoot(0));
     EXPECT_EQ(Opened("roleinfo_view_v2"), 1);
     Frame(6);  // 0.6 s after the accepted click
     Press(headRoot(0));
     ASSERT_EQ(Opened("roleinfo_view_v2"), 2);
-    EXPECT_EQ(GameLobby::SelectPlayerData().roleId, "me");
-    EXPECT_EQ(GameLobby::SelectPlayerData().gold, 123456) << "the own money comes from the lobby session";
+    EXPECT_EQ(RoleProfile::selectPlayerData.roleId, "me");
+    EXPECT_EQ(RoleProfile::selectPlayerData.gold, 123456) << "the own money comes from the lobby session";
     // UI head 2 is an empty seat.
     Frame(16);
     Press(headRoot(2));

@@ -60,9 +60,6 @@ public:
     bool FriendRequestsOn() override { return requestsOn; }
     void ShowFriendRequest(const role::PushAddFriendQuery& query) override { requests.push_back(query.role()); }
     void AddChatRedPoint() override { ++chatRedPoints; }
-    void AllowProfileAsk() override {}
-    int32_t AreaOf(int32_t packed) override { return packed; }
-    int32_t GenderOf(int32_t) override { return 0; }
 
     bool requestsOn = true;
     std::vector<std::string> requests;

@@ -187,7 +187,7 @@ TEST_F(MalaySeatsTest, AHeadClickOpensTheProfileOnceInHalfASecond) {
     Build(true);
     Sit(kSelf, 0, 20);
     Sit("r", 1, 20);
-    auto& profile = GameLobby::SelectPlayerData();
+    auto& profile = RoleProfile::selectPlayerData;
     profile = {};
     data->mPlayer.GetPlayerByID("r")->mPlayer.mutable_info()->set_area(5 | (2 << 6));
     Post(eMsg::eFreshPlayer);

@@ -25,11 +25,6 @@ protected:
     void SetUp() override {
         RedBlackViewFixture::SetUp();
         UIManager::RegisterView<RecordedView>("roleinfo_view_v2");
-        GameCommonBtn::Hooks hooks;
-        hooks.selectRoleInfo = [this](const std::any& info) {
-            if (const auto* shown = std::any_cast<RoleDisplayInfo>(&info)) profiles.push_back(*shown);
-        };
-        GameCommonBtn::SetHooks(hooks);
     }
     void TearDown() override {
         GameCommonBtn::SetHooks({});
@@ -38,11 +33,14 @@ protected:
     static EventListener* ClicksOf(int32_t slot) {
         return View()->GetHeadPos(slot)->gameObject()->GetComponent<EventListener>();
     }
-    static void Click(int32_t slot) {
+    // A press; the profile it hands to the profile view is recorded.
+    void Click(int32_t slot) {
         EventListener* relay = ClicksOf(slot);
         ASSERT_TRUE(relay && relay->onClick) << "slot " << slot << " takes no click";
         engine::PointerEventData press;
+        const int opened = OpenedCount("roleinfo_view_v2");
         relay->onClick(press, View()->GetHeadPos(slot)->gameObject());
+        if (OpenedCount("roleinfo_view_v2") > opened) profiles.push_back(RoleProfile::selectPlayerData);
     }
 
     std::vector<RoleDisplayInfo> profiles;
@@ -79,7 +77,7 @@ TEST_F(HeadClicks, ASeatedSlotOpensItsPlayersProfileAnEmptyOneNothing) {
     EXPECT_EQ(r0.name, "name-r0");
     EXPECT_EQ(r0.gold, 1000);
     EXPECT_EQ(r0.gem, 3);
-    EXPECT_EQ(r0.icon, "2");
+    EXPECT_EQ(r0.icon, 2);
     EXPECT_EQ(r0.avator, "https://pics.example/r0.png");
     EXPECT_EQ(r0.win + r0.lost + r0.winMax + r0.chat + r0.area + r0.gender, 0);
 
@@ -88,7 +86,7 @@ TEST_F(HeadClicks, ASeatedSlotOpensItsPlayersProfileAnEmptyOneNothing) {
     Click(RedBlackFightPlayer::selfIdx);
     const RoleDisplayInfo& own = profiles.back();
     EXPECT_EQ(own.name, "Me Myself");
-    EXPECT_EQ(own.icon, "7");
+    EXPECT_EQ(own.icon, 7);
     EXPECT_EQ(own.gold, Table()->SelfHead()->mGold) << "the slot's record, as the head shows it";
 }
 

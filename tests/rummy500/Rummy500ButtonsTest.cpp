@@ -381,7 +381,7 @@ TEST_F(Rummy500Buttons, TwoHeadClicksWithinHalfASecondOpenOneProfile) {
     Run(0.3);
     Press(heads[1]);
     EXPECT_EQ(Opened("roleinfo_view_v2"), 1);
-    EXPECT_EQ(GameLobby::SelectPlayerData().roleId, "r1");
+    EXPECT_EQ(RoleProfile::selectPlayerData.roleId, "r1");
     Run(0.3);
     Press(heads[2]);
     EXPECT_EQ(Opened("roleinfo_view_v2"), 1) << "nobody sits at head 2";

@@ -256,7 +256,7 @@ TEST_F(TeenPattiButtonsHeadTest, PressesWithinHalfASecondOpenOneProfile) {
     Run(0.6);
     Press(Head(1));
     EXPECT_EQ(Profiles(), 1);
-    const RoleDisplayInfo& shown = GameLobby::SelectPlayerData();
+    const RoleDisplayInfo& shown = RoleProfile::selectPlayerData;
     EXPECT_EQ(shown.roleId, "a");
     EXPECT_EQ(shown.name, "Asha");
     EXPECT_EQ(shown.area, 5);

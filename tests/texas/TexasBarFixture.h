@@ -93,9 +93,6 @@ struct TexasBarTable : TexasTable {
         TexasSystemMakers::Set(makers);
         GameCommonBtn::Hooks hooks;
         hooks.toast = [this](const std::string& text, float) { toasts.push_back(text); };
-        hooks.selectRoleInfo = [this](const std::any& info) {
-            if (const auto* shown = std::any_cast<RoleDisplayInfo>(&info)) profiles.push_back(*shown);
-        };
         hooks.privateRoomTime = [] { return 0; };
         hooks.openPrivatePurchase = [this] { ++invites; };
         GameCommonBtn::SetHooks(hooks);
@@ -164,12 +161,16 @@ struct TexasBarTable : TexasTable {
         if (face) ob = ob->GetChild(0);
         Click(ob);
     }
-    static void Click(engine::GameObject* ob) {
+    // A press; a profile the press hands to the profile view is recorded.
+    void Click(engine::GameObject* ob) {
         auto* relay = ob ? ob->GetComponent<EventListener>() : nullptr;
         ASSERT_TRUE(relay && relay->onClick) << (ob ? ob->name() : "none") << " takes no click";
         engine::PointerEventData press;
+        RoleProfile::selectPlayerData.roleId = kNoProfile;
         relay->onClick(press, ob);
+        if (RoleProfile::selectPlayerData.roleId != kNoProfile) profiles.push_back(RoleProfile::selectPlayerData);
     }
+    static constexpr const char* kNoProfile = "<no profile handed over>";
     bool Shown(const std::string& path) const {
         engine::GameObject* ob = At(path);
         return ob && engine::RectTransform::Of(ob)->localScale.x == 1.f;

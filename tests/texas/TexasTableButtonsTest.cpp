@@ -160,10 +160,10 @@ TEST_F(TexasButtons, AHeadClickInvitesToAnEmptySeatAndOpensASeatedPlayersProfile
     EXPECT_EQ(b.win, 7);
     EXPECT_EQ(b.lost, 3);
     EXPECT_EQ(b.winMax, 800);
-    EXPECT_EQ(b.exp_, 1234);
+    EXPECT_EQ(b.exp, 1234);
     EXPECT_EQ(b.chat, 2);
     EXPECT_EQ(b.root_time, 9);
-    EXPECT_EQ(b.icon, "3");
+    EXPECT_EQ(b.icon, 3);
     EXPECT_EQ(b.avator, "av-b");
     Click(TexasHeadNodes::HeadRoot(0));
     EXPECT_EQ(profiles.back().gold, 5000) << "the own gold and gems come from the login reply";

@@ -962,6 +962,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     PaintFriendsSprites(out);
     PaintSeasonSprites(out);
     PaintHelpSprites(out);
+    PaintProfileSprites(out);
     return out;
 }
 

@@ -26,6 +26,10 @@ engine::RgbaImage PaintCard(const PaintFonts& fonts, int suit, int rank, int w, 
 // The ring of the wait mask's spinner, a fading arc with a round head.
 engine::RgbaImage PaintSpinner(int side);
 
+// The profile's pictures: level badges, the gender buttons, the area pictures of the information tab and
+// the built-in heads the head chooser shows, appended to `out`.
+void PaintProfileSprites(std::vector<PaintedSprite>& out);
+
 // The table chat panel's tabs and the emoji pictures, appended to `out`.
 void PaintChatSprites(std::vector<PaintedSprite>& out);
 

@@ -74,29 +74,10 @@ bool LobbyViewCommon::IsRedPoint_RankAdvanceReward() {
 
 void LobbyViewCommon::OpenOwnProfile() {
     ENGINE_SLOT_STATIC(LobbyViewCommon, OpenOwnProfile);
-    ILobbyViewHost* host = LobbyViewHosts::Host();
-    if (!host || !host->TakeProfileAsk()) return;
     common::PlayerInfo* player = GameLobby::Instance().Player();
-    if (!player) return;
-    RoleDisplayInfo& info = GameLobby::SelectPlayerData();
-    info = RoleDisplayInfo{};
-    info.roleId = player->roleid();
-    info.name = player->headinfo().name();
-    info.icon = std::to_string(player->headinfo().icon());
-    info.avator = player->headinfo().avator();
-    info.exp_ = player->exp();
-    info.winMax = player->winmax();
-    info.win = player->win();
-    info.lost = player->lost();
-    info.gold = player->gold();
-    info.gem = player->gem();
-    info.chat = player->chat();
-    info.root_time = player->room_time();
-    if (ILobbyNeighbours* neighbours = LobbyHosts::Neighbours()) {
-        info.area = neighbours->AreaOf(player->area());
-        info.gender = neighbours->GenderOf(player->area());
-    }
-    LobbyViewHosts::Open("roleinfo_view_v2");
+    if (!player || !RoleProfile::TakeAsk()) return;
+    RoleProfile::selectPlayerData = RoleProfile::FromPlayerInfo(*player);
+    if (!LobbyViewHosts::Open("roleinfo_view_v2")) RoleProfile::AskEnded("the profile view did not open");
 }
 
 std::string LobbyViewCommon::Clock(int64_t seconds) {

@@ -25,9 +25,6 @@ public:
     // The chat's first-use warning: runs `open` at once when the player has
     // agreed before, else once the player agrees.
     virtual void ShowChatWarm(std::function<void()> open) = 0;
-    // The profile view's ask flag: true (and cleared) when a profile may be
-    // asked for now.
-    virtual bool TakeProfileAsk() = 0;
     // Shows a player's head (built-in picture `icon` or the address) on the
     // image of `image`.
     virtual void SetHeadImage(engine::GameObject* image, int32_t icon, const std::string& avator) = 0;

@@ -3,6 +3,7 @@
 #include "client/core/CustomDebug.h"
 #include "client/core/Localization.h"
 #include "client/core/role/LevelFormula.h"
+#include "client/core/role/RoleDisplayInfo.h"
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/lobby/LobbyHosts.h"
@@ -60,16 +61,13 @@ PrivateInviteTable friendItem::CurrentTable() {
 
 bool friendItem::TakeProfileGate() {
     ENGINE_SLOT_STATIC(friendItem, TakeProfileGate);
-    ILobbyViewHost* host = LobbyViewHosts::Host();
-    return host && host->TakeProfileAsk();  // profile gate: becomes roleinfo_view_v2's canBeAsk
+    return RoleProfile::TakeAsk();
 }
 
 void friendItem::AskProfile(const std::string& role) {
     ENGINE_SLOT_STATIC(friendItem, AskProfile, role);
     if (!TakeProfileGate()) return;
-    role::GetRoleInfo ask;
-    ask.set_role(role);
-    GameLobby::Instance().SendNetMsg(eMsgId::CMD_C2S_ROLE_GET_ROLE_INFO, &ask);
+    GameLobby::Instance().AskRoleInfo(role);
 }
 
 void friendItem::PassDragsToList(engine::GameObject* head, engine::GameObject* parent) {

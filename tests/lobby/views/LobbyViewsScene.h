@@ -28,7 +28,6 @@ namespace poke::test {
 // Records what the lobby screens ask of their host.
 struct RecordingViewHost : ILobbyViewHost {
     bool challenges = true;
-    bool profileAsk = true;
     int chatWarnings = 0;
     std::vector<std::pair<int32_t, std::string>> heads;
     bool ChallengeRequestsOn() override { return challenges; }
@@ -36,7 +35,6 @@ struct RecordingViewHost : ILobbyViewHost {
         ++chatWarnings;
         if (open) open();
     }
-    bool TakeProfileAsk() override { return std::exchange(profileAsk, false); }
     void SetHeadImage(engine::GameObject*, int32_t icon, const std::string& avator) override {
         heads.emplace_back(icon, avator);
     }
