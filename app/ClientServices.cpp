@@ -74,7 +74,9 @@
 #include "client/store/views/DokyData_lua.h"
 #include "client/store/views/StoreViews.h"
 #include "client/settings/SettingsViews.h"
+#include "client/social/ChatRedPoint.h"
 #include "client/social/views/SocialViews.h"
+#include "client/social/views/friendAddTips.h"
 #include "client/activity/ActivityViews.h"
 #include "client/store/views/buyemoji_view.h"
 #include "client/store/views/innerPrivatePurchase_view.h"
@@ -245,14 +247,20 @@ public:
 // install would: challenges on, no chat warning, the profile always askable.
 class LobbyScreensHost : public ILobbyViewHost {
 public:
-    bool ChallengeRequestsOn() override { return true; }
-    void ShowChatWarm(std::function<void()> open) override {
-        if (open) open();
-    }
-    bool TakeProfileAsk() override { return true; }
+    bool ChallengeRequestsOn() override { return SystemSetting::Instance().ChallengeRequest(); }
+    void ShowChatWarm(std::function<void()> open) override { chat_warm_view::ShowChatWarm(std::move(open)); }
     void SetHeadImage(engine::GameObject* image, int32_t icon, const std::string& avator) override {
         if (IHeadImage* head = ToolboxHeadImage::For(image)) AvatorSetUtil::Instance().SetImage(head, icon, avator, true);
     }
+};
+
+// What the lobby session asks of the screens above it: the friend-request switch and pop-up, and the world
+// chat's unread count.
+class LobbyNeighbours : public ILobbyNeighbours {
+public:
+    bool FriendRequestsOn() override { return SystemSetting::Instance().FriendsRequest(); }
+    void ShowFriendRequest(const role::PushAddFriendQuery& query) override { friendAddTips::ShowRequest(query); }
+    void AddChatRedPoint() override { ChatRedPoint::Instance().AddWordChat(); }
 };
 
 // The common table bar (hold'em's and red/black's) reaches the store, the lobby session, the settings and
@@ -265,12 +273,6 @@ void InstallCommonTableButtons() {
     hooks.rewardsSchedule = [] { return std::string("0/5"); };
     hooks.privateRoomTime = [] { return GameLobby::HasInstance() ? GameLobby::Instance().PrivateRoomTime() : 0; };
     hooks.openPrivatePurchase = [] { innerPrivatePurchase_view::Instance().Open(); };
-    hooks.selectRoleInfo = [](const std::any& info) {
-        if (const auto* role = std::any_cast<RoleDisplayInfo>(&info))
-            GameLobby::SelectPlayerData() = *role;
-        else
-            CustomDebug::LogError("failed to show a profile: the table sent no profile record");
-    };
     hooks.getSound = [] { return SystemSetting::Instance().Sound(); };
     hooks.setSound = [](bool on) { SystemSetting::Instance().Sound(on); };
     hooks.getVibration = [] { return SystemSetting::Instance().Vibration(); };
@@ -337,6 +339,7 @@ void InstallAppHosts() {
     GameLogin::SetPoolInit([] { PoolInit::Instance(); });
     LobbyHosts::SetLogin(std::make_shared<LobbyLoginHost>());
     LobbyViewHosts::SetHost(std::make_shared<LobbyScreensHost>());
+    LobbyHosts::SetNeighbours(std::make_shared<LobbyNeighbours>());
     // The match replies and the re-entry of a running game go through the game-entry flow.
     LobbyHosts::SetGameEntry(std::make_shared<GinEntryHost>());
     InstallShop();

@@ -2,6 +2,7 @@
 #include "app/TutorialWalk.h"
 #include "app/RedBlackScenes.h"
 #include "app/StoreScenes.h"
+#include "client/settings/ProfileSamples.h"
 #include "client/settings/ProfileSeasonTab.h"
 #include "client/settings/SettingsViews.h"
 #include "client/social/views/FriendsSamples.h"
@@ -2909,6 +2910,11 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"friends", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowFriendsSample(); }},
         {"friends-rank", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowFriendsRankSample(); }},
         {"friendrequest", [] { ShowMainLobby(); ShowFriendRequestSample(); }},
+        // Another player's profile (money, wins and losses, the private-table countdown, the area, add and block);
+        // the own profile's area chooser and its head chooser with the gender switch.
+        {"profile", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowProfileSample(); }},
+        {"profile-area", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowProfileAreaSample(); }},
+        {"profile-head", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowProfileHeadSample(); }},
         // The own profile's season tab: badge, stars, the bar, boxes in their three states and the top list.
         {"profile-season", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowProfileSeasonSample(); }},
         // The wallet in portrait: the balance with its two parts, the prompt to fill in the KYC details first,

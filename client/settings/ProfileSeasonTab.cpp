@@ -9,6 +9,7 @@
 #include "client/core/GuardedCall.h"
 #include "client/core/Localization.h"
 #include "client/core/MsgMgr.h"
+#include "client/core/role/RoleDisplayInfo.h"
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/views/LobbyViewHost.h"
 #include "client/lobby/views/seasonRankHead.h"
@@ -24,6 +25,7 @@
 #include "client/ui/widgets/EventListener.h"
 #include "client/ui/SystemConstData.h"
 #include "client/ui/UIManager.h"
+#include "client/settings/roleinfo_view_v2.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Canvas.h"
@@ -458,17 +460,6 @@ bool ProfileSeasonTab::HandleMsg(int32_t sender, eMsg ms, const std::any& extra)
 
 namespace {
 
-// Keeps the sample's tab as long as its root lives.
-class SeasonTabSampleHolder : public engine::Component {
-public:
-    std::unique_ptr<ProfileSeasonTab> tab;
-    void OnDestroy() override {
-        ENGINE_SLOT_OVERRIDE(SeasonTabSampleHolder, engine::Component, OnDestroy);
-        if (tab) tab->Release();
-        tab.reset();
-    }
-};
-
 template <class Msg>
 void Reply(eMsgId id, const Msg& msg) {
     auto bytes = std::make_shared<std::string>(msg.SerializePartialAsString());
@@ -495,20 +486,16 @@ void ShowProfileSeasonSample() {
     own->set_timedescript("01.03 - 31.03");
     GameLobby::Instance().mRedPointFreshs[eRedPointEnum::eSeasonRewards] = true;
 
-    UIManager& ui = UIManager::Instance();
-    engine::GameObject* root = engine::Template::Instantiate("Assets/client_res/prefab/ui/roleinfo_season_tab.prefab", ui.UiParent());
-    if (!root) {
-        CustomDebug::LogError("failed to show the season tab: no template roleinfo_season_tab");
+    // The own profile, turned to its season tab (which asks for its data), then the server's two answers.
+    RoleProfile::selectPlayerData = RoleProfile::FromPlayerInfo(*player);
+    auto opened = UIManager::Instance().OpenView(roleinfo_view_v2::kName);
+    auto* view = opened ? dynamic_cast<roleinfo_view_v2*>(opened.value()) : nullptr;
+    if (!view) {
+        CustomDebug::LogError(opened ? "failed to show the season tab: the profile is no profile view"
+                                     : opened.error().message);
         return;
     }
-    if (auto* canvas = root->GetComponent<engine::Canvas>()) {
-        canvas->worldCamera = engine::Handle<engine::Camera>(ui.UiCamera());
-        canvas->sortingOrder = 500;
-    }
-    engine::Layers::SetLayerRecursively(root, SystemConstData::UILayer());
-    auto* holder = root->AddComponent<SeasonTabSampleHolder>();
-    holder->tab = std::make_unique<ProfileSeasonTab>(root, player->roleid(), true);
-    holder->tab->Select();
+    view->OnClickTabSeason();
 
     role::SeasonRankDataS2C top;
     top.set_myrank(4);

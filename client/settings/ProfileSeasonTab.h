@@ -122,9 +122,9 @@ private:
     std::shared_ptr<bool> mAlive_ = std::make_shared<bool>(true);
 };
 
-// The season tab over a plain root for the screenshot scene: the sample
-// player's own profile with its badge, stars and bar, boxes in all three
-// states and a top list (after a sample role login); a failure is logged.
+// The own profile on its season tab for the screenshot scene: the sample
+// player's badge, stars and bar, boxes in all three states and a top list
+// (after a sample role login); a failure is logged.
 void ShowProfileSeasonSample();
 
 }  // namespace poke

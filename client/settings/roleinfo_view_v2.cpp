@@ -425,6 +425,8 @@ void roleinfo_view_v2::InitData(bool isSelf, bool isfriend) {
     for (const role::FriendList& f : GameLobby::Instance().friendsList)
         if (f.role() == selectPlayerData.roleId && f.from() != 0) isfbfriend = true;
     mIsSelf = isSelf;
+    if (mSeasonTab) mSeasonTab->SetIsSelf(isSelf);
+    else mSeasonTab = std::make_unique<ProfileSeasonTab>(gameObject(), selectPlayerData.roleId, isSelf);
     SetTabInfo(_curTab);
     InitData_Infomation(isSelf, isfriend, isfbfriend);
     RedPointFresh();
@@ -583,12 +585,13 @@ void roleinfo_view_v2::OnClickTabSeason() {
 
 void roleinfo_view_v2::SeasonTabSelected() {
     ENGINE_SLOT(roleinfo_view_v2, SeasonTabSelected);
-    // The season tab's content asks for its data and fills itself here.
+    if (mSeasonTab) mSeasonTab->Select();
 }
 
 void roleinfo_view_v2::ReleaseSeasonTab() {
     ENGINE_SLOT(roleinfo_view_v2, ReleaseSeasonTab);
-    // The season tab's content lets go of its handlers here.
+    if (mSeasonTab) mSeasonTab->Release();
+    mSeasonTab.reset();
 }
 
 void roleinfo_view_v2::OnClickClose() {

@@ -10,6 +10,7 @@
 #include "client/core/role/PlayerInfoUtil.h"
 #include "client/core/role/RoleDisplayInfo.h"
 #include "client/net/protocol/S2CMsgData.h"
+#include "client/settings/ProfileSeasonTab.h"
 #include "client/ui/UIBase.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/scene/Component.h"
@@ -212,11 +213,12 @@ public:
     engine::GameObject* btnGenderGirl_tr = nullptr;
 
 private:
-    // The season tab's content is its own part; these are where it joins.
+    // The season tab's content is its own part, made with the shown player's data.
     // Each selection of the season tab.
     void SeasonTabSelected();
     // The view's release.
     void ReleaseSeasonTab();
+    std::unique_ptr<ProfileSeasonTab> mSeasonTab;
 
     void Subscribe(bool on);
     void ShowAreaPicture(engine::Image* image, const std::string& key);

@@ -10,6 +10,7 @@
 #include "client/settings/ProfileSeasonTab.h"
 #include "engine/template/Template.h"
 #include "engine/template/TemplateLoader.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/widgets/Image.h"
 #include "tests/settings/SettingsViewScene.h"
@@ -65,9 +66,17 @@ struct SeasonTabScene : SettingsViewScene {
         Frame();
     }
 
-    // The tab's template, loaded by name: the one place that names it.
+    // The profile's template, which holds the tab: the one place that names it.
     static engine::GameObject* LoadSeasonTabTemplate() {
-        return engine::Template::Instantiate("Assets/client_res/prefab/ui/roleinfo_season_tab.prefab", nullptr);
+        engine::GameObject* made =
+            engine::Template::Instantiate("Assets/client_res/prefab/ui/roleinfo_view_v2.prefab", nullptr);
+        // Shown as the profile shows it once the season tab is chosen: its page up, the information page down,
+        // taking presses as a view's canvas does.
+        if (made && !made->GetComponent<engine::GraphicRaycaster>()) made->AddComponent<engine::GraphicRaycaster>();
+        if (engine::GameObject* page = made ? made->Find("ViewNode_tr/seasonNode_tr") : nullptr) page->SetActive(true);
+        if (engine::GameObject* page = made ? made->Find("ViewNode_tr/informationNode_tr") : nullptr)
+            page->SetActive(false);
+        return made;
     }
     ProfileSeasonTab& Make(const std::string& roleId, bool isSelf) {
         root = LoadSeasonTabTemplate();

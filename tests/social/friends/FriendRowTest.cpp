@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "client/core/role/RoleDisplayInfo.h"
 #include "client/lobby/GinEntryUtil.h"
 #include "client/lobby/views/friendItem.h"
 #include "client/net/NetMgr.h"
@@ -120,7 +121,7 @@ TEST_F(FriendRow, TheHeadAsksForTheProfileOnlyWhileTheGateIsOpen) {
     auto asks = SentOf<role::GetRoleInfo>(eMsgId::CMD_C2S_ROLE_GET_ROLE_INFO);
     ASSERT_EQ(asks.size(), 1u);
     EXPECT_EQ(asks[0].role(), "a");
-    host->profileAsk = true;  // the profile showed and opened the gate again
+    RoleProfile::canBeAsk = true;  // the profile showed and opened the gate again
     Click(rows[1]->head_img);
     asks = SentOf<role::GetRoleInfo>(eMsgId::CMD_C2S_ROLE_GET_ROLE_INFO);
     ASSERT_EQ(asks.size(), 2u);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/content/lua/LuaLanguageSource.h"
+#include "client/core/role/RoleDisplayInfo.h"
 #include "client/core/CompositeFormat.h"
 #include "client/core/Localization.h"
 #include "client/lobby/views/friendItem.h"
@@ -31,6 +32,7 @@ struct FriendsLanguageHost : ILocalizationHost {
 struct FriendsScene : PrivateTableViewsScene {
     void SetUp() override {
         PrivateTableViewsScene::SetUp();
+        RoleProfile::ResetForTests();  // the rows' profile gate is the process's
         bareViews.erase(friends_view::kName);
         RegisterSocialViews();
         LuaLanguageSource::Install();
