@@ -5,6 +5,7 @@
 // friends includes
 // end friends includes
 // chat includes
+#include "client/social/views/globalChat_view.h"
 // end chat includes
 // mail includes
 // end mail includes
@@ -16,6 +17,7 @@ void RegisterSocialViews() {
     // friends
     // end friends
     // chat
+    UIManager::RegisterView<globalChat_view>(globalChat_view::kName);
     // end chat
     // mail
     // end mail
