@@ -207,6 +207,7 @@ void globalChat_view::Register(bool on) {
 
 globalChat_view::chatType globalChat_view::CurrentMode() {
     ENGINE_SLOT_STATIC(globalChat_view, CurrentMode);
+    if (sSceneMode) return *sSceneMode;
     if (!GameLobby::InGame() || !GameLobby::HasInstance()) return chatType::Lobby;
     return GameLobby::Instance().mPrivateGameState == ePrivateGameState::NoPrivate ? chatType::Lobby : chatType::Table;
 }

@@ -66,7 +66,9 @@ public:
     void Update() override;
     bool HandleMsg(int32_t sender, eMsg ms, const std::any& extra) override;
 
+    // The mode by the table in play; the sample scenes may set it instead.
     static chatType CurrentMode();
+    static inline std::optional<chatType> sSceneMode;
     void SetInnerShow(innerChatType tab);
     void RefreshLobbyChat(const std::deque<globalChatDataItem>& lines, engine::GameObject* content);
     void RefreshTableChat();
