@@ -42,6 +42,11 @@ bool chat_warm_view::ShowChatWarm(std::function<void()> agreeDown) {
     return true;
 }
 
+bool chat_warm_view::IsFullScreenView() {
+    ENGINE_SLOT_OVERRIDE(chat_warm_view, poke::UIBase, IsFullScreenView);
+    return false;
+}
+
 void chat_warm_view::OnCreate() {
     ENGINE_SLOT_OVERRIDE(chat_warm_view, poke::UIBase, OnCreate);
     UIBase::OnCreate();

@@ -33,7 +33,7 @@ public:
     // warning opens (true) and agreeing runs the action kept then.
     static bool ShowChatWarm(std::function<void()> agreeDown);
 
-    bool IsFullScreenView() override { return false; }
+    bool IsFullScreenView() override;
     void OnCreate() override;
     void OnRelease() override;
     // The panel slides in (to 0) or out (to -414) after a short pause.

@@ -79,6 +79,16 @@ globalChat_view::~globalChat_view() {
     Register(false);
 }
 
+bool globalChat_view::IsFullScreenView() {
+    ENGINE_SLOT_OVERRIDE(globalChat_view, poke::UIBase, IsFullScreenView);
+    return false;
+}
+
+bool globalChat_view::IsAutoDisable() {
+    ENGINE_SLOT_OVERRIDE(globalChat_view, poke::UIBase, IsAutoDisable);
+    return false;
+}
+
 void globalChat_view::OnCreate() {
     ENGINE_SLOT_OVERRIDE(globalChat_view, poke::UIBase, OnCreate);
     UIBase::OnCreate();

@@ -57,8 +57,9 @@ public:
     globalChat_view();
     ~globalChat_view() override;
 
-    bool IsFullScreenView() override { return false; }
-    bool IsAutoDisable() override { return false; }
+    // Beside the lobby or the table, never hiding them nor hidden by a full-screen view.
+    bool IsFullScreenView() override;
+    bool IsAutoDisable() override;
     void OnCreate() override;
     void OnShow(const ViewArgs& objs) override;
     void OnHide() override;
