@@ -2,13 +2,16 @@
 
 #include "client/lobby/GameLobby.h"
 #include "client/social/FilterHelper.h"
+#include "client/social/views/globalChat_view.h"
 #include "client/table/GameChatUtil.h"
 #include "client/ui/widgets/EventListener.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Utf8.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 #include "engine/ui/layout/ScrollRect.h"
+#include "engine/ui/widgets/FontMetrics.h"
 #include "engine/ui/widgets/RichText.h"
 #include "engine/ui/widgets/Text.h"
 #include "role.pb.h"
@@ -65,28 +68,53 @@ void globalChatItem::InitData(const globalChatDataItem& record, engine::GameObje
     if (downLine && zone) GameChatUtil::ForwardDrags(downLine, zone->GetComponent<engine::ScrollRect>());
     role_id = record.id;
 
-    float w = 0.f;
     if (mNameLabel) {
         mNameLabel->SetColor(mNameLabelColor);
         mNameLabel->SetText(engine::RichText::Escape(CalcPlayerName(record.name)) + " ");
-        w = mNameLabel->preferredWidth();
-        if (auto* rt = engine::RectTransform::Of(name)) rt->sizeDelta.x = w;
     }
     if (mDownLineLabel) mDownLineLabel->SetColor(mNameLabelColor);
     if (mContentLabel) {
-        auto* rt = engine::RectTransform::Of(text);
-        auto* nameRt = name ? engine::RectTransform::Of(name) : nullptr;
-        if (rt && nameRt) rt->anchoredPosition.x = nameRt->anchoredPosition.x + w;
         mContentLabel->SetColor(textColor);
         mContentLabel->SetText(tableLine ? engine::RichText::Escape(FilterHelper::Instance().Filter(record.content))
                                          : record.content);
-        if (rt) {
-            rt->sizeDelta.x = itemWidth - w - _offest;
-            rt->sizeDelta.y = mContentLabel->preferredHeight() + 2.f * _offest;
-            // The row is as tall as its text, so the list lays it out whole.
-            if (auto* rowRt = engine::RectTransform::Of(row)) rowRt->sizeDelta.y = rt->sizeDelta.y;
-        }
     }
+    FitLine();
+}
+
+void globalChatItem::FitLine() {
+    ENGINE_SLOT(globalChatItem, FitLine);
+    mMeasuredWith = mNameLabel ? &mNameLabel->metrics() : nullptr;
+    engine::GameObject* row = gameObject();
+    auto* nameRt = mNameLabel ? engine::RectTransform::Of(mNameLabel->gameObject()) : nullptr;
+    float w = 0.f;
+    if (nameRt) {
+        // A text's width leaves its trailing blank out; the blank after the name counts here.
+        w = mNameLabel->preferredWidth() + mNameLabel->metrics().Advance(U' ', mNameLabel->fontSize(), false);
+        nameRt->sizeDelta.x = w;  // the tap area is the name
+    }
+    auto* rt = mContentLabel ? engine::RectTransform::Of(mContentLabel->gameObject()) : nullptr;
+    if (!rt) return;
+    if (nameRt) rt->anchoredPosition.x = nameRt->anchoredPosition.x + w;
+    rt->sizeDelta.x = itemWidth - w - _offest;
+    rt->sizeDelta.y = mContentLabel->preferredHeight() + 2.f * _offest;
+    // The row is as tall as its text, so the list lays it out whole.
+    if (auto* rowRt = row ? engine::RectTransform::Of(row) : nullptr) rowRt->sizeDelta.y = rt->sizeDelta.y;
+}
+
+void globalChatItem::LateUpdate() {
+    ENGINE_SLOT_OVERRIDE(globalChatItem, engine::Component, LateUpdate);
+    // A new row is measured before its first draw gives its texts the font's
+    // own metrics; measured again then, its list is laid out anew.
+    if (!mNameLabel || &mNameLabel->metrics() == mMeasuredWith) return;
+    engine::GameObject* content = gameObject() ? gameObject()->parent() : nullptr;
+    const bool atBottom = content && !globalChat_view::IsDraging(content);
+    FitLine();
+    auto* contentRt = content ? engine::RectTransform::Of(content) : nullptr;
+    if (!contentRt) return;
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*contentRt);
+    engine::GameObject* zone = content->parent() ? content->parent()->parent() : nullptr;
+    if (auto* scroll = zone ? zone->GetComponent<engine::ScrollRect>() : nullptr; scroll && atBottom)
+        scroll->SetVerticalNormalizedPosition(0.f);
 }
 
 void globalChatItem::OnClickName() {

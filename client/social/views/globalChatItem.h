@@ -10,6 +10,7 @@
 
 namespace engine {
 class GameObject;
+class IFontMetrics;
 class Text;
 }  // namespace engine
 
@@ -37,6 +38,9 @@ public:
     void InitData(const globalChatDataItem& record, engine::GameObject* content, engine::Color textColor,
                   bool tableLine);
     static std::string CalcPlayerName(const std::string& name);
+    // Places the text beside the name and sizes it and the row.
+    void FitLine();
+    void LateUpdate() override;
     // Asks for the sender's profile while no other request is outstanding.
     void OnClickName();
 
@@ -60,6 +64,7 @@ private:
     static bool GateOpen();
     static inline double sAskedAt = 0.0;
     bool mBound = false;
+    const engine::IFontMetrics* mMeasuredWith = nullptr;
 };
 
 }  // namespace poke

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/core/CompositeFormat.h"
+#include "engine/ui/widgets/FontMetrics.h"
 #include "engine/ui/widgets/Text.h"
 #include "tests/social/chat/ChatScene.h"
 
@@ -158,6 +159,39 @@ TEST_F(GlobalChat, LinesWaitWhileTheListIsScrolledUpAndComeInAtItsBottom) {
     ASSERT_EQ(rows.size(), 22u);
     EXPECT_EQ(Shown(rows.back()->mContentLabel), "second");
     EXPECT_TRUE(GameLobby::Instance().lobbyChatDatas.empty());
+}
+
+// Widths of a font twice as wide as the stand-in's, as a renderer supplies at its first draw.
+struct WideMetrics : engine::IFontMetrics {
+    float Advance(char32_t, int fontSize, bool) const override { return static_cast<float>(fontSize); }
+    float Ascent(int fontSize) const override { return 0.8f * static_cast<float>(fontSize); }
+    float Descent(int fontSize) const override { return 0.2f * static_cast<float>(fontSize); }
+    float LineHeight(int fontSize) const override { return 1.2f * static_cast<float>(fontSize); }
+};
+
+// A new row is measured before its first draw; once its texts take the
+// font's own metrics, its text moves beside the name again.
+TEST_F(GlobalChat, ARowIsPlacedAgainWhenItsTextsTakeTheFontsMetrics) {
+    History(20);
+    V* view = OpenChat();
+    ASSERT_NE(view, nullptr);
+    globalChatItem* row = Rows(view->lobbyChatContent_tr).back();
+    auto x = [](engine::Text* t) { return engine::RectTransform::Of(t->gameObject())->anchoredPosition.x; };
+    auto nameWidth = [](engine::Text* t) {
+        return t->preferredWidth() + t->metrics().Advance(U' ', t->fontSize(), false);
+    };
+    const float before = x(row->mContentLabel);
+    EXPECT_FLOAT_EQ(before, nameWidth(row->mNameLabel)) << "the name and its blank";
+    auto wide = std::make_shared<WideMetrics>();
+    for (globalChatItem* r : Rows(view->lobbyChatContent_tr)) {
+        r->mNameLabel->SetMetrics(wide);
+        r->mContentLabel->SetMetrics(wide);
+    }
+    Frame();
+    EXPECT_FLOAT_EQ(x(row->mContentLabel), nameWidth(row->mNameLabel));
+    EXPECT_GT(x(row->mContentLabel), before);
+    Run(0.1);
+    EXPECT_FALSE(V::IsDraging(view->lobbyChatContent_tr)) << "still at its newest line";
 }
 
 TEST_F(GlobalChat, NamesOfTwelveUnitsShowWholeAndLongerOnesAreCutOnACharacter) {
