@@ -21,6 +21,7 @@
 #include "client/net/IWebFuction.h"
 #include "client/net/protocol/MsgId.h"
 #include "client/net/protocol/S2CMsgData.h"
+#include "client/social/globalChatDataItem.h"
 #include "client/ui/NumberShow.h"
 #include "engine/patch/PatchSlot.h"
 #include "role.pb.h"
@@ -34,15 +35,6 @@ namespace poke {
 enum class ePrivateGameState : int { NoPrivate = 0, PrivateMaster = 1, PrivateGuest = 2 };
 enum class eSkipDetail : int { SpecialSale = 0, Prix = 1, Patti3 = 2 };
 enum class eRedPointEnum : int { eSeasonRewards = 0, eMailCollect = 1 };
-
-// One chat line: the sender's role id and name, and the text as shown
-// (already escaped, then wrapped in the colour of its type).
-struct globalChatDataItem {
-    std::string id;
-    std::string name;
-    std::string content;
-    bool operator==(const globalChatDataItem&) const = default;
-};
 
 // The reward box's record, read by the reward view when it opens.
 struct AwardBox {
@@ -220,7 +212,8 @@ public:
     void AddBlackList(const std::string& role);
     void RemoveBlackList(const std::string& role);
     void AnalysisBlackList(const std::string& text);
-    // The chat text as shown: escaped, then wrapped in its type's colour.
+    // A world line's text as shown: escaped, then wrapped in its type's colour
+    // (the caller masks the words first, so no mark-up is ever cut).
     static std::string ChatContent(const std::string& text, int32_t messageType);
 
     std::vector<role::FriendList> friendsList;

@@ -8,6 +8,7 @@
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/LobbyHosts.h"
 #include "client/net/protocol/MsgCodec.h"
+#include "client/social/FilterHelper.h"
 #include "client/ui/TipsMessage.h"
 #include "client/ui/UIManager.h"
 #include "engine/patch/PatchSlot.h"
@@ -208,8 +209,8 @@ void GameLobby::LobbyChatInfo(const S2CMsgData& data) {
     if (!decoded) return;
     const role::S2CChat& chat = decoded.value();
     if (IsContainInBlackList(chat.role_id())) return;
-    globalChatDataItem item{chat.role_id(), engine::RichText::Escape(chat.name()),
-                            ChatContent(chat.messagecontext(), chat.messagetype())};
+    globalChatDataItem item{chat.role_id(), chat.name(),
+                            ChatContent(FilterHelper::Instance().Filter(chat.messagecontext()), chat.messagetype())};
     AppendChat(lobbyChatBackupsDatas, item);
     AppendChat(lobbyChatDatas, item);
     ++unread;
@@ -230,8 +231,9 @@ void GameLobby::ChatHostory(const S2CMsgData& data) {
     const size_t take = std::min(kept.size(), room);
     for (size_t i = kept.size() - take; i < kept.size(); ++i) {
         const role::S2CChat& chat = *kept[i];
-        lobbyChatBackupsDatas.push_back({chat.role_id(), engine::RichText::Escape(chat.name()),
-                                         ChatContent(chat.messagecontext(), chat.messagetype())});
+        lobbyChatBackupsDatas.push_back(
+            {chat.role_id(), chat.name(),
+             ChatContent(FilterHelper::Instance().Filter(chat.messagecontext()), chat.messagetype())});
     }
     if (!lobbyChatBackupsDatas.empty())
         MsgMgr::Instance().SendMsg(0, eMsg::eRefreshLobbyChatTips, std::any(lobbyChatBackupsDatas.back()));

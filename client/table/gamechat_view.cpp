@@ -7,6 +7,7 @@
 #include "client/core/Localization.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/role/RoleInfo.h"
+#include "client/social/ChangeChatScrollView.h"
 #include "client/table/GameChatUtil.h"
 #include "client/ui/SingleAnimation.h"
 #include "client/ui/UIManager.h"
@@ -55,6 +56,9 @@ void gamechat_view::OnCreate() {
     PreContentItem_tr = ViewParts::Node(root, "root_tr/PreContentItem_tr");
     ContentItem_tr = ViewParts::Node(root, "root_tr/ContentItem_tr");
     ChatContent_tr = ViewParts::Node(root, "root_tr/Chat_Scroll_View/Viewport/ChatContent_tr");
+    // Every layout pass of the history then keeps its newest line in view.
+    if (ChatContent_tr && !ChatContent_tr->GetComponent<ChangeChatScrollView>())
+        ChatContent_tr->AddComponent<ChangeChatScrollView>();
     PreContent_tr = ViewParts::Node(root, "root_tr/PreItem_Scroll_View/Viewport/PreContent_tr");
 
     for (engine::GameObject* item :

@@ -99,7 +99,7 @@ TEST_F(LobbyState, ChatFromOthersIsEscapedColouredAndBounded) {
     Deliver(Received(eMsgId::CMD_S2C_ROLE_CHAT, chat("2", "Bob", "plain", 7)));
     ASSERT_EQ(lobby.lobbyChatDatas.size(), 2u);
     const globalChatDataItem& first = lobby.lobbyChatDatas[0];
-    EXPECT_EQ(engine::RichText::StripTags(first.name), "<b>Ann</b>");
+    EXPECT_EQ(first.name, "<b>Ann</b>") << "stored as received; each reader escapes it";
     EXPECT_EQ(first.content, "<color=#44a5ff>" + engine::RichText::Escape("<color=red>hi</color>") + "</color>");
     EXPECT_EQ(lobby.lobbyChatDatas[1].content, "plain");
     EXPECT_EQ(lobby.unread, 2);

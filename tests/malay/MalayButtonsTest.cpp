@@ -340,7 +340,7 @@ TEST_F(MalayButtons, NeighbourViewsOpenByNameAndAMissingOneIsLogged) {
     Press("btnsParent/btnChat_tr");
     EXPECT_EQ(Opened("chat_warm_view"), 1) << "the chat rules come first";
     EXPECT_EQ(Opened("globalChat_view"), 0);
-    engine::Settings::SetInt(chat_warm_view::AgreedKey(), 1);
+    engine::Settings::SetInt(chat_warm_view::GetChatWarmID(), 1);
     Press("btnsParent/btnChat_tr");
     const MalayOpened* chat = LastOpened("globalChat_view");
     ASSERT_NE(chat, nullptr);

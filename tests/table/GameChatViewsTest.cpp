@@ -426,21 +426,24 @@ struct ChatWarmTest : ChatScene {};
 TEST_F(ChatWarmTest, TheNoticeAsksOnceAndOnlyTheAgreeButtonRunsTheAction) {
     int runs = 0;
     ASSERT_TRUE(chat_warm_view::ShowChatWarm([&] { ++runs; }));
-    auto* notice = dynamic_cast<chat_warm_view*>(UI().CachedView(chat_warm_view::kName));
-    ASSERT_NE(notice, nullptr);
-    Click(notice->btnBack_tr);
+    engine::Handle<chat_warm_view> notice(dynamic_cast<chat_warm_view*>(UI().CachedView(chat_warm_view::kName)));
+    ASSERT_TRUE(notice);
+    Click(notice->backTouch_tr);
     EXPECT_EQ(runs, 0);
-    EXPECT_FALSE(engine::Settings::HasKey(chat_warm_view::AgreedKey()));
+    EXPECT_FALSE(engine::Settings::HasKey(chat_warm_view::GetChatWarmID()));
 
     ASSERT_TRUE(chat_warm_view::ShowChatWarm([&] { ++runs; }));
-    Click(notice->btnAgree_tr);
+    notice = dynamic_cast<chat_warm_view*>(UI().CachedView(chat_warm_view::kName));
+    ASSERT_TRUE(notice);
+    Click(notice->Gree_tr);
     EXPECT_EQ(runs, 1);
-    EXPECT_FALSE(notice->gameObject()->activeInHierarchy());
-    EXPECT_EQ(chat_warm_view::AgreedKey(), "role-7chatWarm");
+    Run(0.1);
+    EXPECT_FALSE(notice) << "closed";
+    EXPECT_EQ(chat_warm_view::GetChatWarmID(), "role-7chatWarm");
 
     EXPECT_FALSE(chat_warm_view::ShowChatWarm([&] { ++runs; })) << "agreed before: at once";
     EXPECT_EQ(runs, 2);
-    engine::Settings::DeleteKey(chat_warm_view::AgreedKey());
+    engine::Settings::DeleteKey(chat_warm_view::GetChatWarmID());
 }
 
 }  // namespace

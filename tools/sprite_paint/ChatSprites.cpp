@@ -193,6 +193,26 @@ PaintedSprite Bomb(std::string path, float phase = 0.f) {
     return {std::move(path), c.ToImage(), std::nullopt};
 }
 
+// A nine-sliced glossy plate of the world chat: a colour choice's swatch
+// (a rounded face with a lip and a gloss) or its tab's selected look.
+PaintedSprite ChatPlate(std::string path, int w, int h, float radius, Rgba top, Rgba bottom, Rgba edge) {
+    Canvas c(w, h);
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    auto body = [=](float x, float y) { return RoundRectDistance(x, y, 0.5f, 0.5f, fw - 0.5f, fh - 3.f, radius); };
+    c.Paint([=](float x, float y) { return RoundRectDistance(x, y, 0.5f, 3.f, fw - 0.5f, fh - 0.5f, radius); },
+            Rgba::Mix(bottom, Rgba::Hex(0x000000), 0.45f));
+    c.Paint(body, VerticalGradient(top, bottom, 0.f, fh - 3.f));
+    c.Paint([=](float x, float y) { return std::max(body(x, y) + 2.f, y - fh * 0.45f); },
+            [=](float, float y) { return Rgba::Hex(0xffffff, 0.3f * (1.f - y / (fh * 0.45f))); });
+    c.Paint([=](float x, float y) { return std::abs(body(x, y) + 0.6f) - 0.6f; }, edge);
+    const float b = radius + 4.f;
+    engine::SpriteInfo info;
+    info.width = fw;
+    info.height = fh;
+    info.borderLeft = info.borderRight = info.borderTop = info.borderBottom = b;
+    return {std::move(path), c.ToImage(), info};
+}
+
 }  // namespace
 
 void PaintChatSprites(std::vector<PaintedSprite>& out) {
@@ -221,6 +241,17 @@ void PaintChatSprites(std::vector<PaintedSprite>& out) {
         for (int n = 1; n <= f.count; ++n)
             out.push_back(f.paint("ui_atlas/dynamic_face/" + std::string(f.name) + "_" + std::to_string(n),
                                   static_cast<float>(n - 1) / static_cast<float>(f.count - 1)));
+    // The world chat's four text colours (white free, the others paid) and its selected tab.
+    out.push_back(ChatPlate("ui_atlas/lobby/chat_wihte", 64, 48, 14.f, Rgba::Hex(0xffffff), Rgba::Hex(0xd9d4c8),
+                            Rgba::Hex(0x8f8877)));
+    out.push_back(ChatPlate("ui_atlas/lobby/chat_blue", 64, 48, 14.f, Rgba::Hex(0x7cc2ff), Rgba::Hex(0x2f86d9),
+                            Rgba::Hex(0x1b4f82)));
+    out.push_back(ChatPlate("ui_atlas/lobby/chat_green", 64, 48, 14.f, Rgba::Hex(0x7ff084), Rgba::Hex(0x2fb537),
+                            Rgba::Hex(0x1a6b20)));
+    out.push_back(ChatPlate("ui_atlas/lobby/chat_purple", 64, 48, 14.f, Rgba::Hex(0xff7ff9), Rgba::Hex(0xc322bd),
+                            Rgba::Hex(0x731470)));
+    out.push_back(ChatPlate("ui_atlas/tutorial/bar_lobbychat_green", 96, 56, 16.f, Rgba::Hex(0x5fd36a),
+                            Rgba::Hex(0x25913a), Rgba::Hex(0x14561f)));
 }
 
 }  // namespace sprites

@@ -6,6 +6,7 @@
 #include "client/social/views/friends_view.h"
 // end friends includes
 // chat includes
+#include "client/social/views/globalChat_view.h"
 // end chat includes
 // mail includes
 // end mail includes
@@ -18,6 +19,7 @@ void RegisterSocialViews() {
     UIManager::RegisterView<friends_view>(friends_view::kName);
     // end friends
     // chat
+    UIManager::RegisterView<globalChat_view>(globalChat_view::kName);
     // end chat
     // mail
     // end mail

@@ -83,7 +83,7 @@ TEST_F(LuaLanguageSourceTest, EveryKeyTheCodeAndTemplatesNameHasAProperText) {
     // FNISH_TUT_13 and FNISH_TUT_10, and the Rummy 500 board's RUMMY_500_JIESUAN_TIME,
     // and the red/black table's MAX_BET_REDANDBLUE, and the withdrawal limits MIN_ONCE_WITHDRAW_NUMBER,
     // MAX_ONCE_WITHDRAW_NUMBER, MAX_DAILY_WITHDRAW_NUMBER and MAX_DAILY_WITHDRAW_NUMBER_2,
-    // are rows of the constants table `single_value`; the hold'em hand types
+    // and the world chat's LEVEL_CHAT and NUM_CHAT_COLOUR, are rows of the constants table `single_value`; the hold'em hand types
     // HIGH_CARD to ROYAL_FLUSH are the fields of the scripts' table `eTexasType`.)
     const std::set<std::string> notKeys = {"WAYLAND_DISPLAY",     "INTERNETDEFAULT_URLKEY", "LOGIN_FACEBOOK_REWARD",
                                            "BROKE_TIME",          "GOLDS_INVITE_FRIEND",    "RATE_REWARD",
@@ -93,6 +93,7 @@ TEST_F(LuaLanguageSourceTest, EveryKeyTheCodeAndTemplatesNameHasAProperText) {
                                            "MAX_BET_REDANDBLUE",  "MIN_ONCE_WITHDRAW_NUMBER",
                                            "MAX_ONCE_WITHDRAW_NUMBER", "MAX_DAILY_WITHDRAW_NUMBER",
                                            "MAX_DAILY_WITHDRAW_NUMBER_2", "KYC_tr",
+                                           "LEVEL_CHAT",          "NUM_CHAT_COLOUR",
                                            "HIGH_CARD",           "ONE_PAIRS",              "TWO_PAIRS",
                                            "THREE_KIND",          "FULL_HOUSE",             "FOUR_KIND",
                                            "STRAIGHT_FLUSH",      "ROYAL_FLUSH"};
