@@ -55,6 +55,7 @@
 #include "client/ui/top_view.h"
 #include "client/table/chat_warm_view.h"
 #include "client/core/role/PlayerInfoUtil.h"
+#include "client/core/role/RoleDisplayInfo.h"
 #include "client/core/RoutineRunner.h"
 #include "client/tutorial/TutorialInstall.h"
 #include "client/tutorial/tutorialManager.h"
@@ -77,6 +78,7 @@
 #include "client/social/ChatRedPoint.h"
 #include "client/social/views/SocialViews.h"
 #include "client/social/views/friendAddTips.h"
+#include "client/social/views/globalChatItem.h"
 #include "client/activity/ActivityViews.h"
 #include "client/store/views/buyemoji_view.h"
 #include "client/store/views/innerPrivatePurchase_view.h"
@@ -340,6 +342,8 @@ void InstallAppHosts() {
     LobbyHosts::SetLogin(std::make_shared<LobbyLoginHost>());
     LobbyViewHosts::SetHost(std::make_shared<LobbyScreensHost>());
     LobbyHosts::SetNeighbours(std::make_shared<LobbyNeighbours>());
+    // A profile that showed, closed early or never came lets the chat rows ask again.
+    RoleProfile::SetChatSendReopen(&globalChatItem::OpenSendGate);
     // The match replies and the re-entry of a running game go through the game-entry flow.
     LobbyHosts::SetGameEntry(std::make_shared<GinEntryHost>());
     InstallShop();

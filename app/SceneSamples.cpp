@@ -5,6 +5,7 @@
 #include "client/settings/ProfileSamples.h"
 #include "client/settings/ProfileSeasonTab.h"
 #include "client/settings/SettingsViews.h"
+#include "client/social/views/ChatScenes.h"
 #include "client/social/views/FriendsSamples.h"
 #include "client/store/views/EmojiShopSamples.h"
 #include "client/store/views/StoreSceneSamples.h"
@@ -2910,6 +2911,11 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"friends", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowFriendsSample(); }},
         {"friends-rank", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowFriendsRankSample(); }},
         {"friendrequest", [] { ShowMainLobby(); ShowFriendRequestSample(); }},
+        // The chat rules' one-time warning; the world chat (twelve lines in three colours, one masked, one with tags
+        // shown as typed, the colour choice open); a private table's table tab.
+        {"chatwarm", [] { SampleLogin(); ShowChatWarmSample(); }},
+        {"globalchat", [] { SampleLogin(); ShowGlobalChatSample(); }},
+        {"globalchat-table", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowGlobalChatTableSample(); }},
         // Another player's profile (money, wins and losses, the private-table countdown, the area, add and block);
         // the own profile's area chooser and its head chooser with the gender switch.
         {"profile", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowProfileSample(); }},

@@ -45,6 +45,8 @@ int ScreenshotRun::Run(const std::string& file, const BootSequence& boot, engine
     }
 
     renderer.AdoptTexts();
+    // One frame with the font's own widths, so what code lays out from measured texts is placed as it is drawn.
+    engine.Step(1.0 / 30);
     ClientServices::FeedRenderer(renderer);
     // A screen that turned with the phone is drawn turned: a portrait
     // screen of the same sides.

@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SingleSided.h"
@@ -92,6 +93,24 @@ bool CopyComponent(const Component& c, GameObject& to) {
     }
     if (typeid(c) == typeid(SingleSided)) {
         to.AddComponent<SingleSided>();
+        return true;
+    }
+    // A copied button keeps its switch and looks; who listens to its clicks is
+    // for the code that made the copy to say, so no listener comes along.
+    if (typeid(c) == typeid(Button)) {
+        const auto& from = static_cast<const Button&>(c);
+        auto* copy = to.AddComponent<Button>();
+        copy->transition = from.transition;
+        copy->colors = from.colors;
+        copy->SetInteractable(from.interactable());
+        const Graphic* tinted = from.targetGraphic.Get();
+        if (tinted && tinted->gameObject() == from.gameObject()) {
+            for (Component* own : to.components())
+                if (auto* graphic = dynamic_cast<Graphic*>(own)) {
+                    copy->targetGraphic = Handle<Graphic>(graphic);
+                    break;
+                }
+        }
         return true;
     }
     auto found = Copiers().find(std::type_index(typeid(c)));

@@ -92,12 +92,14 @@ PaintedSprite AreaFlag(std::string path, Rgba a, Rgba b, Rgba d) {
 
 void PaintProfileSprites(std::vector<PaintedSprite>& out) {
     const std::string r = "ui_atlas/roleinfo/";
+    // The season badges are the common ones the rank-up and the season rows show too.
+    const std::string c = "ui_atlas/common/";
     // The level badges by rank, the gender buttons and the information tab's area pictures (the colours of
     // the chooser's pictures of the same rows).
-    out.push_back(LevelStar(r + "icon_level1", Rgba::Hex(0x9fd4ff), Rgba::Hex(0x2f7fd0), Rgba::Hex(0xe3f2ff)));
-    out.push_back(LevelStar(r + "icon_level2", Rgba::Hex(0x9cf0a8), Rgba::Hex(0x2e9a48), Rgba::Hex(0xe6ffe9)));
-    out.push_back(LevelStar(r + "icon_level3", Rgba::Hex(0xe3b0ff), Rgba::Hex(0x8a3cc8), Rgba::Hex(0xf6e6ff)));
-    out.push_back(LevelStar(r + "icon_level4", Rgba::Hex(0xffe07a), Rgba::Hex(0xd08a10), Rgba::Hex(0xfff4cc)));
+    out.push_back(LevelStar(c + "icon_level1", Rgba::Hex(0x9fd4ff), Rgba::Hex(0x2f7fd0), Rgba::Hex(0xe3f2ff)));
+    out.push_back(LevelStar(c + "icon_level2", Rgba::Hex(0x9cf0a8), Rgba::Hex(0x2e9a48), Rgba::Hex(0xe6ffe9)));
+    out.push_back(LevelStar(c + "icon_level3", Rgba::Hex(0xe3b0ff), Rgba::Hex(0x8a3cc8), Rgba::Hex(0xf6e6ff)));
+    out.push_back(LevelStar(c + "icon_level4", Rgba::Hex(0xffe07a), Rgba::Hex(0xd08a10), Rgba::Hex(0xfff4cc)));
     out.push_back(GenderPlate(r + "border_flag", false));
     out.push_back(GenderPlate(r + "border_flag1", true));
     out.push_back(AreaFlag(r + "area_0", Rgba::Hex(0xff9933), Rgba::Hex(0xffffff), Rgba::Hex(0x138808)));

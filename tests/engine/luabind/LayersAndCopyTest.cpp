@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
 #include "engine/time/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SingleSided.h"
@@ -123,6 +124,35 @@ TEST_F(LayersAndCopyTest, CopyKeepsAlphaGroupsAndOneSidedMarks) {
     ASSERT_NE(copy->Find("face"), nullptr);
     EXPECT_NE(copy->Find("face")->GetComponent<engine::SingleSided>(), nullptr);
     EXPECT_EQ(engine::SingleSided::On(copy->Find("face")), copy->Find("face")->GetComponent<engine::SingleSided>());
+}
+
+// A row copied from a template row keeps its button's switch and looks, tints
+// its own picture, and hears no click the template's listeners were told of.
+TEST_F(LayersAndCopyTest, CopiedButtonsKeepTheirLooksButNoListener) {
+    auto* src = world.CreateObject("row");
+    src->AddComponent<engine::RectTransform>();
+    auto* picture = src->AddComponent<engine::Image>();
+    auto* button = src->AddComponent<engine::Button>();
+    button->targetGraphic = engine::Handle<engine::Graphic>(picture);
+    button->colors.pressedColor = engine::Color{0.1f, 0.2f, 0.3f, 1.f};
+    button->SetInteractable(false);
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+
+    std::vector<std::string> failures;
+    int id = engine::Log::AddCapture([&](const engine::LogEntry& e) { failures.push_back(e.message); });
+    auto* copy = engine::ObjectCopy::Copy(*src, nullptr);
+    engine::Log::RemoveCapture(id);
+
+    EXPECT_TRUE(failures.empty()) << failures.front();
+    auto* copied = copy->GetComponent<engine::Button>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_FALSE(copied->interactable());
+    EXPECT_EQ(copied->colors.pressedColor.g, 0.2f);
+    EXPECT_EQ(copied->targetGraphic.Get(), copy->GetComponent<engine::Image>());
+    copied->SetInteractable(true);
+    copied->Press();
+    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace
