@@ -2,6 +2,7 @@
 #include "app/TutorialWalk.h"
 #include "app/RedBlackScenes.h"
 #include "app/StoreScenes.h"
+#include "client/settings/HelpSamples.h"
 #include "client/settings/ProfileSamples.h"
 #include "client/settings/ProfileSeasonTab.h"
 #include "client/settings/SettingsViews.h"
@@ -2921,6 +2922,12 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"profile", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowProfileSample(); }},
         {"profile-area", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowProfileAreaSample(); }},
         {"profile-head", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowProfileHeadSample(); }},
+        // Help on its rules page, the star rating with three stars, the maintenance notice at a refused login and
+        // the lobby notice with its link and hashtag.
+        {"help", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowHelpSample(); }},
+        {"feedback", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowFeedbackSample(); }},
+        {"notify", [] { ShowNotifySample(); }},
+        {"lobbynotice", [] { SampleLogin(); ShowLobbyNoticeSample(); }},
         // The own profile's season tab: badge, stars, the bar, boxes in their three states and the top list.
         {"profile-season", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowProfileSeasonSample(); }},
         // The wallet in portrait: the balance with its two parts, the prompt to fill in the KYC details first,
