@@ -7,6 +7,9 @@
 // chat includes
 // end chat includes
 // mail includes
+#include "client/social/views/mailDetail_view.h"
+#include "client/social/views/mail_view.h"
+#include "client/social/views/share_view.h"
 // end mail includes
 
 namespace poke {
@@ -18,6 +21,9 @@ void RegisterSocialViews() {
     // chat
     // end chat
     // mail
+    UIManager::RegisterView<share_view>(share_view::kName);
+    UIManager::RegisterView<mail_view>(mail_view::kName);
+    UIManager::RegisterView<mailDetail_view>(mailDetail_view::kName);
     // end mail
 }
 
