@@ -79,6 +79,8 @@ void PaintStoreSprites(std::vector<PaintedSprite>& out);
 // The settings screen's row strip, account buttons, switches and check mark,
 // appended to `out`.
 void PaintSettingsSprites(std::vector<PaintedSprite>& out);
+// The mail icons of the mail types (level-up, letter, prize, invitation, season), appended to `out`.
+void PaintMailSprites(std::vector<PaintedSprite>& out);
 
 // Every sprite the client's views and code name today.
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts);

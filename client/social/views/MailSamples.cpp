@@ -55,7 +55,7 @@ void ShowMailSample() {
     }
     lobby.collectCoinsList = {
         SampleMail(9001, "7#*25000##0##500##1#*#*Season 12: Elite, 3 stars"),
-        SampleMail(9002, "5#*120000##0#*Daily Tournament##13-card rummy##Priya##120000##1##3"),
+        SampleMail(9002, "5#*120000##0#*Daily Tournament##13-card rummy##Priya##120000##48##3"),
         SampleMail(9003, "4#*0##0#*Weekend bonus##Thanks for playing this week! Enjoy a gift of gold on us and good luck at the tables."),
         SampleMail(9004, "3#*5000##0#*1##Meera Iyer##5000"),
         SampleMail(9005, "2#*1000##0#*5"),
