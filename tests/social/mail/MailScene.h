@@ -114,8 +114,9 @@ struct MailScene : PrivateTableViewsScene {
     }
     static bool Shown(engine::GameObject* node) { return node && node->activeInHierarchy(); }
 
-    // A press where a finger lands: the node's centre on screen, through the event system.
-    void Tap(engine::GameObject* node) {
+    // A press where a finger lands: the node's point at fractions of its width
+    // and height (its centre by default) on screen, through the event system.
+    void Tap(engine::GameObject* node, float fx = 0.5f, float fy = 0.5f) {
         ASSERT_NE(node, nullptr);
         if (!engine::EventSystem::current()) world.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
         auto* rect = engine::RectTransform::Of(node);
@@ -127,7 +128,8 @@ struct MailScene : PrivateTableViewsScene {
         const auto corners = rect->GetWorldCorners();
         const engine::Camera* camera =
             root->renderMode == engine::RenderMode::ScreenSpaceOverlay ? nullptr : root->worldCamera.Get();
-        const auto at = engine::RectTransformUtility::WorldToScreenPoint(camera, (corners[0] + corners[2]) * 0.5f);
+        const glm::vec3 point = corners[0] + (corners[2] - corners[0]) * glm::vec3(fx, fy, 0.5f);
+        const auto at = engine::RectTransformUtility::WorldToScreenPoint(camera, point);
         ASSERT_TRUE(at) << node->name() << " is not on screen";
         engine::EventSystem::current()->InjectPointerDown(*at);
         engine::EventSystem::current()->InjectPointerUp(*at);
