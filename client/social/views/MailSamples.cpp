@@ -12,6 +12,7 @@
 #include "client/ui/UIManager.h"
 #include "engine/patch/PatchSlot.h"
 #include "engine/routine/Routines.h"
+#include "engine/ui/widgets/Text.h"
 #include "role.pb.h"
 
 namespace poke {
@@ -38,8 +39,11 @@ UIBase* OpenOrLog(const std::string& name, const ViewArgs& args = {}) {
 
 void ShowShareSample() {
     ENGINE_SLOT_STATIC(poke, ShowShareSample);
-    GameLobby::Instance().mInviteCode = "K7Q2M9";
-    OpenOrLog(share_view::kName);
+    const std::string code = "K7Q2M9";
+    GameLobby::Instance().mInviteCode = code;
+    // As the code's answer leaves the window; no server answers a scene.
+    if (auto* view = dynamic_cast<share_view*>(OpenOrLog(share_view::kName)); view && view->nameLabel_txt)
+        view->nameLabel_txt->SetText(code);
 }
 
 void ShowMailSample() {
@@ -63,19 +67,22 @@ void ShowMailSample() {
     };
     auto* view = dynamic_cast<mail_view*>(OpenOrLog(mail_view::kName));
     if (!view) return;
-    // One row in its collected look, held there for the picture.
+    // One row in its collected look, held there for the picture, and the badge without it.
     for (auto& row : view->collectCoinsList)
         if (collectGoldsItem* item = row.Get(); item && item->MailId() == 9004) {
             item->UpdateGainedState();
             engine::Routines::Stop(item->mRemoval);
             item->mRemoval = 0;
         }
+    std::erase_if(lobby.collectCoinsList, [](const role::CollcetMsg& m) { return m.id() == 9004; });
+    view->RefreshDisplayList();
 }
 
 void ShowMailDetailSample() {
     ENGINE_SLOT_STATIC(poke, ShowMailDetailSample);
+    ShowMailSample();
     const role::CollcetMsg mail =
-        SampleMail(9101, "7#*250000##0##1500##1#*#*Season 12 ended: you reached Elite with 3 stars. Well played!");
+        SampleMail(9101, "7#*250000##0##1500##1#*#*Elite rank with 3 stars in season 12. Well played!");
     OpenOrLog(mailDetail_view::kName, {std::any(mail)});
 }
 

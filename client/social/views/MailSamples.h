@@ -9,7 +9,7 @@ void ShowShareSample();
 // invitation, an operator's message, a tournament prize, a season reward),
 // one of them just collected, and the badge.
 void ShowMailSample();
-// The details of a mail carrying gold and gems.
+// The details of a mail carrying gold and gems, over that mail box.
 void ShowMailDetailSample();
 
 }  // namespace poke
