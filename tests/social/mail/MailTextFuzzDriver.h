@@ -98,6 +98,8 @@ inline std::vector<std::pair<std::string, std::string>> MailTextSeeds() {
         {"refund", seed("10#*#*1500", "")},
         {"plain", seed("11#*500##1##x##0##7", "")},
         {"broken", seed("x#*##*#*###*", "\xE2\x82")},
+        // The lowest 64-bit gem amount, once a negation that overflowed.
+        {"gem_lowest", seed("53*#*a##b##c##1##-9223372036854775808##1", "")},
     };
 }
 

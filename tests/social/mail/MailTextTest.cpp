@@ -96,6 +96,8 @@ TEST_F(MailTexts, EachTypeFillsTheRowAndTheDetailsAndAFaultLeavesTheTemplatesTex
         {"0#*500##0", plainIcon, kPlainTitle, kPlainText, {}, {"500"}, ""},
         {"11#*500##1", plainIcon, kPlainTitle, kPlainText, {}, {"0.50"}, ""},
         {"x#*500##0", plainIcon, kPlainTitle, kPlainText, {}, {"500"}, "type is not a number"},
+        // The lowest 64-bit gem amount reads (its units cut toward zero) without overflowing.
+        {"0#*-9223372036854775808##1##-1234##1", plainIcon, kPlainTitle, kPlainText, {}, {"-9,223,372B", "-1.23"}, ""},
         {"", plainIcon, kPlainTitle, kPlainText, {}, {}, "type is not a number"},
     };
     for (const Case& c : cases) {
