@@ -177,8 +177,9 @@ void GameLobby::UpdataGameChipsControl(const role::GameChipsControl& table) {
 Decimal GameLobby::ChangeNumTwo(int64_t num) {
     ENGINE_SLOT_STATIC(GameLobby, ChangeNumTwo, num);
     if (num >= 0) return Decimal::FromThousandths(num);
-    // Negative amounts keep two decimals, cut toward zero.
-    return Decimal::FromThousandths(-((-num) / 10 * 10));
+    // Negative amounts keep two decimals, cut toward zero (division cuts so:
+    // no negation, which the lowest amount would overflow).
+    return Decimal::FromThousandths(num / 10 * 10);
 }
 
 float GameLobby::ChangeNumTwo1(int32_t num) {

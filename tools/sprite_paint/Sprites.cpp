@@ -963,6 +963,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     PaintSeasonSprites(out);
     PaintHelpSprites(out);
     PaintProfileSprites(out);
+    PaintMailSprites(out);
     return out;
 }
 

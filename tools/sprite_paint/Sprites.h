@@ -89,6 +89,8 @@ void PaintFriendsSprites(std::vector<PaintedSprite>& out);
 // The season tab's rank cards, stars, box and opened mark, appended to `out`.
 void PaintSeasonSprites(std::vector<PaintedSprite>& out);
 void PaintHelpSprites(std::vector<PaintedSprite>& out);
+// The mail icons of the mail types (level-up, letter, prize, invitation, season), appended to `out`.
+void PaintMailSprites(std::vector<PaintedSprite>& out);
 
 // Every sprite the client's views and code name today.
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts);

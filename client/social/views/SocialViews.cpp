@@ -9,6 +9,9 @@
 #include "client/social/views/globalChat_view.h"
 // end chat includes
 // mail includes
+#include "client/social/views/mailDetail_view.h"
+#include "client/social/views/mail_view.h"
+#include "client/social/views/share_view.h"
 // end mail includes
 
 namespace poke {
@@ -22,6 +25,9 @@ void RegisterSocialViews() {
     UIManager::RegisterView<globalChat_view>(globalChat_view::kName);
     // end chat
     // mail
+    UIManager::RegisterView<share_view>(share_view::kName);
+    UIManager::RegisterView<mail_view>(mail_view::kName);
+    UIManager::RegisterView<mailDetail_view>(mailDetail_view::kName);
     // end mail
 }
 
