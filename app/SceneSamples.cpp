@@ -8,6 +8,7 @@
 #include "client/settings/SettingsViews.h"
 #include "client/social/views/ChatScenes.h"
 #include "client/social/views/FriendsSamples.h"
+#include "client/social/views/MailSamples.h"
 #include "client/store/views/EmojiShopSamples.h"
 #include "client/store/views/StoreSceneSamples.h"
 #include "app/SampleLinks.h"
@@ -2912,6 +2913,11 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"friends", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowFriendsSample(); }},
         {"friends-rank", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowFriendsRankSample(); }},
         {"friendrequest", [] { ShowMainLobby(); ShowFriendRequestSample(); }},
+        // The share window with its code; the mail box (six kinds, one collected, the badge); a mail's details
+        // with gold and gem attachments over the box.
+        {"share", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowShareSample(); }},
+        {"mail", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowMailSample(); }},
+        {"maildetail", [] { SampleLogin(); UIManager::Instance().CloseAll(); ShowMailDetailSample(); }},
         // The chat rules' one-time warning; the world chat (twelve lines in three colours, one masked, one with tags
         // shown as typed, the colour choice open); a private table's table tab.
         {"chatwarm", [] { SampleLogin(); ShowChatWarmSample(); }},

@@ -11,27 +11,6 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-engine::SpriteInfo Slices(int w, int h, float border) {
-    engine::SpriteInfo info;
-    info.width = static_cast<float>(w);
-    info.height = static_cast<float>(h);
-    info.borderLeft = info.borderBottom = info.borderRight = info.borderTop = border;
-    return info;
-}
-
-// A nine-sliced rounded bar: a dark rim, a vertical gradient and a gloss
-// within the top border, so a stretched bar keeps it at its top edge.
-PaintedSprite Bar(std::string path, int w, int h, float radius, Rgba rim, Rgba top, Rgba bottom) {
-    Canvas c(w, h);
-    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    c.Paint([=](float x, float y) { return RoundRectDistance(x, y, 1.f, 1.f, fw - 1.f, fh - 1.f, radius); }, rim);
-    c.Paint([=](float x, float y) { return RoundRectDistance(x, y, 3.f, 3.f, fw - 3.f, fh - 3.f, radius - 2.f); },
-            VerticalGradient(top, bottom, 3.f, fh - 3.f));
-    c.Paint([=](float x, float y) { return RoundRectDistance(x, y, 6.f, 5.f, fw - 6.f, radius + 1.f, radius - 5.f); },
-            Rgba::Hex(0xffffff, 0.28f));
-    return {std::move(path), c.ToImage(), Slices(w, h, radius + 2.f)};
-}
-
 // Distance-like field of a five-pointed star: the polar radius against the
 // star's radius at that angle.
 float Star(float x, float y, float cx, float cy, float outer, float inner) {
@@ -68,11 +47,7 @@ PaintedSprite StarLit(std::string path, int side) {
 }  // namespace
 
 void PaintHelpSprites(std::vector<PaintedSprite>& out) {
-    // The help window's rules tabs: yellow at rest, green when chosen.
-    out.push_back(Bar("ui_atlas/mail/mail_bar_yellow", 64, 48, 12.f, Rgba::Hex(0x8a5a00), Rgba::Hex(0xffe27a),
-                      Rgba::Hex(0xf2b32a)));
-    out.push_back(Bar("ui_atlas/tutorial/bar_lobbychat_green", 64, 48, 12.f, Rgba::Hex(0x1d6b2b),
-                      Rgba::Hex(0x8ef08f), Rgba::Hex(0x3cb44e)));
+    // The help window's rules tabs are the mail's yellow bar at rest and the chat's green one when chosen.
     out.push_back(StarSocket("ui_atlas/feedback/star_back", 84));
     out.push_back(StarLit("ui_atlas/feedback/star_on", 84));
 }
