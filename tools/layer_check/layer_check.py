@@ -29,7 +29,7 @@ LAYERS = [
     ("client/net", "2 net: the network client; net/protocol the frames and codecs"),
     ("client/content", "3 content: assets, bundles, update, sound, Lua manager and tables"),
     ("client/localserver", "16 local servers: in-process game connections, the replay server, its rewrites and recorder"),
-    ("client/social", "19 social: what the tables and chat lists share of friends, chat and mail (the bad-word filter)"),
+    ("client/social", "19 social: what the tables and chat lists share of friends, chat and mail: the bad-word filter, the chat line, the unread counters, the keep-at-bottom layout"),
     ("client/ui", "4 ui: the view manager, common views, widgets, effects"),
     ("client/bridge", "8 platform bridges: the back key, the phone's receiver, orientation, adverts"),
     ("client/cards", "5 cards: the pure card engines"),
