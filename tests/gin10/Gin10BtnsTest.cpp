@@ -7,6 +7,7 @@
 
 #include "client/cards/GinPokeUtil.h"
 #include "client/gin10/Gin10BtnsListener.h"
+#include "client/ui/HelpPageEntry.h"
 #include "client/ui/widgets/ButtonWarp.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Text.h"
@@ -125,6 +126,16 @@ TEST_F(Gin10BtnsTest, SortAndGroupWorkOnlyInARoundAndSwitchingTableNever) {
     Press(view->BtnSwitchTable_tr);
     EXPECT_EQ(Sent(*wire, eMsgId::CMD_C2S_GAME_SWITCH_TABLE), 0);
     EXPECT_TRUE(view->GinHelpBtn_tr->gameObject()->activeSelf());
+}
+
+TEST_F(Gin10BtnsTest, TheHelpButtonAsksForTheGinRulesWithTheOtherPagesHidden) {
+    SeatBoth(0);
+    ASSERT_NE(OpenTable(), nullptr);
+    Press(view->GinHelpBtn_tr);
+    EXPECT_EQ(Opened("help_view"), 1);
+    EXPECT_EQ(HelpPageEntry::noMaskPageIndex, 0);
+    EXPECT_EQ(HelpPageEntry::rulesIndex, 3);
+    HelpPageEntry::Reset();
 }
 
 TEST_F(Gin10BtnsTest, TheGinKnockButtonPlaysItsSoundAndDeclaresUnlessTheTutorialForbids) {
