@@ -959,6 +959,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     PaintEmojiShopSprites(out);
     PaintStoreSprites(out);
     PaintSettingsSprites(out);
+    PaintSpinSprites(out);
     return out;
 }
 
