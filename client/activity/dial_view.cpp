@@ -393,6 +393,8 @@ void dial_view::AfterFades(std::function<void()> next) {
     // The ring descriptions stand only while a task is left; with none the
     // step waits as long as their fade would.
     if (!isAllTaskFinish) {
+        SpinMotion::Show(outCircleDes_tr, true);
+        SpinMotion::Show(inCircleDes_tr, true);
         SpinMotion::Run(outCircleDes_tr, SpinMotion::Fade(outCircleDes_tr, 0.f, 1.f, kMove));
         Chain(inCircleDes_tr, SpinMotion::Fade(inCircleDes_tr, 0.f, 1.f, kMove), std::move(next));
         return;

@@ -89,9 +89,10 @@ void luckSpin_view::OnShow(const ViewArgs& objs) {
     UIBase::OnShow(objs);
     mSpun = false;
     mClosing = false;
-    if (!ReadSpinData()) {
+    // A spin it cannot show closes on its first frame (not inside its own opening), claiming nothing.
+    mCloseAtOnce = !ReadSpinData();
+    if (mCloseAtOnce) {
         mClosing = true;
-        UIManager::Instance().CloseView(kName, this);
         return;
     }
     DoWork();
@@ -155,6 +156,11 @@ void luckSpin_view::PlayHeadTutorial() {
 
 void luckSpin_view::Update() {
     ENGINE_SLOT_OVERRIDE(luckSpin_view, poke::UIBase, Update);
+    if (mCloseAtOnce) {
+        mCloseAtOnce = false;
+        UIManager::Instance().CloseView(kName, this);
+        return;
+    }
     const float dt = static_cast<float>(engine::Time::deltaTime());
     wheel.UpdateLamp(dt);
     if (wheel.UpdateDialRotate(dt)) Finished();

@@ -59,6 +59,7 @@ private:
 
     bool mSpun = false;
     bool mClosing = false;
+    bool mCloseAtOnce = false;
 };
 
 }  // namespace poke
