@@ -19,8 +19,14 @@ public:
     static bool HasRow(int row);
     // A cell; 0 for an absent row.
     static int32_t Int(int row, const std::string& column);
-    static bool IsOuter(int row) { return row >= kOuterFirst && row <= kOuterLast; }
-    static bool IsInner(int row) { return row >= kInnerFirst && row <= kInnerLast; }
+    static bool IsOuter(int row) {
+        ENGINE_SLOT_STATIC(SpinRewards, IsOuter, row);
+        return row >= kOuterFirst && row <= kOuterLast;
+    }
+    static bool IsInner(int row) {
+        ENGINE_SLOT_STATIC(SpinRewards, IsInner, row);
+        return row >= kInnerFirst && row <= kInnerLast;
+    }
     // The prize of an outer row (coins) or an inner row (by its type).
     static diaRewardItemData OuterPrize(int row);
     static diaRewardItemData InnerPrize(int row);
