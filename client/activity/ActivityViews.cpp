@@ -3,6 +3,10 @@
 #include "client/ui/UIManager.h"
 #include "engine/patch/PatchSlot.h"
 // spin includes
+#include "client/activity/dial_view.h"
+#include "client/activity/innerDial_view.h"
+#include "client/activity/luckSpin_view.h"
+#include "client/gin13/Gin13TableHooks.h"
 // end spin includes
 
 namespace poke {
@@ -10,6 +14,13 @@ namespace poke {
 void RegisterActivityViews() {
     ENGINE_SLOT_STATIC(poke, RegisterActivityViews);
     // spin
+    UIManager::RegisterView<dial_view>(dial_view::kName);
+    UIManager::RegisterView<luckSpin_view>(luckSpin_view::kName);
+    // The 13-card table's dial button toggles the task page; clearing its panels removes it.
+    Gin13TaskPage::Set({[] { innerDial_view::Instance().DisplayShow(); },
+                        [] {
+                            if (innerDial_view* page = innerDial_view::Live()) page->Close();
+                        }});
     // end spin
 }
 

@@ -1,6 +1,5 @@
 #include "client/gin13/Gin13BtnsInstall.h"
 
-#include <string>
 #include <utility>
 
 #include "client/core/CustomDebug.h"
@@ -8,31 +7,14 @@
 #include "client/gin13/Gin13DropTips.h"
 #include "client/gin13/Gin13Rummy.h"
 #include "client/gin13/Gin13Stages.h"
+#include "client/gin13/Gin13TableHooks.h"
 #include "client/lobby/GameLobby.h"
 #include "client/table/InnerStoreReach.h"
 #include "client/table/GinBtnsListenerBase.h"
 #include "client/table/game_view.h"
-#include "client/ui/UIManager.h"
 #include "role.pb.h"
 
 namespace poke {
-
-namespace {
-
-void OpenByName(const std::string& name, const ViewArgs& args = {}) {
-    auto opened = UIManager::Instance().OpenView(name, false, args);
-    if (!opened) CustomDebug::LogError(opened.error().message);
-}
-
-bool IsOpen(const std::string& name) {
-    UIManager& ui = UIManager::Instance();
-    for (const auto& list : {ui.PopViews(), ui.NormalStack(), ui.NoticeViews()})
-        for (UIBase* view : list)
-            if (view && view->ViewName() == name) return true;
-    return false;
-}
-
-}  // namespace
 
 void InstallGin13Buttons(Gin13SettingSwitch sound, Gin13SettingSwitch vibration) {
     ENGINE_SLOT_STATIC(poke, InstallGin13Buttons, sound, vibration);
@@ -48,11 +30,8 @@ void InstallGin13Buttons(Gin13SettingSwitch sound, Gin13SettingSwitch vibration)
     hooks.getVibration = std::move(vibration.get);
     hooks.setVibration = std::move(vibration.set);
     hooks.toggleTaskDial = [] {
-        constexpr const char* kDial = "innerDial_view";
-        if (IsOpen(kDial))
-            UIManager::Instance().CloseView(kDial);
-        else
-            OpenByName(kDial);
+        if (const auto toggle = Gin13TaskPage::Get().displayShow) toggle();
+        else CustomDebug::LogError("failed to show the task page: innerDial_view is not installed");
     };
     hooks.openGoldStore = [] { InnerStoreReach::Open(InnerStoreReach::kGoldPage); };
     hooks.requestAllDropCards = [] {

@@ -1,6 +1,7 @@
 #include "client/gin13/Gin13TableHooks.h"
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,25 @@
 #include "engine/patch/PatchSlot.h"
 
 namespace poke {
+
+namespace {
+
+Gin13TaskPage& TaskPage() {
+    static Gin13TaskPage page;
+    return page;
+}
+
+}  // namespace
+
+Gin13TaskPage Gin13TaskPage::Get() {
+    ENGINE_SLOT_STATIC(Gin13TaskPage, Get);
+    return TaskPage();
+}
+
+void Gin13TaskPage::Set(Gin13TaskPage page) {
+    ENGINE_SLOT_STATIC(Gin13TaskPage, Set, page);
+    TaskPage() = std::move(page);
+}
 
 void InstallGin13TableHooks() {
     ENGINE_SLOT_STATIC(poke, InstallGin13TableHooks);
@@ -60,10 +80,10 @@ void FillGin13TableViewHooks(game_view::Hooks& hooks) {
         }
     };
     hooks.unreadChat = [] { return ChatRedPoint::HasInstance() ? ChatRedPoint::Instance().Unread() : 0; };
-    // The lobby keeps no per-task spin states yet: an open activity hides no dial mark.
+    // No open lucky spin, no dial mark; otherwise the tasks' progress as the lobby keeps it.
     hooks.spinTaskStates = []() -> std::optional<std::vector<int32_t>> {
         if (!GameLobby::HasInstance() || !GameLobby::Instance().IsOpenSpinActivity()) return std::nullopt;
-        return std::vector<int32_t>{};
+        return GameLobby::Instance().spinTaskStateList;
     };
     hooks.spinCondition = [](int32_t row) {
         std::shared_ptr<lua_table_interface> table = XLuaMgr::HasInstance() ? XLuaMgr::Instance().spin_condition() : nullptr;
@@ -71,9 +91,10 @@ void FillGin13TableViewHooks(game_view::Hooks& hooks) {
         if (table) GuardedCall(CaughtAs::Error, "read the spin conditions", [&] { count = table->GetInt(row, "count"); });
         return count;
     };
-    // The in-game store closes with the board; the task dial is not in this client yet.
+    // The in-game store and the task page close with the board.
     hooks.closeTopPanels = [] {
         InnerStoreReach::Close();
+        if (const auto& close = TaskPage().close) close();
         jiesuan_view::CloseView();
     };
     hooks.effects = []() -> std::shared_ptr<view_effect> {

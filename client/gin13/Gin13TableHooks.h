@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "client/table/game_view.h"
 
 namespace poke {
@@ -14,5 +16,15 @@ void InstallGin13TableHooks();
 // private-table state, the unread chat, the lucky-spin tasks, the panels
 // over the table and the view effects. Fills those fields of `hooks` only.
 void FillGin13TableViewHooks(game_view::Hooks& hooks);
+
+// The in-game lucky-spin task page lives above this layer: its owner installs
+// how the table's dial button toggles it and how the table removes it. Unset,
+// the button logs that the page is missing and the removal does nothing.
+struct Gin13TaskPage {
+    std::function<void()> displayShow;
+    std::function<void()> close;
+    static Gin13TaskPage Get();
+    static void Set(Gin13TaskPage page);
+};
 
 }  // namespace poke

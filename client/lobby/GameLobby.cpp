@@ -86,7 +86,7 @@ constexpr Row kRows[] = {
     {eMsgId::CMD_S2C_ROLE_INVITATION_CODE_RETURN, "GetCodeAward", &GameLobby::GetCodeAward},
     {eMsgId::CMD_S2C_ROLE_UPDATE_MONEY, "UpdateMoney", &GameLobby::UpdateMoney},
     {eMsgId::CMD_S2C_GET_CHIPS_CONTROL, "GetChipsData", &GameLobby::GetChipsData},
-    {eMsgId::CMD_S2C_ROLE_LUCKY_SPIN_DATA, "LuckSpinInfoCallBack", nullptr},
+    {eMsgId::CMD_S2C_ROLE_LUCKY_SPIN_DATA, "LuckSpinInfoCallBack", &GameLobby::LuckSpinInfoCallBack},
     {eMsgId::CMD_S2C_ROLE_REWARD_LUCKT_SPIN, "ResponseLuckSpinReward", &GameLobby::ResponseLuckSpinReward},
     {eMsgId::CMD_S2C_REAL_AUDIT_SHOP, "ResponseAudit", &GameLobby::ResponseAudit},
 };

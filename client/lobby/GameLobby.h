@@ -178,7 +178,7 @@ public:
     // since the epoch of that calendar).
     static std::chrono::sys_seconds GetDateTime(int32_t seconds);
     int32_t PrivateRoomTime();
-    // A hook for scripts after every accepted reply and refresh.
+    // Takes the annex's lucky-spin record after every accepted reply and refresh.
     void UpdateSpinData();
 
     std::map<int32_t, role::GameChipsControl> mGameChipsControl;
@@ -264,6 +264,18 @@ public:
     std::optional<role::PrixState> PSinfo;
     std::vector<eSkipDetail> mMaskSkipDetails;
     std::map<eRedPointEnum, bool> mRedPointFreshs;
+
+    // ---- the lucky spins ----
+    // Stores the server-given spin, then opens its wheel (after the game, during one).
+    void LuckSpinInfoCallBack(const S2CMsgData& data);
+    // The progress of the six spin tasks (0..2 the outer ring, 3..5 the inner), from the annex.
+    std::vector<int32_t> spinTaskStateList;
+    // The day's spin has been collected (set by the dial after a successful collect).
+    bool spinFinish = false;
+    // The last spin's rows: outer, inner, second outer, second inner; empty when the annex has none.
+    std::vector<int32_t> lastRewardIndexList;
+    // The pending server-given spin; the claim clears it.
+    std::optional<role::S2CLuckySpinData> _curLuckSpinData;
 
     // ---- purchases, store mode, emojis, broadcasts, service messages ----
     void GameSeverBackToken(const S2CMsgData& data);

@@ -1,4 +1,6 @@
 // The player's own record, money helpers, stake tables and the server clock.
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -111,6 +113,25 @@ void GameLobby::RefreshRecord(const S2CMsgData& data, bool money) {
 
 void GameLobby::UpdateSpinData() {
     ENGINE_SLOT(GameLobby, UpdateSpinData);
+    common::PlayerInfo* player = Player();
+    if (!player) return;
+    const common::Roulette& spin = player->annexs().speed();
+    spinTaskStateList.assign(spin.task().begin(), spin.task().end());
+    // "r1,r2,..." in decimal; anything else leaves no last result.
+    lastRewardIndexList.clear();
+    const std::string& text = spin.roulette();
+    std::vector<int32_t> rows;
+    bool parsed = !text.empty();
+    for (size_t at = 0; parsed && at <= text.size();) {
+        const size_t comma = std::min(text.find(',', at), text.size());
+        int32_t row = 0;
+        const auto [end, ec] = std::from_chars(text.data() + at, text.data() + comma, row);
+        parsed = comma > at && ec == std::errc() && end == text.data() + comma;
+        rows.push_back(row);
+        at = comma + 1;
+    }
+    if (parsed) lastRewardIndexList = std::move(rows);
+    MsgMgr::Instance().SendMsg(0, eMsg::eRefreshGameViewDialTaskState);
 }
 
 bool GameLobby::BrokeHelp() {

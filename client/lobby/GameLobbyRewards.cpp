@@ -192,6 +192,19 @@ void GameLobby::ResponseLuckSpinReward(const S2CMsgData& data) {
                CompositeFormat(Localization::GetStr(gem ? "WATCH_tips_2" : "WATCH_tips_1"), {amount}), amount});
 }
 
+void GameLobby::LuckSpinInfoCallBack(const S2CMsgData& data) {
+    ENGINE_SLOT(GameLobby, LuckSpinInfoCallBack, data);
+    auto decoded = MsgCodec::Decode<role::S2CLuckySpinData>(data.ms, data.ob.Span());
+    if (!decoded) return;
+    _curLuckSpinData = decoded.value();
+    auto open = [] {
+        auto opened = UIManager::Instance().OpenView("luckSpin_view");
+        if (!opened) CustomDebug::LogWarning("failed to open luckSpin_view: " + opened.error().message);
+    };
+    if (IsInGame(false)) AddEnterLobbyAction("luckSpin_view", open);
+    else open();
+}
+
 void GameLobby::ResponseTutorialRewards(const S2CMsgData& data) {
     ENGINE_SLOT(GameLobby, ResponseTutorialRewards, data);
     auto decoded = MsgCodec::Decode<role::BeginnerReward>(data.ms, data.ob.Span());

@@ -112,6 +112,22 @@ TEST_F(TableHooks, TheTableViewReadsThePrivateTableStateAndTheSpinActivityOfTheL
     }
     EXPECT_FALSE(view.spinTaskStates().has_value()) << "the lucky spin is closed";
     EXPECT_EQ(view.spinCondition(1), 0) << "no conditions table read as none";
+    GameLobby::Instance().spinTaskStateList = {5, 1, 0};
+    EXPECT_FALSE(view.spinTaskStates().has_value()) << "progress alone does not open the spin";
+    GameLobby::Instance().openActivityItemDic[1].set_type(1);
+    ASSERT_TRUE(view.spinTaskStates().has_value());
+    EXPECT_EQ(*view.spinTaskStates(), (std::vector<int32_t>{5, 1, 0})) << "the lobby's progress while open";
+}
+
+TEST_F(TableHooks, ClearingThePanelsClosesTheTaskPageItsOwnerInstalled) {
+    game_view::Hooks view;
+    FillGin13TableViewHooks(view);
+    view.closeTopPanels();  // nothing installed: nothing to close
+    int closes = 0;
+    Gin13TaskPage::Set({nullptr, [&] { ++closes; }});
+    view.closeTopPanels();
+    Gin13TaskPage::Set({});
+    EXPECT_EQ(closes, 1);
 }
 
 }  // namespace

@@ -964,6 +964,7 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     PaintHelpSprites(out);
     PaintProfileSprites(out);
     PaintMailSprites(out);
+    PaintSpinSprites(out);
     return out;
 }
 

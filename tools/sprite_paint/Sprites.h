@@ -92,6 +92,11 @@ void PaintHelpSprites(std::vector<PaintedSprite>& out);
 // The mail icons of the mail types (level-up, letter, prize, invitation, season), appended to `out`.
 void PaintMailSprites(std::vector<PaintedSprite>& out);
 
+// The lucky spins' pictures: the wheel's rings, hub, pointer, lamps and band, the pedestal, curtains and title,
+// the task panels, icons, lock and done mark, the prize cards and halos, the task page's tabs, the gold heap and
+// the private table, appended to `out`.
+void PaintSpinSprites(std::vector<PaintedSprite>& out);
+
 // Every sprite the client's views and code name today.
 std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts);
 

@@ -45,7 +45,7 @@ const eMsg kMainLobbyMsgs[] = {eMsg::eRefreshHeadInfo,   eMsg::eRefreshLobbyMail
                                eMsg::eUpdateLobbyRewardsFromAds, eMsg::eRefDailyPrixInfo,
                                eMsg::eRefreshLobbyChat,  eMsg::eAdLoadDown,
                                eMsg::eLobbyChatIconShow, eMsg::eFreshRedPoint,
-                               eMsg::eGoToLobbyItem};
+                               eMsg::eGoToLobbyItem,     eMsg::eRefreshLobbyActivity};
 constexpr const char* kInviteHandler = "PrivateGameInvite";
 
 // The session whose first main-lobby show already queued the new-game offer.
@@ -115,6 +115,7 @@ void lobby_view_v2::FindChildren() {
     btnTournament_tr = ViewParts::Node(root, board + "/btnTournament_tr");
     signUpGame_txt = ViewParts::Find<engine::Text>(root, board + "/btnTournament_tr/signUpGame_txt");
     btnFootball_tr = ViewParts::Node(root, board + "/btnFootball_tr");
+    btnLuckySpin_tr = ViewParts::Node(root, board + "/btnLuckySpin_tr");
     btnFriends_tr = ViewParts::Node(root, "AlphaEvent_tr/menuNode/btnFriends_tr");
     btnMail_tr = ViewParts::Node(root, "AlphaEvent_tr/menuNode/btnMail_tr");
     mailRedPoint_tr = ViewParts::Node(root, "AlphaEvent_tr/menuNode/btnMail_tr/mailRedPoint_tr");
@@ -170,6 +171,9 @@ void lobby_view_v2::BindButtons() {
     C::Bind(winning_tr, [] { LobbyViewHosts::Open("winning_goals_view"); });
     C::Bind(rewardFromAds_tr, [] { LobbyViewHosts::Open("rewardsFromAds_view"); });
     C::Bind(btnFootball_tr, [] { LobbyViewHosts::Open("winning_goals_view", true); });
+    C::Bind(btnLuckySpin_tr, [] {
+        if (GameLobby::HasInstance() && GameLobby::Instance().IsOpenSpinActivity()) LobbyViewHosts::Open("dial_view");
+    });
     C::Bind(btnPrivateTable_tr, [this] { OnClickPrivateTable(); });
 }
 
@@ -199,6 +203,7 @@ void lobby_view_v2::OnShow(const ViewArgs& objs) {
     RefreshHeadInfo();
     RefreshRewardFromAds();
     RefreshUnread();
+    RefreshLuckySpin();
     _uiShowAni = LobbyViewCommon::Fade(_totalAlpCom, _uiShowAni, 1.f, 0.5);
     if (mailRedPoint_tr) mailRedPoint_tr->SetActive(LobbyViewCommon::GetMailRedPointNum() > 0);
     _gobalChatIconAni = LobbyViewCommon::Fade(_globalChatCom, _gobalChatIconAni, 1.f, 0.5);
@@ -467,6 +472,11 @@ void lobby_view_v2::PrivateRoomOpen() {
     }
 }
 
+void lobby_view_v2::RefreshLuckySpin() {
+    ENGINE_SLOT(lobby_view_v2, RefreshLuckySpin);
+    if (btnLuckySpin_tr) btnLuckySpin_tr->SetActive(GameLobby::HasInstance() && GameLobby::Instance().IsOpenSpinActivity());
+}
+
 void lobby_view_v2::PrivateRoomClear() {
     ENGINE_SLOT(lobby_view_v2, PrivateRoomClear);
     inviteCache.clear();
@@ -485,6 +495,7 @@ bool lobby_view_v2::HandleMsg(int32_t sender, eMsg ms, const std::any& extra) {
         case eMsg::eRefDailyPrixInfo: SetupDailyPrix(); return false;
         case eMsg::eRefreshLobbyChat: RefreshUnread(); return false;
         case eMsg::eAdLoadDown: RefreshRewardFromAds(); return false;
+        case eMsg::eRefreshLobbyActivity: RefreshLuckySpin(); return false;
         case eMsg::eLobbyChatIconShow:
             _gobalChatIconAni = LobbyViewCommon::Fade(_globalChatCom, _gobalChatIconAni, 1.f, 0.5);
             return true;

@@ -55,6 +55,8 @@ public:
     bool HandleMsg(int32_t sender, eMsg ms, const std::any& extra) override;
 
     // Invitations: the next waiting one is shown when none is on screen.
+    // The billboard's lucky-spin button stands while the lucky spin is open.
+    void RefreshLuckySpin();
     void PrivateRoomOpen();
     void PrivateRoomClear();
     void OnPrivateGameInvite(const S2CMsgData& data);
@@ -105,6 +107,7 @@ public:
     engine::GameObject* btnTournament_tr = nullptr;
     engine::Text* signUpGame_txt = nullptr;
     engine::GameObject* btnFootball_tr = nullptr;
+    engine::GameObject* btnLuckySpin_tr = nullptr;
     engine::GameObject* btnFriends_tr = nullptr;
     engine::GameObject* btnMail_tr = nullptr;
     engine::GameObject* mailRedPoint_tr = nullptr;

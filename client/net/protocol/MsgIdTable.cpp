@@ -199,7 +199,7 @@ constexpr std::array<MsgIdInfo, MsgIdTable::kCount> kTable{{
     {eMsgId::CMD_S2C_ROLE_SET_PLAYER_INFO, "CMD_S2C_ROLE_SET_PLAYER_INFO", eMsgDir::ServerToClient, eMsgLink::Lobby, eMsgBody::NotRead, {"", ""}, ""},
     {eMsgId::CMD_S2C_ROLE_UPDATE_MONEY, "CMD_S2C_ROLE_UPDATE_MONEY", eMsgDir::ServerToClient, eMsgLink::Lobby, eMsgBody::Read, {"role.UpdatePlayerMoney", ""}, ""},
     {eMsgId::CMD_C2S_ROLE_LUCKY_SPIN_DATA, "CMD_C2S_ROLE_LUCKY_SPIN_DATA", eMsgDir::ClientToServer, eMsgLink::Lobby, eMsgBody::Read, {"common.EmptyMessage", ""}, ""},
-    {eMsgId::CMD_S2C_ROLE_LUCKY_SPIN_DATA, "CMD_S2C_ROLE_LUCKY_SPIN_DATA", eMsgDir::ServerToClient, eMsgLink::Lobby, eMsgBody::NotRead, {"", ""}, ""},
+    {eMsgId::CMD_S2C_ROLE_LUCKY_SPIN_DATA, "CMD_S2C_ROLE_LUCKY_SPIN_DATA", eMsgDir::ServerToClient, eMsgLink::Lobby, eMsgBody::Read, {"role.S2CLuckySpinData", ""}, ""},
     {eMsgId::CMD_C2S_ROLE_REWARD_LUCKY_SPIN, "CMD_C2S_ROLE_REWARD_LUCKY_SPIN", eMsgDir::ClientToServer, eMsgLink::Lobby, eMsgBody::Read, {"common.EmptyMessage", ""}, ""},
     {eMsgId::CMD_S2C_ROLE_REWARD_LUCKT_SPIN, "CMD_S2C_ROLE_REWARD_LUCKT_SPIN", eMsgDir::ServerToClient, eMsgLink::Lobby, eMsgBody::Read, {"role.S2CRewardLuckySpin", ""}, ""},
     {eMsgId::CMD_C2S_GET_WINNINGGOALS_DATA_BY_LABEL, "CMD_C2S_GET_WINNINGGOALS_DATA_BY_LABEL", eMsgDir::ClientToServer, eMsgLink::Lobby, eMsgBody::Unused, {"", ""}, ""},

@@ -97,7 +97,7 @@ TEST_F(XLuaMgrBootTest, TypedReadsOfTheBuiltinRows) {
         {"item time", m.item()->GetInt(1, "time"), 86400},
         {"animation_emoji end", m.animation_emoji()->GetInt(2, "end"), 16},
         {"spin_condition count", m.spin_condition()->GetInt(1, "count"), 5},
-        {"spin_reward reward2", m.spin_reward()->GetInt(1, "reward2"), 1000},
+        {"spin_reward disk reward2", m.spin_reward()->GetInt(50, "reward2"), 2000},
         {"activity_open level", m.activity_open()->GetInt(1, "level"), 3},
         {"details tournament stake", m.detail()->GetInt(100, "value_0"), 1000},
         {"details min choose", m.detail()->GetInt(2, "min_choose_value_1"), 500},

@@ -212,7 +212,7 @@ const std::vector<IdRow> kIds = {
     {12593, "CMD_S2C_ROLE_SET_PLAYER_INFO", S2C, NotRead, "", ""},
     {12594, "CMD_S2C_ROLE_UPDATE_MONEY", S2C, Read, "role.UpdatePlayerMoney", ""},
     {12595, "CMD_C2S_ROLE_LUCKY_SPIN_DATA", C2S, Read, "common.EmptyMessage", ""},
-    {12596, "CMD_S2C_ROLE_LUCKY_SPIN_DATA", S2C, NotRead, "", ""},
+    {12596, "CMD_S2C_ROLE_LUCKY_SPIN_DATA", S2C, Read, "role.S2CLuckySpinData", ""},
     {12597, "CMD_C2S_ROLE_REWARD_LUCKY_SPIN", C2S, Read, "common.EmptyMessage", ""},
     {12598, "CMD_S2C_ROLE_REWARD_LUCKT_SPIN", S2C, Read, "role.S2CRewardLuckySpin", ""},
     {12599, "CMD_C2S_GET_WINNINGGOALS_DATA_BY_LABEL", C2S, Unused, "", ""},
