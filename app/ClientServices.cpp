@@ -80,6 +80,7 @@
 #include "client/social/views/friendAddTips.h"
 #include "client/social/views/globalChatItem.h"
 #include "client/activity/ActivityViews.h"
+#include "client/activity/innerDial_view.h"
 #include "client/store/views/buyemoji_view.h"
 #include "client/store/views/innerPrivatePurchase_view.h"
 #include "client/store/views/innerStore_view.h"
@@ -284,6 +285,12 @@ void InstallCommonTableButtons() {
     GameCommonBtn::SetHooks(std::move(hooks));
 }
 
+// The in-game store and the lucky-spin task page, which the table view and the top view close together.
+void CloseStoreAndTaskPage() {
+    InnerStoreReach::Close();
+    if (innerDial_view* page = innerDial_view::Live()) page->Close();
+}
+
 // The store's screens above the lobby and the tables: the wallet (it turns the screen), the in-game store, the
 // room-time panel and the emoji purchase.
 class ShopScreens : public ILobbyShop {
@@ -438,7 +445,7 @@ void InstallAppHosts() {
     gamechat_view_v1::Hooks chat;
     chat.openGoldStore = [] { InnerStoreReach::Open(InnerStoreReach::kGoldPage); };
     gamechat_view_v1::SetHooks(std::move(chat));
-    top_view::SetPanelCloser(&InnerStoreReach::Close);
+    top_view::SetPanelCloser(&CloseStoreAndTaskPage);
     // One source tells the lobby which tables are open.
     enter::GameEntries::SetTableFlags([] {
         LobbyTableFlags flags;
@@ -483,14 +490,7 @@ void InstallAppHosts() {
         if (SystemSetting::Instance().Vibration()) engine::DeviceBridge::Vibrate();
     };
     // The task dial is opened by name; closing either when it is not open does nothing.
-    tableView.closeStoreAndDial = [] {
-        InnerStoreReach::Close();
-        UIManager& ui = UIManager::Instance();
-        constexpr const char* kDial = "innerDial_view";
-        ui.CloseView(kDial);
-        for (UIBase* pop : ui.PopViews())
-            if (pop && pop->ViewName() == kDial) ui.CloseView(kDial, pop);
-    };
+    tableView.closeStoreAndDial = &CloseStoreAndTaskPage;
     FillGin13TableViewHooks(tableView);
     game_view::SetHooks(std::move(tableView));
     GameStageUtil::SetGameViewSource([] { return game_view::mIns() != nullptr; },

@@ -2,6 +2,7 @@
 #include "app/TutorialWalk.h"
 #include "app/RedBlackScenes.h"
 #include "app/StoreScenes.h"
+#include "client/activity/SpinSceneSamples.h"
 #include "client/settings/HelpSamples.h"
 #include "client/settings/ProfileSamples.h"
 #include "client/settings/ProfileSeasonTab.h"
@@ -2947,6 +2948,12 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"withdraw-result", [] { StoreScenes::Show(StoreSample::WithdrawResult); }},
         {"records", [] { StoreScenes::Show(StoreSample::Records); }},
         {"records-filter", [] { StoreScenes::Show(StoreSample::RecordsFilter); }},
+        // The lobby's lucky wheel opened with its hint, and after a spin with the prize cards circling and collect;
+        // the server-given spin; the in-game task page over the 13-card table.
+        {"dial", [] { SampleLogin(); SpinSceneSamples::ShowDial(); }},
+        {"dial-result", [] { SampleLogin(); SpinSceneSamples::ShowDialResult(); }},
+        {"luckspin", [] { SampleLogin(); SpinSceneSamples::ShowLuckSpin(); }},
+        {"taskdial", [] { ShowTable13(); SpinSceneSamples::ShowTaskDial(); }},
         {"prototype", &ShowPrototype},
         {"devscreens", &ShowDevScreens},
     };
