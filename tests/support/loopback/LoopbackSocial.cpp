@@ -44,6 +44,13 @@ auto FindId(List& list, const std::string& id) {
     return std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.id == id; });
 }
 
+// The level of an experience as the client reckons it: level 2 from 10, and each next one costs 5 more.
+int32_t LevelOf(int64_t exp) {
+    int32_t level = 1;
+    for (int64_t start = 10, cost = 15; exp >= start; start += cost, cost += 5) ++level;
+    return level;
+}
+
 // Three bits a box: 1 ready, 2 opened.
 int BoxState(int boxes, int box) { return (static_cast<unsigned>(boxes) >> (3 * box)) & 7u; }
 
@@ -310,8 +317,11 @@ void LoopbackService::InstallSocial() {
         for (const std::string& id : mBlocked) {
             role::BlackListItemInfo* row = rsp.add_players();
             row->set_role(id);
+            // The rows carry the level and the gold in the head, as the service sends them.
             const common::ReturnBaseInfo info = SocialProfile(id);
             *row->mutable_headinfo() = info.headinfo();
+            row->mutable_headinfo()->set_level(LevelOf(info.exp()));
+            row->mutable_headinfo()->set_gold(Narrow(info.gold()));
         }
         return std::vector<WsPeerReply>{{kBlackListReply, 0, {}, Bytes(rsp)}};
     });

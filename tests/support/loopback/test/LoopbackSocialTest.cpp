@@ -32,7 +32,7 @@ T Body(const WsPeerFrame& frame) {
 
 constexpr const char* kScript = R"({"lobby": {"roleId": "10001"},
   "social": {"exp": 120, "area": 76,
-             "friends": [{"id": "20001", "name": "Ravi", "gold": 9000}, {"id": "20002", "name": "Meera", "online": false}],
+             "friends": [{"id": "20001", "name": "Ravi", "gold": 9000, "exp": 30}, {"id": "20002", "name": "Meera", "online": false}],
              "blacklist": [{"id": "20009", "name": "Dev"}],
              "requests": [{"id": "20007", "name": "Lata"}],
              "mails": [{"id": 5, "text": "1|100"}, {"id": 6, "text": "2|50"}],
@@ -119,17 +119,19 @@ TEST_F(Social, BlockingAndUnblockingChangeTheBlacklistAndARepeatFails) {
         std::vector<std::string> out;
         const auto rows = Body<role::BlackLists>(Ask(*lobby, S::kBlackList, ask));
         for (const auto& p : rows.players())
-            out.push_back(p.role() + ":" + p.headinfo().name());
+            out.push_back(p.role() + ":" + p.headinfo().name() + ":" + std::to_string(p.headinfo().level()) + ":" +
+                          std::to_string(p.headinfo().gold()));
         return out;
     };
     EXPECT_EQ(change(S::kBlockAdd, "20001").type(), role::ResultBlackList::OptAdd);
-    EXPECT_EQ(listed(), (std::vector<std::string>{"20009:Dev", "20001:Ravi"}));
+    // A friend's row takes the friend's level (experience 30: level 3) and gold.
+    EXPECT_EQ(listed(), (std::vector<std::string>{"20009:Dev:1:0", "20001:Ravi:3:9000"}));
     EXPECT_EQ(change(S::kBlockAdd, "20001").result(), -1) << "already blocked";
     const auto removed = change(S::kBlockRemove, "20009");
     EXPECT_EQ(removed.result(), 0);
     EXPECT_EQ(removed.type(), role::ResultBlackList::OptDel);
     EXPECT_EQ(change(S::kBlockRemove, "20009").result(), -1) << "no longer blocked";
-    EXPECT_EQ(listed(), (std::vector<std::string>{"20001:Ravi"}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"20001:Ravi:3:9000"}));
 }
 
 TEST_F(Social, TheSeasonListBringsTheAskedRolesDataAndOnlyAReadyBoxOpensOnce) {
