@@ -59,8 +59,9 @@ case "$cmd" in
     build release --target cardroom loopback_service loopback_keys
     keys=build/release/tests/support/loopback/keys
     run=build/release/play
-    # PLAY_SCRIPT picks the service's script (the 13-card round unless set); "play redblack" the red/black table's.
-    script="${PLAY_SCRIPT:-tests/app/road_round.json}"
+    # PLAY_SCRIPT picks the service's script (unless set, the 13-card round with the friends, chat, mail,
+    # profile and settings screens answered as in the social road); "play redblack" the red/black table's.
+    script="${PLAY_SCRIPT:-}"
     if [ "${1:-}" = redblack ]; then
       script=tests/app/road_redblack.json
       shift
@@ -68,6 +69,13 @@ case "$cmd" in
     # A fresh data folder each time: the login cache would name the last service's ports.
     rm -rf "$run"
     mkdir -p "$run"
+    if [ -z "$script" ]; then
+      script="$run/script.json"
+      python3 -c 'import json, sys
+s = json.load(open(sys.argv[1]))
+s["social"] = json.load(open(sys.argv[2]))["social"]
+json.dump(s, open(sys.argv[3], "w"))' tests/app/road_round.json tests/app/road_social.json "$script"
+    fi
     build/release/tests/support/loopback/loopback_service --key "$keys/login_private.pem" \
       --script "$script" --ports-file "$run/ports.txt" --record "$run/record.txt" &
     service=$!

@@ -301,6 +301,7 @@ std::string CardsText(const std::vector<int32_t>& cards) {
 std::string LoopbackService::Describe(const WsPeerFrame& frame) {
     if (std::string malay = DescribeMalay(frame); !malay.empty()) return malay;
     if (std::string shop = DescribeShop(frame); !shop.empty()) return shop;
+    if (std::string social = DescribeSocial(frame); !social.empty()) return social;
     std::ostringstream line;
     line << frame.id;
     switch (frame.id) {

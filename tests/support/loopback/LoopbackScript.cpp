@@ -821,6 +821,90 @@ engine::Result<void> ReadShop(const json& o, LoopbackScript::Shop& s) {
     return {};
 }
 
+
+engine::Result<void> ReadSocialPlayers(const json& o, const char* name, std::vector<LoopbackScript::SocialPlayer>& out) {
+    return ReadList(o, name, out, [name](const json& r, LoopbackScript::SocialPlayer& p) {
+        if (auto bad = Unknown(r, {"id", "name", "icon", "gold", "exp", "online", "isSend", "from", "account"});
+            !bad.empty())
+            return engine::Result<void>(engine::TextError{std::string("unknown ") + name + " row member \"" + bad + "\""});
+        if (!(Take(r, "id", p.id) && Take(r, "name", p.name) && Take(r, "icon", p.icon) && Take(r, "gold", p.gold) &&
+              Take(r, "exp", p.exp) && Take(r, "online", p.online) && Take(r, "isSend", p.isSend) &&
+              Take(r, "from", p.from) && Take(r, "account", p.account)))
+            return engine::Result<void>(engine::TextError{std::string("a ") + name + " row member has the wrong type"});
+        if (p.id.empty()) return engine::Result<void>(engine::TextError{std::string("a ") + name + " row has no id"});
+        if (p.name.empty()) p.name = "Player_" + p.id;
+        return engine::Result<void>();
+    });
+}
+
+engine::Result<void> ReadSocial(const json& o, LoopbackScript::Social& s) {
+    if (!o.is_object()) return engine::TextError{"\"social\" is not an object"};
+    if (auto bad = Unknown(o, {"exp", "area", "friends", "top", "todaySeconds", "blacklist", "requests", "profiles",
+                               "mails", "season", "code", "codeResult", "giftResult", "pushResult", "collectGold",
+                               "collectGem", "maintain"});
+        !bad.empty())
+        return engine::TextError{"unknown social member \"" + bad + "\""};
+    s.given = true;
+    if (!(Take(o, "exp", s.exp) && Take(o, "area", s.area) && Take(o, "todaySeconds", s.todaySeconds) &&
+          Take(o, "code", s.code) && Take(o, "codeResult", s.codeResult) && Take(o, "giftResult", s.giftResult) &&
+          Take(o, "pushResult", s.pushResult) && Take(o, "collectGold", s.collectGold) &&
+          Take(o, "collectGem", s.collectGem)))
+        return engine::TextError{"a social member has the wrong type"};
+    for (const auto& [name, list] : {std::pair{"friends", &s.friends}, std::pair{"top", &s.top},
+                                     std::pair{"blacklist", &s.blacklist}, std::pair{"requests", &s.requests}})
+        if (auto read = ReadSocialPlayers(o, name, *list); !read) return read.error();
+    const auto profiles = ReadList(o, "profiles", s.profiles, [](const json& r, LoopbackScript::SocialProfile& p) {
+        if (auto bad = Unknown(r, {"id", "name", "icon", "gold", "gems", "win", "lost", "higWin", "exp", "area",
+                                   "roomTime", "seasonLev", "score"});
+            !bad.empty())
+            return engine::Result<void>(engine::TextError{"unknown profile member \"" + bad + "\""});
+        if (!(Take(r, "id", p.id) && Take(r, "name", p.name) && Take(r, "icon", p.icon) && Take(r, "gold", p.gold) &&
+              Take(r, "gems", p.gems) && Take(r, "win", p.win) && Take(r, "lost", p.lost) &&
+              Take(r, "higWin", p.higWin) && Take(r, "exp", p.exp) && Take(r, "area", p.area) &&
+              Take(r, "roomTime", p.roomTime) && Take(r, "seasonLev", p.seasonLev) && Take(r, "score", p.score)))
+            return engine::Result<void>(engine::TextError{"a profile member has the wrong type"});
+        if (p.id.empty()) return engine::Result<void>(engine::TextError{"a profile has no id"});
+        if (p.name.empty()) p.name = "Player_" + p.id;
+        return engine::Result<void>();
+    });
+    if (!profiles) return profiles.error();
+    const auto mails = ReadList(o, "mails", s.mails, [](const json& r, LoopbackScript::SocialMail& m) {
+        if (auto bad = Unknown(r, {"id", "text"}); !bad.empty())
+            return engine::Result<void>(engine::TextError{"unknown mail member \"" + bad + "\""});
+        if (!(Take(r, "id", m.id) && Take(r, "text", m.text)))
+            return engine::Result<void>(engine::TextError{"a mail member has the wrong type"});
+        return engine::Result<void>();
+    });
+    if (!mails) return mails.error();
+    if (auto it = o.find("season"); it != o.end()) {
+        if (!it->is_object()) return engine::TextError{"\"season\" is not an object"};
+        LoopbackScript::SocialSeason& n = s.season;
+        if (auto bad = Unknown(*it, {"level", "score", "seasonId", "time", "boxReward", "myRank", "gold", "ranks"});
+            !bad.empty())
+            return engine::TextError{"unknown season member \"" + bad + "\""};
+        if (!(Take(*it, "level", n.level) && Take(*it, "score", n.score) && Take(*it, "seasonId", n.seasonId) &&
+              Take(*it, "time", n.time) && Take(*it, "boxReward", n.boxReward) && Take(*it, "myRank", n.myRank) &&
+              Take(*it, "gold", n.gold)))
+            return engine::TextError{"a season member has the wrong type"};
+        const auto ranks = ReadList(*it, "ranks", n.ranks, [](const json& r, LoopbackScript::SocialRank& k) {
+            if (auto bad = Unknown(r, {"name", "icon", "level"}); !bad.empty())
+                return engine::Result<void>(engine::TextError{"unknown season rank member \"" + bad + "\""});
+            if (!(Take(r, "name", k.name) && Take(r, "icon", k.icon) && Take(r, "level", k.level)))
+                return engine::Result<void>(engine::TextError{"a season rank member has the wrong type"});
+            return engine::Result<void>();
+        });
+        if (!ranks) return ranks.error();
+    }
+    if (auto it = o.find("maintain"); it != o.end()) {
+        if (!it->is_object()) return engine::TextError{"\"maintain\" is not an object"};
+        if (auto bad = Unknown(*it, {"hash", "content"}); !bad.empty())
+            return engine::TextError{"unknown maintain member \"" + bad + "\""};
+        if (!(Take(*it, "hash", s.maintainHash) && Take(*it, "content", s.maintainContent)))
+            return engine::TextError{"a maintain member has the wrong type"};
+        s.maintainGiven = true;
+    }
+    return {};
+}
 }  // namespace
 
 engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text) {
@@ -833,7 +917,7 @@ engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text)
         doc.erase(it);
     }
     if (auto bad = Unknown(doc, {"login", "lobby", "tokenWindowMs", "round", "gin", "rummy500", "teenPatti",
-                                 "texas", "redBlack", "shop", "faults"}); !bad.empty())
+                                 "texas", "redBlack", "shop", "social", "faults"}); !bad.empty())
         return engine::TextError{"unknown script member \"" + bad + "\""};
     LoopbackScript s;
     bool ok = Take(doc, "tokenWindowMs", s.tokenWindowMs);
@@ -865,6 +949,8 @@ engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text)
     }
     if (auto it = doc.find("shop"); it != doc.end())
         if (auto read = ReadShop(*it, s.shop); !read) return read.error();
+    if (auto it = doc.find("social"); it != doc.end())
+        if (auto read = ReadSocial(*it, s.social); !read) return read.error();
     if (auto it = doc.find("round"); it != doc.end()) {
         auto round = ReadRound(*it, s.round);
         if (!round) return round.error();

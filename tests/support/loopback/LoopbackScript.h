@@ -302,6 +302,50 @@ namespace poke::test {
 // later role login. A request that does not read, or that names another role,
 // is refused: logged and answered with frame error 1.
 //
+// "social" makes the lobby answer the friends, chat, mail, profile,
+// settings, help and rating screens (without it those requests go
+// unanswered, as before):
+//
+//   {"exp": 0, "area": 0,                  // the role login's experience (the chat's level) and packed area
+//    "friends": [{"id": "20001", "name": "Ravi", "icon": 1, "gold": 9000, "exp": 30, "online": true,
+//                 "isSend": false, "from": 0, "account": ""}],
+//    "top": [...], "todaySeconds": 3600,   // the top 25 and today's list (same rows), the reset time
+//    "blacklist": [{"id": "20009", "name": "Dev"}],
+//    "requests": [{"id": "20007", "name": "Lata"}],  // friend requests pushed after the role login
+//    "profiles": [{"id": "20001", "name": "Ravi", "icon": 1, "gold": 9000, "gems": 0, "win": 3, "lost": 1,
+//                  "higWin": 500, "exp": 30, "area": 0, "roomTime": 0, "seasonLev": 4, "score": 20}],
+//    "mails": [{"id": 1, "text": "the mail's fomatText"}],
+//    "season": {"level": 3, "score": 30, "seasonId": 2, "time": "...", "boxReward": 9, "myRank": 5,
+//               "gold": 1000, "ranks": [{"name": "Ravi", "icon": 1, "level": 4}]},
+//    "code": "LOOP42", "codeResult": 1, "giftResult": 0, "pushResult": true,
+//    "collectGold": 0, "collectGem": 0,
+//    "maintain": {"hash": "", "content": "text"}}
+//
+// After the role login (whose reply carries "exp", "area", the blacklist's
+// ids and the own season) the lobby pushes the friend list (12314), the
+// friend requests (12308) and the mails (12354). The top lists, the friend
+// ranking (the friends), the blacklist's rows (12582) and the profiles
+// (12318: a listed profile, else a friend's or a top row's, else a bare
+// record; the own id gives the player's record) answer their requests. A
+// gift answers "giftResult" (0 marks the friend as sent); asking for
+// friendship answers 1, ending it 0 and drops the friend; accepting a request
+// answers the new friend (12312), refusing it answers 12342. Blocking and
+// unblocking answer 12581 and change the list the next requests read. A chat
+// line comes back on the lobby as 12423 with the player's name and the
+// line's colour; the "@GM" grant 12395. Collecting a mail answers whether it
+// was still there (then it is gone); collecting all answers the two amounts
+// while any mail is left and removes them all. The area (a bare varint)
+// comes back as 12575 and is kept for the own profile; the head (bare text)
+// is taken with 12593. The season top list (12560) is answered with the top
+// list (12561) and the asked role's season data (12577: the own season and
+// boxes, or a profile's level); a box (12564) that is ready (state 1 of its
+// three bits in "boxReward") is opened with "gold", else refused. The
+// invitation code answers "code", a code entered "codeResult", the push
+// switch and the push-friends choice "pushResult"; a bug report and a
+// rating are taken with their empty answers. "maintain" serves the
+// maintenance notice as the content server's "servermaintain.txt" under
+// /resources/cdn_publish/release/ on the login server's port.
+//
 // "faults" (each off unless given):
 //   {"lobbySilentAfterBeats": N, "lobbySilentBeats": 3,  // N beats answered, then that many not
 //    "gameCloseAtDiscard": N,   // the N-th own discard's reply is cut mid-frame and the connection closed
@@ -672,6 +716,62 @@ struct LoopbackScript {
         int enterError = 0;
         bool resume = false;
     } redBlack;
+    // The friends, chat, mail, profile and settings screens' answers (LoopbackSocial.cpp).
+    struct SocialPlayer {
+        std::string id;
+        std::string name;
+        int icon = 1;
+        int64_t gold = 0;
+        int exp = 0;
+        bool online = true;
+        bool isSend = false;
+        int from = 0;
+        std::string account;
+    };
+    struct SocialProfile {
+        std::string id;
+        std::string name;
+        int icon = 1;
+        int64_t gold = 0;
+        int gems = 0, win = 0, lost = 0, higWin = 0, exp = 0, area = 0, roomTime = 0, seasonLev = 0, score = 0;
+    };
+    struct SocialMail {
+        int64_t id = 0;
+        std::string text;
+    };
+    struct SocialRank {
+        std::string name;
+        int icon = 1;
+        int level = 0;
+    };
+    struct SocialSeason {
+        int level = 0;
+        int score = 0;
+        int seasonId = 1;
+        std::string time;
+        int boxReward = 0;  // three bits a box: 1 ready, 2 opened
+        int myRank = 0;
+        int gold = 1000;
+        std::vector<SocialRank> ranks;
+    };
+    struct Social {
+        bool given = false;
+        int exp = 0;
+        int area = 0;
+        std::vector<SocialPlayer> friends, top, blacklist, requests;
+        int todaySeconds = 3600;
+        std::vector<SocialProfile> profiles;
+        std::vector<SocialMail> mails;
+        SocialSeason season;
+        std::string code = "LOOP42";
+        int codeResult = 1;
+        int giftResult = 0;
+        bool pushResult = true;
+        int collectGold = 0;
+        int collectGem = 0;
+        bool maintainGiven = false;
+        std::string maintainHash, maintainContent;
+    } social;
     struct Faults {
         int lobbySilentAfterBeats = -1;
         int lobbySilentBeats = 3;

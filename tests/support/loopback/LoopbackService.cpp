@@ -64,6 +64,7 @@ LoopbackService::LoopbackService(TestRsaKey key, LoopbackScript script, std::str
     InstallRankRows();
     InstallPurchaseRows();
     InstallShopRows();
+    if (mScript.social.given) InstallSocial();
     // Taken without an answer.
     for (uint16_t id : {kUpdateLanguage, kLuckySpinData})
         OnLobby(id, [](const WsPeerFrame&) { return std::vector<WsPeerReply>{}; });
@@ -206,6 +207,7 @@ void LoopbackService::OnLobby(uint16_t requestId, LobbyHandler handler, std::chr
 engine::Result<void> LoopbackService::Start() {
     InstallStoreMode();
     mHttp.OnRequest("POST", mLoginPath, [this](const HttpPeerRequest& r) { return AnswerLogin(r); });
+    InstallMaintainNotice();
     for (const auto& [id, row] : mLobbyTable) mWs.On(id, row.handler, row.delay);
     for (const auto& [id, row] : mGameTable) mGame.On(id, row.handler, row.delay);
     if (!mHttp.Start()) return engine::TextError{"the login server cannot listen"};

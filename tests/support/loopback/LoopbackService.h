@@ -86,6 +86,65 @@ public:
     static constexpr uint16_t kNoRecords = 6;
     // The frame error of a shop request that does not read or names another role.
     static constexpr uint16_t kShopRefused = 1;
+    // The friends, chat, mail, profile, settings, help and rating screens' requests and answers.
+    static constexpr uint16_t kTopTwentyFive = 12305;
+    static constexpr uint16_t kTopTwentyFiveReply = 12306;
+    static constexpr uint16_t kAskFriendship = 12307;
+    static constexpr uint16_t kFriendRequestPush = 12308;
+    static constexpr uint16_t kFriendStatusReply = 12310;
+    static constexpr uint16_t kAcceptFriend = 12311;
+    static constexpr uint16_t kAcceptFriendReply = 12312;
+    static constexpr uint16_t kFriendListPush = 12314;
+    static constexpr uint16_t kEndFriendship = 12315;
+    static constexpr uint16_t kEndFriendshipReply = 12316;
+    static constexpr uint16_t kRoleInfo = 12317;
+    static constexpr uint16_t kRoleInfoReply = 12318;
+    static constexpr uint16_t kFriendRanking = 12322;
+    static constexpr uint16_t kFriendRankingReply = 12323;
+    static constexpr uint16_t kFriendGift = 12324;
+    static constexpr uint16_t kFriendGiftReply = 12325;
+    static constexpr uint16_t kTopToday = 12339;
+    static constexpr uint16_t kTopTodayReply = 12340;
+    static constexpr uint16_t kRefuseFriend = 12341;
+    static constexpr uint16_t kRefuseFriendReply = 12342;
+    static constexpr uint16_t kMailsPush = 12354;
+    static constexpr uint16_t kCollectMail = 12355;
+    static constexpr uint16_t kCollectMailReply = 12356;
+    static constexpr uint16_t kCollectAll = 12363;
+    static constexpr uint16_t kCollectAllReply = 12364;
+    static constexpr uint16_t kGmGrant = 12394;
+    static constexpr uint16_t kGmGrantReply = 12395;
+    static constexpr uint16_t kPrivateInviteAsk = 12397;
+    static constexpr uint16_t kInvitationCode = 12402;
+    static constexpr uint16_t kInvitationCodeReply = 12403;
+    static constexpr uint16_t kEnterCode = 12404;
+    static constexpr uint16_t kEnterCodeReply = 12405;
+    static constexpr uint16_t kPushSwitch = 12408;
+    static constexpr uint16_t kPushSwitchReply = 12409;
+    static constexpr uint16_t kPushFriends = 12410;
+    static constexpr uint16_t kPushFriendsReply = 12411;
+    static constexpr uint16_t kChat = 12422;
+    static constexpr uint16_t kChatLine = 12423;
+    static constexpr uint16_t kStar = 12434;
+    static constexpr uint16_t kStarReply = 12435;
+    static constexpr uint16_t kReportBug = 12548;
+    static constexpr uint16_t kReportBugReply = 12549;
+    static constexpr uint16_t kSeasonTop = 12560;
+    static constexpr uint16_t kSeasonTopReply = 12561;
+    static constexpr uint16_t kSeasonBox = 12564;
+    static constexpr uint16_t kSeasonBoxReply = 12565;
+    static constexpr uint16_t kAreaChange = 12574;
+    static constexpr uint16_t kAreaChangeReply = 12575;
+    static constexpr uint16_t kSeasonData = 12577;
+    static constexpr uint16_t kBlockAdd = 12579;
+    static constexpr uint16_t kBlockRemove = 12580;
+    static constexpr uint16_t kBlockResult = 12581;
+    static constexpr uint16_t kBlackListReply = 12582;
+    static constexpr uint16_t kBlackList = 12583;
+    static constexpr uint16_t kSetHead = 12592;
+    static constexpr uint16_t kSetHeadReply = 12593;
+    // Where the content server publishes the maintenance notice (served by the login server's port).
+    static constexpr const char* kMaintainPath = "/resources/cdn_publish/release/servermaintain.txt";
     // What the lobby pushes on a test's demand.
     static constexpr uint16_t kUpdateMoney = 12594;
     static constexpr uint16_t kRefreshPlayerInfo = 12345;
@@ -294,6 +353,17 @@ private:
     bool SpendGems(int64_t cost);
     // The shop requests' fields, for Describe ("" for another id).
     static std::string DescribeShop(const WsPeerFrame& frame);
+    // The friends, chat, mail, profile and settings rows and the pushes after the role login
+    // (LoopbackSocial.cpp); the maintenance notice's file.
+    void InstallSocial();
+    void InstallMaintainNotice();
+    // A social player's record as the lists, the profile and the blacklist carry it (under mMutex).
+    role::FriendList SocialFriend(const LoopbackScript::SocialPlayer& p) const;
+    common::ReturnBaseInfo SocialProfile(const std::string& id) const;
+    std::string SocialName(const std::string& id) const;
+    std::vector<uint8_t> SocialFriendsBody() const;
+    // The social requests' fields, for Describe ("" for another id).
+    static std::string DescribeSocial(const WsPeerFrame& frame);
     // The round: its handlers, and what one own move sets off.
     void InstallRound();
     std::vector<WsPeerReply> RoundEnter(const WsPeerFrame& frame, const game::EnterGame& enter);
@@ -582,6 +652,15 @@ private:
     int mStoreModeSeen = 0;
     int mOrders = 0;        // deposits and withdrawals numbered
     int mRecordAsks = 0;    // history requests so far
+    // The social state as the service keeps it (under mMutex): the friends, the blocked ids, the mails
+    // left, the season boxes, and the player's name, area and head as the role login and the editors left them.
+    std::vector<LoopbackScript::SocialPlayer> mFriends;
+    std::vector<std::string> mBlocked;
+    std::vector<LoopbackScript::SocialMail> mMails;
+    int mBoxes = 0;
+    std::string mOwnName;
+    int mOwnArea = 0;
+    std::string mOwnHead;
     mutable std::mutex mMutex;
     std::vector<std::string> mRefusals;
     std::function<void(role::LoginRsp&)> mEditRoleLogin;

@@ -5,7 +5,8 @@
 //       serves until SIGTERM or SIGINT; prints "loopback: ready login=PORT lobby=PORT game=PORT"
 //       (and writes "login=PORT lobby=PORT game=PORT" to the ports file) once all listen.
 //   --record FILE appends what the servers received, one line an event:
-//       "login account=ACCOUNT", "lobby connect", "lobby frame ID FIELDS" (every frame
+//       "login account=ACCOUNT", "http GET PATH" (a file the login server's port serves),
+//       "lobby connect", "lobby frame ID FIELDS" (every frame
 //       but the heartbeats, its fields as LoopbackService::Describe writes them),
 //       "game connect", "game frame ID FIELDS", "refused WHY"; the shop's requests carry their
 //       tokens, purchase records and KYC details as sent, so a test keeps the file away from
@@ -53,6 +54,11 @@ void RecordEvents(poke::test::LoopbackService& service, const std::string& path,
         std::ofstream out(path, std::ios::app);
         const auto requests = service.LoginServer().Requests();
         for (; logins < requests.size(); ++logins) {
+            // Files the login server's port serves (the maintenance notice) are no logins.
+            if (requests[logins].method != "POST") {
+                out << "http " << requests[logins].method << " " << requests[logins].path << "\n";
+                continue;
+            }
             account::Login login;
             const bool parsed = login.ParseFromString(requests[logins].body);
             out << "login account=" << (parsed ? login.account() : std::string("<unreadable>")) << "\n";
