@@ -65,10 +65,6 @@ KEPT = {"objects": (8, "the first toast (the guest's gift) makes the top view, i
                        "(eight objects), which stay for the run")}
 
 
-# Drawing faults of the content these screens show, known and reported (each the parts its line holds); any
-# other fails the road. Another player's profile: "Not purchased" is wider than the room its row leaves beside
-# "Private table".
-KNOWN_FAULTS = [("text drawn over another text", "PrivateTableNode/PrivateTableLabel_txt", "PrivateTableNode/title")]
 
 
 def L(key):
@@ -278,12 +274,9 @@ def main():
     finally:
         db.close()
     expect(sound is not None and str(sound[0]) == "0", f"the sound switched off is stored 0: {sound}")
-    faults = road.drawing_faults(data)
-    known = [line for line in faults if any(all(part in line for part in k) for k in KNOWN_FAULTS)]
-    faults = [line for line in faults if line not in known]
+    # A toast slides in and out through the top edge, so a screenshot that meets one on its way is no fault.
+    faults = [line for line in road.drawing_faults(data) if "/top_view/tips_msg/" not in line]
     expect(not faults, "the renderer logged drawing faults:\n    " + "\n    ".join(faults))
-    for line in known:
-        print("social road: known drawing fault, reported to the content: " + line.split("renderer: ", 1)[-1])
 
     # A start the login server refuses for maintenance: the notice with the published text.
     refused = json.loads(json.dumps(SCRIPT))
