@@ -9,6 +9,7 @@
 #include "client/core/Localization.h"
 #include "client/core/MsgMgr.h"
 #include "client/core/role/singleValue.h"
+#include "client/core/role/LevelFormula.h"
 #include "client/lobby/GameLobby.h"
 #include "client/lobby/views/PrivateTableParts.h"
 #include "client/lobby/views/friendItem.h"
@@ -380,6 +381,11 @@ void friends_view::AddBlackListRow(const std::string& role) {
     entry.set_role(role);
     if (const role::FriendList* record = GameLobby::Instance().GetFriendItemData(role)) {
         *entry.mutable_headinfo() = record->headinfo();
+        // A friend's level and gold travel beside the head, not in it.
+        common::PlayerHeadInfo* head = entry.mutable_headinfo();
+        if (!head->has_level()) head->set_level(LevelFormula::Instance().TranslateExp2Lv(record->exp()));
+        if (!head->has_gold())
+            head->set_gold(static_cast<int32_t>(std::clamp<int64_t>(record->gold(), 0, INT32_MAX)));
     } else {
         // No friend record to take the head from: an empty head until the next
         // opening brings the full row (built-in head 0, the id as its name).

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "client/core/role/LevelFormula.h"
 #include "client/core/MsgMgr.h"
 #include "client/net/NetMgr.h"
 #include "client/social/views/blackListItem.h"
@@ -351,6 +352,17 @@ TEST_F(FriendsWindow, ABlockOfSomeoneWhoIsNoFriendGetsAnEmptyHeadAndAFriendTheir
     EXPECT_EQ(stranger->mPlayerData.headinfo().icon(), 0);
     EXPECT_TRUE(Shown(stranger->interval_img));
     EXPECT_FALSE(view->noBlackListItem_tr->activeSelf());
+
+    // A friend whose head carries no level or gold (they travel beside it) shows the friend record's.
+    role::FriendList g = Friend("g", 0, 2500, "Meera");
+    g.set_exp(5000);
+    GameLobby::Instance().friendsList.push_back(g);
+    MsgMgr::Instance().SendMsg(0, eMsg::eRefreshBlackListWhenAdd, std::any(Result("g", role::ResultBlackList::OptAdd)));
+    ASSERT_EQ(BlockedRoles(view), (std::vector<std::string>{"f", "stranger", "g"}));
+    blackListItem* bare = view->_blackListItemList[2].Get();
+    EXPECT_EQ(Text(bare->lv_txt), std::to_string(LevelFormula::Instance().TranslateExp2Lv(5000)));
+    EXPECT_NE(Text(bare->lv_txt), "0");
+    EXPECT_EQ(bare->mPlayerData.headinfo().gold(), 2500);
 }
 
 // A profile over the window: takes the unblock result while it stands (single
