@@ -3,58 +3,21 @@
 #include <string>
 
 #include "client/lobby/GameLobby.h"
-#include "client/net/NetMgr.h"
 #include "client/ui/TipsMessage.h"
-#include "engine/device/DeviceBridge.h"
 #include "tests/lobby/views/PrivateTableViewsScene.h"
 
 namespace poke {
 namespace {
 
-// The settings view as it behaves: its own invitation-code handler while shown.
-struct StandInSettings : UIBase {
-    static inline int results = 0;
-    void OnShow(const ViewArgs& objs) override {
-        UIBase::OnShow(objs);
-        NetMgr::Instance().RegistHandle(eMsgId::CMD_S2C_ROLE_INVITATION_CODE_RETURN,
-                                        NetHandler(this, "settings", [](S2CMsgData) { ++results; }), true);
-    }
-    void OnHide() override {
-        NetMgr::Instance().UnRegistHandle(eMsgId::CMD_S2C_ROLE_INVITATION_CODE_RETURN, NetHandleKey{this, "settings"});
-        UIBase::OnHide();
-    }
-};
-
 struct PrivateTableSession : test::PrivateTableViewsScene {
     void SetUp() override {
         PrivateTableViewsScene::SetUp();
-        UIManager::RegisterView<StandInSettings>("setting_view");
-        StandInSettings::results = 0;
         LogIn();
-    }
-    static void CodeResult() {
-        role::InvitationCodeRewardRet ret;
-        ret.set_success(2);
-        NetMgr::Instance().HandleMsg(test::Received(eMsgId::CMD_S2C_ROLE_INVITATION_CODE_RETURN, ret));
     }
 };
 
-TEST_F(PrivateTableSession, TheSessionTakesTheInvitationCodeResultBackWhenTheSettingsHide) {
-    ASSERT_NE(Open<StandInSettings>("setting_view"), nullptr);
-    engine::DeviceBridge::CopyText("<DUVEK:1,CODE:x");
-    CodeResult();
-    EXPECT_EQ(StandInSettings::results, 1);
-    EXPECT_EQ(engine::DeviceBridge::PasteText(), "<DUVEK:1,CODE:x") << "the session's handler was displaced";
-    UI().HideView("setting_view");
-    CodeResult();
-    EXPECT_EQ(StandInSettings::results, 1);
-    EXPECT_EQ(engine::DeviceBridge::PasteText(), "") << "the session's handler answers again";
-    // A session released after that leaves no handler behind.
-    GameLobby::StaticRelease();
-    engine::DeviceBridge::CopyText("kept");
-    CodeResult();
-    EXPECT_EQ(engine::DeviceBridge::PasteText(), "kept");
-}
+// The invitation-code hand-back between the session and the settings view is tested with the real view
+// (tests/settings).
 
 TEST_F(PrivateTableSession, RoomTimeComesOnlyFromTheServerAndTheTimeLeftFollowsItsClock) {
     GameLobby& lobby = GameLobby::Instance();
