@@ -41,6 +41,19 @@ namespace poke {
 
 namespace {
 
+// A chooser's row: a copy of its template row under `content`, shown, at the origin.
+engine::GameObject* CopyRow(const engine::GameObject& row, engine::GameObject* content) {
+    engine::GameObject* copy = engine::ObjectCopy::Copy(row, content);
+    if (!copy) return nullptr;
+    copy->SetActive(true);
+    if (auto* rt = engine::RectTransform::Of(copy)) {
+        rt->SetLocalPosition({0.f, 0.f, 0.f});
+        rt->localScale = {1.f, 1.f, 1.f};
+        rt->localRotation = {1.f, 0.f, 0.f, 0.f};
+    }
+    return copy;
+}
+
 constexpr const char* kHandler = "roleinfo_view_v2";
 constexpr eMsgId kReplies[] = {eMsgId::CMD_S2C_ROLE_RET_FRIEND_STATUS};
 constexpr eMsgId kInformationReplies[] = {eMsgId::CMD_S2C_ROLE_DELETE_FRIEND_RETURN,
@@ -762,15 +775,7 @@ void roleinfo_view_v2::OnClickChangeArea() {
 engine::GameObject* roleinfo_view_v2::CreateAreaItem() {
     ENGINE_SLOT(roleinfo_view_v2, CreateAreaItem);
     if (!areaItem_tr || !AreaContent_tr) return nullptr;
-    engine::GameObject* row = engine::ObjectCopy::Copy(*areaItem_tr, AreaContent_tr);
-    if (!row) return nullptr;
-    row->SetActive(true);
-    if (auto* rt = engine::RectTransform::Of(row)) {
-        rt->SetLocalPosition({0.f, 0.f, 0.f});
-        rt->localScale = {1.f, 1.f, 1.f};
-        rt->localRotation = {1.f, 0.f, 0.f, 0.f};
-    }
-    return row;
+    return CopyRow(*areaItem_tr, AreaContent_tr);
 }
 
 void roleinfo_view_v2::InitChooseAreaData(int32_t id) {
@@ -879,15 +884,7 @@ void roleinfo_view_v2::OnClickHeadImg() {
 engine::GameObject* roleinfo_view_v2::CreateHeadIconItem() {
     ENGINE_SLOT(roleinfo_view_v2, CreateHeadIconItem);
     if (!headIcon_tr || !HeadIconContent_tr) return nullptr;
-    engine::GameObject* row = engine::ObjectCopy::Copy(*headIcon_tr, HeadIconContent_tr);
-    if (!row) return nullptr;
-    row->SetActive(true);
-    if (auto* rt = engine::RectTransform::Of(row)) {
-        rt->SetLocalPosition({0.f, 0.f, 0.f});
-        rt->localScale = {1.f, 1.f, 1.f};
-        rt->localRotation = {1.f, 0.f, 0.f, 0.f};
-    }
-    return row;
+    return CopyRow(*headIcon_tr, HeadIconContent_tr);
 }
 
 void roleinfo_view_v2::InitChooseGenderAndHeadIconData() {
