@@ -168,7 +168,7 @@ TEST_F(Dial, AMultiplierMergesIntoOneUprightCardAndTheCollectPaysWithAGoldRoll) 
     Run(2.5);
     EXPECT_EQ(Text(view->coinsLabel_txt), "8,000");
     Run(4.0);
-    EXPECT_TRUE(view->isAllProgressFinsih);
+    // Its end once the roll is shown: the view closes itself (and is gone: nothing of it is read after).
     EXPECT_FALSE(Alive(view)) << "the view closes itself";
 }
 
