@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "client/ui/TipsMessage.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/widgets/Text.h"
 #include "tests/activity/spin/SpinScene.h"
 #include "tests/support/log/LogCapture.h"
@@ -167,9 +168,10 @@ TEST_F(Dial, AMultiplierMergesIntoOneUprightCardAndTheCollectPaysWithAGoldRoll) 
     EXPECT_EQ(Text(view->coinsLabel_txt), "5,000") << "from the gold before the payment";
     Run(2.5);
     EXPECT_EQ(Text(view->coinsLabel_txt), "8,000");
+    const engine::Handle<dial_view> kept(view);
     Run(4.0);
-    // Its end once the roll is shown: the view closes itself (and is gone: nothing of it is read after).
-    EXPECT_FALSE(Alive(view)) << "the view closes itself";
+    // Its end once the roll is shown: the view closes itself and is gone, so only the handle is read after.
+    EXPECT_EQ(kept.Get(), nullptr) << "the view closes itself";
 }
 
 TEST_F(Dial, AFailedCollectToastsAndIsNotAskedAgain) {
