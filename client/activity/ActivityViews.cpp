@@ -8,6 +8,16 @@
 #include "client/activity/luckSpin_view.h"
 #include "client/gin13/Gin13TableHooks.h"
 // end spin includes
+// award includes
+// end award includes
+// rank includes
+// end rank includes
+// signin includes
+// end signin includes
+// offer includes
+// end offer includes
+// prix includes
+// end prix includes
 
 namespace poke {
 
@@ -22,6 +32,16 @@ void RegisterActivityViews() {
                             if (innerDial_view* page = innerDial_view::Live()) page->Close();
                         }});
     // end spin
+    // award
+    // end award
+    // rank
+    // end rank
+    // signin
+    // end signin
+    // offer
+    // end offer
+    // prix
+    // end prix
 }
 
 }  // namespace poke

@@ -258,9 +258,11 @@ TEST_F(TeenPattiLoopback, AHandOverTheSocketWithSeeChaalSideShowAndShowThenTheNe
     // The next hand: a fresh round on the same connection, no second enter.
     ASSERT_TRUE(StepUntil([&] { return Table() != first && Table() && Table()->mIsInPlayGame; }));
     EXPECT_EQ(Sent(S::kGameEnter).size(), 1u);
+    // The begin marks the hand in play a frame or more before the deal brings its boot: read the stake on the
+    // own turn, which comes after both.
+    ASSERT_TRUE(AwaitOwnTurn());
     EXPECT_EQ(Table()->mBasicBets, 100) << "the next hand's stake is its boot";
     // Leaving on the own turn, the ring running: nothing the table started goes on after it.
-    ASSERT_TRUE(AwaitOwnTurn());
     Stage(eTeenPattiStage::eBack2Lobby);
     Run(5.0);
     EXPECT_EQ(engine::Tweens::ActiveCount(), tweensBefore) << "a tween of the table outlived it";

@@ -965,6 +965,11 @@ std::vector<PaintedSprite> PaintAll(const PaintFonts& fonts) {
     PaintProfileSprites(out);
     PaintMailSprites(out);
     PaintSpinSprites(out);
+    PaintAwardSprites(out);
+    PaintRankSprites(out);
+    PaintSignInSprites(out);
+    PaintOfferSprites(out);
+    PaintPrixSprites(out);
     return out;
 }
 
