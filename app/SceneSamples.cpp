@@ -2954,6 +2954,16 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"dial-result", [] { SampleLogin(); SpinSceneSamples::ShowDialResult(); }},
         {"luckspin", [] { SampleLogin(); SpinSceneSamples::ShowLuckSpin(); }},
         {"taskdial", [] { ShowTable13(); SpinSceneSamples::ShowTaskDial(); }},
+        // award scenes
+        // end award scenes
+        // rank scenes
+        // end rank scenes
+        // signin scenes
+        // end signin scenes
+        // offer scenes
+        // end offer scenes
+        // prix scenes
+        // end prix scenes
         {"prototype", &ShowPrototype},
         {"devscreens", &ShowDevScreens},
     };
