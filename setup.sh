@@ -118,6 +118,8 @@ json.dump(s, open(sys.argv[3], "w"))' tests/app/road_round.json tests/app/road_s
     for b in build/release/bench/*/*_bench; do [ -x "$b" ] && "$b" "$@"; done
     # Start-up to the login screen as a process, against the loopback service.
     bench/road_bench build/release
+    # The process roads' pace, one road at a time.
+    bench/road_bench build/release --roads
     # What the patch-slot line costs: the card engines with and without it.
     build release-noslots --target cards_bench
     python3 bench/slot_ratio.py build/release/bench/cards_bench/cards_bench \

@@ -16,8 +16,8 @@ carries the gin match and re-enters the table, which the enter's replay rebuilds
   result and the lobby again.
 After each game, with the lobby at rest, `report counts` is taken: the second must equal the first (what the
 first table keeps on purpose is in both). Every request the service received is checked field by field, and no
-drawing fault may be logged. The road must hold within 150 s (stretched by the machine's load over its
-cores); screenshots go to WORK_DIR/shots. Exits 0 when the road holds, else prints what did not and exits 1.
+drawing fault may be logged. Its pace mark is 150 s (measured by `bench/road_bench --roads`);
+screenshots go to WORK_DIR/shots. Exits 0 when the road holds, else prints what did not and exits 1.
 """
 import os
 import sys
@@ -207,7 +207,7 @@ def main():
     changed = table_road.unchanged(first, second)
     result.expect(not changed, "the second game left behind: " + ", ".join(changed))
     print("gin road: counts after the first game: " + " ".join(f"{k}={v}" for k, v in first.items()))
-    table_road.check_time(result, started, LIMIT, stretch, "gin road")
+    table_road.report_time(started, LIMIT, "gin road")
     return 0
 
 

@@ -152,7 +152,7 @@ def main():
             grown = [f"{k} {v} -> {later.get(k)}" for k, v in moving.items() if int(later.get(k, 0)) > int(v) + MOVING[k]]
             result.expect(not changed and not grown, "a later round left behind: " + ", ".join(changed + grown))
         print("redblack road: counts at the settlement: " + " ".join(f"{k}={v}" for k, v in first.items()))
-    table_road.check_time(result, started, LIMIT, stretch, "redblack road")
+    table_road.report_time(started, LIMIT, "redblack road")
     return 0
 
 

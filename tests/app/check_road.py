@@ -20,8 +20,8 @@ RUN is one of
                   replay restores the table and the round goes on to the settlement board and the lobby;
   split           one round, to the settlement board and the lobby, with every frame of both servers split
                   into 7-byte pieces.
-The road must hold within two minutes, each other run within one (the start, the service and the client
-included; on a machine asked for more than its cores, stretched by the load over the cores). Screenshots go to WORK_DIR/shots. Exits 0 when the run holds, else prints what did not and exits 1.
+Its pace marks are two minutes for the road and one for each other run, the start, the service and the client
+included (measured by `bench/road_bench --roads`). Screenshots go to WORK_DIR/shots. Exits 0 when the run holds, else prints what did not and exits 1.
 """
 import json
 import os
@@ -74,6 +74,11 @@ GOLD = 50000
 LOBBY_GOLD = f"{ROOT}/{LOBBY}/AlphaEvent_tr/HeadInfo/headCoin/headCoinLabel_txt"
 # How long a run may take, start to end: the road's five rounds two minutes, a run under a fault one.
 LIMITS = {"road": 120, "lobby-silence": 60, "game-cut": 60, "split": 60}
+
+
+def pace_line(name, took, mark):
+    """The line a road prints of its time, which `bench/road_bench --roads` reads."""
+    return f"road pace: {name} took {took:.1f} s (mark {mark} s)"
 
 
 def load_factor():
@@ -466,12 +471,7 @@ def main():
             path = os.path.join(shots, name + ".png")
             expect(os.path.exists(path) and png_size(path) == (1280, 720), f"road: no 1280x720 {path}", record,
                    output)
-    took = time.monotonic() - started
-    stretch = max(stretch, load_factor())
-    allowed = LIMITS[run] * stretch
-    expect(took <= allowed, f"{run}: took {took:.0f} s, more than its {LIMITS[run]} s"
-           + (f" (x{stretch:.1f} for the machine's load)" if stretch > 1 else ""), record, output)
-    print(f"road ({run}): holds in {took:.0f} s of {allowed:.0f} s")
+    print(pace_line(f"road ({run})", time.monotonic() - started, LIMITS[run]))
     return 0
 
 

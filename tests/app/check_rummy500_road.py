@@ -14,7 +14,7 @@ same round to its board and the lobby again.
 `report counts` is taken at the login screen and with the lobby at rest after each table: the second table
 must leave what the first left, and what the first table keeps for the later ones on purpose must be what
 KEPT names. Every request the service received is checked field by field, and no drawing fault may be logged.
-The road must hold within LIMIT s (stretched by the machine's load over its cores); screenshots go to
+Its pace mark is LIMIT s (measured by `bench/road_bench --roads`); screenshots go to
 WORK_DIR/shots. Exits 0 when the road holds, else prints what did not and exits 1.
 """
 import json
@@ -194,7 +194,7 @@ def main():
     changed = table_road.unchanged({k: v for k, v in first.items() if k != "globalDataKept"}, second)
     result.expect(not changed, "the second table left behind: " + ", ".join(changed))
     print("rummy500 road: counts after the first table: " + " ".join(f"{k}={v}" for k, v in first.items()))
-    table_road.check_time(result, started, LIMIT, stretch, "rummy500 road")
+    table_road.report_time(started, LIMIT, "rummy500 road")
     return 0
 
 

@@ -298,10 +298,7 @@ def main():
     cached = cached_notice(refused_data)
     expect(cached is not None and cached.get("content") == SOCIAL["maintain"]["content"],
            f"the notice shown and cached is not the published one: {cached}")
-    took = time.monotonic() - started
-    allowed = LIMIT * max(stretch, road.load_factor())
-    expect(took <= allowed, f"took {took:.0f} s, more than its {LIMIT} s")
-    print(f"social road: holds in {took:.0f} s of {allowed:.0f} s")
+    print(road.pace_line("social road", time.monotonic() - started, LIMIT))
     return 0
 
 

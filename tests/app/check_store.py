@@ -273,10 +273,7 @@ def main():
             path = os.path.join(shots, name + ".png")
             expect(os.path.exists(path) and road.png_size(path) == size, f"no {size[0]}x{size[1]} {path}")
     check_secrets(expect, data, output, secrets + [TOKEN, DEPOSIT_URL] + list(KYC.values()))
-    took = time.monotonic() - started
-    allowed = LIMIT * max(stretch, road.load_factor())
-    expect(took <= allowed, f"took {took:.0f} s, more than its {LIMIT} s")
-    print(f"store road: holds in {took:.0f} s of {allowed:.0f} s")
+    print(road.pace_line("store road", time.monotonic() - started, LIMIT))
     return 0
 
 

@@ -125,7 +125,7 @@ def main():
         changed = table_road.unchanged({k: v for k, v in before.items() if k != "globalDataKept"}, after)
         result.expect(not changed, "the table left behind: " + ", ".join(changed))
         print("teenpatti road: counts after the table: " + " ".join(f"{k}={v}" for k, v in after.items()))
-    table_road.check_time(result, started, LIMIT, stretch, f"teenpatti {run}")
+    table_road.report_time(started, LIMIT, f"teenpatti {run}")
     return 0
 
 
