@@ -136,7 +136,7 @@ TEST_F(Dial, AMultiplierMergesIntoOneUprightCardAndTheCollectPaysWithAGoldRoll) 
     sounds.clear();
     Tap(view->btnBack_tr);
     EXPECT_EQ(sounds, (std::vector<int>{40}));
-    EXPECT_TRUE(Alive(view)) << "the back button only sounds while the wheel turns";
+    EXPECT_TRUE(Alive(engine::Handle<dial_view>(view))) << "the back button only sounds while the wheel turns";
     Run(9.0);
     EXPECT_FALSE(view->wheel.IsTurning());
     ASSERT_EQ(view->dialResultDic.size(), 2u);
@@ -171,7 +171,7 @@ TEST_F(Dial, AMultiplierMergesIntoOneUprightCardAndTheCollectPaysWithAGoldRoll) 
     const engine::Handle<dial_view> kept(view);
     Run(4.0);
     // Its end once the roll is shown: the view closes itself and is gone, so only the handle is read after.
-    EXPECT_EQ(kept.Get(), nullptr) << "the view closes itself";
+    EXPECT_FALSE(Alive(kept)) << "the view closes itself";
 }
 
 TEST_F(Dial, AFailedCollectToastsAndIsNotAskedAgain) {

@@ -10,6 +10,7 @@
 #include "client/activity/luckSpin_view.h"
 #include "client/content/lua/LuaRoleInfoSource.h"
 #include "client/net/NetMgr.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/EventSystem.h"
 #include "tests/store/views/StoreViewsScene.h"
 
@@ -113,7 +114,11 @@ struct SpinScene : StoreViewsScene {
         auto* t = node ? node->GetComponent<engine::Text>() : nullptr;
         return t ? t->text() : "<none>";
     }
-    static bool Alive(const UIBase* view) { return UIBase::IsPresent(view); }
+    // Asked through a handle: a view that closed itself is gone, and reading it would read freed memory.
+    template <typename View>
+    static bool Alive(const engine::Handle<View>& view) {
+        return view.Get() != nullptr;
+    }
 };
 
 }  // namespace poke::test
