@@ -56,6 +56,8 @@ void OfferSceneSamples::ShowActivities() {
         item.set_isgained(i == 0);
         item.set_surplustime(0);
     }
+    // Two of the five online steps claimed and the third one ready.
+    allActive_view::SetOnlineCounters({[] { return 2; }, [] { return true; }});
     Open(allActive_view::kName);
 }
 

@@ -11,7 +11,8 @@ public:
     // The offer of row 1 with 01:02:05 left, at the configured price.
     static void ShowOffer();
     // The activity list of a player with today's sign-in open, one of three
-    // bankruptcy subsidies taken and one of three adverts watched.
+    // bankruptcy subsidies taken, one of three adverts watched and two
+    // of the five online steps claimed.
     static void ShowActivities();
 };
 
