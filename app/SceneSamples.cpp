@@ -2,6 +2,7 @@
 #include "app/TutorialWalk.h"
 #include "app/RedBlackScenes.h"
 #include "app/StoreScenes.h"
+#include "client/activity/OfferSceneSamples.h"
 #include "client/activity/SpinSceneSamples.h"
 #include "client/settings/HelpSamples.h"
 #include "client/settings/ProfileSamples.h"
@@ -2961,6 +2962,9 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         // signin scenes
         // end signin scenes
         // offer scenes
+        // The special offer counting down; the activity list with its counts and marks.
+        {"offer", [] { SampleLogin(); OfferSceneSamples::ShowOffer(); }},
+        {"activities", [] { SampleLogin(); OfferSceneSamples::ShowActivities(); }},
         // end offer scenes
         // prix scenes
         // end prix scenes

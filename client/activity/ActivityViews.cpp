@@ -15,6 +15,8 @@
 // signin includes
 // end signin includes
 // offer includes
+#include "client/activity/allActive_view.h"
+#include "client/activity/promotion_view.h"
 // end offer includes
 // prix includes
 // end prix includes
@@ -39,6 +41,8 @@ void RegisterActivityViews() {
     // signin
     // end signin
     // offer
+    UIManager::RegisterView<promotion_view>(promotion_view::kName);
+    UIManager::RegisterView<allActive_view>(allActive_view::kName);
     // end offer
     // prix
     // end prix
