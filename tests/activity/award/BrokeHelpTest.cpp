@@ -28,7 +28,7 @@ TEST_F(BrokeHelp, AGrantedAnswerShowsTheConfiguredSubsidyWhateverItsOwnAmountAnd
     const std::string amount = NumberShow::GetShowNumber(singleValue::GetInt("BROKE_REWARD"), true, false);
     EXPECT_EQ(amount, "2,000");
     EXPECT_EQ(view->content_txt->text(),
-              "Out of gold? Here is a bankruptcy subsidy of 2,000 gold to keep you playing.");
+              "Out of gold? Here is a bankruptcy subsidy of 2,000 gold!");
     EXPECT_EQ(view->btn_send_txt->text(), "Confirm");
     EXPECT_EQ(GameLobby::Instance().Player()->gold(), LobbyViewsScene::Reply().playeinfo().gold())
         << "the answer pays nothing itself";
