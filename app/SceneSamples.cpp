@@ -2,6 +2,7 @@
 #include "app/TutorialWalk.h"
 #include "app/RedBlackScenes.h"
 #include "app/StoreScenes.h"
+#include "client/activity/AwardSceneSamples.h"
 #include "client/activity/OfferSceneSamples.h"
 #include "client/activity/SpinSceneSamples.h"
 #include "client/settings/HelpSamples.h"
@@ -2956,6 +2957,10 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"luckspin", [] { SampleLogin(); SpinSceneSamples::ShowLuckSpin(); }},
         {"taskdial", [] { ShowTable13(); SpinSceneSamples::ShowTaskDial(); }},
         // award scenes
+        // The bankruptcy subsidy; level 5 with its three rewards; the Facebook group's invitation.
+        {"brokehelp", [] { SampleLogin(); AwardSceneSamples::ShowBrokeHelp(); }},
+        {"levelup", [] { SampleLogin(); AwardSceneSamples::ShowLevelUp(); }},
+        {"groupreward", [] { SampleLogin(); AwardSceneSamples::ShowGroupReward(); }},
         // end award scenes
         // rank scenes
         // end rank scenes

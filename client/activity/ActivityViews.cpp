@@ -9,6 +9,9 @@
 #include "client/gin13/Gin13TableHooks.h"
 // end spin includes
 // award includes
+#include "client/activity/broke_help_view.h"
+#include "client/activity/fbreward_view.h"
+#include "client/activity/lvup_view.h"
 // end award includes
 // rank includes
 // end rank includes
@@ -35,6 +38,9 @@ void RegisterActivityViews() {
                         }});
     // end spin
     // award
+    UIManager::RegisterView<broke_help_view>(broke_help_view::kName);
+    UIManager::RegisterView<lvup_view>(lvup_view::kName);
+    UIManager::RegisterView<fbreward_view>(fbreward_view::kName);
     // end award
     // rank
     // end rank

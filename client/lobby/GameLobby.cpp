@@ -54,7 +54,7 @@ constexpr Row kRows[] = {
     {eMsgId::CMD_S2C_ROLE_RET_FRIEND_ONLINE, "UpdateStateOnlineAndOutline", &GameLobby::UpdateStateOnlineAndOutline},
     {eMsgId::CMD_S2C_ROLE_RET_FRIEND_LIST, "FriendsListRequest", &GameLobby::FriendsListRequest},
     {eMsgId::CMD_S2C_ROLE_DEL_FRIEND, "RemoveFriendShipMsg", &GameLobby::RemoveFriendShipMsg},
-    {eMsgId::CMD_S2C_ROLE_LEVEL_UP, "LvUpInform", nullptr},
+    {eMsgId::CMD_S2C_ROLE_LEVEL_UP, "LvUpInform", &GameLobby::LvUpInform},
     {eMsgId::CMD_C2S_ROLE_SET_COLLECT_MAIL, "ReceiveMailCollectCoinsData", &GameLobby::ReceiveMailCollectCoinsData},
     {eMsgId::CMD_S2C_ROLE_RET_SPECIAL, "ReceiveMailExclusiveData", &GameLobby::ReceiveMailExclusiveData},
     {eMsgId::CMD_S2C_ROLE_ACTIVE_IS_OPEN, "ReceiveActivityData", &GameLobby::ReceiveActivityData},

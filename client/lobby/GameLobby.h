@@ -268,6 +268,8 @@ public:
     // ---- the lucky spins ----
     // Stores the server-given spin, then opens its wheel (after the game, during one).
     void LuckSpinInfoCallBack(const S2CMsgData& data);
+    // A level reached: the level-up view gets the notice's level, then opens (after the game, during one).
+    void LvUpInform(const S2CMsgData& data);
     // The progress of the six spin tasks (0..2 the outer ring, 3..5 the inner), from the annex.
     std::vector<int32_t> spinTaskStateList;
     // The day's spin has been collected (set by the dial after a successful collect).

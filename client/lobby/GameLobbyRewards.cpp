@@ -10,6 +10,7 @@
 #include "client/core/role/RoleInfo.h"
 #include "client/core/role/singleValue.h"
 #include "client/lobby/GameLobby.h"
+#include "client/lobby/LobbyHosts.h"
 #include "client/net/NetMgr.h"
 #include "client/net/protocol/MsgCodec.h"
 #include "client/ui/NumberShow.h"
@@ -202,6 +203,20 @@ void GameLobby::LuckSpinInfoCallBack(const S2CMsgData& data) {
         if (!opened) CustomDebug::LogWarning("failed to open luckSpin_view: " + opened.error().message);
     };
     if (IsInGame(false)) AddEnterLobbyAction("luckSpin_view", open);
+    else open();
+}
+
+void GameLobby::LvUpInform(const S2CMsgData& data) {
+    ENGINE_SLOT(GameLobby, LvUpInform, data);
+    auto decoded = MsgCodec::Decode<role::LevelUp>(data.ms, data.ob.Span());
+    if (!decoded) return;
+    const int32_t level = decoded->level();
+    auto open = [level] {
+        if (ILobbyNeighbours* n = LobbyHosts::Neighbours()) n->SetLevelUpLevel(level);
+        auto opened = UIManager::Instance().OpenView("lvup_view");
+        if (!opened) CustomDebug::LogWarning("failed to open lvup_view: " + opened.error().message);
+    };
+    if (IsInGame(false)) AddEnterLobbyAction("lvup_view", open);
     else open();
 }
 

@@ -68,6 +68,11 @@ public:
     // The friend-request pop-up (one at a time; a second is dropped there).
     virtual void ShowFriendRequest(const role::PushAddFriendQuery& query) = 0;
     virtual void AddChatRedPoint() = 0;
+    // The level the level-up view shows, set before the lobby opens it; a host without that view keeps none.
+    virtual void SetLevelUpLevel(int32_t level) {
+        ENGINE_SLOT(ILobbyNeighbours, SetLevelUpLevel, level);
+        (void)level;
+    }
 };
 
 // Where the session finds the hosts; each is none until installed. They

@@ -77,7 +77,7 @@ constexpr std::array<MsgIdInfo, MsgIdTable::kCount> kTable{{
     {eMsgId::CMD_S2C_ROLE_RET_DOLLOE_REWAD, "CMD_S2C_ROLE_RET_DOLLOE_REWAD", eMsgDir::ServerToClient, eMsgLink::Lobby, eMsgBody::Read, {"role.RetColloeRewad", ""}, ""},
     {eMsgId::CMD_C2S_ROLE_PING, "CMD_C2S_ROLE_PING", eMsgDir::ClientToServer, eMsgLink::Lobby, eMsgBody::Unused, {"", ""}, ""},
     {eMsgId::CMD_S2C_ROLE_PING, "CMD_S2C_ROLE_PING", eMsgDir::ServerToClient, eMsgLink::Lobby, eMsgBody::Unused, {"", ""}, ""},
-    {eMsgId::CMD_S2C_ROLE_LEVEL_UP, "CMD_S2C_ROLE_LEVEL_UP", eMsgDir::ServerToClient, eMsgLink::Lobby, eMsgBody::NotRead, {"", ""}, ""},
+    {eMsgId::CMD_S2C_ROLE_LEVEL_UP, "CMD_S2C_ROLE_LEVEL_UP", eMsgDir::ServerToClient, eMsgLink::Lobby, eMsgBody::Read, {"role.LevelUp", ""}, ""},
     {eMsgId::CMD_S2C_ROLE_RET_SPECIAL, "CMD_S2C_ROLE_RET_SPECIAL", eMsgDir::ServerToClient, eMsgLink::Lobby, eMsgBody::Read, {"role.RetSpecial", ""}, ""},
     {eMsgId::CMD_C2S_ROLE_GET_BUY_SPECIAL, "CMD_C2S_ROLE_GET_BUY_SPECIAL", eMsgDir::ClientToServer, eMsgLink::Lobby, eMsgBody::Unused, {"", ""}, ""},
     {eMsgId::CMD_S2C_ROLE_RET_BUY_SPECIAL, "CMD_S2C_ROLE_RET_BUY_SPECIAL", eMsgDir::ServerToClient, eMsgLink::Lobby, eMsgBody::Unused, {"", ""}, ""},

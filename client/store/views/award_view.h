@@ -1,49 +1,53 @@
 #pragma once
 
+#include "client/lobby/GameLobby.h"
 #include "client/ui/UIBase.h"
 #include "engine/patch/PatchSlot.h"
 
 namespace engine {
 class GameObject;
-class Image;
 class Text;
 }  // namespace engine
 
 namespace poke {
 
-// The reward pop-up: a gold or gem icon, the reward's text and its amount,
-// read from the record the lobby keeps for it when the view opens. It pops
-// over whatever is shown and closes on its button or its mask.
+// The one pop-up that shows a granted reward: its text, its amount on the
+// collect button with a gold or a gem icon, and a short entrance. Each open
+// makes a new pop-up on the notice layer that copies the lobby's award record
+// as it stands, so rewards granted in a row stack, each with its own. The
+// collect button and the mask close it at once; it sends nothing.
 class award_view : public UIBase {
 public:
+    using eRewardType = AwardBox::eRewardType;
+    using innerD = AwardBox;
+
     static constexpr const char* kName = "award_view";
-    static constexpr const char* kGoldIcon = "Assets/client_res/ui_atlas/award/award_gold.asset";
-    static constexpr const char* kGemIcon = "Assets/client_res/ui_atlas/award/award_gem.asset";
     static constexpr int kClickSound = 2;
+    // The background effect's half turn, started over endlessly.
+    static constexpr float kEffectDegrees = 180.f;
+    static constexpr double kEffectSeconds = 3.0;
 
     bool IsFullScreenView() override {
         ENGINE_SLOT_OVERRIDE(award_view, poke::UIBase, IsFullScreenView);
         return false;
     }
+    void OnCreate() override;
     ViewType GetViewType() override {
         ENGINE_SLOT_OVERRIDE(award_view, poke::UIBase, GetViewType);
         return ViewType::Notice;
     }
-    void OnCreate() override;
-    void OnShow(const ViewArgs& objs) override;
 
     void InitData();
+    void PlayEntrance();
     void OnClickClose();
 
-    engine::GameObject* mask_tr = nullptr;
-    engine::GameObject* ViewNode_tr = nullptr;
-    engine::Image* icon_img = nullptr;
-    engine::Text* describe_txt = nullptr;
-    engine::Text* coin_txt = nullptr;
-    engine::GameObject* btnSure_tr = nullptr;
+    // The reward this pop-up shows, copied when it was made.
+    innerD mCurrentData_;
 
-private:
-    bool mClosing = false;
+    engine::GameObject *maskUI_tr = nullptr, *viewNode_tr = nullptr, *effectBg_tr = nullptr,
+                       *startsEffect_img = nullptr, *stars_tr = nullptr, *lvUpWord_tr = nullptr, *btnOk_tr = nullptr,
+                       *gold_tr = nullptr, *gem_tr = nullptr;
+    engine::Text *describe_txt = nullptr, *coin_txt = nullptr;
 };
 
 }  // namespace poke

@@ -90,7 +90,7 @@ const std::vector<IdRow> kIds = {
     {12356, "CMD_S2C_ROLE_RET_DOLLOE_REWAD", S2C, Read, "role.RetColloeRewad", ""},
     {12357, "CMD_C2S_ROLE_PING", C2S, Unused, "", ""},
     {12358, "CMD_S2C_ROLE_PING", S2C, Unused, "", ""},
-    {12359, "CMD_S2C_ROLE_LEVEL_UP", S2C, NotRead, "", ""},
+    {12359, "CMD_S2C_ROLE_LEVEL_UP", S2C, Read, "role.LevelUp", ""},
     {12360, "CMD_S2C_ROLE_RET_SPECIAL", S2C, Read, "role.RetSpecial", ""},
     {12361, "CMD_C2S_ROLE_GET_BUY_SPECIAL", C2S, Unused, "", ""},
     {12362, "CMD_S2C_ROLE_RET_BUY_SPECIAL", S2C, Unused, "", ""},

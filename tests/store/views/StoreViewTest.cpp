@@ -302,7 +302,8 @@ TEST_F(StoreView, ConfirmedPurchasesOpenTheRewardAndTheFirstGoldPurchaseEndsTheO
     EXPECT_EQ(GameLobby::AwardData().mType, AwardBox::eRewardType::Gem);
     EXPECT_EQ(award->coin_txt->text(), "5,000");
     EXPECT_EQ(award->describe_txt->text(), "You got 5,000 gems!");
-    EXPECT_EQ(SpriteOf(award->icon_img), award_view::kGemIcon);
+    EXPECT_TRUE(Shown(award->gem_tr));
+    EXPECT_FALSE(Shown(award->gold_tr));
     EXPECT_TRUE(Shown(offer->frame_tr)) << "a gem purchase leaves the offer";
     EXPECT_TRUE(later.seen.empty()) << "the store consumes the purchase messages";
     CloseAward();
@@ -311,7 +312,8 @@ TEST_F(StoreView, ConfirmedPurchasesOpenTheRewardAndTheFirstGoldPurchaseEndsTheO
     Post(eMsg::eFreshStoreWhenRechargeGold, int64_t{100000});
     ASSERT_NE(Award(), nullptr);
     EXPECT_EQ(Award()->coin_txt->text(), "100,000");
-    EXPECT_EQ(SpriteOf(Award()->icon_img), award_view::kGoldIcon);
+    EXPECT_TRUE(Shown(Award()->gold_tr));
+    EXPECT_FALSE(Shown(Award()->gem_tr));
     EXPECT_FALSE(view->isFirstPurchase);
     EXPECT_FALSE(Shown(offer->frame_tr));
     EXPECT_EQ(SpriteOf(offer->contentNode), Sprite("mail/mail_bar_yellow"));
@@ -397,8 +399,8 @@ TEST_F(StoreView, TheRewardPopUpStandsOverTheStoreUntilItsButtonOrItsMaskIsTappe
         EXPECT_FALSE(award->IsFullScreenView());
         EXPECT_NE(dynamic_cast<store_view*>(UI().CurNormalView()), nullptr) << "the store stays under it";
         Run(0.5);
-        if (mask) Tap(award->mask_tr, 0.05f, 0.05f);
-        else Tap(award->btnSure_tr);
+        if (mask) Tap(award->maskUI_tr, 0.05f, 0.05f);
+        else Tap(award->btnOk_tr);
         Run(0.5);
         EXPECT_EQ(Award(), nullptr);
     }
