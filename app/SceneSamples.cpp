@@ -2,6 +2,7 @@
 #include "app/TutorialWalk.h"
 #include "app/RedBlackScenes.h"
 #include "app/StoreScenes.h"
+#include "client/activity/RankSceneSamples.h"
 #include "client/activity/SpinSceneSamples.h"
 #include "client/settings/HelpSamples.h"
 #include "client/settings/ProfileSamples.h"
@@ -2957,6 +2958,11 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         // award scenes
         // end award scenes
         // rank scenes
+        // The season rank-up over the 13-card settlement, gained and lost, held mid-way; the new season's
+        // greeting over the main lobby.
+        {"rankup", [] { ShowSettlement(); RankSceneSamples::ShowRankUp(); }},
+        {"rankup-down", [] { ShowSettlement(); RankSceneSamples::ShowRankDown(); }},
+        {"newseason", [] { ShowMainLobby(); RankSceneSamples::ShowNewSeason(); }},
         // end rank scenes
         // signin scenes
         // end signin scenes
