@@ -4,6 +4,7 @@
 #include "app/StoreScenes.h"
 #include "client/activity/AwardSceneSamples.h"
 #include "client/activity/OfferSceneSamples.h"
+#include "client/activity/RankSceneSamples.h"
 #include "client/activity/SpinSceneSamples.h"
 #include "client/settings/HelpSamples.h"
 #include "client/settings/ProfileSamples.h"
@@ -2963,6 +2964,11 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"groupreward", [] { SampleLogin(); AwardSceneSamples::ShowGroupReward(); }},
         // end award scenes
         // rank scenes
+        // The season rank-up over the 13-card settlement, gained and lost, held mid-way; the new season's
+        // greeting over the main lobby.
+        {"rankup", [] { ShowSettlement(); RankSceneSamples::ShowRankUp(); }},
+        {"rankup-down", [] { ShowSettlement(); RankSceneSamples::ShowRankDown(); }},
+        {"newseason", [] { ShowMainLobby(); RankSceneSamples::ShowNewSeason(); }},
         // end rank scenes
         // signin scenes
         // end signin scenes

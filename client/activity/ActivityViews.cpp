@@ -14,6 +14,9 @@
 #include "client/activity/lvup_view.h"
 // end award includes
 // rank includes
+#include "client/activity/newseasontip_view.h"
+#include "client/activity/rankUpdate_view.h"
+#include "client/gin13/Gin13Stages.h"
 // end rank includes
 // signin includes
 // end signin includes
@@ -43,6 +46,12 @@ void RegisterActivityViews() {
     UIManager::RegisterView<fbreward_view>(fbreward_view::kName);
     // end award
     // rank
+    UIManager::RegisterView<rankUpdate_view>(rankUpdate_view::kName);
+    UIManager::RegisterView<newseasontip_view>(newseasontip_view::kName);
+    // The 13-card table opens the rank-up when the pop-up says there is a change to show.
+    Gin13StageHooks stages = Gin13StageHooks::Get();
+    stages.rankUpdatePending = &rankUpdate_view::IsOpenRankUpdateView;
+    Gin13StageHooks::Set(stages);
     // end rank
     // signin
     // end signin

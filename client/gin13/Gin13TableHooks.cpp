@@ -55,6 +55,7 @@ void InstallGin13TableHooks() {
     };
     Gin13Rummy::SetHooks(std::move(hooks));
 
+    // The season's own answer until the activity screens put the rank-up pop-up's in its place.
     Gin13StageHooks stages = Gin13StageHooks::Get();
     stages.rankUpdatePending = [] {
         return SeasonManager::HasInstance() && SeasonManager::Instance().RankChangePending();

@@ -79,7 +79,7 @@ constexpr Row kRows[] = {
     {eMsgId::CMD_S2C_ROLE_RES_UPDATE, "ResponseCompareUpdateMsg", &GameLobby::ResponseCompareUpdateMsg},
     {eMsgId::CMD_S2C_ROLE_SPECIAL_OFFER, "OpenSpecial", &GameLobby::OpenSpecial},
     {eMsgId::CMD_S2C_ROLE_PRIX_STATE, "RefDailyPrix", &GameLobby::RefDailyPrix},
-    {eMsgId::CMD_S2C_NEWSEASON_BEGIN_FIRST_PUSH, "ResponseNewSeasonTip", nullptr},
+    {eMsgId::CMD_S2C_NEWSEASON_BEGIN_FIRST_PUSH, "ResponseNewSeasonTip", &GameLobby::ResponseNewSeasonTip},
     {eMsgId::CMD_S2C_ROLE_NOTIFY_SEASON_BOX_REWARD, "ResponseSeasonRewards", &GameLobby::ResponseSeasonRewards},
     {eMsgId::CMD_S2C_FORBIDDEN_CHAT_INFO, "ResponseNoTalkInfo", &GameLobby::ResponseNoTalkInfo},
     {eMsgId::CMD_S2C_ROLE_BANKRUPT_PROTECTION, "BrokeHelpBack", &GameLobby::BrokeHelpBack},

@@ -235,6 +235,8 @@ public:
     void OpenSpecial(const S2CMsgData& data);
     void RefDailyPrix(const S2CMsgData& data);
     void ResponseSeasonRewards(const S2CMsgData& data);
+    // A new season began: its greeting opens (after the game, during one).
+    void ResponseNewSeasonTip(const S2CMsgData& data);
     void ResponseLuckSpinReward(const S2CMsgData& data);
     void ResponseTutorialRewards(const S2CMsgData& data);
     void FeedBackAwardCallBack(const S2CMsgData& data);

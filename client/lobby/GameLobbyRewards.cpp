@@ -158,6 +158,17 @@ void GameLobby::ResponseSeasonRewards(const S2CMsgData& data) {
     MsgMgr::Instance().SendMsg(0, eMsg::eFreshRedPoint);
 }
 
+void GameLobby::ResponseNewSeasonTip(const S2CMsgData& data) {
+    ENGINE_SLOT(GameLobby, ResponseNewSeasonTip, data);
+    (void)data;  // the announcement carries nothing the greeting shows
+    auto open = [] {
+        auto opened = UIManager::Instance().OpenView("newseasontip_view");
+        if (!opened) CustomDebug::LogWarning("failed to open newseasontip_view: " + opened.error().message);
+    };
+    if (IsInGame(false)) AddEnterLobbyAction("newseasontip_view", open);
+    else open();
+}
+
 bool GameLobby::GetRedPointShow(eRedPointEnum e) const {
     ENGINE_SLOT(GameLobby, GetRedPointShow, e);
     auto it = mRedPointFreshs.find(e);

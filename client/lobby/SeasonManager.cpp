@@ -25,25 +25,28 @@ const T& Row(const std::map<int, T>& map, int id) {
 void SeasonManager::Init() {
     ENGINE_SLOT_OVERRIDE(SeasonManager, poke::Singleton<poke::SeasonManager>, Init);
     Singleton<SeasonManager>::Init();
-    ArrangeLocalData();
-}
-
-void SeasonManager::ArrangeLocalData() {
-    ENGINE_SLOT(SeasonManager, ArrangeLocalData);
-    mIntegralDetails.clear();
-    mRewardsDetails.clear();
-    mRankDetails.clear();
-    mStarsDetails.clear();
     if (!XLuaMgr::HasInstance()) {
         CustomDebug::Log("no season levels: the configuration is not loaded");
         return;
     }
-    const bool read = GuardedCall(CaughtAs::Error, "read the season table", [this] {
-        std::shared_ptr<lua_table_interface> table = XLuaMgr::Instance().season();
+    ArrangeLocalData(XLuaMgr::Instance().season());
+}
+
+void SeasonManager::ArrangeLocalData(const std::shared_ptr<lua_table_interface>& table) {
+    ENGINE_SLOT(SeasonManager, ArrangeLocalData, table);
+    mIntegralDetails.clear();
+    mRewardsDetails.clear();
+    mRankDetails.clear();
+    mStarsDetails.clear();
+    const bool read = GuardedCall(CaughtAs::Error, "read the season table", [this, &table] {
         if (!table) throw std::runtime_error("no table season");
         // The keys are counted, not enumerated: ids 0 to N - 1 whatever the keys are.
         const int count = static_cast<int>(table->GetKeys().size());
         for (int id = 0; id < count; ++id) {
+            if (!table->ContainKey_int(id)) {
+                CustomDebug::LogError("the season table has no row " + std::to_string(id) + ": that level is left out");
+                continue;
+            }
             mIntegralDetails[id] = table->GetInt(id, "score");
             mRewardsDetails[id] = table->GetInt(id, "reward");
             mRankDetails[id] = static_cast<eSeasonRank>(table->GetInt(id, "type"));
@@ -81,6 +84,11 @@ int SeasonManager::GetStarsNum(int id) const {
 int SeasonManager::GetNextRankIntegral(int id) const {
     ENGINE_SLOT(SeasonManager, GetNextRankIntegral, id);
     return Row(mIntegralDetails, id);
+}
+
+int SeasonManager::GetRankRewards(int id) const {
+    ENGINE_SLOT(SeasonManager, GetRankRewards, id);
+    return Row(mRewardsDetails, id);
 }
 
 std::optional<common::SeasonInfo> SeasonManager::GetMySeasonInfo() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "client/core/Singleton.h"
+#include "client/core/lua_table_interface.h"
 #include "common.pb.h"
 #include "game.pb.h"
 
@@ -40,16 +42,20 @@ public:
     eSeasonRank GetRank(int id) const;
     int GetStarsNum(int id) const;
     int GetNextRankIntegral(int id) const;
+    int GetRankRewards(int id) const;
     // The season record of the own role login reply; none without one.
     static std::optional<common::SeasonInfo> GetMySeasonInfo();
+
+    // Fills the maps from rows 0 to N - 1 of `table`, N its number of keys
+    // (Init hands it the Lua table `season`); a row the table lacks is left
+    // out (logged) and the others stand.
+    void ArrangeLocalData(const std::shared_ptr<lua_table_interface>& table);
 
 protected:
     void Init() override;
 
 private:
     SeasonManager() = default;
-    // Reads rows 0 to N - 1 of `season`, N its number of keys.
-    void ArrangeLocalData();
 };
 
 }  // namespace poke

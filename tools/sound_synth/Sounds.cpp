@@ -105,6 +105,22 @@ const std::vector<Recipe>& Recipes() {
              t.Tone(0, 0.12, 900, 0.5, Envelope{0.003, 0.04, 0.03}, Shape::Sine, 450);
              return t;
          }},
+        // The season rank-up's stars: a bright rising sparkle as one lands, a soft falling one as one goes.
+        {"star_gain.wav", kEffectPeak,
+         [] {
+             Track t(0.55);
+             Arpeggio(t, 0, 0.05, {84, 88, 91}, 0.3, 0.55, Shape::Sine);
+             t.Bell(0.12, 0.4, Midi(96), 0.35);
+             t.Noise(0, 0.12, 0.15, kHit, 5000, 11000, 631);
+             return t;
+         }},
+        {"star_lose.wav", kEffectPeak,
+         [] {
+             Track t(0.6);
+             Arpeggio(t, 0, 0.08, {79, 75, 72}, 0.35, 0.5, Shape::Triangle);
+             t.Tone(0.16, 0.35, Midi(67), 0.35, Envelope{0.005, 0.2, 0.1}, Shape::Sine, Midi(62));
+             return t;
+         }},
         // The store opening: a bright rising chime.
         {"store_open.wav", kEffectPeak,
          [] {
