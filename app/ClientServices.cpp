@@ -81,6 +81,7 @@
 #include "client/social/views/globalChatItem.h"
 #include "client/activity/ActivityViews.h"
 #include "client/activity/innerDial_view.h"
+#include "client/activity/lvup_view.h"
 #include "client/store/views/buyemoji_view.h"
 #include "client/store/views/innerPrivatePurchase_view.h"
 #include "client/store/views/innerStore_view.h"
@@ -264,6 +265,7 @@ public:
     bool FriendRequestsOn() override { return SystemSetting::Instance().FriendsRequest(); }
     void ShowFriendRequest(const role::PushAddFriendQuery& query) override { friendAddTips::ShowRequest(query); }
     void AddChatRedPoint() override { ChatRedPoint::Instance().AddWordChat(); }
+    void SetLevelUpLevel(int32_t level) override { lvup_view::level = level; }
 };
 
 // The common table bar (hold'em's and red/black's) reaches the store, the lobby session, the settings and

@@ -23,6 +23,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_road as road  # noqa: E402  (the service, client and record helpers)
+import table_road  # noqa: E402  (a table road's run: the role login's table entered again)
 
 ROOT = road.ROOT
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -58,6 +59,17 @@ SWITCHES = f"{SETTINGS}/settingNode_tr/setDetailNode_1"
 HELP = f"{ROOT}/help_view"
 FEEDBACK = f"{HELP}/help1/contentNode_tr/sendFeedbackNode"
 BUG = "The cards froze after a discard"
+
+# The world chat from a table (the guest's lobby has no chat button): the red/black road's table, which the role
+# login enters again, with the social script's lobby answers (the chat line, the experience the chat's level needs).
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "road_redblack.json")) as f:
+    TABLE_SCRIPT = json.load(f)
+TABLE_SCRIPT["social"] = SOCIAL
+TABLE = f"{ROOT}/red_black_view/commonBtn_tr/btnsParent"
+WARM = f"{ROOT}/chat_warm_view/content_tr/Gree_tr"
+CHAT = f"{ROOT}/globalChat_view/viewport_tr"
+WORLD = f"{CHAT}/innerChatNode_tr/innerLobbyChatZone_tr/Viewport/innerLobbyChatContent_tr"
+LINE = "Good luck at the tables, everyone"
 
 
 # Kept on purpose, the only change the counts may show back at the lobby.
@@ -132,8 +144,8 @@ def profile_steps(shots):
             # The season tab: its data comes, and the ready box opens.
             f"press {PROFILE}/ViewNode_tr/tabsNode/tabSeason_tr", "wait frames 60",
             f"screenshot {shots}/profile-season.png", f"press {BOX}", "wait view award_view within 120",
-            f'check text "{ROOT}/award_view/ViewNode_tr/coin_txt" "{SOCIAL["season"]["gold"]:,}" within 30',
-            f"press {ROOT}/award_view/ViewNode_tr/btnSure_tr", "wait closed award_view within 120",
+            f'check text "{ROOT}/award_view/btnOk_tr/collectCoin_txt" "{SOCIAL["season"]["gold"]:,}" within 30',
+            f"press {ROOT}/award_view/btnOk_tr", "wait closed award_view within 120",
             f"press {PROFILE}/ViewNode_tr/titleNode/btnClose_tr", "wait closed roleinfo_view_v2 within 120"]
 
 
@@ -161,6 +173,19 @@ def drive(shots):
     steps += friends_steps(shots) + mail_steps(shots) + profile_steps(shots) + settings_steps(shots)
     steps += help_steps(shots) + [f"wait view {LOBBY} within 60"] + rest + ["quit 0"]
     return "\n".join(steps) + "\n"
+
+
+def world_chat_drive(shots):
+    """At the table: its chat button, the chat's rules agreed, the world tab, a line typed and sent, and the line
+    the lobby sends back shown."""
+    return "\n".join(["wait view login_view within 300", "wait frames 20", f"press {road.GUEST}",
+                      "wait view red_black_view within 900", "wait frames 30",
+                      f"press {TABLE}/btnChat_tr", "wait view chat_warm_view within 120", "wait frames 20",
+                      f"screenshot {shots}/chatwarm.png", f"press {WARM}", "wait view globalChat_view within 120",
+                      f"press {CHAT}/innerChatNode_tr/tabLobby/tabLobbyNormal_tr", "wait frames 10",
+                      f'type "{CHAT}/inputCom_tr" "{LINE}"',
+                      f'check text "{WORLD}/globalChatItem[0]/content" "{LINE}" within 300', "wait frames 20",
+                      f"screenshot {shots}/worldchat.png", "quit 0"]) + "\n"
 
 
 def maintenance_drive(shots):
@@ -298,6 +323,14 @@ def main():
     cached = cached_notice(refused_data)
     expect(cached is not None and cached.get("content") == SOCIAL["maintain"]["content"],
            f"the notice shown and cached is not the published one: {cached}")
+
+    # The world chat at a table: one line in white (colour 0), shown as the lobby sends it back.
+    chat, chat_shots = table_road.run(cardroom, loopback, key_dir, os.path.join(work, "chat"), TABLE_SCRIPT,
+                                      world_chat_drive, LIMIT, time.monotonic())
+    table_road.check_run(chat, chat_shots, ["chatwarm", "worldchat"])
+    lines = [(read_value(line, "messageContext"), read_value(line, "messageType"))
+             for line in road.frames(chat.record, "lobby", 12422)]
+    chat.expect(lines == [(LINE, "0")], f"one world line, white: {lines}")
     print(road.pace_line("social road", time.monotonic() - started, LIMIT))
     return 0
 

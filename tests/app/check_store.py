@@ -113,12 +113,12 @@ def store_steps(shots):
     gem_row = f"{STORE}/buyGemsNode_tr/bar_darkbrown2/Scroll View/gemViewport_tr/buyGemsContent_tr/storeBuyGemsItem[0]"
     exchange_row = (f"{STORE}/buyGemToGoldNode_tr/bar_darkbrown2/Scroll View/gemToGoldViewport_tr/"
                     "buyGemToGoldContent_tr/BuyGemToGoldItem[0]")
-    award = f"{ROOT}/award_view/ViewNode_tr"
+    award = f"{ROOT}/award_view"
 
     def bought(press, amount, name):
         """A purchase to its pop-up, which shows what it brought, and the pop-up closed."""
-        return [press, "wait view award_view within 300", f'check text "{award}/coin_txt" "{amount}" within 30',
-                "wait frames 20", shot(shots, name), f"press {award}/btnSure_tr", "wait closed award_view within 120"]
+        return [press, "wait view award_view within 300", f'check text "{award}/btnOk_tr/collectCoin_txt" "{amount}" within 30',
+                "wait frames 20", shot(shots, name), f"press {award}/btnOk_tr", "wait closed award_view within 120"]
 
     steps = [f"press {BUY}", "wait view store_view within 300", "wait frames 30", shot(shots, "store")]
     steps += bought(f'press "{gold_row}/contentNode/btnPurchase_tr"', "100,000", "award-gold")
