@@ -17,6 +17,7 @@
 // offer includes
 // end offer includes
 // prix includes
+#include "client/activity/dailyPrix_view1.h"
 // end prix includes
 
 namespace poke {
@@ -41,6 +42,7 @@ void RegisterActivityViews() {
     // offer
     // end offer
     // prix
+    UIManager::RegisterView<dailyPrix_view1>(dailyPrix_view1::kName);
     // end prix
 }
 
