@@ -2,6 +2,7 @@
 #include "app/TutorialWalk.h"
 #include "app/RedBlackScenes.h"
 #include "app/StoreScenes.h"
+#include "client/activity/PrixSceneSamples.h"
 #include "client/activity/SpinSceneSamples.h"
 #include "client/settings/HelpSamples.h"
 #include "client/settings/ProfileSamples.h"
@@ -2963,6 +2964,11 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         // offer scenes
         // end offer scenes
         // prix scenes
+        // The daily tournament on its prize page in the sign-up stage, and on its ranking in the play stage;
+        // the 13-card table's online-reward window with one step claimed and one claimable.
+        {"prix", [] { SampleLogin(); PrixSceneSamples::ShowPrize(); }},
+        {"prix-ranking", [] { SampleLogin(); PrixSceneSamples::ShowRanking(); }},
+        {"onlinereward", [] { SampleLogin(); ShowTable13(); PrixSceneSamples::ShowOnlineReward(); }},
         // end prix scenes
         {"prototype", &ShowPrototype},
         {"devscreens", &ShowDevScreens},

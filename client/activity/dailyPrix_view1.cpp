@@ -248,10 +248,13 @@ void dailyPrix_view1::OnShow(const ViewArgs& objs) {
     engine::Handle<dailyPrix_view1> self(this);
     const std::pair<engine::GameObject*, int> tabs[] = {
         {tabInformation_tr, 1}, {tabPerformance_tr, 2}, {tabSeason_tr, 3}};
-    for (auto [tab, tag] : tabs)
-        if (tab) ButtonWarp::Get(tab, kClickSound)->SetClickFunc([self, tag](engine::PointerEventData&, engine::GameObject*) {
+    for (const auto& entry : tabs) {
+        const int tag = entry.second;
+        if (entry.first)
+            ButtonWarp::Get(entry.first, kClickSound)->SetClickFunc([self, tag](engine::PointerEventData&, engine::GameObject*) {
                 if (dailyPrix_view1* view = self.Get()) view->SetTabTag(tag);
             });
+    }
     for (engine::GameObject* closer : {btnClose_tr, maskBg_tr})
         if (closer) EventListener::OnClick(closer, [self] {
                 if (dailyPrix_view1* view = self.Get()) view->OnClickClose();

@@ -197,6 +197,28 @@ TEST_F(OnlineRewards, TheRowsShowEachStepsStateAndOnlyAClaimableOneSends) {
     EXPECT_EQ(sounds, std::vector<int>{2});
 }
 
+TEST_F(OnlineRewards, TheBarsBoxPulsesWhileAStepWaits) {
+    const struct {
+        int32_t claimed, boards;
+        bool pulses;
+        const char* schedule;
+    } cases[] = {{15, 15, true, "<color=#4ffd3c>5</color>/5"}, {31, 15, false, "5/5"}, {1, 2, false, "1/5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.claimed);
+        Record(c.claimed, c.boards);
+        engine::GameObject* root = CommonRoot();
+        auto* widget = root->AddComponent<OnlineRewardCommon>();
+        widget->Init(nullptr);
+        widget->Show();
+        EXPECT_EQ(OnlineRewardCommon::BtnPunch.IsPlaying(), c.pulses);
+        EXPECT_EQ(Text(OnlineRewardCommon::ShowTxt), c.schedule);
+        if (!c.pulses) {
+            EXPECT_EQ(engine::RectTransform::Of(OnlineRewardCommon::BtnTr)->localScale, glm::vec3(1.f));
+        }
+        widget->Hide();
+    }
+}
+
 TEST_F(OnlineRewards, APaidStepShowsItsAwardAndTheWindowClosesWhenNothingIsLeft) {
     Record(22, 6);
     engine::GameObject* root = CommonRoot();
