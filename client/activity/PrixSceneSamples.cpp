@@ -122,6 +122,11 @@ void PrixSceneSamples::ShowOnlineReward() {
     common::Annex* annex = rsp->mutable_playeinfo()->mutable_annexs();
     annex->set_onlinereward(1);
     annex->set_todayboard(3);
+    // The 13-card table keeps its reward button folded away; shown here so the box's pulse can be seen.
+    for (engine::GameObject* go = view->Ol_rewards_tr ? view->Ol_rewards_tr->gameObject() : nullptr; go && go != view->gameObject();
+         go = go->parent())
+        go->SetActive(true);
+    view->RefGiftBagAmin();
     engine::GameObject* window = view->Ol_rewards_win_tr->gameObject();
     auto* widget = window->GetComponent<OnlineRewardCurrent>();
     if (!widget) {
