@@ -163,6 +163,7 @@ void OnlineReward::Init(UIBase* mGameView_) {
     InitBtns(mGameView_);
     std::vector<engine::GameObject*>& rows = RewardRows();
     engine::Handle<OnlineReward> self(this);
+    std::string lacking;
     for (size_t i = 0; i < rows.size(); ++i) {
         engine::GameObject* row = rows[i];
         if (!row) continue;
@@ -170,7 +171,7 @@ void OnlineReward::Init(UIBase* mGameView_) {
             if (auto* text = amount->GetComponent<engine::Text>()) text->SetText(Amount(static_cast<int32_t>(i)));
         engine::GameObject* get = row->Find("rewards_get");
         if (!get) {
-            CustomDebug::LogError("online reward row " + std::to_string(i) + " has no rewards_get");
+            lacking += (lacking.empty() ? "" : ", ") + row->name();
             continue;
         }
         const int32_t step = static_cast<int32_t>(i);
@@ -180,6 +181,8 @@ void OnlineReward::Init(UIBase* mGameView_) {
         });
         AddBtn(std::move(btn), row);
     }
+    // One line for the window: its rows stay as the template draws them.
+    if (!lacking.empty()) CustomDebug::LogError("online reward rows without rewards_get: " + lacking);
 }
 
 void OnlineReward::AddBtn(std::shared_ptr<ButtonWarp> btn, engine::GameObject* obj) {

@@ -348,6 +348,17 @@ TEST_F(OnlineRewards, TheTableVariantsFillTheirViewsRowsAndButton) {
     widget->Show();
     check(pattiRoot, pattif, "Teen Patti");
 
+    // The common bar's part: added to the table's root once, its window shown and hidden through it.
+    engine::GameObject* barRoot = CommonRoot();
+    GameCommonBtn::OnlineRewardPanel panel = GameCommonBtn::GetHooks().addOnlineReward(barRoot);
+    GameCommonBtn::GetHooks().addOnlineReward(barRoot);
+    EXPECT_EQ(barRoot->GetComponents<OnlineRewardCommon>().size(), 1u);
+    panel.show();
+    EXPECT_TRUE(Shown(barRoot->Find("Ol_rewards_win_tr")));
+    EXPECT_EQ(Text(OnlineRewardCommon::ShowTxt), std::string(kGreen) + "5</color>/5");
+    panel.hide();
+    EXPECT_FALSE(Shown(barRoot->Find("Ol_rewards_win_tr")));
+
     // Each attachment is made once: a second opening reuses the widget.
     rummy500_view::GetRewardWidget().window(r500, true);
     EXPECT_EQ(r500f.win->gameObject()->GetComponents<OnlineRewardRummy500>().size(), 1u);
