@@ -4,6 +4,7 @@
 #include "app/StoreScenes.h"
 #include "client/activity/AwardSceneSamples.h"
 #include "client/activity/OfferSceneSamples.h"
+#include "client/activity/PrixSceneSamples.h"
 #include "client/activity/RankSceneSamples.h"
 #include "client/activity/SpinSceneSamples.h"
 #include "client/settings/HelpSamples.h"
@@ -2978,6 +2979,11 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"activities", [] { SampleLogin(); OfferSceneSamples::ShowActivities(); }},
         // end offer scenes
         // prix scenes
+        // The daily tournament on its prize page in the sign-up stage, and on its ranking in the play stage;
+        // the 13-card table's online-reward window with one step claimed and one claimable.
+        {"prix", [] { SampleLogin(); PrixSceneSamples::ShowPrize(); }},
+        {"prix-ranking", [] { SampleLogin(); PrixSceneSamples::ShowRanking(); }},
+        {"onlinereward", [] { SampleLogin(); ShowTable13(); PrixSceneSamples::ShowOnlineReward(); }},
         // end prix scenes
         {"prototype", &ShowPrototype},
         {"devscreens", &ShowDevScreens},

@@ -25,6 +25,7 @@
 #include "client/activity/promotion_view.h"
 // end offer includes
 // prix includes
+#include "client/activity/dailyPrix_view1.h"
 // end prix includes
 
 namespace poke {
@@ -60,6 +61,7 @@ void RegisterActivityViews() {
     UIManager::RegisterView<allActive_view>(allActive_view::kName);
     // end offer
     // prix
+    UIManager::RegisterView<dailyPrix_view1>(dailyPrix_view1::kName);
     // end prix
 }
 

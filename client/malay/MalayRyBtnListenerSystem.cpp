@@ -19,7 +19,6 @@
 #include "client/malay/MalayRyTutorialSeam.h"
 #include "client/malay/MalayRyUi.h"
 #include "client/malay/MalayRyViewNodes.h"
-#include "client/malay/OnlineRewardMalayRy.h"
 #include "client/malay/malayRy_view.h"
 #include "client/net/protocol/NetMsg.h"
 #include "client/table/InnerStoreReach.h"
@@ -327,16 +326,11 @@ void MalayRyBtnListenerSystem::SetOlRewardsWin(bool show) {
     malayRy_view* view = mView_.Get();
     engine::GameObject* window = view ? ObOf(view->Ol_rewards_win_tr) : nullptr;
     if (!window) return;
-    auto* reward = window->GetComponent<OnlineRewardMalayRy>();
-    if (!reward) {
-        reward = window->AddComponent<OnlineRewardMalayRy>();
-        reward->Init(view);
-    }
     RefOlRewardsState();
-    if (show)
-        reward->Show();
+    if (const auto& attach = MalayRyButtonHosts::Get().rewardWindow)
+        attach(view, show);
     else
-        reward->Hide();
+        window->SetActive(show);
 }
 
 void MalayRyBtnListenerSystem::RefOlRewardsState() {

@@ -6,6 +6,8 @@
 
 namespace poke {
 
+class malayRy_view;
+
 // The online-reward figures the Malay table's reward button and window show,
 // from above this layer. The start-up installs them; unset ones read as no
 // reward taken ("0/5"). The switches come through `MalayRyOutside`, the
@@ -15,6 +17,9 @@ struct MalayRyButtonHosts {
     std::function<std::string()> rewardsSchedule;
     // Online rewards already taken.
     std::function<int32_t()> rewardsNum;
+    // The online-reward widget of the view's window, attached on first use,
+    // shown or hidden; unset, the window itself is shown or hidden.
+    std::function<void(malayRy_view* view, bool show)> rewardWindow;
 
     static void Set(MalayRyButtonHosts hosts);
     static const MalayRyButtonHosts& Get();

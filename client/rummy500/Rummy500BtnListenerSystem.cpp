@@ -550,16 +550,20 @@ void Rummy500BtnListenerSystem::SetOlRewardsWin(bool open) {
     rummy500_view* view = mView_.Get();
     if (!view) return;
     RefOlRewardsState();
-    SetShown(view->Ol_rewards_win_tr, open);
+    if (const auto& window = rummy500_view::GetRewardWidget().window)
+        window(view, open);
+    else
+        SetShown(view->Ol_rewards_win_tr, open);
 }
 
 void Rummy500BtnListenerSystem::RefOlRewardsState() {
     ENGINE_NO_SLOT("the table buttons take no patch by design");
     rummy500_view* view = mView_.Get();
     if (!view || !view->Ol_rewards_schedule_txt || !view->btnOnlineReward_tr) return;
-    // No online reward can be claimed in this client yet: none of five is claimed.
-    constexpr int32_t claimed = 0;
-    view->Ol_rewards_schedule_txt->SetText(std::to_string(claimed) + "/" + std::to_string(kRewardCount));
+    const rummy500_view::RewardWidget& widget = rummy500_view::GetRewardWidget();
+    const int32_t claimed = widget.taken ? widget.taken() : 0;
+    view->Ol_rewards_schedule_txt->SetText(widget.schedule ? widget.schedule()
+                                                           : std::to_string(claimed) + "/" + std::to_string(kRewardCount));
     if (engine::GameObject* ob = ObOf(view->btnOnlineReward_tr); ob && ob->parent())
         ob->parent()->SetActive(claimed < kRewardCount);
 }

@@ -187,6 +187,16 @@ void rummy500_view::SetRewardCheck(std::function<bool()> canClaim) {
     sCanClaim = std::move(canClaim);
 }
 
+void rummy500_view::SetRewardWidget(RewardWidget widget) {
+    ENGINE_SLOT_STATIC(rummy500_view, SetRewardWidget, widget);
+    sRewardWidget = std::move(widget);
+}
+
+const rummy500_view::RewardWidget& rummy500_view::GetRewardWidget() {
+    ENGINE_SLOT_STATIC(rummy500_view, GetRewardWidget);
+    return sRewardWidget;
+}
+
 void rummy500_view::UiAdapt() {
     ENGINE_SLOT(rummy500_view, UiAdapt);
     SetScreenAdapt();

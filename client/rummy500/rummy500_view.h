@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "client/ui/UIBase.h"
 #include "engine/patch/PatchSlot.h"
@@ -41,6 +42,15 @@ public:
     // Whether an online reward can be claimed now; until the activities are
     // built nothing can be, so the gift box stands still.
     static void SetRewardCheck(std::function<bool()> canClaim);
+    // The online reward's figures and its window's widget, from above the
+    // table; unset: none of five taken, "0/5", and the window shown as is.
+    struct RewardWidget {
+        std::function<std::string()> schedule;
+        std::function<int32_t()> taken;
+        std::function<void(rummy500_view* view, bool show)> window;
+    };
+    static void SetRewardWidget(RewardWidget widget);
+    static const RewardWidget& GetRewardWidget();
 
     void UiAdapt();
     // No adaptation of its own: the template expands from 1280x720.
@@ -142,6 +152,7 @@ private:
     // The gift box's endless punch, paused while nothing can be claimed.
     engine::Tween mGiftPunch_;
     static inline std::function<bool()> sCanClaim;
+    static inline RewardWidget sRewardWidget;
 
     static inline rummy500_view* sIns = nullptr;
 };

@@ -52,6 +52,11 @@ void GameCommonBtn::SetHooks(Hooks hooks) {
     Installed() = std::move(hooks);
 }
 
+const GameCommonBtn::Hooks& GameCommonBtn::GetHooks() {
+    ENGINE_SLOT_STATIC(GameCommonBtn, GetHooks);
+    return Installed();
+}
+
 GameCommonBtn::GameCommonBtn(engine::GameObject* root, TranseGet transeGet, Action helpAc)
     : mRoot_(root), mHelpAc_(std::move(helpAc)) {
     ENGINE_SLOT_CTOR(GameCommonBtn, root, transeGet, mHelpAc_);

@@ -60,6 +60,8 @@ public:
         std::function<void(const std::string& text, float seconds)> toast;
     };
     static void SetHooks(Hooks hooks);
+    // What is installed, so an installer can change one field and set it back.
+    static const Hooks& GetHooks();
 
     GameCommonBtn(engine::GameObject* root, TranseGet transeGet, Action helpAc);
 

@@ -239,6 +239,11 @@ void game_view::SetHooks(Hooks hooks) {
     TheHooks() = std::move(hooks);
 }
 
+const game_view::Hooks& game_view::GetHooks() {
+    ENGINE_SLOT_STATIC(game_view, GetHooks);
+    return TheHooks();
+}
+
 const std::vector<eMsg>& game_view::ListenedEvents() {
     ENGINE_SLOT_STATIC(game_view, ListenedEvents);
     static const std::vector<eMsg> events = {

@@ -105,6 +105,8 @@ public:
         std::function<std::shared_ptr<view_effect>()> effects;
     };
     static void SetHooks(Hooks hooks);
+    // What is installed, so an installer can change one field and set it back.
+    static const Hooks& GetHooks();
 
     // The open table view, or none.
     static game_view* mIns() {

@@ -90,6 +90,7 @@ protected:
     bool sound = true, vibration = false;
     std::string rewardsSchedule = "0/5";
     int32_t rewardsNum = 0;
+    std::vector<bool> rewardWindowShows;
 
     void SetUp() override {
         MalayViewScene::SetUp();
@@ -140,6 +141,11 @@ protected:
         MalayRyButtonHosts hosts;
         hosts.rewardsSchedule = [this] { return rewardsSchedule; };
         hosts.rewardsNum = [this] { return rewardsNum; };
+        hosts.rewardWindow = [this](malayRy_view* shown, bool show) {
+            EXPECT_EQ(shown, view);
+            rewardWindowShows.push_back(show);
+            shown->Ol_rewards_win_tr->gameObject()->SetActive(show);
+        };
         MalayRyButtonHosts::Set(std::move(hosts));
         // What the entry installs for the own play and the tips.
         MalayRyNetSystem::Hooks net;

@@ -12,7 +12,6 @@
 
 #include "client/content/lua/XLuaMgr.h"
 #include "client/malay/MalayRyHintHelper.h"
-#include "client/malay/OnlineRewardMalayRy.h"
 #include "client/table/chat_warm_view.h"
 #include "client/ui/widgets/ButtonWarp.h"
 #include "engine/platform/Settings.h"
@@ -314,7 +313,8 @@ TEST_F(MalayButtons, TheRewardFiguresComeFromTheHostsAndTheBoxGoesOnceAllAreTake
     Press(view->btnOnlineReward_tr->gameObject());
     EXPECT_TRUE(Shown(view->Ol_rewards_win_tr));
     EXPECT_EQ(view->Ol_rewards_schedule_txt->text(), "4/5") << "the window refreshes as it opens";
-    EXPECT_NE(view->Ol_rewards_win_tr->gameObject()->GetComponent<OnlineRewardMalayRy>(), nullptr);
+    ASSERT_FALSE(rewardWindowShows.empty());
+    EXPECT_TRUE(rewardWindowShows.back()) << "the widget's host is asked to show it";
 }
 
 TEST_F(MalayButtons, TheSwitchesShowAndFlipTheirSettings) {
