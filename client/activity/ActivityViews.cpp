@@ -13,6 +13,9 @@
 // rank includes
 // end rank includes
 // signin includes
+#include "client/activity/rewardsFromAds_view.h"
+#include "client/activity/sevenDayDaily_view.h"
+#include "client/activity/winning_goals_view.h"
 // end signin includes
 // offer includes
 // end offer includes
@@ -37,6 +40,9 @@ void RegisterActivityViews() {
     // rank
     // end rank
     // signin
+    UIManager::RegisterView<sevenDayDaily_view>(sevenDayDaily_view::kName);
+    UIManager::RegisterView<rewardsFromAds_view>(rewardsFromAds_view::kName);
+    UIManager::RegisterView<winning_goals_view>(winning_goals_view::kName);
     // end signin
     // offer
     // end offer
