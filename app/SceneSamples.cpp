@@ -6,6 +6,7 @@
 #include "client/activity/OfferSceneSamples.h"
 #include "client/activity/PrixSceneSamples.h"
 #include "client/activity/RankSceneSamples.h"
+#include "client/activity/SignInSceneSamples.h"
 #include "client/activity/SpinSceneSamples.h"
 #include "client/settings/HelpSamples.h"
 #include "client/settings/ProfileSamples.h"
@@ -2972,6 +2973,12 @@ const std::vector<std::pair<std::string, Setup>>& Scenes() {
         {"newseason", [] { ShowMainLobby(); RankSceneSamples::ShowNewSeason(); }},
         // end rank scenes
         // signin scenes
+        // The sign-in on day 3 with today open, and on day 7 taken; the advert chain with two paid, one to watch;
+        // the winning goals with the bottom panel folded out.
+        {"signin", [] { SampleLogin(); SignInSceneSamples::ShowSignIn(3, true); }},
+        {"signin-day7", [] { SampleLogin(); SignInSceneSamples::ShowSignIn(7, false); }},
+        {"adrewards", [] { SampleLogin(); SignInSceneSamples::ShowAdRewards(); }},
+        {"winninggoals", [] { SampleLogin(); SignInSceneSamples::ShowWinningGoals(); }},
         // end signin scenes
         // offer scenes
         // The special offer counting down; the activity list with its counts and marks.

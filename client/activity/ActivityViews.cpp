@@ -19,6 +19,9 @@
 #include "client/gin13/Gin13Stages.h"
 // end rank includes
 // signin includes
+#include "client/activity/rewardsFromAds_view.h"
+#include "client/activity/sevenDayDaily_view.h"
+#include "client/activity/winning_goals_view.h"
 // end signin includes
 // offer includes
 #include "client/activity/allActive_view.h"
@@ -55,6 +58,9 @@ void RegisterActivityViews() {
     Gin13StageHooks::Set(stages);
     // end rank
     // signin
+    UIManager::RegisterView<sevenDayDaily_view>(sevenDayDaily_view::kName);
+    UIManager::RegisterView<rewardsFromAds_view>(rewardsFromAds_view::kName);
+    UIManager::RegisterView<winning_goals_view>(winning_goals_view::kName);
     // end signin
     // offer
     UIManager::RegisterView<promotion_view>(promotion_view::kName);

@@ -1,6 +1,9 @@
 #include "client/bridge/AdMobMgr.h"
 
+#include <utility>
+
 #include "client/core/CustomDebug.h"
+#include "client/core/MsgMgr.h"
 
 namespace poke {
 
@@ -21,7 +24,10 @@ AdMobMgr::eAdLoadState AdMobMgr::mAdLoadState() const {
 
 void AdMobMgr::RequestAds() { ENGINE_SLOT(AdMobMgr, RequestAds); }
 
-void AdMobMgr::PlayAdmob(std::function<void()> action) { ENGINE_SLOT(AdMobMgr, PlayAdmob, action); }
+void AdMobMgr::PlayAdmob(std::function<void()> action) {
+    ENGINE_SLOT(AdMobMgr, PlayAdmob, action);
+    if (mPlayer_) mPlayer_(std::move(action));
+}
 
 void AdMobMgr::ShowLoading() { ENGINE_SLOT(AdMobMgr, ShowLoading); }
 
@@ -44,6 +50,18 @@ void AdMobMgr::OnAdClosed() {
     ENGINE_SLOT(AdMobMgr, OnAdClosed);
     mAdLoadState_ = eAdLoadState::ePlayed;
     RequestAds();
+}
+
+void AdMobMgr::LoadForTests() {
+    mAdLoadState_ = eAdLoadState::eSuc;
+    MsgMgr::Instance().SendMsg(0, eMsg::eAdLoadDown);
+}
+
+void AdMobMgr::SetPlayerForTests(Player player) { mPlayer_ = std::move(player); }
+
+void AdMobMgr::ResetForTests() {
+    mAdLoadState_ = eAdLoadState::eNone;
+    mPlayer_ = nullptr;
 }
 
 }  // namespace poke

@@ -23,7 +23,7 @@ public:
     bool isLoaded() const;
     eAdLoadState mAdLoadState() const;
     void RequestAds();
-    // No advert to play: `action` is not run.
+    // No advert to play: `action` is not run (unless a test stands in for the service).
     void PlayAdmob(std::function<void()> action);
     void ShowLoading();
     void HideLoading();
@@ -35,9 +35,19 @@ public:
     void OnAdCompleted();
     void OnAdClosed();
 
+    // Tests stand in for the advert service: an advert becomes ready (the
+    // state eSuc, then eAdLoadDown posted as the service's load report), and
+    // every PlayAdmob hands its reward callback to `player`, which calls it
+    // when the scripted advert has been watched. The reset makes it inert again.
+    using Player = std::function<void(std::function<void()> earned)>;
+    void LoadForTests();
+    void SetPlayerForTests(Player player);
+    void ResetForTests();
+
 private:
     AdMobMgr() = default;
     eAdLoadState mAdLoadState_ = eAdLoadState::eNone;
+    Player mPlayer_;
 };
 
 }  // namespace poke

@@ -100,7 +100,8 @@ void PaintSpinSprites(std::vector<PaintedSprite>& out);
 void PaintAwardSprites(std::vector<PaintedSprite>& out);
 // The rank-up pop-up's and the new-season tip's pictures, appended to `out`.
 void PaintRankSprites(std::vector<PaintedSprite>& out);
-// The seven-day sign-in's day cards and the advert rewards' slots, appended to `out`.
+// The seven-day sign-in's day cards, light, frame, mark, veil and day-6 gold, the advert rewards' slot, video and
+// clock, and the winning goals' pitch and fold-out button, appended to `out`.
 void PaintSignInSprites(std::vector<PaintedSprite>& out);
 // The special offer's, the activity list's, the group reward's and the winning goals' pictures, appended to `out`.
 void PaintOfferSprites(std::vector<PaintedSprite>& out);
