@@ -82,6 +82,7 @@
 #include "client/activity/ActivityViews.h"
 #include "client/activity/innerDial_view.h"
 #include "client/activity/lvup_view.h"
+#include "client/activity/OnlineReward.h"
 #include "client/store/views/buyemoji_view.h"
 #include "client/store/views/innerPrivatePurchase_view.h"
 #include "client/store/views/innerStore_view.h"
@@ -273,9 +274,6 @@ public:
 void InstallCommonTableButtons() {
     GameCommonBtn::Hooks hooks;
     hooks.openGoldStore = [] { InnerStoreReach::Open(InnerStoreReach::kGoldPage); };
-    // The session keeps no online-reward progress: none taken of five.
-    hooks.rewardsNum = [] { return 0; };
-    hooks.rewardsSchedule = [] { return std::string("0/5"); };
     hooks.privateRoomTime = [] { return GameLobby::HasInstance() ? GameLobby::Instance().PrivateRoomTime() : 0; };
     hooks.openPrivatePurchase = [] { innerPrivatePurchase_view::Instance().Open(); };
     hooks.getSound = [] { return SystemSetting::Instance().Sound(); };
@@ -504,6 +502,8 @@ void InstallAppHosts() {
                                    [] {
                                        if (game_view* view = game_view::mIns()) view->EndShowWaitRivalText();
                                    }});
+    // The online-reward ladder on every table: after the table hooks it changes, so theirs stand beside it.
+    InstallOnlineRewardHooks();
 }
 
 // The client's bridges on the configuration Lua state, opened before its

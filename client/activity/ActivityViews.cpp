@@ -28,6 +28,7 @@
 #include "client/activity/promotion_view.h"
 // end offer includes
 // prix includes
+#include "client/activity/OnlineReward.h"
 #include "client/activity/dailyPrix_view1.h"
 // end prix includes
 
@@ -68,6 +69,8 @@ void RegisterActivityViews() {
     // end offer
     // prix
     UIManager::RegisterView<dailyPrix_view1>(dailyPrix_view1::kName);
+    // The activity list's online row counts the ladder's steps.
+    allActive_view::SetOnlineCounters({&OnlineReward::GetRewardsNum, &OnlineReward::GetIsRewardsCanGet});
     // end prix
 }
 
