@@ -685,7 +685,13 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
         return true;
     }
     case Kind::Screenshot: {
-        renderer->AdoptTexts();
+        // A headless run draws nothing between screenshots, so texts made since the last one take the font's
+        // metrics only now; what their owners lay out by them (a chat row beside its name) is measured again in
+        // the next frame's late update: that frame passes first.
+        if (renderer->AdoptTexts() > 0 && waited == 0) {
+            waitedFor = "the texts given the font's metrics to be laid out";
+            return false;
+        }
         // Portrait while the phone is turned to portrait.
         const glm::ivec2 shot = engine::UIScreen::InShape(kShotWidth, kShotHeight);
         if (renderer->RenderToPng(step.args[0], shot.x, shot.y)) {

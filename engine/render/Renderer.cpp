@@ -524,16 +524,21 @@ bool Renderer::IsGlobalKeywordEnabled(const std::string& keyword) const {
     return mGlobalKeywords.count(keyword) != 0;
 }
 
-void Renderer::AdoptTexts(GameObject* root) {
-    auto adopt = [this](GameObject* o) {
+size_t Renderer::AdoptTexts(GameObject* root) {
+    size_t adopted = 0;
+    auto adopt = [this, &adopted](GameObject* o) {
         for (auto* t : o->GetComponentsInChildren<Text>(true))
-            if (&t->metrics() == FixedAdvanceMetrics::Default().get()) t->SetMetrics(mFonts);
+            if (&t->metrics() == FixedAdvanceMetrics::Default().get()) {
+                t->SetMetrics(mFonts);
+                ++adopted;
+            }
     };
     if (root) {
         adopt(root);
-        return;
+        return adopted;
     }
     for (auto* r : World::Instance().roots()) adopt(r);
+    return adopted;
 }
 
 void Renderer::AdoptTextsOfNewObjects() {

@@ -90,8 +90,9 @@ public:
     // The font texts are measured and drawn with.
     const std::shared_ptr<TtfFontMetrics>& fonts() const { return mFonts; }
     // Gives every text below `root` (every root when null) that still uses
-    // the default metrics the real font's, so layout sees real sizes.
-    void AdoptTexts(GameObject* root = nullptr);
+    // the default metrics the real font's, so layout sees real sizes; returns
+    // how many it gave them to.
+    size_t AdoptTexts(GameObject* root = nullptr);
 
     // Shader globals: colours by name ("_UIControlColor", "_UIMulCol"),
     // white until set, and keywords switched on for every material (a

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/InputField.h"
+#include "engine/ui/widgets/FontMetrics.h"
 #include "engine/ui/widgets/Text.h"
 
 namespace poke {
@@ -153,6 +155,34 @@ TEST_F(DriverRun, AFailedStepsDumpNamesAPrivateTextByItsLengthAlone) {
         EXPECT_EQ(shown.find("123456789012"), std::string::npos) << path;
         EXPECT_EQ(shown.find("Ravi"), std::string::npos) << path;
     }
+}
+
+// Lays itself out by its text's width in the late update, as a chat row puts its line beside its name; notes
+// whether the screenshot was already written when it first measured with the font's own metrics.
+struct MeasuresLate : engine::Component {
+    engine::Text* text = nullptr;
+    std::filesystem::path shot;
+    bool measuredWithFontBeforeShot = false;
+    bool measuredWithFontAfterShot = false;
+    void LateUpdate() override {
+        if (!text || &text->metrics() == engine::FixedAdvanceMetrics::Default().get()) return;
+        (std::filesystem::exists(shot) ? measuredWithFontAfterShot : measuredWithFontBeforeShot) = true;
+    }
+};
+
+// A headless run draws nothing between screenshots, so a text made since the last one has the font's metrics
+// only from the screenshot on: the picture waits a frame, for what is laid out by them to be laid out again.
+TEST_F(DriverRun, AScreenshotWaitsAFrameForTextsThatHaveJustTakenTheFontsMetrics) {
+    if (!renderer.fonts()) GTEST_SKIP() << "no font on this machine";
+    auto* row = AddText(canvas, "row", "Guest_10001");
+    auto* late = row->gameObject()->AddComponent<MeasuresLate>();
+    late->text = row;
+    late->shot = std::filesystem::path(::testing::TempDir()) / "driver-late-measure.png";
+    std::filesystem::remove(late->shot);
+    EXPECT_EQ(Run("screenshot " + late->shot.string() + "\nwait frames 2\nquit 0\n"), 0);
+    EXPECT_TRUE(std::filesystem::exists(late->shot));
+    EXPECT_TRUE(late->measuredWithFontBeforeShot) << "the row was drawn as it was laid out by the stand-in metrics";
+    std::filesystem::remove(late->shot);
 }
 
 }  // namespace

@@ -96,16 +96,16 @@ void PaintMailSprites(std::vector<PaintedSprite>& out);
 // the task panels, icons, lock and done mark, the prize cards and halos, the task page's tabs, the gold heap and
 // the private table, appended to `out`.
 void PaintSpinSprites(std::vector<PaintedSprite>& out);
-// The award pop-up's frame and item slots, the bankruptcy help's and the level-up's pictures, appended to `out`.
+// The level-up's badge and chat-colour reward pictures, appended to `out`.
 void PaintAwardSprites(std::vector<PaintedSprite>& out);
-// The rank-up pop-up's and the new-season tip's pictures, appended to `out`.
+// The new-season tip's trophy, appended to `out`.
 void PaintRankSprites(std::vector<PaintedSprite>& out);
 // The seven-day sign-in's day cards, light, frame, mark, veil and day-6 gold, the advert rewards' slot, video and
 // clock, and the winning goals' pitch and fold-out button, appended to `out`.
 void PaintSignInSprites(std::vector<PaintedSprite>& out);
-// The special offer's, the activity list's, the group reward's and the winning goals' pictures, appended to `out`.
+// The special offer's pictures and the activity list's row, done mark and icons, appended to `out`.
 void PaintOfferSprites(std::vector<PaintedSprite>& out);
-// The daily tournament's and the online rewards' pictures, appended to `out`.
+// The daily tournament's trophy, medals, players and own-row plate, appended to `out`.
 void PaintPrixSprites(std::vector<PaintedSprite>& out);
 
 // Every sprite the client's views and code name today.
