@@ -11,6 +11,7 @@
 #include "client/login/views/LoginViewActions.h"
 #include "client/net/NetMgr.h"
 #include "client/ui/StackUIManager.h"
+#include "engine/scene/Handle.h"
 #include "engine/lua/LuaState.h"
 #include "tests/store/views/StoreViewsScene.h"
 
@@ -38,13 +39,14 @@ struct OfferScene : StoreViewsScene {
 
     void SetUp() override {
         StoreViewsScene::SetUp();
+        bareViews.erase(allActive_view::kName);
+        RegisterActivityViews();
+        // After the activity views: the stand-ins replace those of them the list leads to.
         for (const char* name : {"sevenDayDaily_view", "broke_help_view", "fbreward_view", "share_view",
                                  "feedback_view"}) {
             bareViews.insert(name);
             UIManager::RegisterView<Neighbour>(name);
         }
-        bareViews.erase(allActive_view::kName);
-        RegisterActivityViews();
         LoginViewActions::SetLogoutHook([this] {
             loginCalls.push_back("logout");
             UI().CloseAll();
@@ -76,7 +78,12 @@ struct OfferScene : StoreViewsScene {
         return t ? t->text() : "<none>";
     }
     static std::string TextOf(engine::Text* text) { return text ? text->text() : "<none>"; }
-    static bool Alive(const UIBase* view) { return UIBase::IsPresent(view); }
+    // Asked through a handle taken while the view stood: a view that closed itself is gone, and reading it
+    // would read freed memory.
+    template <typename View>
+    static bool Alive(const engine::Handle<View>& view) {
+        return view.Get() != nullptr;
+    }
 
     template <class View>
     View* ShownPop() const {

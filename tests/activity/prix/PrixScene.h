@@ -6,6 +6,7 @@
 #include "client/activity/ActivityViews.h"
 #include "client/activity/dailyPrix_view1.h"
 #include "client/net/NetMgr.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/widgets/Text.h"
 #include "tests/store/views/StoreViewsScene.h"
 
@@ -58,7 +59,12 @@ struct PrixScene : StoreViewsScene {
     }
     static std::string Text(engine::Text* t) { return t ? t->text() : "<none>"; }
     static bool ShownText(engine::Text* t) { return t && t->gameObject()->activeInHierarchy(); }
-    static bool Alive(const UIBase* view) { return UIBase::IsPresent(view); }
+    // Asked through a handle taken while the view stood: a view that closed itself is gone, and reading it
+    // would read freed memory.
+    template <typename View>
+    static bool Alive(const engine::Handle<View>& view) {
+        return view.Get() != nullptr;
+    }
 };
 
 }  // namespace poke::test

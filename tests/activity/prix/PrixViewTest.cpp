@@ -66,8 +66,9 @@ TEST_F(PrixView, PlacesPrizesAndNamesAreWrittenAsTheBandsSay) {
 TEST_F(PrixView, OpenedWithoutATournamentItLogsAndClosesAskingNothing) {
     test::LogCapture log;
     View* view = OpenPrix();
+    const engine::Handle<View> viewKept(view);
     Frame();
-    EXPECT_FALSE(Alive(view));
+    EXPECT_FALSE(Alive(viewKept));
     EXPECT_TRUE(log.Has("no tournament state"));
     EXPECT_TRUE(web->sent.empty());
 }
@@ -75,7 +76,8 @@ TEST_F(PrixView, OpenedWithoutATournamentItLogsAndClosesAskingNothing) {
 TEST_F(PrixView, TheSignUpStageFillsThePrizeTableAndSignsUpWithTheFee) {
     State(1, 3600);
     View* view = OpenPrix();
-    ASSERT_TRUE(Alive(view));
+    const engine::Handle<View> viewKept(view);
+    ASSERT_TRUE(Alive(viewKept));
     EXPECT_EQ(GameTypes(eMsgId::CMD_C2S_ROLE_PRIX_SIGNUP_INFO), std::vector<int32_t>{100});
     EXPECT_EQ(GameTypes(eMsgId::CMD_C2S_ROLE_PRIX_RANK), std::vector<int32_t>{100});
     EXPECT_EQ(Text(view->endTime_end_txt), Localization::GetStr("PRIX_OTHER_6"));
@@ -129,7 +131,8 @@ TEST_F(PrixView, TheSignUpStageFillsThePrizeTableAndSignsUpWithTheFee) {
 TEST_F(PrixView, PrizeRowsTheBandsDoNotPriceAreHidden) {
     State(1, 3600);
     View* view = OpenPrix();
-    ASSERT_TRUE(Alive(view));
+    const engine::Handle<View> viewKept(view);
+    ASSERT_TRUE(Alive(viewKept));
     // One row more than the table has bands.
     engine::ObjectCopy::Copy(*view->award_c_tr->GetChild(0), view->award_c_tr);
     test::LogCapture log;
@@ -145,7 +148,8 @@ TEST_F(PrixView, ThePlayStageHidesItsButtonInTheLastThreeMinutes) {
         SCOPED_TRACE(isSigned);
         State(2, 181);
         View* view = OpenPrix();
-        ASSERT_TRUE(Alive(view));
+        const engine::Handle<View> viewKept(view);
+        ASSERT_TRUE(Alive(viewKept));
         SignUpInfo(isSigned);
         EXPECT_TRUE(Shown(view->ranking_page_tr));
         EXPECT_EQ(Text(view->endTime_txt), "<color=#199212FF>00:03:01</color>");
@@ -165,6 +169,7 @@ TEST_F(PrixView, ThePlayStageHidesItsButtonInTheLastThreeMinutes) {
 TEST_F(PrixView, ThePlayStageEntersAGameWhenSignedAndClosesOtherwise) {
     State(2, 3600);
     View* view = OpenPrix();
+    const engine::Handle<View> viewKept(view);
     SignUpInfo(true);
     web->sent.clear();
     sounds.clear();
@@ -181,7 +186,7 @@ TEST_F(PrixView, ThePlayStageEntersAGameWhenSignedAndClosesOtherwise) {
     Click(view->btn_policy_tr);
     EXPECT_EQ(sounds.back(), 40);
     Run(1.0);
-    EXPECT_FALSE(Alive(view));
+    EXPECT_FALSE(Alive(viewKept));
 }
 
 TEST_F(PrixView, TheRankingAlwaysHasTwentyRowsInScoreOrder) {
@@ -259,6 +264,7 @@ TEST_F(PrixView, ThePrizeStageCollectsAndShowsTheAward) {
 TEST_F(PrixView, ANewStateRelaysOutAndAsksAgainWhileShownOnly) {
     State(1, 3600);
     View* view = OpenPrix();
+    const engine::Handle<View> viewKept(view);
     SignUpInfo(false);
     web->sent.clear();
     State(2, 3600);
@@ -271,7 +277,7 @@ TEST_F(PrixView, ANewStateRelaysOutAndAsksAgainWhileShownOnly) {
     EXPECT_EQ(GameTypes(eMsgId::CMD_C2S_ROLE_PRIX_RANK).size(), 1u);
     Tap(view->btnClose_tr);
     Run(1.0);
-    ASSERT_FALSE(Alive(view));
+    ASSERT_FALSE(Alive(viewKept));
     web->sent.clear();
     State(1, 3600);
     SignUpInfo(true);

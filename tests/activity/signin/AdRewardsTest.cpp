@@ -157,6 +157,7 @@ TEST_F(AdRewards, TheWatchPressIsReportedAndTheRewardIsAskedOnlyOnceTheAdvertPay
 TEST_F(AdRewards, APaidEntryShowsItsAwardAndStartsTheNextOnesWait) {
     Push(kTwoPaid);
     rewardsFromAds_view* view = OpenView();
+    const engine::Handle<rewardsFromAds_view> viewKept(view);
     ASSERT_NE(view, nullptr);
     Answer(true);
     ASSERT_NE(Award(), nullptr);
@@ -170,16 +171,17 @@ TEST_F(AdRewards, APaidEntryShowsItsAwardAndStartsTheNextOnesWait) {
     EXPECT_TRUE(Shown(view->gainedStateNode_tr));
     Run(2.0);
     EXPECT_EQ(Chain()[3].surplustime(), 597) << "then every second, by one timer";
-    EXPECT_TRUE(Alive(view));
+    EXPECT_TRUE(Alive(viewKept));
     EXPECT_FALSE(Lobby().mCurRewardFromAdsGainedFinish);
 }
 
 TEST_F(AdRewards, TheLastPaidEntryClosesTheViewAtOnceAndStopsTheLobbysTimers) {
     Push({{0, 500, true, 0}, {1, 40, false, 0}}, 5000);
     rewardsFromAds_view* view = OpenView();
+    const engine::Handle<rewardsFromAds_view> viewKept(view);
     ASSERT_NE(view, nullptr);
     Answer(true);
-    EXPECT_FALSE(Alive(view)) << "closed without its closing animation";
+    EXPECT_FALSE(Alive(viewKept)) << "closed without its closing animation";
     EXPECT_TRUE(Lobby().mCurRewardFromAdsGainedFinish);
     EXPECT_EQ(Lobby().totalSurplusTime_RewardFromAds, 0u);
     EXPECT_EQ(Lobby().mCurItemSurplusTime_RewardFromAds, 0u);
@@ -201,6 +203,7 @@ TEST_F(AdRewards, AnswersWithoutACurrentEntryOrWithoutSuccessChangeNothing) {
         SCOPED_TRACE(c.name);
         Push(c.chain);
         rewardsFromAds_view* view = OpenView();
+        const engine::Handle<rewardsFromAds_view> viewKept(view);
         ASSERT_NE(view, nullptr);
         const auto before = Chain();
         Answer(c.success);
@@ -208,7 +211,7 @@ TEST_F(AdRewards, AnswersWithoutACurrentEntryOrWithoutSuccessChangeNothing) {
         ASSERT_EQ(Chain().size(), before.size());
         for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Chain()[i].isgained(), before[i].isgained());
         EXPECT_FALSE(Lobby().mCurRewardFromAdsGainedFinish);
-        EXPECT_TRUE(Alive(view));
+        EXPECT_TRUE(Alive(viewKept));
         UI().CloseView(rewardsFromAds_view::kName, view);
         Frame();
     }
@@ -217,14 +220,15 @@ TEST_F(AdRewards, AnswersWithoutACurrentEntryOrWithoutSuccessChangeNothing) {
 TEST_F(AdRewards, ClosingByThePlayerSoundsAndAnimatesAndTheChainKeepsCounting) {
     Push(kTwoPaid, 300);
     rewardsFromAds_view* view = OpenView();
+    const engine::Handle<rewardsFromAds_view> viewKept(view);
     ASSERT_NE(view, nullptr);
     Run(0.3);
     sounds.clear();
     Tap(view->btnClose1_tr);
     EXPECT_EQ(sounds, (std::vector<int>{40}));
-    EXPECT_TRUE(Alive(view)) << "it fades out first";
+    EXPECT_TRUE(Alive(viewKept)) << "it fades out first";
     Run(1.0);
-    EXPECT_FALSE(Alive(view));
+    EXPECT_FALSE(Alive(viewKept));
     const int32_t reset = Lobby().mRewardFromAdsTotalSurplusTime;
     Run(2.0);
     EXPECT_EQ(Lobby().mRewardFromAdsTotalSurplusTime, reset - 2);

@@ -11,6 +11,7 @@
 #include "client/activity/winning_goals_view.h"
 #include "client/bridge/AdMobMgr.h"
 #include "client/net/NetMgr.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "tests/store/views/StoreViewsScene.h"
@@ -62,7 +63,12 @@ struct SignInScene : StoreViewsScene {
     }
     static bool Shown(engine::GameObject* node) { return node && node->activeInHierarchy(); }
     static bool Shown(engine::Image* image) { return image && image->gameObject()->activeInHierarchy(); }
-    static bool Alive(const UIBase* view) { return UIBase::IsPresent(view); }
+    // Asked through a handle taken while the view stood: a view that closed itself is gone, and reading it
+    // would read freed memory.
+    template <typename View>
+    static bool Alive(const engine::Handle<View>& view) {
+        return view.Get() != nullptr;
+    }
 };
 
 }  // namespace poke::test

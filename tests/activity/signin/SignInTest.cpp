@@ -119,6 +119,7 @@ TEST_F(SignIn, ADayPickedShowsItsAmountsAndOnlyTodayCanBeTaken) {
 
 TEST_F(SignIn, TheConfirmedSignInMarksTodayShowsTheAwardAndClosesWithoutAReport) {
     sevenDayDaily_view* view = OpenOn(3, true);
+    const engine::Handle<sevenDayDaily_view> viewKept(view);
     ASSERT_NE(view, nullptr);
     Tap(view->btnCollect_tr);
     ASSERT_EQ(SignIns().size(), 1u);
@@ -133,7 +134,7 @@ TEST_F(SignIn, TheConfirmedSignInMarksTodayShowsTheAwardAndClosesWithoutAReport)
     EXPECT_EQ(GameLobby::AwardData().mCoinTex, "1.2M");
     EXPECT_EQ(GameLobby::AwardData().mDescribe, "You received 1.2M!");
     Run(0.3);
-    EXPECT_TRUE(Alive(view)) << "it stays half a second";
+    EXPECT_TRUE(Alive(viewKept)) << "it stays half a second";
     Run(1.0);
     EXPECT_EQ(ShownPop<sevenDayDaily_view>(), nullptr);
     EXPECT_NE(Award(), nullptr) << "the award stays";
@@ -143,6 +144,7 @@ TEST_F(SignIn, TheConfirmedSignInMarksTodayShowsTheAwardAndClosesWithoutAReport)
 
 TEST_F(SignIn, ARefusedSignInChangesNothing) {
     sevenDayDaily_view* view = OpenOn(3, true);
+    const engine::Handle<sevenDayDaily_view> viewKept(view);
     ASSERT_NE(view, nullptr);
     test::LogCapture log;
     Reply(eMsgId::CMD_S2C_ROLE_RET_SIGN_IN, Answer(2, 3000));
@@ -151,7 +153,7 @@ TEST_F(SignIn, ARefusedSignInChangesNothing) {
     EXPECT_TRUE(Enabled(view->btnCollect));
     EXPECT_EQ(Award(), nullptr);
     Run(1.0);
-    EXPECT_TRUE(Alive(view));
+    EXPECT_TRUE(Alive(viewKept));
 }
 
 TEST_F(SignIn, ClosingReportsOnlyWhileTodayIsStillOpen) {

@@ -38,6 +38,7 @@ TEST_F(WinningGoals, TheFoldOutFlipsThePanelWhateverItsFirstStateAndItsBackButto
         for (bool shownAtFirst : {false, true}) {
             SCOPED_TRACE(std::string(lua ? "lua" : "client") + (shownAtFirst ? ", panel shown" : ", panel hidden"));
             UIBase* view = OpenScreen(lua);
+            const engine::Handle<UIBase> viewKept(view);
             ASSERT_NE(view, nullptr);
             EXPECT_EQ(dynamic_cast<winning_goals_view*>(view) != nullptr, !lua);
             engine::GameObject* root = view->gameObject();
@@ -55,7 +56,7 @@ TEST_F(WinningGoals, TheFoldOutFlipsThePanelWhateverItsFirstStateAndItsBackButto
             Tap(root->Find("Down_tr/btnBack_tr"));
             EXPECT_EQ(sounds, (std::vector<int>{40}));
             Frame();
-            EXPECT_FALSE(Alive(view));
+            EXPECT_FALSE(Alive(viewKept));
             EXPECT_EQ(UI().CurNormalView() == view, false);
         }
     }
@@ -75,11 +76,12 @@ TEST_F(WinningGoals, TheMainLobbysButtonsOpenItAsTheClientViewAndAsTheLuaView) {
     EXPECT_EQ(UI().CurNormalView()->ViewName(), winning_goals_view::kName);
     auto* client = dynamic_cast<winning_goals_view*>(UI().CurNormalView());
     ASSERT_NE(client, nullptr);
+    const engine::Handle<winning_goals_view> clientKept(client);
     EXPECT_FALSE(client->mSecondOp);
     Click(client->BtnDown_tr);
     Click(client->btnBack_tr);
     Frame();
-    EXPECT_FALSE(Alive(client));
+    EXPECT_FALSE(Alive(clientKept));
     ASSERT_NE(lobby->btnFootball_tr, nullptr);
     Click(lobby->btnFootball_tr);
     Frame();
