@@ -56,6 +56,22 @@ ROUND_GOLD = SPIN_GOLD + road.WIN
 BROKE_GOLD = ACT["broke"]["gold"] + ACT["broke"]["reward"]
 DIAL_BALANCE = BROKE_GOLD + ACT["roulette"]["gold"]
 
+
+
+def single_value(key):
+    """A figure of the client's single_value table."""
+    path = os.path.join(SOURCE, "assets/client_res/lua_table/single_value/single_value.txt")
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if line.startswith(key + " = { value = "):
+                return int(line[len(key) + len(" = { value = "):].split(" ", 1)[0].rstrip("},"))
+    raise road.Failed(f"no single value {key}")
+
+
+# The subsidy the help shows: the client's own figure, whatever the answer says.
+SUBSIDY = single_value("BROKE_REWARD")
+
 # Drawing faults the road meets that are not the road's screens' own, each reported with its cause; any other
 # fault fails the road.
 KNOWN_FAULTS = {
@@ -105,7 +121,9 @@ def round_steps(shots):
               "wait closed rankUpdate_view within 900",
               f"press {BOARD_LEAVE}", f"wait view {LOBBY} within 120", f"wait closed {road.BOARD} within 30",
               # The balance drops once the table is left; the subsidy is asked for and paid.
-              "wait view broke_help_view within 600", "wait frames 40", f"screenshot {shots}/brokehelp.png",
+              "wait view broke_help_view within 600",
+              f'check text "{BROKE}/content_txt" "{L("ANKRUPTCY_SUBSIDY_1").replace("{0}", f"{SUBSIDY:,}")}" within 30',
+              "wait frames 40", f"screenshot {shots}/brokehelp.png",
               f"press {BROKE}/btn_send_tr", "wait closed broke_help_view within 120",
               f'check text "{road.LOBBY_GOLD}" "{road.gold_text(BROKE_GOLD)}" within 60', "wait frames 60",
               road.COUNT.strip()]
