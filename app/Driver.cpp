@@ -53,6 +53,7 @@
 #include "client/table/CardOperatorManager.h"
 #include "client/table/GinPokeMono.h"
 #include "client/ui/UIBase.h"
+#include "client/ui/UIManager.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/routine/DelayedCall.h"
@@ -597,6 +598,16 @@ bool Driver::State::Try(const Step& step, std::string& waitedFor) {
         waitedFor += "; it shows \"" + text->text() + "\"";
         return false;
     }
+    case Kind::Open: {
+        // By name, as a game outside this client or a script opens one; a view that does not open fails at once.
+        waitedFor = "the view \"" + step.args[0] + "\" to open";
+        auto opened = UIManager::Instance().OpenView(step.args[0]);
+        if (!opened) {
+            Fail(step, waitedFor + "; " + opened.error().message);
+            return false;
+        }
+        return true;
+    }
     case Kind::Drop: {
         auto* events = engine::EventSystem::current();
         engine::GameObject* onto = Active(step.args[0]);
@@ -789,6 +800,9 @@ engine::Result<std::vector<Driver::Step>> Driver::Parse(const std::string& text)
             step.kind = Kind::WaitBetting;
         } else if (verb == "mark" && want(2)) {
             step.kind = Kind::Mark;
+            step.args = {w[1]};
+        } else if (verb == "open" && want(2)) {
+            step.kind = Kind::Open;
             step.args = {w[1]};
         } else if (verb == "press" && want(2)) {
             step.kind = Kind::Press;

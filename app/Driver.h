@@ -25,7 +25,7 @@ namespace poke {
 class Driver {
 public:
     enum class Kind {
-        WaitView, WaitClosed, WaitLog, WaitFrames, WaitHand, WaitTurn, WaitBetting, WaitMusic, Press, Drag, Type, Hold, Drop, CheckText, Screenshot, Mark, ReportCounts, ReportMemory, FixedClock, Quit
+        WaitView, WaitClosed, WaitLog, WaitFrames, WaitHand, WaitTurn, WaitBetting, WaitMusic, Open, Press, Drag, Type, Hold, Drop, CheckText, Screenshot, Mark, ReportCounts, ReportMemory, FixedClock, Quit
     };
     struct Step {
         int line = 0;

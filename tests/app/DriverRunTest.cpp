@@ -17,6 +17,7 @@
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/FontMetrics.h"
 #include "engine/ui/widgets/Text.h"
+#include "tests/ui/UiTestScene.h"
 
 namespace poke {
 namespace {
@@ -183,6 +184,56 @@ TEST_F(DriverRun, AScreenshotWaitsAFrameForTextsThatHaveJustTakenTheFontsMetrics
     EXPECT_TRUE(std::filesystem::exists(late->shot));
     EXPECT_TRUE(late->measuredWithFontBeforeShot) << "the row was drawn as it was laid out by the stand-in metrics";
     std::filesystem::remove(late->shot);
+}
+
+// A view that counts its showings.
+class ShownView : public UIBase {
+public:
+    static inline int shows = 0;
+    void OnShow(const ViewArgs& objs) override {
+        ++shows;
+        UIBase::OnShow(objs);
+    }
+};
+
+// `open VIEW` opens the view through the view manager, as a game outside this client does: the next
+// steps find it open. A name the manager cannot open fails the step at once with the manager's reason,
+// and the steps after it do not run.
+struct DriverOpen : test::UiScene {
+    void SetUp() override {
+        UiScene::SetUp();
+        UIManager::RegisterView<ShownView>("offer_view");
+        bareViews = {"offer_view"};
+        ShownView::shows = 0;
+        renderer.SetKind(engine::RendererKind::Software);
+    }
+    int Run(const std::string& script) {
+        auto steps = Driver::Parse(script);
+        EXPECT_TRUE(steps) << steps.error().message;
+        if (!steps) return -1;
+        Driver driver(std::move(*steps));
+        driver.Start(renderer);
+        for (int frame = 0; frame < 30 && !driver.Finished(); ++frame) Frame();
+        EXPECT_TRUE(driver.Finished());
+        return driver.ExitCode();
+    }
+    engine::Renderer renderer;
+};
+
+TEST_F(DriverOpen, OpensAViewByNameForTheStepsAfterIt) {
+    EXPECT_EQ(Run("open offer_view\nwait view offer_view within 2\nquit 0\n"), 0);
+    EXPECT_EQ(Driver::OpenViews(), std::vector<std::string>{"offer_view"});
+    EXPECT_EQ(ShownView::shows, 1);
+}
+
+TEST_F(DriverOpen, AViewThatDoesNotOpenFailsTheStepAtOnce) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run("open missing_view within 20\nopen offer_view\nquit 0\n"), 1);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("step 1 (line 1) failed: open missing_view within 20"), std::string::npos) << said;
+    EXPECT_NE(said.find("the view \"missing_view\" to open; "), std::string::npos) << said;
+    EXPECT_EQ(ShownView::shows, 0);
+    EXPECT_TRUE(Driver::OpenViews().empty());
 }
 
 }  // namespace

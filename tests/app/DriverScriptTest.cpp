@@ -30,6 +30,7 @@ TEST(DriverScript, ReadsEveryStepWithItsArgumentsAndTimeOut) {
         "wait turn within 900\n"
         "wait music within 150\n"
         "type Root/kyc_view/name_input \"Ravi Kumar\" within 20\n"
+        "open promotion_view\n"
         "quit 3\n");
     ASSERT_TRUE(steps) << steps.error().message;
     const struct {
@@ -57,7 +58,8 @@ TEST(DriverScript, ReadsEveryStepWithItsArgumentsAndTimeOut) {
         {Kind::WaitTurn, 19, {}, 900},
         {Kind::WaitMusic, 20, {}, 150},
         {Kind::Type, 21, {"Root/kyc_view/name_input", "Ravi Kumar"}, 20},
-        {Kind::Quit, 22, {"3"}, Driver::kDefaultWithin},
+        {Kind::Open, 22, {"promotion_view"}, Driver::kDefaultWithin},
+        {Kind::Quit, 23, {"3"}, Driver::kDefaultWithin},
     };
     ASSERT_EQ(steps->size(), std::size(want));
     for (std::size_t i = 0; i < steps->size(); ++i) {
@@ -92,6 +94,8 @@ TEST(DriverScript, RefusesALineItCannotRunAndNamesIt) {
         {"wait music loud\n", "not a step"},
         {"type Root/a_input\n", "not a step"},
         {"type Root/a_input one two\n", "not a step"},
+        {"open\n", "not a step"},
+        {"open a_view b_view\n", "not a step"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

@@ -255,6 +255,16 @@ std::vector<WsPeerReply> LoopbackService::RoundDeclare(const WsPeerFrame& frame)
     }
     out.push_back({kGameDeclareReply, 0, frame.session, Bytes(rsp)});
     out.push_back({kGameOver, 0, 0, Bytes(over)});
+    if (r.seasonGiven) {
+        // The season's change follows the settlement, as the service reports a round's score.
+        game::SeasonInfoUpdateData season;
+        season.mutable_lastitem()->set_index(r.seasonLastIndex);
+        season.mutable_lastitem()->set_inttergralscore(r.seasonLastScore);
+        season.mutable_nowitem()->set_index(r.seasonNowIndex);
+        season.mutable_nowitem()->set_inttergralscore(r.seasonNowScore);
+        season.set_totalrewardsgold(r.seasonGold);
+        out.push_back({kGameSeasonInfo, 0, 0, Bytes(season)});
+    }
     SendRound(std::move(out));
     {
         std::lock_guard lock(mMutex);
@@ -302,6 +312,7 @@ std::string LoopbackService::Describe(const WsPeerFrame& frame) {
     if (std::string malay = DescribeMalay(frame); !malay.empty()) return malay;
     if (std::string shop = DescribeShop(frame); !shop.empty()) return shop;
     if (std::string social = DescribeSocial(frame); !social.empty()) return social;
+    if (std::string activity = DescribeActivity(frame); !activity.empty()) return activity;
     std::ostringstream line;
     line << frame.id;
     switch (frame.id) {

@@ -74,10 +74,32 @@ engine::Result<void> ReadMove(const json& o, LoopbackScript::Move& v) {
     return {};
 }
 
+// The round's season report: the level and score before and after it.
+engine::Result<void> ReadRoundSeason(const json& o, LoopbackScript::Round& round) {
+    if (!o.is_object()) return engine::TextError{"the round's \"season\" is not an object"};
+    if (auto bad = Unknown(o, {"last", "now", "gold"}); !bad.empty())
+        return engine::TextError{"unknown round season member \"" + bad + "\""};
+    const auto item = [](const json& parent, const char* name, int& index, int& score) -> engine::Result<void> {
+        auto it = parent.find(name);
+        if (it == parent.end()) return engine::TextError{std::string("the round's season has no \"") + name + "\""};
+        if (!it->is_object()) return engine::TextError{std::string("the round's season \"") + name + "\" is not an object"};
+        if (auto bad = Unknown(*it, {"index", "score"}); !bad.empty())
+            return engine::TextError{"unknown round season item member \"" + bad + "\""};
+        if (!Take(*it, "index", index) || !Take(*it, "score", score))
+            return engine::TextError{"a round season item member has the wrong type"};
+        return {};
+    };
+    if (auto read = item(o, "last", round.seasonLastIndex, round.seasonLastScore); !read) return read.error();
+    if (auto read = item(o, "now", round.seasonNowIndex, round.seasonNowScore); !read) return read.error();
+    if (!Take(o, "gold", round.seasonGold)) return engine::TextError{"the round's season gold has the wrong type"};
+    round.seasonGiven = true;
+    return {};
+}
+
 engine::Result<void> ReadRound(const json& r, LoopbackScript::Round& round) {
     if (!r.is_object()) return engine::TextError{"\"round\" is not an object"};
     if (auto bad = Unknown(r, {"gameId", "point2Gold", "jokerRank", "pileNum", "rivals", "deal", "upCard", "picks",
-                               "rivalMoves", "winGold", "settles"});
+                               "rivalMoves", "winGold", "settles", "season"});
         !bad.empty())
         return engine::TextError{"unknown round member \"" + bad + "\""};
     round.given = true;
@@ -86,6 +108,9 @@ engine::Result<void> ReadRound(const json& r, LoopbackScript::Round& round) {
                     Take(r, "deal", round.deal) && Take(r, "upCard", round.upCard) && Take(r, "picks", round.picks) &&
                     Take(r, "winGold", round.winGold);
     if (!ok) return engine::TextError{"a round member has the wrong type"};
+    if (auto it = r.find("season"); it != r.end()) {
+        if (auto read = ReadRoundSeason(*it, round); !read) return read.error();
+    }
     const auto wrong = [](const char* what) { return engine::TextError{std::string("a member of ") + what + " has the wrong type"}; };
     if (auto done = ReadList(r, "rivals", round.rivals, [&](const json& o, LoopbackScript::Rival& v) -> engine::Result<void> {
             if (auto bad = Unknown(o, {"id", "name", "gold"}); !bad.empty())
@@ -905,6 +930,131 @@ engine::Result<void> ReadSocial(const json& o, LoopbackScript::Social& s) {
     }
     return {};
 }
+// A member that must be an object with only the `known` members, when present.
+engine::Result<const json*> Member(const json& o, const char* name, std::initializer_list<std::string_view> known) {
+    auto it = o.find(name);
+    if (it == o.end()) return static_cast<const json*>(nullptr);
+    if (!it->is_object()) return engine::TextError{std::string("\"") + name + "\" is not an object"};
+    if (auto bad = Unknown(*it, known); !bad.empty())
+        return engine::TextError{std::string("unknown ") + name + " member \"" + bad + "\""};
+    return &*it;
+}
+
+// Copies a member present into `out` and marks it given.
+template <class T>
+bool TakeGiven(const json& o, const char* name, T& out, bool& given) {
+    if (!o.contains(name)) return true;
+    given = true;
+    return Take(o, name, out);
+}
+
+engine::Result<void> ReadActivity(const json& o, LoopbackScript::Activity& a) {
+    if (!o.is_object()) return engine::TextError{"\"activity\" is not an object"};
+    if (auto bad = Unknown(o, {"exp", "annex", "open", "luckySpin", "prix", "ads", "offer", "broke", "roulette",
+                               "groupGold", "levelUp"});
+        !bad.empty())
+        return engine::TextError{"unknown activity member \"" + bad + "\""};
+    a.given = true;
+    const engine::TextError wrong{"an activity member has the wrong type"};
+    if (!Take(o, "exp", a.exp) || !Take(o, "groupGold", a.groupGold)) return wrong;
+    auto annex = Member(o, "annex", {"sevenDay", "sendType", "onlineReward", "todayBoard", "backroptNum", "reward",
+                                     "seanson", "speed"});
+    if (!annex) return annex.error();
+    if (const json* n = *annex) {
+        if (!(TakeGiven(*n, "sevenDay", a.sevenDay, a.sevenDayGiven) &&
+              TakeGiven(*n, "sendType", a.sendType, a.sendTypeGiven) &&
+              TakeGiven(*n, "onlineReward", a.onlineReward, a.onlineRewardGiven) &&
+              TakeGiven(*n, "todayBoard", a.todayBoard, a.todayBoardGiven) &&
+              TakeGiven(*n, "backroptNum", a.backroptNum, a.backroptNumGiven) &&
+              TakeGiven(*n, "reward", a.reward, a.rewardGiven)))
+            return wrong;
+        auto season = Member(*n, "seanson", {"seasonLev", "score", "seasonId", "timeDescript"});
+        if (!season) return season.error();
+        if (const json* m = *season) {
+            a.seansonGiven = true;
+            if (!(Take(*m, "seasonLev", a.seasonLev) && Take(*m, "score", a.seasonScore) &&
+                  Take(*m, "seasonId", a.seasonId) && Take(*m, "timeDescript", a.seasonTime)))
+                return wrong;
+        }
+        auto speed = Member(*n, "speed", {"speed", "task", "roulette"});
+        if (!speed) return speed.error();
+        if (const json* m = *speed) {
+            a.speedGiven = true;
+            if (!(Take(*m, "speed", a.speed) && Take(*m, "task", a.speedTask) && Take(*m, "roulette", a.speedRoulette)))
+                return wrong;
+        }
+    }
+    if (o.contains("open")) {
+        a.openGiven = true;
+        const auto read = ReadList(o, "open", a.open, [](const json& r, LoopbackScript::ActivityOpen& v) {
+            if (auto bad = Unknown(r, {"type", "time"}); !bad.empty())
+                return engine::Result<void>(engine::TextError{"unknown open activity member \"" + bad + "\""});
+            if (!Take(r, "type", v.type) || !Take(r, "time", v.time))
+                return engine::Result<void>(engine::TextError{"an open activity member has the wrong type"});
+            return engine::Result<void>();
+        });
+        if (!read) return read.error();
+    }
+    auto spin = Member(o, "luckySpin", {"outerDiskId", "outerDiskHitPos", "innerDiskId", "innerDiskHitPos",
+                                        "rewardNum", "rewardType"});
+    if (!spin) return spin.error();
+    if (const json* m = *spin) {
+        a.luckySpinGiven = true;
+        if (!(Take(*m, "outerDiskId", a.outerDiskId) && Take(*m, "outerDiskHitPos", a.outerDiskHitPos) &&
+              Take(*m, "innerDiskId", a.innerDiskId) && Take(*m, "innerDiskHitPos", a.innerDiskHitPos) &&
+              Take(*m, "rewardNum", a.spinRewardNum) && Take(*m, "rewardType", a.spinRewardType)))
+            return wrong;
+    }
+    auto prix = Member(o, "prix", {"gameType", "state", "endSec", "isSigned"});
+    if (!prix) return prix.error();
+    if (const json* m = *prix) {
+        a.prixGiven = true;
+        bool isSigned = false, signedGiven = false;
+        if (!(Take(*m, "gameType", a.prixGameType) && Take(*m, "state", a.prixState) &&
+              Take(*m, "endSec", a.prixEndSec) && TakeGiven(*m, "isSigned", isSigned, signedGiven)))
+            return wrong;
+        a.prixIsSigned = signedGiven ? (isSigned ? 1 : 0) : -1;
+    }
+    auto ads = Member(o, "ads", {"items", "gainFinsh", "resetSurplusTime"});
+    if (!ads) return ads.error();
+    if (const json* m = *ads) {
+        a.adsGiven = true;
+        if (!Take(*m, "gainFinsh", a.adsFinished) || !Take(*m, "resetSurplusTime", a.adsResetSeconds)) return wrong;
+        const auto read = ReadList(*m, "items", a.adItems, [](const json& r, LoopbackScript::ActivityAdItem& v) {
+            if (auto bad = Unknown(r, {"rewardType", "rewardNum", "isGained", "surplusTime"}); !bad.empty())
+                return engine::Result<void>(engine::TextError{"unknown advert item member \"" + bad + "\""});
+            if (!(Take(r, "rewardType", v.rewardType) && Take(r, "rewardNum", v.rewardNum) &&
+                  Take(r, "isGained", v.isGained) && Take(r, "surplusTime", v.surplusTime)))
+                return engine::Result<void>(engine::TextError{"an advert item member has the wrong type"});
+            return engine::Result<void>();
+        });
+        if (!read) return read.error();
+    }
+    auto offer = Member(o, "offer", {"index", "opened", "endTime"});
+    if (!offer) return offer.error();
+    if (const json* m = *offer) {
+        a.offerGiven = true;
+        if (!(Take(*m, "index", a.offerIndex) && Take(*m, "opened", a.offerOpened) && Take(*m, "endTime", a.offerEndTime)))
+            return wrong;
+    }
+    auto broke = Member(o, "broke", {"gold", "reward", "success"});
+    if (!broke) return broke.error();
+    if (const json* m = *broke)
+        if (!(Take(*m, "gold", a.brokeGold) && Take(*m, "reward", a.brokeReward) && Take(*m, "success", a.brokeSuccess)))
+            return wrong;
+    auto roulette = Member(o, "roulette", {"gold", "success"});
+    if (!roulette) return roulette.error();
+    if (const json* m = *roulette)
+        if (!(Take(*m, "gold", a.rouletteGold) && Take(*m, "success", a.rouletteSuccess))) return wrong;
+    auto level = Member(o, "levelUp", {"level", "after"});
+    if (!level) return level.error();
+    if (const json* m = *level) {
+        if (!(Take(*m, "level", a.levelUp) && Take(*m, "after", a.levelUpAfter))) return wrong;
+        if (a.levelUp < 1) return engine::TextError{"the level-up's \"level\" is below 1"};
+    }
+    return {};
+}
+
 }  // namespace
 
 engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text) {
@@ -917,7 +1067,7 @@ engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text)
         doc.erase(it);
     }
     if (auto bad = Unknown(doc, {"login", "lobby", "tokenWindowMs", "round", "gin", "rummy500", "teenPatti",
-                                 "texas", "redBlack", "shop", "social", "faults"}); !bad.empty())
+                                 "texas", "redBlack", "shop", "social", "activity", "faults"}); !bad.empty())
         return engine::TextError{"unknown script member \"" + bad + "\""};
     LoopbackScript s;
     bool ok = Take(doc, "tokenWindowMs", s.tokenWindowMs);
@@ -951,6 +1101,8 @@ engine::Result<LoopbackScript> LoopbackScript::FromJson(const std::string& text)
         if (auto read = ReadShop(*it, s.shop); !read) return read.error();
     if (auto it = doc.find("social"); it != doc.end())
         if (auto read = ReadSocial(*it, s.social); !read) return read.error();
+    if (auto it = doc.find("activity"); it != doc.end())
+        if (auto read = ReadActivity(*it, s.activity); !read) return read.error();
     if (auto it = doc.find("round"); it != doc.end()) {
         auto round = ReadRound(*it, s.round);
         if (!round) return round.error();

@@ -346,6 +346,43 @@ namespace poke::test {
 // maintenance notice as the content server's "servermaintain.txt" under
 // /resources/cdn_publish/release/ on the login server's port.
 //
+// "activity" makes the lobby play the activities and rewards around it:
+//
+//   {"exp": 25,                              // the role login's experience (25: level 3)
+//    "annex": {"sevenDay": 3, "sendType": true, "onlineReward": 0, "todayBoard": 0, "backroptNum": 0,
+//              "reward": 0, "seanson": {"seasonLev": 9, "score": 1450, "seasonId": 2, "timeDescript": ""},
+//              "speed": {"speed": 0, "task": [1, 1, 1, 1, 1, 1], "roulette": "3,13"}},
+//    "open": [{"type": 1, "time": 86400}],   // 12365
+//    "luckySpin": {"outerDiskId": 50, "outerDiskHitPos": 3, "innerDiskId": 60, "innerDiskHitPos": 2,
+//                  "rewardNum": 6000, "rewardType": 0},             // 12596, and the claim's answer
+//    "prix": {"gameType": 100, "state": 0, "endSec": 3600, "isSigned": false},   // 12553
+//    "ads": {"items": [{"rewardType": 0, "rewardNum": 1000, "isGained": false, "surplusTime": 0}],
+//            "gainFinsh": false, "resetSurplusTime": 3600},         // 12379
+//    "offer": {"index": 1, "opened": 1, "endTime": 3600},          // 12545
+//    "broke": {"gold": 40, "reward": 2000, "success": true},
+//    "roulette": {"gold": 3000, "success": true},
+//    "groupGold": 5000,
+//    "levelUp": {"level": 4, "after": 12416}}
+//
+// The role login's reply carries "exp" and the annex fields given; after it
+// the lobby pushes, in this order and each when given, the open activities
+// (12365), the server-given lucky spin (12596), the tournament's state
+// (12553), the advert rewards (12379) and the special offer (12545). The
+// spin's claim (12597) pays "rewardNum" (gold, or gems when "rewardType" is
+// not 0). A round's quit (16404) brings the money update 12594 with the gold
+// of "broke" once the game connection has closed (the client judges the
+// subsidy only in the lobby); the subsidy (12439) pays "reward" and answers
+// 12440. The wheel's collect (12369) pays "roulette" and answers 12370; the
+// group join (12442) pays "groupGold" and answers it (12443). Each paying
+// answer is preceded by the money update with the new balance. "levelUp"
+// pushes LevelUp 12359 with "level" right after the answer to the request
+// "after" (12416, the advert's watch click, unless named). A request that
+// does not read is refused.
+//
+// The round's "season" adds the season report (CMD_S2C_GAME_SEASON_INFO)
+// after the settlement: {"last": {"index": 9, "score": 1450}, "now": {"index":
+// 10, "score": 1850}, "gold": 0}.
+//
 // "faults" (each off unless given):
 //   {"lobbySilentAfterBeats": N, "lobbySilentBeats": 3,  // N beats answered, then that many not
 //    "gameCloseAtDiscard": N,   // the N-th own discard's reply is cut mid-frame and the connection closed
@@ -456,6 +493,9 @@ struct LoopbackScript {
         std::vector<Move> rivalMoves;
         int winGold = 0;
         std::vector<Settle> settles;
+        // The season report after the settlement (CMD_S2C_GAME_SEASON_INFO), when given.
+        bool seasonGiven = false;
+        int seasonLastIndex = 0, seasonLastScore = 0, seasonNowIndex = 0, seasonNowScore = 0, seasonGold = 0;
     } round;
     struct LayOff {
         std::string card;
@@ -772,6 +812,58 @@ struct LoopbackScript {
         bool maintainGiven = false;
         std::string maintainHash, maintainContent;
     } social;
+    // The lobby's activities and rewards (LoopbackActivity.cpp); see above.
+    struct ActivityOpen {
+        int type = 0;
+        int time = 0;  // seconds left
+    };
+    struct ActivityAdItem {
+        int rewardType = 0;
+        int rewardNum = 0;
+        bool isGained = false;
+        int surplusTime = 0;
+    };
+    struct Activity {
+        bool given = false;
+        int exp = -1;  // -1: the role login's own
+        // The role login's annex; each field set only when given.
+        bool sevenDayGiven = false, sendTypeGiven = false, onlineRewardGiven = false, todayBoardGiven = false,
+             backroptNumGiven = false, rewardGiven = false, seansonGiven = false, speedGiven = false;
+        int sevenDay = 0;
+        bool sendType = false;
+        int onlineReward = 0, todayBoard = 0, backroptNum = 0, reward = 0;
+        int seasonLev = 0, seasonScore = 0, seasonId = 1;
+        std::string seasonTime;
+        int speed = 0;
+        std::vector<int> speedTask;
+        std::string speedRoulette;
+        // The pushes after the role login, each when given.
+        bool openGiven = false;
+        std::vector<ActivityOpen> open;  // 12365
+        bool luckySpinGiven = false;      // 12596, and the claim's answer
+        int outerDiskId = 0, outerDiskHitPos = 0, innerDiskId = 0, innerDiskHitPos = 0;
+        int spinRewardNum = 0, spinRewardType = 0;  // 0 gold, else gems
+        bool prixGiven = false;  // 12553
+        int prixGameType = 100, prixState = 0, prixIsSigned = -1;  // -1: unset
+        int64_t prixEndSec = 0;
+        bool adsGiven = false;  // 12379
+        std::vector<ActivityAdItem> adItems;
+        bool adsFinished = false;
+        int adsResetSeconds = 0;
+        bool offerGiven = false;  // 12545
+        int offerIndex = 0, offerOpened = 1;
+        int64_t offerEndTime = 0;
+        // The money update after the round's quit (0: none), and the subsidy's answer.
+        int brokeGold = 0;
+        int brokeReward = 2000;
+        bool brokeSuccess = true;
+        int rouletteGold = 0;      // what the wheel's collect pays
+        bool rouletteSuccess = true;
+        int groupGold = 0;         // what the group join pays; -1 answers -1
+        int levelUp = 0;           // the level a LevelUp push names (0: none)
+        uint16_t levelUpAfter = 12416;  // the request whose answer it follows
+    };
+    Activity activity;
     struct Faults {
         int lobbySilentAfterBeats = -1;
         int lobbySilentBeats = 3;

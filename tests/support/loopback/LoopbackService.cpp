@@ -97,6 +97,8 @@ LoopbackService::LoopbackService(TestRsaKey key, LoopbackScript script, std::str
     if (mScript.redBlack.given) InstallRedBlack();
     // Last: it takes the ids it shares with the other tables while its table is the one entered.
     if (mScript.texas.given) InstallTexas();
+    // After the tables: it follows a round's quit, whichever table answers it.
+    if (mScript.activity.given) InstallActivity();
     // The deposit's credit comes later on the tables' timer.
     if (!mTpTimer.joinable()) mTpTimer = std::thread([this] { TpTimerLoop(); });
     if (mScript.faults.splitFrames > 0) {

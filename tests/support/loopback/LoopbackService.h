@@ -143,6 +143,31 @@ public:
     static constexpr uint16_t kBlackList = 12583;
     static constexpr uint16_t kSetHead = 12592;
     static constexpr uint16_t kSetHeadReply = 12593;
+    // The activities and rewards: the pushes after the role login, the claims and their answers.
+    static constexpr uint16_t kSignIn = 12326;
+    static constexpr uint16_t kLevelUp = 12359;
+    static constexpr uint16_t kActiveIsOpen = 12365;
+    static constexpr uint16_t kRouletteCollect = 12369;
+    static constexpr uint16_t kRouletteCollectReply = 12370;
+    static constexpr uint16_t kRouletteSpin = 12371;
+    static constexpr uint16_t kAdsRewards = 12379;
+    static constexpr uint16_t kAdsItemClaim = 12380;
+    static constexpr uint16_t kWatchAdClick = 12416;
+    static constexpr uint16_t kBankrupt = 12439;
+    static constexpr uint16_t kBankruptReply = 12440;
+    static constexpr uint16_t kGroupReward = 12442;
+    static constexpr uint16_t kGroupRewardReply = 12443;
+    static constexpr uint16_t kSpecialOffer = 12545;
+    static constexpr uint16_t kBuySpecialOffer = 12546;
+    static constexpr uint16_t kPrixState = 12553;
+    static constexpr uint16_t kPrixSignUpInfo = 12556;
+    static constexpr uint16_t kPrixRank = 12558;
+    static constexpr uint16_t kPrixSignUp = 12566;
+    static constexpr uint16_t kLuckySpinPush = 12596;
+    static constexpr uint16_t kLuckySpinClaim = 12597;
+    static constexpr uint16_t kLuckySpinClaimReply = 12598;
+    // The game server's season report after a settlement.
+    static constexpr uint16_t kGameSeasonInfo = 24608;
     // Where the content server publishes the maintenance notice (served by the login server's port).
     static constexpr const char* kMaintainPath = "/resources/cdn_publish/release/servermaintain.txt";
     // What the lobby pushes on a test's demand.
@@ -364,6 +389,13 @@ private:
     std::vector<uint8_t> SocialFriendsBody() const;
     // The social requests' fields, for Describe ("" for another id).
     static std::string DescribeSocial(const WsPeerFrame& frame);
+    // The activities' rows, the role login's annex and pushes, the money update after a round's quit
+    // and the level-up push (LoopbackActivity.cpp).
+    void InstallActivity();
+    // Pushes the low balance once the game connection has closed (under mMutex).
+    void ActivityBrokeLater(int tries);
+    // The activity requests' fields, for Describe ("" for another id).
+    static std::string DescribeActivity(const WsPeerFrame& frame);
     // The round: its handlers, and what one own move sets off.
     void InstallRound();
     std::vector<WsPeerReply> RoundEnter(const WsPeerFrame& frame, const game::EnterGame& enter);
