@@ -72,12 +72,6 @@ def single_value(key):
 # The subsidy the help shows: the client's own figure, whatever the answer says.
 SUBSIDY = single_value("BROKE_REWARD")
 
-# Drawing faults the road meets that are not the road's screens' own, each reported with its cause; any other
-# fault fails the road.
-KNOWN_FAULTS = {
-    "btnLuckySpin_tr/label/text \"LUCKY SPIN\" over ": "the main lobby's lucky-spin badge sits on the private table "
-    "button, its label over that button's title (lobby_view_v2.prefab)",
-}
 
 # Kept on purpose across the round: what check_road.py names for the first table.
 ROUND_KEPT = road.KEPT
@@ -187,13 +181,8 @@ SHOTS = ["luckspin", "award-spin", "rankup", "brokehelp", "dial", "dial-settled"
 
 
 def check_run(run, shots):
-    """The checks of every road, with the known drawing faults named apart."""
-    faults = road.drawing_faults(run.data)
-    known = [line for line in faults if any(k in line for k in KNOWN_FAULTS)]
-    for line in known:
-        why = next(v for k, v in KNOWN_FAULTS.items() if k in line)
-        print(f"activities road: known drawing fault ({why}): {line.strip()}")
-    run.data_faults = [line for line in faults if line not in known]
+    """The checks of every road: no drawing fault, no refusal, each screenshot at 1280x720."""
+    run.data_faults = road.drawing_faults(run.data)
     run.expect(not run.data_faults, "the renderer logged drawing faults:\n    " + "\n    ".join(run.data_faults))
     run.expect(not [line for line in run.record if line.startswith("refused")], "the service refused")
     for name in SHOTS:

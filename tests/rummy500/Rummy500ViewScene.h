@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "client/ui/widgets/LocalizeText.h"
 #include "client/rummy500/Rummy500Data.h"
 #include "client/rummy500/rummy500_view.h"
 #include "client/ui/UIManager.h"
@@ -20,6 +21,8 @@ protected:
 
     void SetUp() override {
         TableScene::SetUp();
+        // The template's online-reward rows hold keyed texts, as the app reads them.
+        LocalizeText::RegisterTemplateType();
         data = EnterTable();
         rummy500_view::Register();
     }

@@ -42,8 +42,8 @@ struct OfferScene : StoreViewsScene {
         bareViews.erase(allActive_view::kName);
         RegisterActivityViews();
         // After the activity views: the stand-ins replace those of them the list leads to.
-        for (const char* name : {"sevenDayDaily_view", "broke_help_view", "fbreward_view", "share_view",
-                                 "feedback_view"}) {
+        for (const char* name : {"sevenDayDaily_view", "rewardsFromAds_view", "broke_help_view", "fbreward_view",
+                                 "share_view", "feedback_view"}) {
             bareViews.insert(name);
             UIManager::RegisterView<Neighbour>(name);
         }

@@ -65,8 +65,10 @@ TEST_F(PrixView, PlacesPrizesAndNamesAreWrittenAsTheBandsSay) {
 
 TEST_F(PrixView, OpenedWithoutATournamentItLogsAndClosesAskingNothing) {
     test::LogCapture log;
-    View* view = OpenPrix();
-    const engine::Handle<View> viewKept(view);
+    // Held from its opening: it closes in its first frame.
+    const engine::Handle<View> viewKept(Open<dailyPrix_view1>(dailyPrix_view1::kName));
+    EXPECT_TRUE(Alive(viewKept));
+    Frame();
     Frame();
     EXPECT_FALSE(Alive(viewKept));
     EXPECT_TRUE(log.Has("no tournament state"));
