@@ -9,7 +9,8 @@ from it (the message box confirmed), an unblock on the blacklist tab. The mail b
 the rest with collect-all, and a mail's details. The own profile: the area chooser (area 3), the head chooser
 (the boy and a built-in head), the season tab and its ready box. The settings: the sound switched off (stored
 0) and the push switch (the server's answer flips it). Help: a bug report typed and sent. `report counts` back
-at the lobby must equal the count before the first screen. Each request the service received is checked field
+at the lobby must equal the count before the first screen. Then the rating: the main lobby opened by name (a
+guest's lobby has no activity list), its Free Gold button's activity list, the "Rate us" row, three stars sent. Each request the service received is checked field
 by field. A second start, refused for maintenance by the login server, shows "notify_view" with the text the
 service publishes as the content server's "servermaintain.txt". A third start re-enters the red/black road's
 table from the role login (the guest's lobby has no chat button): its chat button, the chat's rules agreed, a
@@ -73,6 +74,14 @@ CHAT = f"{ROOT}/globalChat_view/viewport_tr"
 # Away from a private table the view is the world chat alone.
 WORLD = f"{CHAT}/lobbyChatNode_tr/lobbyChatZone_tr/Viewport/lobbyChatContent_tr"
 LINE = "Good luck at the tables, everyone"
+
+# The rating's opener is the main lobby's activity list, which a guest's lobby does not have: the main lobby is
+# opened by name, as the games outside this client open it; from there on its own controls.
+MAIN = "lobby_view_v2"
+BILLBOARD = f"{ROOT}/{MAIN}/AlphaEvent_tr/ItemsContainer_tr/lobbyItemScrollRect_tr/billboard"
+ROWS = f"{ROOT}/allActive_view/ViewNode_tr/rankListNode_tr/bg/rankScroll_tr/Viewport/rankList_tr"
+RATE_ROW = f"{ROWS}/winnerRankItem_tr[7]"
+RATING = f"{ROOT}/feedback_view/root_tr"
 
 
 # Kept on purpose, the only change the counts may show back at the lobby.
@@ -169,12 +178,27 @@ def help_steps(shots):
             f"press {HELP}/constNode/btnClose_tr", "wait closed help_view within 120"]
 
 
+def rating_steps(shots):
+    """The main lobby's Free Gold button, the activity list's rating row, three stars and the send."""
+    return [f"open {MAIN}", f"wait view {MAIN} within 60", "wait view newGameTips_view within 300", "wait frames 30",
+            f"press {ROOT}/newGameTips_view/ViewNode_tr/grop/act1_close_tr", "wait closed newGameTips_view within 120",
+            "wait frames 30", f"press {BILLBOARD}/btnFreeGold_tr", "wait view allActive_view within 300",
+            "wait frames 40",
+            # The rating row sits below the list's fold: the list is swiped up three rows twice first.
+            f'drag "{ROWS}/winnerRankItem_tr[3]" onto "{ROWS}/winnerRankItem_tr[0]"', "wait frames 45",
+            f'drag "{ROWS}/winnerRankItem_tr[6]" onto "{ROWS}/winnerRankItem_tr[3]"', "wait frames 45",
+            f'check text "{RATE_ROW}/title" "{L("ACTIVE_TITLE_FEEDBACK")}" within 60',
+            f'press "{RATE_ROW}/btnGO"', "wait view feedback_view within 300", "wait frames 40",
+            f"press {RATING}/stars/star_back3_tr", "wait frames 10", f"screenshot {shots}/rating.png",
+            f"press {RATING}/btnOk_tr", "wait closed feedback_view within 300"]
+
+
 def drive(shots):
     rest = ["wait frames 120", road.COUNT.strip()]
     steps = ["wait view login_view within 300", f"press {road.GUEST}", f"wait view {LOBBY} within 600",
              "wait frames 20", f"screenshot {shots}/lobby.png"] + rest
     steps += friends_steps(shots) + mail_steps(shots) + profile_steps(shots) + settings_steps(shots)
-    steps += help_steps(shots) + [f"wait view {LOBBY} within 60"] + rest + ["quit 0"]
+    steps += help_steps(shots) + [f"wait view {LOBBY} within 60"] + rest + rating_steps(shots) + ["quit 0"]
     return "\n".join(steps) + "\n"
 
 
@@ -254,6 +278,8 @@ def check_requests(expect, record):
     expect([read_value(line, "rewardIndex") for line in frames(record, "lobby", 12564)] == ["0"], "the ready box")
     bugs = [(read_value(line, "text"), read_value(line, "ext")) for line in frames(record, "lobby", 12548)]
     expect(bugs == [(BUG, "unset")], f"one bug report, `ext` at its default: {bugs}")
+    stars = [(read_value(line, "star"), read_value(line, "msg")) for line in frames(record, "lobby", 12434)]
+    expect(stars == [("3", "")], f"one rating of three stars, its comment empty: {stars}")
 
 
 def counts(output):
