@@ -14,7 +14,7 @@ guest's lobby has no activity list), its Free Gold button's activity list, the "
 by field. A second start, refused for maintenance by the login server, shows "notify_view" with the text the
 service publishes as the content server's "servermaintain.txt". A third start re-enters the red/black road's
 table from the role login (the guest's lobby has no chat button): its chat button, the chat's rules agreed, a
-world line typed, sent once in white and shown back with the own name. Exits 0 when the road holds, else prints
+world line typed, sent once in white as typed and shown back with its bad word masked. Exits 0 when the road holds, else prints
 what did not and exits 1.
 """
 import json
@@ -73,7 +73,9 @@ WARM = f"{ROOT}/chat_warm_view/content_tr/Gree_tr"
 CHAT = f"{ROOT}/globalChat_view/viewport_tr"
 # Away from a private table the view is the world chat alone.
 WORLD = f"{CHAT}/lobbyChatNode_tr/lobbyChatZone_tr/Viewport/lobbyChatContent_tr"
-LINE = "Good luck at the tables, everyone"
+LINE = "Good luck at the tables, no idiot moves"
+# The world line as it shows: its bad word masked, one star a character.
+SHOWN = "Good luck at the tables, no ***** moves"
 
 # The rating's opener is the main lobby's activity list, which a guest's lobby does not have: the main lobby is
 # opened by name, as the games outside this client open it; from there on its own controls.
@@ -211,7 +213,7 @@ def world_chat_drive(shots):
                       f"screenshot {shots}/chatwarm.png", f"press {WARM}", "wait view globalChat_view within 120",
                       "wait frames 10",
                       f'type "{CHAT}/inputCom_tr" "{LINE}"',
-                      f'check text "{WORLD}/globalChatItem[0]/content" "{LINE}" within 300', "wait frames 20",
+                      f'check text "{WORLD}/globalChatItem[0]/content" "{SHOWN}" within 300', "wait frames 20",
                       f"screenshot {shots}/worldchat.png", "quit 0"]) + "\n"
 
 
@@ -353,7 +355,7 @@ def main():
     expect(cached is not None and cached.get("content") == SOCIAL["maintain"]["content"],
            f"the notice shown and cached is not the published one: {cached}")
 
-    # The world chat at a table: one line in white (colour 0), shown as the lobby sends it back.
+    # The world chat at a table: one line in white (colour 0) as typed, shown masked as the lobby sends it back.
     chat, chat_shots = table_road.run(cardroom, loopback, key_dir, os.path.join(work, "chat"), TABLE_SCRIPT,
                                       world_chat_drive, LIMIT, time.monotonic())
     chat.expect(chat.rc == 0, f"the table's world chat exited with {chat.rc}")
