@@ -78,12 +78,6 @@ struct OfferScene : StoreViewsScene {
         return t ? t->text() : "<none>";
     }
     static std::string TextOf(engine::Text* text) { return text ? text->text() : "<none>"; }
-    // Asked through a handle taken while the view stood: a view that closed itself is gone, and reading it
-    // would read freed memory.
-    template <typename View>
-    static bool Alive(const engine::Handle<View>& view) {
-        return view.Get() != nullptr;
-    }
 
     template <class View>
     View* ShownPop() const {

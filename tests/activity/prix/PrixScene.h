@@ -59,12 +59,6 @@ struct PrixScene : StoreViewsScene {
     }
     static std::string Text(engine::Text* t) { return t ? t->text() : "<none>"; }
     static bool ShownText(engine::Text* t) { return t && t->gameObject()->activeInHierarchy(); }
-    // Asked through a handle taken while the view stood: a view that closed itself is gone, and reading it
-    // would read freed memory.
-    template <typename View>
-    static bool Alive(const engine::Handle<View>& view) {
-        return view.Get() != nullptr;
-    }
 };
 
 }  // namespace poke::test

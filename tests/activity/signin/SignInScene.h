@@ -63,12 +63,6 @@ struct SignInScene : StoreViewsScene {
     }
     static bool Shown(engine::GameObject* node) { return node && node->activeInHierarchy(); }
     static bool Shown(engine::Image* image) { return image && image->gameObject()->activeInHierarchy(); }
-    // Asked through a handle taken while the view stood: a view that closed itself is gone, and reading it
-    // would read freed memory.
-    template <typename View>
-    static bool Alive(const engine::Handle<View>& view) {
-        return view.Get() != nullptr;
-    }
 };
 
 }  // namespace poke::test

@@ -114,11 +114,6 @@ struct SpinScene : StoreViewsScene {
         auto* t = node ? node->GetComponent<engine::Text>() : nullptr;
         return t ? t->text() : "<none>";
     }
-    // Asked through a handle: a view that closed itself is gone, and reading it would read freed memory.
-    template <typename View>
-    static bool Alive(const engine::Handle<View>& view) {
-        return view.Get() != nullptr;
-    }
 };
 
 }  // namespace poke::test

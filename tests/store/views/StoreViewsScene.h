@@ -15,6 +15,7 @@
 #include "client/store/views/innerStore_view.h"
 #include "client/store/views/store_view.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "engine/template/BuiltinTemplateSource.h"
 #include "engine/template/TemplateLoader.h"
 #include "engine/ui/Camera.h"
@@ -114,6 +115,12 @@ struct StoreViewsScene : PrivateTableViewsScene {
     }
     static std::string SpriteOf(engine::Image* image) { return image ? SpriteOf(image->gameObject()) : "<none>"; }
     static bool Shown(engine::GameObject* node) { return node && node->activeInHierarchy(); }
+    // Asked through a handle taken while the view stood: a view that closed itself is gone, and reading it
+    // would read freed memory.
+    template <typename View>
+    static bool Alive(const engine::Handle<View>& view) {
+        return view.Get() != nullptr;
+    }
     static float X(engine::GameObject* node) { return engine::RectTransform::Of(node)->anchoredPosition.x; }
     static float Y(engine::GameObject* node) { return engine::RectTransform::Of(node)->anchoredPosition.y; }
 
