@@ -18,7 +18,7 @@ namespace poke::test {
 //              "roleId": "10001", "gold": 5000, "gem": 0, "extractableGem": 0, "nonExtractableGem": 0,
 //              "annexs": {"shoping": false, "phone": "", "mail": "", "accountNum": "", "holderName": "",
 //                         "IFSCCode": ""}},
-//    "tokenWindowMs": 5000,
+//    "tokenWindowMs": 30000,
 //    "round": {...}, "faults": {...}}
 //
 // "round" makes the game server play one 13-card round (cards in the card
@@ -870,8 +870,10 @@ struct LoopbackScript {
         int gameCloseAtDiscard = 0;
         int splitFrames = 0;
     } faults;
-    // How far a device-verify time may lie from the service's clock.
-    int tokenWindowMs = 5000;
+    // How far a device-verify time may lie from the service's clock: wide enough for a client under the
+    // sanitizers on a loaded machine, which can take seconds from making its token to sending it; a token in
+    // seconds, or from another clock, still lies far outside.
+    int tokenWindowMs = 30000;
     // The refusal code of a role login whose token or time key is wrong.
     static constexpr int kRefusedRoleLogin = 1;
 
